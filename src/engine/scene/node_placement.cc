@@ -1,0 +1,92 @@
+#include "engine/scene/node.h"
+
+namespace orvane::inline engine {
+
+// A stale node has only stale nodes below it, which is why the walk can stop at one.
+void Node::MarkMoved() {
+  if (m_worldStale) return;
+  m_worldStale = true;
+  for (Node* each : m_children) each->MarkMoved();
+}
+
+const Mat4& Node::worldMatrix() const {
+  if (!m_worldStale) return m_worldMatrix;
+  const Mat4 local = ComposeMatrix(m_localPosition, m_localRotation, m_localScale);
+  m_worldMatrix = m_parent ? m_parent->worldMatrix() * local : local;
+  m_worldStale = false;
+  return m_worldMatrix;
+}
+
+Vec3 Node::localEuler() const {
+  if (!m_localEuler) return ToEuler(m_localRotation);
+  return {Wrap(m_localEuler->x, 360), Wrap(m_localEuler->y, 360), Wrap(m_localEuler->z, 360)};
+}
+
+void Node::SetLocalPosition(Vec3 position) {
+  m_localPosition = position;
+  MarkMoved();
+}
+
+void Node::SetLocalRotation(Quat rotation) {
+  m_localRotation = glm::normalize(rotation);
+  m_localEuler.reset();
+  MarkMoved();
+}
+
+void Node::SetLocalEuler(Vec3 degrees) {
+  SetLocalRotation(FromEuler(degrees));
+  m_localEuler = degrees;
+}
+
+void Node::SetLocalScale(Vec3 scale) {
+  m_localScale = scale;
+  MarkMoved();
+}
+
+void Node::ResetPlacement() {
+  SetLocalPosition(kZero3);
+  SetLocalRotation(kNoRotation);
+  SetLocalScale(kOne3);
+}
+
+Quat Node::rotation() const { return m_parent ? m_parent->rotation() * m_localRotation : m_localRotation; }
+
+Vec3 Node::euler() const {
+  return !m_parent || m_parent->rotation() == kNoRotation ? localEuler() : ToEuler(rotation());
+}
+
+Vec3 Node::worldScale() const { return m_parent ? m_parent->worldScale() * m_localScale : m_localScale; }
+
+void Node::SetPosition(Vec3 position) { SetLocalPosition(m_parent ? m_parent->ToLocal(position) : position); }
+
+void Node::SetRotation(Quat rotation) {
+  SetLocalRotation(m_parent ? Inverse(m_parent->rotation()) * rotation : rotation);
+}
+
+void Node::SetEuler(Vec3 degrees) {
+  if (!m_parent || m_parent->rotation() == kNoRotation) return SetLocalEuler(degrees);
+  SetRotation(FromEuler(degrees));
+}
+
+void Node::SetWorldScale(Vec3 scale) {
+  const Vec3 above = m_parent ? m_parent->worldScale() : kOne3;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (above[axis] != 0) m_localScale[axis] = scale[axis] / above[axis];
+  }
+  MarkMoved();
+}
+
+void Node::Face(Vec3 target, Vec3 worldUp) {
+  const Vec3 direction = Normalized(target - position());
+  if (direction != kZero3) SetRotation(Facing(direction, worldUp));
+}
+
+// Level by level and not through an inverse matrix, so that an axis scaled to nothing gives 0 and no infinity.
+Vec3 Node::ToLocal(Vec3 worldPoint) const {
+  const Vec3 inParent = m_parent ? m_parent->ToLocal(worldPoint) : worldPoint;
+  Vec3 local = Inverse(m_localRotation) * (inParent - m_localPosition);
+  for (int axis = 0; axis < 3; ++axis) local[axis] = m_localScale[axis] == 0 ? 0 : local[axis] / m_localScale[axis];
+  return local;
+}
+
+}  // namespace orvane::inline engine

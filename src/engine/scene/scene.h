@@ -1,0 +1,122 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/signal.h"
+#include "engine/scene/component.h"
+
+namespace orvane::inline engine {
+
+/// A change of scene under way, to poll or await.
+class SceneLoad {
+ public:
+  /// While set, the old scene stays and `progress` rests at `kReady`.
+  bool held = false;
+
+  static constexpr float kReady = 0.9f;
+
+  bool isDone() const { return m_done; }
+  float progress() const { return m_done ? 1 : kReady; }
+
+ private:
+  friend class Scene;
+
+  std::string m_name;
+  bool m_done = false;
+};
+
+/// All the nodes of an App, and the named scenes that can replace them.
+class Scene {
+ public:
+  /// Raised with the scene's name once it is built, before its components start.
+  Signal<const std::string&> loaded;
+
+  static Scene& Current();
+
+  /// `build` creates the top nodes of the scene.
+  void Register(std::string sceneName, std::function<void()> build);
+  /// At the end of this frame, destroys every node that is not kept across scenes and builds the named scene.
+  std::shared_ptr<SceneLoad> Load(std::string sceneName);
+  /// Of the scene that was loaded last.
+  const std::string& name() const { return m_name; }
+
+  const std::vector<Node*>& roots() const { return m_roots; }
+  /// The first active node of that name or tag, at any depth.
+  Node* FindNode(std::string_view nodeName) const;
+  Node* FindTagged(std::string_view tag) const;
+
+  template <class T>
+  std::vector<T*> FindAll(Search search = Search::kActive) const {
+    std::vector<T*> found;
+    for (const Node* root : m_roots) {
+      if (!root->IsFoundBy(search)) continue;
+      const std::vector<T*> below = root->FindAllBelow<T>(search);
+      found.insert(found.end(), below.begin(), below.end());
+    }
+    return found;
+  }
+  template <class T>
+  T* Find(Search search = Search::kActive) const {
+    for (const Node* root : m_roots) {
+      if (T* found = root->IsFoundBy(search) ? root->FindBelow<T>(search) : nullptr) return found;
+    }
+    return nullptr;
+  }
+
+ private:
+  friend class App;
+  friend class Component;
+  friend class Node;
+
+  /// The components that get one of the per-frame hooks, in the order in which they were enabled.
+  struct FrameList {
+    Component::FrameHook Component::* state;
+    void (Component::*hook)();
+    std::vector<Ref<Component>> members = {};
+  };
+
+  /// Pinned, because it may be freed along with a node above it before its own turn comes.
+  template <class T>
+  struct Doomed {
+    explicit Doomed(T* doomed) : object(doomed), memory(LifeWatch(doomed)) {}
+    T& operator*() const { return *object; }
+
+    T* object;
+    Pin memory;
+  };
+
+  void Enlist(Component& component);
+  void StartComponents();
+  void RunFrameList(FrameList& list);
+  void Broadcast(const std::function<void(Component&)>& tell);
+  void AnnouncePause(bool paused);
+  void AnnounceFocus(bool focused);
+
+  void FinishFrame();
+  void FinishLoad(SceneLoad& load);
+  void SweepDestroyed();
+  void TellOfDestruction(Component& component);
+  void TellOfDestruction(Node& node);
+  void Free(Component& component);
+  void Free(Node& node);
+  void AnnounceQuit();
+  void Close();
+
+  std::string m_name;
+  std::map<std::string, std::function<void()>> m_builders;
+  std::vector<std::shared_ptr<SceneLoad>> m_loads;
+  std::vector<Node*> m_roots;
+  std::vector<Ref<Component>> m_unstarted;
+  FrameList m_frameList{&Component::m_frameHook, &Component::OnFrame};
+  FrameList m_lateFrameList{&Component::m_lateFrameHook, &Component::OnLateFrame};
+  std::vector<Doomed<Node>> m_doomedNodes;
+  std::vector<Doomed<Component>> m_doomedComponents;
+  bool m_closing = false;
+};
+
+}  // namespace orvane::inline engine
