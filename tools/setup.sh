@@ -1,0 +1,47 @@
+# Sourced by ./play and ./test, from the project's root: installs what is missing, configures and builds.
+
+say() { printf '\033[1m%s\033[0m\n' "$*" >&2; }
+
+is_debian_12() {
+  [ -r /etc/os-release ] && (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ])
+}
+
+missing_packages() {
+  local installed
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' 2>/dev/null | sed -n 's/^installed //p' || true)
+  grep -vxF -e "$installed" tools/packages.txt || true
+}
+
+install_packages() {
+  local missing as_root=()
+  mapfile -t missing < <(missing_packages)
+  [ ${#missing[@]} -eq 0 ] && return
+
+  if ! is_debian_12; then
+    [ -f build/release/build.ninja ] && return
+    say "Orvane sets itself up on Debian 12 only. Here, please see to your system's equivalents of:"
+    echo "  ${missing[*]}" >&2
+    command -v cmake ninja clang++-19 | wc -l | grep -qx 3 || exit 1
+    return
+  fi
+
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  say "Installing${as_root:+ with sudo}: ${missing[*]}"
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+configure() { # preset
+  [ -f "build/$1/build.ninja" ] || cmake --preset "$1" --log-level=WARNING >&2
+}
+
+build() { # preset, targets
+  configure "$1"
+  ninja -C "build/$1" "${@:2}" >&2
+}
+
+# For editors and clang-tidy: one command for each file, which the batched builds do not have.
+write_compile_commands() {
+  cmake --preset editor --log-level=WARNING >/dev/null
+  ln -sf build/editor/compile_commands.json compile_commands.json
+}
