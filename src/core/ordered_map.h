@@ -14,7 +14,7 @@ using OrderedMap = tsl::ordered_map<Key, Value>;
 /// The value that a map holds under a key, or null.
 template <class Map, class Key>
 auto FindValue(Map& map, const Key& key) -> decltype(&map.at(key)) {
-  const auto entry = map.find(key);
+  auto entry = map.find(key);
   if (entry == map.end()) return nullptr;
   if constexpr (requires { entry.value(); }) {
     return &entry.value();
