@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace orvane::inline core {
+
+/// The bytes of a file; nothing when it cannot be read.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+enum class FileAccess { Everyone, OwnerOnly };
+
+/// Replaces a file through a temporary one and a rename, so that a crash leaves either the old bytes or the new.
+/// Creates the folders above it. Throws `std::system_error`.
+void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
+
+/// Whether a name from outside can be joined to a folder without leaving it.
+bool IsPlainFileName(std::string_view name);
+
+/// The folder that holds the running program.
+std::filesystem::path ProgramFolder();
+
+/// Where the game keeps a user's data unless told otherwise: "orvane" in the XDG data folder.
+std::filesystem::path DefaultDataFolder();
+
+}  // namespace orvane::inline core
