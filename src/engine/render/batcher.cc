@@ -1,0 +1,87 @@
+#include "engine/render/batcher.h"
+
+namespace orvane::inline engine {
+namespace {
+
+constexpr Rect kWholeTarget{-1, -1, 2, 2};
+
+Rect AreaOf(std::span<const Vertex> vertices) {
+  float left = 1, bottom = 1, right = -1, top = -1;
+  for (const Vertex& vertex : vertices) {
+    // A corner behind the eye can spread the triangle anywhere.
+    if (vertex.position.w <= 0) return kWholeTarget;
+    const float x = vertex.position.x / vertex.position.w;
+    const float y = vertex.position.y / vertex.position.w;
+    left = x < left ? x : left;
+    right = x > right ? x : right;
+    bottom = y < bottom ? y : bottom;
+    top = y > top ? y : top;
+  }
+  return {left, bottom, right - left, top - bottom};
+}
+
+// Adds the area, as part of the last one where that wastes little (the letters of a word).
+void NoteArea(std::vector<Rect>& areas, const Rect& area) {
+  constexpr float kMaxWaste = 1.4f;
+  if (!areas.empty()) {
+    Rect& last = areas.back();
+    const Rect both = Rect::FromCorners(glm::min(last.min(), area.min()), glm::max(last.max(), area.max()));
+    if (both.width * both.height <= (last.width * last.height + area.width * area.height) * kMaxWaste) {
+      last = both;
+      return;
+    }
+  }
+  areas.push_back(area);
+}
+
+}  // namespace
+
+void Batcher::Reset(Vec2 size) {
+  m_count = 0;
+  m_targetSize = size;
+}
+
+void Batcher::AddTriangles(const BatchState& state, std::span<const Vertex> vertices,
+                           std::span<const uint32_t> indices) {
+  Batch* batch = Place(state, vertices);
+  if (!batch) return;
+  const auto first = static_cast<uint32_t>(batch->vertices.size() - vertices.size());
+  for (const uint32_t index : indices) batch->indices.push_back(first + index);
+}
+
+void Batcher::AddConvex(const BatchState& state, std::span<const Vertex> corners) {
+  Batch* batch = corners.size() < 3 ? nullptr : Place(state, corners);
+  if (!batch) return;
+  const auto first = static_cast<uint32_t>(batch->vertices.size() - corners.size());
+  for (uint32_t i = 2; i < corners.size(); ++i) {
+    batch->indices.insert(batch->indices.end(), {first, first + i - 1, first + i});
+  }
+}
+
+Batch* Batcher::Place(const BatchState& state, std::span<const Vertex> vertices) {
+  const Rect area = AreaOf(vertices);
+  if (!area.Overlaps(kWholeTarget)) return nullptr;
+  Batch& batch = BatchFor(state, area);
+  NoteArea(batch.areas, area);
+  batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+  return &batch;
+}
+
+Batch& Batcher::BatchFor(const BatchState& state, const Rect& area) {
+  for (size_t i = m_count; i-- > 0;) {
+    Batch& batch = m_batches[i];
+    if (batch.state == state) return batch;
+    const bool orderMatters = batch.state.pass != Pass::Solid || state.pass != Pass::Solid;
+    if (orderMatters && std::ranges::any_of(batch.areas, [&](const Rect& other) { return other.Overlaps(area); }))
+      break;
+  }
+  if (m_count == m_batches.size()) m_batches.emplace_back();
+  Batch& batch = m_batches[m_count++];
+  batch.state = state;
+  batch.vertices.clear();
+  batch.indices.clear();
+  batch.areas.clear();
+  return batch;
+}
+
+}  // namespace orvane::inline engine

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/texture_cache.h"
+
+namespace orvane::inline engine {
+
+/// Each does as little as it can, because a software rasterizer pays for every line on every pixel.
+/// shaders.cc tells what each reads from a Vertex.
+enum class Program : uint8_t { Flat, Picture, Effect, Shape, Blur, Grade };
+inline constexpr size_t kProgramCount = 6;
+
+/// How a batch meets what has been drawn already.
+enum class Pass : uint8_t {
+  Replace,
+  Blend,
+  /// Blends where nothing solid is nearer.
+  BlendBehindSolids,
+  /// Replaces what is farther, and hides what is drawn behind it later.
+  Solid,
+};
+
+/// Placed and lit already, so that things of any transform and material can share a draw call.
+/// Colours are multiplied by their alpha; one with no alpha adds light.
+struct Vertex {
+  Vec4 position{0};
+  Vec4 uv{0};
+  Color color = kWhite;
+  Color second = kClear;
+  Vec4 extra{0};
+};
+
+struct BatchState {
+  Program program = Program::Flat;
+  Pass pass = Pass::Blend;
+  Texture* texture = nullptr;
+
+  bool operator==(const BatchState&) const = default;
+};
+
+/// Triangles for one draw call.
+struct Batch {
+  BatchState state;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  /// What it covers, in device coordinates.
+  std::vector<Rect> areas;
+};
+
+/// Gathers triangles into few draw calls: they join an earlier batch when nothing in between overlaps them.
+class Batcher {
+ public:
+  explicit Batcher(TextureCache& textures) : textures(textures) {}
+
+  /// Empties it for a target of `size` pixels.
+  void Reset(Vec2 size);
+  void AddTriangles(const BatchState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+  void AddConvex(const BatchState& state, std::span<const Vertex> corners);
+
+  std::span<const Batch> batches() const { return {m_batches.data(), m_count}; }
+  Vec2 targetSize() const { return m_targetSize; }
+
+  TextureCache& textures;
+
+ private:
+  // Null when the vertices are out of sight.
+  Batch* Place(const BatchState& state, std::span<const Vertex> vertices);
+  Batch& BatchFor(const BatchState& state, const Rect& area);
+
+  // Those past `m_count` are kept for their memory.
+  std::vector<Batch> m_batches;
+  size_t m_count = 0;
+  Vec2 m_targetSize{1};
+};
+
+/// The form that a Vertex takes.
+constexpr Color Premultiplied(Color color, bool additive = false) {
+  const float alpha = Clamp01(color.a);
+  return {color.r * alpha, color.g * alpha, color.b * alpha, additive ? 0 : alpha};
+}
+
+}  // namespace orvane::inline engine

@@ -1,0 +1,291 @@
+#include "engine/render/draw_list.h"
+
+#include "engine/render/batcher.h"
+#include "engine/render/font_library.h"
+#include "engine/render/polygon.h"
+
+namespace orvane::inline engine {
+namespace {
+
+constexpr size_t kLinesPerClip = 4;
+constexpr float kEdgeSoftness = 1.1f;
+// In square pixels. From here on it pays to draw the middle of a box with the cheapest program.
+constexpr float kLargeBoxArea = 200 * 200;
+// Where a colour emoji lies beside its origin, in ems.
+constexpr Rect kEmojiInLine{0.035f, -0.225f, 1.175f, 1.175f};
+
+// A colour of a box or of text, as it goes into a vertex.
+Color Painted(Color color, const Paint& paint) {
+  const float brightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+  color = Mix(color, Color{brightness, brightness, brightness, color.a}, paint.grey) * paint.tint;
+  color = Mix(color, paint.overlay.WithAlpha(color.a), paint.overlay.a);
+  return Premultiplied(color.WithAlpha(color.a * (1 - paint.dissolve)), paint.additive);
+}
+
+// Hands `use` the convex parts of `area` that are left when `whole` is only partly filled.
+template <class Use>
+void ForFilledParts(const Rect& area, const Rect& whole, const Paint& paint, const Use& use) {
+  Polygon part(area);
+  const float amount = paint.fillAmount;
+  if (amount >= 1) return use(part);
+  if (amount <= 0) return;
+
+  switch (paint.fillMode) {
+    case FillMode::Left: part.KeepSide(Mix(whole.min(), whole.max(), amount), {-1, 0}); return use(part);
+    case FillMode::Right: part.KeepSide(Mix(whole.max(), whole.min(), amount), {1, 0}); return use(part);
+    case FillMode::Bottom: part.KeepSide(Mix(whole.min(), whole.max(), amount), {0, -1}); return use(part);
+    case FillMode::Top: part.KeepSide(Mix(whole.max(), whole.min(), amount), {0, 1}); return use(part);
+    case FillMode::Clockwise:
+    case FillMode::CounterClockwise: break;
+  }
+  const float side = paint.fillMode == FillMode::Clockwise ? 1 : -1;
+  const bool pastHalf = amount > 0.5f;
+  if (pastHalf) {
+    Polygon firstHalf = part;
+    firstHalf.KeepSide(whole.center(), {side, 0});
+    use(firstHalf);
+  }
+  const float angle = amount * 2 * kPi;
+  part.KeepSide(whole.center(), {pastHalf ? -side : side, 0});
+  part.KeepSide(whole.center(), {-side * std::cos(angle), std::sin(angle)});
+  use(part);
+}
+
+// The four strips of `outer` that surround `hole`.
+std::array<Rect, 4> StripsAround(const Rect& outer, const Rect& hole) {
+  const Vec2 low = outer.min(), high = outer.max(), holeLow = hole.min(), holeHigh = hole.max();
+  return {Rect::FromCorners(low, {high.x, holeLow.y}), Rect::FromCorners({low.x, holeHigh.y}, high),
+          Rect::FromCorners({low.x, holeLow.y}, {holeLow.x, holeHigh.y}),
+          Rect::FromCorners({holeHigh.x, holeLow.y}, {high.x, holeHigh.y})};
+}
+
+Vec2 FractionOf(const Rect& rect, Vec2 point) {
+  return {(point.x - rect.x) / rect.width, (point.y - rect.y) / rect.height};
+}
+
+// Like sprites, glyphs are rasterized at stepped sizes: fine ones for reading, coarse ones for titles.
+constexpr float kMaxSnappedGlyphSize = 48;
+float SteppedGlyphSize(float pixels) {
+  constexpr float kMaxSize = 256, kStepsPerDoubling = 6;
+  if (pixels <= kMaxSnappedGlyphSize) return std::round(pixels * 2) / 2;
+  return std::min(kMaxSize, std::exp2(std::ceil(std::log2(pixels) * kStepsPerDoubling) / kStepsPerDoubling));
+}
+
+}  // namespace
+
+// A rounded rectangle with its colours as they go into vertices.
+struct DrawList::BoxShape {
+  Rect rect;
+  float radiusTop;
+  float radiusBottom;
+  // The width over which its edge fades out.
+  float softness;
+  Color top;
+  Color bottom;
+  float borderWidth = 0;
+  Color border = kClear;
+};
+
+DrawList::DrawList(Batcher& batcher, const Mat4& toClip, bool depthTest)
+    : m_batcher(batcher),
+      m_toClip(toClip),
+      m_pass(depthTest ? Pass::BlendBehindSolids : Pass::Blend),
+      m_localToClip(toClip) {
+  UpdatePixelGrid();
+}
+
+void DrawList::SetTransform(const Mat4& transform) {
+  m_localToClip = m_toClip * transform;
+  UpdatePixelGrid();
+}
+
+void DrawList::UpdatePixelGrid() {
+  constexpr float kTolerance = 0.001f;
+  const Vec4 origin = m_localToClip[3];
+  const Vec2 half = m_batcher.targetSize() / 2.0f;
+  const float w = std::max(origin.w, kTolerance);
+  const auto inPixels = [&](Vec4 axis) { return (Vec2(axis) - Vec2(origin) * (axis.w / w)) * half / w; };
+  const Vec2 right = inPixels(m_localToClip[0]);
+  const Vec2 up = inPixels(m_localToClip[1]);
+  m_pixelsPerUnit = std::max({Length(right), Length(up), kTolerance});
+  m_originInPixels = Vec2(origin) / w * half + half;
+  const float slant = std::abs(right.y) + std::abs(up.x) + std::abs(right.x - up.y);
+  // Things in the world glide with the camera, and would shiver if they kept to whole pixels.
+  m_upright = m_pass == Pass::Blend && right.x > 0 && slant < kTolerance * m_pixelsPerUnit;
+}
+
+Vec2 DrawList::Snapped(Vec2 point) const {
+  if (!m_upright) return point;
+  return (glm::floor(point * m_pixelsPerUnit + m_originInPixels + 0.501f) - m_originInPixels) / m_pixelsPerUnit;
+}
+
+void DrawList::PushClip(const Rect& rect) {
+  if (rect.empty()) {
+    m_clipLines.insert(m_clipLines.end(), kLinesPerClip, Vec3(0, 0, -1));
+    return;
+  }
+  const auto project = [this](Vec2 point) {
+    const Vec4 clip = m_localToClip * Vec4(point, 0, 1);
+    return Vec3(clip.x, clip.y, clip.w);
+  };
+  const Polygon outline(rect);
+  Vec2 from = outline.corners().back();
+  for (const Vec2& to : outline.corners()) {
+    const Vec3 line = Cross(project(from), project(to));
+    m_clipLines.push_back(Dot(line, project(rect.center())) < 0 ? -line : line);
+    from = to;
+  }
+}
+
+void DrawList::PopClip() { m_clipLines.resize(m_clipLines.size() - kLinesPerClip); }
+
+template <class MakeVertex>
+void DrawList::Emit(const Polygon& polygon, const BatchState& state, const MakeVertex& makeVertex) {
+  const Vec4 x = m_localToClip[0], y = m_localToClip[1], origin = m_localToClip[3];
+  Polygon visible = polygon;
+  for (const Vec3& line : m_clipLines) {
+    const auto along = [&line](const Vec4& v) { return line.x * v.x + line.y * v.y + line.z * v.w; };
+    visible.Cut({along(x), along(y), along(origin)});
+  }
+  static std::vector<Vertex> vertices;
+  vertices.clear();
+  for (const Vec2& corner : visible.corners()) {
+    vertices.push_back(makeVertex(corner));
+    vertices.back().position = x * corner.x + y * corner.y + origin;
+  }
+  m_batcher.AddConvex(state, vertices);
+}
+
+void DrawList::DrawBox(const Rect& placed, const BoxStyle& style, const Paint& paint) {
+  if (placed.empty() || paint.tint.a <= 0) return;
+  const float pixel = 1 / m_pixelsPerUnit;
+  const Rect snapped = Rect::FromCorners(Snapped(placed.min()), Snapped(placed.max()));
+  const Rect rect = snapped.empty() ? placed : snapped;
+  DrawBoxShadow(rect, style, style.shadow, paint);
+  DrawBoxShadow(rect, style, style.glow, paint);
+  DrawShape({.rect = rect,
+             .radiusTop = style.radius,
+             .radiusBottom = style.radiusBottom.value_or(style.radius),
+             .softness = kEdgeSoftness * pixel,
+             .top = Painted(style.fill, paint),
+             .bottom = Painted(style.fillBottom.value_or(style.fill), paint),
+             .borderWidth = style.borderWidth,
+             .border = style.borderWidth > 0 ? Painted(style.border, paint) : kClear},
+            paint, {});
+}
+
+void DrawList::DrawBoxShadow(const Rect& rect, const BoxStyle& style, const BoxShadow& shadow, const Paint& paint) {
+  if (shadow.color.a <= 0) return;
+  const float radiusBottom = style.radiusBottom.value_or(style.radius);
+  const Color color = Painted(shadow.color, paint);
+  BoxShape shape{.rect = {rect.x + shadow.offset.x, rect.y + shadow.offset.y, rect.width, rect.height},
+                 .radiusTop = std::max(style.radius, shadow.blur),
+                 .radiusBottom = std::max(radiusBottom, shadow.blur),
+                 .softness = std::max(2 * shadow.blur, kEdgeSoftness / m_pixelsPerUnit),
+                 .top = color,
+                 .bottom = color};
+  const float fillAlpha = std::min(style.fill.a, style.fillBottom.value_or(style.fill).a);
+  if (fillAlpha < 0.5f && shadow.blur > 0) {
+    // Around a mere outline only a soft rim is drawn, or it would fog what shows through.
+    shape.top = shape.bottom = kClear;
+    shape.border = color;
+    shape.borderWidth = shadow.blur;
+  }
+  const bool opaque = Painted(kWhite.WithAlpha(fillAlpha), paint).a >= 1;
+  DrawShape(shape, paint, opaque ? rect.Grown(-std::max(style.radius, radiusBottom)) : Rect{});
+}
+
+void DrawList::DrawShape(const BoxShape& shape, const Paint& paint, const Rect& hidden) {
+  const Vec2 half = shape.rect.size() / 2.0f;
+  const Vec2 center = shape.rect.center();
+  const Vec4 extra(half, std::min({shape.radiusTop, half.x, half.y}), std::min({shape.radiusBottom, half.x, half.y}));
+  const auto makeVertex = [&](Vec2 point) {
+    const Color fill = Mix(shape.bottom, shape.top, FractionOf(shape.rect, point).y);
+    return Vertex{.uv = {point - center, shape.borderWidth, 1 / shape.softness},
+                  .color = fill,
+                  .second = shape.border + fill * (1 - shape.border.a),
+                  .extra = extra};
+  };
+  const auto emit = [&](const Rect& area, Program program) {
+    ForFilledParts(area, shape.rect, paint, [&](const Polygon& part) { Emit(part, {program, m_pass}, makeVertex); });
+  };
+
+  const Rect outer = shape.rect.Grown(shape.softness / 2);
+  const Rect middle = shape.rect.Grown(-std::max({extra.z, extra.w, shape.borderWidth}) - shape.softness / 2);
+  const Rect hole = hidden.empty() ? middle : hidden.Intersection(outer);
+  const bool blank = !hidden.empty() || (shape.top == kClear && shape.bottom == kClear);
+  const bool large = hole.width * hole.height * m_pixelsPerUnit * m_pixelsPerUnit > kLargeBoxArea;
+  if (hole.empty() || !(blank || large)) return emit(outer, Program::Shape);
+  for (const Rect& strip : StripsAround(outer, hole)) emit(strip, Program::Shape);
+  if (!blank) emit(hole, Program::Flat);
+}
+
+void DrawList::DrawSprite(const Rect& rect, const Sprite& sprite, const Paint& paint) {
+  if (!sprite || rect.empty() || paint.tint.a <= 0 || paint.dissolve >= 1) return;
+  const float height = std::max(rect.height, rect.width / sprite.aspect());
+  const TextureRegion region = m_batcher.textures.FindSprite(sprite, height * m_pixelsPerUnit);
+  const Color color = Premultiplied(paint.tint.Shaded(1 - paint.overlay.a), paint.additive);
+  const Color overlay = Premultiplied(paint.overlay.WithAlpha(paint.overlay.a * paint.tint.a), /*additive=*/true);
+  const Program program = paint.grey > 0 || paint.dissolve > 0 ? Program::Effect : Program::Picture;
+  const auto makeVertex = [&](Vec2 point) {
+    const Vec2 fraction = FractionOf(rect, point);
+    return Vertex{.uv = {region.At(fraction), fraction},
+                  .color = color,
+                  .second = overlay,
+                  .extra = {paint.grey, paint.dissolve, 0, 0}};
+  };
+  ForFilledParts(rect, rect, paint,
+                 [&](const Polygon& part) { Emit(part, {program, m_pass, region.texture}, makeVertex); });
+}
+
+void DrawList::DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects& effects, const Paint& paint) {
+  if (paint.tint.a <= 0) return;
+  const auto emojiFace = FontLibrary::Instance().emojiFace();
+  const auto drawBehind = [&](Color color, Vec2 offset) {
+    for (const PlacedGlyph& glyph : glyphs) {
+      if (glyph.id.face == emojiFace) continue;
+      DrawGlyph({glyph.id, glyph.position + offset, glyph.size, color.WithAlpha(color.a * glyph.color.a)},
+                effects.outlineWidth, paint);
+    }
+  };
+  if (effects.shadow.a > 0) drawBehind(effects.shadow, effects.shadowOffset);
+  if (effects.outlineWidth > 0) drawBehind(effects.outline, Vec2(0));
+
+  for (const PlacedGlyph& glyph : glyphs) {
+    if (glyph.id.face != emojiFace) {
+      DrawGlyph(glyph, 0, paint);
+      continue;
+    }
+    Paint emojiPaint = paint;
+    emojiPaint.tint.a *= glyph.color.a;
+    const Vec2 corner = Snapped(glyph.position + kEmojiInLine.min() * glyph.size);
+    DrawSprite(Rect::FromCorners(corner, corner + kEmojiInLine.size() * glyph.size), Sprite::Emoji(glyph.id),
+               emojiPaint);
+  }
+}
+
+void DrawList::DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint) {
+  const float size = SteppedGlyphSize(glyph.size * m_pixelsPerUnit);
+  if (!(size >= 1)) return;
+  Vec2 origin = glyph.position;
+  float texel = glyph.size / size;
+  int phase = 0;
+  if (m_upright && size <= kMaxSnappedGlyphSize) {
+    // Each texel lands on one pixel; the fraction of a pixel that this loses is put into the bitmap.
+    constexpr float kPhases = TextureCache::kGlyphPhases;
+    const float x = origin.x * m_pixelsPerUnit + m_originInPixels.x + 0.5f / kPhases;
+    phase = static_cast<int>((x - std::floor(x)) * kPhases);
+    origin = {(std::floor(x) - m_originInPixels.x) / m_pixelsPerUnit, Snapped(origin).y};
+    texel = 1 / m_pixelsPerUnit;
+  }
+  const TextureCache::Glyph& cached = m_batcher.textures.FindGlyph(glyph.id, size, phase, outlineWidth / texel);
+  if (cached.rect.empty()) return;
+
+  // Half a texel of the clear margin is drawn too, or a scaled glyph would lose its outermost pixels.
+  const Rect rect = Rect::FromCorners(origin + cached.rect.min() * texel, origin + cached.rect.max() * texel);
+  const Color color = Painted(glyph.color, paint);
+  Emit(Polygon(rect.Grown(texel * 0.49f)), {Program::Picture, m_pass, cached.region.texture},
+       [&](Vec2 point) { return Vertex{.uv = {cached.region.At(FractionOf(rect, point)), 0, 0}, .color = color}; });
+}
+
+}  // namespace orvane::inline engine

@@ -1,0 +1,121 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "engine/render/font.h"
+#include "engine/render/sprite.h"
+#include "engine/scene/geometry.h"
+
+namespace orvane::inline engine {
+
+class Batcher;
+class Polygon;
+enum class Pass : uint8_t;
+struct BatchState;
+
+/// A blurred copy of a box behind it: a drop shadow, or with a bright colour and no offset a glow.
+struct BoxShadow {
+  Color color{0, 0, 0, 0};
+  float blur = 0;
+  Vec2 offset{0};
+};
+
+/// The look of a rounded rectangle.
+struct BoxStyle {
+  Color fill{1, 1, 1, 1};
+  /// With it the fill runs from `fill` at the top to this at the bottom.
+  std::optional<Color> fillBottom;
+  /// Clamped to half the shorter side, so a large one gives a pill or a disc.
+  float radius = 0;
+  /// For the two lower corners, where they differ from the upper ones.
+  std::optional<float> radiusBottom;
+  /// The border lies inside the rectangle.
+  float borderWidth = 0;
+  Color border{0, 0, 0, 0};
+  BoxShadow shadow;
+  BoxShadow glow;
+};
+
+/// The side from which a partly filled box or sprite grows. The radial ones start at the top.
+enum class FillMode : uint8_t { Left, Right, Bottom, Top, Clockwise, CounterClockwise };
+
+/// What can be done to anything that is drawn.
+struct Paint {
+  /// Multiplies every colour, alpha included.
+  Color tint{1, 1, 1, 1};
+  /// 1 takes all the colour out, before the tint.
+  float grey = 0;
+  /// Mixed over the result by its own alpha.
+  Color overlay{1, 1, 1, 0};
+  /// 0 is whole and 1 is gone. Sprites burn away; boxes and text fade.
+  float dissolve = 0;
+  /// The part that is shown, for boxes and sprites.
+  float fillAmount = 1;
+  FillMode fillMode = FillMode::Left;
+  /// Adds light to what is behind instead of covering it.
+  bool additive = false;
+};
+
+/// A glyph with its origin on the baseline. Colour emoji take only the alpha of `color`.
+struct PlacedGlyph {
+  GlyphId id;
+  Vec2 position{0};
+  float size = 0;
+  Color color{1, 1, 1, 1};
+};
+
+/// What lies behind a run of glyphs to set it off.
+struct TextEffects {
+  float outlineWidth = 0;
+  Color outline{0, 0, 0, 1};
+  Color shadow{0, 0, 0, 0};
+  Vec2 shadowOffset{0, -1};
+};
+
+/// Draws flat things, each over the ones before it, with +y up. Edges are smooth and text is sharp
+/// under any transform.
+class DrawList {
+ public:
+  /// `toClip` takes what the transforms give (screen pixels, or the world) to clip space.
+  DrawList(Batcher& batcher, const Mat4& toClip, bool depthTest);
+
+  /// Where the coordinates of the following calls lie. It replaces the previous transform.
+  void SetTransform(const Mat4& transform);
+
+  /// Limits drawing to `rect`, as placed by the current transform, within the clips before it.
+  void PushClip(const Rect& rect);
+  void PopClip();
+
+  void DrawBox(const Rect& rect, const BoxStyle& style, const Paint& paint = {});
+  /// Stretches the sprite over `rect`.
+  void DrawSprite(const Rect& rect, const Sprite& sprite, const Paint& paint = {});
+  void DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects& effects = {}, const Paint& paint = {});
+
+ private:
+  struct BoxShape;
+
+  void UpdatePixelGrid();
+  Vec2 Snapped(Vec2 point) const;
+  void DrawBoxShadow(const Rect& rect, const BoxStyle& style, const BoxShadow& shadow, const Paint& paint);
+  // `hidden` is a part that something opaque is about to cover.
+  void DrawShape(const BoxShape& shape, const Paint& paint, const Rect& hidden);
+  void DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint);
+  template <class MakeVertex>
+  void Emit(const Polygon& polygon, const BatchState& state, const MakeVertex& makeVertex);
+
+  Batcher& m_batcher;
+  Mat4 m_toClip;
+  Pass m_pass;
+  Mat4 m_localToClip;
+  // Pixels to a local unit, and where the local origin lies in pixels.
+  float m_pixelsPerUnit = 1;
+  Vec2 m_originInPixels{0};
+  // Neither turned nor stretched, so edges and baselines can be put on whole pixels.
+  bool m_upright = false;
+  // Four for each clip: lines in clip space, as factors of x, y and w that are positive inside.
+  std::vector<Vec3> m_clipLines;
+};
+
+}  // namespace orvane::inline engine

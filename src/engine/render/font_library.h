@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/font.h"
+
+struct FT_LibraryRec_;
+struct hb_font_t;
+
+namespace orvane::inline engine {
+
+/// The pixels of a glyph. `left` and `top` lead from its origin to their upper left corner, +y up.
+struct GlyphBitmap {
+  Bitmap bitmap;
+  int left = 0;
+  int top = 0;
+};
+
+/// The installed fonts, found as they are needed and kept for the life of the process.
+class FontLibrary {
+ public:
+  using FaceId = uint16_t;
+
+  static FontLibrary& Instance();
+  ~FontLibrary();
+
+  /// Throws when the system has no font at all.
+  FaceId MainFace(FontStyle style);
+  std::optional<FaceId> emojiFace() const { return m_emojiFace; }
+  /// A face that has the character, for those that the main typeface lacks.
+  std::optional<FaceId> FallbackFace(char32_t character, FontStyle style);
+
+  bool Has(FaceId face, char32_t character) const;
+  /// Scaled to kUnitsPerEm.
+  hb_font_t* Shaper(FaceId face) const;
+  static constexpr int kUnitsPerEm = 2048;
+
+  /// White, `size` pixels to the em, moved right by `shift` and grown by `outline` pixels.
+  GlyphBitmap RasterizeOutline(GlyphId glyph, float size, float shift, float outline);
+  /// In colour, at the one size that the emoji font holds.
+  Bitmap RasterizeEmoji(GlyphId glyph);
+
+ private:
+  struct Face;
+
+  FontLibrary();
+  std::optional<FaceId> Match(const char* family, FontStyle style, char32_t needed);
+  std::optional<FaceId> Open(const std::string& path, int index);
+
+  FT_LibraryRec_* m_freeType = nullptr;
+  std::vector<std::unique_ptr<Face>> m_faces;
+  std::optional<FaceId> m_emojiFace;
+  // By style and character; the main face of a style is the match for no character.
+  std::unordered_map<uint32_t, std::optional<FaceId>> m_matches;
+};
+
+}  // namespace orvane::inline engine

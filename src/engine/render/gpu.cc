@@ -1,0 +1,175 @@
+#include "engine/render/gpu.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+#include "engine/render/shaders.h"
+
+namespace orvane::inline engine {
+namespace {
+
+constexpr GLuint kVertexAttributes = 5;
+static_assert(sizeof(Vertex) == kVertexAttributes * sizeof(Vec4));
+
+void AttachShader(GLuint program, GLenum kind, const std::string& source) {
+  const GLuint shader = glCreateShader(kind);
+  const char* text = source.c_str();
+  glShaderSource(shader, 1, &text, nullptr);
+  glCompileShader(shader);
+  GLint compiled = GL_FALSE;
+  glGetShaderiv(shader, GL_COMPILE_STATUS, &compiled);
+  if (!compiled) {
+    std::array<char, 1024> log{};
+    glGetShaderInfoLog(shader, log.size(), nullptr, log.data());
+    throw std::runtime_error(std::string("A shader did not compile: ") + log.data());
+  }
+  glAttachShader(program, shader);
+  glDeleteShader(shader);
+}
+
+GLuint LinkProgram(Program kind) {
+  const GLuint program = glCreateProgram();
+  AttachShader(program, GL_VERTEX_SHADER, VertexShaderSource());
+  AttachShader(program, GL_FRAGMENT_SHADER, FragmentShaderSource(kind));
+  glLinkProgram(program);
+  GLint linked = GL_FALSE;
+  glGetProgramiv(program, GL_LINK_STATUS, &linked);
+  if (!linked) throw std::runtime_error("A shader program did not link");
+  return program;
+}
+
+void ApplyPass(Pass pass) {
+  const auto enable = [](GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); };
+  enable(GL_BLEND, pass == Pass::Blend || pass == Pass::BlendBehindSolids);
+  enable(GL_DEPTH_TEST, pass == Pass::Solid || pass == Pass::BlendBehindSolids);
+  glDepthMask(pass == Pass::Solid);
+}
+
+GLuint CreateTexture(const Texture& texture) {
+  GLuint name = 0;
+  glGenTextures(1, &name);
+  glBindTexture(GL_TEXTURE_2D, name);
+  glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.size.x, texture.size.y);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  const GLint wrap = texture.tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  return name;
+}
+
+template <class T>
+void StreamBuffer(GLenum kind, const std::vector<T>& items) {
+  glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+}
+
+}  // namespace
+
+Gpu::Gpu() {
+  for (size_t i = 0; i < kProgramCount; ++i) m_programs[i] = LinkProgram(static_cast<Program>(i));
+  glGenVertexArrays(1, &m_vertexArray);
+  glBindVertexArray(m_vertexArray);
+  glGenBuffers(2, m_buffers.data());
+  glBindBuffer(GL_ARRAY_BUFFER, m_buffers[0]);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
+  for (GLuint i = 0; i < kVertexAttributes; ++i) {
+    glEnableVertexAttribArray(i);
+    glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(i * sizeof(Vec4)));
+  }
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthFunc(GL_LEQUAL);
+  glDisable(GL_DITHER);
+}
+
+Gpu::~Gpu() {
+  for (const auto& [texture, storage] : m_storage) Free(storage);
+  for (const GLuint program : m_programs) glDeleteProgram(program);
+  glDeleteBuffers(2, m_buffers.data());
+  glDeleteVertexArrays(1, &m_vertexArray);
+}
+
+void Gpu::Clear(Texture& target, std::optional<Color> color) {
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+  const Color fill = Premultiplied(color.value_or(kClear));
+  glClearColor(fill.r, fill.g, fill.b, fill.a);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
+}
+
+void Gpu::Draw(Texture& target, std::span<const Batch> batches) {
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+  glViewport(0, 0, target.size.x, target.size.y);
+  for (const Batch& batch : batches) {
+    // A camera may see the very picture that it draws into, which GL leaves undefined.
+    if (batch.state.texture == &target) continue;
+    if (batch.state.texture) Bind(*batch.state.texture);
+    glUseProgram(m_programs[static_cast<size_t>(batch.state.program)]);
+    ApplyPass(batch.state.pass);
+    StreamBuffer(GL_ARRAY_BUFFER, batch.vertices);
+    StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
+    ++drawCalls;
+  }
+}
+
+void Gpu::Copy(Texture& source, Texture& target) { Blit(source, FramebufferOf(target), target.size); }
+
+void Gpu::CopyToWindow(Texture& source, glm::ivec2 windowSize) { Blit(source, 0, windowSize); }
+
+void Gpu::Blit(Texture& source, unsigned framebuffer, glm::ivec2 size) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(source));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+  glBlitFramebuffer(0, 0, source.size.x, source.size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                    size == source.size ? GL_NEAREST : GL_LINEAR);
+}
+
+Bitmap Gpu::Read(Texture& source) {
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(source));
+  Bitmap bitmap(source.size.x, source.size.y);
+  glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+  // GL gives the bottom row first.
+  for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
+    std::swap_ranges(&bitmap.At(0, top), &bitmap.At(0, top) + bitmap.width, &bitmap.At(0, bottom));
+  }
+  return bitmap;
+}
+
+void Gpu::Trim() {
+  std::erase_if(m_storage, [](const auto& entry) {
+    if (entry.first.expired()) Free(entry.second);
+    return entry.first.expired();
+  });
+}
+
+Gpu::Storage& Gpu::Bind(Texture& texture) {
+  Storage& storage = m_storage[texture.weak_from_this()];
+  if (storage.texture == 0) storage.texture = CreateTexture(texture);
+  glBindTexture(GL_TEXTURE_2D, storage.texture);
+  for (const auto& [corner, bitmap] : texture.pending) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    bitmap.pixels.data());
+  }
+  texture.pending.clear();
+  return storage;
+}
+
+unsigned Gpu::FramebufferOf(Texture& texture) {
+  Storage& storage = Bind(texture);
+  if (storage.framebuffer != 0) return storage.framebuffer;
+  glGenRenderbuffers(1, &storage.depth);
+  glBindRenderbuffer(GL_RENDERBUFFER, storage.depth);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.size.x, texture.size.y);
+  glGenFramebuffers(1, &storage.framebuffer);
+  glBindFramebuffer(GL_FRAMEBUFFER, storage.framebuffer);
+  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage.texture, 0);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, storage.depth);
+  return storage.framebuffer;
+}
+
+void Gpu::Free(const Storage& storage) {
+  glDeleteFramebuffers(1, &storage.framebuffer);
+  glDeleteRenderbuffers(1, &storage.depth);
+  glDeleteTextures(1, &storage.texture);
+}
+
+}  // namespace orvane::inline engine

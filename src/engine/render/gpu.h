@@ -1,0 +1,51 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <optional>
+
+#include "engine/render/batcher.h"
+
+namespace orvane::inline engine {
+
+/// Everything that speaks OpenGL. It needs a current context for as long as it lives.
+class Gpu {
+ public:
+  Gpu();
+  ~Gpu();
+  Gpu(const Gpu&) = delete;
+  Gpu& operator=(const Gpu&) = delete;
+
+  /// Clears the depth of the target, and its colour if one is given.
+  void Clear(Texture& target, std::optional<Color> color);
+  void Draw(Texture& target, std::span<const Batch> batches);
+  /// Stretches `source` over `target`.
+  void Copy(Texture& source, Texture& target);
+  void CopyToWindow(Texture& source, glm::ivec2 windowSize);
+  Bitmap Read(Texture& source);
+  /// Frees what belonged to textures that are gone.
+  void Trim();
+
+  int drawCalls = 0;
+
+ private:
+  // The names of the GL objects behind a Texture. The last two are made once it is drawn into.
+  struct Storage {
+    unsigned texture = 0;
+    unsigned framebuffer = 0;
+    unsigned depth = 0;
+  };
+
+  // Binds the texture, with its pending pixels in it.
+  Storage& Bind(Texture& texture);
+  unsigned FramebufferOf(Texture& texture);
+  void Blit(Texture& source, unsigned framebuffer, glm::ivec2 size);
+  static void Free(const Storage& storage);
+
+  std::array<unsigned, kProgramCount> m_programs{};
+  unsigned m_vertexArray = 0;
+  std::array<unsigned, 2> m_buffers{};
+  std::map<std::weak_ptr<Texture>, Storage, std::owner_less<>> m_storage;
+};
+
+}  // namespace orvane::inline engine

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/animation/tintable.h"
+#include "engine/render/material.h"
+#include "engine/scene/component.h"
+
+namespace orvane::inline engine {
+
+class Camera;
+class View;
+
+/// What a camera draws, in this order, before the things that are sorted by distance.
+enum class DrawStage { Backdrop, Solids, Edges, Ground };
+
+/// A component that is drawn while it is enabled and its node is active. Drawing must not change the scene.
+class Renderer : public Component {
+ public:
+  /// Among things that blend, a higher one is drawn over a lower one whatever their distances.
+  int sortingOrder = 0;
+
+  /// By default, when the camera's mask has the node's layer. No camera stands for the overlay, which is drawn
+  /// after all cameras.
+  virtual bool ShownBy(const Camera* camera) const;
+  /// Draws what belongs to a stage. Within one, renderers come by sorting order and then in the order of the tree.
+  virtual void DrawEarly(View& /*view*/, DrawStage /*stage*/) {}
+  /// Draws what blends, after the stages: by sorting order, then from far to near.
+  virtual void Draw(View& /*view*/) {}
+};
+
+/// A renderer whose look comes from materials. Its own colour multiplies theirs; tweens and clips drive that one.
+class MaterialRenderer : public Renderer, public Tintable {
+ public:
+  /// Shared with whoever else holds them. Part k of a mesh takes slot k, or the first when there is none.
+  std::vector<MaterialPtr> materials;
+  /// Properties for this renderer alone, which win over those of all its materials.
+  Properties overrides;
+
+  /// The material of a slot, copied first if it is shared, so that changing it changes only this renderer.
+  Material& OwnMaterial(size_t slot = 0);
+
+  Color color() const override { return m_color; }
+  void SetColor(Color color) override { m_color = color; }
+
+ protected:
+  Surface SurfaceOf(size_t slot = 0) const;
+
+ private:
+  Color m_color = kWhite;
+};
+
+}  // namespace orvane::inline engine

@@ -1,0 +1,87 @@
+#include "engine/render/shaders.h"
+
+namespace orvane::inline engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(#version 300 es
+layout(location = 0) in vec4 inPosition;
+layout(location = 1) in vec4 inUv;
+layout(location = 2) in vec4 inColor;
+layout(location = 3) in vec4 inSecond;
+layout(location = 4) in vec4 inExtra;
+out vec4 uv, color, second, extra;
+void main() {
+  gl_Position = inPosition;
+  uv = inUv;
+  color = inColor;
+  second = inSecond;
+  extra = inExtra;
+})";
+
+constexpr const char* kFragmentPreamble = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D picture;
+in vec4 uv, color, second, extra;
+out vec4 result;
+const vec3 kBrightness = vec3(0.299, 0.587, 0.114);
+)";
+
+constexpr const char* kFlatShader = "void main() { result = color; }";
+
+// The texture times `color`, plus `second` wherever the texture is not clear.
+constexpr const char* kPictureShader = R"(
+void main() {
+  vec4 texel = texture(picture, uv.xy);
+  result = texel * color + vec4(second.rgb * texel.a, 0.0);
+})";
+
+// A picture that is grey by extra.x and has burnt away by extra.y, in a pattern laid out by uv.zw.
+constexpr const char* kEffectShader = R"(
+vec2 wave(vec2 p) { return smoothstep(0.0, 1.0, abs(fract(p) * 2.0 - 1.0)); }
+void main() {
+  vec4 texel = texture(picture, uv.xy);
+  texel.rgb = mix(texel.rgb, vec3(dot(texel.rgb, kBrightness)), extra.x);
+  vec2 broad = wave(uv.zw * 1.7 + wave(uv.wz * 2.9) * 0.3);
+  vec2 fine = wave(mat2(4.3, 2.9, -3.1, 4.7) * uv.zw + broad.yx * 0.5);
+  float left = dot(vec4(broad, fine), vec4(0.3, 0.3, 0.2, 0.2)) + 0.12 - extra.y * 1.12;
+  vec3 ember = vec3(1.0, 0.6, 0.2) * clamp(1.0 - left * 9.0, 0.0, 1.0) * color.a;
+  result = (texel * color + vec4((second.rgb + ember) * texel.a, 0.0)) * clamp(left * 40.0, 0.0, 1.0);
+})";
+
+// A rounded box of `color` with a border of `second`. uv is the point from its centre, the width of the
+// border and the steepness of the edge; extra is its half size and its upper and lower radius.
+constexpr const char* kShapeShader = R"(
+void main() {
+  float radius = uv.y > 0.0 ? extra.z : extra.w;
+  vec2 beyond = abs(uv.xy) - extra.xy + radius;
+  float outside = length(max(beyond, 0.0)) + min(max(beyond.x, beyond.y), 0.0) - radius;
+  vec2 cover = smoothstep(0.0, 1.0, 0.5 - vec2(outside, outside + uv.z) * uv.w);
+  result = second * (cover.x - cover.y) + color * cover.y;
+})";
+
+// A Gaussian blur along extra.xy: nine steps, read as five filtered samples.
+constexpr const char* kBlurShader = R"(
+vec4 pair(float steps) { return texture(picture, uv.xy + extra.xy * steps) + texture(picture, uv.xy - extra.xy * steps); }
+void main() { result = texture(picture, uv.xy) * 0.2270 + pair(1.3846) * 0.3162 + pair(3.2308) * 0.0703; })";
+
+// The picture with saturation extra.x and contrast extra.y, times `color`.
+constexpr const char* kGradeShader = R"(
+void main() {
+  vec4 texel = texture(picture, uv.xy);
+  vec3 saturated = mix(vec3(dot(texel.rgb, kBrightness)), texel.rgb, extra.x);
+  result = vec4(mix(vec3(0.5 * texel.a), saturated, extra.y) * color.rgb, texel.a);
+})";
+
+// In the order of Program.
+constexpr const char* kFragmentShaders[kProgramCount] = {kFlatShader,  kPictureShader, kEffectShader,
+                                                         kShapeShader, kBlurShader,    kGradeShader};
+
+}  // namespace
+
+std::string VertexShaderSource() { return kVertexShader; }
+
+std::string FragmentShaderSource(Program program) {
+  return std::string(kFragmentPreamble) + kFragmentShaders[static_cast<size_t>(program)];
+}
+
+}  // namespace orvane::inline engine

@@ -1,0 +1,123 @@
+#include "engine/render/texture_cache.h"
+
+#include "engine/render/font_library.h"
+
+namespace orvane::inline engine {
+namespace {
+
+constexpr int kPageSide = 2048;
+constexpr size_t kMaxPages = 3;
+constexpr float kMaxPackedSide = 1280;
+constexpr int kWholeHeight = 256;
+
+// Sizes come in steps, so that a sprite that grows or shrinks is not rasterized in every frame. Small
+// ones are cheap to make and lose most by being resampled, so their steps are finer.
+int SteppedHeight(const Sprite& sprite, float wanted) {
+  const float limit = std::min<float>(sprite.source()->maxHeight, kMaxPackedSide / std::max(sprite.aspect(), 1.0f));
+  wanted = wanted > 8 ? std::min(wanted, kMaxPackedSide) : 8;
+  const float stepsPerDoubling = wanted < 64 ? 6 : 2;
+  const float stepped = std::exp2(std::ceil(std::log2(wanted) * stepsPerDoubling - 0.1f) / stepsPerDoubling);
+  return std::max(1, static_cast<int>(std::min(stepped, limit) + 0.5f));
+}
+
+Bitmap Rasterize(const Sprite& sprite, int height) {
+  return sprite.source()->rasterize(std::max(1, static_cast<int>(height * sprite.aspect() + 0.5f)), height);
+}
+
+enum class Margin { Clear, RepeatEdge };
+
+// One more pixel on every side keeps the filter from reading the neighbours on the page.
+Bitmap WithMargin(const Bitmap& bitmap, Margin margin) {
+  Bitmap result(bitmap.width + 2, bitmap.height + 2);
+  for (int y = 0; y < bitmap.height; ++y) std::copy_n(&bitmap.At(0, y), bitmap.width, &result.At(1, y + 1));
+  if (margin == Margin::Clear) return result;
+
+  for (int y = 1; y <= bitmap.height; ++y) {
+    result.At(0, y) = result.At(1, y);
+    result.At(bitmap.width + 1, y) = result.At(bitmap.width, y);
+  }
+  std::copy_n(&result.At(0, 1), result.width, &result.At(0, 0));
+  std::copy_n(&result.At(0, bitmap.height), result.width, &result.At(0, bitmap.height + 1));
+  return result;
+}
+
+}  // namespace
+
+TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixels) {
+  if (!sprite.source()->rasterize) return FindWhole(sprite);
+  const int height = SteppedHeight(sprite, heightInPixels);
+  TextureRegion& region = m_sprites[sprite.source()][height];
+  if (!region.texture) region = Pack(WithMargin(Rasterize(sprite, height), Margin::RepeatEdge));
+  return region;
+}
+
+TextureRegion TextureCache::FindWhole(const Sprite& sprite) {
+  std::shared_ptr<Texture>& texture = m_wholes[sprite.source()];
+  if (!sprite.source()->rasterize) {
+    if (!texture) texture = std::make_shared<Texture>(sprite.size());
+    return {texture.get(), {0, 0}, {1, 1}};
+  }
+  if (!texture) {
+    Bitmap bitmap = Rasterize(sprite, SteppedHeight(sprite, kWholeHeight));
+    texture = std::make_shared<Texture>(glm::ivec2(bitmap.width, bitmap.height), /*tiled=*/true);
+    texture->pending.push_back({{0, 0}, std::move(bitmap)});
+  }
+  return {texture.get(), {0, 1}, {1, 0}};
+}
+
+const TextureCache::Glyph& TextureCache::FindGlyph(GlyphId id, float size, int phase, float outline) {
+  constexpr float kMaxOutline = 63;
+  const auto quarters = [](float pixels) { return static_cast<uint64_t>(pixels * 4 + 0.5f); };
+  outline = std::min(outline, kMaxOutline);
+  const uint64_t key = uint64_t{id.face} << 48 | uint64_t{id.index} << 32 | quarters(size) << 16 |
+                       quarters(outline) << 8 | static_cast<uint64_t>(phase);
+  const auto [entry, isNew] = m_glyphs.try_emplace(key);
+  if (!isNew) return entry->second;
+
+  const GlyphBitmap glyph =
+      FontLibrary::Instance().RasterizeOutline(id, size, static_cast<float>(phase) / kGlyphPhases, outline);
+  if (glyph.bitmap.empty()) return entry->second;
+  const Rect rect =
+      Rect::FromCorners({glyph.left, glyph.top - glyph.bitmap.height}, {glyph.left + glyph.bitmap.width, glyph.top});
+  return entry->second = {Pack(WithMargin(glyph.bitmap, Margin::Clear)), rect};
+}
+
+void TextureCache::Trim() {
+  std::erase_if(m_wholes, [](const auto& entry) { return entry.first.expired(); });
+  if (m_pages.size() <= kMaxPages) return;
+  m_pages.clear();
+  m_sprites.clear();
+  m_glyphs.clear();
+}
+
+TextureRegion TextureCache::Pack(Bitmap bitmap) {
+  const glm::ivec2 size(bitmap.width, bitmap.height);
+  const glm::ivec2 corner = Allocate(size);
+  Texture& page = *m_pages.back();
+  page.pending.push_back({corner, std::move(bitmap)});
+  const Vec2 first = Vec2(corner + 1) / Vec2(kPageSide);
+  const Vec2 last = Vec2(corner + size - 1) / Vec2(kPageSide);
+  return {&page, {first.x, last.y}, {last.x, first.y}};
+}
+
+glm::ivec2 TextureCache::Allocate(glm::ivec2 size) {
+  constexpr int kShelfStep = 8;
+  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+  if (m_pages.empty()) m_shelves.clear();
+  for (Shelf& shelf : m_shelves) {
+    if (shelf.height != height || shelf.used + size.x > kPageSide) continue;
+    shelf.used += size.x;
+    return {shelf.used - size.x, shelf.y};
+  }
+
+  int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
+  if (m_pages.empty() || y + height > kPageSide) {
+    m_pages.push_back(std::make_shared<Texture>(glm::ivec2(kPageSide)));
+    m_shelves.clear();
+    y = 0;
+  }
+  m_shelves.push_back({y, height, size.x});
+  return {0, y};
+}
+
+}  // namespace orvane::inline engine

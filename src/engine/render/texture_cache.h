@@ -1,0 +1,81 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/font.h"
+#include "engine/render/sprite.h"
+
+namespace orvane::inline engine {
+
+/// A texture as the rest of the renderer sees it. The Gpu makes the real one when it is first used.
+struct Texture : std::enable_shared_from_this<Texture> {
+  struct Patch {
+    glm::ivec2 corner;
+    Bitmap bitmap;
+  };
+
+  explicit Texture(glm::ivec2 size, bool tiled = false) : size(size), tiled(tiled) {}
+
+  glm::ivec2 size;
+  bool tiled;
+  /// Pixels that the Gpu has yet to take.
+  std::vector<Patch> pending;
+};
+
+/// Where a picture lies in a texture.
+struct TextureRegion {
+  /// The texture coordinates of a point of the picture, given in fractions from its bottom left.
+  Vec2 At(Vec2 fraction) const { return bottomLeft + (topRight - bottomLeft) * fraction; }
+
+  Texture* texture = nullptr;
+  Vec2 bottomLeft{0};
+  Vec2 topRight{0};
+};
+
+/// Rasterizes sprites and glyphs at about the size they are drawn and packs them into shared pages, so
+/// that they are sharp without mipmaps and most of a screen needs a single texture.
+class TextureCache {
+ public:
+  struct Glyph {
+    TextureRegion region;
+    /// In pixels from the glyph's origin; empty for a blank.
+    Rect rect;
+  };
+  /// A glyph can be had at this many places across a pixel.
+  static constexpr int kGlyphPhases = 3;
+
+  TextureRegion FindSprite(const Sprite& sprite, float heightInPixels);
+  /// The sprite in a texture of its own, which repeats. For a render texture, the one to draw into.
+  TextureRegion FindWhole(const Sprite& sprite);
+  const Glyph& FindGlyph(GlyphId id, float size, int phase, float outline);
+
+  /// Between frames: drops the textures of sprites that are gone, and the pages once there are too many.
+  void Trim();
+
+ private:
+  struct Shelf {
+    int y;
+    int height;
+    int used;
+  };
+  // The weak pointer keeps the address of a source that is gone from being taken for a new one.
+  template <class T>
+  using BySprite = std::map<std::weak_ptr<const Sprite::Source>, T, std::owner_less<>>;
+
+  // The region leaves out the margin of one pixel that the bitmap must have.
+  TextureRegion Pack(Bitmap bitmap);
+  glm::ivec2 Allocate(glm::ivec2 size);
+
+  std::vector<std::shared_ptr<Texture>> m_pages;
+  // Of the last page; the others are full.
+  std::vector<Shelf> m_shelves;
+  BySprite<std::map<int, TextureRegion>> m_sprites;
+  BySprite<std::shared_ptr<Texture>> m_wholes;
+  std::unordered_map<uint64_t, Glyph> m_glyphs;
+};
+
+}  // namespace orvane::inline engine

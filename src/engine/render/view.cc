@@ -1,0 +1,119 @@
+#include "engine/render/view.h"
+
+namespace orvane::inline engine {
+namespace {
+
+// Depth is dropped, so that a widget that is turned out of the plane is not cut off.
+Mat4 PixelsToClip(Vec2 size) { return ComposeMatrix({-1, -1, 0}, kNoRotation, {2.0f / size, 0}); }
+
+}  // namespace
+
+View::View(Batcher& batcher, const Camera* camera, std::span<Light* const> lights)
+    : m_batcher(batcher),
+      m_camera(camera),
+      m_screenToClip(PixelsToClip(batcher.targetSize())),
+      m_worldToClip(m_screenToClip) {
+  if (!camera) return;
+  const Node& node = *camera->node();
+  m_worldToClip = camera->WorldToClip();
+  m_orthographic = camera->orthographic;
+  m_pixelSize = camera->HeightSeenAt(1) / batcher.targetSize().y;
+  m_eye = node.position();
+  m_right = node.right();
+  m_up = node.up();
+  m_forward = node.forward();
+  for (const Light* light : lights) {
+    m_lamps.push_back({light->color * light->intensity, light->node()->position(), light->node()->forward(),
+                       light->range, light->layerMask});
+  }
+}
+
+DrawList View::ScreenList() { return {m_batcher, m_screenToClip, /*depthTest=*/false}; }
+
+DrawList View::WorldList() { return {m_batcher, m_worldToClip, /*depthTest=*/true}; }
+
+float View::PixelSizeAt(Vec3 point) const {
+  constexpr float kMinDepth = 0.01f;
+  return m_orthographic ? m_pixelSize : m_pixelSize * std::max(DepthOf(point), kMinDepth);
+}
+
+Vec4 View::Project(Vec3 point, float lift) const {
+  // Along the line of sight, so that it stays where it is on the screen.
+  if (lift > 0) point += Normalized(TowardsEye(point)) * std::clamp(DepthOf(point) / 2, 0.0f, lift);
+  return m_worldToClip * Vec4(point, 1);
+}
+
+Color View::LightAt(Vec3 point, Vec3 normal, int layer) const {
+  constexpr float kBrightest = 1.25f;
+  Color sum = m_atmosphere.ambient;
+  for (const Lamp& lamp : m_lamps) {
+    if ((lamp.layerMask & LayerBit(layer)) == 0) continue;
+    const bool sun = lamp.range <= 0;
+    const Vec3 toLamp = sun ? -lamp.direction : Normalized(lamp.position - point);
+    const float reach = sun ? 1 : Clamp01(1 - Distance(lamp.position, point) / lamp.range);
+    sum = sum + lamp.color * (std::max(Dot(normal, toLamp), 0.0f) * reach);
+  }
+  return {std::min(sum.r, kBrightest), std::min(sum.g, kBrightest), std::min(sum.b, kBrightest), 1};
+}
+
+Vertex View::Shade(const Surface& surface, Vec3 point, Vec3 normal, float lift) const {
+  Color factor = surface.lit ? surface.color * LightAt(point, normal, surface.layer) : surface.color;
+  Color added = surface.glow;
+  const auto veil = [&](Color color, float amount) {
+    factor = factor.Shaded(1 - amount);
+    added = Mix(added, color, amount);
+  };
+  if (surface.flash > 0) veil(kWhite, surface.flash);
+  if (m_atmosphere.fog) {
+    const float thickness = m_atmosphere.fogDensity * DepthOf(point);
+    veil(surface.additive ? kClear : m_atmosphere.fogColor, 1 - std::exp(-thickness * thickness));
+  }
+  return {.position = Project(point, lift),
+          .color = Premultiplied(factor, surface.additive),
+          .second = Premultiplied(added.WithAlpha(factor.a), /*additive=*/true),
+          .extra = {surface.grey, surface.dissolve, 0, 0}};
+}
+
+void View::DrawSprite(const Sprite& sprite, const Surface& surface, Vec3 corner, Vec3 across, Vec3 along, float lift) {
+  if (!sprite || surface.color.a <= 0 || surface.dissolve >= 1) return;
+  const TextureRegion region = m_batcher.textures.FindSprite(sprite, Length(along) / PixelSizeAt(corner));
+  const auto vertexAt = [&](Vec2 fraction) {
+    // Lit like the ground that it stands on, since it has no sides of its own.
+    Vertex vertex = Shade(surface, corner + across * fraction.x + along * fraction.y, kUp, lift);
+    vertex.uv = {region.At(fraction), fraction};
+    return vertex;
+  };
+  const Program program = surface.grey > 0 || surface.dissolve > 0 ? Program::Effect : Program::Picture;
+  m_batcher.AddConvex({program, Pass::BlendBehindSolids, region.texture},
+                      std::array{vertexAt({0, 0}), vertexAt({1, 0}), vertexAt({1, 1}), vertexAt({0, 1})});
+}
+
+// Each point gives four vertices in a row across the ribbon; the outer two are clear, a pixel beyond its edges.
+void View::DrawStrip(std::span<const StripPoint> points, const Surface& surface) {
+  constexpr uint32_t kRow = 4;
+  if (points.size() < 2) return;
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  Surface tinted = surface;
+  for (uint32_t i = 0; i < points.size(); ++i) {
+    const StripPoint& point = points[i];
+    const Vec3 heading =
+        points[std::min<size_t>(i + 1, points.size() - 1)].position - points[i == 0 ? 0 : i - 1].position;
+    const Vec3 side = Normalized(Cross(Normalized(heading), TowardsEye(point.position)));
+    const float pixel = PixelSizeAt(point.position);
+    const float inner = std::max(point.width - pixel, 0.0f) / 2;
+    tinted.color = surface.color * point.color;
+    for (const float offset : {-inner - pixel, -inner, inner, inner + pixel}) {
+      Vertex vertex = Shade(tinted, point.position + side * offset, kUp, point.width);
+      vertex.color = std::abs(offset) > inner ? kClear : vertex.color + vertex.second;
+      vertices.push_back(vertex);
+    }
+    if (i == 0) continue;
+    for (uint32_t at = i * kRow; at < (i + 1) * kRow - 1; ++at) {
+      indices.insert(indices.end(), {at - kRow, at - kRow + 1, at + 1, at - kRow, at + 1, at});
+    }
+  }
+  m_batcher.AddTriangles({Program::Flat, Pass::BlendBehindSolids}, vertices, indices);
+}
+
+}  // namespace orvane::inline engine

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/render/batcher.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/lighting.h"
+#include "engine/render/material.h"
+
+namespace orvane::inline engine {
+
+/// One camera's turn at drawing, or the overlay's: all that a Renderer draws through.
+class View {
+ public:
+  /// A point of a ribbon that faces the camera.
+  struct StripPoint {
+    Vec3 position;
+    float width;
+    Color color;
+  };
+
+  View(Batcher& batcher, const Camera* camera, std::span<Light* const> lights);
+
+  /// Null for the overlay.
+  const Camera* camera() const { return m_camera; }
+  Batcher& batcher() { return m_batcher; }
+
+  /// For drawing in pixels of the target, over everything so far.
+  DrawList ScreenList();
+  /// For drawing in the world, where solids hide what is behind them.
+  DrawList WorldList();
+
+  Vec3 right() const { return m_right; }
+  Vec3 up() const { return m_up; }
+  /// The distance in front of the camera.
+  float DepthOf(Vec3 point) const { return Dot(point - m_eye, m_forward); }
+  /// Not of unit length.
+  Vec3 TowardsEye(Vec3 point) const { return m_orthographic ? -m_forward : m_eye - point; }
+  /// How much of the world one pixel covers there.
+  float PixelSizeAt(Vec3 point) const;
+  /// To clip space. For the depth test the point counts as `lift` nearer than it is.
+  Vec4 Project(Vec3 point, float lift = 0) const;
+
+  /// A vertex with the light, glow, flash and fog of that place in its colours.
+  Vertex Shade(const Surface& surface, Vec3 point, Vec3 normal, float lift = 0) const;
+  /// Draws the sprite over the parallelogram that reaches `across` and `along` from its bottom left corner.
+  void DrawSprite(const Sprite& sprite, const Surface& surface, Vec3 corner, Vec3 across, Vec3 along, float lift = 0);
+  void DrawStrip(std::span<const StripPoint> points, const Surface& surface);
+
+ private:
+  struct Lamp {
+    Color color;
+    Vec3 position;
+    Vec3 direction;
+    float range;
+    uint32_t layerMask;
+  };
+
+  Color LightAt(Vec3 point, Vec3 normal, int layer) const;
+
+  Batcher& m_batcher;
+  const Camera* m_camera;
+  Atmosphere m_atmosphere = Atmosphere::Current();
+  std::vector<Lamp> m_lamps;
+  Mat4 m_screenToClip;
+  Mat4 m_worldToClip;
+  bool m_orthographic = true;
+  // For a perspective camera, at distance 1.
+  float m_pixelSize = 1;
+  Vec3 m_eye = kZero3;
+  Vec3 m_right = kRight;
+  Vec3 m_up = kUp;
+  Vec3 m_forward = kForward;
+};
+
+}  // namespace orvane::inline engine
