@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+#include "protocol/transport/value.h"
+
+namespace orvane::protocol {
+
+inline constexpr size_t kMaxFrameSize = 1 << 20;
+inline constexpr size_t kMaxFrameElements = 1 << 16;
+inline constexpr int kMaxNesting = 16;
+
+/// Tells the other end that this one is still there.
+struct KeepAlive {};
+
+/// A client's first frame, naming the application that it wants to talk to.
+struct Hello {
+  std::string application;
+};
+
+using Frame = std::variant<KeepAlive, Hello, Packet>;
+
+/// The byte stream has broken the framing rules, and nothing after that point can be trusted.
+class FramingError : public std::runtime_error {
+ public:
+  using runtime_error::runtime_error;
+};
+
+/// The frame as it goes on the wire, length first; nothing if it is larger than the other end would accept.
+std::optional<Bytes> EncodeFrame(const Frame& frame);
+
+/// Cuts a byte stream into frames, however the bytes were split on their way.
+class FrameReader {
+ public:
+  void Feed(std::span<const uint8_t> bytes);
+
+  /// The next complete frame. A packet that is well framed but holds an unreadable value is passed over.
+  /// Throws FramingError.
+  std::optional<Frame> Next();
+
+ private:
+  Bytes m_buffer;
+  size_t m_consumed = 0;
+};
+
+}  // namespace orvane::protocol
