@@ -1,0 +1,163 @@
+#include "engine/ui/canvas.h"
+
+#include "core/per_app.h"
+#include "engine/render/screen.h"
+#include "engine/render/view.h"
+#include "engine/scene/app.h"
+
+namespace orvane::inline engine::ui {
+namespace {
+
+/// The canvases of an App, kept fitted to the screen.
+class CanvasList : public Tracked {
+ public:
+  std::vector<Canvas*> canvases;
+
+  CanvasList() { App::Current().AddHook(FramePhase::kLayout, {this, &CanvasList::Fit}); }
+
+ private:
+  void Fit() {
+    for (Canvas* canvas : canvases) canvas->FitToScreen();
+    SettleLayout();
+  }
+};
+
+/// Far enough in front of an overlay for any node that is turned out of its plane.
+constexpr float kOverlayEyeDistance = 1000;
+constexpr float kFlattened = 1e-6f;
+
+PerApp<CanvasList> s_canvasList;
+
+const Camera* ViewerOf(const Node& node) {
+  const Canvas* canvas = node.FindAbove<Canvas>();
+  return canvas ? canvas->viewer() : nullptr;
+}
+
+std::vector<const Widget*> EnabledWidgets(const Node& node) {
+  std::vector<const Widget*> widgets;
+  for (const Component* component : node.components()) {
+    const auto* widget = dynamic_cast<const Widget*>(component);
+    if (widget && widget->activeAndEnabled()) widgets.push_back(widget);
+  }
+  return widgets;
+}
+
+Shading ShadingBelow(const Node* node) {
+  if (!node) return {};
+  Shading shading = ShadingBelow(node->parent());
+  for (const Widget* widget : EnabledWidgets(*node)) widget->Shade(shading);
+  return shading;
+}
+
+void DrawTree(DrawList& list, const Node& node, Shading shading) {
+  const std::vector<const Widget*> widgets = EnabledWidgets(node);
+  for (const Widget* widget : widgets) widget->Shade(shading);
+  if (shading.paint.tint.a <= 0) return;
+
+  const Mat4 transform = shading.warp * node.worldMatrix();
+  list.SetTransform(transform);
+  for (const Widget* widget : widgets) widget->Draw(list, shading.paint);
+
+  const Mask* mask = node.Get<Mask>();
+  const bool clips = mask && mask->enabled();
+  if (clips) list.PushClip(mask->box().rect());
+  for (const Node* child : node.children()) {
+    if (child->active() && !child->Get<Canvas>()) DrawTree(list, *child, shading);
+  }
+  if (clips) list.PopClip();
+
+  list.SetTransform(transform);
+  for (const Widget* widget : widgets) widget->DrawInFront(list, shading.paint);
+}
+
+}  // namespace
+
+std::vector<Canvas*> Canvas::All() { return s_canvasList->canvases; }
+
+void Canvas::OnEnabled() {
+  s_canvasList->canvases.push_back(this);
+  FitToScreen();
+}
+
+void Canvas::OnDisabled() { std::erase(s_canvasList->canvases, this); }
+
+const Canvas& Canvas::root() const {
+  const Canvas* above = node()->parent() ? node()->parent()->FindAbove<Canvas>() : nullptr;
+  return above ? above->root() : *this;
+}
+
+const Camera* Canvas::viewer() const {
+  const Canvas& top = root();
+  if (top.space == Space::Overlay) return nullptr;
+  if (top.space == Space::Camera || top.camera) return top.camera.Get();
+  for (const Camera* each : Camera::All()) {
+    if (Renderer::ShownBy(each)) return each;
+  }
+  return nullptr;
+}
+
+bool Canvas::ShownBy(const Camera* candidate) const {
+  return root().space == Space::World ? Renderer::ShownBy(candidate) : candidate == viewer();
+}
+
+float Canvas::scaleFactor() const {
+  const Vec2 factors = Screen::Current().size / root().referenceSize;
+  return std::min(factors.x, factors.y);
+}
+
+void Canvas::FitToScreen() {
+  if (&root() != this || space == Space::World) return;
+  const Vec2 screen = Screen::Current().size;
+  Box::Of(*node()).SetSize(screen / scaleFactor());
+
+  Vec3 center(screen / 2.0f, 0);
+  Quat rotation = kNoRotation;
+  float pixel = 1;
+  if (const Camera* eye = viewer()) {
+    center = eye->ScreenToWorld(Vec3(screen / 2.0f, distance));
+    rotation = eye->node()->rotation();
+    pixel = Distance(center, eye->ScreenToWorld(Vec3(screen.x / 2, screen.y, distance))) / (screen.y / 2);
+  }
+
+  // Moving a node makes all below it work out their places again, so it is done only when something has changed.
+  const Placement wanted{center, rotation, pixel * scaleFactor()};
+  if (m_placement == wanted && m_placedAt == node()->worldMatrix()) return;
+  node()->SetPosition(center);
+  node()->SetRotation(rotation);
+  node()->SetLocalScale(Vec3(wanted.scale) / (node()->parent() ? node()->parent()->worldScale() : kOne3));
+  m_placement = wanted;
+  m_placedAt = node()->worldMatrix();
+}
+
+void Canvas::Draw(View& view) {
+  DrawList list = view.camera() ? view.WorldList() : view.ScreenList();
+  DrawTree(list, *node(), ShadingBelow(node()->parent()));
+}
+
+Ray SightLine(const Camera* camera, Vec2 screenPoint) {
+  return camera ? camera->ScreenRay(screenPoint) : Ray{.origin = Vec3(screenPoint, -kOverlayEyeDistance)};
+}
+
+std::optional<Vec2> MeetPlane(const Node& node, const Ray& ray) {
+  // Only the node's x and y axes count, so that a z scale of 0 does no harm.
+  const Vec3 xAxis = node.worldMatrix()[0];
+  const Vec3 yAxis = node.worldMatrix()[1];
+  const Vec3 normal = Cross(xAxis, yAxis);
+  const float facing = Dot(normal, ray.direction);
+  if (std::abs(facing) <= kFlattened * Length(normal)) return std::nullopt;
+
+  const Vec3 offset = ray.origin - node.position();
+  return Vec2(Dot(Cross(offset, yAxis), ray.direction), Dot(Cross(xAxis, offset), ray.direction)) / facing;
+}
+
+std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screenPoint) {
+  return MeetPlane(node, SightLine(ViewerOf(node), screenPoint));
+}
+
+Vec2 LocalToScreen(const Node& node, Vec2 localPoint) {
+  const Vec3 world = node.ToWorld(Vec3(localPoint, 0));
+  const Camera* camera = ViewerOf(node);
+  return camera ? camera->WorldToScreen(world) : world;
+}
+
+}  // namespace orvane::inline engine::ui

@@ -1,0 +1,29 @@
+#include "engine/ui/image.h"
+
+namespace orvane::inline engine::ui {
+
+void Image::SetSprite(Sprite sprite) {
+  const bool resized = sprite.size() != m_sprite.size();
+  m_sprite = std::move(sprite);
+  if (resized) box().ContentChanged();
+}
+
+Rect Image::SpriteRect() const {
+  const Rect& rect = box().rect();
+  if (!keepAspect) return rect;
+  const float height = std::min(rect.height, rect.width / m_sprite.aspect());
+  const Vec2 half = Vec2(height * m_sprite.aspect(), height) / 2.0f;
+  return Rect::FromCorners(rect.center() - half, rect.center() + half);
+}
+
+void Image::Draw(DrawList& list, const Paint& inherited) const {
+  if (box().rect().empty() || alpha() <= 0) return;
+  Paint paint = OwnPaint(inherited, color());
+  paint.fillAmount = fillAmount;
+  paint.fillMode = fillMode;
+  paint.additive = additive;
+  if (panel) list.DrawBox(box().rect(), *panel, paint);
+  if (m_sprite) list.DrawSprite(SpriteRect(), m_sprite, paint);
+}
+
+}  // namespace orvane::inline engine::ui

@@ -1,0 +1,226 @@
+#include "engine/ui/recycling_list.h"
+
+#include "engine/ui/layout.h"
+
+namespace orvane::inline engine::ui {
+namespace {
+
+/// Stands for the length of lines until one has been measured.
+constexpr float kGuessedLineLength = 100;
+/// Keeps empty cells from making the list fetch every item.
+constexpr float kShortestLine = 1;
+/// Each round measures the lines that came into view, and so corrects the place to jump to.
+constexpr int kJumpRounds = 6;
+
+void ShowItem(const Node& cell, int index) {
+  for (Component* component : std::vector(cell.components())) {
+    if (auto* listCell = dynamic_cast<ListCell*>(component)) Guarded([&] { listCell->SetItem(index); });
+  }
+}
+
+}  // namespace
+
+Node* RecyclingList::TakeCell(const TemplatePtr& source) {
+  std::erase(m_spares, nullptr);
+  const auto spare = std::ranges::find_if(m_spares, [&](const Ref<Node>& cell) { return cell->source() == source; });
+  if (spare == m_spares.end()) return Instantiate(source, content().node());
+  Node* cell = spare->Get();
+  m_spares.erase(spare);
+  return cell;
+}
+
+void RecyclingList::SetCount(int count) {
+  const bool shrinks = count < m_count;
+  m_count = std::max(count, 0);
+  ReturnCellsOutside(0, m_count);
+  m_lineLengths.erase(m_lineLengths.lower_bound(lineCount()), m_lineLengths.end());
+  ResizeContent();
+  if (shrinks) MoveBy(std::min(maxOffset() - offset(), 0.0f));
+  content().ContentChanged();
+}
+
+void RecyclingList::Clear() {
+  SetCount(0);
+  m_usualLength.reset();
+  m_wantedLine.reset();
+  ScrollToStart();
+}
+
+void RecyclingList::Refill(int firstIndex) {
+  ReturnCellsOutside(0, 0);
+  ScrollToIndex(firstIndex);
+}
+
+void RecyclingList::Refresh() {
+  for (const auto& [index, cell] : std::map(m_cells)) {
+    if (cell && CellAt(index) == cell) ShowItem(*cell, index);
+  }
+  OnViewChanged();
+}
+
+void RecyclingList::ScrollToIndex(int index) {
+  m_wantedLine = std::max(index, 0) / lanes;
+  OnViewChanged();
+}
+
+void RecyclingList::ScrollToEnd() {
+  m_wantedLine = lineCount();
+  OnViewChanged();
+}
+
+Node* RecyclingList::CellAt(int index) const {
+  const auto found = m_cells.find(index);
+  return found == m_cells.end() ? nullptr : found->second.Get();
+}
+
+float RecyclingList::LineLength(int line) const {
+  const auto found = m_lineLengths.find(line);
+  return found == m_lineLengths.end() ? m_usualLength.value_or(kGuessedLineLength) : found->second;
+}
+
+float RecyclingList::LineStart(int line) const {
+  const float usual = m_usualLength.value_or(kGuessedLineLength);
+  float start = (axis() == kVertical ? padding.top : padding.left) + static_cast<float>(line) * (usual + gap[axis()]);
+  for (const auto& [measured, length] : m_lineLengths) {
+    if (measured >= line) break;
+    start += length - usual;
+  }
+  return start;
+}
+
+int RecyclingList::LineAt(float position) const {
+  int low = 0;
+  for (int high = lineCount() - 1; low < high;) {
+    const int middle = (low + high + 1) / 2;
+    if (LineStart(middle) <= position) {
+      low = middle;
+    } else {
+      high = middle - 1;
+    }
+  }
+  return low;
+}
+
+float RecyclingList::LaneWidth() const {
+  const Direction across = Across(axis());
+  return ((box().size() - padding.total())[across] + gap[across]) / static_cast<float>(lanes) - gap[across];
+}
+
+Vec2 RecyclingList::CellSize(const Box& cell) const {
+  if (axis() == kVertical) {
+    const float width = WidthWithin(cell, LaneWidth(), Align::Stretch);
+    return {width, cell.PreferredHeight(width)};
+  }
+  return {cell.PreferredWidth(), HeightWithin(cell, {cell.PreferredWidth(), LaneWidth()}, Align::Stretch)};
+}
+
+void RecyclingList::OnViewChanged() {
+  // Cells must be awake to hear `SetItem`, and one that changes the list from there must not pull it from under us.
+  if (!active() || m_filling) return content().ContentChanged();
+  m_filling = true;
+  Guarded([this] { FillView(); });
+  m_filling = false;
+}
+
+void RecyclingList::FillView() {
+  box().LayoutNow();
+  ResizeContent();
+  if (m_wantedLine) {
+    JumpToWantedLine();
+  } else {
+    PlaceVisibleLines();
+  }
+}
+
+void RecyclingList::JumpToWantedLine() {
+  const int line = std::min(*std::exchange(m_wantedLine, std::nullopt), lineCount());
+  const auto target = [&] {
+    return std::min(line == lineCount() ? kUnlimited : LineStart(line) - LineStart(0), maxOffset());
+  };
+  for (int round = 0; round < kJumpRounds; ++round) {
+    ScrollTo(target());
+    PlaceVisibleLines();
+    if (std::abs(offset() - target()) < kShortestLine) return;
+  }
+}
+
+void RecyclingList::PlaceVisibleLines() {
+  const int firstBefore = firstIndex() / lanes;
+  const int first = LineAt(offset());
+  ReturnCellsOutside(first * lanes, m_count);
+
+  int line = first;
+  for (; line < lineCount() && (line == first || LineStart(line) < offset() + viewLength()); ++line) {
+    const float lengthBefore = LineLength(line);
+    MeasureLine(line);
+    // A wrong guess about a line that comes in from the start must not shift what the player is looking at.
+    if (line < firstBefore && offset() > 0) MoveBy(LineLength(line) - lengthBefore);
+  }
+  // Lines that were shorter than guessed leave room for more before them.
+  if (LineAt(offset()) < first) return PlaceVisibleLines();
+  ReturnCellsOutside(first * lanes, line * lanes);
+
+  ResizeContent();
+  for (int placed = first; placed < line; ++placed) PlaceLine(placed, LineStart(placed));
+}
+
+void RecyclingList::MeasureLine(int line) {
+  float length = kShortestLine;
+  for (int index = line * lanes; index < std::min((line + 1) * lanes, m_count); ++index) {
+    if (Node* cell = ObtainCell(index)) length = std::max(length, CellSize(Box::Of(*cell))[axis()]);
+  }
+  m_lineLengths[line] = length;
+  if (!m_usualLength) m_usualLength = length;
+}
+
+void RecyclingList::PlaceLine(int line, float start) {
+  const Direction across = Across(axis());
+  const Rect& area = content().rect();
+  for (int lane = 0; lane < lanes; ++lane) {
+    Node* cell = CellAt(line * lanes + lane);
+    if (!cell) continue;
+    Box& cellBox = Box::Of(*cell);
+    const Vec2 size = CellSize(cellBox);
+    Vec2 fromTopLeft(start);
+    fromTopLeft[across] = Vec2(padding.left, padding.top)[across] +
+                          static_cast<float>(lane) * (LaneWidth() + gap[across]) +
+                          AlignedStart(Align::Center, LaneWidth(), size[across]);
+    cellBox.Place({area.x + fromTopLeft.x, area.max().y - fromTopLeft.y - size.y, size.x, size.y});
+  }
+}
+
+Node* RecyclingList::ObtainCell(int index) {
+  if (Node* cell = CellAt(index)) return cell;
+  Node* cell = getCell(index);
+  if (!cell) return nullptr;
+  m_cells[index] = cell;
+  cell->SetParent(content().node());
+  cell->SetLocalScale(1);
+  cell->SetActive(true);
+  ShowItem(*cell, index);
+  return CellAt(index);
+}
+
+void RecyclingList::ReturnCellsOutside(int begin, int end) {
+  std::vector<Ref<Node>> leaving;
+  std::erase_if(m_cells, [&](const auto& entry) {
+    const bool outside = entry.first < begin || entry.first >= end;
+    if (outside && entry.second) leaving.push_back(entry.second);
+    return outside;
+  });
+  for (const Ref<Node>& cell : leaving) {
+    if (returnCell) {
+      returnCell(*cell);
+    } else {
+      cell->SetActive(false);
+      m_spares.push_back(cell);
+    }
+  }
+}
+
+void RecyclingList::ResizeContent() {
+  const float endPadding = axis() == kVertical ? padding.bottom : padding.right;
+  content().SetLength(axis(), m_count == 0 ? 0 : LineStart(lineCount()) - gap[axis()] + endPadding);
+}
+
+}  // namespace orvane::inline engine::ui

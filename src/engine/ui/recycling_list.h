@@ -1,0 +1,83 @@
+#pragma once
+
+#include <map>
+
+#include "engine/scene/template.h"
+#include "engine/ui/scroll_view.h"
+
+namespace orvane::inline engine::ui {
+
+/// A component on the root of a cell, which shows the item of an index.
+class ListCell {
+ public:
+  virtual ~ListCell() = default;
+  virtual void SetItem(int index) = 0;
+};
+
+/// A scroll view over any number of items, with cells only for those in view. Cells may differ in template and in
+/// length; one without a size of its own across the list is stretched.
+///
+///     m_list->SetCount(Count(m_rows));
+///     m_list->Refill();
+class RecyclingList : public ScrollView {
+ public:
+  /// Called for every placement, before the cell's `SetItem`. It may answer with `TakeCell`, or from another pool.
+  Callback<Node*(int index)> getCell;
+  /// Gets the cells that leave the view. Unset, the list keeps them for `TakeCell`.
+  Callback<void(Node& cell)> returnCell;
+  /// Above 1 the list is a grid: so many cells share a row, or a column if it scrolls sideways.
+  int lanes = 1;
+  Vec2 gap{0};
+  Insets padding;
+
+  /// A spare copy of the template, or a new one.
+  Node* TakeCell(const TemplatePtr& source);
+
+  int count() const { return m_count; }
+  /// The cells in view keep what they show; missing ones are added before the frame is drawn.
+  void SetCount(int count);
+  /// Gives back every cell, and leaves the list empty and at its start.
+  void Clear();
+  /// Gets all cells anew, with `firstIndex` at the start of the view if the end allows.
+  void Refill(int firstIndex = 0);
+  /// Calls `SetItem` again on the cells in view.
+  void Refresh();
+  void ScrollToIndex(int index);
+  void ScrollToEnd() override;
+
+  /// Of the first cell in view.
+  int firstIndex() const { return m_cells.empty() ? 0 : m_cells.begin()->first; }
+  /// None for an item out of view.
+  Node* CellAt(int index) const;
+
+ private:
+  void OnViewChanged() override;
+
+  int lineCount() const { return (m_count + lanes - 1) / lanes; }
+  float LineLength(int line) const;
+  float LineStart(int line) const;
+  int LineAt(float position) const;
+  float LaneWidth() const;
+  Vec2 CellSize(const Box& cell) const;
+
+  void FillView();
+  void JumpToWantedLine();
+  void PlaceVisibleLines();
+  void MeasureLine(int line);
+  void PlaceLine(int line, float start);
+  Node* ObtainCell(int index);
+  void ReturnCellsOutside(int begin, int end);
+  void ResizeContent();
+
+  int m_count = 0;
+  std::map<int, Ref<Node>> m_cells;
+  std::vector<Ref<Node>> m_spares;
+  /// Of the lines that have been in view; the others are taken to be like the first of those.
+  std::map<int, float> m_lineLengths;
+  std::optional<float> m_usualLength;
+  /// Where to go as soon as the list is active. One past the last line stands for the end.
+  std::optional<int> m_wantedLine;
+  bool m_filling = false;
+};
+
+}  // namespace orvane::inline engine::ui

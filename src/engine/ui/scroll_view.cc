@@ -1,0 +1,159 @@
+#include "engine/ui/scroll_view.h"
+
+#include "engine/ui/canvas.h"
+
+namespace orvane::inline engine::ui {
+namespace {
+
+constexpr float kWheelStep = 130;
+/// Rates of exponential decay, per second.
+constexpr float kWheelRate = 18;
+constexpr float kFlingFriction = 2.8f;
+constexpr float kOvershootFriction = 35;
+constexpr float kSpringRate = 14;
+constexpr float kVelocityMemory = 25;
+/// How much of the pointer's movement the content follows beyond an end.
+constexpr float kOvershootGive = 0.35f;
+constexpr float kRestingSpeed = 8;
+constexpr float kRestingDistance = 0.5f;
+
+constexpr float kBarThickness = 6;
+constexpr float kShortestBar = 40;
+
+float Decay(float rate, float seconds) { return std::exp(-rate * seconds); }
+
+/// The part of `distance` to cover in this frame; all of it once it is too small to see.
+float Approach(float distance, float rate, float seconds) {
+  return std::abs(distance) < kRestingDistance ? distance : distance * (1 - Decay(rate, seconds));
+}
+
+}  // namespace
+
+void ScrollView::SetContent(Box& content, Direction axis) {
+  m_content = &content;
+  m_axis = axis;
+  content.AnchorAt(kTopLeft);
+  content.Fill(Across(axis));
+}
+
+float ScrollView::offset() const {
+  const Vec2 corner = Vec2(m_content->node()->localPosition()) + Vec2(m_content->rect().x, m_content->rect().max().y);
+  return Along(corner - Vec2(box().rect().x, box().rect().max().y));
+}
+
+float ScrollView::maxOffset() const { return std::max(m_content->size()[m_axis] - viewLength(), 0.0f); }
+
+float ScrollView::Overshoot() const { return bounded ? offset() - std::clamp(offset(), 0.0f, maxOffset()) : 0; }
+
+void ScrollView::MoveBy(float distance) {
+  if (distance == 0) return;
+  const Vec2 step = m_axis == kVertical ? Vec2(0, distance) : Vec2(-distance, 0);
+  m_content->SetAnchoredPosition(m_content->anchoredPosition() + step);
+}
+
+void ScrollView::ScrollTo(float target) {
+  box().LayoutNow();
+  StopMoving();
+  MoveBy(std::clamp(target, 0.0f, maxOffset()) - offset());
+}
+
+void ScrollView::CenterOn(const Box& item) {
+  box().LayoutNow();
+  ScrollTo(offset() + Along(box().rect().center() - Vec2(node()->ToLocal(item.worldCenter()))));
+}
+
+float ScrollView::normalizedPosition() const {
+  const float fromStart = InverseLerp(0, maxOffset(), offset());
+  return m_axis == kVertical ? 1 - fromStart : fromStart;
+}
+
+void ScrollView::SetNormalizedPosition(float position) {
+  box().LayoutNow();
+  ScrollTo((m_axis == kVertical ? 1 - position : position) * maxOffset());
+}
+
+void ScrollView::StopMoving() { m_velocity = m_wheelDistance = 0; }
+
+void ScrollView::OnGrab(const PointerEvent& /*event*/) {
+  StopMoving();
+  m_grabbed = true;
+  pointerAction(false);
+}
+
+void ScrollView::OnLetGo(const PointerEvent& /*event*/) {
+  if (std::exchange(m_grabbed, false)) pointerAction(true);
+}
+
+void ScrollView::OnDragBegin(const PointerEvent& event) {
+  m_dragging = true;
+  m_dragPoint = Along(ScreenToLocal(*node(), event.pressPosition).value_or(Vec2(0)));
+}
+
+void ScrollView::OnDrag(const PointerEvent& event) {
+  const auto point = ScreenToLocal(*node(), event.position);
+  if (!m_dragging || !point) return;
+  const float distance = Along(*point) - std::exchange(m_dragPoint, Along(*point));
+  m_draggedThisFrame += distance;
+
+  const float overshootBefore = Overshoot();
+  MoveBy(distance);
+  MoveBy((overshootBefore - Overshoot()) * (1 - kOvershootGive));
+}
+
+void ScrollView::OnDragEnd(const PointerEvent& /*event*/) { m_dragging = false; }
+
+void ScrollView::OnWheel(const PointerEvent& event) {
+  m_velocity = 0;
+  m_wheelDistance += (m_axis == kVertical ? -event.wheel.y : event.wheel.x - event.wheel.y) * kWheelStep;
+}
+
+void ScrollView::OnDisabled() {
+  m_dragging = false;
+  StopMoving();
+  OnLetGo({});
+}
+
+void ScrollView::Coast(float seconds) {
+  if (bounded)
+    m_wheelDistance = std::clamp(m_wheelDistance, std::min(-offset(), 0.0f), std::max(maxOffset() - offset(), 0.0f));
+  const float wheelStep = Approach(m_wheelDistance, kWheelRate, seconds);
+  m_wheelDistance -= wheelStep;
+  MoveBy(wheelStep + m_velocity * seconds);
+
+  m_velocity *= Decay(Overshoot() == 0 ? kFlingFriction : kOvershootFriction, seconds);
+  if (std::abs(m_velocity) < kRestingSpeed) m_velocity = 0;
+  MoveBy(-Approach(Overshoot(), kSpringRate, seconds));
+}
+
+void ScrollView::OnLateFrame() {
+  const bool contentChanged = m_content->needsLayout();
+  if (contentChanged || box().needsLayout()) box().LayoutNow();
+
+  const float seconds = UnscaledDeltaTime();
+  const float dragged = std::exchange(m_draggedThisFrame, 0);
+  if (!m_dragging) {
+    Coast(seconds);
+  } else if (seconds > 0) {
+    m_velocity = Mix(dragged / seconds, m_velocity, Decay(kVelocityMemory, seconds));
+  }
+
+  const bool moved = offset() != m_lastOffset;
+  const bool resized = std::exchange(m_lastSize, box().size()) != box().size();
+  if (moved || resized || contentChanged) OnViewChanged();
+  m_lastOffset = offset();
+  if (moved) onScrolled();
+}
+
+void ScrollView::DrawInFront(DrawList& list, const Paint& paint) const {
+  if (!bounded || maxOffset() < 1) return;
+  const float view = viewLength();
+  const float length = std::max(view * view / (view + maxOffset()), std::min(kShortestBar, view));
+  const float start = (view - length) * InverseLerp(0, maxOffset(), offset());
+  const Rect& rect = box().rect();
+  const Rect bar = m_axis == kVertical
+                       ? Rect{rect.max().x - kBarThickness, rect.max().y - start - length, kBarThickness, length}
+                       : Rect{rect.x + start, rect.y, length, kBarThickness};
+  list.DrawBox(bar, {.fill = barColor, .radius = kBarThickness}, paint);
+}
+
+}  // namespace orvane::inline engine::ui

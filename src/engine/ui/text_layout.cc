@@ -1,0 +1,182 @@
+#include "engine/ui/text_layout.h"
+
+#include <limits>
+
+namespace orvane::inline engine::ui {
+namespace {
+
+/// Keeps rounding errors from breaking a line that was measured to fit exactly.
+constexpr float kFitSlack = 0.05f;
+constexpr float kShrinkStep = 0.04f;
+constexpr std::string_view kEllipsis = "…";
+
+/// Chinese and Japanese have no spaces, and may break before any character but their punctuation.
+bool StartsWithIdeograph(std::string_view text) {
+  const std::string_view character = text.substr(0, 3);
+  return character >= "\u3041" && character <= "\u9fff";
+}
+
+}  // namespace
+
+Paragraph::Paragraph(std::span<const TextRun> runs, const TextStyle& style) : m_style(style) {
+  size_t runOffset = 0;
+  for (const TextRun& run : runs) {
+    const std::string_view text = run.text;
+    for (size_t begin = 0; begin < text.size();) {
+      const size_t end = std::min(text.find('\n', begin), text.size());
+      AppendLine(text.substr(begin, end - begin), runOffset + begin, run);
+      if (end < text.size()) {
+        m_cells.push_back({.kind = Kind::LineBreak, .offset = runOffset + end, .size = run.size.value_or(style.size)});
+      }
+      begin = end + 1;
+    }
+    runOffset += text.size();
+  }
+}
+
+void Paragraph::AppendLine(std::string_view line, size_t offset, const TextRun& run) {
+  const auto shaped = ShapeText(line, m_style.font);
+  for (const ShapedGlyph& glyph : shaped->glyphs) {
+    const std::string_view rest = line.substr(std::min<size_t>(glyph.cluster, line.size()));
+    const bool afterSpace = !m_cells.empty() && m_cells.back().kind == Kind::Space;
+    m_cells.push_back({.kind = rest.starts_with(' ') ? Kind::Space : Kind::Glyph,
+                       .mayBreakBefore = afterSpace || StartsWithIdeograph(rest),
+                       .glyph = glyph,
+                       .offset = offset + glyph.cluster,
+                       .size = run.size.value_or(m_style.size),
+                       .color = run.color});
+  }
+}
+
+size_t Paragraph::LineEnd(size_t begin, float width) const {
+  size_t lastBreak = begin;
+  float pen = 0;
+  for (size_t i = begin; i < m_cells.size(); ++i) {
+    const Cell& cell = m_cells[i];
+    if (cell.kind == Kind::LineBreak) return i + 1;
+    pen += cell.width();
+    if (cell.kind == Kind::Space || i == begin) continue;
+    if (cell.mayBreakBefore) lastBreak = i;
+    if (pen > width + kFitSlack) return lastBreak > begin ? lastBreak : i;
+  }
+  return m_cells.size();
+}
+
+float Paragraph::InkedWidth(std::span<const Cell> cells) {
+  float pen = 0;
+  float width = 0;
+  for (const Cell& cell : cells) {
+    pen += cell.width();
+    if (cell.kind == Kind::Glyph) width = pen;
+  }
+  return width;
+}
+
+Paragraph::Span Paragraph::MakeSpan(size_t begin, size_t end) const {
+  const auto cells = std::span(m_cells).subspan(begin, end - begin);
+  const float fontSize = cells.empty() ? m_style.size : std::ranges::max(cells, {}, &Cell::size).size;
+  return {begin, end, InkedWidth(cells), fontSize};
+}
+
+std::vector<Paragraph::Span> Paragraph::BreakLines(float width) const {
+  if (m_style.overflow != TextOverflow::Wrap) width = std::numeric_limits<float>::infinity();
+  std::vector<Span> lines;
+  size_t begin = 0;
+  do {
+    lines.push_back(MakeSpan(begin, LineEnd(begin, width)));
+    begin = lines.back().end;
+  } while (begin < m_cells.size());
+  return lines;
+}
+
+float Paragraph::LineHeight(const Span& line) const { return line.fontSize * kFontLineHeight * m_style.lineSpacing; }
+
+Vec2 Paragraph::Extent(std::span<const Span> lines) const {
+  Vec2 extent(0);
+  for (const Span& line : lines) extent = {std::max(extent.x, line.width), extent.y + LineHeight(line)};
+  return extent;
+}
+
+Vec2 Paragraph::Measure(float width) const { return Extent(BreakLines(width)); }
+
+bool Paragraph::Fits(Vec2 room) const {
+  const std::vector<Span> lines = BreakLines(room.x);
+  const auto splitsWord = [this](const Span& line) {
+    return line.begin > 0 && !m_cells[line.begin].mayBreakBefore && m_cells[line.begin - 1].kind != Kind::LineBreak;
+  };
+  if (std::ranges::any_of(lines, splitsWord)) return false;
+
+  // A single line may give up the space above and below its letters.
+  const Vec2 extent = Extent(lines);
+  const float height = lines.size() == 1 ? lines.front().fontSize : extent.y;
+  return extent.x <= room.x + kFitSlack && height <= room.y + kFitSlack;
+}
+
+float Paragraph::ScaleToFit(Vec2 room) const {
+  if (m_style.overflow == TextOverflow::Spill) return 1;
+  for (float scale = 1; scale > m_style.minScale; scale -= kShrinkStep) {
+    if (Fits(room / scale)) return scale;
+  }
+  return std::clamp(m_style.minScale, kShrinkStep, 1.0f);
+}
+
+std::vector<Paragraph::Cell> Paragraph::CutShort(const Span& line, float width) const {
+  std::vector<Cell> cells;
+  Cell ellipsis{.glyph = ShapeText(kEllipsis, m_style.font)->glyphs.at(0), .size = line.fontSize};
+  float pen = ellipsis.width();
+  for (size_t i = line.begin; i < line.end; ++i) {
+    ellipsis.offset = m_cells[i].offset;
+    pen += m_cells[i].width();
+    if (pen > width || m_cells[i].kind == Kind::LineBreak) break;
+    cells.push_back(m_cells[i]);
+  }
+  cells.push_back(ellipsis);
+  return cells;
+}
+
+void Paragraph::SetLine(std::span<const Cell> cells, Vec2 pen, Color color, TextLayout& layout) const {
+  for (const Cell& cell : cells) {
+    const float size = cell.size * layout.scale;
+    const float width = cell.width() * layout.scale;
+    layout.characters.push_back({.x = pen.x, .width = width, .offset = cell.offset});
+    if (cell.kind == Kind::Glyph) {
+      layout.glyphs.push_back({.id = cell.glyph.id,
+                               .position = pen + Vec2(cell.glyph.offsetX, cell.glyph.offsetY) * size,
+                               .size = size,
+                               .color = cell.color ? cell.color->WithAlpha(cell.color->a * color.a) : color});
+    }
+    pen.x += width;
+  }
+}
+
+TextLayout Paragraph::Set(const Rect& rect, Color color) const {
+  TextLayout layout{.scale = ScaleToFit(rect.size())};
+  const Vec2 room = rect.size() / layout.scale;
+  const bool mayCut = m_style.overflow != TextOverflow::Spill;
+
+  std::vector<Span> lines = BreakLines(room.x);
+  float height = Extent(lines).y;
+  while (mayCut && lines.size() > 1 && height > room.y + kFitSlack) {
+    height -= LineHeight(lines.back());
+    lines.pop_back();
+  }
+
+  float top = rect.max().y - (room.y - height) * (1 - m_style.align.y) * layout.scale;
+  for (const Span& line : lines) {
+    const bool endsEarly = &line == &lines.back() && line.end < m_cells.size();
+    const bool cut = mayCut && (endsEarly || line.width > room.x + kFitSlack);
+    const std::vector<Cell> shortened = cut ? CutShort(line, room.x) : std::vector<Cell>();
+    const auto cells = cut ? std::span(shortened) : std::span(m_cells).subspan(line.begin, line.end - line.begin);
+
+    const float lineHeight = LineHeight(line) * layout.scale;
+    const Vec2 pen(rect.x + (room.x - InkedWidth(cells)) * m_style.align.x * layout.scale,
+                   top - (lineHeight + line.fontSize * kFontCapHeight * layout.scale) / 2);
+    layout.lines.push_back({top, lineHeight, static_cast<int>(layout.characters.size())});
+    SetLine(cells, pen, color, layout);
+    layout.truncated |= cut;
+    top -= lineHeight;
+  }
+  return layout;
+}
+
+}  // namespace orvane::inline engine::ui

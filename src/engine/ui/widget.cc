@@ -1,0 +1,24 @@
+#include "engine/ui/widget.h"
+
+namespace orvane::inline engine::ui {
+
+Box& Widget::box() const {
+  if (!m_box) m_box = &Box::Of(*node());
+  return *m_box;
+}
+
+Paint Graphic::OwnPaint(const Paint& inherited, Color tint) const {
+  Paint paint = inherited;
+  paint.tint = inherited.tint * tint;
+  paint.grey = std::max(inherited.grey, grey);
+  paint.dissolve = dissolve;
+  if (overlay.a > inherited.overlay.a) paint.overlay = overlay;
+  return paint;
+}
+
+void Group::Shade(Shading& shading) const {
+  shading.paint.tint = shading.paint.tint * m_color;
+  shading.paint.grey = std::max(shading.paint.grey, grey);
+}
+
+}  // namespace orvane::inline engine::ui

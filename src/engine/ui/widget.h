@@ -1,0 +1,89 @@
+#pragma once
+
+#include "engine/animation/tintable.h"
+#include "engine/render/draw_list.h"
+#include "engine/ui/box.h"
+
+namespace orvane::inline engine::ui {
+
+/// As a width to measure at: as much as it likes.
+inline constexpr float kUnlimited = std::numeric_limits<float>::infinity();
+
+/// Whether a setter raises the widget's `onChanged`.
+enum class Notify : bool { No, Yes };
+
+/// What a node hands down to all that is drawn on and below it.
+struct Shading {
+  Paint paint;
+  /// Applied after the world matrices, for effects that leave the nodes where they are.
+  Mat4 warp{1};
+};
+
+/// A component of a UI node. A canvas draws its tree in order, each node's widgets before its children.
+class Widget : public Component {
+ public:
+  Box& box() const;
+
+  /// The steps of drawing, called while the widget is enabled: it may change how its node and all below are drawn,
+  /// then draw behind its children, and at last in front of them. The list is set to the node's coordinates.
+  virtual void Shade(Shading& /*shading*/) const {}
+  virtual void Draw(DrawList& /*list*/, const Paint& /*paint*/) const {}
+  virtual void DrawInFront(DrawList& /*list*/, const Paint& /*paint*/) const {}
+
+ private:
+  mutable Ref<Box> m_box;
+};
+
+/// A widget that shows something, in a colour.
+class Graphic : public Widget, public Tintable {
+ public:
+  /// 1 takes all the colour out.
+  float grey = 0;
+  /// Mixed over it by its own alpha.
+  Color overlay = kWhite.WithAlpha(0);
+  /// 0 is whole and 1 is gone.
+  float dissolve = 0;
+  /// Whether the pointer finds it, and so not what lies behind. Nodes with a pointer handler are found in any case.
+  bool blocksPointer = false;
+
+  /// Multiplies a picture; of a text, it is the colour outside tags.
+  Color color() const override { return m_color; }
+  void SetColor(Color color) override { m_color = color; }
+  Tween FadeTo(float alpha, float seconds);
+  Tween ColorTo(Color target, float seconds);
+
+  /// The size it would like, given so much width.
+  virtual Vec2 Measure(float width) const = 0;
+
+ protected:
+  /// `inherited` with this graphic's effects, and with `tint` on top of its own.
+  Paint OwnPaint(const Paint& inherited, Color tint) const;
+
+ private:
+  Color m_color;
+};
+
+/// Fades a node and all below it, or shuts them off from the pointer.
+class Group final : public Widget, public Tintable {
+ public:
+  float grey = 0;
+  /// Without it the controls below are found by the pointer but do nothing.
+  bool interactable = true;
+  /// Without it the pointer passes through everything below.
+  bool takesPointer = true;
+
+  /// Multiplies all below. Mostly only its `alpha` is used.
+  Color color() const override { return m_color; }
+  void SetColor(Color color) override { m_color = color; }
+  Tween FadeTo(float alpha, float seconds);
+
+  void Shade(Shading& shading) const override;
+
+ private:
+  Color m_color;
+};
+
+/// Hides what its children show outside its rectangle, from the eye and from the pointer.
+class Mask final : public Widget {};
+
+}  // namespace orvane::inline engine::ui

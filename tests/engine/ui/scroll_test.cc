@@ -1,0 +1,138 @@
+#include "engine/support/ui_fixture.h"
+
+namespace orvane::inline engine::ui {
+namespace {
+
+struct NumberedRow : Component, ListCell {
+  void Build(Builder& ui, float height) { ui.Button({}, {}, "").Height(height).LabelInto(label); }
+  void SetItem(int index) override {
+    label->SetText("Row " + std::to_string(index));
+    ++fills;
+  }
+
+  Ref<Label> label;
+  int fills = 0;
+};
+
+TemplatePtr RowOfHeight(float height) {
+  return MakeTemplate("Row", [height](Node& root) { BuildAs<NumberedRow>(root, height); });
+}
+
+class UiScroll : public test::UiTest {
+ protected:
+  /// Spans the screen from 210 to 510 in height.
+  Ref<RecyclingList> MakeList(int count) {
+    const Ref<RecyclingList> list = ui.List(row).Size(400, 300);
+    list->SetCount(count);
+    return list;
+  }
+  static Rect CellOnScreen(const Ref<RecyclingList>& list, int index) {
+    return OnScreen(Ref<Node>(list->CellAt(index))->Get<Box>());
+  }
+
+  TemplatePtr row = RowOfHeight(50);
+  TemplatePtr header = RowOfHeight(120);
+};
+
+TEST_F(UiScroll, ADragScrollsInsteadOfClickingAndSpringsBack) {
+  std::string events;
+  const Ref<ScrollView> view =
+      ui.Scroll([&] {
+          for (int i = 0; i < 10; ++i) {
+            ui.Button({}, {}, std::to_string(i)).Height(100).OnClick(kNoOwner, [&] { events += "click "; });
+          }
+        }).Size(400, 300);
+  view->pointerAction = {kNoOwner, [&](bool up) { events += up ? "up " : "down "; }};
+  EXPECT_FALSE(Driver::CanTap("3"));
+
+  player.Drag("2", {0, 150});
+  StepSeconds(1);
+  EXPECT_NEAR(view->offset(), 150, 1);
+  player.Tap("3");
+  EXPECT_EQ(events, "down up down click up ");
+
+  player.Drag("3", {0, -300});
+  EXPECT_LT(view->offset(), 0);
+  StepSeconds(1);
+  EXPECT_EQ(view->offset(), 0);
+
+  player.Wheel(view, -100);
+  StepSeconds(1);
+  EXPECT_NEAR(view->normalizedPosition(), 0, 1e-4);
+}
+
+TEST_F(UiScroll, AFlingGoesOnAndASidewaysViewMovesLeft) {
+  const Ref<ScrollView> view = ui.Scroll([&] { ui.Area().Size(5000, 100); }, kHorizontal).Size(400, 100);
+  player.Press({800, 360});
+  for (int frame = 1; frame <= 5; ++frame) player.MoveTo({800 - 20 * frame, 360});
+  player.Release();
+  StepSeconds(3);
+  EXPECT_GT(view->offset(), 250);
+  EXPECT_NEAR(view->content().anchoredPosition().x, -view->offset(), 0.01);
+}
+
+TEST_F(UiScroll, ALongListNeedsFewCells) {
+  const Ref<RecyclingList> list = MakeList(100'000);
+  StepFrames();
+  EXPECT_EQ(CellOnScreen(list, 0), (Rect{440, 460, 400, 50}));
+  player.ScrollTo(list, "Row 40");
+  list->ScrollToIndex(5000);
+  EXPECT_EQ(list->firstIndex(), 5000);
+  list->ScrollToEnd();
+  EXPECT_TRUE(Driver::CanTap("Row 99999"));
+  EXPECT_LE(list->content().node()->childCount(), 8);
+}
+
+TEST_F(UiScroll, MixedCellsNeitherOverlapNorJump) {
+  const Ref<RecyclingList> list = MakeList(60);
+  list->gap = Vec2(4);
+  list->getCell = {list, [&](int index) { return list->TakeCell(index % 5 == 0 ? header : row); }};
+  list->ScrollToEnd();
+  EXPECT_EQ(CellOnScreen(list, 59).y, 210);
+
+  player.Press({640, 500});
+  for (int step = 1; step <= 30; ++step) {
+    const int index = list->firstIndex() + 1;
+    const float before = CellOnScreen(list, index).y;
+    player.MoveTo({640, 500 - 15 * step});
+    EXPECT_NEAR(CellOnScreen(list, index).y, before - 15, 0.01);
+    EXPECT_NEAR(CellOnScreen(list, index - 1).y - CellOnScreen(list, index).max().y, 4, 0.01);
+  }
+}
+
+TEST_F(UiScroll, AGridFillsItsLinesAndFollowsItsCount) {
+  const Ref<RecyclingList> list = MakeList(5);
+  list->lanes = 4;
+  StepFrames();
+  EXPECT_EQ(CellOnScreen(list, 4), (Rect{440, 410, 100, 50}));
+
+  const Ref<NumberedRow> kept = list->CellAt(2)->Get<NumberedRow>();
+  list->SetCount(7);
+  list->Refresh();
+  EXPECT_EQ(kept->fills, 2);
+  EXPECT_TRUE(Driver::CanTap("Row 6"));
+  list->SetCount(2);
+  EXPECT_FALSE(Driver::Shows("Row 2"));
+  list->Clear();
+  StepFrames();
+  EXPECT_FALSE(Driver::Shows("Row"));
+}
+
+TEST_F(UiScroll, AHiddenListFillsWhenShownAndHandsCellsBack) {
+  const Ref<RecyclingList> list = MakeList(100);
+  list->returnCell = {kNoOwner, [](Node& cell) { cell.Destroy(); }};
+  list->SetActive(false);
+  list->Refill(20);
+  EXPECT_EQ(list->content().node()->childCount(), 0);
+
+  list->SetActive(true);
+  StepFrames();
+  EXPECT_EQ(list->firstIndex(), 20);
+  list->SetCount(3);
+  StepFrames(2);
+  EXPECT_TRUE(Driver::CanTap("Row 0"));
+  EXPECT_EQ(list->content().node()->childCount(), 3);
+}
+
+}  // namespace
+}  // namespace orvane::inline engine::ui
