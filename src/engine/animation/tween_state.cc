@@ -46,13 +46,24 @@ int TweenState::LoopAt(float played) const {
   return loops == kEndless ? index : std::min(index, loops - 1);
 }
 
+void TweenState::Claim(const TweenState& root) {
+  if (target.channel.empty() || std::exchange(claimed, true)) return;
+  for (const auto& other : TweenRunner::Current().Independent()) {
+    if (other.get() != &root) other->YieldTo(*this);
+  }
+}
+
+void TweenState::ClaimIfAboutToBegin(const TweenState& root) {
+  if (started || delay > 0 || isDone()) return;
+  Claim(root);
+  for (const Part& part : parts) {
+    if (part.start <= 0) part.tween->ClaimIfAboutToBegin(root);
+  }
+}
+
 void TweenState::Begin(const TweenState& root) {
   started = true;
-  if (!target.channel.empty() && !std::exchange(claimed, true)) {
-    for (const auto& other : TweenRunner::Current().Independent()) {
-      if (other.get() != &root) other->YieldTo(*this);
-    }
-  }
+  Claim(root);
   if (!from && drive.get) from = drive.get();
   onStart();
 }
@@ -133,6 +144,11 @@ std::vector<std::shared_ptr<TweenState>> TweenRunner::Independent() const {
 }
 
 void TweenRunner::Advance() {
+  // Before anything moves, or a tween that is being replaced would spoil the starting value of the one that replaces
+  // it.
+  for (const auto& tween : m_tweens) {
+    if (!tween->paused && !tween->inSequence) tween->ClaimIfAboutToBegin(*tween);
+  }
   const Clock& clock = AppClock();
   for (size_t i = 0, count = m_tweens.size(); i < count; ++i) {
     TweenState& tween = *m_tweens[i];

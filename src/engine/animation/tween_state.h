@@ -27,6 +27,8 @@ struct TweenState {
   void Rewind();
   /// Lets a replaced tween take its value back when it next starts.
   void Reclaim();
+  /// Takes its value from older tweens if it has no delay to wait out. `root` is the outermost sequence, or itself.
+  void ClaimIfAboutToBegin(const TweenState& root);
   /// Stops writing wherever `newer` drives the same thing.
   void YieldTo(const TweenState& newer);
   void Write(float t);
@@ -57,6 +59,7 @@ struct TweenState {
 
  private:
   void Play(float time, const TweenState& root);
+  void Claim(const TweenState& root);
   void Begin(const TweenState& root);
   void ShowLoop(float progress, const TweenState& root);
   void ShowEarlier(float time);

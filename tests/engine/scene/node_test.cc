@@ -1,0 +1,74 @@
+#include "engine/scene/scene.h"
+#include "engine/support/scene_fixture.h"
+
+namespace orvane::test {
+namespace {
+
+using Nodes = SceneTest;
+
+TEST(Geometry, AnglesAreLeftHandedAndReadBack) {
+  EXPECT_TRUE(IsNear(FromEuler({0, 90, 0}) * kForward, kRight));
+  EXPECT_TRUE(IsNear(FromEuler({90, 0, 0}) * kForward, -kUp));
+  EXPECT_TRUE(IsNear(FromEuler({0, 0, 90}) * kRight, kUp));
+  for (const Vec3& angles : {Vec3(30, 45, 0), Vec3(330, 200, 70), Vec3(0, 0, 350), Vec3(90, 40, 0)}) {
+    EXPECT_TRUE(IsNear(ToEuler(FromEuler(angles)), angles));
+  }
+  for (const Vec3& direction : {Vec3(1, -2, 3), kUp, -kUp, -kForward}) {
+    EXPECT_TRUE(IsNear(Facing(direction) * kForward, Normalized(direction)));
+  }
+}
+
+TEST_F(Nodes, WorldPlacementFollowsTheParentAndReparentingKeepsEither) {
+  Node* parent = Node::Create("parent");
+  Node* child = parent->AddChild("middle")->AddChild("child");
+  child->SetLocalPosition({0, 0, 1});
+  EXPECT_TRUE(IsNear(child->position(), {0, 0, 1}));
+
+  parent->SetPosition({10, 0, 0});
+  parent->SetEuler({0, -270, 0});
+  parent->SetLocalScale(2);
+  EXPECT_TRUE(IsNear(parent->euler(), {0, 90, 0}));
+  EXPECT_TRUE(IsNear(child->position(), {12, 0, 0}));
+
+  child->SetParent(nullptr, Keep::kWorld);
+  EXPECT_TRUE(IsNear(child->localPosition(), {12, 0, 0}));
+  EXPECT_TRUE(IsNear(child->localEuler(), {0, 90, 0}));
+  EXPECT_TRUE(IsNear(child->localScale(), Vec3(2)));
+
+  child->SetParent(parent);
+  EXPECT_TRUE(IsNear(child->position(), {10, 0, -24}));
+  EXPECT_THROW(parent->SetParent(child), std::invalid_argument);
+
+  parent->SetLocalScale(0);
+  child->SetPosition({1, 2, 3});
+  EXPECT_TRUE(IsNear(child->localPosition(), kZero3));
+}
+
+TEST_F(Nodes, SiblingOrderIsClamped) {
+  Node* parent = Node::Create("parent");
+  Node* a = parent->AddChild("a");
+  Node* b = parent->AddChild("b");
+  Node* c = parent->AddChild("c");
+  c->SetSiblingIndex(-4);
+  a->SetSiblingIndex(99);
+  EXPECT_EQ(parent->children(), (std::vector{c, b, a}));
+}
+
+TEST_F(Nodes, SearchesGoByBaseTypeAndSkipTheInactiveUnlessAsked) {
+  Probe* top = AddProbe("top");
+  Node* off = top->node()->AddChild("off");
+  Host* inside = Spawn<Host>(off);
+  off->SetActive(false);
+
+  EXPECT_EQ(top->node()->FindBelow<Host>(), nullptr);
+  EXPECT_EQ(top->node()->FindAllBelow<Component>(Search::kAll), (std::vector<Component*>{top, inside}));
+  EXPECT_EQ(inside->node()->FindAbove<Probe>(), top);
+  EXPECT_EQ(top->node()->FindChild("off/Spawned"), inside->node());
+  EXPECT_EQ(top->node()->FindChild("Spawned"), nullptr);
+  EXPECT_EQ(app.scene().FindNode("Spawned"), nullptr);
+  off->SetActive(true);
+  EXPECT_EQ(app.scene().FindNode("Spawned"), inside->node());
+}
+
+}  // namespace
+}  // namespace orvane::test
