@@ -1,5 +1,7 @@
 #include "engine/ui/builder.h"
 
+#include "engine/ui/canvas.h"
+
 namespace orvane::inline engine::ui {
 namespace {
 
@@ -15,7 +17,7 @@ void FollowContent(Box& box) {
 }  // namespace
 
 Builder::Builder(Node& root) : m_root(&root), m_parent(&root) {
-  if (root.Get<Box>()) return;
+  if (root.Get<Box>() || root.Get<Canvas>()) return;
   FollowContent(Box::Of(root));
   root.Add<Layout>();
 }
@@ -33,9 +35,7 @@ void Builder::Within(Node& parent, Children children) {
 }
 
 Item<Layout> Builder::Container(std::string name, const LayoutRules& rules, Children children) {
-  Item container(*AddNode(std::move(name)).Add<Layout>(rules));
-  Within(*container.node(), children);
-  return container;
+  return Edit(*AddNode(std::move(name)).Add<Layout>(rules)).Holds(children);
 }
 
 Item<Layout> Builder::Row(Children children) {
@@ -54,21 +54,17 @@ Item<Layout> Builder::Panel(const BoxStyle& style, Children children) {
   return Container("Panel", {}, children).Background(style);
 }
 
-Item<Box> Builder::Area(Children children) {
-  Item area(Box::Of(AddNode("Area")));
-  Within(*area.node(), children);
-  return area;
-}
+Item<Box> Builder::Area(Children children) { return Edit(Box::Of(AddNode("Area"))).Holds(children); }
 
 Item<Label> Builder::Label(const TextStyle& style, std::string_view text) {
-  Item label(*AddNode("Label").Add<ui::Label>());
+  Item label = Edit(*AddNode("Label").Add<ui::Label>());
   label->SetStyle(style);
   label->SetText(text);
   return label;
 }
 
 Item<Image> Builder::Image(Sprite sprite) {
-  Item image(*AddNode("Image").Add<ui::Image>());
+  Item image = Edit(*AddNode("Image").Add<ui::Image>());
   image->SetSprite(std::move(sprite));
   return image;
 }
@@ -76,7 +72,7 @@ Item<Image> Builder::Image(Sprite sprite) {
 Item<Slider> Builder::Bar(const BoxStyle& track, const BoxStyle& fill, Children children) {
   Item<ui::Slider> bar = Container("Bar", {}, {}).Background(track).With<ui::Slider>();
   bar->SetEnabled(false);
-  Within(*bar.node(), [&] {
+  bar.Holds([&] {
     bar->SetParts(Panel(fill).Name("Fill").Fill().box(), nullptr);
     children();
   });
@@ -92,9 +88,7 @@ Item<Button> Builder::Button(const BoxStyle& style, const TextStyle& textStyle, 
 }
 
 Item<Toggle> Builder::Toggle(Children children) {
-  Item<ui::Toggle> toggle = Container("Toggle", kControlRules, {}).With<ui::Toggle>();
-  Within(*toggle.node(), children);
-  return toggle;
+  return Container("Toggle", kControlRules, {}).With<ui::Toggle>().Holds(children);
 }
 
 Item<Slider> Builder::Slider(const SliderStyle& style) {
@@ -103,7 +97,7 @@ Item<Slider> Builder::Slider(const SliderStyle& style) {
     Box& fill = Panel(style.fill).Name("Fill").Fill().box();
     slider->SetParts(fill, &Panel(style.knob).Name("Knob").Size(style.knobSize).At(0, 0).box());
   };
-  Within(*slider.node(), [&] {
+  slider.Holds([&] {
     Panel(style.track, parts).Name("Track").At(0, 0).Height(style.trackHeight).FillWidth(style.knobSize / 2);
   });
   return slider.Feedback(Control::Feedback::Light);
@@ -111,8 +105,8 @@ Item<Slider> Builder::Slider(const SliderStyle& style) {
 
 Item<ComboBox> Builder::ComboBox(const FieldStyle& style) {
   Item<ui::ComboBox> combo = Row().Name("ComboBox").Background(style.panel).With<ui::ComboBox>();
-  combo->Get<Layout>()->EditRules().padding = style.padding;
-  Within(*combo.node(), [&] {
+  combo.Padding(style.padding);
+  combo.Holds([&] {
     combo->SetParts(*Label(style.text).TextAlign(kMidLeft).OneLine().Grow(), style.panel);
     Label(style.text, "▼").TextSize(style.text.size * kComboArrowScale);
   });
@@ -125,8 +119,7 @@ void Builder::FinishTextField(ui::TextField& field, const FieldStyle& style, std
   if (!wraps) text.overflow = TextOverflow::Spill;
   text.align.x = 0;
 
-  Item(field).Name("TextField").Background(style.panel).Feedback(Control::Feedback::None);
-  field.Get<Layout>()->EditRules().padding = style.padding;
+  Edit(field).Name("TextField").Background(style.panel).Padding(style.padding).Feedback(Control::Feedback::None);
   const auto labels = [&] {
     ui::Label& hint =
         *Label(text, placeholder).Name("Placeholder").Fill().Tint(text.color.WithAlpha(kPlaceholderAlpha));

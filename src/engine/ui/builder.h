@@ -9,23 +9,6 @@
 
 namespace orvane::inline engine::ui {
 
-/// A lambda that builds the children of a container. It runs inside the call that it is passed to.
-class Children {
- public:
-  Children() = default;
-  template <std::invocable F>
-  Children(const F& build)  // NOLINT(google-explicit-constructor)
-      : m_lambda(&build), m_call([](const void* lambda) { (*static_cast<const F*>(lambda))(); }) {}
-
-  void operator()() const {
-    if (m_call) m_call(m_lambda);
-  }
-
- private:
-  const void* m_lambda = nullptr;
-  void (*m_call)(const void*) = nullptr;
-};
-
 struct SliderStyle {
   BoxStyle track;
   BoxStyle fill;
@@ -45,23 +28,31 @@ struct FieldStyle {
 /// size, place and wire it:
 ///
 ///     void Greeting::Build(ui::Builder& ui) {
-///       ui.Column([&] {
+///       ui.Column().Width(600).Padding(24).Gap(20).Background(kPanel).Holds([&] {
 ///         m_message = ui.Label(kBody);
-///         ui.Row([&] {
+///         ui.Row().Gap(12).Holds([&] {
 ///           ui.Button(kQuiet, kBody, "Later").Grow().OnClick(this, &Greeting::OnLater);
 ///           m_ok = ui.Button(kLoud, kBody, "Play").Grow().OnClick(this, &Greeting::OnPlay);
-///         }).Gap(12);
-///       }).Width(600).Padding(24).Gap(20).Background(kPanel);
+///         });
+///       });
 ///     }
 ///     AddTemplate("Dialogs/Greeting", ui::BuildAs<Greeting>);
+///
+/// A container that needs no settings takes its children directly: `ui.Row([&] { ... })`.
 class Builder {
  public:
-  /// A root without a box becomes a `Stack`, as large as its children; for a whole screen say `Root().Fill()`.
+  /// A root without a box or a canvas becomes a `Stack`, as large as its children; for a whole screen say
+  /// `Root().Fill()`.
   explicit Builder(Node& root);
 
-  Item<Box> Root() const { return Item(Box::Of(*m_root)); }
+  Item<Box> Root() { return Edit(Box::Of(*m_root)); }
   /// The container whose children are being built.
-  Item<Box> Current() const { return Item(Box::Of(*m_parent)); }
+  Item<Box> Current() { return Edit(Box::Of(*m_parent)); }
+  /// The item for a component that exists.
+  template <class T>
+  Item<T> Edit(T& component) {
+    return Item<T>(*this, component);
+  }
 
   // Containers. They draw nothing unless given a `Background`.
 
@@ -94,7 +85,7 @@ class Builder {
   Item<ui::Button> Button(const BoxStyle& style, Children children = {});
   Item<ui::Button> Button(const BoxStyle& style, const TextStyle& textStyle, std::string_view caption);
   /// The same; mark children `WhenOn` or `WhenOff`. For a choice of one, add `With<ui::ToggleSet>()` to a container.
-  Item<ui::Toggle> Toggle(Children children);
+  Item<ui::Toggle> Toggle(Children children = {});
   Item<ui::Slider> Slider(const SliderStyle& style);
   Item<ui::ComboBox> ComboBox(const FieldStyle& style);
   /// One line, or several if the style's text wraps and is aligned to the top.
@@ -125,7 +116,7 @@ class Builder {
   /// A copy of a template, by path or by pointer.
   template <class T = Box, class Source>
   Item<T> Copy(const Source& source) {
-    return Item<T>(*Ref<T>(Instantiate<T>(source, m_parent)));
+    return Edit(*Ref<T>(Instantiate<T>(source, m_parent)));
   }
   /// Builds more children into a node that exists.
   void Within(Node& parent, Children children);
@@ -154,7 +145,7 @@ void BuildAs(Node& root, Args... args) {
 template <class T, class... Args>
 Item<T> Builder::Embed(Args&&... args) {
   Node* child = Node::Create("Part", m_parent, [&](Node& root) { BuildAs<T, Args&...>(root, args...); });
-  return Item<T>(*child->Get<T>());
+  return Edit(*child->Get<T>());
 }
 
 }  // namespace orvane::inline engine::ui

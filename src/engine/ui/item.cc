@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/ui/recycling_list.h"
+#include "engine/ui/builder.h"
 
 namespace orvane::inline engine::ui {
 namespace {
@@ -15,11 +15,14 @@ Part& Required(Part* part, const Node& node, std::string_view what) {
 
 }  // namespace
 
-LayoutRules& ItemBase::rules() const {
+Node& ItemBase::holder() const {
   const ScrollView* scroll = node()->Get<ScrollView>();
-  const Node& holder = scroll ? *scroll->content().node() : *node();
-  return Required(holder.Get<Layout>(), holder, "layout").EditRules();
+  return scroll ? *scroll->content().node() : *node();
 }
+
+void ItemBase::AddChildren(Children children) const { m_builder->Within(holder(), children); }
+
+LayoutRules& ItemBase::rules() const { return Required(holder().Get<Layout>(), holder(), "layout").EditRules(); }
 
 Graphic& ItemBase::graphic() const { return Required(node()->Get<Graphic>(), *node(), "picture, panel or text"); }
 

@@ -10,6 +10,25 @@
 
 namespace orvane::inline engine::ui {
 
+class Builder;
+
+/// A lambda that builds the children of a container. It runs inside the call that it is passed to.
+class Children {
+ public:
+  Children() = default;
+  template <std::invocable F>
+  Children(const F& build)  // NOLINT(google-explicit-constructor)
+      : m_lambda(&build), m_call([](const void* lambda) { (*static_cast<const F*>(lambda))(); }) {}
+
+  void operator()() const {
+    if (m_call) m_call(m_lambda);
+  }
+
+ private:
+  const void* m_lambda = nullptr;
+  void (*m_call)(const void*) = nullptr;
+};
+
 /// What every `Item` can do, whatever its widget.
 class ItemBase {
  public:
@@ -17,7 +36,12 @@ class ItemBase {
   Box& box() const { return *m_box; }
 
  protected:
-  explicit ItemBase(Node& node) : m_box(&Box::Of(node)) {}
+  ItemBase(Builder& builder, Node& node) : m_builder(&builder), m_box(&Box::Of(node)) {}
+
+  Builder& builder() const { return *m_builder; }
+  /// Where its children go.
+  Node& holder() const;
+  void AddChildren(Children children) const;
 
   /// These throw where the node lacks the part, which is a mistake in the template.
   LayoutRules& rules() const;
@@ -33,6 +57,7 @@ class ItemBase {
   Control& control() const;
 
  private:
+  Builder* m_builder;
   Box* m_box;
 };
 
@@ -41,7 +66,7 @@ class ItemBase {
 template <class T>
 class Item : public ItemBase {
  public:
-  explicit Item(T& widget) : ItemBase(*widget.node()), m_widget(&widget) {}
+  Item(Builder& builder, T& widget) : ItemBase(builder, *widget.node()), m_widget(&widget) {}
 
   T* operator->() const { return m_widget; }
   T& operator*() const { return *m_widget; }
@@ -79,7 +104,7 @@ class Item : public ItemBase {
   /// Adds a component, and goes on with that as the main one: `m_fade = ui.Column(...).With<ui::Group>()`.
   template <class U, class... Args>
   Item<U> With(Args&&... args) {
-    return Item<U>(*node()->template Add<U>(std::forward<Args>(args)...));
+    return Item<U>(builder(), *node()->template Add<U>(std::forward<Args>(args)...));
   }
 
   // Its size. Where none is given it follows the content, or stretches across the parent's layout.
@@ -114,11 +139,12 @@ class Item : public ItemBase {
 
   // Its children. On a scroll view these go to the content.
 
-  Item& Padding(float all) { return Padding(all, all); }
-  Item& Padding(float sides, float ends) { return Padding(sides, ends, sides, ends); }
-  Item& Padding(float left, float top, float right, float bottom) {
-    return SetPadding({left, top, right, bottom}), *this;
-  }
+  /// Builds them. Last in a chain, it lets the settings of a container stand above its content.
+  Item& Holds(Children children) { return AddChildren(children), *this; }
+  /// One number is for all four sides.
+  Item& Padding(Insets insets) { return SetPadding(insets), *this; }
+  Item& Padding(float sides, float ends) { return Padding({sides, ends}); }
+  Item& Padding(float left, float top, float right, float bottom) { return Padding({left, top, right, bottom}); }
   Item& Gap(float gap) { return Gap(gap, gap); }
   Item& Gap(float x, float y) { return SetGap({x, y}), *this; }
   /// Along the row or column.

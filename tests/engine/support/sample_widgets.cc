@@ -26,13 +26,10 @@ constexpr ui::FieldStyle kField{
 
 struct RivalRow : Component, ui::ListCell {
   void Build(ui::Builder& ui) {
-    ui.Button(kWell,
-              [&] {
-                name = ui.Label(kBody).TextAlign(ui::kMidLeft).OneLine().Grow();
-                score = ui.Label(kBody);
-              })
-        .Height(38)
-        .Padding(10, 0);
+    ui.Button(kWell).Height(38).Padding(10, 0).Holds([&] {
+      name = ui.Label(kBody).TextAlign(ui::kMidLeft).OneLine().Grow();
+      score = ui.Label(kBody);
+    });
   }
   void SetItem(int index) override {
     constexpr const char* kRivals[] = {"🥷 Moss", "🧙‍♀️ Juniper", "🧝 Wren",
@@ -61,20 +58,16 @@ ui::Item<ui::Button> Chest(ui::Builder& ui, std::string_view caption, Ref<ui::Im
 SampleWidgets& SampleWidgets::Create() {
   const Node* root = Node::Create("SampleWidgets", nullptr, [](Node& node) {
     node.Add<ui::Canvas>()->referenceSize = {1280, 720};
-    ui::Box::Of(node);
     ui::BuildAs<SampleWidgets>(node);
   });
   return *root->Get<SampleWidgets>();
 }
 
 void SampleWidgets::Build(ui::Builder& ui) {
-  ui.Column([&] {
-      BuildProfile(ui);
-      BuildOptions(ui);
-    })
-      .Anchor(ui::kTopLeft, 20, -16)
-      .Width(270)
-      .Gap(14);
+  ui.Column().Anchor(ui::kTopLeft, 20, -16).Width(270).Gap(14).Holds([&] {
+    BuildProfile(ui);
+    BuildOptions(ui);
+  });
   BuildRivals(ui);
   BuildChests(ui);
   BuildBattleButton(ui);
@@ -82,54 +75,45 @@ void SampleWidgets::Build(ui::Builder& ui) {
 }
 
 void SampleWidgets::BuildProfile(ui::Builder& ui) {
-  ui.Row([&] {
-      ui.Panel({.fill = Color::Hex(0x27496d), .radius = 9}, [&] { ui.Emoji("🧙‍♀️", 40); }).Size(48);
-      ui.Column([&] {
-          ui.Label(kBody, "Guest 4821 <size=14><color=#a9b3d6>Lv 4</color></size>").TextAlign(ui::kMidLeft);
-          ui.Bar(kWell, kBlueFill, [&] { ui.Label(kOverBar, "55 / 100"); }).Height(16)->SetValue(0.55f);
-        })
-          .Grow()
-          .Gap(6);
-      ui.Panel({.fill = Color::Hex(0xef5d6c), .radius = 10}).Size(20).Anchor(ui::kTopRight, 6, 6);
-    })
-      .Background(kPanel)
-      .Padding(10, 8)
-      .Gap(12);
+  ui.Row().Background(kPanel).Padding(10, 8).Gap(12).Holds([&] {
+    ui.Panel({.fill = Color::Hex(0x27496d), .radius = 9}, [&] { ui.Emoji("🧙‍♀️", 40); }).Size(48);
+    ui.Column().Grow().Gap(6).Holds([&] {
+      ui.Label(kBody, "Guest 4821 <size=14><color=#a9b3d6>Lv 4</color></size>").TextAlign(ui::kMidLeft);
+      ui.Bar(kWell, kBlueFill, [&] { ui.Label(kOverBar, "55 / 100"); }).Height(16)->SetValue(0.55f);
+    });
+    ui.Panel({.fill = Color::Hex(0xef5d6c), .radius = 10}).Size(20).Anchor(ui::kTopRight, 6, 6);
+  });
 }
 
 void SampleWidgets::BuildOptions(ui::Builder& ui) {
-  ui.Column([&] {
-      ui.Label(kSmall, "Roll the dice, take the <color=#ffd166>treasure</color> and keep clear of the wolves 🐺.");
-      ui.TextField(kField, "Your name")->onSubmit.Add(this, [this](const std::string& text) {
-        onUsed("typed " + text);
-      });
+  ui.Column().Background(kPanel).Padding(14).Gap(10).Holds([&] {
+    ui.Label(kSmall, "Roll the dice, take the <color=#ffd166>treasure</color> and keep clear of the wolves 🐺.");
+    ui.TextField(kField, "Your name")->onSubmit.Add(this, [this](const std::string& text) { onUsed("typed " + text); });
 
-      const Ref<ui::ComboBox> maps = ui.ComboBox(kField);
-      for (const char* map : {"Meadow", "Harbour", "Frozen Pass"}) maps->AddOption(map);
+    const Ref<ui::ComboBox> maps = ui.ComboBox(kField);
+    for (const char* map : {"Meadow", "Harbour", "Frozen Pass"}) maps->AddOption(map);
 
-      const BoxStyle knob{.fill = kInk, .radius = 11, .shadow = kDropShadow};
-      ui.Slider({.track = kWell, .fill = kBlueFill, .knob = knob, .trackHeight = 8, .knobSize = 22})->SetValue(0.7f);
-      ui.Toggle([&] {
-          ui.Label(kBody, "Music").TextAlign(ui::kMidLeft).Grow();
-          ui.Panel(kField.panel, [&] { ui.Label(kBody, "✓").Tint(kGold).WhenOn(); }).Size(26);
-        })->SetOn(true);
-    })
-      .Background(kPanel)
-      .Padding(14)
-      .Gap(10);
+    const BoxStyle knob{.fill = kInk, .radius = 11, .shadow = kDropShadow};
+    ui.Slider({.track = kWell, .fill = kBlueFill, .knob = knob, .trackHeight = 8, .knobSize = 22})->SetValue(0.7f);
+    ui.Toggle([&] {
+        ui.Label(kBody, "Music").TextAlign(ui::kMidLeft).Grow();
+        ui.Panel(kField.panel, [&] { ui.Label(kBody, "✓").Tint(kGold).WhenOn(); }).Size(26);
+      })->SetOn(true);
+  });
 }
 
 void SampleWidgets::BuildRivals(ui::Builder& ui) {
   Ref<ui::RecyclingList> list;
-  ui.Column([&] {
-      ui.Label(kBody, "Rivals");
-      list = ui.List(MakeTemplate("Rival", ui::BuildAs<RivalRow>)).Grow().Gap(8).Padding(0, 0, 10, 0);
-    })
+  ui.Column()
       .Background(kPanel)
       .Anchor(ui::kTopRight, -20, -16)
       .Size(250, 290)
       .Padding(14, 12, 6, 12)
-      .Gap(10);
+      .Gap(10)
+      .Holds([&] {
+        ui.Label(kBody, "Rivals");
+        list = ui.List(MakeTemplate("Rival", ui::BuildAs<RivalRow>)).Grow().Gap(8).Padding(0, 0, 10, 0);
+      });
   list->SetCount(200);
   list->pointerAction = {this, [this, list](bool up) {
                            if (up && list->offset() > 0) onUsed("scrolled");
@@ -137,19 +121,16 @@ void SampleWidgets::BuildRivals(ui::Builder& ui) {
 }
 
 void SampleWidgets::BuildChests(ui::Builder& ui) {
-  ui.Grid({96, 104},
-          [&] {
-            BoxStyle ready = kPanel;
-            ready.border = kGold;
-            ready.glow = {.color = kGold.WithAlpha(0.6f), .blur = 12};
-            Ref<ui::Image> picture;
-            Chest(ui, "Open!", picture).Background(ready);
-            Chest(ui, "Fading", picture);
-            picture->dissolve = 0.45f;
-            Chest(ui, "Locked", picture).Interactable(false);
-          })
-      .Anchor(ui::kBottomLeft, 20, 96)
-      .Gap(10);
+  ui.Grid({96, 104}).Anchor(ui::kBottomLeft, 20, 96).Gap(10).Holds([&] {
+    BoxStyle ready = kPanel;
+    ready.border = kGold;
+    ready.glow = {.color = kGold.WithAlpha(0.6f), .blur = 12};
+    Ref<ui::Image> picture;
+    Chest(ui, "Open!", picture).Background(ready);
+    Chest(ui, "Fading", picture);
+    picture->dissolve = 0.45f;
+    Chest(ui, "Locked", picture).Interactable(false);
+  });
 }
 
 void SampleWidgets::BuildBattleButton(ui::Builder& ui) {
@@ -167,27 +148,24 @@ void SampleWidgets::BuildTabs(ui::Builder& ui) {
   constexpr std::pair<const char*, const char*> kTabs[] = {
       {"🛒", "Shop"}, {"🃏", "Collection"}, {"⚔️", "Battle"}, {"👥", "Community"}, {"📜", "Journal"}};
   std::vector<Ref<ui::Toggle>> tabs;
-  ui.Row([&] {
-      for (const auto& [icon, caption] : kTabs) {
-        ui.Toggle([&] {
+  ui.Row()
+      .Background({.fill = Color::Hex(0x10152a)})
+      .Anchor(ui::kBottom)
+      .FillWidth()
+      .Centered()
+      .With<ui::ToggleSet>()
+      .Holds([&] {
+        for (const auto& [icon, caption] : kTabs) {
+          ui.Toggle().Vertical().Size(180, 76).Gap(2).Into(tabs).Holds([&] {
             ui.Panel({.fill = Color::Hex(0x2f3c6e)},
                      [&] { ui.Panel({.fill = kGold}).Anchor(ui::kTop).FillWidth().Height(3); })
                 .Fill()
                 .WhenOn();
             ui.Emoji(icon, 36);
             ui.Label(kBody, caption).TextSize(14);
-          })
-            .Vertical()
-            .Size(180, 76)
-            .Gap(2)
-            .Into(tabs);
-      }
-    })
-      .Background({.fill = Color::Hex(0x10152a)})
-      .Anchor(ui::kBottom)
-      .FillWidth()
-      .Centered()
-      .With<ui::ToggleSet>();
+          });
+        }
+      });
   tabs[2]->SetOn(true);
 }
 

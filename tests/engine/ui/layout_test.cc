@@ -32,16 +32,12 @@ TEST_F(UiLayout, ANewParentKeepsTheAnchoredOrTheWorldPlace) {
 
 TEST_F(UiLayout, ARowSharesItsRoomAndClosesGaps) {
   Ref<Box> fixed, single, twice, badge;
-  ui.Row([&] {
-      fixed = ui.Area().Size(100, 40);
-      single = ui.Area().Grow().Height(20).AlignSelf(Align::End);
-      twice = ui.Area().Grow(2).AlignSelf(Align::Stretch);
-      badge = ui.Area().Size(8).Anchor(kTopRight);
-    })
-      .Anchor(kBottomLeft)
-      .Width(440)
-      .Padding(10)
-      .Gap(10);
+  ui.Row().Anchor(kBottomLeft).Width(440).Padding(10).Gap(10).Holds([&] {
+    fixed = ui.Area().Size(100, 40);
+    single = ui.Area().Grow().Height(20).AlignSelf(Align::End);
+    twice = ui.Area().Grow(2).AlignSelf(Align::Stretch);
+    badge = ui.Area().Size(8).Anchor(kTopRight);
+  });
   StepFrames();
   EXPECT_EQ(OnScreen(fixed), (Rect{10, 10, 100, 40}));
   EXPECT_EQ(OnScreen(single), (Rect{120, 10, 100, 20}));
@@ -58,13 +54,9 @@ TEST_F(UiLayout, ARowSharesItsRoomAndClosesGaps) {
 
 TEST_F(UiLayout, AGridTakesAsManyColumnsAsFit) {
   std::vector<Ref<Box>> cells;
-  const Ref<Box> grid = ui.Grid({100, 50},
-                                [&] {
-                                  for (int i = 0; i < 7; ++i) ui.Area().Into(cells);
-                                })
-                            .Anchor(kBottomLeft)
-                            .Width(340)
-                            .Gap(10);
+  const Ref<Box> grid = ui.Grid({100, 50}).Anchor(kBottomLeft).Width(340).Gap(10).Holds([&] {
+    for (int i = 0; i < 7; ++i) ui.Area().Into(cells);
+  });
   StepFrames();
   EXPECT_EQ(grid->height(), 170);
   EXPECT_EQ(OnScreen(cells[2]), (Rect{230, 120, 100, 50}));
@@ -73,15 +65,12 @@ TEST_F(UiLayout, AGridTakesAsManyColumnsAsFit) {
 
 TEST_F(UiLayout, WrappingTextGrowsEveryContainerAboveIt) {
   Ref<Label> label;
-  const Ref<Box> dialog = ui.Column([&] {
-                              ui.Row([&] {
-                                ui.Space(20);
-                                label = ui.Label({.size = 20}, "Short");
-                              });
-                            })
-                              .At(0, 0)
-                              .MaxWidth(240)
-                              .Padding(10);
+  const Ref<Box> dialog = ui.Column().At(0, 0).MaxWidth(240).Padding(10).Holds([&] {
+    ui.Row([&] {
+      ui.Space(20);
+      label = ui.Label({.size = 20}, "Short");
+    });
+  });
   StepFrames();
   EXPECT_LT(dialog->width(), 120);
 

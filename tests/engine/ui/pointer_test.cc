@@ -121,15 +121,15 @@ TEST_F(UiPointer, TheNearestBoxIsPickedUnlessAWidgetCoversIt) {
 
 TEST_F(UiPointer, TogglesInASetAreAChoiceOfOne) {
   std::vector<Ref<Toggle>> tabs;
-  ui.Row([&] {
-      for (const std::string name : {"A", "B"}) {
-        ui.Toggle([&] { ui.Label({}, name + " is on").WhenOn(); })
-            .Name(name)
-            .Size(100)
-            .Into(tabs)
-            .OnChanged(kNoOwner, [this, name](bool on) { events += name + (on ? "+" : "-"); });
-      }
-    }).With<ToggleSet>();
+  ui.Row().With<ToggleSet>().Holds([&] {
+    for (const std::string name : {"A", "B"}) {
+      ui.Toggle([&] { ui.Label({}, name + " is on").WhenOn(); })
+          .Name(name)
+          .Size(100)
+          .Into(tabs)
+          .OnChanged(kNoOwner, [this, name](bool on) { events += name + (on ? "+" : "-"); });
+    }
+  });
   for (const char* name : {"A", "B", "B"}) player.Tap(name);
   EXPECT_EQ(events, "A+A-B+");
   EXPECT_TRUE(Driver::Shows("B is on"));

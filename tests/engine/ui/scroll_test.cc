@@ -36,12 +36,11 @@ class UiScroll : public test::UiTest {
 
 TEST_F(UiScroll, ADragScrollsInsteadOfClickingAndSpringsBack) {
   std::string events;
-  const Ref<ScrollView> view =
-      ui.Scroll([&] {
-          for (int i = 0; i < 10; ++i) {
-            ui.Button({}, {}, std::to_string(i)).Height(100).OnClick(kNoOwner, [&] { events += "click "; });
-          }
-        }).Size(400, 300);
+  const Ref<ScrollView> view = ui.Scroll().Size(400, 300).Holds([&] {
+    for (int i = 0; i < 10; ++i) {
+      ui.Button({}, {}, std::to_string(i)).Height(100).OnClick(kNoOwner, [&] { events += "click "; });
+    }
+  });
   view->pointerAction = {kNoOwner, [&](bool up) { events += up ? "up " : "down "; }};
   EXPECT_FALSE(Driver::CanTap("3"));
 
