@@ -15,8 +15,11 @@ namespace {
 
 // A null member, such as the guild of a player without one, counts as absent.
 nlohmann::json ParseWithoutNulls(const std::string& text) {
-  return nlohmann::json::parse(text, [](int, nlohmann::json::parse_event_t event, nlohmann::json& parsed) {
-    return event != nlohmann::json::parse_event_t::value || !parsed.is_null();
+  using nlohmann::json;
+  return json::parse(text, [](int, json::parse_event_t event, json& parsed) {
+    if (event != json::parse_event_t::object_end) return true;
+    std::erase_if(parsed.get_ref<json::object_t&>(), [](const auto& member) { return member.second.is_null(); });
+    return true;
   });
 }
 
