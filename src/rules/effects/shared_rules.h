@@ -4,8 +4,10 @@
 #include <span>
 #include <string_view>
 
+#include "rules/effects/status/variable_data.h"
 #include "rules/events/rule_enums.h"
 #include "rules/fwd.h"
+#include "tables/match/action_card_data_table.h"
 
 // The rules that requests, cards, magics, forts and objects on blocks have in common.
 namespace orvane::rules {
@@ -22,13 +24,17 @@ StatusEffectResultPtr GenerateRemoveStatusEffectResultToMove(Player& player);
 /// Carries out the teleports that the result's skills asked for, and drops those that cannot be made.
 void CheckSkillMoveDataList(BehaviourResult& result, IGameData& game);
 
+/// Lets the first held card of that action fire by itself, unless it is locked. Null when it does not fire.
+CardUseDataPtr UseHeldCard(Player& player, tables::CardAction action);
+
 /// A whole attack, with the counter cards, stealth and fort guards that may stop it. `card` may be null.
 DirectAttackResultPtr DirectAttackToPlayer(Player& attacker, Player* defender, const tables::ActionCardData* card,
                                            float attackRate, std::string_view basicAttackEffectPath = {});
 
 /// Lays the status effect that a card names, at the given values. Null when the table lacks it.
 StatusEffectResultPtr AddCardStatusEffect(const tables::ActionCardData& card, Player& caster, Player& target,
-                                          const struct VariableData& values);
+                                          const VariableData& values);
+VariableData StatusValuesOf(const tables::ActionCardData& card);
 // These use the row's own values, and also answer null for a target who is missing or jailed in an enemy fort.
 StatusEffectResultPtr ActivateStatusEffectFromCard(const tables::ActionCardData& card, Player& user, Player* target);
 StatusEffectResultPtr ActivateStatusEffectFromMagic(const tables::MagicData& magic, Player& user, Player* target);

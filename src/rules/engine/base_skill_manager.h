@@ -19,14 +19,12 @@ class BaseSkillManager {
                                                 const BaseSkillApplyArgPtr& applyArg = nullptr);
 
   BaseEventDataList OnEventGameStart();
-  void OnEventEnterPrison(Player& prisoner, const Player& baseOwner);
+  void OnEventEnterPrison(const Player& baseOwner);
   BaseEventDataPtr OnEventArriveBase(const Player& owner);
   BaseEventDataPtr OnEventLeaveBase(const Player& owner);
   BaseEventDataPtr OnEventPlayerDirectHit(Player& attackPlayer, const Player& hitPlayer);
 
  private:
-  BaseSkillElement* FindFortOf(const Player& owner) const;
-
   std::vector<PlayerBaseSkill*> m_baseSkills;
 };
 

@@ -28,7 +28,7 @@ struct BehaviourResult {
   bool HasAppliedSkills() const;
   bool HasAppliedSkillsWithCasterNumber(uint32_t casterNumber) const;
   /// Replays the skill steps on a new running copy of the players' stats.
-  RealTimeDeltaStatCache CalculateRealTimeDeltaStat(IGameData& gameData);
+  RealTimeDeltaStatCache CalculateRealTimeDeltaStat(const IGameData& gameData);
   AttackDataPtr CalculateAttackData(uint32_t casterPlayerNumber) const;
 
   SkillResultPtr skillResult;

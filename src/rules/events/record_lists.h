@@ -33,4 +33,12 @@ std::vector<std::shared_ptr<Record>> FindAll(const std::vector<std::shared_ptr<R
   return found;
 }
 
+/// Merges a part of another result into this one, which is created when it first has something to take.
+template <class Result>
+void MergeInto(std::shared_ptr<Result>& result, const std::shared_ptr<Result>& other) {
+  if (!other) return;
+  if (!result) result = std::make_shared<Result>();
+  result->CombineResult(other);
+}
+
 }  // namespace orvane::rules
