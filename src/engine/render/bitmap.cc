@@ -49,15 +49,16 @@ Bitmap NeighbourExtremes(const Bitmap& source, Pick pick) {
 
 }  // namespace
 
-std::optional<Bitmap> Bitmap::Decode(std::span<const uint8_t> file) {
+std::optional<Bitmap> Bitmap::Decode(std::string_view file) {
   if (file.empty() || file.size() > INT_MAX) return std::nullopt;
   const int length = static_cast<int>(file.size());
+  const auto* bytes = reinterpret_cast<const uint8_t*>(file.data());
   int width = 0, height = 0, channels = 0;
-  if (!stbi_info_from_memory(file.data(), length, &width, &height, &channels)) return std::nullopt;
+  if (!stbi_info_from_memory(bytes, length, &width, &height, &channels)) return std::nullopt;
   if (width > kMaxDecodedSide || height > kMaxDecodedSide) return std::nullopt;
 
   const std::unique_ptr<uint8_t, void (*)(void*)> decoded(
-      stbi_load_from_memory(file.data(), length, &width, &height, &channels, kChannels), stbi_image_free);
+      stbi_load_from_memory(bytes, length, &width, &height, &channels, kChannels), stbi_image_free);
   if (!decoded) return std::nullopt;
 
   Bitmap bitmap(width, height);

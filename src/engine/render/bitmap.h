@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <optional>
-#include <span>
+#include <string_view>
 #include <vector>
 
 namespace orvane::inline engine {
@@ -19,7 +19,7 @@ struct Bitmap {
   Bitmap(int width, int height) : width(width), height(height), pixels(static_cast<size_t>(width) * height) {}
 
   /// Reads a PNG or a JPEG. Nothing for damaged or unreasonably large ones.
-  static std::optional<Bitmap> Decode(std::span<const uint8_t> file);
+  static std::optional<Bitmap> Decode(std::string_view file);
 
   bool empty() const { return pixels.empty(); }
   Pixel& At(int x, int y) { return pixels[static_cast<size_t>(y) * width + x]; }

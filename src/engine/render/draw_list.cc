@@ -95,6 +95,7 @@ DrawList::DrawList(Batcher& batcher, const Mat4& toClip, bool depthTest)
 }
 
 void DrawList::SetTransform(const Mat4& transform) {
+  m_transform = transform;
   m_localToClip = m_toClip * transform;
   UpdatePixelGrid();
 }
@@ -110,8 +111,7 @@ void DrawList::UpdatePixelGrid() {
   m_pixelsPerUnit = std::max({Length(right), Length(up), kTolerance});
   m_originInPixels = Vec2(origin) / w * half + half;
   const float slant = std::abs(right.y) + std::abs(up.x) + std::abs(right.x - up.y);
-  // Things in the world glide with the camera, and would shiver if they kept to whole pixels.
-  m_upright = m_pass == Pass::Blend && right.x > 0 && slant < kTolerance * m_pixelsPerUnit;
+  m_upright = snapToPixels && right.x > 0 && slant < kTolerance * m_pixelsPerUnit;
 }
 
 Vec2 DrawList::Snapped(Vec2 point) const {

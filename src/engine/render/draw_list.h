@@ -81,8 +81,12 @@ class DrawList {
   /// `toClip` takes what the transforms give (screen pixels, or the world) to clip space.
   DrawList(Batcher& batcher, const Mat4& toClip, bool depthTest);
 
+  /// Puts edges and baselines on whole pixels where the transform allows. Things that glide would shiver with it.
+  bool snapToPixels = true;
+
   /// Where the coordinates of the following calls lie. It replaces the previous transform.
   void SetTransform(const Mat4& transform);
+  const Mat4& transform() const { return m_transform; }
 
   /// Limits drawing to `rect`, as placed by the current transform, within the clips before it.
   void PushClip(const Rect& rect);
@@ -108,6 +112,7 @@ class DrawList {
   Batcher& m_batcher;
   Mat4 m_toClip;
   Pass m_pass;
+  Mat4 m_transform{1};
   Mat4 m_localToClip;
   // Pixels to a local unit, and where the local origin lies in pixels.
   float m_pixelsPerUnit = 1;

@@ -90,6 +90,7 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
   m_faces.clear();
   FT_Done_FreeType(m_freeType);
+  FcFini();
 }
 
 FontLibrary::FaceId FontLibrary::MainFace(FontStyle style) {

@@ -27,6 +27,8 @@ class Renderer : public Component {
   virtual void DrawEarly(View& /*view*/, DrawStage /*stage*/) {}
   /// Draws what blends, after the stages: by sorting order, then from far to near.
   virtual void Draw(View& /*view*/) {}
+  /// True for a canvas, which draws the particles below its node in their place among its widgets.
+  virtual bool drawsParticlesBelow() const { return false; }
 };
 
 /// A renderer whose look comes from materials. Its own colour multiplies theirs; tweens and clips drive that one.

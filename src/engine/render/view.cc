@@ -30,7 +30,11 @@ View::View(Batcher& batcher, const Camera* camera, std::span<Light* const> light
 
 DrawList View::ScreenList() { return {m_batcher, m_screenToClip, /*depthTest=*/false}; }
 
-DrawList View::WorldList() { return {m_batcher, m_worldToClip, /*depthTest=*/true}; }
+DrawList View::WorldList() {
+  DrawList list(m_batcher, m_worldToClip, /*depthTest=*/true);
+  list.snapToPixels = false;
+  return list;
+}
 
 float View::PixelSizeAt(Vec3 point) const {
   constexpr float kMinDepth = 0.01f;

@@ -1,0 +1,137 @@
+#include "engine/render/graphics.h"
+
+#include "core/lists.h"
+#include "engine/render/renderer.h"
+#include "engine/render/screen.h"
+#include "engine/render/screen_grid.h"
+#include "engine/render/view.h"
+#include "engine/scene/scene.h"
+
+namespace orvane::inline engine {
+namespace {
+
+constexpr size_t kMaxScratchTextures = 12;
+// In heights of the picture.
+constexpr float kVignetteBlurRadius = 0.012f;
+
+template <class T>
+std::vector<T*> EnabledInScene() {
+  std::vector<T*> found = Scene::Current().FindAll<T>();
+  std::erase_if(found, [](const T* component) { return !component->activeAndEnabled(); });
+  return found;
+}
+
+// Those with a target come first, so that the others see this frame's picture in it.
+std::vector<Camera*> CamerasToDraw() {
+  std::vector<Camera*> cameras = Scene::Current().FindAll<Camera>();
+  std::erase_if(cameras, [](const Camera* camera) {
+    return !camera->enabled() && !(camera->target && camera->renderRequested());
+  });
+  StableSort(cameras, [](const Camera* a, const Camera* b) {
+    return std::pair(!a->target, a->depth) < std::pair(!b->target, b->depth);
+  });
+  return cameras;
+}
+
+void SortFarToNear(std::vector<Renderer*>& renderers, const View& view) {
+  StableSort(renderers, [&](const Renderer* a, const Renderer* b) {
+    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+    return view.DepthOf(a->node()->position()) > view.DepthOf(b->node()->position());
+  });
+}
+
+float VignetteAt(Vec2 fraction) { return glm::smoothstep(0.3f, 1.0f, RadialDistance(fraction)); }
+
+}  // namespace
+
+void Graphics::DrawFrame() {
+  const glm::ivec2 size = glm::max(Screen::Current().size, 1.0f);
+  if (m_frame->size != size) m_frame = std::make_shared<Texture>(size);
+  if (m_scratch.size() > kMaxScratchTextures) m_scratch.clear();
+  m_textures.Trim();
+  m_gpu.Trim();
+  m_gpu.drawCalls = 0;
+
+  std::vector<Renderer*> renderers = EnabledInScene<Renderer>();
+  StableSort(renderers, [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
+  const std::vector<Light*> lights = EnabledInScene<Light>();
+
+  m_gpu.Clear(*m_frame, kBlack);
+  for (const Camera* camera : CamerasToDraw()) {
+    Texture& target = TargetOf(*camera);
+    m_gpu.Clear(target, camera->target ? camera->background.value_or(kClear) : camera->background);
+    DrawView(camera, target, renderers, lights);
+    ApplyPostEffects(camera->post, target);
+  }
+  DrawView(nullptr, *m_frame, renderers, lights);
+}
+
+Texture& Graphics::TargetOf(const Camera& camera) {
+  return camera.target ? *m_textures.FindWhole(camera.target).texture : *m_frame;
+}
+
+void Graphics::DrawView(const Camera* camera, Texture& target, std::vector<Renderer*> renderers,
+                        std::span<Light* const> lights) {
+  std::erase_if(renderers, [camera](const Renderer* renderer) { return !renderer->ShownBy(camera); });
+  m_batcher.Reset(target.size);
+  View view(m_batcher, camera, lights);
+  for (const DrawStage stage : {DrawStage::Backdrop, DrawStage::Solids, DrawStage::Edges, DrawStage::Ground}) {
+    for (Renderer* renderer : renderers) renderer->DrawEarly(view, stage);
+  }
+  if (camera) SortFarToNear(renderers, view);
+  for (Renderer* renderer : renderers) renderer->Draw(view);
+  m_gpu.Draw(target, m_batcher.batches());
+}
+
+void Graphics::ApplyPostEffects(const PostEffects& post, Texture& target) {
+  if (post.profile != ColorProfile{}) {
+    Texture& copy = Scratch(target.size, 0);
+    m_gpu.Copy(target, copy);
+    DrawThrough(Program::Grade, copy, target, post.profile.tint,
+                {post.profile.saturation, post.profile.contrast, 0, 0});
+  }
+  if (post.blur > 0) DrawThrough(Program::Picture, Blurred(target, post.blur), target, kWhite, Vec4(0));
+
+  Texture* soft = post.vignetteBlur > 0 ? &Blurred(target, kVignetteBlurRadius * target.size.y) : nullptr;
+  m_batcher.Reset(target.size);
+  if (soft) {
+    AddScreenGrid(m_batcher, {Program::Picture, Pass::Blend, soft},
+                  [&](Vec2 fraction) { return kWhite.WithAlpha(2 * post.vignetteBlur * VignetteAt(fraction)); });
+  }
+  if (post.vignette > 0) {
+    AddScreenGrid(m_batcher, {Program::Flat, Pass::Blend},
+                  [&](Vec2 fraction) { return kBlack.WithAlpha(post.vignette * VignetteAt(fraction)); });
+  }
+  m_gpu.Draw(target, m_batcher.batches());
+}
+
+// The picture is halved until the radius is within the reach of the shader's few samples.
+Texture& Graphics::Blurred(Texture& source, float radius) {
+  constexpr float kReach = 4;
+  Texture* picture = &source;
+  for (; radius > kReach && picture->size.y > 1; radius /= 2) {
+    Texture& half = Scratch(glm::max(picture->size / 2, 1), 0);
+    DrawThrough(Program::Picture, *picture, half, kWhite, Vec4(0));
+    picture = &half;
+  }
+  const Vec2 step = radius / kReach / Vec2(picture->size);
+  Texture& across = Scratch(picture->size, 1);
+  Texture& result = Scratch(picture->size, 0);
+  DrawThrough(Program::Blur, *picture, across, kWhite, {step.x, 0, 0, 0});
+  DrawThrough(Program::Blur, across, result, kWhite, {0, step.y, 0, 0});
+  return result;
+}
+
+void Graphics::DrawThrough(Program program, Texture& source, Texture& target, Color color, Vec4 extra) {
+  m_batcher.Reset(target.size);
+  AddScreenQuad(m_batcher, {program, Pass::Replace, &source}, color, extra);
+  m_gpu.Draw(target, m_batcher.batches());
+}
+
+Texture& Graphics::Scratch(glm::ivec2 size, int index) {
+  std::shared_ptr<Texture>& texture = m_scratch[{size.x, size.y, index}];
+  if (!texture) texture = std::make_shared<Texture>(size);
+  return *texture;
+}
+
+}  // namespace orvane::inline engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/render/camera.h"
+#include "engine/render/gpu.h"
+
+namespace orvane::inline engine {
+
+class Light;
+class Renderer;
+
+/// Turns the scene of the current App into a picture: each camera with its post effects, then the overlay.
+/// It needs a `Window` for as long as it lives.
+class Graphics {
+ public:
+  /// Draws the scene as it is now, at the size of the `Screen`.
+  void DrawFrame();
+
+  // These concern the frame that was drawn last.
+  void CopyToWindow(glm::ivec2 windowSize) { m_gpu.CopyToWindow(*m_frame, windowSize); }
+  Bitmap ReadFrame() { return m_gpu.Read(*m_frame); }
+  int drawCalls() const { return m_gpu.drawCalls; }
+
+ private:
+  Texture& TargetOf(const Camera& camera);
+  void DrawView(const Camera* camera, Texture& target, std::vector<Renderer*> renderers,
+                std::span<Light* const> lights);
+  void ApplyPostEffects(const PostEffects& post, Texture& target);
+  Texture& Blurred(Texture& source, float radius);
+  void DrawThrough(Program program, Texture& source, Texture& target, Color color, Vec4 extra);
+  Texture& Scratch(glm::ivec2 size, int index);
+
+  Gpu m_gpu;
+  TextureCache m_textures;
+  Batcher m_batcher{m_textures};
+  std::shared_ptr<Texture> m_frame = std::make_shared<Texture>(glm::ivec2(1));
+  // By width, height and index.
+  std::map<std::array<int, 3>, std::shared_ptr<Texture>> m_scratch;
+};
+
+}  // namespace orvane::inline engine

@@ -1,0 +1,262 @@
+#include "engine/animation/particles.h"
+#include "engine/platform/display.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/picture.h"
+#include "engine/render/screen.h"
+#include "engine/render/view.h"
+#include "engine/support/app_fixture.h"
+#include "engine/support/sample_board.h"
+#include "engine/support/sample_widgets.h"
+
+namespace orvane {
+namespace {
+
+constexpr Color kPureRed{1, 0, 0, 1};
+constexpr Color kPureGreen{0, 1, 0, 1};
+constexpr Color kPureBlue{0, 0, 1, 1};
+
+/// Fills the overlay's draw list.
+class Sketch : public Renderer {
+ public:
+  explicit Sketch(std::function<void(DrawList&)> draw) : m_draw(std::move(draw)) {}
+
+  bool ShownBy(const Camera* camera) const override { return !camera; }
+  void Draw(View& view) override {
+    DrawList list = view.ScreenList();
+    m_draw(list);
+  }
+
+ private:
+  std::function<void(DrawList&)> m_draw;
+};
+
+/// A screen of 100 by 100 pixels, on which a unit of the world is a pixel and the origin is the bottom left.
+class DrawingTest : public test::AppTest {
+ protected:
+  Camera* AddCamera() {
+    auto* camera = Spawn<Camera>();
+    camera->orthographic = true;
+    camera->halfHeight = 50;
+    camera->node()->SetPosition({50, 50, -200});
+    return camera;
+  }
+  MeshRenderer* AddBox(Vec3 center, float side, Color color) {
+    Node* node = Node::Create("Box");
+    node->SetPosition(center);
+    return node->Add<MeshRenderer>(Mesh::Box(Vec3(side)), Material::Unlit(color));
+  }
+  void Draw() { picture = display.Capture(); }
+  void Draw(std::function<void(DrawList&)> sketch) {
+    Node* node = Node::Create("Sketch");
+    node->Add<Sketch>(std::move(sketch));
+    Draw();
+    node->Destroy();
+  }
+  testing::AssertionResult Shows(int x, int y, Color expected) const {
+    const Bitmap::Pixel pixel = picture.At(x, picture.height - 1 - y);
+    const Vec3 seen = Vec3(pixel.r, pixel.g, pixel.b) / 255.0f;
+    if (Distance(seen, {expected.r, expected.g, expected.b}) < 0.03f) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "it shows " << seen.x << ", " << seen.y << ", " << seen.z;
+  }
+  int CountRed(int from, int to) const {
+    return static_cast<int>(std::ranges::count_if(picture.pixels, [=](auto p) { return p.r >= from && p.r <= to; }));
+  }
+
+  Display display{app, {.size = {100, 100}, .offscreen = true}};
+  Bitmap picture;
+};
+
+TEST_F(DrawingTest, BoxHasCrispSidesRoundCornersAndABorder) {
+  Draw([](DrawList& list) {
+    list.DrawBox({10.3f, 10, 60, 40},
+                 {.fill = kPureRed, .radius = 12, .radiusBottom = 0, .borderWidth = 2, .border = kPureGreen});
+  });
+  EXPECT_TRUE(Shows(9, 30, kBlack));
+  EXPECT_TRUE(Shows(10, 30, kPureGreen));
+  EXPECT_TRUE(Shows(12, 30, kPureRed));
+  EXPECT_TRUE(Shows(11, 48, kBlack));
+  EXPECT_TRUE(Shows(10, 10, kPureGreen));
+}
+
+TEST_F(DrawingTest, LargeTranslucentBoxHasNoSeams) {
+  Screen::Current().size = {400, 400};
+  Draw([](DrawList& list) { list.DrawBox({0, 0, 400, 400}, {.fill = kPureRed.WithAlpha(0.5f), .radius = 0.45f}); });
+  EXPECT_GE(CountRed(124, 130), 400 * 400 - 4);
+}
+
+TEST_F(DrawingTest, ClipsNestAndFollowTheirTransform) {
+  Draw([](DrawList& list) {
+    list.PushClip({0, 0, 100, 50});
+    list.SetTransform(ComposeMatrix({50, 50, 0}, AboutAxis(kForward, 45), {-1, 1, 1}));
+    list.PushClip({-20, -20, 40, 40});
+    list.SetTransform(Mat4(1));
+    list.DrawSprite({0, 0, 100, 100}, Sprite::Square(), {.tint = kPureRed});
+    list.PopClip();
+    list.DrawBox({0, 0, 10, 100}, {.fill = kPureGreen});
+  });
+  EXPECT_TRUE(Shows(50, 25, kPureRed));
+  EXPECT_TRUE(Shows(33, 33, kBlack));
+  EXPECT_TRUE(Shows(50, 55, kBlack));
+  EXPECT_TRUE(Shows(5, 25, kPureGreen));
+  EXPECT_TRUE(Shows(5, 75, kBlack));
+}
+
+TEST_F(DrawingTest, FillModesShowTheirPart) {
+  struct Case {
+    FillMode mode;
+    float amount;
+    glm::ivec2 shown, hidden;
+  };
+  for (const Case& each :
+       {Case{FillMode::Left, 0.3f, {20, 50}, {40, 50}}, Case{FillMode::Right, 0.3f, {80, 50}, {60, 50}},
+        Case{FillMode::Bottom, 0.3f, {50, 20}, {50, 40}}, Case{FillMode::Top, 0.3f, {50, 80}, {50, 60}},
+        Case{FillMode::Clockwise, 0.25f, {75, 75}, {75, 25}}, Case{FillMode::Clockwise, 0.75f, {25, 25}, {25, 75}},
+        Case{FillMode::CounterClockwise, 0.25f, {25, 75}, {75, 75}}}) {
+    SCOPED_TRACE(static_cast<int>(each.mode));
+    Draw([&](DrawList& list) {
+      list.DrawSprite({0, 0, 100, 100}, Sprite::Square(), {.fillAmount = each.amount, .fillMode = each.mode});
+    });
+    EXPECT_TRUE(Shows(each.shown.x, each.shown.y, kWhite));
+    EXPECT_TRUE(Shows(each.hidden.x, each.hidden.y, kBlack));
+    EXPECT_NEAR(CountRed(255, 255), each.amount * 10'000, 100);
+  }
+}
+
+TEST_F(DrawingTest, BatchingJoinsWhatLiesApartAndKeepsTheOrderOfWhatOverlaps) {
+  Draw([](DrawList& list) {
+    for (float x = 0; x < 100; x += 20) {
+      list.DrawBox({x, 0, 15, 15}, {.fill = kPureRed});
+      list.DrawSprite({x + 2, 2, 10, 10}, Sprite::Square(), {.tint = kPureGreen});
+    }
+    list.DrawBox({4, 4, 4, 4}, {.fill = kPureBlue});
+  });
+  EXPECT_EQ(display.drawCalls(), 3);
+  EXPECT_TRUE(Shows(86, 6, kPureGreen));
+  EXPECT_TRUE(Shows(6, 6, kPureBlue));
+}
+
+TEST_F(DrawingTest, PicturesSurviveTheTexturePagesFillingUp) {
+  Screen::Current().size = {1100, 1100};
+  Bitmap art(1100, 1100);
+  for (int round = 1; round <= 6; ++round) {
+    std::ranges::fill(art.pixels, Bitmap::Pixel{static_cast<uint8_t>(40 * round), 0, 0, 255});
+    Draw([sprite = Sprite::FromBitmap(art)](DrawList& list) {
+      list.DrawSprite({0, 0, 1100, 1100}, sprite);
+      list.DrawSprite({0, 0, 20, 20}, Sprite::Disc());
+    });
+    EXPECT_TRUE(Shows(500, 500, Color::FromBytes(40 * round, 0, 0)));
+    EXPECT_TRUE(Shows(10, 10, kWhite));
+  }
+}
+
+TEST_F(DrawingTest, SolidsHideByDepthAndBlendedThingsFollowTheirSortingOrder) {
+  AddCamera();
+  AddBox({30, 50, 0}, 20, kPureRed);
+  AddBox({40, 50, 50}, 20, kPureGreen);
+  MeshRenderer* near = AddBox({80, 50, 0}, 20, kPureRed.WithAlpha(0.99f));
+  MeshRenderer* far = AddBox({80, 50, 50}, 20, kPureBlue.WithAlpha(0.99f));
+  Draw();
+  EXPECT_TRUE(Shows(35, 50, kPureRed));
+  EXPECT_TRUE(Shows(45, 50, kPureGreen));
+  EXPECT_TRUE(Shows(80, 50, kPureRed));
+
+  far->sortingOrder = near->sortingOrder + 1;
+  Draw();
+  EXPECT_TRUE(Shows(80, 50, kPureBlue));
+}
+
+TEST_F(DrawingTest, MeshEdgesAreSmoothUnlessSwitchedOff) {
+  Camera* camera = AddCamera();
+  AddBox({50, 50, 0}, 50, kPureRed)->node()->SetEuler({0, 0, 20});
+  Draw();
+  EXPECT_GT(CountRed(20, 235), 120);
+  camera->smoothEdges = false;
+  Draw();
+  EXPECT_EQ(CountRed(20, 235), 0);
+}
+
+TEST_F(DrawingTest, MaterialsAreSharedUntilOwnedAndOverridesWin) {
+  AddCamera();
+  MeshRenderer* owner = AddBox({20, 50, 0}, 20, kWhite);
+  MeshRenderer* sharer = AddBox({50, 50, 0}, 20, kWhite);
+  MeshRenderer* overridden = AddBox({80, 50, 0}, 20, kWhite);
+  owner->materials = overridden->materials = sharer->materials;
+  owner->OwnMaterial().Set(property::kColor, kPureGreen);
+  sharer->materials[0]->Set(property::kColor, kPureRed);
+  overridden->overrides.Set(property::kHitFlash, 1);
+  Draw();
+  EXPECT_TRUE(Shows(20, 50, kPureGreen));
+  EXPECT_TRUE(Shows(50, 50, kPureRed));
+  EXPECT_TRUE(Shows(80, 50, kWhite));
+}
+
+TEST_F(DrawingTest, MasksDecideWhatCamerasAndLightsReach) {
+  AddCamera()->layerMask = LayerBit(0) | LayerBit(20);
+  Spawn<Light>()->layerMask = LayerBit(20);
+  Atmosphere::Current().ambient = kWhite.Shaded(0.25f);
+  for (const auto& [x, layer] : {std::pair{20, 0}, {50, 20}, {80, 5}}) {
+    MeshRenderer* box = AddBox({x, 50, 0}, 20, kWhite);
+    box->materials = {Material::Lit()};
+    box->node()->layer = layer;
+  }
+  Draw();
+  EXPECT_TRUE(Shows(20, 50, kWhite.Shaded(0.25f)));
+  EXPECT_TRUE(Shows(50, 50, kWhite.Shaded(0.75f)));
+  EXPECT_TRUE(Shows(80, 50, kBlack));
+}
+
+TEST_F(DrawingTest, DissolveTakesAwayMoreAndMore) {
+  AddCamera();
+  MeshRenderer* box = AddBox({50, 50, 0}, 80, kPureRed);
+  int before = 100 * 100;
+  for (const float amount : {0.0f, 0.45f, 0.7f, 1.0f}) {
+    box->overrides.Set(property::kDissolve, amount);
+    Draw();
+    EXPECT_LT(CountRed(1, 255), before) << amount;
+    before = CountRed(1, 255);
+  }
+  EXPECT_EQ(before, 0);
+}
+
+TEST_F(DrawingTest, HiddenCameraDrawsIntoItsTextureOnRequest) {
+  Camera* camera = AddCamera();
+  camera->target = Sprite::RenderTexture({32, 32});
+  camera->SetEnabled(false);
+  MeshRenderer* box = AddBox({25, 75, 0}, 40, kPureRed);
+  const auto show = [&](DrawList& list) { list.DrawSprite({0, 0, 100, 100}, camera->target); };
+  camera->RequestRender();
+  Draw(show);
+  box->SetActive(false);
+  StepFrames();
+  Draw(show);
+  EXPECT_TRUE(Shows(25, 75, kPureRed));
+  EXPECT_TRUE(Shows(25, 25, kBlack));
+}
+
+TEST_F(DrawingTest, PostEffectsChangeTheCamerasPictureAndSpareTheOverlay) {
+  Camera* camera = AddCamera();
+  camera->background = kPureGreen;
+  camera->post = {.vignette = 1, .profile = {.saturation = 0}};
+  Draw([](DrawList& list) { list.DrawBox({90, 90, 10, 10}, {.fill = kPureRed}); });
+  EXPECT_TRUE(Shows(50, 50, kWhite.Shaded(0.587f)));
+  EXPECT_TRUE(Shows(0, 0, kBlack));
+  EXPECT_TRUE(Shows(98, 98, kPureRed));
+
+  AddBox({0, 50, 0}, 100, kPureRed);
+  camera->post = {.blur = 12};
+  Draw();
+  EXPECT_TRUE(Shows(10, 50, kPureRed));
+  EXPECT_GT(CountRed(20, 235), 10 * 100);
+}
+
+TEST_F(DrawingTest, AWholeScreenTakesFewDrawCalls) {
+  Screen::Current().size = {1280, 720};
+  test::BuildSampleBoard();
+  test::SampleWidgets::Create();
+  StepSeconds(0.5);
+  Draw();
+  EXPECT_LT(display.drawCalls(), 100);
+}
+
+}  // namespace
+}  // namespace orvane
