@@ -42,7 +42,7 @@ SkillConditionSrcList EndEffectsBeforeAttack(DirectAttackResult& attack, Player&
 
 bool CounterStrikesFirst(DirectAttackResult& attack, Player& attacker, Player& defender) {
   if (defender.IsInPrison()) return false;
-  const CardUseDataPtr counter = UseHeldCard(defender, CardAction::CounterBeforeAttack);
+  const CardUseDataPtr counter = defender.cardHand.UsePassiveCard(CardAction::CounterBeforeAttack);
   if (!counter || !counter->isUseSuccess()) return false;
 
   auto outcome = std::make_shared<CardUseDataSpecialArg_CounterBeforeAttack>();
@@ -151,12 +151,6 @@ void CheckSkillMoveDataList(BehaviourResult& result, IGameData& game) {
   for (const SkillMoveDataPtr& move : SkillMoveDataList(result.skillResult->skillMoveDataList)) {
     if (!ProcessSkillMoveData(result, *move, game)) RemoveFirst(result.skillResult->skillMoveDataList, move);
   }
-}
-
-CardUseDataPtr UseHeldCard(Player& player, CardAction action) {
-  const PlayerCardDataPtr card = player.cardHand.FindOwnPlayerCardWithType(action);
-  if (!card || !player.cardHand.CanUsePlayerCard(card->id())) return nullptr;
-  return player.cardHand.UsePlayerCard(*card->tableData, CardUsingTiming::PassiveAutoUse);
 }
 
 DirectAttackResultPtr DirectAttackToPlayer(Player& attacker, Player* defender, const tables::ActionCardData* card,

@@ -24,9 +24,6 @@ StatusEffectResultPtr GenerateRemoveStatusEffectResultToMove(Player& player);
 /// Carries out the teleports that the result's skills asked for, and drops those that cannot be made.
 void CheckSkillMoveDataList(BehaviourResult& result, IGameData& game);
 
-/// Lets the first held card of that action fire by itself, unless it is locked. Null when it does not fire.
-CardUseDataPtr UseHeldCard(Player& player, tables::CardAction action);
-
 /// A whole attack, with the counter cards, stealth and fort guards that may stop it. `card` may be null.
 DirectAttackResultPtr DirectAttackToPlayer(Player& attacker, Player* defender, const tables::ActionCardData* card,
                                            float attackRate, std::string_view basicAttackEffectPath = {});

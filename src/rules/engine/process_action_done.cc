@@ -53,7 +53,7 @@ CardUseDataPtr UseContinuousAttack(Player& player) {
 }
 
 CardUseDataPtr UseWindShoes(Player& player) {
-  const CardUseDataPtr use = UseHeldCard(player, tables::CardAction::WindShoes);
+  const CardUseDataPtr use = player.cardHand.UsePassiveCard(tables::CardAction::WindShoes);
   if (!use || !use->isUseSuccess()) return use;
   auto outcome = std::make_shared<CardUseDataSpecialArg_WindShoes>();
   outcome->addedCardData = player.AddPlayerCard(static_cast<uint32_t>(use->tableData()->GetMultipleValue(0)));

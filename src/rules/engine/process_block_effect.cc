@@ -80,7 +80,7 @@ class BlockEffectProcessor {
     Player* prisoner = m_game.FindPlayer(jailing.playerNumberMoveToPrison);
     Player* enemy = prisoner ? prisoner->GetEnemyPlayer() : nullptr;
     if (!enemy || IsJailedInFort(*enemy)) return nullptr;
-    const CardUseDataPtr use = UseHeldCard(*prisoner, tables::CardAction::CounterJail);
+    const CardUseDataPtr use = prisoner->cardHand.UsePassiveCard(tables::CardAction::CounterJail);
     if (!use) return nullptr;
 
     auto counter = std::make_shared<ProcessBlockEffectCounterPrison>();

@@ -175,7 +175,7 @@ class TurnEndProcessor {
 
   CardUseDataPtr UseFoxBomb() {
     if (!HeldSinceEarlierTurn(m_player, tables::CardAction::FoxBomb)) return nullptr;
-    const CardUseDataPtr use = UseHeldCard(m_player, tables::CardAction::FoxBomb);
+    const CardUseDataPtr use = m_player.cardHand.UsePassiveCard(tables::CardAction::FoxBomb);
     if (!Worked(use)) return use;
     const tables::ActionCardData& bomb = *use->tableData();
     const int damage = bomb.GetMultipleValue(0) + bomb.GetMultipleValue(1) * m_player.cardHand.specialCardCount();
@@ -195,7 +195,7 @@ class TurnEndProcessor {
     const PlayerCardDataPtr toll = m_player.cardHand.FindOwnPlayerCardWithType(tables::CardAction::PirateToll);
     const int owed = toll ? toll->tableData->GetMultipleValue(0) - m_enemy->Coin : 0;
     if (owed <= 0) return nullptr;
-    const CardUseDataPtr use = UseHeldCard(m_player, tables::CardAction::PirateToll);
+    const CardUseDataPtr use = m_player.cardHand.UsePassiveCard(tables::CardAction::PirateToll);
     const int damage = toll->tableData->GetMultipleValue2(0) * owed;
     if (Worked(use) && damage > 0) StrikeWithCard<CardUseDataSpecialArg_PirateToll>(*use, *m_enemy, damage);
     return use;
@@ -207,7 +207,7 @@ class TurnEndProcessor {
     const bool holdsRisk = holder.cardHand.HasPlayerCardWithType(tables::CardAction::Risk);
     if (!holdsRisk && !HeldSinceEarlierTurn(holder, tables::CardAction::RiskWitch)) return nullptr;
     const CardUseDataPtr use =
-        UseHeldCard(holder, holdsRisk ? tables::CardAction::Risk : tables::CardAction::RiskWitch);
+        holder.cardHand.UsePassiveCard(holdsRisk ? tables::CardAction::Risk : tables::CardAction::RiskWitch);
     if (Worked(use)) StrikeWithCard<CardUseDataSpecialArg_Risk>(*use, holder, damage);
     return use;
   }
@@ -215,7 +215,7 @@ class TurnEndProcessor {
   CardUseDataPtr UseReturnDamage(Player& holder, Player& victim) {
     const int damage = DamageToReactTo(holder);
     if (damage < 1) return nullptr;
-    const CardUseDataPtr use = UseHeldCard(holder, tables::CardAction::ReturnDamage);
+    const CardUseDataPtr use = holder.cardHand.UsePassiveCard(tables::CardAction::ReturnDamage);
     if (Worked(use)) StrikeWithCard<CardUseDataSpecialArg_ReturnDamage>(*use, victim, damage);
     return use;
   }
