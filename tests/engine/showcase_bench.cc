@@ -6,6 +6,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/screen.h"
 #include "engine/scene/app.h"
+#include "engine/scene/scene.h"
 #include "engine/support/sample_board.h"
 #include "engine/support/sample_widgets.h"
 
@@ -42,6 +43,13 @@ bool RunShowcase(const std::filesystem::path& folder) {
   if (!Measure(app, display, folder / "showcase_post.png")) return false;
 
   camera->post = {};
+  const float fieldOfView = std::exchange(camera->fieldOfView, 8);
+  const Quat rotation = camera->node()->rotation();
+  camera->node()->Face(Scene::Current().FindNode("Hero")->position() + kUp);
+  if (!Measure(app, display, folder / "showcase_close.png")) return false;
+
+  camera->fieldOfView = fieldOfView;
+  camera->node()->SetRotation(rotation);
   Screen::Current().size = {2560, 1440};
   return Measure(app, display, folder / "showcase_1440.png");
 }

@@ -73,7 +73,7 @@ void ParticleSystem::PlayAlone() {
   if (!activeAndEnabled()) return;
   ParticleDriver::Current().Drive(*this);
   if (std::exchange(m_paused, false) || m_emitting) return;
-  m_random.ResetSeed(seed ? *seed : ParticleDriver::Current().NextSeed());
+  m_random = Well512Random(seed ? *seed : ParticleDriver::Current().NextSeed());
   m_emitting = true;
   m_time = m_owed = 0;
   if (loop && prewarm) Advance(style.duration);

@@ -42,7 +42,7 @@ Surface Surface::Of(const Material* material, const Properties& overrides) {
   const auto number = [&](std::string_view name, float fallback) { return holder(name).GetFloat(name, fallback); };
   const auto color = [&](std::string_view name, Color fallback) { return holder(name).GetColor(name, fallback); };
 
-  Surface surface{.color = color(property::kColor, kWhite),
+  Surface surface{.color = color(property::kColor, kWhite) * color(property::kGhostColor, kWhite),
                   .glow = color(property::kGlowColor, kClear),
                   .rim = color(property::kRimColor, kClear),
                   .flash = Clamp01(number(property::kHitFlash, 0)),
@@ -50,7 +50,7 @@ Surface Surface::Of(const Material* material, const Properties& overrides) {
                   .grey = Clamp01(number(property::kGrey, 0)),
                   .topCut = number(property::kTopCut, 0) != 0,
                   .textureOffset = holder(property::kTextureOffset).GetVector(property::kTextureOffset)};
-  surface.color.a *= number(property::kOpacity, 1);
+  surface.color.a *= number(property::kGhostOpacity, 1);
   surface.rim.a *= number(property::kRimStrength, 1);
   if (!material) return surface;
   surface.lit = material->lit;

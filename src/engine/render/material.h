@@ -13,8 +13,9 @@ namespace orvane::inline engine {
 namespace property {
 /// Colour and opacity.
 inline constexpr std::string_view kColor = "_Color";
-/// Multiplies the opacity.
-inline constexpr std::string_view kOpacity = "_Opacity";
+/// For after-images: they multiply the colour and the opacity.
+inline constexpr std::string_view kGhostColor = "_GhostEdgeGlowColor";
+inline constexpr std::string_view kGhostOpacity = "_GhostEdgeOpacity";
 /// Light that is added everywhere.
 inline constexpr std::string_view kGlowColor = "_GlowColor";
 /// Light on the rim of a mesh, or an outline around a picture: the colour times the strength (1 unless set).
