@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "core/per_app.h"
+#include "engine/animation/particles.h"
 #include "engine/render/screen.h"
 #include "engine/render/view.h"
 #include "engine/scene/app.h"
@@ -57,6 +58,8 @@ void DrawTree(DrawList& list, const Node& node, Shading shading) {
   const Mat4 transform = shading.warp * node.worldMatrix();
   list.SetTransform(transform);
   for (const Widget* widget : widgets) widget->Draw(list, shading.paint);
+  const ParticleSystem* particles = node.Get<ParticleSystem>();
+  if (particles && particles->enabled()) particles->DrawFlat(list, shading.paint.tint.a);
 
   const Mask* mask = node.Get<Mask>();
   const bool clips = mask && mask->enabled();
@@ -131,6 +134,7 @@ void Canvas::FitToScreen() {
 
 void Canvas::Draw(View& view) {
   DrawList list = view.camera() ? view.WorldList() : view.ScreenList();
+  list.snapToPixels = root().space != Space::World;
   DrawTree(list, *node(), ShadingBelow(node()->parent()));
 }
 

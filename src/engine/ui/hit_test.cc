@@ -48,6 +48,13 @@ bool IsReachable(const Canvas& canvas) {
   return camera ? camera->activeAndEnabled() : canvas.root().space != Canvas::Space::World;
 }
 
+/// Compares as the nodes follow each other in the scene.
+std::vector<int> PlaceInTree(const Node& node) {
+  std::vector<int> place = node.parent() ? PlaceInTree(*node.parent()) : std::vector<int>();
+  place.push_back(node.siblingIndex());
+  return place;
+}
+
 }  // namespace
 
 void HitVolume::OnEnabled() { s_hitVolumes->push_back(this); }
@@ -81,7 +88,9 @@ std::vector<Node*> WidgetsAt(Vec2 screenPoint) {
   std::vector<Canvas*> canvases = Canvas::All();
   StableSortBy(canvases, [](const Canvas* canvas) {
     const Camera* camera = canvas->viewer();
-    return std::tuple(camera ? camera->depth : kUnlimited, canvas->sortingOrder);
+    const float nearness = camera ? -canvas->root().distance : 0;
+    return std::tuple(camera ? camera->depth : kUnlimited, canvas->sortingOrder, nearness,
+                      PlaceInTree(*canvas->node()));
   });
 
   std::vector<Node*> hits;

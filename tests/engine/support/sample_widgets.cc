@@ -26,7 +26,7 @@ constexpr ui::FieldStyle kField{
 
 struct RivalRow : Component, ui::ListCell {
   void Build(ui::Builder& ui) {
-    ui.Button(kWell).Height(38).Padding(10, 0).Holds([&] {
+    ui.Button(kWell).Height(38).Padding(10, 0).Gap(8).Holds([&] {
       name = ui.Label(kBody).TextAlign(ui::kMidLeft).OneLine().Grow();
       score = ui.Label(kBody);
     });
@@ -95,10 +95,11 @@ void SampleWidgets::BuildOptions(ui::Builder& ui) {
 
     const BoxStyle knob{.fill = kInk, .radius = 11, .shadow = kDropShadow};
     ui.Slider({.track = kWell, .fill = kBlueFill, .knob = knob, .trackHeight = 8, .knobSize = 22})->SetValue(0.7f);
-    ui.Toggle([&] {
-        ui.Label(kBody, "Music").TextAlign(ui::kMidLeft).Grow();
-        ui.Panel(kField.panel, [&] { ui.Label(kBody, "✓").Tint(kGold).WhenOn(); }).Size(26);
-      })->SetOn(true);
+    const Ref<ui::Toggle> music = ui.Toggle([&] {
+      ui.Label(kBody, "Music").TextAlign(ui::kMidLeft).Grow();
+      ui.Panel(kField.panel, [&] { ui.Label(kBody, "✓").Tint(kGold).WhenOn(); }).Size(26);
+    });
+    music->SetOn(true);
   });
 }
 
