@@ -1,4 +1,6 @@
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 
 #include <fstream>
 
@@ -13,6 +15,21 @@ namespace orvane::protocol {
 namespace {
 
 using namespace std::chrono_literals;
+
+/// Aborts the accepted connection on a port with a TCP reset, which no stream does of its own accord.
+bool ResetConnectionAt(uint16_t port) {
+  constexpr int kDescriptorsToSearch = 1024;
+  for (int descriptor = 0; descriptor < kDescriptorsToSearch; ++descriptor) {
+    sockaddr_in address{};
+    socklen_t size = sizeof(address);
+    auto* generic = reinterpret_cast<sockaddr*>(&address);
+    if (getpeername(descriptor, generic, &size) != 0 || getsockname(descriptor, generic, &size) != 0) continue;
+    if (address.sin_family != AF_INET || ntohs(address.sin_port) != port) continue;
+    const sockaddr nowhere{.sa_family = AF_UNSPEC};
+    return connect(descriptor, &nowhere, sizeof(nowhere)) == 0;
+  }
+  return false;
+}
 
 /// A peer on real loopback sockets. The test plays the server, byte by byte, and moves the clock.
 struct Loopback : testing::Test {
@@ -73,7 +90,7 @@ TEST_F(Loopback, AFrameMayBeSplitAtAnyByte) {
 TEST_F(Loopback, AResetInMidFrameIsADisconnect) {
   Open();
   far->Write(std::span(frame).first(frame.size() / 2));
-  far.reset();
+  ASSERT_TRUE(ResetConnectionAt(Address::Parse(acceptor->address())->port));
   EXPECT_EQ(AwaitStatus(), StatusCode::ClosedByOtherEnd);
   EXPECT_EQ(peer.state(), PeerState::Disconnected);
 }
