@@ -65,13 +65,16 @@ struct DataMatch;
 struct Rgba;
 
 /// Answers the bytes of the table file of that name, or nothing when there is none.
-using TableSource = std::function<std::optional<std::vector<uint8_t>>(std::string_view assetName)>;
+using TableSource = std::function<std::optional<std::string>(std::string_view assetName)>;
 
 /// The one access point to all tables. Until `LoadTables` has succeeded they exist and are empty.
 class DataTable {
  public:
   explicit DataTable(TableSource source, DeviceLanguage language = DeviceLanguage::English);
   ~DataTable();
+
+  /// Shows `visit` an empty table for each file of the bundle, with the name of that file.
+  static void ListTableFiles(const std::function<void(std::string_view, LoadableTable&)>& visit);
 
   /// Reads and initialises the start-up tables, once. Throws TableError, and changes nothing, when one is missing or
   /// damaged.
@@ -170,7 +173,8 @@ class DataTable {
 
   template <class Table>
   std::unique_ptr<Table> LoadOnDemand(std::string_view assetName) const;
-  void LoadTableData(LoadableTable& table, std::string_view assetName, DeviceLanguage language) const;
+  /// False when there is no such file.
+  bool LoadTableData(LoadableTable& table, std::string_view assetName, DeviceLanguage language) const;
 
   TableSource m_source;
   DeviceLanguage m_language;

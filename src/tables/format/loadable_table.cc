@@ -8,7 +8,7 @@ namespace orvane::tables {
 // Not inline, so that a table may hold rows whose records are defined below it.
 LoadableTable::~LoadableTable() = default;
 
-void LoadableTable::LoadTable(std::span<const uint8_t> bytes, DeviceLanguage language) {
+void LoadableTable::LoadTable(std::string_view bytes, DeviceLanguage language) {
   LoadTableFileData(TableFileData::ReadFile(bytes), language);
 }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 #include <memory>
-#include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/enum.h"
@@ -28,7 +28,7 @@ class LoadableTable {
   virtual ~LoadableTable();
 
   /// Fills the sheets from a table file; of its texts only one language is kept. Throws TableError.
-  void LoadTable(std::span<const uint8_t> bytes, DeviceLanguage language = DeviceLanguage::English);
+  void LoadTable(std::string_view bytes, DeviceLanguage language = DeviceLanguage::English);
   void LoadTableFileData(const TableFileData& file, DeviceLanguage language = DeviceLanguage::English);
   /// Gives a keyed sheet new rows while the game runs; any other sheet is left alone.
   void RefillKeyedSheet(const CSheetData& sheet, DeviceLanguage language = DeviceLanguage::English);

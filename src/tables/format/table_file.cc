@@ -20,7 +20,7 @@ constexpr uint8_t kMoreBytesFlag = 0x80;
 /// Walks the bytes of a file and refuses to pass their end.
 class FileCursor {
  public:
-  explicit FileCursor(std::span<const uint8_t> bytes) : m_rest(bytes) {}
+  explicit FileCursor(std::string_view bytes) : m_rest(bytes) {}
 
   void Require(uint64_t size) const {
     if (size > m_rest.size()) throw TableError("Unexpected end of data");
@@ -60,8 +60,8 @@ class FileCursor {
  private:
   std::string_view Take(uint64_t size) {
     Require(size);
-    const std::string_view taken(reinterpret_cast<const char*>(m_rest.data()), size);
-    m_rest = m_rest.subspan(size);
+    const std::string_view taken = m_rest.substr(0, size);
+    m_rest.remove_prefix(size);
     return taken;
   }
 
@@ -75,7 +75,7 @@ class FileCursor {
     throw TableError("Malformed text length");
   }
 
-  std::span<const uint8_t> m_rest;
+  std::string_view m_rest;
 };
 
 /// The counterpart of FileCursor.
@@ -101,7 +101,7 @@ class FileBuffer {
   }
 
   void WriteRaw(std::string_view bytes) { m_bytes += bytes; }
-  std::vector<uint8_t> Bytes() const { return {m_bytes.begin(), m_bytes.end()}; }
+  const std::string& Bytes() const { return m_bytes; }
 
  private:
   std::string m_bytes;
@@ -195,7 +195,7 @@ void WriteSheetBlock(FileBuffer& file, const CSheetData& sheet) {
 
 }  // namespace
 
-TableFileData TableFileData::ReadFile(std::span<const uint8_t> bytes) {
+TableFileData TableFileData::ReadFile(std::string_view bytes) {
   FileCursor file(bytes);
   TableFileData table;
   file.SkipIdentifier();
@@ -207,7 +207,7 @@ TableFileData TableFileData::ReadFile(std::span<const uint8_t> bytes) {
   return table;
 }
 
-std::vector<uint8_t> TableFileData::WriteFile() const {
+std::string TableFileData::WriteFile() const {
   FileBuffer file;
   file.WriteRaw("TD");
   file.WriteCount(enumDatas.size());

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/format/cell.h"
@@ -42,9 +42,9 @@ struct CEnumData {
 /// The contents of one binary table file.
 struct TableFileData {
   /// Throws TableError when the bytes end early or are malformed.
-  static TableFileData ReadFile(std::span<const uint8_t> bytes);
+  static TableFileData ReadFile(std::string_view bytes);
   /// Throws TableError when a cell does not fit its column, or a count does not fit the format.
-  std::vector<uint8_t> WriteFile() const;
+  std::string WriteFile() const;
 
   bool operator==(const TableFileData&) const = default;
 

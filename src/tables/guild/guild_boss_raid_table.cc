@@ -1,0 +1,26 @@
+#include "tables/guild/guild_boss_raid_table.h"
+
+#include <algorithm>
+
+#include "tables/format/row_search.h"
+#include "tables/format/sheet_list.h"
+
+namespace orvane::tables {
+
+void GuildBossRaidTable::ListSheets(SheetList& sheets) {
+  sheets.Add("BossRaidConfig", records_BossRaidConfig);
+  sheets.Add("BossInfo", records_BossInfo);
+  sheets.Add("HeroInfo", records_HeroInfo);
+  sheets.Add("BattleReward", records_BattleReward);
+}
+
+const BossInfo* GuildBossRaidTable::GetBossInfo(uint32_t bossId) const {
+  return FindRow(records_BossInfo, &BossInfo::bossId, bossId);
+}
+
+int32_t GuildBossRaidTable::GetHeroReviveGem(int64_t remainingSeconds) const {
+  const auto startedMinutes = static_cast<int32_t>((std::max<int64_t>(remainingSeconds, 0) + 59) / 60);
+  return records_BossRaidConfig.at(0).heroResItemValue * startedMinutes;
+}
+
+}  // namespace orvane::tables
