@@ -55,7 +55,7 @@ void ComboBox::OpenList() {
   const float rowHeight = box().height();
   const auto rows = [&] {
     for (int index = 0; index < Count(m_options); ++index) {
-      const BoxStyle look{.fill = kWhite.WithAlpha(index == m_selected ? kChosenOptionLight : 0),
+      const BoxStyle look{.fill = Mix(m_listStyle.fill, kWhite, index == m_selected ? kChosenOptionLight : 0),
                           .radius = m_listStyle.radius};
       ui.Button(look, [&] { ui.Label(m_caption->style(), m_options[static_cast<size_t>(index)]).Grow(); })
           .Height(rowHeight)
@@ -69,7 +69,9 @@ void ComboBox::OpenList() {
 
   const bool opensUp = LocalToScreen(*node()).y < Screen::Current().size.y / 2;
   ui.Panel(m_listStyle, [&] { ui.Scroll(rows); })
-      .Size(box().width(), rowHeight * static_cast<float>(std::min(Count(m_options), kOptionsInView)))
+      .Padding(kOptionListMargin)
+      .Size(box().width(),
+            rowHeight * static_cast<float>(std::min(Count(m_options), kOptionsInView)) + 2 * kOptionListMargin)
       .Anchor(opensUp ? kTop : kBottom, 0, opensUp ? kOptionListMargin : -kOptionListMargin)
       .Pivot(opensUp ? kBottom : kTop);
 }
