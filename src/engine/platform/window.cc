@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <stdexcept>
+#include <string_view>
 
 namespace orvane::inline engine {
 namespace {
@@ -82,19 +83,40 @@ std::optional<WindowEvent> EventOf(const SDL_Event& source, Vec2 windowSize) {
   }
 }
 
+constexpr std::string_view kOffscreenDriver = "offscreen";
+
+void RequestGles3() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+}
+
+// The graphics driver stays loaded for the rest of the process: Mesa leaks whenever it is unloaded.
+bool StartVideo(bool offscreen) {
+  const char* running = SDL_GetCurrentVideoDriver();
+  if (running && (running == kOffscreenDriver) == offscreen) return true;
+
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  // With nobody to poll for the quit event, an interrupt has to end the process by itself.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+  if (SDL_VideoInit(offscreen ? kOffscreenDriver.data() : nullptr) != 0) return false;
+  // Without a display SDL falls back on this driver unasked, and the game would run where nobody sees it.
+  if (!offscreen && SDL_GetCurrentVideoDriver() == kOffscreenDriver && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+    SDL_VideoQuit();
+    SDL_SetError("there is no display");
+    return false;
+  }
+  RequestGles3();
+  return SDL_GL_LoadLibrary(nullptr) == 0;
+}
+
 }  // namespace
 
 Window::Window(const Options& options) {
-  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  // With nobody to poll for the quit event, an interrupt has to end the process by itself.
-  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, options.offscreen ? "1" : "0");
-  if (SDL_VideoInit(options.offscreen ? "offscreen" : nullptr) == 0) {
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
-      SDL_GL_SetAttribute(channel, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  if (StartVideo(options.offscreen)) {
     m_window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.size.x,
                                 options.size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   }
@@ -114,7 +136,6 @@ Window::~Window() { Close(); }
 void Window::Close() {
   if (m_context) SDL_GL_DeleteContext(m_context);
   if (m_window) SDL_DestroyWindow(m_window);
-  SDL_VideoQuit();
 }
 
 std::vector<WindowEvent> Window::Poll() {

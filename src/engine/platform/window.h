@@ -74,7 +74,7 @@ class Window {
   /// Shows what has been drawn.
   void Present();
 
-  /// Does nothing while no window is open.
+  /// Does nothing until a window has been opened.
   static void SetClipboard(const std::string& text);
 
  private:

@@ -21,7 +21,8 @@ int SteppedHeight(const Sprite& sprite, float wanted) {
 }
 
 Bitmap Rasterize(const Sprite& sprite, int height) {
-  return sprite.source()->rasterize(std::max(1, static_cast<int>(height * sprite.aspect() + 0.5f)), height);
+  return sprite.source()->rasterize(static_cast<int>(std::clamp(height * sprite.aspect() + 0.5f, 1.0f, kMaxPackedSide)),
+                                    height);
 }
 
 enum class Margin { Clear, RepeatEdge };
@@ -54,7 +55,11 @@ TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixel
 TextureRegion TextureCache::FindWhole(const Sprite& sprite) {
   std::shared_ptr<Texture>& texture = m_wholes[sprite.source()];
   if (!sprite.source()->rasterize) {
-    if (!texture) texture = std::make_shared<Texture>(sprite.size());
+    if (!texture) {
+      texture = std::make_shared<Texture>(sprite.size());
+      // It may be shown before any camera has drawn into it.
+      texture->pending.push_back({{0, 0}, Bitmap(texture->size.x, texture->size.y)});
+    }
     return {texture.get(), {0, 0}, {1, 1}};
   }
   if (!texture) {
