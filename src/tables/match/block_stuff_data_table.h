@@ -43,6 +43,8 @@ class BlockStuffDataTable final : public LoadableTable {
   void Initialize() override;
 };
 
+using StuffAction = BlockStuffDataTable::ActionType;
+
 /// One kind of installed object.
 struct BlockStuffData {
   ORVANE_RECORD();

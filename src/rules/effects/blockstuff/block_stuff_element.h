@@ -7,6 +7,7 @@
 
 #include "rules/board/block_info.h"
 #include "rules/effects/blockstuff/ref_value_source.h"
+#include "rules/effects/status/variable_data.h"
 #include "rules/fwd.h"
 
 namespace orvane::rules {
@@ -49,35 +50,43 @@ class BlockStuffElement : public std::enable_shared_from_this<BlockStuffElement>
   /// Empty when the kind has no such number.
   std::string GetTextTagValue(TextTagValueType type) const;
   /// What is left of a move that starts on this object.
-  virtual int CalculateMoveCount(int originDiceNumber, int srcMoveCount) const;
-  virtual bool CheckInstallAvailable(const BlockList& targets) const;
+  virtual int CalculateMoveCount(int /*originDiceNumber*/, int srcMoveCount) const { return srcMoveCount; }
+  virtual bool CheckInstallAvailable(const BlockList& /*targets*/) const { return true; }
 
-  virtual BlockStuffApplyResultPtr OnRollDiceApply(Player& player, int diceNumber, int& totalMoveCount);
-  virtual BlockStuffApplyResultList OnMoveDoneApply(Player& mover, uint32_t destBlockNumber);
-  virtual BlockStuffApplyResultPtr OnBasicBlockEffectApply(Player& blockUser, uint32_t number);
-  virtual BlockStuffApplyResultPtr OnTurnEndApply(Player& turnPlayer);
-  virtual BlockStuffAttackResultPtr OnAttackFromBlockStuff(Player& target);
-  virtual BlockStuffRemoveResultList OnTurnStartRemove(Player& turnPlayer);
-  virtual BlockStuffRemoveResultList OnMoveDoneRemove(Player& mover, uint32_t destBlockNumber,
-                                                      const RollDiceMoveDoneElement* diceMove);
-  virtual BlockStuffRemoveResultList OnMoveToPrisonRemove(Player& prisoner);
-  virtual BlockStuffRemoveResultList OnTurnEndRemove(Player& turnPlayer);
-  virtual BlockStuffRemoveResultList OnSessionEndRemove(Player& turnPlayer);
+  virtual BlockStuffApplyResultPtr OnRollDiceApply(Player&, int /*diceNumber*/, int& /*totalMoveCount*/) { return {}; }
+  virtual BlockStuffApplyResultList OnMoveDoneApply(Player&, uint32_t /*destBlockNumber*/) { return {}; }
+  virtual BlockStuffApplyResultPtr OnBasicBlockEffectApply(Player&, uint32_t /*number*/) { return {}; }
+  virtual BlockStuffApplyResultPtr OnTurnEndApply(Player&) { return {}; }
+  virtual BlockStuffAttackResultPtr OnAttackFromBlockStuff(Player& /*target*/) { return {}; }
+  virtual BlockStuffRemoveResultList OnTurnStartRemove(Player&) { return {}; }
+  virtual BlockStuffRemoveResultList OnMoveDoneRemove(Player&, uint32_t /*destBlockNumber*/,
+                                                      const RollDiceMoveDoneElement*) {
+    return {};
+  }
+  virtual BlockStuffRemoveResultList OnMoveToPrisonRemove(Player&) { return {}; }
+  virtual BlockStuffRemoveResultList OnTurnEndRemove(Player&) { return {}; }
+  virtual BlockStuffRemoveResultList OnSessionEndRemove(Player&) { return {}; }
   /// A skill of the owner that this object follows has changed its level.
-  virtual BlockStuffModifyResultPtr OnPlayerChangeSkillLevelModify(const tables::SkillPropTuple& installTuple,
-                                                                   const SkillInfo& changedSkill);
+  virtual BlockStuffModifyResultPtr OnPlayerChangeSkillLevelModify(const tables::SkillPropTuple& /*installTuple*/,
+                                                                   const SkillInfo&) {
+    return {};
+  }
   /// The owner has gained a level.
-  virtual BlockStuffModifyResultPtr OnPlayerLevelUpModify();
+  virtual BlockStuffModifyResultPtr OnPlayerLevelUpModify() { return {}; }
 
  protected:
   /// Takes the kind's numbers from the source, or refuses it.
   virtual bool SetRefValue(const RefValueSource& source) = 0;
-  virtual std::optional<int> TagValue(TextTagValueType type) const;
+  /// The numbers that the description quotes.
+  virtual std::optional<int> QuotedDamage() const { return std::nullopt; }
+  virtual std::optional<int> QuotedDiceReduce() const { return std::nullopt; }
 
   IGameData& game() const { return *m_gameData; }
   MapDataFile& board() const;
   bool IsFromSkill() const { return m_isFromSkill; }
   bool IsInstalledBy(const tables::SkillPropTuple& tuple) const;
+  /// Whether the tuple lays objects of that kind.
+  bool Installs(const tables::SkillPropTuple& tuple, tables::StuffAction type) const;
   /// Whether `player` is not the owner and stands on this object.
   bool IsEnemyOnIt(const Player& player) const;
   /// The status effect that the table row names at that position, or null.

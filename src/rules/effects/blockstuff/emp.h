@@ -19,7 +19,7 @@ class BlockStuffElement_EMP : public BlockStuffElement {
 
  private:
   bool SetRefValue(const RefValueSource& source) override;
-  std::optional<int> TagValue(TextTagValueType type) const override;
+  std::optional<int> QuotedDamage() const override { return m_damageValue; }
   void TakeSkillValues(const tables::SkillPropTuple& tuple, uint32_t level);
   BlockStuffApplyResultPtr TrackOwner(bool isOnTrap);
   BlockStuffApplyResultPtr Spring(Player& victim, uint32_t number);

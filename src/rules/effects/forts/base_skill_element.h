@@ -7,6 +7,7 @@
 
 #include "rules/board/block_info.h"
 #include "rules/effects/forts/base_skill_args.h"
+#include "rules/effects/status/variable_data.h"
 #include "rules/fwd.h"
 #include "tables/match/base_skill_table.h"
 
@@ -16,6 +17,16 @@ namespace orvane::rules {
 struct FortShopTerms {
   int numCardSlots = 0;
   int discountPercent = 0;
+};
+
+/// The order of a flame guild's numbers, which its fire reads too.
+struct FlameGuildValue {
+  enum { kDamage, kFireLength, kFireDamage };
+};
+
+/// The order of a frost tower's numbers, which its ice reads too.
+struct FrostTowerValue {
+  enum { kIceRange, kIceDamage, kIceTurns, kFrozenCards, kFreezeTurns };
 };
 
 /// The skill of one player's fort. Each kind overrides the moments at which it acts.
@@ -44,27 +55,36 @@ class BaseSkillElement {
   int SkillValue(Condition condition, size_t index) const;
 
   /// Set for the forts whose owner may trade on arrival.
-  virtual std::optional<FortShopTerms> ShopTerms() const;
+  virtual std::optional<FortShopTerms> ShopTerms() const { return std::nullopt; }
   /// The blocks that the fort guards; empty for most.
-  virtual BlockNumbers ZoneBlockNumbers() const;
+  virtual BlockNumbers ZoneBlockNumbers() const { return {}; }
 
-  /// Runs the skill on `target` for one of the moments that it has a tuple for. Null when nothing
-  /// happened. `applyArg` may be null.
-  virtual BaseSkillJobArgPtr Apply(Condition condition, Player& target, const BaseSkillApplyArg* applyArg) = 0;
+  /// Runs the skill on `target`. Null when nothing happened, or the kind does not act at that moment. `applyArg` may be
+  /// null.
+  BaseSkillJobArgPtr Apply(Condition condition, Player& target, const BaseSkillApplyArg* applyArg);
 
-  virtual BaseEventDataPtr OnEventEnterPrison();
-  virtual BaseEventDataPtr OnEventGameStart();
-  virtual BaseEventDataPtr OnEventArriveBase();
-  virtual BaseEventDataPtr OnEventLeaveBase();
-  virtual BaseEventDataPtr OnEventOwnerDirectHit(Player& attacker);
+  virtual BaseEventDataPtr OnEventEnterPrison() { return nullptr; }
+  virtual BaseEventDataPtr OnEventGameStart() { return nullptr; }
+  virtual BaseEventDataPtr OnEventArriveBase() { return nullptr; }
+  virtual BaseEventDataPtr OnEventLeaveBase() { return nullptr; }
+  virtual BaseEventDataPtr OnEventOwnerDirectHit(Player& /*attacker*/) { return nullptr; }
 
  protected:
   /// `activator` is whose turn sets the skill off; `target` is whom it acts on.
   BaseSkillElement(PlayerType activator, PlayerType target) : m_activatorType(activator), m_applyTargetType(target) {}
 
+  /// The owner passes or reaches the fort. A visit without a deal brings an empty one.
+  virtual BaseSkillJobArgPtr OnVisit(Condition, Player& /*target*/, const BaseSkillApplyArg& /*deal*/) {
+    return nullptr;
+  }
+  virtual BaseSkillJobArgPtr OnApplyTurnEnd(Player& /*target*/) { return nullptr; }
+  virtual BaseSkillJobArgPtr OnApplyForceMoveDone(Player& /*target*/) { return nullptr; }
+
+  static bool IsJailedInFort(const Player& player);
   IGameData& game() const { return *m_gameData; }
   /// One of the numbers that do not depend on the level; 0 when the table has none.
   int FixedValue(Condition condition, size_t index) const;
+  const tables::StatusEffectData* FindEffect(int64_t id) const;
   /// The status effect that the table names for that moment, or null.
   const tables::StatusEffectData* StatusEffectOf(Condition condition) const;
   /// Gives an effect in the owner's name; an unknown `presetID` gives it its default look.

@@ -58,7 +58,7 @@ class PlayerStatusEffectController {
                                             const SpecialParameterList& special = {});
   AppliedSkillPtr RemoveStatusEffect(uint32_t id, Check check, SkillResult& result,
                                      const SpecialParameterList& special = {});
-  ProcessStatusEffectList RemoveStatusEffects(const ElementList& elements, StatusEffectResult& result, Check check,
+  ProcessStatusEffectList RemoveStatusEffects(ElementList elements, StatusEffectResult& result, Check check,
                                               const SpecialParameterList& special = {});
   ProcessStatusEffectList RemoveStatusEffects(tables::StatusEffectTable::DestroyTiming timing,
                                               StatusEffectResult& result, Check check,
@@ -66,7 +66,7 @@ class PlayerStatusEffectController {
   ProcessStatusEffectList RemoveStatusEffects(tables::StatusEffectTable::SpecialFunction function,
                                               StatusEffectResult& result, Check check,
                                               const SpecialParameterList& special = {});
-  AppliedSkillList RemoveStatusEffects(const ElementList& elements, SkillResult& result, Check check,
+  AppliedSkillList RemoveStatusEffects(ElementList elements, SkillResult& result, Check check,
                                        const SpecialParameterList& special = {});
   AppliedSkillList RemoveStatusEffects(tables::StatusEffectTable::DestroyTiming timing, SkillResult& result,
                                        Check check, const SpecialParameterList& special = {});
@@ -123,9 +123,12 @@ class PlayerStatusEffectController {
 
   ProcessStatusEffectPtr AddStatusEffectInternal(const tables::StatusEffectData& data, const StatusEffectOrigin& origin,
                                                  const VariableData& values);
-  ProcessStatusEffectPtr RemoveStatusEffectElement(const ElementPtr& element, Check check);
-  AppliedSkillPtr RemoveForSkill(const ElementPtr& element, Check check, SkillResult& result,
-                                 const SpecialParameterList& special);
+  bool RemoveStatusEffectElement(const ElementPtr& element, Check check);
+  ProcessStatusEffectPtr Remove(const ElementPtr& element, Check check, const tables::StatusEffectPresetData* preset,
+                                StatusEffectResult& result, const SpecialParameterList& special);
+  AppliedSkillPtr Remove(const ElementPtr& element, Check check, SkillResult& result,
+                         const SpecialParameterList& special);
+  ElementPtr FindGivenBy(const Player& caster, const tables::SkillPropTuple& tuple) const;
   ElementList EndedBy(const EventHook& hook) const;
 
   IGameData& m_gameData;

@@ -27,6 +27,9 @@ struct JobParameters {
   /// The report of this step, for the job to add to.
   ProcessStatusEffect& processSE;
   const SpecialParameterList& special;
+
+  /// Whether the effect is being given, for the first time or again.
+  bool IsGiven() const { return timing == StatusEffectTiming::Activate || timing == StatusEffectTiming::Modified; }
 };
 
 /// A step outside any hero skill.
@@ -53,6 +56,8 @@ struct StatusEffectOrigin {
 /// carrier for other rules; the kinds that act override a job or an event.
 class PlayerStatusEffectElement : public StatusEffectOrigin {
  public:
+  using EventResult = StatusEffectSpecialResult;
+
   Player* statusOwner = nullptr;
   const tables::StatusEffectData* data = nullptr;
   VariableData variableData;
@@ -83,31 +88,38 @@ class PlayerStatusEffectElement : public StatusEffectOrigin {
   virtual ProcessJobResult OnProcessJobOrdinary(const OrdinaryParameters& step);
   virtual ProcessJobResult OnProcessJobFromSkill(const SkillOriginParameters& step);
 
-  virtual StatusEffectSpecialResult OnEventCannotEscapePrison(StatusEffectResult& result, const Player& turnPlayer);
-  /// Answers the objects laid along this leg of the move.
-  virtual BlockStuffInstallResultList OnEventBeforeDiceMove(const MoveRequestEvent& move, uint32_t startBlock,
-                                                            uint32_t destBlock);
-  virtual StatusEffectSpecialResult OnEventPreMoveDone();
-  virtual StatusEffectSpecialResult OnEventPreTurnEnd(const Player& turnPlayer);
-  virtual StatusEffectSpecialResult OnEventPostTurnEnd(const Player& turnPlayer);
+  virtual EventResult OnEventCannotEscapePrison(StatusEffectResult&, const Player& /*turnPlayer*/) { return kKeep; }
+  virtual EventResult OnEventPreMoveDone() { return kKeep; }
+  virtual EventResult OnEventPreTurnEnd(const Player& /*turnPlayer*/) { return kKeep; }
+  virtual EventResult OnEventPostTurnEnd(const Player& /*turnPlayer*/) { return kKeep; }
   /// The owner has been given an effect, debuff or not.
-  virtual StatusEffectSpecialResult OnEventAddAnyDebuff(const PlayerStatusEffectElement& added);
-  virtual StatusEffectSpecialResult OnEventPreDirectAttack(const Player& attacker);
-  virtual StatusEffectSpecialResult OnEventDisableMyBlockBase(const Player& baseOwner);
-  virtual StatusEffectSpecialResult OnEventDisableEnemyBlockBase(const Player& baseOwner);
+  virtual EventResult OnEventAddAnyDebuff(const PlayerStatusEffectElement& /*added*/) { return kKeep; }
+  virtual EventResult OnEventPreDirectAttack(const Player& /*attacker*/) { return kKeep; }
+  virtual EventResult OnEventDisableMyBlockBase(const Player& /*baseOwner*/) { return kKeep; }
+  virtual EventResult OnEventDisableEnemyBlockBase(const Player& /*baseOwner*/) { return kKeep; }
+  /// Answers the objects laid along this leg of the move.
+  virtual BlockStuffInstallResultList OnEventBeforeDiceMove(const MoveRequestEvent&, uint32_t /*startBlock*/,
+                                                            uint32_t /*destBlock*/) {
+    return {};
+  }
 
  protected:
+  using Timing = StatusEffectTiming;
+  static constexpr EventResult kKeep = EventResult::Keep;
+  static constexpr ProcessJobResult kDone = ProcessJobResult::ProcessComplete;
+  static constexpr ProcessJobResult kUnreported = ProcessJobResult::DoNotApplyProcessSE;
+
   /// The job of a kind that acts alike inside and outside hero skills.
   virtual ProcessJobResult OnProcessJob(const JobParameters& step);
 
   IGameData& game() const { return *m_gameData; }
   BehaviourResultPtr DamageOwner(int amount) const;
   /// The first of the row's assist values, or 0.
-  int FirstAssistValue() const;
+  uint32_t FirstAssistValue() const;
 
  private:
   bool CasterLacksStackSkill() const;
-  void LockStackIfAsked();
+  void TakeOrigin(const StatusEffectOrigin& origin);
 
   IGameData* m_gameData = nullptr;
   bool m_isStackLocked = false;
