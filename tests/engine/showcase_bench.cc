@@ -43,7 +43,7 @@ bool RunShowcase(const std::filesystem::path& folder) {
   if (!Measure(app, display, folder / "showcase_post.png")) return false;
 
   camera->post = {};
-  const float fieldOfView = std::exchange(camera->fieldOfView, 8);
+  const float fieldOfView = std::exchange(camera->fieldOfView, 5.5f);
   const Quat rotation = camera->node()->rotation();
   camera->node()->Face(Scene::Current().FindNode("Hero")->position() + kUp);
   if (!Measure(app, display, folder / "showcase_close.png")) return false;

@@ -79,7 +79,8 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
 // An unsharp mask steepens the edges that enlarging has spread out. Holding each value within the
 // range of its neighbourhood keeps the mask from drawing halos.
 Bitmap Bitmap::EnlargedCrisply(int newWidth, int newHeight) const {
-  constexpr float kMaxSharpening = 3;
+  // Any more brings out the steps of the original pixels.
+  constexpr float kSharpening = 0.8f;
   const auto enlarged = [&](const Bitmap& source, stbir_filter filter) {
     return Resample(source, newWidth, newHeight, filter);
   };
@@ -89,13 +90,11 @@ Bitmap Bitmap::EnlargedCrisply(int newWidth, int newHeight) const {
       enlarged(NeighbourExtremes(*this, [](auto a, auto b) { return a < b ? a : b; }), STBIR_FILTER_TRIANGLE);
   const Bitmap high =
       enlarged(NeighbourExtremes(*this, [](auto a, auto b) { return a > b ? a : b; }), STBIR_FILTER_TRIANGLE);
-  const float zoom = static_cast<float>(newHeight) / static_cast<float>(height);
-  const float amount = std::min(zoom, kMaxSharpening);
 
   uint8_t* out = BytesOf(result);
   const uint8_t *blurred = BytesOf(soft), *lowest = BytesOf(low), *highest = BytesOf(high);
   for (size_t i = 0, count = result.pixels.size() * kChannels; i < count; ++i) {
-    const int value = out[i] + static_cast<int>(amount * static_cast<float>(out[i] - blurred[i]));
+    const int value = out[i] + static_cast<int>(kSharpening * static_cast<float>(out[i] - blurred[i]));
     out[i] = static_cast<uint8_t>(std::min<int>(std::max<int>(value, lowest[i]), highest[i]));
   }
   return result;
