@@ -1,7 +1,7 @@
-#include "engine/animation/particles.h"
 #include "engine/platform/display.h"
+#include "engine/render/lines.h"
 #include "engine/render/mesh_renderer.h"
-#include "engine/render/picture.h"
+#include "engine/render/painter.h"
 #include "engine/render/screen.h"
 #include "engine/render/view.h"
 #include "engine/support/app_fixture.h"
@@ -203,6 +203,78 @@ TEST_F(DrawingTest, MasksDecideWhatCamerasAndLightsReach) {
   EXPECT_TRUE(Shows(20, 50, kWhite.Shaded(0.25f)));
   EXPECT_TRUE(Shows(50, 50, kWhite.Shaded(0.75f)));
   EXPECT_TRUE(Shows(80, 50, kBlack));
+}
+
+TEST_F(DrawingTest, LampsAndFogFadeWithDistance) {
+  AddCamera();
+  Atmosphere::Current().ambient = kBlack;
+  auto* lamp = Spawn<Light>();
+  lamp->intensity = 1;
+  lamp->range = 60;
+  lamp->node()->SetPosition({20, 50, -32});
+  for (const int x : {20, 80}) AddBox({x, 50, 0}, 4, kWhite)->materials = {Material::Lit()};
+  Draw();
+  EXPECT_TRUE(Shows(20, 50, kGrey));
+  EXPECT_TRUE(Shows(80, 50, kBlack));
+
+  Atmosphere::Current() = {.ambient = kBlack, .fog = true, .fogColor = kPureBlue, .fogDensity = 1.0f / 198};
+  Draw();
+  EXPECT_TRUE(Shows(80, 50, kPureBlue.Shaded(1 - std::exp(-1.0f))));
+}
+
+TEST_F(DrawingTest, PropertiesChangeTheLookOfAMesh) {
+  AddCamera();
+  MeshRenderer* box = AddBox({50, 50, 0}, 40, kPureRed);
+  box->node()->SetEuler({-60, 0, 0});
+  struct Case {
+    std::string_view name;
+    Vec4 value;
+    Color top;
+  };
+  for (const Case& each :
+       {Case{property::kGlowColor, {0, 1, 0, 1}, {1, 1, 0}}, Case{property::kRimColor, {0, 0, 1, 1}, {1, 0, 0.134f}},
+        Case{property::kGhostOpacity, Vec4(0.5f), {0.5f, 0, 0}}, Case{property::kTopCut, Vec4(1), kBlack}}) {
+    box->overrides.Clear();
+    box->overrides.Set(each.name, each.value);
+    Draw();
+    EXPECT_TRUE(Shows(50, 60, each.top)) << each.name;
+  }
+}
+
+TEST_F(DrawingTest, ATextureIsUprightAndScrolls) {
+  AddCamera();
+  const Sprite corner = Sprite::Drawn({2, 2}, [](Painter& p) { p.Box({0, 0, 1, 1}, 0, kPureRed); });
+  auto* quad = Node::Create("Quad")->Add<MeshRenderer>(Mesh::Quad({100, 100}), Material::Unlit(kWhite, corner));
+  quad->node()->SetPosition({50, 50, 0});
+  Draw();
+  EXPECT_TRUE(Shows(25, 25, kPureRed));
+  quad->overrides.Set(property::kTextureOffset, Vec4(7.5f, 0, 0, 0));
+  Draw();
+  EXPECT_TRUE(Shows(25, 25, kBlack));
+  EXPECT_TRUE(Shows(75, 25, kPureRed));
+}
+
+TEST_F(DrawingTest, ATrailFollowsItsNodeAndFadesAway) {
+  AddCamera();
+  auto* trail = Spawn<Trail>();
+  trail->width = 10;
+  for (int x = 10; x <= 90; x += 10) {
+    trail->node()->SetPosition({x, 50, 0});
+    StepFrames();
+  }
+  Draw();
+  EXPECT_GT(CountRed(100, 255), 400);
+  StepSeconds(1);
+  Draw();
+  EXPECT_EQ(CountRed(1, 255), 0);
+}
+
+TEST_F(DrawingTest, TheScreenKeepsTheShapeOfTheWindowWithinItsLimits) {
+  Screen::Current().maxHeight = 40;
+  Screen::Current().frameCap = 50;
+  for (int i = 0; i < 4; ++i) display.RunFrame();
+  EXPECT_EQ(Screen::Current().size, Vec2(40, 40));
+  EXPECT_GE(RealTime(), 0.039f);
 }
 
 TEST_F(DrawingTest, DissolveTakesAwayMoreAndMore) {
