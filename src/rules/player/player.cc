@@ -29,8 +29,7 @@ bool HasSeatRows(const AccountOwnData& account, const MatchOptions& options) {
 const tables::SkinGradeStat* FindSkinBonus(const IGameData& game, const tables::CharacterSkin& skin) {
   const tables::EventModeTable* table = game.Tables().eventModeTable();
   if (!game.Options().isWantedMode || !game.Options().wantedEventInfo || !table) return nullptr;
-  const auto row = table->records_SkinGradeStat.find(skin.grade);
-  return row == table->records_SkinGradeStat.end() ? nullptr : &row->second;
+  return table->records_SkinGradeStat.Find(skin.grade);
 }
 
 int ChangeStat(CharValue& stat, int amount) {
@@ -49,7 +48,6 @@ Player::Player(IGameData& gameData, const AccountOwnData& account, const tables:
       characterUpgrade(account.characterUpgrade),
       skinData(&skin),
       baseUpgrade(account.baseUpgrade) {
-  playerStatusEffectController.Initialize(gameData, *this);
   for (const AccountOwnData::GradeData& piece : account.equipCollection) {
     if (auto bonus = gameData.Tables().equipmentTable().CalculateEquipStatusData(piece.dataID, piece.grade))
       equips.push_back(*std::move(bonus));

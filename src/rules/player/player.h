@@ -197,7 +197,7 @@ class Player {
   PlayerActionCardDeck cardDeck{m_gameData, *this};
   PlayerActionCardHand cardHand{m_gameData, *this};
   PlayerSkill playerSkill{m_gameData, *this};
-  PlayerStatusEffectController playerStatusEffectController;
+  PlayerStatusEffectController playerStatusEffectController{m_gameData, *this};
   PlayerBlockStuffController playerBlockStuffController{m_gameData, *this};
   PlayerBaseSkill playerBaseSkill{m_gameData, *this};
 

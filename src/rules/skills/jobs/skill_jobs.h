@@ -3,6 +3,7 @@
 #include <memory>
 #include <utility>
 
+#include "rules/events/block_results.h"
 #include "rules/events/skill_args.h"
 #include "rules/player/player.h"
 #include "rules/skills/skill_run.h"
