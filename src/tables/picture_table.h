@@ -15,6 +15,8 @@ struct Picture;
 /// Which emoji pictures each sprite. It is built in, so that the title screen can use it.
 class PictureTable final : public LoadableTable {
  public:
+  static constexpr std::string_view kAssetName = "PictureTable";
+
   const Picture* FindPicture(std::string_view atlas, std::string_view name) const;
 
   std::vector<Picture> records_Picture;

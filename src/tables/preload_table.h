@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tables/format/loadable_table.h"
@@ -20,6 +21,8 @@ struct SplashImageData;
 /// The built-in texts, pop-ups and title pictures that start-up needs before anything is downloaded.
 class PreloadTable final : public LoadableTable {
  public:
+  static constexpr std::string_view kAssetName = "PreloadTable";
+
   ORVANE_NESTED_ENUM(PopupId, int32_t, popupServerErrorUi, popupParameterErrorUi, popupServerVersionErrorUi,
                      popupAssetbundledownError);
   ORVANE_NESTED_ENUM(PopUpType, int32_t, oneButton, twoButton, priceButton);
