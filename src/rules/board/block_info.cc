@@ -13,8 +13,6 @@ namespace {
 
 using tables::BlockType;
 
-bool IsCornerType(BlockType type) { return type == BlockType::BaseCamp || type == BlockType::Portal; }
-
 BlockOptChangeResultPtr Claim(BlockOptType type, uint32_t blockNumber, uint32_t& holder, uint32_t playerNumber) {
   using enum BlockOptChangeResultType;
   auto result = std::make_shared<BlockOptChangeResult>();
@@ -72,11 +70,9 @@ BlockNumbers BlockInfo::GetIDsFromBlockInfos(const BlockList& blocks) {
   return numbers;
 }
 
-bool BlockInfo::isVertexPosition() const { return IsCornerType(blockType); }
-
 bool BlockInfo::HasBlockNum(uint32_t number) const { return Contains(blockNums, number); }
 
-bool BlockInfo::IsFixedBlockType() const { return blockProp && IsCornerType(blockProp->block); }
+bool BlockInfo::IsFixedBlockType() const { return Is(BlockType::BaseCamp) || Is(BlockType::Portal); }
 
 bool BlockInfo::CanChangeBlock(bool checkBlockStuff) const {
   return blockProp && blockProp->typeChangable && !(checkBlockStuff && FindBlockStuffElementFixedInstalled());

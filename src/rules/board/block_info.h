@@ -43,7 +43,9 @@ class BlockInfo : public BlockLayout {
   uint32_t maxBlockNum() const { return blockNums.empty() ? 0 : blockNums.back(); }
   bool isBlessed() const { return blessedPlayerNumber != 0; }
   bool isCaptured() const { return capturePlayerNumber != 0; }
-  bool isVertexPosition() const;
+  bool isVertexPosition() const {
+    return blockType == tables::BlockType::BaseCamp || blockType == tables::BlockType::Portal;
+  }
   bool HasBlockNum(uint32_t number) const;
 
   /// Whether the block currently is of that type, whatever its layout says.

@@ -87,7 +87,7 @@ int BlockStuffElement::PercentOfOwnerAP(int rate) const {
 }
 
 int BlockStuffElement::EquipmentRate() const {
-  const auto* bonus = owner->FindEquipBonus(tables::EquipmentTable::EquipType::STUFF, ID());
+  const auto bonus = owner->FindEquipBonus(tables::EquipmentTable::EquipType::STUFF, ID());
   return bonus ? bonus->typeValue : 0;
 }
 
