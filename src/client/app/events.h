@@ -1,0 +1,20 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// The records that travel on the `EventAggregator`.
+namespace orvane::inline client::events {
+
+/// A step of start-up or of the connection, for the title screen. `PublishProgress` sends the usual one.
+struct GameInitialize {
+  enum class Type { SimpleLog, Network, Resource, DiskSpace };
+  enum class InitializeProgress { Progress, Download, Complete };
+
+  InitializeProgress Progress = InitializeProgress::Progress;
+  std::string ProgressText = {};
+  std::string DownloadName = {};
+  float DownloadProgress = 0;
+};
+
+}  // namespace orvane::inline client::events
