@@ -8,6 +8,7 @@
 
 #include "authoring/bundle_writer.h"
 #include "authoring/content.h"
+#include "authoring/map_source.h"
 #include "core/files.h"
 #include "tables/picture_table.h"
 #include "tables/preload_table.h"
@@ -32,7 +33,11 @@ void WriteAssetTree(const std::filesystem::path& root, const std::map<std::strin
 
 Problems BuildContent(const std::filesystem::path& source, const std::filesystem::path& output) {
   const Content content = Content::ReadFolder(source);
-  if (!content.problems().empty()) return content.problems();
+  Problems problems = content.problems();
+  const std::map<std::string, std::string> maps = CompileMaps(content, source, problems);
+  if (!problems.empty()) return problems;
+
+  for (const auto& [resource, bytes] : maps) WriteFile(output / "resources" / resource, bytes);
 
   std::map<std::string, std::string> tableFiles = content.CompileTables();
   for (const std::string_view name : kBuiltInTables) {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "authoring/map_source.h"
 #include "core/lists.h"
 #include "tables/built_tables.h"
 #include "tables/format/table_error.h"
@@ -219,6 +220,11 @@ class SheetChecker {
 
 Problems CheckSheets(const Content& content) { return SheetChecker(content).Run(); }
 
-Problems CheckContent(const std::filesystem::path& source) { return CheckSheets(Content::ReadFolder(source)); }
+Problems CheckContent(const std::filesystem::path& source) {
+  const Content content = Content::ReadFolder(source);
+  Problems problems = CheckSheets(content);
+  CompileMaps(content, source, problems);
+  return problems;
+}
 
 }  // namespace orvane::authoring
