@@ -13,8 +13,8 @@ bool IsForwardDie(const tables::ActionCardData& card) {
 
 bool IsBackwardDie(const tables::ActionCardData& card) {
   using enum tables::CardAction;
-  if (card.action == RollDice) return card.enable && card.GetMultipleValue(0) < 0;
-  return card.enable && (card.action == RollDiceReverse || card.action == RollDiceDnR);
+  if (card.action == RollDice) return card.GetMultipleValue(0) < 0;
+  return card.action == RollDiceReverse || card.action == RollDiceDnR;
 }
 
 PlayerCardDataList AddRandomCards(Player& player, int count, bool (*fits)(const tables::ActionCardData&)) {

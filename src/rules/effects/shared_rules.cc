@@ -14,6 +14,7 @@
 #include "rules/player/card_own_func.h"
 #include "rules/player/player.h"
 #include "tables/data_table.h"
+#include "tables/match/tutorial_table.h"
 #include "tables/match/magic_data_table.h"
 
 namespace orvane::rules {

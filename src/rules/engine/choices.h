@@ -15,6 +15,9 @@ CardUsingTiming TurnTimingOf(const Player& player);
 /// The held cards that the player may pick at that timing.
 PlayerCardDataList UsableCards(const Player& player, CardUsingTiming timing);
 
+/// The hunter card that fights a monster without being chosen, if the player can use one.
+PlayerCardDataPtr FindAutomaticHunterCard(const Player& player);
+
 /// Whether a card of this action is aimed at another player.
 bool TargetsEnemy(tables::CardAction action);
 /// The number to send as the target of a card: the enemy's, the user's own, or 0.
@@ -27,6 +30,8 @@ std::vector<uint32_t> BlockChoicesForCard(const tables::ActionCardData& card, co
 
 /// Whether the caster chooses a block for this magic.
 bool ChoosesBlock(const tables::MagicData& magic);
+/// Whom the magic of this turn is cast on. Null when it would move a prisoner out of a fort.
+Player* MagicTarget(const tables::MagicData& magic, const IGameData& game);
 std::vector<uint32_t> BlockChoicesForMagic(const tables::MagicData& magic, const Player& caster, const Player& target);
 
 }  // namespace orvane::rules

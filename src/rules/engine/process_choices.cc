@@ -9,8 +9,6 @@
 namespace orvane::rules {
 namespace {
 
-constexpr int kDealerSlotCount = 4;
-
 /// The piles of a dealer's slots follow this one in the enumeration.
 tables::UsageType FirstPileOf(DealCardSourceType source) {
   switch (source) {

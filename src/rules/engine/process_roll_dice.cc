@@ -3,6 +3,7 @@
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "rules/board/map_data_file.h"
+#include "rules/engine/follow_ups.h"
 #include "rules/engine/processors.h"
 #include "rules/events/card_use_data.h"
 #include "rules/events/skill_conditions.h"
@@ -121,7 +122,6 @@ bool RollInPrison(const RollDiceRequestEvent& request, Player& player, RollDiceR
   if (!response.isEscapedPrison) {
     response.seResultCannotEscapePrison = std::make_shared<StatusEffectResult>();
     player.playerStatusEffectController.EventCannotEscapePrison(*response.seResultCannotEscapePrison, player);
-    response.cardOwnResultCannotEscapePrison = player.cardHand.OnOwnEventApplyCannotEscapePrison(player);
     return false;
   }
 
@@ -131,10 +131,7 @@ bool RollInPrison(const RollDiceRequestEvent& request, Player& player, RollDiceR
       tables::DestroyTiming::OnEscapePrison, *response.seResultEscapePrison, CheckDestroyConditionType::CheckCondition,
       {.escapeType = EscapeType::EscapeByRollDice});
   response.cardOwnResultEscapePrisonByDice = player.cardHand.OnOwnEventApplyEscapePrisonByDice(player);
-  // The teleport of a prison-training card takes the place of the move.
-  return !FindFirst(response.cardOwnResultEscapePrisonByDice, [](const CardOwnFuncApplyResult& act) {
-    return act.funcType == CardOwnFuncType::PrisonTraining_Teleport;
-  });
+  return !FindTrainingTeleport(response);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ enum class OneMoreTurnState {
 
 /// One match of the rules. The same seed, seats and requests give the same match on every machine.
 ///
-/// Create it, seat the players in the same order everywhere, call `StartGame` and each player's `InitializePost`,
+/// Create it, seat the players in the same order everywhere, call `StartGame`,
 /// then send one request at a time. The order of the requests is the caller's business (docs/rules.md).
 class RuleManager final : public IGameData {
  public:

@@ -9,7 +9,7 @@ namespace {
 
 TutorialInGameCharacterData TutorialHero(const tables::DataTable& tables, tables::QuestInfoTable::DataType who) {
   TutorialInGameCharacterData hero;
-  if (const auto* row = FindValue(tables.questInfoTable().records_TutorialData, who)) {
+  if (const auto* row = tables.questinfoTable().records_TutorialData.Find(who)) {
     hero.tutorialHP = row->heroHp;
     hero.tutorialAP = row->heroAp;
     hero.tutorialMaxHP = row->heroMaxHp;
@@ -26,8 +26,7 @@ TutorialInGameData::TutorialInGameData(const tables::DataTable& tables, const ta
     : tutorialTable(tutorialTable),
       myCharacterData(TutorialHero(tables, tables::QuestInfoTable::DataType::NEWBI)),
       aiCharacterData(TutorialHero(tables, tables::QuestInfoTable::DataType::AI)) {
-  for (const auto& [blockNumber, row] : tutorialTable.records_TutorialBlock)
-    mapBlockPropertyIDs[blockNumber] = row.blockPropID;
+  for (const tables::TutorialBlock& row : tutorialTable.records_TutorialBlock) mapBlockPropertyIDs[row.blockID] = row.blockPropID;
 }
 
 const tables::TutorialFlow* TutorialInGameData::FindFlowDataWithBehaviourCount(uint32_t behaviourCount) const {

@@ -11,9 +11,7 @@ namespace orvane::rules {
 struct EventProtocol {
   virtual ~EventProtocol() = default;
 
-  uint32_t playerNumber = 0;  // who acts, or whom the answer concerns
-  0 is;
-  0 nobody;
+  uint32_t playerNumber = 0;  // who acts, or whom the answer concerns; 0 is nobody
 };
 
 /// Why a request was refused.

@@ -9,6 +9,8 @@
 
 namespace orvane::rules {
 
+inline constexpr int kDealerSlotCount = 4;
+
 /// Ties a request to its type number and to the record that answers it.
 template <RuleEventType Type, class Answer>
 struct RuleRequest : EventProtocol {

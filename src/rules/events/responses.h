@@ -94,7 +94,6 @@ struct RollDiceResponseEvent : EventProtocol {
   StatusEffectResultPtr seResultCannotEscapePrison;
   BlockStuffApplyResultList blockStuffApplyResults;
   CardOwnFuncApplyResultList cardOwnResultEscapePrisonByDice;
-  CardOwnFuncApplyResultList cardOwnResultCannotEscapePrison;
   BehaviourResultPtr skillBR;
   bool isEscapedPrison = false;
   EscapePrisonDataPtr escapePrisonData;  // none for a free player

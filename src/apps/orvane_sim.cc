@@ -1,0 +1,16 @@
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "sim/selfplay/rules_command.h"
+
+int main(int argc, char** argv) try {
+  CLI::App program("Plays the game without a player.", "orvane-sim");
+  program.require_subcommand(1);
+  orvane::selfplay::DefineRulesCommand(*program.add_subcommand("rules"));
+  CLI11_PARSE(program, argc, argv);
+  return EXIT_SUCCESS;
+} catch (const std::exception& error) {
+  std::cerr << "error: " << error.what() << '\n';
+  return EXIT_FAILURE;
+}
