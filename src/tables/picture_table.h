@@ -17,13 +17,14 @@ class PictureTable final : public LoadableTable {
  public:
   static constexpr std::string_view kAssetName = "PictureTable";
 
+  /// Call it after `LoadTable`.
+  void Initialize() override;
   const Picture* FindPicture(std::string_view atlas, std::string_view name) const;
 
   std::vector<Picture> records_Picture;
 
  private:
   void ListSheets(SheetList& sheets) override;
-  void Initialize() override;
 
   std::map<std::pair<std::string_view, std::string_view>, const Picture*> m_pictures;
 };
