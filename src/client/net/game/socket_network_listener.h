@@ -1,0 +1,46 @@
+#pragma once
+
+#include "client/net/response.h"
+#include "protocol/connections/game_listener.h"
+
+namespace orvane::inline client {
+
+class JobProcessManager;
+
+/// The switchboard of the game server's events: a slot for each, named in the last column of game_requests.inc. A
+/// request takes the slot of its reply when it is sent; whoever follows a push adds a handler to its slot.
+class SocketNetworkListener final : public protocol::IGameListener {
+ public:
+  explicit SocketNetworkListener(JobProcessManager& jobs);
+  ~SocketNetworkListener() override;
+
+  Slot<> delegateConnect;
+  /// While it is empty, new mail goes straight to the account.
+  Slot<const protocol::SC_MAIL_SYNC&> delegateMailSync;
+
+#define ORVANE_GAME_PUSH(Record, OnEvent, slot) \
+  Slot<const protocol::Record&> slot;           \
+  void OnEvent(const protocol::Record& record) override;
+#define ORVANE_GAME_REQUEST(Queued, Direct, Operation, Request, ...) ORVANE_GAME_PUSH(__VA_ARGS__)
+#define ORVANE_GAME_QUERY(Queued, Direct, Operation, ...) ORVANE_GAME_PUSH(__VA_ARGS__)
+#define ORVANE_GAME_DIRECT(Direct, Operation, Request, ...) ORVANE_GAME_PUSH(__VA_ARGS__)
+#include "client/net/game/game_requests.inc"
+
+  void OnConnect() override { delegateConnect(); }
+  void OnDisconnect() override;
+  void OnUnknownOperation(protocol::Type op) override;
+  void OnDebugError(const protocol::Error& error) override;
+  void OnError(const protocol::Error& error) override;
+
+  void OnMailSync(const protocol::SC_MAIL_SYNC& push) override;
+  void OnFriendAll(const protocol::SC_FRIEND_ALL& reply) override { OnFriendListAll(reply); }
+  void OnSeasonChangedNotice(const protocol::SC_SEASON_CHANGED_NOTICE& push) override;
+  void OnNFTMiningResultNotice(const protocol::SC_NFT_MININGRESULT& push) override;
+  void OnStoneMiningResultNotice(const protocol::SC_NFT_STONEMINING& push) override;
+  void OnAnalyticsInfo(const protocol::SC_ANALYTICS_INFO& push) override;
+
+ private:
+  JobProcessManager& m_jobs;
+};
+
+}  // namespace orvane::inline client
