@@ -30,7 +30,7 @@ class LoadableTable {
   /// Fills the sheets from a table file; of its texts only one language is kept. Throws TableError.
   void LoadTable(std::string_view bytes, DeviceLanguage language = DeviceLanguage::English);
   void LoadTableFileData(const TableFileData& file, DeviceLanguage language = DeviceLanguage::English);
-  /// Gives a keyed sheet new rows while the game runs; any other sheet is left alone.
+  /// Gives a keyed sheet new rows while the game runs; any other sheet is left alone. Look-ups are not derived anew.
   void RefillKeyedSheet(const CSheetData& sheet, DeviceLanguage language = DeviceLanguage::English);
 
   virtual void ListSheets(SheetList& sheets) = 0;

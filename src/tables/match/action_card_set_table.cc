@@ -4,6 +4,7 @@
 
 #include "tables/format/row_search.h"
 #include "tables/format/sheet_list.h"
+#include "tables/format/table_error.h"
 
 namespace orvane::tables {
 
@@ -11,6 +12,13 @@ void ActionCardSetTable::ListSheets(SheetList& sheets) {
   sheets.Add("BasicsDeckSetInfo", records_BasicsDeckSetInfo);
   sheets.Add("MapDeckSetInfo", records_MapDeckSetInfo);
   sheets.Add("UsageTypeInfo", records_UsageTypeInfo);
+}
+
+void ActionCardSetTable::Initialize() {
+  constexpr int32_t kMaxCopiesInDeck = 1000;  // Keeps a damaged count from exhausting the memory.
+  for (const BasicsDeckSetInfo& card : records_BasicsDeckSetInfo) {
+    if (card.cardCount > kMaxCopiesInDeck) throw TableError("The basic deck is too large");
+  }
 }
 
 std::vector<uint32_t> ActionCardSetTable::GetBasicDeck() const {

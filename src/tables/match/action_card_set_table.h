@@ -31,6 +31,7 @@ class ActionCardSetTable final : public LoadableTable {
 
  private:
   void ListSheets(SheetList& sheets) override;
+  void Initialize() override;
 };
 
 using UsageType = ActionCardSetTable::UsageType;

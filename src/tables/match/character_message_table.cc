@@ -1,5 +1,6 @@
 #include "tables/match/character_message_table.h"
 
+#include "tables/data_table.h"
 #include "tables/format/row_search.h"
 #include "tables/format/sheet_list.h"
 
@@ -14,6 +15,12 @@ CharacterMessageTable::Line CharacterMessageTable::GetTextKey(uint32_t heroId, M
       random);
   if (!line) return {.textKey = "> No Message: " + EnumName(messageType)};
   return {line->textKey, line->textViewTime};
+}
+
+const std::string& GetCharacterMessage(const DataTable& tables, uint32_t characterId,
+                                       CharacterMessageTable::MessageType messageType, IRandomNumbers& random) {
+  return tables.GetText(TextDataType::Hero,
+                        tables.characterMessageTable().GetTextKey(characterId, messageType, random).textKey);
 }
 
 }  // namespace orvane::tables

@@ -46,4 +46,8 @@ struct CharacterMessage {
   ORVANE_COLUMN(uint32_t, textViewTime);
 };
 
+/// The text of one of a hero's lines for an event; empty when the hero has none.
+const std::string& GetCharacterMessage(const DataTable& tables, uint32_t characterId,
+                                       CharacterMessageTable::MessageType messageType, IRandomNumbers& random);
+
 }  // namespace orvane::tables

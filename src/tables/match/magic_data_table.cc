@@ -56,4 +56,10 @@ const MagicData* MagicDataTable::GetRandomMagicByRate(IRandomNumbers& random, ui
   return nullptr;
 }
 
+BlockType GetBlockTypeWithMagicType(MagicType magicType, IRandomNumbers& random) {
+  const bool heads = random.GetRandomNumber(0, 2) == 0;
+  if (magicType == MagicType::Telekinesis) return heads ? BlockType::Trap : BlockType::MonsterNest;
+  return heads ? BlockType::Attack : BlockType::Basic;
+}
+
 }  // namespace orvane::tables

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tables/format/loadable_table.h"
+#include "tables/match/block_property_table.h"
 
 namespace orvane::inline core {
 class IRandomNumbers;
@@ -67,5 +68,8 @@ struct MagicData {
 
   std::vector<int32_t> magicIntValues;
 };
+
+/// One of two block types for a magic, by the toss of a coin. Never pass the match's generator.
+BlockType GetBlockTypeWithMagicType(MagicType magicType, IRandomNumbers& random);
 
 }  // namespace orvane::tables
