@@ -17,7 +17,7 @@ struct BundleInfo {
   /// Marks a version; it is only ever compared.
   std::string hashString;
   /// Set while it is open.
-  std::shared_ptr<Bundle> assetBundle = {};
+  std::unique_ptr<Bundle> assetBundle = {};
 };
 
 /// A folder of downloaded bundles, with the hash of each in the preferences.
@@ -27,11 +27,10 @@ class BundleCache {
 
   /// Notes what an index says of a bundle. Throws for a name that would lead out of the folder.
   void Record(const std::string& name, const std::string& hashString);
-  const BundleInfo* GetBundleInfo(std::string_view name) const;
   /// Whether the folder holds the version that was recorded.
-  bool IsCurrent(const BundleInfo& info) const;
+  bool IsCurrent(std::string_view name);
   /// False, with the old copy left as it was, for bytes that are no bundle. Throws when they cannot be written.
-  bool SaveAssetBundle(const BundleInfo& info, const std::string& bytes) const;
+  bool SaveAssetBundle(std::string_view name, const std::string& bytes);
   /// Makes the next download fetch the bundle again.
   static void Forget(std::string_view name);
 

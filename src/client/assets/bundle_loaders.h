@@ -26,6 +26,7 @@ class AssetBundleLoader final : public Singleton<AssetBundleLoader> {
 
  private:
   Routine DownloadProcess(std::string root, Callback<void(bool)> onResult);
+  Routine Download(std::string name, std::string url, Callback<bool(const std::string&)> take, bool* taken);
   bool AnalyzeBundleInfo(const std::string& text);
   bool SaveAssetBundle(const std::string& bytes);
 
