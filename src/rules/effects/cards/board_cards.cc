@@ -77,7 +77,7 @@ void UsePlayerCard_ResetAllBlocks(const CardPlay& play) {
 
 void UsePlayerCard_DeathBlocks(const CardPlay& play) {
   const auto* set = play.game.Tables().blockSetTable().GetRandomDeathMatchBlockSetFromCard(play.game);
-  if (set) ChangeAllBlocksForDeathMatch(play.game, set->ownBlockIDsList);
+  if (set) ChangeAllBlocksForDeathMatch(play.game, set->blockIDsList);
 }
 
 enum class SummonLevel { KeptIfAny, Random };

@@ -38,7 +38,7 @@ void UsePlayerCard_ChangeInvDice(const CardPlay& play) {
 
 void UsePlayerCard_ChangeOneCardToSpecialCard(const CardPlay& play) {
   const PlayerCardDataList dice = Filter(play.user.cardHand.normalCards(), [](const PlayerCardDataPtr& card) {
-    return RollsDice(card->tableData()->action);
+    return RollsDice(card->tableData->action);
   });
   if (dice.empty()) return;
   const PlayerCardDataPtr& die = dice[play.game.GetRandomNumber(0, Count(dice))];

@@ -52,7 +52,7 @@ Exchange SwapCoins(Player& user, Player& target) {
 /// The cards arrive as new ones, without the marks that they carried.
 PlayerCardDataList HandOver(const PlayerCardDataList& cards, Player& receiver) {
   PlayerCardDataList received;
-  for (const PlayerCardDataPtr& card : cards) received.push_back(receiver.cardHand.AddPlayerCard(*card->tableData()));
+  for (const PlayerCardDataPtr& card : cards) received.push_back(receiver.cardHand.AddPlayerCard(*card->tableData));
   return received;
 }
 

@@ -45,7 +45,7 @@ void UsePlayerCard_TakeStatusEffect(const CardPlay& play) {
 void UsePlayerCard_FrostBite(const CardPlay& play) {
   if (IsJailedInEnemyFort(*play.target)) return;
   const int freezable =
-      play.target->cardHand.CountCards([](const PlayerCardData& card) { return !card.tableData()->isPassiveCard(); });
+      play.target->cardHand.CountCards([](const PlayerCardData& card) { return !card.tableData->isPassiveCard(); });
   const auto frost = freezable > 0 ? ActivateStatusEffectFromCard(play.card, play.user, play.target) : nullptr;
   play.Report<PlayerActionCardSpecialArg_FrostBite>(freezable, frost);
 }
