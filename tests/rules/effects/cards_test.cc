@@ -1,0 +1,242 @@
+#include <gmock/gmock.h>
+
+#include "rules/effects/effect_registry.h"
+#include "rules/events/card_use_data.h"
+#include "rules/events/magic_args.h"
+#include "rules/events/player_card_data.h"
+#include "rules/support/test_match.h"
+#include "tables/match/action_card_data_table.h"
+#include "tables/match/magic_data_table.h"
+
+namespace orvane::rules {
+namespace {
+
+using tables::BlockType;
+using tables::CardAction;
+using test::TestMatch;
+
+constexpr uint32_t kOne = 30300001;
+
+/// What a card or magic can change about a hero. The defaults are those of the plain hero.
+struct Standing {
+  int hp = 50;
+  int ap = 10;
+  int coins = 20;
+  uint32_t block = 0;  ///< 0 is the hero's own fort.
+  int cards = 0;
+
+  bool operator==(const Standing&) const = default;
+  friend void PrintTo(const Standing& s, std::ostream* out) {
+    *out << fmt::format("hp {} ap {} coins {} block {} cards {}", s.hp, s.ap, s.coins, s.block, s.cards);
+  }
+};
+
+Standing StandingOf(const Player& player) {
+  return {player.HP.Value(), player.AP.Value(), player.Coin,
+          player.BlockNumber == player.BasecampBlockId ? 0 : player.BlockNumber, player.cardHand.totalOwnCardCount()};
+}
+
+void Arrange(TestMatch& match, Player& player, const Standing& standing) {
+  player.HP.SetBase(standing.hp);
+  player.AP.SetBase(standing.ap);
+  player.Coin = standing.coins;
+  if (standing.block != 0) player.BlockNumber = standing.block;
+  for (int i = 0; i < standing.cards; ++i) match.Give(player, kOne);
+}
+
+/// Applies the effect of a card with these values, from player 1 at player 2, and answers the draws it made.
+uint32_t ApplyCard(TestMatch& match, CardAction action, std::vector<int> values = {}, std::vector<int> values2 = {}) {
+  tables::ActionCardData row;
+  row.category = tables::CardCategory::SpecialNormal;
+  row.action = action;
+  row.listActionIntValues = std::move(values);
+  row.listAction2IntValues = std::move(values2);
+
+  UsePlayerCardResponseEvent response;
+  const PlayerCardDataPtr card = match.p1().cardHand.AddPlayerCard(row);
+  match.p1().cardHand.RemovePlayerCard(card);
+  response.cardUseData = std::make_shared<CardUseData>(CardUseStatus::Success, card, 1);
+  match.TakeDraws();
+  UsePlayerCard(response, *response.cardUseData, match.p1(), &match.p2(), match.game());
+  return match.TakeDraws();
+}
+
+struct Sides {
+  Standing user;
+  Standing target;
+};
+
+struct CardCase {
+  CardAction action;
+  std::vector<int> values;
+  Sides before;
+  Sides after;
+  uint32_t draws = 0;
+  std::vector<int> values2 = {};
+};
+
+void CheckCards(std::initializer_list<CardCase> cases) {
+  int number = 0;
+  for (const CardCase& each : cases) {
+    SCOPED_TRACE(fmt::format("case {}: {}", ++number, EnumName(each.action)));
+    TestMatch match;
+    Arrange(match, match.p1(), each.before.user);
+    Arrange(match, match.p2(), each.before.target);
+    EXPECT_EQ(ApplyCard(match, each.action, each.values, each.values2), each.draws);
+    EXPECT_EQ(StandingOf(match.p1()), each.after.user);
+    EXPECT_EQ(StandingOf(match.p2()), each.after.target);
+  }
+}
+
+TEST(Cards, DealTheirDamage) {
+  using enum CardAction;
+  CheckCards({
+      {MultipleAttack, {150}, {}, {{}, {.hp = 35}}},
+      {BurnBlade, {2}, {{}, {.cards = 3}}, {{}, {.hp = 40, .cards = 1}}, 2},
+      {GoldenSword, {4}, {{}, {.coins = 5}}, {{}, {.hp = 40, .coins = 0}}},
+      {WeaponBreak, {300, 6}, {}, {{.ap = 6}, {.hp = 20}}},
+      {ThunderStorm, {18}, {{.hp = 18}}, {{.hp = 0}}},
+      {CardCountAttack, {2}, {{.cards = 3}, {.cards = 3}}, {{.hp = 44, .cards = 3}, {.hp = 44, .cards = 3}}},
+      {CardCountAttack, {2}, {{.cards = 4}, {.cards = 2}}, {{.hp = 42, .cards = 4}, {.cards = 2}}},
+      {HalfLife, {}, {{.hp = 5}, {.hp = 1}}, {{.hp = 3}, {.hp = 1}}},
+      {Bloodsucker, {}, {}, {{.hp = 60}, {.hp = 40}}},
+      {Bloodsucker, {}, {{}, {.hp = 10}}, {{}, {.hp = 0}}},
+      {SpentAllGoldAndAttack, {3}, {{.coins = 5}}, {{.coins = 0}, {.hp = 49}}, 0, {10}},
+      {SpentAllGoldAndAttack, {0}, {}, {}, 0, {10}},
+      {Robbery, {10}, {{}, {.coins = 7}}, {{}, {.hp = 47, .coins = 7}}},
+      {Robbery, {10}, {{}, {.coins = 12}}, {{.coins = 32}, {.coins = 0}}},
+      {NinjaAssassin, {100}, {{.block = 11}, {.hp = 5}}, {{.block = 11}, {.hp = 1}}},
+      {NinjaAssassin, {50}, {{.block = 9}}, {{.block = 9}}},
+      {ChainSickle, {6}, {{.block = 4}}, {{.block = 4}, {.hp = 44, .block = 5}}},
+  });
+}
+
+// Peers compute these in single precision, so the last bit shows.
+TEST(Cards, RoundAsSinglePrecisionDoes) {
+  using enum CardAction;
+  CheckCards({
+      {Berserk, {10}, {{.hp = 10}}, {{.hp = 10}}},
+      {Berserk, {30}, {{.hp = 9}}, {{.hp = 7, .ap = 12}}},
+      {Gangsta, {900}, {}, {{.coins = 22}, {.hp = 41, .coins = 18}}},
+  });
+}
+
+TEST(Cards, ChangeStatsAndHandsWithTheirDraws) {
+  using enum CardAction;
+  CheckCards({
+      {AddHp, {7}, {}, {{.hp = 57}}, 1},
+      {AddAPWithCoins, {3}, {{.coins = 10}}, {{.ap = 13, .coins = 1}}},
+      {GambleCoin, {0, 2, 3}, {}, {{.coins = 40}}, 0, {0, 30}},
+      {GambleCoin, {2, 2}, {}, {{.coins = 40}}, 1, {1, 1}},
+      {ChangeCoins, {}, {{.coins = 7}, {.coins = 0}}, {{.coins = 0}, {.coins = 7}}},
+      {APChange, {}, {{.ap = 3}}, {{}, {.ap = 3}}},
+      {HPChange, {}, {{.hp = 3}}, {{}, {.hp = 3}}},
+      {ChangeHands, {}, {{}, {.cards = 3}}, {{.cards = 3}}},
+      {CardSteal, {2}, {{}, {.cards = 1}}, {{.cards = 1}}, 1},
+      {CardSteal, {2}, {{.cards = 8}, {.cards = 3}}, {{.cards = 8}, {.cards = 1}}, 2},
+      {CopyEnemyOneCard, {}, {{}, {.cards = 1}}, {{.cards = 1}, {.cards = 1}}},
+      {GenDice, {3}, {{.cards = 7}}, {{.cards = 8}}, 3},
+      {GenDiceReverse, {}, {{.cards = 7}}, {{.cards = 8}}, 1},
+      {GiveCards, {kOne, kOne, kOne}, {{}, {.cards = 6}}, {{}, {.cards = 8}}},
+      {MakePill, {1}, {{}, {.cards = 6}}, {{}, {.cards = 8}}, 2},
+      {ChangeOneCardToSpecialCard, {}, {{.cards = 2}}, {{.cards = 2}}, 2},
+      {ChangeOneCardToSpecialCard, {}, {}, {}},
+      {EgoDuel, {kOne, kOne}, {{}, {.cards = 8}}, {{.cards = 1}, {.cards = 8}}},
+      {RussianRoulette, {}, {}, {{.block = 13, .cards = 8}, {.block = 1, .cards = 8}}},
+  });
+}
+
+TEST(Cards, MoveTheHeroes) {
+  using enum CardAction;
+  CheckCards({
+      {Swap, {}, {{.block = 4}, {.block = 9}}, {{.block = 9}, {.block = 4}}},
+      {MovedBlock, {3}, {{}, {.block = 20}}, {{}, {.block = 23}}},
+      {MovedBlock, {3}, {{}, {.block = 5}}, {{}, {.block = 2}}},
+      {MovedBlock, {3}, {{}, {.block = 23}}, {{}, {.block = 1}}},
+      {MovePortal, {}, {}, {{.block = 7}}},
+      {MovePortal, {}, {{.block = 23}}, {{.block = 19}}},
+      {IncompleteMove, {kOne}, {{}, {.cards = 2}}, {{}, {.block = 19, .cards = 2}}},
+      {ShadowMove, {}, {}, {{.block = 12}}},
+      {BrokenJail, {}, {}, {{.coins = 40, .block = 13}, {.coins = 0}}},
+      {ChaseHunt, {}, {}, {}},
+      {TimeControl, {}, {{.block = 4}, {.block = 9}}, {}},
+  });
+}
+
+TEST(Cards, AShieldStopsWhatFollowsFromAHit) {
+  for (const CardAction action : {CardAction::BurnBlade, CardAction::GoldenSword, CardAction::WeaponBreak,
+                                  CardAction::Bloodsucker, CardAction::Gangsta, CardAction::ChainSickle}) {
+    TestMatch match;
+    match.Give(match.p2(), CardAction::Shield);
+    match.Give(match.p2(), kOne);
+    ApplyCard(match, action, {100, 6});
+    EXPECT_EQ(StandingOf(match.p1()), Standing{}) << EnumName(action);
+    EXPECT_EQ(StandingOf(match.p2()), Standing{.cards = 1}) << EnumName(action);
+  }
+}
+
+TEST(Cards, RebuildOnlyFreeBlocks) {
+  TestMatch match;
+  match.p1().BlockNumber = 3;
+  match.SetBlock(3, BlockType::AddHP, 2);
+  match.SetBlock(4, BlockType::AddHP, 3);
+  // Of the 20 blocks between the corners, 18 are plain and need a level drawn.
+  EXPECT_EQ(ApplyCard(match, CardAction::SummonMonsters), 18u);
+  EXPECT_TRUE(match.board().FindBlock(3)->Is(BlockType::AddHP));
+  EXPECT_EQ(match.board().FindBlock(4)->blockProp->level, 3u);
+  EXPECT_EQ(match.board().GetCountBlocksWithType(BlockType::MonsterNest), 19);
+
+  ApplyCard(match, CardAction::Demolition, {2});
+  EXPECT_EQ(match.board().GetCountBlocksWithType(BlockType::MonsterNest), 15);
+  EXPECT_EQ(match.p1().Coin, 28);
+}
+
+TEST(Cards, EachDoesNothingHarmfulWithoutATarget) {
+  const TestMatch starter;
+  for (const tables::ActionCardData* card : starter.tables().actionCardDataTable().FunctionCardList) {
+    TestMatch match;
+    UsePlayerCardRequestEvent request;
+    request.cardID = card->id;
+    request.cardUniqueNumber = match.Give(match.p1(), card->id)->uniqueNumber;
+    request.targetPlayerNumber = 99;
+    EXPECT_TRUE(match.Ask(request) || match.refusal) << card->id;
+    EXPECT_EQ(match.p2().HP.Value(), 50) << card->id;
+  }
+}
+
+TEST(Magics, ChangeTheirTarget) {
+  using enum tables::MagicDataTable::MagicType;
+  const struct {
+    tables::MagicDataTable::MagicType magic;
+    uint32_t block;
+    Sides before;
+    Sides after;
+    uint32_t draws = 0;
+  } cases[] = {
+      {Meteor, 0, {{}, {.cards = 2}}, {{}, {.hp = 41, .cards = 1}}, 1},
+      {Meteor, 0, {{}, {.hp = 9, .cards = 2}}, {{}, {.hp = 0, .cards = 2}}},
+      {Balance, 0, {{.hp = 5, .coins = 3}, {.hp = 8, .coins = 0}}, {{.hp = 7, .coins = 2}, {.hp = 7, .coins = 2}}},
+      {Chaos, 0, {{}, {.cards = 2}}, {{}, {.cards = 8}}},
+      {Teleport, 5, {}, {{}, {.block = 5}}},
+      {Teleport, 25, {}, {}},
+      {Blizzard, 0, {}, {{}, {.hp = 41}}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(EnumName(each.magic));
+    TestMatch match;
+    Arrange(match, match.p1(), each.before.user);
+    Arrange(match, match.p2(), each.before.target);
+    tables::MagicData row;
+    row.magic = each.magic;
+    row.magicIntValues = {9};
+
+    EXPECT_TRUE(As<MagicSpecialArg_Empty>(ApplyMagicBookEffect(row, match.p1(), 99, each.block, 0, match.game())));
+    ApplyMagicBookEffect(row, match.p1(), 2, each.block, 0, match.game());
+    EXPECT_EQ(match.TakeDraws(), each.draws);
+    EXPECT_EQ(StandingOf(match.p1()), each.after.user);
+    EXPECT_EQ(StandingOf(match.p2()), each.after.target);
+  }
+}
+
+}  // namespace
+}  // namespace orvane::rules
