@@ -194,8 +194,6 @@ class MapDataFile {
   BlockList FindBlocksContainBlockStuffsAll(const Player& owner) const;
   BlockList FindBlocksContainBlockStuffsAll(const Player& owner, uint32_t blockStuffID) const;
   int GetNumBlockStuffElements(const Player& owner, uint32_t blockStuffID) const;
-  /// -1 for id 0.
-  int GetNumBlockStuffBlocks(const Player& owner, uint32_t blockStuffID) const;
   /// -1 for a corner.
   int GetNumBlockStuffBlocksInEdge(const Player& owner, const BlockInfo& block, uint32_t blockStuffID) const;
 

@@ -170,10 +170,6 @@ int MapDataFile::GetNumBlockStuffElements(const Player& owner, uint32_t blockStu
   return Count(FindBlockStuffElementsWithID(owner, blockStuffID));
 }
 
-int MapDataFile::GetNumBlockStuffBlocks(const Player& owner, uint32_t blockStuffID) const {
-  return blockStuffID == 0 ? -1 : Count(FindBlocksContainBlockStuffsAll(owner, blockStuffID));
-}
-
 int MapDataFile::GetNumBlockStuffBlocksInEdge(const Player& owner, const BlockInfo& block,
                                               uint32_t blockStuffID) const {
   const BlockList side = FindBlocks(GetBlockNumbersCurrentEdge(block.firstBlockNum(), VertexSrcCondition::NoContain,

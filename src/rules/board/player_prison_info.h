@@ -9,9 +9,6 @@ namespace orvane::rules {
 /// The die faces that let one player out of prison.
 class PlayerPrisonInfo {
  public:
-  /// Empty while the player is free.
-  const std::vector<int>& lastExitNumbers() const { return m_lastExitNumbers; }
-
   /// Draws a fresh set of `diceCount` faces, or grows or shrinks the present one to that size.
   const std::vector<int>& GenerateExitNumbers(int diceCount, IRandomNumbers& random);
   /// Adds the faces that a tutorial step prescribes.

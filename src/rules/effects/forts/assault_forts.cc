@@ -3,6 +3,7 @@
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "rules/board/map_data_file.h"
+#include "rules/effects/effect_steps.h"
 #include "rules/effects/forts/fort_kinds.h"
 #include "rules/effects/shared_rules.h"
 #include "rules/engine/game_data.h"
@@ -25,7 +26,7 @@ class AssaultFort : public BaseSkillElement {
   BlockStuffInstallResultList Lay(Condition visit, const Player& target, const BlockNumbers& numbers) const {
     const uint32_t id = FindPropTupleWithConditionType(visit)->prop->blockStuffID;
     const tables::BlockStuffData* stuff = game().Tables().blockStuffDataTable().FindStuff(id);
-    if (!stuff || IsJailedInFort(target)) return {};
+    if (!stuff || IsJailedInEnemyFort(target)) return {};
     return board().InstallBlockStuffElement(board().FindBlocks(numbers), *owner, stuff, stuff->defaultPresetData,
                                             RefValueSourceFromBaseSkill{this, visit});
   }
@@ -57,7 +58,7 @@ class BaseSkillElement_FrostTower : public AssaultFort {
     const BlockNumbers road =
         board().GetBlockNumbersNearByRange(target.BlockNumber, SkillValue(visit, Value::kIceRange));
     report->blockStuffInstallResults = Lay(visit, target, road);
-    if (visit != Condition::ArriveBase || IsJailedInFort(target) || !StatusEffectOf(visit)) return report;
+    if (visit != Condition::ArriveBase || IsJailedInEnemyFort(target) || !StatusEffectOf(visit)) return report;
 
     report->statusEffectResult = std::make_shared<StatusEffectResult>();
     const auto freeze =
@@ -73,7 +74,7 @@ class BaseSkillElement_BreezyBastion : public AssaultFort {
 
   BaseSkillJobArgPtr OnVisit(Condition visit, Player& target, const BaseSkillApplyArg&) override {
     const BlockInfo* camp = board().FindBaseCampBlock(owner->PlayerNumber);
-    if (visit != Condition::ArriveBase || IsJailedInFort(target) || !camp) return nullptr;
+    if (visit != Condition::ArriveBase || IsJailedInEnemyFort(target) || !camp) return nullptr;
 
     const int reach = SkillValue(visit, kPullDistance);
     const int pull = Clamp(board().GetShortBlockDistance(target.BlockNumber, camp->firstBlockNum()), -reach, reach);

@@ -67,10 +67,6 @@ int BaseSkillElement::FixedValue(Condition condition, size_t index) const {
   return ValueAt(values, static_cast<int64_t>(index));
 }
 
-bool BaseSkillElement::IsJailedInFort(const Player& player) {
-  return player.prisonStatusType() == PrisonStatusType::InPrisonEnemyBase;
-}
-
 const tables::StatusEffectData* BaseSkillElement::FindEffect(int64_t id) const {
   return game().Tables().statusEffectTable().FindEffectDataWithID(static_cast<uint32_t>(id));
 }

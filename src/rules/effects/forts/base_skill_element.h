@@ -80,7 +80,6 @@ class BaseSkillElement {
   virtual BaseSkillJobArgPtr OnApplyTurnEnd(Player& /*target*/) { return nullptr; }
   virtual BaseSkillJobArgPtr OnApplyForceMoveDone(Player& /*target*/) { return nullptr; }
 
-  static bool IsJailedInFort(const Player& player);
   IGameData& game() const { return *m_gameData; }
   /// One of the numbers that do not depend on the level; 0 when the table has none.
   int FixedValue(Condition condition, size_t index) const;

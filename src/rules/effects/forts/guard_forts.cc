@@ -3,6 +3,7 @@
 
 #include "core/lists.h"
 #include "rules/board/map_data_file.h"
+#include "rules/effects/effect_steps.h"
 #include "rules/effects/forts/fort_kinds.h"
 #include "rules/engine/game_data.h"
 #include "rules/events/base_event_data.h"
@@ -20,7 +21,7 @@ class BaseSkillElement_Coffin : public BaseSkillElement {
   static constexpr size_t kLastDamageValue = 2;
 
   BaseSkillJobArgPtr OnApplyTurnEnd(Player& target) override {
-    if (!IsJailedInFort(target)) return nullptr;
+    if (!IsJailedInEnemyFort(target)) return nullptr;
     const int damage = SkillValue(Condition::TurnEnd, std::min(m_applyCount++, kLastDamageValue));
     return Report(target.BehaviourTakeBaseSkillDamage(std::abs(damage), false));
   }
@@ -48,7 +49,7 @@ class ZoneFort : public BaseSkillElement {
   }
 
   BaseSkillJobArgPtr OnApplyTurnEnd(Player& target) override {
-    return Contains(ZoneBlockNumbers(), target.BlockNumber) && !IsJailedInFort(target) ? Punish(target) : nullptr;
+    return Contains(ZoneBlockNumbers(), target.BlockNumber) && !IsJailedInEnemyFort(target) ? Punish(target) : nullptr;
   }
 
   BaseSkillJobArgPtr OnApplyForceMoveDone(Player& target) override { return OnApplyTurnEnd(target); }

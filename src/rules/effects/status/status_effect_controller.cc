@@ -1,11 +1,11 @@
 #include "rules/effects/status/status_effect_controller.h"
 
 #include "core/lists.h"
+#include "rules/effects/effect_steps.h"
 #include "rules/engine/game_data.h"
 #include "rules/events/record_lists.h"
 #include "rules/events/skill_result.h"
 #include "rules/player/player.h"
-#include "tables/data_table.h"
 
 namespace orvane::rules {
 namespace {
@@ -98,7 +98,7 @@ void AppendIfAny(std::vector<Step>& steps, Step step) {
 ProcessStatusEffectPtr PlayerStatusEffectController::AddStatusEffectInternal(const tables::StatusEffectData& data,
                                                                              const StatusEffectOrigin& origin,
                                                                              const VariableData& values) {
-  if (m_owner.prisonStatusType() == PrisonStatusType::InPrisonEnemyBase) return nullptr;
+  if (IsJailedInEnemyFort(m_owner)) return nullptr;
   const auto* preset = origin.presetData ? origin.presetData : data.defaultPresetData;
   if (const ElementPtr carried = FindStatusEffectElemWithID(data.ID)) {
     carried->ModifyInfo(origin, values);
@@ -157,18 +157,6 @@ ProcessStatusEffectPtr PlayerStatusEffectController::AddStatusEffectFromDefaultD
   if (!data) return nullptr;
   return AddStatusEffect(caster, data, source, sourceID, data->defaultPresetData, VariableData::CreateDefault(*data),
                          result);
-}
-
-ProcessStatusEffectPtr PlayerStatusEffectController::AddStatusEffect_StunDefault(Player& caster,
-                                                                                 StatusEffectSource source,
-                                                                                 uint32_t sourceID,
-                                                                                 StatusEffectResult& result) {
-  const auto* stun =
-      m_gameData.Tables().statusEffectTable().FindEffectDataWithPredicate([](const tables::StatusEffectData& data) {
-        return data.buffType == StatusEffectTable::BuffType::Debuff &&
-               data.gradeType != StatusEffectTable::GradeType::None && data.job == tables::StatusJob::SkipTurn;
-      });
-  return AddStatusEffectFromDefaultData(caster, stun, source, sourceID, result);
 }
 
 ProcessStatusEffectList PlayerStatusEffectController::ApplyStatusEffects(tables::StatusTiming timing,

@@ -41,8 +41,6 @@ class PlayerStatusEffectController {
   ProcessStatusEffectPtr AddStatusEffectFromDefaultData(Player& caster, const tables::StatusEffectData* data,
                                                         StatusEffectSource source, uint32_t sourceID,
                                                         StatusEffectResult& result);
-  ProcessStatusEffectPtr AddStatusEffect_StunDefault(Player& caster, StatusEffectSource source, uint32_t sourceID,
-                                                     StatusEffectResult& result);
 
   // Applying. The answer lists the applications, and the removals of effects that they used up.
 
@@ -105,7 +103,6 @@ class PlayerStatusEffectController {
   ElementPtr FindStatusEffectElem(const Predicate& predicate) const;
   ElementPtr FindStatusEffectElemWithID(uint32_t id) const;
   ElementPtr FindStatusEffectElemWithJob(tables::StatusJob job) const;
-  ElementPtr FindStatusEffectElemWithApplySkillID(uint32_t skillID) const;
   ElementPtr FindStatusEffectElemWithIgnoreMove() const;
   ElementPtr FindStatusEffectElemWithIgnoreSkill() const;
   ElementPtr FindStatusEffectElemWithIgnoreCard() const;

@@ -19,11 +19,6 @@ PlayerStatusEffectElementPtr PlayerStatusEffectController::FindStatusEffectElemW
   return FindFirst(m_elements, [&](const Element& element) { return element.data->job == job; });
 }
 
-PlayerStatusEffectElementPtr PlayerStatusEffectController::FindStatusEffectElemWithApplySkillID(
-    uint32_t skillID) const {
-  return FindFirst(m_elements, [&](const Element& element) { return element.data->applyValueSkillID == skillID; });
-}
-
 PlayerStatusEffectElementPtr PlayerStatusEffectController::FindStatusEffectElemWithIgnoreMove() const {
   return FindFirst(m_elements, [](const Element& element) { return element.data->ignoreMove; });
 }
