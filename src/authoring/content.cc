@@ -20,8 +20,8 @@ namespace {
 
 using tables::Column;
 
-/// Folders of content/ whose files are not sheets.
-constexpr std::string_view kOtherFolders[] = {"maps", "sounds"};
+/// Its files are boards, not sheets.
+constexpr std::string_view kMapFolder = "maps";
 
 /// A header that says something about another column: "nameAlias:en".
 std::string NoteOn(const Column& column, std::string_view note) { return fmt::format("{}:{}", column.name, note); }
@@ -48,7 +48,7 @@ std::vector<std::filesystem::path> SheetFilesBelow(const std::filesystem::path& 
   std::vector<std::filesystem::path> files;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     const std::filesystem::path path = entry.path().lexically_relative(folder);
-    if (path.extension() == ".csv" && !Contains(kOtherFolders, path.begin()->string())) files.push_back(path);
+    if (path.extension() == ".csv" && *path.begin() != kMapFolder) files.push_back(path);
   }
   std::ranges::sort(files);
   return files;
