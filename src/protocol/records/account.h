@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "protocol/common.h"
+#include "protocol/op_codes.h"
 #include "protocol/wire/layout.h"
 
 namespace orvane::protocol {

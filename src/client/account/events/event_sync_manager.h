@@ -1,0 +1,42 @@
+#pragma once
+
+#include <optional>
+
+#include "client/account/events/event_records.h"
+#include "engine/scene/component.h"
+
+namespace orvane::inline client {
+
+class NoticeLiveItem;
+
+/// Asks the server once a minute, from the first visit to the lobby on, what has changed about the events, and rolls
+/// the live notice. It lives on the main controller.
+class EventSyncManager final : public Component {
+ public:
+  EventSyncManager();
+
+  /// Null before the main controller exists.
+  static EventSyncManager* Existing();
+
+  void EventSyncData();
+  void OnEventSync(const protocol::SC_EVENT_SYNC& reply);
+
+  /// Rolls the notice; if one is rolling, after its present round. Only the latest waits.
+  void LiveMessageSetData(const NoticeLiveMessage& notice);
+  /// Makes a banner, without a parent.
+  static Ref<NoticeLiveItem> GetNoticeLiveItem();
+
+ private:
+  void OnStarted() override;
+  Routine CorSync();
+  Routine CorLiveMessages();
+  Routine CorRoll(NoticeLiveMessage notice);
+  void ShowBanner(const std::string& message);
+  void ResetMessageData();
+
+  std::optional<NoticeLiveMessage> m_liveMessageSave;
+  RoutineHandle m_rolling;
+  Ref<NoticeLiveItem> m_noticeLiveItem;
+};
+
+}  // namespace orvane::inline client

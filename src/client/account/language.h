@@ -1,0 +1,13 @@
+#pragma once
+
+#include "protocol/common.h"
+#include "tables/device_language.h"
+
+namespace orvane::inline client {
+
+/// The device's language if the game has it, else English.
+tables::DeviceLanguage GetSupportLanguage();
+/// The code by which the game server knows a language.
+protocol::Language LanguageChange(tables::DeviceLanguage language);
+
+}  // namespace orvane::inline client
