@@ -56,9 +56,6 @@ constexpr FieldTypeCode TypeCodeOf() {
 
 namespace detail {
 
-/// How far below `ORVANE_RECORD` the columns of a record are looked for.
-inline constexpr int kMaxRecordLines = 100;
-
 template <class Owner, class Row, int kLine>
 void VisitColumnAt(auto& visitor) {
   if constexpr (requires { Owner::template DescribeColumn<Row>(ColumnLine<kLine>{}, visitor); }) {
@@ -88,7 +85,7 @@ struct ColumnCollector {
 /// Calls `visitor.Add(name, pointer to the field, rules)` for each column of a record: its own, then those it inherits.
 template <class Row>
 void VisitColumns(auto& visitor) {
-  constexpr auto kLines = std::make_integer_sequence<int, detail::kMaxRecordLines>();
+  constexpr auto kLines = std::make_integer_sequence<int, kMaxRecordLines>();
   detail::VisitOwnColumns<Row, Row>(visitor, kLines);
   if constexpr (requires { typename Row::InheritedColumns; }) {
     detail::VisitOwnColumns<typename Row::InheritedColumns, Row>(visitor, kLines);

@@ -16,6 +16,9 @@ struct ColumnRules {
   std::string_view atlas = {};
 };
 
+/// How far below `ORVANE_RECORD` the columns of a record are looked for.
+inline constexpr int kMaxRecordLines = 100;
+
 /// Numbers a record's columns by their line, which is how they are found without listing them a second time.
 template <int kLine>
 struct ColumnLine {};
@@ -28,6 +31,7 @@ struct ColumnLine {};
 /// Declares a field and the column of the same name that fills it, followed by any `ColumnRules`:
 ///   ORVANE_COLUMN(uint32_t, skill1, .row = "SkillData.id");
 #define ORVANE_COLUMN(Type, name, ...)                                                                    \
+  static_assert(__LINE__ - kRecordLine < ::orvane::tables::kMaxRecordLines);                              \
   template <class Row>                                                                                    \
   static void DescribeColumn(::orvane::tables::ColumnLine<__LINE__ - kRecordLine>, auto& columns) {       \
     columns.Add(#name, static_cast<Type Row::*>(&Row::name), ::orvane::tables::ColumnRules{__VA_ARGS__}); \
