@@ -2,6 +2,7 @@
 #include "rules/effects/forts/base_skill_element.h"
 #include "rules/events/base_event_data.h"
 #include "rules/support/board_fixture.h"
+#include "tables/match/base_info_table.h"
 
 namespace orvane::rules {
 namespace {
@@ -142,6 +143,17 @@ TEST_F(FortSkill, TheTeslaCoilShocksAndThenStuns) {
   EXPECT_EQ(foe->HP.Value(), 46);
   EXPECT_TRUE(Carried(*foe, StatusJob::SkipTurn));
   EXPECT_EQ(foe->playerStatusEffectController.statusEffectsList().size(), 1u);
+}
+
+TEST(FortSkillInPlay, TheSecondShockCostsExactlyOneTurn) {
+  const auto* coil = tables::StarterTables().baseInfoTable().FindBaseInfo(tables::BaseInfoTable::CareerDataType::Ninja);
+  test::TestMatch match({.seat1 = {.heroID = test::kPlainHero, .fortID = coil->id}});
+  match.p2().BlockNumber = 2;
+
+  std::vector<uint32_t> turns;
+  for (int i = 0; i < 6; ++i) turns.push_back(match.NextTurn()->playerNumber);
+  EXPECT_EQ(turns, (std::vector<uint32_t>{2, 1, 2, 1, 1, 2}));
+  EXPECT_FALSE(match.p2().playerStatusEffectController.HasSkipTurnStatusEffect());
 }
 
 TEST_F(FortSkill, ThePoliceOfficeFinesBySpecialCardAndGuardsItsOwnerAtHome) {
