@@ -5,6 +5,7 @@
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "rules/board/map_data_file.h"
+#include "rules/effects/effect_steps.h"
 #include "rules/engine/base_skill_manager.h"
 #include "rules/engine/game_data.h"
 #include "rules/events/base_event_data.h"
@@ -14,8 +15,8 @@
 #include "rules/player/card_own_func.h"
 #include "rules/player/player.h"
 #include "tables/data_table.h"
-#include "tables/match/tutorial_table.h"
 #include "tables/match/magic_data_table.h"
+#include "tables/match/tutorial_table.h"
 
 namespace orvane::rules {
 namespace {
@@ -85,9 +86,7 @@ int SpendHeroSuit(DirectAttackResult& attack, Player& attacker) {
   return function ? function->accDamageValue : 0;
 }
 
-bool CanReceiveStatusEffect(const Player* target) {
-  return target && target->prisonStatusType() != PrisonStatusType::InPrisonEnemyBase;
-}
+bool CanReceiveStatusEffect(const Player* target) { return target && !IsJailedInEnemyFort(*target); }
 
 /// What a deal comes to, worked out before anything changes hands.
 struct DealPlan {

@@ -4,6 +4,7 @@
 
 #include "core/lists.h"
 #include "rules/board/map_data_file.h"
+#include "rules/effects/effect_steps.h"
 #include "rules/events/behaviour_result.h"
 #include "rules/player/player.h"
 #include "tables/data_table.h"
@@ -79,9 +80,7 @@ bool StartDeathMatchOfRound(IGameData& game) {
 }
 
 void ChangeAllBlocksForDeathMatch(IGameData& game, const std::vector<uint32_t>& blockPropertyIDs) {
-  BlockNumbers occupied;
-  for (const Player* player : game.players()) occupied.push_back(player->BlockNumber);
-  game.mapData().ChangeAllBlocks(1, blockPropertyIDs, occupied);
+  game.mapData().ChangeAllBlocks(1, blockPropertyIDs, OccupiedBlocks(game));
 }
 
 }  // namespace orvane::rules

@@ -1,4 +1,5 @@
 #include "rules/board/map_data_file.h"
+#include "rules/effects/effect_steps.h"
 #include "rules/effects/shared_rules.h"
 #include "rules/engine/processors.h"
 #include "rules/events/status_effect_result.h"
@@ -50,7 +51,7 @@ MoveToPrisonResultType LockUp(Player& prisoner, Player& baseOwner, MoveToPrisonD
 MoveToPrisonDataPtr MoveToPrison(Player& prisoner, Player& baseOwner, bool isCaughtByPlayer, bool isPlayerRestTurn,
                                  StatusEffectResult& result, RuleManager& game) {
   auto jailing = std::make_shared<MoveToPrisonData>();
-  if (prisoner.prisonStatusType() == PrisonStatusType::InPrisonEnemyBase) return jailing;
+  if (IsJailedInEnemyFort(prisoner)) return jailing;
 
   jailing->playerNumberMoveToPrison = prisoner.PlayerNumber;
   jailing->prisonOwnerNumber = baseOwner.PlayerNumber;

@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "rules/board/map_data_file.h"
 #include "rules/effects/effect_registry.h"
+#include "rules/effects/effect_steps.h"
 #include "rules/effects/shared_rules.h"
 #include "rules/engine/processors.h"
 #include "rules/events/behaviour_result.h"
@@ -16,8 +17,6 @@
 
 namespace orvane::rules {
 namespace {
-
-bool IsJailedInFort(const Player& player) { return player.prisonStatusType() == PrisonStatusType::InPrisonEnemyBase; }
 
 /// Settles the captures on a block, then lets the block act.
 class BlockEffectProcessor {
@@ -72,14 +71,14 @@ class BlockEffectProcessor {
     // Who walks in catches; who is thrown in is caught.
     Player& catcher = IsForced() ? *other : m_player;
     Player& caught = IsForced() ? m_player : *other;
-    if (catcher.IsInPrison() || IsJailedInFort(caught)) return nullptr;
+    if (catcher.IsInPrison() || IsJailedInEnemyFort(caught)) return nullptr;
     return MoveToPrison(caught, catcher, /*isCaughtByPlayer=*/true, /*isPlayerRestTurn=*/true, result, m_game);
   }
 
   ProcessBlockEffectCounterPrisonPtr CounterJail(const MoveToPrisonData& jailing) {
     Player* prisoner = m_game.FindPlayer(jailing.playerNumberMoveToPrison);
     Player* enemy = prisoner ? prisoner->GetEnemyPlayer() : nullptr;
-    if (!enemy || IsJailedInFort(*enemy)) return nullptr;
+    if (!enemy || IsJailedInEnemyFort(*enemy)) return nullptr;
     const CardUseDataPtr use = prisoner->cardHand.UsePassiveCard(tables::CardAction::CounterJail);
     if (!use) return nullptr;
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "tables/match/action_card_data_table.h"
 #include "rules/events/responses.h"
+#include "tables/match/action_card_data_table.h"
+#include "tables/match/skill_data_table.h"
 
 namespace orvane::selfplay {
 
@@ -21,8 +22,12 @@ class AnswerWalker {
   virtual void OnMagic(const rules::MagicSpecialArg& magic) = 0;
   virtual void OnFortSkill(const rules::BaseSkillElement& fort) = 0;
   virtual void OnBlockStuff(const rules::BlockStuffElement& stuff) = 0;
+  /// The answers of a move keep these objects without the skill steps that laid them.
+  virtual void OnLaidWhileMoving(const rules::BlockStuffElement& stuff, tables::SkillTiming timing) = 0;
 
  private:
+  void EachLaidWhileMoving(const rules::BlockStuffInstallResultList& installs, tables::SkillTiming timing);
+
   /// Visits each of the parts: a pointer that may be null, or a list of them.
   template <class... Parts>
   void Each(const Parts&... parts) {

@@ -9,15 +9,18 @@
 namespace orvane::selfplay {
 namespace {
 
-/// The jobs that only mark a skill for other rules, and never make a step of their own.
-bool SkillJobActs(tables::SkillJob job) {
+/// No answer can show AddMP, whose gain is booked together with the costs, nor the jobs that have no action.
+bool CanShowInAnswer(tables::SkillJob job) {
   using enum tables::SkillJob;
-  static constexpr tables::SkillJob kMarkers[] = {CombineOtherSkill, AppendBSToPlayer, InstallBSToTarget, StatusEffectCancelWithAddAP, OwlGiveCard, EngineerCubeEnhanceTeleport};
-  return !Contains(kMarkers, job);
+  static constexpr tables::SkillJob kUnseen[] = {
+      AddMP,       CombineOtherSkill,          AppendBSToPlayer, InstallBSToTarget, StatusEffectCancelWithAddAP,
+      OwlGiveCard, EngineerCubeEnhanceTeleport};
+  return !Contains(kUnseen, job);
 }
 
 bool IsPassiveCardAction(tables::CardAction action, const tables::DataTable& tables) {
-  return FindIf(tables.actionCardDataTable().records_ActionCardData, [&](const tables::ActionCardData& card) { return card.action == action && card.isPassiveCard(); });
+  return FindIf(tables.actionCardDataTable().records_ActionCardData,
+                [&](const tables::ActionCardData& card) { return card.action == action && card.isPassiveCard(); });
 }
 
 }  // namespace
@@ -25,7 +28,8 @@ bool IsPassiveCardAction(tables::CardAction action, const tables::DataTable& tab
 template <class Kind>
 void Coverage::ListUnreached(std::vector<std::string>& names, std::string_view prefix, auto hasEffect) const {
   for (const Kind kind : EnumValues<Kind>()) {
-    if (hasEffect(kind) && !std::get<Seen<Kind>>(m_seen).members[static_cast<size_t>(kind)]) names.push_back(fmt::format("{}:{}", prefix, EnumName(kind)));
+    if (hasEffect(kind) && !std::get<Seen<Kind>>(m_seen).members[static_cast<size_t>(kind)])
+      names.push_back(fmt::format("{}:{}", prefix, EnumName(kind)));
   }
 }
 
@@ -33,8 +37,10 @@ std::vector<std::string> Coverage::Unreached(const tables::DataTable& tables) co
   const auto always = [](auto) { return true; };
   const auto unlessNone = [](auto kind) { return kind != decltype(kind)::None; };
   std::vector<std::string> names;
-  ListUnreached<tables::CardAction>(names, "card", [&](tables::CardAction action) { return rules::HasCardEffect(action) || IsPassiveCardAction(action, tables); });
-  ListUnreached<tables::SkillJob>(names, "skill", SkillJobActs);
+  ListUnreached<tables::CardAction>(names, "card", [&](tables::CardAction action) {
+    return rules::HasCardEffect(action) || IsPassiveCardAction(action, tables);
+  });
+  ListUnreached<tables::SkillJob>(names, "skill", CanShowInAnswer);
   ListUnreached<tables::StatusJob>(names, "status", unlessNone);
   ListUnreached<tables::MagicType>(names, "magic", always);
   ListUnreached<tables::FortJob>(names, "fort", unlessNone);

@@ -50,7 +50,8 @@ class Referee final : public rules::IEventListener, private AnswerWalker {
 
   Claims TakeClaims() { return std::exchange(m_claims, {}); }
 
-  void OnEventReceive(rules::RuleEventType eventType, const rules::EventProtocolPtr& response, const rules::InvalidRuleEventPtr& invalidEvent, uint32_t randomCount) override;
+  void OnEventReceive(rules::RuleEventType eventType, const rules::EventProtocolPtr& response,
+                      const rules::InvalidRuleEventPtr& invalidEvent, uint32_t randomCount) override;
 
  private:
   rules::EventProtocolPtr Put(rules::RuleManager& game, rules::RuleEventType type, const rules::EventProtocol& request);
@@ -63,6 +64,7 @@ class Referee final : public rules::IEventListener, private AnswerWalker {
   void OnMagic(const rules::MagicSpecialArg& magic) override;
   void OnFortSkill(const rules::BaseSkillElement& fort) override;
   void OnBlockStuff(const rules::BlockStuffElement& stuff) override;
+  void OnLaidWhileMoving(const rules::BlockStuffElement& stuff, tables::SkillTiming timing) override;
 
   Tally& m_tally;
   std::ostream* m_trace;
