@@ -2,12 +2,14 @@
 
 #include <iostream>
 
+#include "sim/screens/screens_command.h"
 #include "sim/selfplay/rules_command.h"
 
 int main(int argc, char** argv) try {
   CLI::App program("Plays the game without a player.", "orvane-sim");
   program.require_subcommand(1);
   orvane::selfplay::DefineRulesCommand(*program.add_subcommand("rules"));
+  orvane::sim::DefineScreensCommand(*program.add_subcommand("screens"));
   CLI11_PARSE(program, argc, argv);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

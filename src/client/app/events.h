@@ -6,6 +6,9 @@
 // The records that travel on the `EventAggregator`.
 namespace orvane::inline client::events {
 
+/// The player has chosen another language, and the text table has been reloaded.
+struct RefreshLocalizeText {};
+
 /// A step of start-up or of the connection, for the title screen. `PublishProgress` sends the usual one.
 struct GameInitialize {
   enum class Type { SimpleLog, Network, Resource, DiskSpace };

@@ -47,7 +47,7 @@ class MessageDialog final : public DialogBase {
   /// Replaces the content.
   void MatchDataText(std::string_view text);
 
-  void Build(Kit& ui);
+  void Build(theme::Kit& ui);
   bool BackKeyAction() override;
 
  private:

@@ -27,7 +27,7 @@ class NoticeItem final : public Component {
 
   /// Slides in and out, and is inactive afterwards.
   void SetData(const NoticeInfo& info);
-  void Build(Kit& ui);
+  void Build(theme::Kit& ui);
 
  private:
   Routine Slide();
@@ -43,7 +43,7 @@ class NoticeLiveItem final : public Component {
   static constexpr const char* kPath = "Prefabs/UI/Lobby/NoticeLiveItem";
 
   void SetData(std::string_view text);
-  void Build(Kit& ui);
+  void Build(theme::Kit& ui);
 
   Ref<ui::Label> noticeText;
 };

@@ -15,17 +15,15 @@ class LocalizedLabel : public Component {
   std::string fontName;
 
   void RefreshText();
-  void RefreshLocalizeText(const FontManager::FontPair& fonts);
 
  private:
   virtual std::string ReadText() const = 0;
 
-  void OnCreated() override { RefreshText(); }
   void OnEnabled() override;
   void OnDisabled() override;
   void ApplyFont(ui::Label& label, const FontManager::FontInfo& font);
 
-  tables::DeviceLanguage m_langue = tables::DeviceLanguage::English;
+  std::optional<tables::DeviceLanguage> m_langue;
   int m_appliedSize = 0;
   Vec2 m_appliedOffset{0};
 };

@@ -30,7 +30,7 @@ void CallFuncAfterChangedAnimEnd(const Ref<Component>& owner, Ref<Animator> anim
 void CallFuncAfterTargetAni(const Ref<Component>& owner, Ref<Animator> animator, std::string_view stateName,
                             Action onEnd);
 /// From the next frame on, waits for that state to begin, and then to end or be left.
-void ExcuteActionCurrentAnimEnd(const Ref<Component>& owner, Ref<Animator> animator, std::string stateName,
+void ExcuteActionCurrentAnimEnd(const Ref<Component>& owner, Ref<Animator> animator, std::string_view stateName,
                                 Action onEnd);
 /// Waits for the state of that hash, if one is given; then for the current state's end, and `delayTime` more.
 void CallFuncAnimatorEnd(const Ref<Component>& owner, Ref<Animator> animator, Action onEnd, float delayTime = 0,

@@ -37,6 +37,7 @@ class PointerEventListener : public Component, public ui::PressHandler {
   virtual void SendMessage(IPointerEventListener& listener, PointerEventType type);
 
   void OnFrame() override;
+  void OnDisabled() override;
 
  private:
   Ref<Component> m_selected;

@@ -53,7 +53,6 @@ class UIRoot final : public Singleton<UIRoot> {
  private:
   void OnCreated() override;
   void OnFrame() override;
-  void OnDestroyed() override;
 
   Camera* AddCamera(std::string name, int layer, float depth);
   Node* AddPanel(std::string name, Camera* camera, int layer);

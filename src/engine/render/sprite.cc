@@ -48,6 +48,17 @@ void PaintDieFace(Painter& painter, int pips, Color face, Color pip) {
   }
 }
 
+void Recolor(Bitmap& bitmap, Color color) {
+  // Lifted, because most art is darker than the colour that it is meant to take.
+  constexpr float kFloor = 0.25f;
+  for (Bitmap::Pixel& pixel : bitmap.pixels) {
+    const float luminance = 0.3f * pixel.r + 0.59f * pixel.g + 0.11f * pixel.b;
+    const float level = std::min<float>(luminance + kFloor * pixel.a, pixel.a);
+    pixel = {static_cast<uint8_t>(level * color.r), static_cast<uint8_t>(level * color.g),
+             static_cast<uint8_t>(level * color.b), pixel.a};
+  }
+}
+
 }  // namespace
 
 Sprite::Sprite(Source source) : m_source(std::make_shared<Source>(std::move(source))) {}
@@ -88,6 +99,16 @@ Sprite Sprite::Drawn(Vec2 size, std::function<void(Painter&)> paint) {
 }
 
 Sprite Sprite::RenderTexture(Vec2 size) { return Sprite(Source{.size = glm::max(glm::floor(size), 1.0f)}); }
+
+Sprite Sprite::Recolored(Color color) const {
+  if (!m_source || !m_source->rasterize) return *this;
+  const auto rasterize = [original = m_source, color](int width, int height) {
+    Bitmap bitmap = original->rasterize(width, height);
+    Recolor(bitmap, color);
+    return bitmap;
+  };
+  return Sprite({m_source->size, rasterize, m_source->maxHeight});
+}
 
 Sprite Sprite::Square() {
   static const Sprite sprite = [] {

@@ -48,6 +48,9 @@ class Sprite {
   /// The face of a die with 0 to 9 pips.
   static Sprite DieFace(int pips, Color face, Color pip);
 
+  /// The same shapes and shading in shades of one colour. Keep the result: each call makes a new picture.
+  Sprite Recolored(Color color) const;
+
   explicit operator bool() const { return m_source != nullptr; }
   bool operator==(const Sprite&) const = default;
 

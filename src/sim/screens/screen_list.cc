@@ -1,0 +1,13 @@
+#include "sim/screens/screen_list.h"
+
+#include "core/lists.h"
+
+namespace orvane::sim {
+
+ScreenList AllScreens() {
+  ScreenList screens;
+  AppendAll(screens, KitScreens());
+  return screens;
+}
+
+}  // namespace orvane::sim

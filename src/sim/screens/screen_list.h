@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "sim/screens/stage.h"
+
+namespace orvane::sim {
+
+/// A screen to take a picture of: its file's name, and how to put it up with believable data.
+struct ScreenRecipe {
+  std::string name;
+  std::function<void(Stage& stage)> open;
+};
+
+using ScreenList = std::vector<ScreenRecipe>;
+
+// Each file of this folder lists the screens of one area. Add its function here and in `AllScreens`.
+ScreenList KitScreens();
+
+ScreenList AllScreens();
+
+}  // namespace orvane::sim

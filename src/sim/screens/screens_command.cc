@@ -1,0 +1,76 @@
+#include "sim/screens/screens_command.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <set>
+
+#include "core/log.h"
+#include "core/parse.h"
+#include "engine/platform/display.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/screen.h"
+#include "sim/screens/screen_list.h"
+
+namespace orvane::sim {
+namespace {
+
+/// Long enough for whatever a screen does as it opens.
+constexpr double kSettleSeconds = 1;
+
+struct ScreensArguments {
+  std::filesystem::path folder;
+  std::string filter;
+  std::pair<int, int> size{1280, 720};
+};
+
+void Photograph(const ScreenRecipe& screen, const ScreensArguments& arguments) {
+  const glm::ivec2 size(arguments.size.first, arguments.size.second);
+  Stage stage(size);
+  Display display(stage.app, {.size = size, .offscreen = true});
+  screen.open(stage);
+  stage.Wait(kSettleSeconds);
+
+  const std::filesystem::path file = arguments.folder / (screen.name + ".png");
+  if (!display.Capture().SavePng(file)) throw std::runtime_error("Cannot write " + file.string());
+  std::cout << file.string() << '\n';
+}
+
+void RunScreensCommand(const ScreensArguments& arguments) {
+  std::set<std::string> missing;
+  int errors = 0;
+  const LogObserver problems([&](LogLevel level, std::string_view message) {
+    if (level == LogLevel::Missing) missing.emplace(message);
+    if (level > LogLevel::Missing) ++errors;
+  });
+
+  std::filesystem::create_directories(arguments.folder);
+  int taken = 0;
+  for (const ScreenRecipe& screen : AllScreens()) {
+    if (screen.name.find(arguments.filter) == std::string::npos) continue;
+    if (Guarded([&] { Photograph(screen, arguments); })) {
+      ++taken;
+    } else {
+      std::cerr << screen.name << " failed\n";
+    }
+  }
+
+  std::cout << nlohmann::ordered_json{{"screens", taken}, {"missing", missing}, {"errors", errors}} << '\n';
+  if (taken == 0 || errors > 0 || !missing.empty()) throw CLI::RuntimeError(EXIT_FAILURE);
+}
+
+}  // namespace
+
+void DefineScreensCommand(CLI::App& command) {
+  const auto arguments = std::make_shared<ScreensArguments>();
+  command.description("Opens every screen and dialog, saves a picture of each, and reports what was missing as JSON.");
+  command.add_option("folder", arguments->folder, "Where the pictures go")->required();
+  command.add_option("filter", arguments->filter, "Only the screens whose name contains this");
+  command.add_option("--size", arguments->size, "Of the pictures, such as 1920x1080")
+      ->delimiter('x')
+      ->check(CLI::Range(64, 8192));
+  command.callback([arguments] { RunScreensCommand(*arguments); });
+}
+
+}  // namespace orvane::sim
