@@ -1,0 +1,90 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/time.h"
+#include "protocol/common.h"
+#include "protocol/transport/network.h"
+
+namespace orvane::tables {
+class DataTable;
+}
+
+namespace orvane::server {
+
+/// Tells the date and time in UTC, on which chests and seasons run.
+using UtcClock = std::function<DateTime()>;
+
+/// What may be changed while a server runs.
+struct Switches {
+  /// How long a ranked player waits for a person before a computer opponent takes the other seat.
+  protocol::Milliseconds botWait{0};
+  bool maintenance = false;
+  /// The only application version that is served; empty serves all.
+  std::string appVersion;
+  std::string netVersion = protocol::kLocalVersion;
+};
+
+/// What a server is started with.
+struct Options {
+  std::string host = "127.0.0.1";
+  /// The game server's port, followed by those of the match and relay servers; 0 takes free ones.
+  uint16_t port = 0;
+  /// The name that clients are given in place of `host`, if it differs.
+  std::string publicHost;
+  /// Where clients reach `Server::AnswerHttp`, without a final slash.
+  std::string webAddress = "http://127.0.0.1";
+  /// The database file; empty keeps the accounts in memory.
+  std::filesystem::path store;
+  /// Empty serves the built assets.
+  std::filesystem::path assetFolder;
+  /// Null uses the built tables. Others must outlive the server.
+  const tables::DataTable* tables = nullptr;
+  /// Makes opponents, chests and play identifiers, and so whole matches, repeatable. Only for simulations.
+  std::optional<uint32_t> seed;
+  Switches switches;
+};
+
+/// The answer to a web or asset request.
+struct HttpReply {
+  int status = 200;
+  std::string contentType;
+  std::string body;
+};
+
+/// The web service and the asset, game, match and relay servers, on one thread and the network and clocks of its owner.
+class Server {
+ public:
+  /// Throws std::runtime_error if a port is in use or the database cannot be used.
+  Server(protocol::Network& network, protocol::Clock clock, UtcClock utc, Options options = {});
+  ~Server();
+
+  /// Answers what has arrived and acts on what has run out.
+  void Tick();
+
+  /// Serves POST /api/get_service_info and GET /assets/. `path` is decoded and has no query.
+  HttpReply AnswerHttp(std::string_view method, std::string_view path, std::string_view body);
+
+  Switches& switches();
+
+  std::string gameAddress() const;
+  std::string matchAddress() const;
+  std::string relayAddress() const;
+
+  /// The ids by which the running matches can be watched, the oldest first.
+  std::vector<std::string> BattleIds() const;
+
+ private:
+  struct Parts;
+
+  std::unique_ptr<Parts> m_parts;
+};
+
+}  // namespace orvane::server
