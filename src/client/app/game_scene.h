@@ -23,9 +23,11 @@ struct ScenePrefabInfo {
   std::string sceneObjPath;
   /// Whether a curtain is drawn over a change to this scene.
   bool showTransition = false;
-  /// Its backdrop, the template "Prefabs/GameScenes/BGs/background_N"; 0 for none.
+  /// Its backdrop, the template at `BackgroundPath`; 0 for none. 1 is the bare table, behind all other cameras.
   int bgNumber = 0;
 };
+
+std::string BackgroundPath(int bgNumber);
 
 /// Makes a scene type known to the current App, for good. The template is registered like any other.
 void RegisterScene(ScenePrefabInfo info);

@@ -8,6 +8,9 @@
 namespace orvane::inline client {
 
 class LoadingCurtain;
+namespace theme {
+class Kit;
+}
 
 /// The dialog that stays up while a match loads. The match layer registers one under `kPath`.
 class MatchLoadScreen : public DialogBase {
@@ -76,8 +79,8 @@ class Loading final : public Singleton<Loading> {
 
  private:
   void OnCreated() override;
-  void OnDestroyed() override;
 
+  void Build(theme::Kit& ui);
   bool OpenLoadScreen(LoadingType loadingType);
   Routine HideUIs(float time);
   void UpdateEventSystemByUIBLock() const;
@@ -87,6 +90,7 @@ class Loading final : public Singleton<Loading> {
   Ref<LoadingCurtain> transitionUI;
   bool uiBlock = false;
   bool didTransite = false;
+  float m_curtainDownAt = 0;
   Ref<MatchLoadScreen> m_matchLoadData;
   Ref<EventModeLoadScreen> m_eventModeLoadUI;
   Ref<RaidLoadScreen> guildBossRaidLoadUI;

@@ -71,8 +71,7 @@ class MainController final : public Singleton<MainController> {
   void OnCreated() override;
   void OnDestroyed() override { m_logObserver.reset(); }
 
-  void MoveToEngineScene(std::string_view sceneName, SceneType moveToScene);
-  Routine StartToLoad(std::string sceneName, SceneType moveToScene);
+  Routine StartToLoad(std::string_view sceneName, SceneType moveToScene);
   void CheckEscapeScene();
   void OnLogMessageReceived(LogLevel level, std::string_view message);
 

@@ -42,7 +42,6 @@ class ClientTables final : public Singleton<ClientTables> {
   tables::DataTable& data() { return *m_data; }
 
  private:
-  tables::TableSource m_source;
   std::unique_ptr<tables::DataTable> m_data;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/assets/client_tables.h"
+#include "client/effects/particle_player.h"
 #include "core/lists.h"
 
 namespace orvane::inline client {
@@ -35,6 +36,7 @@ Node* GameObjectPool::Spawn(NodeArg parent) {
 void GameObjectPool::Despawn(Node& member) {
   if (member.destroyed() || Contains(m_poolBuffer, &member)) return;
   member.SetActive(false);
+  if (auto* effect = member.Get<ParticlePlayer>()) effect->OnReturnedToPool();
   member.SetParent(this);
   m_poolBuffer.emplace_back(member);
 }

@@ -46,7 +46,8 @@ class DialogBase : public Component {
   static DialogBase* CreateAt(std::string_view path);
 
   Blur m_blur = Blur::No;
-  bool m_isClosed = false;
+  bool m_isClosing = false;
+  bool m_isCovered = false;
 };
 
 }  // namespace orvane::inline client

@@ -53,14 +53,15 @@ class DialogManager final : public Singleton<DialogManager> {
   };
 
   void OnCreated() override;
-  void OnDestroyed() override;
+  void OnLateFrame() override;
 
   void AddDialog(DialogBase& dialog);
   void SetShown(const Ref<DialogBase>& dialog, bool shown);
   void AddLayer();
   void PushLayer();
   void PopLayer();
-  DialogBase* TopDialog() const;
+  void ForgetClosedDialogs();
+  DialogBase* TopShownDialog() const;
 
   void Refresh();
   void ArrangeCurrentLayer();
@@ -71,6 +72,8 @@ class DialogManager final : public Singleton<DialogManager> {
   /// Of all layers, in the order of opening.
   std::vector<Ref<DialogBase>> _dialogs;
   Ref<Node> clickBlockUi;
+  /// The dialog that the blocker was last put under.
+  Ref<DialogBase> m_unblocked;
   std::vector<Ref<Camera>> _otherCameras;
 };
 

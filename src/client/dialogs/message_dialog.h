@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,8 +31,7 @@ class MessageDialog final : public DialogBase {
                                 Action onOk = nullptr, Action onCancel = nullptr);
   static MessageDialog* DoModal(std::string_view title, std::string_view content, const Buttons& buttons,
                                 Action onOk = nullptr, Action onCancel = nullptr);
-  /// One of the boxes that need no downloaded table; null when there is no such box. Start-up cannot go on without an
-  /// answer, so here the back key presses the only button.
+  /// One of the boxes that need no downloaded table; null when there is no such box.
   static MessageDialog* DoModalForPreload(tables::PreloadTable::PopupId popupId, Action onOk,
                                           Action onCancel = nullptr);
   /// Asks for up to 21 letters and digits.
@@ -51,25 +50,24 @@ class MessageDialog final : public DialogBase {
   bool BackKeyAction() override;
 
  private:
-  void OnEnabled() override;
+  void OnFrame() override;
   void OnDisabled() override;
 
-  void SetTexts(std::string_view title, std::string_view content);
   void SetButtons(const Buttons& buttons);
-  Routine CountTime();
   void OnOk();
   void OnCancel();
 
   Action onOk;
   Action onCancel;
   Callback<void(const std::string&)> onOkText;
-  bool m_isWaiting = false;
-  float m_waitingSince = 0;
+  /// Set for a waiting box.
+  std::optional<float> m_waitingSince;
 
   Ref<ui::Label> TitleText;
   Ref<ui::Label> ContentText;
   Ref<ui::TextField> InputField;
   Ref<Node> InviteChallengeActive;
+  Ref<Node> TimeImg;
   Ref<ui::Label> InviteTimeText;
   Ref<Node> ButtonLayout;
   Ref<Node> CancelButtonActive;

@@ -1,0 +1,84 @@
+#include "client/app/start_up.h"
+
+#include <filesystem>
+
+#include "client/app/game_initializer.h"
+#include "client/app/game_scene.h"
+#include "client/app/title_screen.h"
+#include "client/dialogs/dialog_manager.h"
+#include "client/dialogs/message_dialog.h"
+#include "client/dialogs/notices.h"
+#include "client/dialogs/small_dialogs.h"
+#include "client/dialogs/support_dialog.h"
+#include "client/theme/templates.h"
+#include "core/event_aggregator.h"
+#include "engine/render/backdrop.h"
+#include "engine/scene/scene.h"
+
+namespace orvane::inline client {
+namespace {
+
+/// The bare table, with a camera of its own behind all others.
+void BuildTableBackground(Node& root) {
+  constexpr int kBackgroundLayer = 31;
+  root.layer = kBackgroundLayer;
+  root.Add<Backdrop>(theme::kGroundLightColor, theme::kGroundColor);
+  auto* camera = root.Add<Camera>();
+  camera->layerMask = LayerBit(kBackgroundLayer);
+  camera->depth = -100;
+}
+
+void BuildClickBlocker(Node& root) {
+  theme::Kit ui(root);
+  ui.Root().Fill();
+  ui.Scrim();
+}
+
+/// "Initialize" from "void orvane::GameInitializer::Initialize()".
+std::string_view MemberName(std::string_view signature) {
+  signature = signature.substr(0, signature.find('('));
+  return signature.substr(signature.find_last_of(": ") + 1);
+}
+
+}  // namespace
+
+void RegisterClient() {
+  AddTemplates({
+      {TitleScreen::kPath, ui::BuildAs<TitleScreen>},
+      {DialogManager::kClickBlockerPath, BuildClickBlocker},
+      {MessageDialog::kPath, ui::BuildAs<MessageDialog>},
+      {MessageDialogPrice::kPath, ui::BuildAs<MessageDialogPrice>},
+      {MessageWarningDialog::kPath, ui::BuildAs<MessageWarningDialog>},
+      {MessageDialogInquire::kPath, ui::BuildAs<MessageDialogInquire>},
+      {PopupDialog::kPath, ui::BuildAs<PopupDialog>},
+      {ExceptionDialog::kPath, ui::BuildAs<ExceptionDialog>},
+      {NoticeItem::kPath, ui::BuildAs<NoticeItem>},
+      {NoticeLiveItem::kPath, ui::BuildAs<NoticeLiveItem>},
+  });
+  AddTemplate(BackgroundPath(1), BuildTableBackground);
+
+  Scene::Current().Register(std::string(kPreloadScene), [] { Node::Create("Preload")->Add<GameInitializer>(); });
+  Scene::Current().Register(std::string(kMainScene), [] { Node::Create("Game"); });
+}
+
+void StartGame() { Scene::Current().Load(std::string(kPreloadScene)); }
+
+void SoftRestart() {
+  // The register of singletons is the one thing that a restart leaves standing.
+  SingleTonManager& singletons = SingleTonManager::Instance();
+  singletons.StopRoutines();
+  singletons.CallAfter(0, {&singletons, [&singletons] {
+                             singletons.ResetSingleTonData();
+                             StartGame();
+                           }});
+}
+
+void PublishProgress(events::GameInitialize::Type type, std::source_location place) {
+  constexpr const char* kLetterOfType[] = {"", "N", "R", "D"};
+  const std::string file = std::filesystem::path(place.file_name()).filename().string();
+  EventAggregator::Publish(events::GameInitialize{
+      .ProgressText = fmt::format("{}{}{}{}", kLetterOfType[ToUnderlying(type)], ToUpper(file.substr(0, 2)),
+                                  ToLower(MemberName(place.function_name()).substr(0, 2)), place.line())});
+}
+
+}  // namespace orvane::inline client
