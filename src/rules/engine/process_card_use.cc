@@ -31,6 +31,8 @@ void ApplyUsedCard(UsePlayerCardResponseEvent& response, Player& player, RuleMan
   if (!use.isUseSuccess() && use.cardUseStatus != CardUseStatus::FailWithCardProbability) return;
   player.inBehaviourStatus.usedCardData = use.tableData();
   Player* target = game.FindPlayer(response.targetPlayerNumber);
+  // No client offers this, and the cards that exchange things count on two sides.
+  if (target == &player && TargetsEnemy(use.tableData()->action)) target = nullptr;
   if (use.isUseSuccess()) {
     UsePlayerCard(response, use, player, target, game);
   } else {

@@ -151,6 +151,7 @@ template <>
 void AnswerWalker::Visit(const BaseSkillApplyResponseEvent& r) {
   OnFortSkill(*r.element);
   Each(r.jobArg->behaviourResult);
+  if (const auto coil = As<BaseSkillJobArg_TeslaCoil>(r.jobArg)) Each(coil->statusEffectResult);
 }
 
 template <>

@@ -35,6 +35,14 @@ TEST_F(Requests, ForACardThatIsNotHeldAreRefused) {
   EXPECT_THAT(match.refusal->errorDesc, testing::StartsWith("reqCardID:19100008 reqCardUID:77 ownCards:"));
 }
 
+TEST_F(Requests, ToAimACardAtOneselfFindNoTarget) {
+  UsePlayerCardRequestEvent request;
+  request.cardID = match.Give(p1, kStrike)->id();
+  request.targetPlayerNumber = 1;
+  EXPECT_TRUE(match.Ask(request));
+  EXPECT_EQ(p1.HP.Value(), 50);
+}
+
 TEST_F(Requests, OfAnotherStateGetNoAnswer) {
   EXPECT_FALSE(match.Ask<SelectFirstTurnRequestEvent>());
   EXPECT_FALSE(match.Ask<GameResultRequestEvent>());

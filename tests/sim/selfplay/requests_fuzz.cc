@@ -76,7 +76,7 @@ class HostilePeer final : public IEventListener {
   /// Of either hand, or null. Now and then it is dealt on the spot, so that every card gets played.
   PlayerCardDataPtr AnyHeldCard() {
     Player& holder = IsWild() ? *m_game->players().back() : *m_game->currentPlayer();
-    if (m_input.ConsumeBool()) return holder.AddPlayerCard(AnyCardID());
+    if (m_game->state() == RuleState::Playing && m_input.ConsumeBool()) return holder.AddPlayerCard(AnyCardID());
     return ValueAt(holder.cardHand.GenerateAllCardsList(), Any<int>(0, 7));
   }
 
