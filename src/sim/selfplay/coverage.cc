@@ -18,6 +18,12 @@ bool CanShowInAnswer(tables::SkillJob job) {
   return !Contains(kUnseen, job);
 }
 
+/// No rule reads the others.
+bool StatusJobActs(tables::StatusJob job) {
+  using enum tables::StatusJob;
+  return job != None && job != Heal && job != ReflectDamage && job != SubtractAPPercent;
+}
+
 bool IsPassiveCardAction(tables::CardAction action, const tables::DataTable& tables) {
   return FindIf(tables.actionCardDataTable().records_ActionCardData,
                 [&](const tables::ActionCardData& card) { return card.action == action && card.isPassiveCard(); });
@@ -35,15 +41,14 @@ void Coverage::ListUnreached(std::vector<std::string>& names, std::string_view p
 
 std::vector<std::string> Coverage::Unreached(const tables::DataTable& tables) const {
   const auto always = [](auto) { return true; };
-  const auto unlessNone = [](auto kind) { return kind != decltype(kind)::None; };
   std::vector<std::string> names;
   ListUnreached<tables::CardAction>(names, "card", [&](tables::CardAction action) {
     return rules::HasCardEffect(action) || IsPassiveCardAction(action, tables);
   });
   ListUnreached<tables::SkillJob>(names, "skill", CanShowInAnswer);
-  ListUnreached<tables::StatusJob>(names, "status", unlessNone);
+  ListUnreached<tables::StatusJob>(names, "status", StatusJobActs);
   ListUnreached<tables::MagicType>(names, "magic", always);
-  ListUnreached<tables::FortJob>(names, "fort", unlessNone);
+  ListUnreached<tables::FortJob>(names, "fort", [](tables::FortJob job) { return job != tables::FortJob::None; });
   ListUnreached<tables::BlockStuffDataTable::ActionType>(names, "object", always);
   return names;
 }

@@ -125,6 +125,27 @@ TEST_F(Turns, TheFinalMagicOfABossWinsOverTheRepeatingOne) {
   }
 }
 
+TEST(Tutorial, TheScriptTakesThePlaceOfEveryDraw) {
+  MatchSetup setup = EngineSetup(
+      {{"TutorialFlow",
+        "behaviourCount,turnTakeCardID,turnUseDiceNumber,monsterDiceNumbers,magicCircleID\n2,19100001,2,1;6,77",
+        true}});
+  setup.isTutorial = true;
+  TestMatch match(setup);
+  const auto turn = match.NextTurn();
+  ASSERT_EQ(turn->appendCardDatas.size(), 1u);
+  EXPECT_EQ(turn->appendCardDatas[0]->id(), kDie4);
+  EXPECT_EQ(match.Play(turn->appendCardDatas[0])->diceResult->baseDiceNumber, 2);
+  EXPECT_EQ(match.Ask<SelectMagicIDRequestEvent>()->magicID, 77u);
+  EXPECT_EQ(match.TakeDraws(), 0u);
+
+  match.SetBlock(3, tables::BlockType::MonsterNest);
+  match.p2().BlockNumber = 3;
+  match.TakeDraws();
+  EXPECT_THAT(match.Ask<MoveDoneRequestEvent>()->monsterDiceNumbers->winDiceNumbers, testing::ElementsAre(1, 6));
+  EXPECT_EQ(match.TakeDraws(), 0u);
+}
+
 TEST_F(TurnEnd, AFoxBombWaitsATurnAndThenBurnsTheSpecialCards) {
   for (const TestCard card : {kFoxBomb, kStrike, kStrike, kDie4}) match.Give(p1, card);
   match.NextTurn();

@@ -49,7 +49,8 @@ std::shared_ptr<MapDataFile> BareBoard(const tables::DataTable& tables) {
     portal.portalNum = side + 1;
     portal.portalToNumToMove = 2 - side;
   }
-  for (BlockInfo& block : blocks) block.blockPropertyId = tables.blockPropertyTable().FindPropertyByTypeAndLevel(block.blockType, 1)->id;
+  for (BlockInfo& block : blocks)
+    block.blockPropertyId = tables.blockPropertyTable().FindPropertyByTypeAndLevel(block.blockType, 1)->id;
   const tables::MapTable& maps = tables.mapTable();
   return std::make_shared<MapDataFile>(std::move(blocks), maps.GetMapInfo(maps.mapIDsForTraining.front()));
 }
@@ -60,7 +61,9 @@ TestMatch::TestMatch(const MatchSetup& setup) {
   const tables::DataTable& tables = TablesWith(setup.edits);
   IEventListener& listener = *this;
   m_game = std::make_unique<RuleManager>(tables, setup.options, BareBoard(tables), setup.seed, listener);
-  if (!SeatPlayer(*m_game, 1, setup.seat1) || !SeatPlayer(*m_game, 2, setup.seat2) || !m_game->StartGame()) {
+  const TutorialInGameData* script = setup.isTutorial ? &m_game->InitTutorialData(*tables.tutorialTable()) : nullptr;
+  if (!SeatPlayer(*m_game, 1, setup.seat1, script ? &script->myCharacterData : nullptr) ||
+      !SeatPlayer(*m_game, 2, setup.seat2, script ? &script->aiCharacterData : nullptr) || !m_game->StartGame()) {
     throw std::invalid_argument("the match cannot be set up");
   }
 
@@ -86,7 +89,8 @@ PlayerCardDataPtr TestMatch::Give(Player& player, uint32_t cardID) {
 }
 
 PlayerCardDataPtr TestMatch::Give(Player& player, tables::CardAction action) {
-  const auto* card = FindIf(tables().actionCardDataTable().records_ActionCardData, [&](const tables::ActionCardData& row) { return row.action == action; });
+  const auto* card = FindIf(tables().actionCardDataTable().records_ActionCardData,
+                            [&](const tables::ActionCardData& row) { return row.action == action; });
   if (!card) throw std::invalid_argument("no card of action " + EnumName(action));
   return Give(player, card->id);
 }
@@ -103,7 +107,9 @@ void TestMatch::Afflict(Player& player, tables::StatusJob job, int value, int st
   const tables::StatusEffectData* effect = tables().statusEffectTable().FindEffectDataWithJob(job);
   if (!effect) throw std::invalid_argument("no status effect of job " + EnumName(job));
   StatusEffectResult result;
-  player.playerStatusEffectController.AddStatusEffect(*player.GetEnemyPlayer(), effect, StatusEffectSource::Card, 0, effect->defaultPresetData, VariableData::Create(value, stack), result);
+  player.playerStatusEffectController.AddStatusEffect(*player.GetEnemyPlayer(), effect, StatusEffectSource::Card, 0,
+                                                      effect->defaultPresetData, VariableData::Create(value, stack),
+                                                      result);
 }
 
 void TestMatch::SetBlock(uint32_t number, BlockType type, uint32_t level) {
@@ -121,7 +127,8 @@ std::shared_ptr<TurnInfoResponseEvent> TestMatch::NextTurn(TurnSkipType skip) {
   return Ask<TurnInfoRequestEvent>();
 }
 
-void TestMatch::OnEventReceive(RuleEventType /*eventType*/, const EventProtocolPtr& response, const InvalidRuleEventPtr& invalidEvent, uint32_t /*randomCount*/) {
+void TestMatch::OnEventReceive(RuleEventType /*eventType*/, const EventProtocolPtr& response,
+                               const InvalidRuleEventPtr& invalidEvent, uint32_t /*randomCount*/) {
   m_response = response;
   refusal = invalidEvent;
 }

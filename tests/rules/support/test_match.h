@@ -24,6 +24,7 @@ struct MatchSetup {
   rules::SeatLoadout seat2{.heroID = kPlainHero, .fortID = kPlainFort};
   rules::MatchOptions options;
   int32_t seed = 1;
+  bool isTutorial = false;
 };
 
 /// The real rules on a bare board: 24 basic blocks but for the forts on 1 and 13 and the portals on 7 and 19.
