@@ -22,6 +22,9 @@ struct LobbyHooks : LazySingleton<LobbyHooks> {
   Action NoticeUIInit;
   /// Redraws the entry buttons of the event modes.
   Action SetEventModeAdmission;
+  /// An invitation to a match has gone out, and who has declined or left it.
+  Action MarkMatchSend;
+  Callback<void(const std::string& playerName)> SetRejectPartyCancelName;
   /// The match request that the lobby had out was cancelled.
   Action ClearMatchSend;
   /// Gold or gems have arrived.

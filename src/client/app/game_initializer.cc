@@ -1,8 +1,8 @@
 #include "client/app/game_initializer.h"
 
 #include "client/account/client_data.h"
-#include "client/account/event_sync_manager.h"
-#include "client/account/rank_data_manager.h"
+#include "client/account/events/event_sync_manager.h"
+#include "client/account/ranking/rank_data_manager.h"
 #include "client/app/loading.h"
 #include "client/app/local_notifications.h"
 #include "client/app/main_controller.h"
@@ -86,8 +86,7 @@ void GameInitializer::LoadingFirstData() {
   ShowStep(InitializeStep::LoadingFirstData);
   PublishProgress(ProgressKind::Resource);
   ClientData::Instance();
-  MainController::Instance();
-  EventSyncManager::Instance();
+  MainController::Instance().node()->GetOrAdd<EventSyncManager>();
   OrvaneSceneManager::Instance();
   MobileAdsManager::Instance().Initialize();
   InitializePlatform();

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "client/account/open_scene_type.h"
+#include "client/account/scene_kinds.h"
 #include "client/app/game_scene.h"
 #include "client/net/room_info.h"
 #include "core/log.h"

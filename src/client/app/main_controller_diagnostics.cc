@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "client/account/client_data.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
@@ -22,15 +20,15 @@ std::string DescribeGame() {
 }
 
 std::string DescribeAccount() {
-  const UserDataManager* account = UserDataManager::Existing();
-  return account ? fmt::format("{} / {}", account->NickName(), account->PlayerCode()) : "Unknown / ?";
+  if (!UserDataManager::HasInstance()) return "Unknown / ?";
+  return fmt::format("{} / {}", MyAccount().nickName, MyAccount().playerCode);
 }
 
 std::string DescribeDevice() {
   const Device& device = Device::Current();
   const ClientData* client = ClientData::Existing();
   return fmt::format("Linux / {} / {}\n{} / {}", device.model, device.operatingSystem, device.language,
-                     client ? ToText(ToUnderlying(client->currentLanguage)) : "Unknown");
+                     client ? ToText(ToUnderlying(client->currentLanguage())) : "Unknown");
 }
 
 /// One file for each day, so that a fault that keeps coming back is read in one place.

@@ -5,6 +5,7 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "core/per_app.h"
+#include "engine/platform/device.h"
 
 namespace orvane::inline client {
 
@@ -31,6 +32,11 @@ void Settings::Read(const std::filesystem::path& file) {
   read("mailAuthorityFile", mailServer.authorityFile);
   read("mailSender", mailSender);
   read("mailRecipient", mailRecipient);
+}
+
+std::filesystem::path ProfileFolder(const std::filesystem::path& dataFolder, std::string_view serverAddress) {
+  while (serverAddress.ends_with('/')) serverAddress.remove_suffix(1);
+  return serverAddress.empty() ? dataFolder : dataFolder / "visits" / EscapeForLink(serverAddress);
 }
 
 }  // namespace orvane::inline client

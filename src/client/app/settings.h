@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "engine/platform/mail.h"
 
@@ -25,5 +26,9 @@ struct Settings {
   std::string mailSender;
   std::string mailRecipient;
 };
+
+/// Where the preferences and the cache for one server lie, so that a visit to another never replaces the account at
+/// home, nor shows its identifier to that server. The game's own server has no address, and the data folder itself.
+std::filesystem::path ProfileFolder(const std::filesystem::path& dataFolder, std::string_view serverAddress);
 
 }  // namespace orvane::inline client

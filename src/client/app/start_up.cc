@@ -11,6 +11,7 @@
 #include "client/dialogs/small_dialogs.h"
 #include "client/dialogs/support_dialog.h"
 #include "client/theme/templates.h"
+#include "client/widgets/ui_root.h"
 #include "core/event_aggregator.h"
 #include "engine/render/backdrop.h"
 #include "engine/scene/scene.h"
@@ -20,12 +21,12 @@ namespace {
 
 /// The bare table, with a camera of its own behind all others.
 void BuildTableBackground(Node& root) {
-  constexpr int kBackgroundLayer = 31;
+  constexpr float kBehindAllOthers = -100;
   root.layer = kBackgroundLayer;
   root.Add<Backdrop>(theme::kGroundLightColor, theme::kGroundColor);
   auto* camera = root.Add<Camera>();
   camera->layerMask = LayerBit(kBackgroundLayer);
-  camera->depth = -100;
+  camera->depth = kBehindAllOthers;
 }
 
 void BuildClickBlocker(Node& root) {

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/log.h"
+
 namespace orvane::inline client {
 
 Node* AssetManager::CreateGameObject(std::string_view path, NodeArg parent) {

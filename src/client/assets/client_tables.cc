@@ -1,14 +1,14 @@
 #include "client/assets/client_tables.h"
 
 #include "client/account/client_data.h"
-#include "client/account/rank_data_manager.h"
 #include "client/assets/bundle_loaders.h"
+#include "core/log.h"
 #include "engine/assets/resources.h"
 
 namespace orvane::inline client {
 namespace {
 
-tables::DeviceLanguage PlayersLanguage() { return ClientData::Instance().currentLanguage; }
+tables::DeviceLanguage PlayersLanguage() { return ClientData::Instance().currentLanguage(); }
 
 }  // namespace
 
@@ -31,8 +31,9 @@ std::string PreloadTableObject::GetText(const std::string& keyString) const {
 ClientTables::ClientTables() : m_data(std::make_unique<tables::DataTable>(nullptr)) {}
 
 void ClientTables::LoadTables() {
-  LoadTablesFrom(
-      [](std::string_view assetName) { return AssetBundleLoader::Instance().cache().LoadAsset(kBundleName, assetName); });
+  LoadTablesFrom([](std::string_view assetName) {
+    return AssetBundleLoader::Instance().cache().LoadAsset(kBundleName, assetName);
+  });
   AssetBundleLoader::Instance().cache().UnloadAssetBundle(kBundleName);
 }
 
@@ -41,9 +42,6 @@ void ClientTables::LoadTablesFrom(tables::TableSource source) {
   auto loaded = std::make_unique<tables::DataTable>(std::move(source), PlayersLanguage());
   loaded->LoadTables();
   m_data = std::move(loaded);
-
-  ClientData::Instance().PostDataTableLoad();
-  RankDataManager::Instance().Initialize();
 }
 
 void ClientTables::ReloadTextTable() {

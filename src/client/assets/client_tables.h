@@ -30,8 +30,7 @@ class ClientTables final : public Singleton<ClientTables> {
 
   ClientTables();
 
-  /// Reads the downloaded bundle, once, and lets the account model prepare what it takes from the tables. Throws
-  /// `TableError`.
+  /// Reads the downloaded bundle, once. Throws `TableError`.
   void LoadTables();
   /// The same from other files, such as `tables::BuiltTableFiles()`.
   void LoadTablesFrom(tables::TableSource source);

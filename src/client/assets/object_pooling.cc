@@ -5,6 +5,7 @@
 #include "client/assets/client_tables.h"
 #include "client/effects/particle_player.h"
 #include "core/lists.h"
+#include "core/log.h"
 
 namespace orvane::inline client {
 

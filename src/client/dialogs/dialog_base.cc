@@ -1,6 +1,7 @@
 #include "client/dialogs/dialog_base.h"
 
 #include "client/dialogs/dialog_manager.h"
+#include "core/log.h"
 #include "engine/scene/template.h"
 
 namespace orvane::inline client {

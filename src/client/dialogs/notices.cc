@@ -30,8 +30,8 @@ void NoticeItem::SetData(const NoticeInfo& info) {
   const bool isQuest = info._type == NoticeType::Quest;
   const tables::QuestList* quest = isQuest ? Tables().questinfoTable().FindQuestInfo(info._id) : nullptr;
   MainImage->SetSprite(quest ? SpriteOf(quest->atlasName, quest->iconName) : Sprite::Emoji("📣"));
-  TitleText->SetText(quest ? QuestText(quest->titleText) : Etc("NoticeTitle"));
-  ContentText->SetText(quest ? QuestText(quest->descText) : info._content);
+  TitleText->SetText(quest ? QuestText(quest->title) : Etc("NoticeTitle"));
+  ContentText->SetText(quest ? QuestText(quest->description) : info._content);
 
   SetActive(true);
   StopRoutines();

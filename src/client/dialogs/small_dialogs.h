@@ -5,6 +5,7 @@
 
 #include "client/dialogs/dialog_base.h"
 #include "client/theme/kit.h"
+#include "core/per_app.h"
 
 namespace orvane::inline client {
 

@@ -21,9 +21,8 @@ std::string SupportMailLink() {
   const std::string& address = Settings::Current().supportAddress;
   if (address.empty()) return "";
 
-  const UserDataManager& account = UserDataManager::Instance();
   const Device& device = Device::Current();
-  const std::string subject = fmt::format("In game support [{}] [{}]", account.NickName(), account.PlayerCode());
+  const std::string subject = fmt::format("In game support [{}] [{}]", MyAccount().nickName, MyAccount().playerCode);
   const std::string body = fmt::format(
       "* {} ({})\n* {} / ({})\n\n\nNote:\n"
       "- \u00a0Screenshot/Video will help us investigate\n"

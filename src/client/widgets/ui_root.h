@@ -11,7 +11,9 @@ namespace orvane::inline client {
 /// The drawing layers that the UI camera and the dialog camera see. A scene's cameras leave them out.
 inline constexpr int kUiLayer = 5;
 inline constexpr int kDialogLayer = 6;
-inline constexpr uint32_t kSceneLayers = ~(LayerBit(kUiLayer) | LayerBit(kDialogLayer));
+/// That of the table behind a scene, which has a camera of its own too.
+inline constexpr int kBackgroundLayer = 7;
+inline constexpr uint32_t kSceneLayers = ~(LayerBit(kUiLayer) | LayerBit(kDialogLayer) | LayerBit(kBackgroundLayer));
 
 /// The root of all screens: three canvases that fill the window, for the scene's own UI, for dialogs and for notices.
 /// The first two share their world coordinates, centred on the origin at about 100 canvas units to 1; notices are an

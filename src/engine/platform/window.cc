@@ -128,6 +128,7 @@ Window::Window(const Options& options) {
   }
   if (options.offscreen) return;
   SDL_SetWindowMinimumSize(m_window, kSmallestWindow.x, kSmallestWindow.y);
+  if (options.fullscreen) SDL_SetWindowFullscreen(m_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
   SDL_GL_SetSwapInterval(1);
 }
 

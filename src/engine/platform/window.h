@@ -59,6 +59,7 @@ class Window {
     glm::ivec2 size{1280, 720};
     /// Only a context to draw in: nothing is shown and no display is needed.
     bool offscreen = false;
+    bool fullscreen = false;
   };
 
   /// Throws when there is no display or no OpenGL ES 3.

@@ -7,6 +7,7 @@ namespace orvane::sim {
 ScreenList AllScreens() {
   ScreenList screens;
   AppendAll(screens, KitScreens());
+  AppendAll(screens, AppScreens());
   return screens;
 }
 
