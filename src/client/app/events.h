@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "protocol/common.h"
+
 // The records that travel on the `EventAggregator`.
 namespace orvane::inline client::events {
 
@@ -19,5 +21,16 @@ struct GameInitialize {
   std::string DownloadName = {};
   float DownloadProgress = 0;
 };
+
+/// The player's guild has changed, and whatever shows it is out of date.
+struct GuildSync {};
+
+/// The player lost their guild, in this way, while the connection was down.
+struct GuildReconnectLastState {
+  protocol::GuildState state{};
+};
+
+/// The guild's screen must make way for an event game.
+struct GuildMainDialogClose {};
 
 }  // namespace orvane::inline client::events

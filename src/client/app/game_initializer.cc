@@ -43,7 +43,7 @@ bool TryLoadTables() try {
   BundleCache::Forget(ClientTables::kBundleName);
   PublishProgress();
   MessageDialog::DoModal("", PreloadText("popupAssetbundledownError") + "\nError : C2",
-                         {BtnType::Ok, PreloadText("ButtonInfoConfirm")}, {kNoOwner, [] { App::Current().Quit(); }});
+                         {BtnType::Ok, PreloadText("ButtonInfoConfirm")}, QuitAction());
   return false;
 }
 

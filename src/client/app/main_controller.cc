@@ -61,7 +61,8 @@ void MainController::LoadFriendArenaFixedStatData() {
 }
 
 void MainController::MoveToGame(SceneType moveToScene) {
-  StartRoutine(StartToLoad(kMainScene, moveToScene == SceneType::None ? OrvaneSceneManager::initSceneType : moveToScene));
+  StartRoutine(
+      StartToLoad(kMainScene, moveToScene == SceneType::None ? OrvaneSceneManager::initSceneType : moveToScene));
 }
 
 void MainController::MoveToPreload() { StartRoutine(StartToLoad(kPreloadScene, SceneType::None)); }
@@ -97,7 +98,7 @@ void MainController::CheckEscapeScene() {
   OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
   if (!m_backSpace || scenes.currentSceneType() == SceneType::None) return;
   if (DialogManager::Instance().HideLastShownDialog() || scenes.CheckEscapeScene()) return;
-  MessageDialog::DoModal(Etc("popupQuit"), "", BtnType::OkCancel, {kNoOwner, [] { App::Current().Quit(); }});
+  MessageDialog::DoModal(Etc("popupQuit"), "", BtnType::OkCancel, QuitAction());
 }
 
 void MainController::BlurEnable(bool enabled) {

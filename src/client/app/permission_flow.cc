@@ -15,8 +15,7 @@ constexpr float kPromptDelay = 0.2f;
 /// Waits for the first button; the second quits.
 Wait AskToGoOn(const char* contentKey, const MessageDialog::Buttons& buttons) {
   return Completion([&](Action goOn) {
-    MessageDialog::DoModal("", PreloadText(contentKey), buttons, std::move(goOn),
-                           {kNoOwner, [] { App::Current().Quit(); }});
+    MessageDialog::DoModal("", PreloadText(contentKey), buttons, std::move(goOn), QuitAction());
   });
 }
 

@@ -10,10 +10,13 @@
 #include "client/dialogs/notices.h"
 #include "client/dialogs/small_dialogs.h"
 #include "client/dialogs/support_dialog.h"
+#include "client/net/dialogs/account_dialog.h"
+#include "client/net/dialogs/preload_login_dialog.h"
 #include "client/theme/templates.h"
 #include "client/widgets/ui_root.h"
 #include "core/event_aggregator.h"
 #include "engine/render/backdrop.h"
+#include "engine/scene/app.h"
 #include "engine/scene/scene.h"
 
 namespace orvane::inline client {
@@ -53,6 +56,8 @@ void RegisterClient() {
       {MessageDialogInquire::kPath, ui::BuildAs<MessageDialogInquire>},
       {PopupDialog::kPath, ui::BuildAs<PopupDialog>},
       {ExceptionDialog::kPath, ui::BuildAs<ExceptionDialog>},
+      {AccountDialog::kPath, ui::BuildAs<AccountDialog>},
+      {PreloadLoginDialog::kPath, ui::BuildAs<PreloadLoginDialog>},
       {NoticeItem::kPath, ui::BuildAs<NoticeItem>},
       {NoticeLiveItem::kPath, ui::BuildAs<NoticeLiveItem>},
   });
@@ -72,6 +77,10 @@ void SoftRestart() {
                              singletons.ResetSingleTonData();
                              StartGame();
                            }});
+}
+
+Action QuitAction() {
+  return {kNoOwner, [] { App::Current().Quit(); }};
 }
 
 void PublishProgress(events::GameInitialize::Type type, std::source_location place) {

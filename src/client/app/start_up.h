@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "client/app/events.h"
+#include "core/callback.h"
 
 namespace orvane::inline client {
 
@@ -21,6 +22,9 @@ void StartGame();
 /// Destroys every singleton and starts again from the title screen. It happens in the next frame, and only once
 /// however often it is asked for, so any callback may call it.
 void SoftRestart();
+
+/// For the button of a message box after which the game cannot go on.
+Action QuitAction();
 
 /// Tells the title screen how far start-up has come, in a code made from the place of the call.
 void PublishProgress(events::GameInitialize::Type type = events::GameInitialize::Type::SimpleLog,

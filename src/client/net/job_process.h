@@ -60,6 +60,8 @@ class JobProcessManager : public Tracked {
   void ClearJobs();
   /// The same, but the running job ends with the error.
   void FailJobs(const protocol::Error& error);
+  /// The same, but not even the running job reports. For a queue that is never used again.
+  void AbandonJobs();
 
   bool IsPlayingJob() const { return m_currentJob != nullptr; }
 

@@ -7,6 +7,7 @@
 
 #include "client/net/game/socket_network.h"
 #include "client/net/service_info.h"
+#include "core/format.h"
 #include "engine/scene/singleton.h"
 
 namespace orvane::inline client {
@@ -62,6 +63,8 @@ class NetworkManager final : public Singleton<NetworkManager> {
   bool IsStoreReview = false;
 
  private:
+  static constexpr std::string_view kCountryKey = "CountryCode";
+
   void OnFrame() override;
   void OnAppQuit() override;
 
@@ -87,5 +90,11 @@ class NetworkManager final : public Singleton<NetworkManager> {
 
 /// The game-server client, for code that runs only after the log-in. Throws when there is none.
 SocketNetwork& GameServer();
+
+/// The text for an error that has none of its own.
+std::string GenericErrorText(const FormatArg& code);
+
+/// Takes down the overlay and the input blocker of a request that will never be answered.
+void ReleaseInput();
 
 }  // namespace orvane::inline client

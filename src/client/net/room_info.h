@@ -39,7 +39,7 @@ struct PlayerInfo {
   /// Wears those of the pieces that belong to this seat's hero.
   void SetEquipData(const std::vector<Equipment>& pieces);
   /// Wears what the account has for this seat's hero.
-  void SetCollectionData(UserCollection& collection);
+  void SetCollectionData(const UserCollection& collection);
   /// Takes away every advantage of a better collection.
   void SetFixedLevelsForFriendArena();
 

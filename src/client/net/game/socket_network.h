@@ -76,7 +76,7 @@ class SocketNetwork : public Tracked {
 
   void OnFirstConnectResult(SocketResultType result);
   void LogIn();
-  void OnLogin(const Response<protocol::SC_LOGIN_USER>& response, bool platformLogin);
+  void OnLogin(const Response<protocol::SC_LOGIN_USER>& response);
   void OnLoginData(const protocol::SC_LOGIN_USER& login);
   void RequestRegisterPlayer();
   void OnRegisterPlayer(SocketResultType result);

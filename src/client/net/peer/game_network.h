@@ -10,6 +10,8 @@
 
 namespace orvane::inline client {
 
+class RelayNetwork;
+
 /// Carries the peer messages of whatever match is running. Each comes to every client, its sender included: through
 /// the relay, or in a match without one straight back in the next frame.
 class GameNetwork final : public Singleton<GameNetwork> {
@@ -38,6 +40,8 @@ class GameNetwork final : public Singleton<GameNetwork> {
   struct Arrival {
     int32_t sender = 0;
     NetMessagePtr message;
+    /// The room in which it arrived, if any.
+    Ref<RelayNetwork> relay;
   };
 
   void OnFrame() override;

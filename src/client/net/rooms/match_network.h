@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "client/account/scene_kinds.h"
 #include "client/net/job_process.h"
 #include "core/ordered_map.h"
 #include "protocol/connections/match_interface.h"
@@ -10,14 +11,12 @@
 
 namespace orvane::inline client {
 
-enum class MatchSceneType : int32_t;
-
 /// The switchboard of the match server's events.
 class MatchNetworkListener final : public protocol::IMatchListener {
  public:
   explicit MatchNetworkListener(JobProcessManager& jobs) : m_jobs(jobs) {}
 
-  Slot<> delegateConnect;
+  Slot<const protocol::NoFields&> delegateConnect;
   Slot<> delegateDisconnect;
   Slot<const protocol::SC_JOIN_RANDOM&> delegateJoinRandom;
   Slot<const protocol::SC_JOIN_ROOM&> delegateJoinRoom;
@@ -29,7 +28,7 @@ class MatchNetworkListener final : public protocol::IMatchListener {
   Slot<const protocol::SC_MODE_REQUEST_MATCHING&> delegateMatchingResult;
 
  private:
-  void OnConnect() override { delegateConnect(); }
+  void OnConnect() override { delegateConnect({}); }
   void OnDisconnect() override;
   void OnUnknownOperation(protocol::Type op) override;
   void OnDebugError(const protocol::Error& error) override;
@@ -91,7 +90,7 @@ class MatchNetwork : public Tracked {
 
   void StartSquence(const std::string& address, const std::string& name, Action connectAction, Action failAction);
   void OnConnected(const Response<protocol::NoFields>& response);
-  void EnterPartyRoom();
+  void EnterPartyRoom(const Response<protocol::SC_JOIN_RANDOM>& joined);
   void OnFirstConnectResult(bool succeeded);
   void OnJoinRoomMember(const protocol::SC_JOIN_ROOM_MEMBER& push);
   void OnResetRoomMeber(const protocol::SC_EXIT_ROOM_MEMBER& push);

@@ -20,7 +20,7 @@ class MatchingStarter final : public Singleton<MatchingStarter> {
  public:
   /// `onRequest` runs as soon as the game server has answered, whatever it says.
   void RequestPVEModeSolo(uint32_t skinId, Action onRequest, bool isBossjack);
-  /// Goes on from the game server's answer to a guild party's start.
+  /// Goes on from the game server's answer, which a guild party asks for itself.
   void OnRequestPVEModeParty(const Response<protocol::SC_MODE_REQUEST_PVEMODE>& response);
   /// The player has given up waiting.
   void RequestCancelMatching();
@@ -35,7 +35,7 @@ class MatchingStarter final : public Singleton<MatchingStarter> {
   void HandleModeError(protocol::ModeErrorCode code);
   void HandleClientError(EventModeClientErrorCode code);
 
-  bool isJoinedRoomPlayer() const { return m_joinRoomPlayerState == JoinState::Joined; }
+  bool isJoinedRoomPlayer() const { return m_isJoinedRoomPlayer; }
   const std::string& gameRoomKey() const { return m_gameRoomKey; }
   const std::string& playGuid() const { return m_playGuid; }
   int64_t mapSeed() const { return m_mapSeed; }
@@ -48,20 +48,18 @@ class MatchingStarter final : public Singleton<MatchingStarter> {
   Action onJoinRoomPlayer;
 
  private:
-  enum class JoinState { Nobody, Waiting, Joined };
-
   template <class Reply>
   bool Accept(const Response<Reply>& response);
 
-  void OnRequestPVEMode(const Response<protocol::SC_MODE_REQUEST_PVEMODE>& response);
   void StartSearch();
   void OnMatchingResult(const Response<protocol::SC_MODE_REQUEST_MATCHING>& response);
   void OnRequestEnterRoom(const Response<protocol::SC_MODE_REQUEST_ENTERROOM>& response);
   void FillRoom(const std::vector<protocol::MODE_MEMBER_GAMEDATA>& members) const;
-  RelayNetwork* PrepareRelay();
+  RelayNetwork& PrepareRelay();
   void RequestEnterGameRoom();
   void OnEnterGameRoom(const Response<protocol::SC_MODE_ENTER_GAMEROOM>& response);
   void OnJoinRoomPlayer(const protocol::SC_JOIN_ROOM_PLAYER& push);
+  void ForgetJoinedPlayers();
   void CancelMatchingPopup(std::string_view popupTitleKey);
 
   std::string m_gameRoomKey;
@@ -69,7 +67,7 @@ class MatchingStarter final : public Singleton<MatchingStarter> {
   std::string m_relayServerAddr;
   std::string m_relayServerName;
   int64_t m_mapSeed = 0;
-  JoinState m_joinRoomPlayerState = JoinState::Nobody;
+  bool m_isJoinedRoomPlayer = false;
   RoutineHandle m_joinWait;
 };
 

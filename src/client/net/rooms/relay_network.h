@@ -37,16 +37,24 @@ class RelayNetworkListener final : public protocol::IRelayListener {
   void OnUnknownOperation(protocol::Type op) override;
   void OnDebugError(const protocol::Error& error) override;
   void OnError(const protocol::Error& error) override;
-  void OnRegisterRoomPlayer(const protocol::SC_REGISTER_ROOM_PLAYER& reply) override;
+  void OnRegisterRoomPlayer(const protocol::SC_REGISTER_ROOM_PLAYER& reply) override {
+    delegateRegisterRoomPlayer(reply);
+  }
   void OnJoinRoomPlayer(const protocol::SC_JOIN_ROOM_PLAYER& push) override;
   void OnJoinRoomTimeout() override { delegateOnJoinRoomTimeout(); }
-  void OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_PLAYER& push) override;
+  void OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_PLAYER& push) override {
+    delegateDisconnectRoomPlayer(push);
+  }
   void OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& push) override;
   void OnTestRelayMessage(int32_t actionTick) override;
   void OnRelayMessage(const protocol::ParameterTable& message) override;
   void OnRelayMessageAck(uint32_t sentNum) override { delegateRelayAckMessage(sentNum); }
-  void OnRequestEnterGameRoomAck(const protocol::SC_MODE_ENTER_GAMEROOM& reply) override;
-  void OnRequestEnterGameRoomNotice(const protocol::SC_MODE_ENTER_GAMEROOM_NOTICE& push) override;
+  void OnRequestEnterGameRoomAck(const protocol::SC_MODE_ENTER_GAMEROOM& reply) override {
+    delegateRequestEnterGameRoom(reply);
+  }
+  void OnRequestEnterGameRoomNotice(const protocol::SC_MODE_ENTER_GAMEROOM_NOTICE& push) override {
+    delegateRequestEnterGameRoomNotice(push);
+  }
   void OnRequestGameOverAck(const protocol::SC_MODE_GAME_OVER& reply) override { delegateRequestGameOverAck(reply); }
 
   RelayNetwork& m_relay;
@@ -99,18 +107,21 @@ class RelayNetwork : public Tracked {
   /// An event game's pending end, run when the room turns out to be over after a reconnect.
   Action requestFinish;
   Signal<> onDisconnectedNetwork;
-  /// The seat of an arena match has been taken again.
+  /// The seat has been taken again.
   Signal<> onReconnectedNetwork;
 
  private:
   friend class RelayNetworkListener;
 
-  bool Connect(Action onConnect);
-  bool RequestRoomPlayer(protocol::RegisterType regType, ReplyHandler<protocol::SC_REGISTER_ROOM_PLAYER> onReply);
+  template <class Reply, class Send>
+  void Queue(float waitSeconds, Send send, const ResponseHandler<Reply>& onResult);
+
+  bool Connect(const Action& onConnect);
+  void RequestRoomPlayer(protocol::RegisterType regType, ReplyHandler<protocol::SC_REGISTER_ROOM_PLAYER> onReply);
   void BecomeReady(Action onReconnect);
-  void OnFirstConnectResult(SocketResultType result);
+  void OnFirstConnectResult(const Response<protocol::SC_REGISTER_ROOM_PLAYER>& response);
   void OnConnect();
-  void OnReconnectResult(SocketResultType result);
+  void OnReconnectResult(const protocol::SC_REGISTER_ROOM_PLAYER& reply);
   void LeaveMatch(SocketResultType reason) const;
   void OnReConnect();
   void OnReRegisterRoomPlayer(const protocol::SC_REGISTER_ROOM_PLAYER& reply) const;

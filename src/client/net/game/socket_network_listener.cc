@@ -1,0 +1,58 @@
+#include "client/net/game/socket_network_listener.h"
+
+#include "client/account/client_data.h"
+#include "client/account/user_data_manager.h"
+#include "client/net/network_manager.h"
+
+namespace orvane::inline client {
+
+SocketNetworkListener::SocketNetworkListener(JobProcessManager& jobs) : m_jobs(jobs) {}
+SocketNetworkListener::~SocketNetworkListener() = default;
+
+#define ORVANE_GAME_PUSH(Record, OnEvent, slot) \
+  void SocketNetworkListener::OnEvent(const protocol::Record& record) { slot(record); }
+#define ORVANE_GAME_REQUEST(Queued, Direct, Operation, Request, ...) ORVANE_GAME_PUSH(__VA_ARGS__)
+#define ORVANE_GAME_QUERY(Queued, Direct, Operation, ...) ORVANE_GAME_PUSH(__VA_ARGS__)
+#define ORVANE_GAME_DIRECT(Direct, Operation, Request, ...) ORVANE_GAME_PUSH(__VA_ARGS__)
+#include "client/net/game/game_requests.inc"
+
+// The next request, or the time-out of the running one, takes the session up again.
+void SocketNetworkListener::OnDisconnect() { LogDebug("The connection to the game server has ended"); }
+
+void SocketNetworkListener::OnUnknownOperation(protocol::Type op) {
+  LogDebug("The game server sent the unknown event {}", EnumName(op));
+}
+
+void SocketNetworkListener::OnDebugError(const protocol::Error& error) {
+  m_jobs.FailJobs(error);
+  ReleaseInput();
+  ClientData::Instance().resourceEffect = false;
+}
+
+void SocketNetworkListener::OnError(const protocol::Error& error) {
+  OnDebugError(error);
+  NetworkManager::Instance().DoErrorProcess(SocketResultType::Failed, error);
+}
+
+void SocketNetworkListener::OnMailSync(const protocol::SC_MAIL_SYNC& push) {
+  if (delegateMailSync.HasHandlers()) return delegateMailSync(push);
+  UserData().ApplyProtocol(push);
+}
+
+void SocketNetworkListener::OnSeasonChangedNotice(const protocol::SC_SEASON_CHANGED_NOTICE& push) {
+  UserData().ApplyProtocol(push);
+}
+
+void SocketNetworkListener::OnNFTMiningResultNotice(const protocol::SC_NFT_MININGRESULT& push) {
+  if (UserDataManager::HasInstance()) UserData().ApplyProtocol(push);
+}
+
+void SocketNetworkListener::OnStoneMiningResultNotice(const protocol::SC_NFT_STONEMINING& push) {
+  if (ClientData::HasInstance()) ClientData::Instance().OnStoneRefresh(push);
+}
+
+void SocketNetworkListener::OnAnalyticsInfo(const protocol::SC_ANALYTICS_INFO& push) {
+  LogDebug("This is session {} of the account", push.sessionCount);
+}
+
+}  // namespace orvane::inline client
