@@ -1,0 +1,88 @@
+#include "client/assets/asset_manager.h"
+#include "client/effects/graphics_quality.h"
+#include "client/effects/one_shot_effects.h"
+#include "client/effects/particle_player.h"
+#include "client/support/screen_fixture.h"
+#include "engine/platform/preferences.h"
+#include "engine/render/screen.h"
+
+namespace orvane {
+namespace {
+
+class EffectTest : public test::ScreenTest {
+ protected:
+  static TemplatePtr Effect(float eventTime, float destroyTime, bool selfDestroy = false) {
+    return MakeTemplate("Puff", [=](Node& root) {
+      ParticlePlayer& timing = *root.Add<ParticlePlayer>();
+      timing.particleObj = {root.Add<ParticleSystem>()};
+      timing.eventTime = eventTime;
+      timing.destroyTime = destroyTime;
+      timing.selfDestroy = selfDestroy;
+    });
+  }
+
+  Action Note(char mark) {
+    return {kNoOwner, [this, mark] { heard += mark; }};
+  }
+
+  std::string heard;
+};
+
+TEST_F(EffectTest, TheEventAndTheEndEachComeOnceAndInOrder) {
+  struct Case {
+    float eventTime, destroyTime;
+    bool selfDestroy;
+    std::string atOnce, halfway;
+  };
+  for (const Case& each :
+       {Case{0.2f, 1, false, "", "!"}, {1, 1, false, "", ""}, {1, 1, true, "", ""}, {2, 1, false, "!", "!"}}) {
+    heard.clear();
+    const Ref<Node> effect = StartParticlePlayerOnceWithPrefabEventTime(
+        Effect(each.eventTime, each.destroyTime, each.selfDestroy), kUp, Note('!'), Note('.'));
+    EXPECT_EQ(heard, each.atOnce);
+    StepSeconds(0.5);
+    EXPECT_EQ(heard, each.halfway);
+    StepSeconds(2);
+    EXPECT_EQ(heard, "!.");
+    EXPECT_FALSE(effect);
+  }
+}
+
+TEST_F(EffectTest, HidingAnEffectDropsItsCalls) {
+  Node& effect = *StartParticlePlayerOnceWithPrefabEventTime(Effect(0.5f, 1), kUp, Note('!'), Note('.'));
+  effect.SetActive(false);
+  effect.SetActive(true);
+  StepSeconds(2);
+  EXPECT_EQ(heard, "");
+}
+
+TEST_F(EffectTest, WithNothingToWaitForTheEndComesAtOnce) {
+  EXPECT_EQ(StartParticlePlayerOnceWithPrefabPath("", kUp, "", Note('a')), nullptr);
+  const Ref<Node> lasting = StartParticlePlayerOnceWithPrefab(Effect(0, -1), kUp, "", Note('b'));
+  EXPECT_EQ(heard, "ab");
+  StepSeconds(2);
+  EXPECT_TRUE(lasting);
+}
+
+TEST_F(EffectTest, QualityStartsHighAndReachesWhatFollowsIt) {
+  Spawn<PostprocessController>();
+  EXPECT_EQ(Prefs().GetInt("QualityLevel"), 3);
+
+  ParticleLOD& lod = *Spawn<ParticleLOD>();
+  lod.enableQualityLevel = ParticleLOD::GraphicOption::MidQuality;
+  lod.particlesys = {Spawn<ParticleSystem>()};
+  for (const int level : {0, 1, 2, 3, 4}) {
+    PostprocessController::qualityLevel() = level;
+    PostprocessController::UpdateGraphicStates();
+    EXPECT_EQ(lod.particlesys[0]->active(), level >= 2);
+    EXPECT_EQ(Screen::Current().maxHeight, level == 4 ? 1080 : 720);
+  }
+
+  PostprocessController::qualityLevel() = 1;
+  Spawn<PostprocessController>();
+  EXPECT_EQ(PostprocessController::qualityLevel(), 4);
+}
+
+}  // namespace
+
+}  // namespace orvane
