@@ -43,7 +43,7 @@ void MergeRows(CSheetData& sheet, const authoring::ContentSheet& edited, const s
 
 }  // namespace
 
-std::unique_ptr<tables::DataTable> EditedTables(const std::vector<SheetEdit>& edits) {
+tables::TableSource EditedTableFiles(const std::vector<SheetEdit>& edits) {
   const tables::TableSource built = tables::BuiltTableFiles();
   std::map<std::string, tables::TableFileData, std::less<>> files;
   for (const SheetEdit& edit : edits) {
@@ -63,10 +63,14 @@ std::unique_ptr<tables::DataTable> EditedTables(const std::vector<SheetEdit>& ed
       MergeRows(sheet, edited, authoring::ParseCsv(edit.csv, edit.sheet, problems).at(0).cells);
     }
   }
-  return tables::LoadAllTables([built, files](std::string_view name) {
+  return [built, files](std::string_view name) {
     const auto file = files.find(name);
     return file == files.end() ? built(name) : file->second.WriteFile();
-  });
+  };
+}
+
+std::unique_ptr<tables::DataTable> EditedTables(const std::vector<SheetEdit>& edits) {
+  return tables::LoadAllTables(EditedTableFiles(edits));
 }
 
 }  // namespace orvane::test

@@ -19,5 +19,7 @@ struct SheetEdit {
 /// The starter content with edits. Throws on a mistake in them.
 ///   EditedTables({{"ConstDataValue", "constEnum,constValue\nMAX_DICE_NUMBER,4"}})
 std::unique_ptr<tables::DataTable> EditedTables(const std::vector<SheetEdit>& edits);
+/// The same as files, for a client to load.
+tables::TableSource EditedTableFiles(const std::vector<SheetEdit>& edits);
 
 }  // namespace orvane::test

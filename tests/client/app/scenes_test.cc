@@ -1,0 +1,171 @@
+#include <gmock/gmock.h>
+
+#include "client/app/loading.h"
+#include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
+#include "client/app/scene_parameters.h"
+#include "client/assets/sound_manager.h"
+#include "client/dialogs/notices.h"
+#include "client/support/screen_fixture.h"
+#include "engine/scene/scene.h"
+#include "support/logged_problems.h"
+
+namespace orvane::test {
+namespace {
+
+struct CountingScene final : GameScene {
+  void OnSceneEnabled(const Entry& entry) override {
+    entries.push_back(entry);
+    if (entry.Parameter<OrvaneSceneParameterSkinRoom>()) throw std::runtime_error("no such skin");
+  }
+  std::optional<bool> CheckEscapeScene() override { return backAnswer; }
+
+  std::vector<Entry> entries;
+  std::optional<bool> backAnswer;
+};
+
+struct ReadyList final : MatchLoadScreen {
+  void SetData() override {}
+  void SetMatchLoadingAll(bool isComplete) override { allReady = isComplete; }
+  void SetMatchLoadingOnePlayer(bool, bool) override {}
+
+  bool allReady = false;
+};
+
+class Scenes : public ScreenTest {
+ protected:
+  Scenes() {
+    AddTemplate("Counting", [](Node& root) { root.Add<CountingScene>(); });
+    for (const SceneType type : {SceneType::Lobby, SceneType::BoxOpen, SceneType::RuleBook, SceneType::InGame}) {
+      RegisterScene({type, "Counting", type == SceneType::Lobby, 1});
+    }
+    SoundManager::Instance();
+    controller.MoveToGame();
+    EXPECT_TRUE(StepUntil([&] { return scenes.currentSceneType() == SceneType::Lobby; }));
+    Settle();
+  }
+
+  void Settle() {
+    EXPECT_TRUE(StepUntil([&] { return !scenes.isChangingScene() && !loading.isShown(); }));
+  }
+  void Go(SceneType type, SceneParameterPtr parameter = nullptr) {
+    scenes.ChangeScene(type, std::move(parameter));
+    Settle();
+  }
+  void Back() {
+    player.Back();
+    Settle();
+  }
+  Ref<CountingScene> Current() { return dynamic_cast<CountingScene*>(scenes.GetScene(scenes.currentSceneType())); }
+
+  MainController& controller = MainController::Instance();
+  OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
+  Loading& loading = Loading::Instance();
+};
+
+TEST_F(Scenes, TheBackKeyRetracesTheWayAndThenAsksToQuit) {
+  const auto firstLobby = Current();
+  Go(SceneType::RuleBook);
+  EXPECT_FALSE(firstLobby);
+  Back();
+  ASSERT_EQ(scenes.currentSceneType(), SceneType::Lobby);
+  EXPECT_EQ(Current()->entries.at(0).prevSceneType, SceneType::RuleBook);
+
+  Current()->backAnswer = false;
+  Back();
+  EXPECT_TRUE(ui::Driver::Shows("MessageDialog"));
+  Back();
+  EXPECT_FALSE(ui::Driver::Shows("MessageDialog"));
+  Back();
+  StepSeconds(0.5);
+  player.Tap("Ok");
+  EXPECT_TRUE(app.quitting());
+}
+
+TEST_F(Scenes, ASceneIsKeptForOneChangeOnly) {
+  const auto lobby = Current();
+  controller.OnSceneChangeUIData(SceneType::BoxOpen, nullptr, OpenSceneType::Mail);
+  Settle();
+  const auto chest = Current();
+  Back();
+  EXPECT_EQ(Current(), lobby);
+  EXPECT_EQ(lobby->entries.size(), 2u);
+  EXPECT_FALSE(chest);
+}
+
+TEST_F(Scenes, ABackStepMayLeadElsewhere) {
+  Go(SceneType::RuleBook);
+  Go(SceneType::BoxOpen);
+  scenes.returnSaveScene = SceneType::Lobby;
+  scenes.returnParamData = std::make_shared<OrvaneLobbySceneOpenType>(LobbySceneOpenType::ReturnScene);
+  Back();
+  ASSERT_EQ(scenes.currentSceneType(), SceneType::Lobby);
+  EXPECT_TRUE(Current()->entries.at(0).Parameter<OrvaneLobbySceneOpenType>());
+}
+
+TEST_F(Scenes, ASceneThatFailsLeavesTheWayBackOpen) {
+  const LoggedProblems problems;
+  Go(SceneType::RuleBook, std::make_shared<OrvaneSceneParameterSkinRoom>());
+  EXPECT_TRUE(problems.Mention("no such skin"));
+  Back();
+  EXPECT_EQ(scenes.currentSceneType(), SceneType::Lobby);
+}
+
+TEST_F(Scenes, AMatchKeepsItsLoadScreenAndStartsItsOwnMusic) {
+  AddTemplate(MatchLoadScreen::kPath, [](Node& root) { root.Add<ReadyList>(); });
+  EXPECT_EQ(SoundManager::Instance().currentMusic(), "bgm_lobby");
+  controller.GameModeChange(GameMode::Training);
+  Go(SceneType::InGame);
+  StepSeconds(2);
+  scenes.cloudDelay = 0.5f;
+  EXPECT_NEAR(scenes.GetDelayMatchLoad(5), 3.5, 0.1);
+  EXPECT_EQ(SoundManager::Instance().currentMusic(), "");
+
+  const Ref<ReadyList> screen = app.scene().Find<ReadyList>();
+  loading.MatchLoadDataAllPlayer(true);
+  EXPECT_TRUE(screen->allReady);
+  EXPECT_FALSE(controller.backSpace());
+  loading.Hide();
+  StepFrames(2);
+  EXPECT_FALSE(screen);
+  EXPECT_TRUE(controller.backSpace());
+}
+
+TEST_F(Scenes, TheOverlayBlocksUntilOneHideAndTheOtherBlockerEnds) {
+  loading.Show(LoadingType::Data);
+  loading.Show(LoadingType::Data);
+  EXPECT_FALSE(UIRoot::IsEventSystemEnable());
+  loading.SetUiBlock(true);
+  EXPECT_EQ(loading.Hide(), 0);
+  StepFrames(2);
+  EXPECT_FALSE(UIRoot::IsEventSystemEnable());
+  loading.SetUiBlock(false);
+  EXPECT_TRUE(UIRoot::IsEventSystemEnable());
+
+  EXPECT_NEAR(loading.Show(LoadingType::None, true), 1.5, 0.001);
+  EXPECT_EQ(loading.Show(LoadingType::None, true), 0);
+  EXPECT_EQ(loading.Hide(), 1.5f);
+  loading.Show(LoadingType::Data);
+  StepSeconds(2);
+  EXPECT_FALSE(UIRoot::IsEventSystemEnable());
+  EXPECT_FALSE(ui::Driver::Shows("Curtain"));
+}
+
+TEST_F(Scenes, ToastsWaitForTheLobbyAndAreDroppedOnLeavingIt) {
+  NoticeManager& notices = NoticeManager::Instance();
+  Go(SceneType::RuleBook);
+  for (const char* text : {"one", "two", "three"}) notices.NoticeQueue.push_back({NoticeType::Notice, 0, text});
+  notices.NoticeShow();
+  StepSeconds(3);
+  EXPECT_FALSE(ui::Driver::Shows("one"));
+
+  Back();
+  EXPECT_TRUE(ui::Driver::Shows("one"));
+  ASSERT_TRUE(StepUntil([] { return ui::Driver::Shows("two"); }));
+  Go(SceneType::RuleBook);
+  ASSERT_TRUE(StepUntil([&] { return notices.NoticeQueue.empty(); }));
+  EXPECT_FALSE(ui::Driver::Shows("three"));
+}
+
+}  // namespace
+}  // namespace orvane::test
