@@ -33,6 +33,11 @@ Sprite TableLight() {
   return sprite;
 }
 
+Color InkOn(Color ground) {
+  constexpr float kLightGround = 0.66f;
+  return 0.3f * ground.r + 0.59f * ground.g + 0.11f * ground.b > kLightGround ? kInkColor : kWhite;
+}
+
 BoxStyle CardFrame(float width, Color fill, Color edge) {
   return {.fill = fill, .radius = width / 11, .borderWidth = width / 38, .border = edge, .shadow = kDropShadow};
 }
@@ -130,8 +135,7 @@ ui::Item<ui::Slider> Kit::ProgressBar(Color color, float height) {
 }
 
 ui::Item<ui::Layout> Kit::Tag(std::string_view text, Color color) {
-  const bool isLight = color.g > 0.62f && color.r > 0.8f;
-  const ui::TextStyle style = Colored(Sized(kHeading, 21), isLight ? kInkColor : kWhite);
+  const ui::TextStyle style = Colored(Sized(kHeading, 21), InkOn(color));
   ui::Item tag = Panel(Solid(color, kFullyRound), [&] { Label(style, text).OneLine(); });
   tag.node()->Get<ui::Image>()->blocksPointer = false;
   return tag.Name("Tag").Padding(16, 5).AlignSelf(ui::Align::Center);
@@ -196,6 +200,7 @@ ui::Item<GameCard> Kit::GameCard(float width) {
     Stack().Grow().Padding(inset, 0, inset, inset).Holds([&] {
       card->description = Label({.size = width * 0.107f, .color = kInkColor});
     });
+    card->SetAccent(kOwnColor);
   });
 }
 

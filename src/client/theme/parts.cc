@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kLargestBadgeCount = 99;
 constexpr Color kClaimedTint = kWhite.WithAlpha(0.3f);
+/// Dark enough for a light title.
+constexpr float kCardAccentShade = 0.82f;
 constexpr float kPopInFrom = 0.88f;
 constexpr float kPopInSeconds = 0.22f;
 constexpr float kPulseSwell = 0.04f;
@@ -65,10 +67,9 @@ void GameCard::SetHighlighted(bool highlighted) {
 
 void GameCard::PaintFrame() {
   BoxStyle& style = *frame->panel;
-  style.border = m_accent;
+  style.border = band->panel->fill = m_accent.Shaded(kCardAccentShade);
   style.glow = {};
   if (m_highlighted) style = Glowing(style);
-  band->panel->fill = m_accent;
 }
 
 void PopIn::OnEnabled() { ScaleTo(node(), 1, kPopInSeconds).From(kPopInFrom).SetEase(Ease::kOutBack).InRealTime(); }

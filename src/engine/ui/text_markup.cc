@@ -8,10 +8,11 @@ namespace {
 
 constexpr int kLargestTagSize = 500;
 
+/// Those that descriptions use are softened, to read well on a dark panel.
 constexpr std::pair<std::string_view, uint32_t> kNamedColors[] = {
-    {"black", 0x000000}, {"blue", 0x0000ff},  {"brown", 0xa52a2a},   {"cyan", 0x00ffff},   {"green", 0x008000},
-    {"grey", 0x808080},  {"lime", 0x00ff00},  {"magenta", 0xff00ff}, {"orange", 0xffa500}, {"purple", 0x800080},
-    {"red", 0xff0000},   {"white", 0xffffff}, {"yellow", 0xffff00},
+    {"black", 0x000000}, {"blue", 0x0000ff},  {"brown", 0xa52a2a},   {"cyan", 0x5fe0f0},   {"green", 0x5fd68f},
+    {"grey", 0x949cb4},  {"lime", 0x00ff00},  {"magenta", 0xff00ff}, {"orange", 0xffa500}, {"purple", 0x800080},
+    {"red", 0xff0000},   {"white", 0xffffff}, {"yellow", 0xffd95e},
 };
 
 std::optional<uint32_t> ParseDigits(std::string_view digits, int base) {

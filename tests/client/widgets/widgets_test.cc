@@ -1,3 +1,4 @@
+#include "client/account/server_clock.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/support/screen_fixture.h"
 #include "client/widgets/pointer_event_listener.h"
@@ -5,6 +6,7 @@
 #include "client/widgets/scroll_ui.h"
 #include "client/widgets/scroll_ui_manager.h"
 #include "client/widgets/text_click_controller.h"
+#include "client/widgets/ui_timer.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
@@ -103,6 +105,25 @@ TEST_F(WidgetTest, AShortDragInAListStillClicks) {
   player.Drag(list, {0, 100});
   EXPECT_EQ(clicks, 1);
   EXPECT_GT(list->offset(), 50);
+}
+
+TEST_F(WidgetTest, ATimerCallsItsLatestActionOnceUnlessHidden) {
+  Ref<UITimer> timer;
+  Show([&](theme::Kit& ui) { timer = ui.Label(theme::kBody).With<UITimer>(); });
+  std::string heard;
+  const auto start = [&](int seconds, char mark) {
+    timer->InitData(ServerNow() + seconds * kTicksPerSecond, {kNoOwner, [&heard, mark] { heard += mark; }});
+  };
+  start(-1, 'a');
+  start(2, 'b');
+  start(3, 'c');
+  EXPECT_EQ(heard, "a");
+  StepSeconds(5);
+  EXPECT_EQ(timer->TimerText->text(), "00:00");
+  start(2, 'd');
+  timer->SetEnabled(false);
+  StepSeconds(5);
+  EXPECT_EQ(heard, "ac");
 }
 
 struct HeldCard : Component, IPointerEventListener {

@@ -65,6 +65,17 @@ TEST_F(Routines, PartsAndOtherRoutinesCostNoExtraFrame) {
   EXPECT_EQ(FramesOf(chain()), 6);
 }
 
+TEST_F(Routines, OneThatFailsDoesNotHoldUpThoseTogetherWithIt) {
+  const test::LoggedProblems problems;
+  std::vector<Routine> failing;
+  failing.push_back([]() -> Routine {
+    co_await NextFrame();
+    throw std::runtime_error("tripped");
+  }());
+  EXPECT_LE(FramesOf(Together(std::move(failing))), 2);
+  EXPECT_TRUE(problems.Mention("tripped"));
+}
+
 TEST_F(Routines, AwaitsCallbacksStepListsAndLoads) {
   Action later;
   host->StartRoutine([&]() -> Routine {
