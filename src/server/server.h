@@ -24,6 +24,8 @@ using UtcClock = std::function<DateTime()>;
 
 /// What may be changed while a server runs.
 struct Switches {
+  bool Serves(std::string_view version) const { return appVersion.empty() || appVersion == version; }
+
   /// How long a ranked player waits for a person before a computer opponent takes the other seat.
   protocol::Milliseconds botWait{0};
   bool maintenance = false;

@@ -1,0 +1,51 @@
+#include "server/accounts/new_account.h"
+
+#include "core/lists.h"
+#include "server/accounts/catalog.h"
+#include "server/draws.h"
+#include "tables/lobby/player_info_table.h"
+#include "tables/match/base_info_table.h"
+#include "tables/match/character_info_table.h"
+#include "tables/match/equipment_table.h"
+
+namespace orvane::server {
+namespace {
+
+constexpr int64_t kStartingGold = 500;
+constexpr int64_t kStartingGems = 50;
+// At exactly this score the client suggests a training match before a ranked one.
+constexpr int32_t kNewcomerScore = 1;
+
+void GiveHero(Account& account, const tables::DataTable& tables, uint32_t heroId) {
+  const Hero hero{{.grade = 1},
+                  DefaultSkinOf(tables, heroId),
+                  account.emoticons.front(),
+                  account.diceSkins.front(),
+                  StartingDeckOf(tables, heroId)};
+  account.heroes[heroId] = hero;
+  account.skins.push_back(hero.skinId);
+  for (const uint32_t card : hero.deck) {
+    if (card != 0 && !Contains(account.cards, card)) account.cards.push_back(card);
+  }
+  for (const auto* equipment : tables.equipmentTable().GetEquipmentInfos(heroId)) account.equipment[equipment->id] = {};
+}
+
+}  // namespace
+
+Account NewAccount(const tables::DataTable& tables, IRandomNumbers& random, uint32_t country) {
+  Account account{.nickname = DrawNickname(random),
+                  .country = tables.playerInfoTable().FindCountryInfo(country) ? country : 0,
+                  .titleIcon = IdOf(tables, Constant::PHOTO_DEFAULT),
+                  .gold = kStartingGold,
+                  .gems = kStartingGems,
+                  .heroId = IdOf(tables, Constant::DEFAULT_HERO_ID),
+                  .fortId = IdOf(tables, Constant::DEFAULT_BASE_ID),
+                  .emoticons = {IdOf(tables, Constant::DEFAULT_EMOTICON_ID)},
+                  .diceSkins = {IdOf(tables, Constant::DEFAULT_DICESKIN_ID)},
+                  .score = kNewcomerScore};
+  for (const auto* hero : tables.characterInfoTable().characterInfoView) GiveHero(account, tables, hero->id);
+  for (const auto* fort : tables.baseInfoTable().baseInfoView) account.forts[fort->id] = {.grade = 1};
+  return account;
+}
+
+}  // namespace orvane::server

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "core/random.h"
+#include "server/accounts/account.h"
+#include "tables/data_table.h"
+
+namespace orvane::server {
+
+/// An account that has the tutorial before it. It owns every hero, with that hero's starting deck, and every fort.
+Account NewAccount(const tables::DataTable& tables, IRandomNumbers& random, uint32_t country);
+
+}  // namespace orvane::server

@@ -1,0 +1,123 @@
+#include "server/accounts/store.h"
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+#include <stdexcept>
+
+#include "server/identifiers.h"
+
+namespace orvane::server {
+
+// These names are in the stored files. A field that a file lacks keeps its default, so adding one needs no migration.
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Unit, grade, pieces)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Hero, grade, pieces, skinId, emoticonId, diceSkinId, deck)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Chests, bySlot, unlockSlot, unlockTime)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OpenMatch, playGuid, randomHeroes, isPlayed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settlement, playGuid, won, scoreBefore, streakBonus, gold, keySaverUsed,
+                                                chestId, chestSlot)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titleIcon, storyLevel, exp, gold, gems,
+                                                items, chests, heroId, fortId, heroes, forts, equipment, cards, skins,
+                                                emoticons, diceSkins, score, straightWins, victoryKeys, openMatch,
+                                                lastSettlement)
+
+namespace {
+
+constexpr int64_t kApplicationId = 0x4f52564e;  // "ORVN"
+constexpr int64_t kSchemaVersion = 1;
+
+int64_t KeyOf(uint64_t code) { return static_cast<int64_t>(code); }
+
+std::string StateOf(const Account& account) { return nlohmann::json(account).dump(); }
+
+// From rows of a code and a state.
+std::vector<Account> AccountsOf(const std::vector<Database::Row>& rows) {
+  std::vector<Account> accounts;
+  for (const Database::Row& row : rows) {
+    accounts.push_back(nlohmann::json::parse(row[1]).get<Account>());
+    accounts.back().code = std::stoull(row[0]);
+  }
+  return accounts;
+}
+
+std::optional<Account> OnlyAccountOf(const std::vector<Database::Row>& rows) {
+  if (rows.empty()) return std::nullopt;
+  return std::move(AccountsOf(rows).front());
+}
+
+}  // namespace
+
+Store::Store(const std::filesystem::path& file) try : m_database(file) {
+  m_database.Run("BEGIN IMMEDIATE");
+  if (m_database.Number("SELECT count(*) FROM sqlite_schema") == 0 && m_database.Number("PRAGMA user_version") == 0) {
+    CreateSchema();
+  }
+  CheckSchema();
+  m_database.Run("COMMIT");
+} catch (const std::exception& error) {
+  throw std::runtime_error(fmt::format("Cannot use the database {}: {}", file.string(), error.what()));
+}
+
+void Store::CreateSchema() {
+  m_database.Run(R"(CREATE TABLE accounts (
+                      code INTEGER PRIMARY KEY AUTOINCREMENT,
+                      login_hash TEXT NOT NULL UNIQUE,
+                      country INTEGER NOT NULL,
+                      score INTEGER NOT NULL,
+                      state TEXT NOT NULL))");
+  m_database.Run("CREATE INDEX accounts_by_score ON accounts (score)");
+  // A pragma takes no bound parameters.
+  m_database.Run(fmt::format("PRAGMA application_id = {}", kApplicationId).c_str());
+  m_database.Run(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+}
+
+void Store::CheckSchema() {
+  if (m_database.Number("PRAGMA application_id") != kApplicationId) throw std::runtime_error("it is not this game's");
+  if (m_database.Number("PRAGMA user_version") > kSchemaVersion) {
+    throw std::runtime_error("it was written by a newer version of the game");
+  }
+  if (m_database.Run("PRAGMA quick_check") != std::vector<Database::Row>{{"ok"}} ||
+      m_database.Number("SELECT count(*) FROM accounts WHERE NOT json_valid(state)") > 0) {
+    throw std::runtime_error("it is damaged");
+  }
+}
+
+void Store::Add(Account& account, std::string_view loginId) {
+  account.code = static_cast<uint64_t>(
+      m_database.Number("INSERT INTO accounts (login_hash, country, score, state) VALUES (?, ?, ?, ?) RETURNING code",
+                        {HashOf(loginId), account.country, account.score, StateOf(account)}));
+}
+
+void Store::Save(const Account& account) {
+  m_database.Run("UPDATE accounts SET country = ?, score = ?, state = ? WHERE code = ?",
+                 {account.country, account.score, StateOf(account), KeyOf(account.code)});
+}
+
+void Store::Remove(uint64_t code) { m_database.Run("DELETE FROM accounts WHERE code = ?", {KeyOf(code)}); }
+
+std::optional<Account> Store::Find(uint64_t code) {
+  return OnlyAccountOf(m_database.Run("SELECT code, state FROM accounts WHERE code = ?", {KeyOf(code)}));
+}
+
+std::optional<Account> Store::FindByLogin(std::string_view loginId) {
+  return OnlyAccountOf(m_database.Run("SELECT code, state FROM accounts WHERE login_hash = ?", {HashOf(loginId)}));
+}
+
+int32_t Store::GlobalRanking(const Account& account) {
+  return static_cast<int32_t>(m_database.Number("SELECT count(*) + 1 FROM accounts WHERE score > ? AND code != ?",
+                                                {account.score, KeyOf(account.code)}));
+}
+
+int32_t Store::LocalRanking(const Account& account) {
+  return static_cast<int32_t>(
+      m_database.Number("SELECT count(*) + 1 FROM accounts WHERE score > ? AND code != ? AND country = ?",
+                        {account.score, KeyOf(account.code), account.country}));
+}
+
+std::vector<Account> Store::Neighbours(const Account& account, int32_t min, int32_t max, int32_t count) {
+  return AccountsOf(m_database.Run(R"(SELECT code, state FROM accounts WHERE score >= ? AND score < ? AND code != ?
+                                      ORDER BY abs(score - ?), code LIMIT ?)",
+                                   {min, max, KeyOf(account.code), account.score, count}));
+}
+
+}  // namespace orvane::server

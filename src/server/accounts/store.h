@@ -1,0 +1,42 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "server/accounts/account.h"
+#include "server/accounts/database.h"
+
+namespace orvane::server {
+
+/// The accounts. Each is one row, so that every change to it is whole or absent.
+class Store {
+ public:
+  /// Makes the file if there is none. Throws, and leaves it as it is, if it is damaged, foreign or from a later
+  /// version.
+  explicit Store(const std::filesystem::path& file);
+
+  /// Gives the account its code. Of `loginId` only a hash is kept.
+  void Add(Account& account, std::string_view loginId);
+  void Save(const Account& account);
+  void Remove(uint64_t code);
+
+  std::optional<Account> Find(uint64_t code);
+  std::optional<Account> FindByLogin(std::string_view loginId);
+
+  /// The account's place, from 1, among all and among those of its country.
+  int32_t GlobalRanking(const Account& account);
+  int32_t LocalRanking(const Account& account);
+
+  /// Up to `count` others whose score is at least `min` and below `max`, the nearest first.
+  std::vector<Account> Neighbours(const Account& account, int32_t min, int32_t max, int32_t count);
+
+ private:
+  void CreateSchema();
+  void CheckSchema();
+
+  Database m_database;
+};
+
+}  // namespace orvane::server

@@ -1,0 +1,51 @@
+#include "server/game/operations.h"
+
+namespace orvane::server {
+
+using namespace protocol;
+
+namespace {
+
+SC_PLAYER_INFO PlayerInfo(Call& call) {
+  const Account& account = call.account;
+  const Hero& hero = account.heroes.at(account.heroId);
+  return {.nickname = account.nickname,
+          .country = account.country,
+          .playerCode = account.code,
+          .coin = account.gold,
+          .cash = account.gems,
+          .serverTime = call.now.ticks,
+          .level = LevelOf(call.tables, account.exp),
+          .exp = account.exp,
+          .chrId = account.heroId,
+          .fortId = account.fortId,
+          .titleIcon = account.titleIcon,
+          .winStreak = account.victoryKeys,
+          .arenaScore = static_cast<float>(account.score),
+          .globalRanking = call.world.store.GlobalRanking(account),
+          .localRanking = call.world.store.LocalRanking(account),
+          .emoticonId = hero.emoticonId,
+          .diceSkinId = hero.diceSkinId,
+          .storyLevel = account.storyLevel,
+          .videoRewardExist = false};
+}
+
+SC_NFT_INFO NoWallet(Call&) { return {{NFTErrorCode::Success}}; }
+
+NoFields DeleteAccount(Call& call) {
+  call.world.store.Remove(call.account.code);
+  return {};
+}
+
+SC_OPEN_COUPON NoSuchCoupon(Call&) { throw Refused{ErrorCode::OPEN_COUPON_NOTEXIST_CODE}; }
+
+}  // namespace
+
+void Operations::AddAccount() {
+  On(op::GetPlayerInfo, PlayerInfo);
+  On(op::RequestNFTInfo, NoWallet);
+  On(op::DeleteAccount, DeleteAccount);
+  On(op::OpenCoupon, NoSuchCoupon);
+}
+
+}  // namespace orvane::server

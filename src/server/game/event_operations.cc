@@ -1,0 +1,72 @@
+#include "server/accounts/ladder.h"
+#include "server/game/result_operations.h"
+
+// No event, quest or mail is offered, but the client reloads whatever has run out, so every time lies ahead.
+
+namespace orvane::server {
+
+using namespace protocol;
+
+namespace {
+
+constexpr int64_t kTicksPerHalfDay = kTicksPerDay / 2;
+constexpr int64_t kTicksPerWeek = 7 * kTicksPerDay;
+
+// Ticks count from the start of a Monday, so weeks end on Sunday night.
+int64_t EndOf(int64_t period, DateTime now) { return (now.ticks / period + 1) * period; }
+
+SC_EVENT_INFO EventInfo(Call& call) {
+  const Season season = SeasonAt(call.now);
+  SC_EVENT_INFO info;
+  info.serverTime = call.now.ticks;
+  info.dailyShopResetTime = EndOf(kTicksPerDay, call.now);
+  info.halfDailyShopResetTime = EndOf(kTicksPerHalfDay, call.now);
+  info.regularSeason = season.number;
+  info.previousRegularSeason = season.number - 1;
+  info.seasonUpdate = season.end.ticks;
+  info.dailyStampSeasonTime = season.end.ticks;
+  info.dungeonInfo = {.startTime = season.start.ticks, .resetTime = season.end.ticks};
+  info.rivalEventPeriod = true;
+  info.participation = true;
+  info.rivalEventEndTime = season.end.ticks;
+  return info;
+}
+
+SC_EVENT_SYNC EventSync(Call& call) {
+  SC_EVENT_SYNC sync;
+  sync.serverTime = call.now.ticks;
+  sync.halfDailyShopResetTime = EndOf(kTicksPerHalfDay, call.now);
+  return sync;
+}
+
+// The lobby asks this whenever it is shown, and nothing else tells that a player has walked out of a match.
+SC_EVENTMODE_INFO EventMode(Call& call) {
+  ForfeitPlayedMatch(call);
+  return {GameMode::NONE};
+}
+
+SC_QUEST_LIST QuestList(Call& call) {
+  const Season season = SeasonAt(call.now);
+  return {.dailyResetTime = EndOf(kTicksPerDay, call.now),
+          .weeklyResetTime = EndOf(kTicksPerWeek, call.now),
+          .titleList = {static_cast<int32_t>(call.account.titleIcon)},
+          .serverTime = call.now.ticks,
+          .season = season.number,
+          .startTime = season.start.ticks,
+          .resetTime = season.end.ticks,
+          .preSeason = false};
+}
+
+SC_MAIL_LIST MailList(Call& call) { return {.serverTime = call.now.ticks}; }
+
+}  // namespace
+
+void Operations::AddEvents() {
+  On(op::GetEventInfo, EventInfo);
+  On(op::GetEventSync, EventSync);
+  On(op::RequestEventModeInfo, EventMode);
+  On(op::GetQuestList, QuestList);
+  On(op::GetMailList, MailList);
+}
+
+}  // namespace orvane::server

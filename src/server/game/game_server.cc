@@ -1,0 +1,104 @@
+#include "server/game/game_server.h"
+
+#include <functional>
+
+#include "core/lists.h"
+#include "protocol/operations/numbering.h"
+#include "server/accounts/new_account.h"
+#include "server/game/result_operations.h"
+#include "server/web_service.h"
+
+namespace orvane::server {
+
+using namespace protocol;
+
+namespace {
+
+SC_LOGIN_USER Welcome(std::string loginId) {
+  return {.loginGuid = std::move(loginId), .accessLv = AccessLevel::User, .serverLv = AccessLevel::User};
+}
+
+}  // namespace
+
+GameServer::GameServer(World& world) : m_world(world) {
+  m_entrance.On(op::CheckVersion.request, std::bind_front(&GameServer::CheckVersion, this));
+  m_entrance.On(op::UserLogin.request, std::bind_front(&GameServer::LogIn, this));
+  m_entrance.On(op::JoinGuest.request, std::bind_front(&GameServer::JoinAsGuest, this));
+  m_entrance.On(op::RegisterPlayer.request, std::bind_front(&GameServer::Register, this));
+  // It names an account and proves nothing.
+  m_entrance.On(op::LoginAdmin.request, [](GameClient&) { throw Refused{ErrorCode::LOGIN_ADMIN_INVALID_ACCOUNT}; });
+}
+
+void GameServer::Serve(GameClient& client, const Packet& request) {
+  Require(client.isVersionAccepted || OpCodeOf(request) == Type::PK_CHK_VERSION, "The version check comes first.");
+  if (const Routed routed = m_entrance.Dispatch(client, request); routed != Routed::Unknown) {
+    return RequireDelivered(routed);
+  }
+
+  Require(client.playerCode.has_value(), "Log in first.");
+  for (Packet& event : Answer(*client.playerCode, request)) client.peer.Send(std::move(event));
+}
+
+void GameServer::CheckVersion(GameClient& client, const CS_CHK_VERSION& request) {
+  const Switches& switches = m_world.switches;
+  Require(!switches.maintenance, ErrorCode::CHK_VERSION_MAINTAINANCE);
+  Require(request.netVersion == switches.netVersion && switches.Serves(request.appVersion),
+          ErrorCode::CHK_VERSION_MISMATCH_NETWORKVERSION);
+
+  client.isVersionAccepted = true;
+  client.peer.Send(op::CheckVersion.reply.Encode({kServiceType}));
+}
+
+// A refused client would quit and try the same identifier at every start, so an unknown one gets a new account.
+void GameServer::LogIn(GameClient& client, const CS_LOGIN_USER& request) {
+  const bool isKnown = m_world.store.FindByLogin(request.userId).has_value();
+  client.peer.Send(op::UserLogin.reply.Encode(Welcome(isKnown ? request.userId : CreateAccount(request.country))));
+}
+
+void GameServer::JoinAsGuest(GameClient& client, const CS_JOIN_GUEST& request) {
+  client.peer.Send(op::JoinGuest.reply.Encode(Welcome(CreateAccount(request.country))));
+}
+
+std::string GameServer::CreateAccount(uint32_t country) {
+  std::string loginId = m_world.identifiers.NewLoginId();
+  Account account = NewAccount(m_world.tables, m_world.random, country);
+  m_world.store.Add(account, loginId);
+  return loginId;
+}
+
+// A client that comes back after a lost connection sends only this, so it is here that a connection gets its account.
+void GameServer::Register(GameClient& client, const CS_REGISTER_PLAYER& request) {
+  Require(request.regType <= RegisterType::Attach, "A session is loaded or attached.");
+  const auto account = m_world.store.FindByLogin(request.loginGuid);
+  Require(account.has_value(), ErrorCode::LOGIN_USER_INVALID_ACCOUNT);
+
+  if (request.regType == RegisterType::Load) {
+    Transact(account->code, ForfeitPlayedMatch);
+    m_sessions.erase(account->code);
+  }
+  const bool isNewSession = m_sessions.try_emplace(account->code).second;
+  client.playerCode = account->code;
+  client.peer.Send(op::RegisterPlayer.reply.Encode({.regType = isNewSession ? RegisterType::Load : RegisterType::Attach,
+                                                    .cacheOperations = m_operations.actingOnce()}));
+}
+
+std::vector<Packet> GameServer::Answer(uint64_t playerCode, const Packet& request) {
+  Session& session = m_sessions[playerCode];
+  if (request == session.lastRequest) return session.lastAnswer;
+
+  auto answer = Transact(playerCode, [&](Call& call) { m_operations.Serve(call, request); });
+  if (CacheId::Of(request) && Contains(m_operations.actingOnce(), OpCodeOf(request))) session = {request, answer};
+  return answer;
+}
+
+std::vector<Packet> GameServer::Transact(uint64_t playerCode, const std::function<void(Call&)>& work) {
+  const auto stored = m_world.store.Find(playerCode);
+  Require(stored.has_value(), "The account has been deleted.");
+
+  Call call{m_world, *stored};
+  work(call);
+  if (call.account != *stored) m_world.store.Save(call.account);
+  return std::move(call.events);
+}
+
+}  // namespace orvane::server

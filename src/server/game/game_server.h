@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "server/game/operations.h"
+#include "server/service.h"
+
+namespace orvane::server {
+
+/// A connection to the game server.
+struct GameClient {
+  protocol::RemotePeer& peer;
+  bool isVersionAccepted = false;
+  std::optional<uint64_t> playerCode{};
+};
+
+/// Logs players in, and runs each of their requests as one transaction on their account.
+class GameServer final : public Service<GameClient> {
+ public:
+  explicit GameServer(World& world);
+
+ private:
+  /// What outlives a connection, but not the server: the last request that must act once, and what it was answered.
+  struct Session {
+    std::optional<protocol::Packet> lastRequest;
+    std::vector<protocol::Packet> lastAnswer;
+  };
+
+  void Serve(GameClient& client, const protocol::Packet& request) override;
+
+  void CheckVersion(GameClient& client, const protocol::CS_CHK_VERSION& request);
+  void LogIn(GameClient& client, const protocol::CS_LOGIN_USER& request);
+  void JoinAsGuest(GameClient& client, const protocol::CS_JOIN_GUEST& request);
+  void Register(GameClient& client, const protocol::CS_REGISTER_PLAYER& request);
+  std::string CreateAccount(uint32_t country);
+
+  std::vector<protocol::Packet> Answer(uint64_t playerCode, const protocol::Packet& request);
+  std::vector<protocol::Packet> Transact(uint64_t playerCode, const std::function<void(Call&)>& work);
+
+  World& m_world;
+  protocol::Router<GameClient> m_entrance;
+  Operations m_operations;
+  std::map<uint64_t, Session> m_sessions;
+};
+
+}  // namespace orvane::server

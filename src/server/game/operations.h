@@ -1,0 +1,82 @@
+#pragma once
+
+#include <type_traits>
+#include <vector>
+
+#include "server/accounts/catalog.h"
+#include "server/refusal.h"
+#include "server/world.h"
+
+namespace orvane::server {
+
+/// One request of a registered player. Its handler changes a copy of the account and queues events; only if it returns
+/// is the copy stored, and only then are the events sent.
+struct Call {
+  void Send(protocol::Packet event) { events.push_back(std::move(event)); }
+
+  World& world;
+  Account account;
+  const tables::DataTable& tables = world.tables;
+  const DateTime now = world.utc();
+  std::vector<protocol::Packet> events{};
+};
+
+/// The operations that a registered player may ask for. A handler takes the call and, if it needs it, the request, and
+/// returns the reply or throws `Refused`.
+class Operations {
+ public:
+  Operations();
+
+  /// For a request that may simply be served again.
+  template <class Request, class Reply, class Handler>
+  void On(const protocol::Operation<Request, Reply>& operation, Handler handler) {
+    m_router.On(operation.request, [&operation, handler](Call& call, const Request& request) {
+      if constexpr (std::is_invocable_v<Handler, Call&>) {
+        call.Send(operation.reply.Encode(handler(call)));
+      } else {
+        call.Send(operation.reply.Encode(handler(call, request)));
+      }
+    });
+  }
+
+  /// For a request that must act once, however often a client with a bad connection sends it.
+  template <class Request, class Reply, class Handler>
+  void OnceOn(const protocol::Operation<Request, Reply>& operation, Handler handler) {
+    m_actingOnce.push_back(operation.request.route.code);
+    On(operation, handler);
+  }
+
+  /// For a list that is always empty here.
+  template <class Request, class Reply>
+  void AnswerEmpty(const protocol::Operation<Request, Reply>& operation) {
+    On(operation, [](Call&) { return Reply{}; });
+  }
+
+  void Serve(Call& call, const protocol::Packet& request) const { RequireDelivered(m_router.Dispatch(call, request)); }
+  const std::vector<protocol::Type>& actingOnce() const { return m_actingOnce; }
+
+ private:
+  // One source file each.
+  void AddAccount();
+  void AddArena();
+  void AddChests();
+  void AddCollection();
+  void AddEvents();
+  void AddResults();
+  void AddSocial();
+
+  protocol::Router<Call> m_router;
+  std::vector<protocol::Type> m_actingOnce;
+};
+
+inline Operations::Operations() {
+  AddAccount();
+  AddArena();
+  AddChests();
+  AddCollection();
+  AddEvents();
+  AddResults();
+  AddSocial();
+}
+
+}  // namespace orvane::server

@@ -1,0 +1,106 @@
+#include "server/game/result_operations.h"
+
+#include "server/accounts/chests.h"
+#include "server/accounts/ladder.h"
+#include "server/game/inventory.h"
+
+namespace orvane::server {
+
+using namespace protocol;
+
+namespace {
+
+constexpr int32_t kExpForWin = 20;
+constexpr int32_t kExpForDefeat = 8;
+
+// The clients compute the match, so a report is held only against what the room has seen. Draw is how a client claims a
+// walk-over. A room that a restart has swept away contradicts nothing.
+bool IsWin(const Place& place, MatchResult claim) {
+  if (claim == MatchResult::Lose) return false;
+  if (!place || place.room->HasBot()) return true;
+
+  const Seat& opponent = place.room->OpponentOf(*place.seat);
+  if (opponent.won) return !*opponent.won;
+  if (place.seat->state == Seat::State::Gone) return false;
+  return claim == MatchResult::Win || opponent.state == Seat::State::Gone;
+}
+
+REWARD_ITEM GoldOf(const Call& call) {
+  return {ItemIdOf(call.tables, tables::ItemType::Gold), call.account.lastSettlement.gold};
+}
+
+void PayRewards(Call& call) {
+  Account& account = call.account;
+  Settlement& settlement = account.lastSettlement;
+  const tables::Rank& rank = RankOf(call.tables, settlement.scoreBefore);
+  settlement.gold = settlement.won ? rank.matchRewardWin : rank.matchRewardLose;
+  Grant(call, GoldOf(call));
+  GrantExp(call, settlement.won ? kExpForWin : kExpForDefeat);
+
+  if (settlement.keySaverUsed) {
+    const uint32_t keySaver = ItemIdOf(call.tables, tables::ItemType::KeySaver);
+    call.Send(op::ItemInfo.Encode({{keySaver, account.items.at(keySaver)}}));
+  }
+  if (settlement.won) {
+    settlement.chestId = DrawChest(call.tables, call.world.random, rank.rankId);
+    settlement.chestSlot = PlaceChest(account.chests, call.tables, settlement.chestId);
+  }
+}
+
+SC_ARENA_MATCH_RESULT LastResult(Call& call) {
+  const Account& account = call.account;
+  const Settlement& settlement = account.lastSettlement;
+  SC_ARENA_MATCH_RESULT reply{.playGuid = settlement.playGuid,
+                              .result = settlement.won ? MatchResult::Win : MatchResult::Lose,
+                              .ladderScore = static_cast<float>(account.score),
+                              .battleScore = static_cast<float>(account.score - settlement.scoreBefore),
+                              .bonusScore = static_cast<float>(settlement.streakBonus),
+                              .globalRanking = call.world.store.GlobalRanking(account),
+                              .localRanking = call.world.store.LocalRanking(account),
+                              .preLeague = RankOf(call.tables, settlement.scoreBefore).rankId,
+                              .curLeague = RankOf(call.tables, account.score).rankId,
+                              .winStreak = account.victoryKeys,
+                              .keySaverUsed = settlement.keySaverUsed};
+  if (settlement.gold > 0) reply.rewardItem = {GoldOf(call)};
+  if (settlement.chestSlot != 0) reply.rewardBox = {{settlement.chestId, settlement.chestSlot}};
+  if (settlement.streakBonus > 0) {
+    reply.matchBonus = {MatchBonus::KeepWinStreak, static_cast<int16_t>(settlement.streakBonus)};
+  }
+  return reply;
+}
+
+SC_ARENA_MATCH_RESULT ReportResult(Call& call, const CS_ARENA_MATCH_RESULT& report) {
+  Account& account = call.account;
+  Require(report.result <= MatchResult::Draw, "A match ends in a win, a defeat or a draw.");
+  if (!report.playGuid.empty() && report.playGuid == account.lastSettlement.playGuid) return LastResult(call);
+  Require(account.openMatch.isPlayed && report.playGuid == account.openMatch.playGuid,
+          ErrorCode::VS_MATCH_RESULT_MISMATCH_PLAYGUID);
+
+  const Place place = call.world.rooms.Find(report.playGuid);
+  const bool won = IsWin(place, report.result);
+  if (place) place.seat->won = won;
+  ScoreMatch(account, call.tables, won);
+  PayRewards(call);
+  return LastResult(call);
+}
+
+// Only spectators send this, whose client takes the match for one between friends.
+SC_FRIEND_MATCH_RESULT EchoFriendResult(Call&, const CS_FRIEND_MATCH_RESULT& report) {
+  return {report.friendCode, report.result};
+}
+
+}  // namespace
+
+void ForfeitPlayedMatch(Call& call) {
+  if (!call.account.openMatch.isPlayed) return;
+
+  if (const Place place = call.world.rooms.Find(call.account.openMatch.playGuid)) place.seat->hasLeft = true;
+  ScoreMatch(call.account, call.tables, false);
+}
+
+void Operations::AddResults() {
+  OnceOn(op::ArenaMatchResult, ReportResult);
+  On(op::FriendMatchResult, EchoFriendResult);
+}
+
+}  // namespace orvane::server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/random.h"
+
+namespace orvane::server {
+
+/// Makes the identifiers that stand for a right. They come from the system's secure source, except that with a seed
+/// those of matches repeat: a match takes its own seed from its play identifiers.
+class Identifiers {
+ public:
+  explicit Identifiers(std::optional<uint32_t> seed);
+
+  std::string NewLoginId();
+  std::string NewPlayId();
+  /// Short enough to be read out and typed.
+  std::string NewBattleId();
+
+ private:
+  std::string NewMatchToken(std::string_view alphabet, size_t length);
+
+  std::optional<Well512Random> m_repeatable;
+};
+
+uint32_t SecureNumber();
+
+/// The SHA-256 digest in hexadecimal. A login identifier is too random to need a salt or a slow hash.
+std::string HashOf(std::string_view loginId);
+
+}  // namespace orvane::server

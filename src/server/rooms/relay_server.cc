@@ -1,0 +1,147 @@
+#include "server/rooms/relay_server.h"
+
+#include <algorithm>
+#include <functional>
+#include <span>
+#include <utility>
+
+#include "protocol/operations/numbering.h"
+#include "protocol/transport/frame.h"
+
+namespace orvane::server {
+
+using namespace protocol;
+using namespace std::chrono_literals;
+
+namespace {
+
+// Long enough for a late result to find its room.
+constexpr Milliseconds kDesertedRoomLife = 10min;
+// Far more than a match says, and little enough that the replay of two such players fits a connection's send buffer.
+constexpr size_t kMaxBytesPerPlayer = 2 << 20;
+constexpr size_t kMaxMessageBytes = 64 << 10;
+
+void SendToAll(const Room& room, const Packet& event) {
+  for (const Seat& seat : room.seats) {
+    if (seat.relayPeer) seat.relayPeer->Send(event);
+  }
+}
+
+void Publish(Room& room, Packet event) {
+  SequenceNumber::Set(event, static_cast<uint32_t>(room.events.size() + 1));
+  SendToAll(room, event);
+  room.events.push_back(std::move(event));
+}
+
+void Unseat(Seat& seat) {
+  if (RemotePeer* peer = std::exchange(seat.relayPeer, nullptr)) peer->Close();
+}
+
+}  // namespace
+
+RelayServer::RelayServer(World& world) : m_world(world) {
+  m_router.On(op::RegisterRoomPlayer.request, std::bind_front(&RelayServer::Register, this));
+  m_router.On(op::RelayMessageSync, std::bind_front(&RelayServer::Confirm, this));
+}
+
+void RelayServer::Serve(RelayClient& client, const Packet& request) {
+  if (OpCodeOf(request) == Type::PK_RELAY_MESSAGE) return Forward(client, request);
+  RequireDelivered(m_router.Dispatch(client, request));
+}
+
+void RelayServer::Register(RelayClient& client, const CS_REGISTER_ROOM_PLAYER& request) {
+  const auto [room, seat] = m_world.rooms.Find(request.playGuid);
+  Require(seat && seat->kind != BotType::AI && seat->state != Seat::State::Gone &&
+              (client.playGuid.empty() || client.playGuid == request.playGuid),
+          ErrorCode::RELAY_UNABLE_REGISTRATION);
+
+  if (seat->relayPeer != &client.peer) Unseat(*seat);
+  client.playGuid = request.playGuid;
+  seat->relayPeer = &client.peer;
+  const bool isFirstTime = std::exchange(seat->state, Seat::State::Present) == Seat::State::Expected;
+  const bool resumes = request.regType == RegisterType::Attach;
+
+  client.peer.Send(op::RegisterRoomPlayer.reply.Encode({resumes ? RegisterType::Attach : RegisterType::Load}));
+  for (const Packet& event : std::span(room->events).subspan(resumes ? seat->confirmedEvents : 0)) {
+    client.peer.Send(event);
+  }
+  if (!isFirstTime || !seat->IsPerson()) return;
+
+  if (!room->openedAt) room->openedAt = m_world.clock();
+  Publish(*room, op::JoinRoomPlayer.Encode({request.playGuid, BotType::User}));
+}
+
+// A client reports on a timer, also between connecting and registering, so an early report is no error.
+void RelayServer::Confirm(RelayClient& client, const CS_RELAY_MESSAGE_SYNC& report) {
+  if (const auto [room, seat] = PlaceOf(client); seat) {
+    seat->confirmedEvents = std::min<size_t>(report.msgNum, room->events.size());
+  }
+}
+
+void RelayServer::Forward(RelayClient& client, const Packet& message) {
+  const auto [room, seat] = PlaceOf(client);
+  Require(seat != nullptr, ErrorCode::RELAY_UNABLE_REGISTRATION);
+  const auto number = SendNumber::Of(message);
+  Require(number.has_value(), "The message has no send number.");
+
+  if (seat->IsPerson() && number > seat->lastSendNumber) {
+    const auto frame = EncodeFrame(message);
+    Require(frame && frame->size() <= kMaxMessageBytes && seat->sentBytes + frame->size() <= kMaxBytesPerPlayer,
+            "The message is too large.");
+    seat->sentBytes += frame->size();
+    seat->lastSendNumber = number;
+    Publish(*room, message);
+  }
+  client.peer.Send(op::RelayMessageAck.Encode({*number}));
+}
+
+void RelayServer::OnLeave(RelayClient& client) {
+  const auto [room, seat] = PlaceOf(client);
+  if (!seat) return;
+
+  seat->relayPeer = nullptr;
+  seat->state = Seat::State::Away;
+  seat->awaySince = m_world.clock();
+  if (!seat->IsPerson() || seat->won) return;
+
+  const auto expireDelay = static_cast<int32_t>(kPatience.count());
+  SendToAll(*room, op::DisconnectRoomPlayer.Encode({client.playGuid, m_world.utc().ticks, expireDelay}));
+}
+
+void RelayServer::Tick() {
+  const Milliseconds now = m_world.clock();
+  for (Room& room : m_world.rooms.all) {
+    if (std::ranges::any_of(room.seats, &Seat::relayPeer)) room.lastUsed = now;
+    // Alone against the computer, a player keeps nobody waiting; and a finished match must reach slow spectators whole.
+    if (!room.openedAt || room.HasBot() || room.IsOver()) continue;
+
+    for (Seat& seat : std::span(room.seats).first(Room::kPlayerCount)) WatchSeat(room, seat);
+  }
+  std::erase_if(m_world.rooms.all, [&](const Room& room) { return now - room.lastUsed >= kDesertedRoomLife; });
+}
+
+void RelayServer::WatchSeat(Room& room, Seat& seat) {
+  const Milliseconds now = m_world.clock();
+  const Milliseconds elapsed = now - *room.openedAt;
+  switch (seat.state) {
+    case Seat::State::Expected:
+      if (elapsed < kPatience) return;
+      seat.state = Seat::State::Gone;
+      return Publish(room, op::JoinRoomTimeout.Encode());
+    case Seat::State::Present:
+    case Seat::State::Away:
+      if (!seat.hasLeft && (seat.relayPeer || now - seat.awaySince < kPatience)) return;
+      Unseat(seat);
+      seat.state = Seat::State::Gone;
+      return Publish(room, op::ExitRoomPlayer.Encode({static_cast<int32_t>(elapsed / 1s), seat.member.playGuid}));
+    case Seat::State::Gone: return;
+  }
+}
+
+// A connection whose seat has passed to a newer one has no place.
+Place RelayServer::PlaceOf(const RelayClient& client) {
+  const Place place = m_world.rooms.Find(client.playGuid);
+  return place && place.seat->relayPeer == &client.peer ? place : Place{};
+}
+
+}  // namespace orvane::server

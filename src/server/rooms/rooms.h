@@ -1,0 +1,78 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "protocol/records/arena.h"
+#include "protocol/transport/host.h"
+
+namespace orvane::server {
+
+/// The place of a person, a computer opponent or a spectator in a room.
+struct Seat {
+  enum class State {
+    Expected,  ///< Has not yet come to the relay.
+    Present,
+    Away,  ///< Has lost the relay, and may come back.
+    Gone,
+  };
+
+  bool IsPerson() const { return kind == protocol::BotType::User; }
+
+  protocol::MATCH_MEMBER member;
+  protocol::BotType kind = protocol::BotType::User;
+  State state = State::Expected;
+  bool hasLeft = false;       ///< Is known to be doing something else, so nobody need wait.
+  std::optional<bool> won{};  ///< Once the result has been reported.
+
+  protocol::RemotePeer* relayPeer = nullptr;
+  protocol::Milliseconds awaySince{};
+  size_t confirmedEvents = 0;
+  std::optional<uint32_t> lastSendNumber{};
+  size_t sentBytes = 0;
+};
+
+/// One match, from its pairing until everyone has left it.
+struct Room {
+  static constexpr size_t kPlayerCount = 2;
+
+  Seat* FindSeat(const std::string& playGuid);
+  /// The other of the two players.
+  Seat& OpponentOf(const Seat& seat) { return &seat == &seats.front() ? seats[1] : seats.front(); }
+  bool HasBot() const { return !seats[0].IsPerson() || !seats[1].IsPerson(); }
+  bool IsOver() const { return seats[0].won && seats[1].won; }
+  /// A computer opponent plays inside its opponent's client, where nobody else can follow it.
+  bool CanBeWatched() const { return !HasBot() && !IsOver() && openedAt; }
+
+  std::string battleId;
+  uint32_t mapId = 0;
+  std::vector<Seat> seats;   ///< The players by slot, then the spectators.
+  bool isAnnounced = false;  ///< A client has been told who plays.
+  protocol::Milliseconds lastUsed{};
+  std::optional<protocol::Milliseconds> openedAt{};  ///< When the first player came to the relay.
+  std::vector<protocol::Packet>
+      events{};  ///< All that the relay has numbered. Everyone gets all of it, from the start.
+};
+
+/// A seat and the room that it is in, or neither.
+struct Place {
+  explicit operator bool() const { return seat != nullptr; }
+
+  Room* room = nullptr;
+  Seat* seat = nullptr;
+};
+
+/// The rooms, and the players who have been cleared to wait for one.
+struct Rooms {
+  Place Find(const std::string& playGuid);
+  Room* FindBattle(const std::string& battleId);
+
+  /// What the game server has vouched for, by player code. A play identifier is good for one seat.
+  std::map<uint64_t, protocol::MATCH_MEMBER> tickets;
+  std::list<Room> all;
+};
+
+}  // namespace orvane::server

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "core/random.h"
+#include "server/accounts/store.h"
+#include "server/identifiers.h"
+#include "server/rooms/rooms.h"
+#include "server/server.h"
+
+namespace orvane::server {
+
+/// How a client reaches one of the servers.
+struct Endpoint {
+  std::string address;
+  std::string name;
+};
+
+/// What the servers share.
+struct World {
+  const tables::DataTable& tables;
+  protocol::Clock clock;
+  UtcClock utc;
+  Switches switches;
+  SeededRandom random;
+  Identifiers identifiers;
+  Store store;
+  Rooms rooms{};
+  Endpoint game{};
+  Endpoint match{};
+  Endpoint relay{};
+};
+
+}  // namespace orvane::server
