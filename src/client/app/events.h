@@ -33,4 +33,21 @@ struct GuildReconnectLastState {
 /// The guild's screen must make way for an event game.
 struct GuildMainDialogClose {};
 
+/// The player's name, title or icon has changed.
+struct UpdateProfile {};
+
+/// The number of craft crystals has changed.
+struct CrystalRefresh {};
+
+/// The number of key savers has changed.
+struct DungeonPassKeyRefresh {};
+
+/// The king cat has an offer.
+struct KingCatShopDataSet {};
+
+/// Whether the guild should be marked as having a raid to fight.
+struct GuildBossRaidBadge {
+  bool isActive = false;
+};
+
 }  // namespace orvane::inline client::events
