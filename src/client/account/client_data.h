@@ -156,7 +156,8 @@ class ClientData final : public Singleton<ClientData> {
 
  private:
   void OnStarted() override;
-  Routine InitAssetManager();
+  /// After the log-in, gives the hero selection the scenery of the player's league.
+  Routine CorUseLeagueScene();
   Routine CorRewardPopups();
   void SetBoxData(OpenSceneType returnTo, uint8_t slot, const std::vector<RewardItem>& rewards, int64_t count);
   void RequestServerTexts();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -21,6 +22,12 @@ std::span<const T> Counted(const std::vector<T>& list, int64_t count) {
 template <class T, class Key, class Value>
 std::shared_ptr<T> FindRecord(const std::vector<std::shared_ptr<T>>& records, Key key, const Value& value) {
   return FirstOrDefault(records, [&](const auto& record) { return std::invoke(key, record) == value; });
+}
+
+/// A copy of what a look-up has found, which stays valid when the next reply replaces the list.
+template <class T>
+std::optional<T> CopyOf(const T* found) {
+  return found ? std::optional<T>(*found) : std::nullopt;
 }
 
 /// Numbers rows that are listed best first. Equal points share a place: 100, 90, 90, 80 give 1, 2, 2, 4.

@@ -37,6 +37,9 @@ struct UserCharacterItem : UserDataParent {
   std::vector<uint32_t> cardArray = std::vector<uint32_t>(kDeckSlotCount);  // The deck; 0 is an empty slot.
   uint32_t SelectEmoticonID = 0;
   uint32_t SelectDiceSkinID = 0;
+
+  /// Takes all but the skin.
+  void Apply(const protocol::UNIT_INFO& unit);
 };
 
 /// A hero's attack and health, and what they are made of.
@@ -61,6 +64,8 @@ int32_t CalcCharacterAPHP(int32_t defaultValue, int32_t levelValue, int32_t equi
 /// One fort, owned or not.
 struct UserBaseItem : UserDataParent {
   int32_t numPiece = 0;
+
+  void Apply(const protocol::UNIT_INFO& unit);
 };
 
 /// One action card, owned or not.
@@ -85,6 +90,9 @@ struct UserCraftData : UserDataParent {
   uint32_t equipId = 0;    // Not 0 while a craft runs.
   std::vector<uint32_t> equipChrList;
   std::vector<uint8_t> upgradeLevelList = std::vector<uint8_t>(kCraftOptionCount);
+
+  /// There is always a level for each option, however many a reply lists.
+  void SetOptionLevels(const std::vector<uint8_t>& levels);
 };
 
 /// The heroes that the player has picked for a fort's workshop, whether or not the server knows yet.

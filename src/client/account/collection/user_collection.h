@@ -145,6 +145,7 @@ class UserCollection {
   UserBoxData BoxData;
   std::vector<client::NewBoxData> NewBoxData;
 
+  /// Sets the size of the stack, which it adds if there is none.
   void AddItemData(uint32_t itemId, int32_t stack);
   UserItemPtr FindItemData(uint32_t itemId) const;
   UserItemPtr FindItemData(tables::ItemType type) const;

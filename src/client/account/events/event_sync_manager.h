@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "client/account/events/event_records.h"
-#include "engine/scene/component.h"
+#include "engine/scene/singleton.h"
 
 namespace orvane::inline client {
 
@@ -11,19 +11,14 @@ class NoticeLiveItem;
 
 /// Asks the server once a minute, from the first visit to the lobby on, what has changed about the events, and rolls
 /// the live notice. It lives on the main controller.
-class EventSyncManager final : public Component {
+class EventSyncManager final : public Singleton<EventSyncManager> {
  public:
-  EventSyncManager();
-
-  /// Null before the main controller exists.
-  static EventSyncManager* Existing();
-
   void EventSyncData();
   void OnEventSync(const protocol::SC_EVENT_SYNC& reply);
 
   /// Rolls the notice; if one is rolling, after its present round. Only the latest waits.
   void LiveMessageSetData(const NoticeLiveMessage& notice);
-  /// Makes a banner, without a parent.
+  /// Makes a banner in the window of the live notices.
   static Ref<NoticeLiveItem> GetNoticeLiveItem();
 
  private:

@@ -71,6 +71,8 @@ class UserEvent : public Tracked {
   void ApplyProtocol(const protocol::SC_EVENTMODE_INFO& reply);
   /// The settings of a mode, for Wanted those of the running event; null when the tables have none.
   const tables::Config* GetConfig(protocol::GameMode mode) const;
+  /// The tickets that a match of the running mode costs; none with a free pass.
+  int32_t GetTicketCost(bool isBossjack) const;
   bool IsEventModePeriod() const;
   /// The ticks until the window opens; 0 once it has, or when none is announced.
   int64_t GetEventModeRemainStartTicks() const;
@@ -155,20 +157,14 @@ class UserEvent : public Tracked {
 
   // Notices.
 
-  /// Refills the notice of that index, or adds it.
-  void ApplyProtocol(const protocol::NOTICE_INFO& info);
-  /// Has the live message rolled across the screen.
-  void ApplyProtocol(const protocol::LIVE_NOTICE& notice);
-  void NoticeInfoSort();
-  /// Fetches the missing pictures one after another, unless that is under way.
-  void StartImageAssetBundleLoadAsync();
+  /// Refills or adds each notice, fetches the missing pictures in the background, and has the live message rolled.
+  void ApplyNotices(const protocol::EventOffers& reply);
   // Only notices that are ready.
   std::vector<EventInfoNoticeInfoPtr> FindEventNoticeList(EventNoticeType type) const;
   std::vector<EventInfoNoticeInfoPtr> FindEventNoticeListOpen(EventNoticeType type, int32_t popup, bool todayOpen,
                                                               bool soldOut) const;
 
   std::vector<EventInfoNoticeInfoPtr> noticeInfo;
-  NoticeLiveMessage noticeLiveMessage;
 
  private:
   static constexpr int32_t kNoSeason = -1;
@@ -176,10 +172,12 @@ class UserEvent : public Tracked {
   void ApplySeason(const protocol::SC_EVENT_INFO& reply);
   void ApplyStamps(const protocol::SC_EVENT_INFO& reply);
   void ApplyShop(const protocol::SC_EVENT_INFO& reply);
+  void SetDailyShop(std::span<const DailyShopItem> offers, uint8_t refreshCount);
   void AddListedOffer(const protocol::EVENT_SHOP& offer, bool isTriggered);
   void AddOffer(EventType type, const protocol::EVENT_SHOP& offer);
   void OnSetWantedInfo(int32_t level);
   int32_t WantedMaxLV() const;
+  bool HasEventMode() const;
   Routine ImageAssetBundleLoadProcess();
 
   OrderedMap<uint32_t, EventInfoBuffList> m_buffDic;

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 
+#include "client/net/response.h"
 #include "core/per_app.h"
 #include "core/signal.h"
 #include "protocol/hall_of_fame.h"
@@ -31,6 +32,8 @@ class HallOfFameManager final : public LazySingleton<HallOfFameManager>, public 
   void Clear() { m_seasonDatas.clear(); }
 
  private:
+  void OnSeasonDataAck(const Response<protocol::SC_HALL_OF_FAME>& response);
+
   std::map<int32_t, std::shared_ptr<const HallOfFameSeason>> m_seasonDatas;
 };
 

@@ -113,7 +113,7 @@ class RankDataManager final : public LazySingleton<RankDataManager>, public Trac
 
   static Ranking RankPlayers(std::span<const protocol::RANKER_INFO> rankers, int32_t myRank, int32_t myScore);
   const Ranking* Find(MainCategoryType main, int32_t sub, uint32_t heroID) const;
-  void UpdateMyGuild(Ranking& ranking);
+  static void UpdateMyGuild(Ranking& ranking);
 
   std::map<Key, Ranking> m_rankings;
   std::vector<uint32_t> m_heroCategories;

@@ -67,6 +67,8 @@ class UserGuild {
 
  private:
   void AnnounceChange() const;
+  /// The player's slots in the missions that are not closed, each as the mission's id and the slot.
+  std::vector<std::pair<uint32_t, uint8_t>> MyOpenSlots() const;
 };
 
 }  // namespace orvane::inline client

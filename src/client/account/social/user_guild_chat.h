@@ -41,7 +41,7 @@ class UserGuildChat {
   void DeleteDeadInvitations();
   void InsertDateRows();
 
-  std::set<int32_t> m_chatDay;
+  std::set<int64_t> m_chatDay;  // The starts of the days that have a date row.
 };
 
 }  // namespace orvane::inline client

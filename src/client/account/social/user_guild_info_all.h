@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -91,7 +90,6 @@ class UserGuildInfoAll {
   std::vector<GuildMemberDataPtr> guildWaitMember;
 
   void ApplyProtocol(const protocol::SC_GUILD_INFO_ALL& reply);
-  /// All but the members, which `RefreshGuildMember` takes.
   void ApplyProtocol(const protocol::SC_GUILD_SYNC& reply);
   void ApplyProtocol(const protocol::SC_GUILD_RESET_MISSION& reply);
   void ApplyProtocol(const protocol::SC_GUILDSHOP_BUY_ITEM& reply);
@@ -100,7 +98,6 @@ class UserGuildInfoAll {
 
   // Members.
 
-  void RefreshGuildMember(const protocol::SC_GUILD_SYNC& reply);
   /// Null for a player who only asks to join.
   GuildMemberDataPtr FindGuildMember(uint64_t playerCode) const;
   void UpdateMember(const protocol::GUILD_MEMBER& member);
@@ -112,10 +109,8 @@ class UserGuildInfoAll {
   /// Whether it is the player's own code.
   static bool PlayerCodeCheck(uint64_t playerCode);
 
-  void GuildSubMasterAdd(uint64_t playerCode) { m_subMasterDic.insert(playerCode); }
-  void GuildSubMasterRemove(uint64_t playerCode) { m_subMasterDic.erase(playerCode); }
-  bool GuildSubMasterFind(uint64_t playerCode) const { return m_subMasterDic.contains(playerCode); }
-  int32_t GuildSubMasterCount() const { return static_cast<int32_t>(m_subMasterDic.size()); }
+  bool GuildSubMasterFind(uint64_t playerCode) const;
+  int32_t GuildSubMasterCount() const;
 
   // Missions and buffs. The look-ups see only running buffs.
 
@@ -135,9 +130,6 @@ class UserGuildInfoAll {
   void SetBuffShop(const std::vector<uint32_t>& buffIds);
   void AddEmblem(uint32_t emblemId);
   void PutMember(const protocol::GUILD_MEMBER& member);
-  void GuildSubMasterSync(uint64_t playerCode, protocol::GuildGrade grade);
-
-  std::set<uint64_t> m_subMasterDic;
 };
 
 }  // namespace orvane::inline client

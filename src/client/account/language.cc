@@ -1,0 +1,48 @@
+#include "client/account/language.h"
+
+#include <string_view>
+
+#include "core/lists.h"
+#include "engine/platform/device.h"
+
+namespace orvane::inline client {
+
+namespace {
+
+/// One language of the game, as the system, the tables and the server know it.
+struct SupportedLanguage {
+  std::string_view isoCode;
+  tables::DeviceLanguage device;
+  protocol::Language server;
+};
+
+constexpr SupportedLanguage kSupportedLanguages[] = {
+    {"en", tables::DeviceLanguage::English, protocol::Language::textEN},
+    {"fr", tables::DeviceLanguage::French, protocol::Language::textFR},
+    {"de", tables::DeviceLanguage::German, protocol::Language::textDE},
+    {"it", tables::DeviceLanguage::Italian, protocol::Language::textIT},
+    {"ja", tables::DeviceLanguage::Japanese, protocol::Language::textJP},
+    {"ko", tables::DeviceLanguage::Korean, protocol::Language::textKR},
+    {"pl", tables::DeviceLanguage::Polish, protocol::Language::textPL},
+    {"pt", tables::DeviceLanguage::Portuguese, protocol::Language::textPT},
+    {"ru", tables::DeviceLanguage::Russian, protocol::Language::textRU},
+    {"es", tables::DeviceLanguage::Spanish, protocol::Language::textES},
+    {"th", tables::DeviceLanguage::Thai, protocol::Language::textTH},
+    {"vi", tables::DeviceLanguage::Vietnamese, protocol::Language::textVN},
+    {"zh", tables::DeviceLanguage::ChineseSimplified, protocol::Language::textCN},
+};
+
+}  // namespace
+
+tables::DeviceLanguage GetSupportLanguage() {
+  const auto* found =
+      FindIf(kSupportedLanguages, [](const auto& each) { return each.isoCode == Device::Current().language; });
+  return found ? found->device : tables::DeviceLanguage::English;
+}
+
+protocol::Language LanguageChange(tables::DeviceLanguage language) {
+  const auto* found = FindIf(kSupportedLanguages, [&](const auto& each) { return each.device == language; });
+  return found ? found->server : protocol::Language::textEN;
+}
+
+}  // namespace orvane::inline client
