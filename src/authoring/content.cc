@@ -10,6 +10,7 @@
 #include "authoring/derived_items.h"
 #include "core/files.h"
 #include "core/lists.h"
+#include "tables/art_table.h"
 #include "tables/data_table.h"
 #include "tables/format/row_search.h"
 #include "tables/picture_table.h"
@@ -70,6 +71,7 @@ Content::Content() {
   tables::DataTable::ListTableFiles(addSheetsOf);
   addSheetsOf(tables::PreloadTable::kAssetName, *std::make_unique<tables::PreloadTable>());
   addSheetsOf(tables::PictureTable::kAssetName, *std::make_unique<tables::PictureTable>());
+  addSheetsOf(tables::ArtTable::kAssetName, *std::make_unique<tables::ArtTable>());
 }
 
 Content Content::ReadFolder(const std::filesystem::path& folder) {

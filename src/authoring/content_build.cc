@@ -10,6 +10,7 @@
 #include "authoring/content.h"
 #include "authoring/map_source.h"
 #include "core/files.h"
+#include "tables/art_table.h"
 #include "tables/picture_table.h"
 #include "tables/preload_table.h"
 
@@ -18,7 +19,8 @@ namespace {
 
 constexpr std::string_view kTableBundle = "tabledata";
 constexpr std::string_view kPlatformFolders[] = {"Android", "iOS", "Windows"};
-constexpr std::string_view kBuiltInTables[] = {tables::PreloadTable::kAssetName, tables::PictureTable::kAssetName};
+constexpr std::string_view kBuiltInTables[] = {tables::PreloadTable::kAssetName, tables::PictureTable::kAssetName,
+                                               tables::ArtTable::kAssetName};
 
 void WriteAssetTree(const std::filesystem::path& root, const std::map<std::string, std::string>& tableFiles) {
   const std::string bundle = WriteBundle(tableFiles);

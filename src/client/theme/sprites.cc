@@ -14,14 +14,6 @@ namespace {
 
 constexpr std::string_view kImageFolder = "Images/";
 
-/// "#rrggbb".
-std::optional<Color> ParseTint(std::string_view text) {
-  uint32_t rgb = 0;
-  if (!text.starts_with('#') || std::from_chars(&text[1], text.data() + text.size(), rgb, 16).ec != std::errc())
-    return {};
-  return Color::Hex(rgb);
-}
-
 Sprite PaintPicture(const tables::Picture& picture) {
   const std::optional<Color> tint = ParseTint(picture.tint);
   // The emoji font has no faces of a die, so those characters are drawn.
@@ -59,6 +51,13 @@ class PictureShelf {
 };
 
 }  // namespace
+
+std::optional<Color> ParseTint(std::string_view text) {
+  uint32_t rgb = 0;
+  if (!text.starts_with('#') || std::from_chars(&text[1], text.data() + text.size(), rgb, 16).ec != std::errc())
+    return {};
+  return Color::Hex(rgb);
+}
 
 Sprite FindSprite(std::string_view atlas, std::string_view name) {
   static PictureShelf shelf;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/render/sprite.h"
@@ -15,6 +16,8 @@ Sprite FindSprite(std::string_view atlas, std::string_view name);
 /// By resource path: "Images/" + atlas + "/" + name.
 Sprite SpriteAt(std::string_view path);
 
+/// Reads "#rrggbb".
+std::optional<Color> ParseTint(std::string_view text);
 inline Color ToColor(const tables::Rgba& color) { return {color.r, color.g, color.b, color.a}; }
 /// A colour of the colour table.
 Color ColorOf(tables::ColorEnum name);

@@ -1,8 +1,13 @@
 #pragma once
 
+#include "tables/art_table.h"
+
 namespace orvane::match {
 
-/// Registers a template for each row of the effect sheet, and for each hero skin. The tables must be loaded.
+/// The built-in sheets of effects and heroes.
+const tables::ArtTable& BuiltInArt();
+
+/// Registers a template for each of their rows.
 void AddArtTemplates();
 
 }  // namespace orvane::match

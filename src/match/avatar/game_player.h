@@ -124,6 +124,9 @@ class GamePlayer final : public Component {
   void InitGame();
   void Clear();
 
+  /// Says the line of the skill in that slot.
+  void ShowSpeechBallonUiForSkill(uint32_t skillSlotNumber);
+
   // Queries. The numbers are 0 outside a match.
   bool isInit() const { return static_cast<bool>(playerMotion); }
   bool isGame() const { return static_cast<bool>(game); }

@@ -79,6 +79,14 @@ class BaseAnimEvent final : public ClipEventListener {
   void OnClipEvent(const ClipEvent& event) override;
 };
 
+/// Tells when a block object's clip raises "OnEndAttack". Each handler hears one attack.
+class GameBlockStuffAnimEvent final : public ClipEventListener {
+ public:
+  Signal<> onEndAttack;
+
+  void OnClipEvent(const ClipEvent& event) override;
+};
+
 /// Forwards the clip events "OnEvent" (with its text), "Play" (with its number) and "OnEndAnim".
 class AnimationEventDelegator final : public ClipEventListener {
  public:

@@ -4,21 +4,20 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween_player.h"
-#include "engine/audio/sound_source.h"
 
 namespace orvane::match {
 
 /// A time line of things to switch on, start and sound. It ends when the last of them has been started.
 class AnimGroup final : public Component {
  public:
-  enum class DoType { Play, PlayBackwards, Stop };
+  enum class DoType { Play, Rewind, Stop };
 
   Action OnEndAnim;
   bool playOnStart = true;
 
   // Each adds an item, `delayTime` seconds after the start.
   AnimGroup& ActiveObj(float delayTime, NodeArg obj, bool active = true);
-  /// Plays the animator's first state from its start.
+  /// Starts the animator over.
   AnimGroup& AnimationObj(float delayTime, Ref<Animator> anim);
   AnimGroup& AnimatorObj(float delayTime, Ref<Animator> anim, bool active = true);
   AnimGroup& TweenObj(float delayTime, Ref<TweenPlayer> tweener, DoType doType = DoType::Play);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/animation/tween.h"
 #include "engine/ui/widget.h"
 
 namespace orvane::match {
@@ -24,16 +25,18 @@ class GrayscaleUI final : public Component {
 
  private:
   struct GrayscaleData {
-    Ref<ui::Widget> widget;
+    Ref<ui::Graphic> graphic;
     Color DefaultColor;
     float defaultGrey;
     bool isText;
+    Tween fade = {};
   };
 
   void OnCreated() override { Initialize(); }
   void OnEnabled() override;
   void OnDisabled() override;
   void Initialize();
+  void ChangeColor(GrayscaleData& data, Color color, const Action& onEnd) const;
 
   std::optional<std::vector<GrayscaleData>> GrayscaleList;
 };

@@ -1,0 +1,12 @@
+#include "tables/art_table.h"
+
+#include "tables/format/sheet_list.h"
+
+namespace orvane::tables {
+
+void ArtTable::ListSheets(SheetList& sheets) {
+  sheets.Add("EffectArt", records_EffectArt);
+  sheets.Add("HeroArt", records_HeroArt);
+}
+
+}  // namespace orvane::tables

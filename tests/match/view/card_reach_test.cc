@@ -1,0 +1,45 @@
+#include "match/view/card_reach.h"
+
+#include <gtest/gtest.h>
+
+#include "rules/support/test_match.h"
+
+namespace orvane::match {
+namespace {
+
+using tables::CardAction;
+using tables::StatusJob;
+
+TEST(CardReach, MarksWhereACardCanEnd) {
+  struct Case {
+    CardAction action;
+    std::optional<StatusJob> curse;
+    rules::BlockNumbers blocks;
+  };
+  // A card of 1, 2 or 4, from block 3; the enemy is on block 10.
+  const Case cases[] = {
+      {CardAction::RollDice, {}, {4, 5, 7}},
+      {CardAction::RollDiceDnR, {}, {1, 23, 19}},
+      {CardAction::RollDice, StatusJob::ConfusionDirection, {4, 2, 5, 1, 7, 23}},
+      {CardAction::RollDice, StatusJob::BlockEvenDice, {4}},
+      {CardAction::RollDiceDouble, StatusJob::BlockHighDice, {5, 7}},
+      {CardAction::RollDiceReverse, StatusJob::SubtractDice, {1}},
+      {CardAction::RollDice, StatusJob::ExtremeTerror, {6}},
+      {CardAction::ShadowMove, {}, {9}},
+      {CardAction::MovePortal, {}, {7}},
+      {CardAction::AddHp, {}, {}},
+  };
+  for (const Case& each : cases) {
+    test::TestMatch match;
+    match.p1().BlockNumber = 3;
+    match.p2().BlockNumber = 10;
+    if (each.curse) match.Afflict(match.p1(), *each.curse, 2, 2);
+    tables::ActionCardData card{};
+    card.action = each.action;
+    card.listActionIntValues = {1, 2, 4};
+    EXPECT_EQ(BlocksReachedWith(card, match.p1()), each.blocks) << "case " << &each - cases;
+  }
+}
+
+}  // namespace
+}  // namespace orvane::match

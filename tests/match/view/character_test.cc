@@ -1,0 +1,116 @@
+#include "client/effects/particle_player.h"
+#include "engine/scene/scene.h"
+#include "match/support/art_fixture.h"
+#include "match/view/chain_sickle_animator.h"
+#include "match/view/game_player_motion.h"
+
+namespace orvane::match {
+namespace {
+
+using Character = test::ArtTest;
+
+constexpr uint32_t kPoison = 30100004;
+constexpr uint32_t kStun = 30100012;
+
+size_t EffectsShowing() { return Scene::Current().FindAll<ParticlePlayer>().size(); }
+
+TEST_F(Character, AMissingSkillMotionFallsBack) {
+  GamePlayerMotion& motion = *Hero().playerMotion;
+  std::erase_if(motion.motionPlayInfos, [](const MotionPlay& play) {
+    return play.motionType == MotionType::Skill_Attack_3 || play.motionType == MotionType::Skill_Hit_3;
+  });
+  EXPECT_EQ(motion.GetSkillMotion(2, true, MotionType::Win), MotionType::Skill_Attack_2);
+  EXPECT_EQ(motion.GetSkillMotion(3, true, MotionType::Win), MotionType::Skill_Attack_1);
+  EXPECT_EQ(motion.GetSkillMotion(3, false, MotionType::Win), MotionType::Hit);
+  EXPECT_EQ(motion.GetSkillMotion(4, true, MotionType::Win), MotionType::Win);
+
+  int ends = 0;
+  motion.Play(MotionType::Skill_Hit_3, {}, nullptr, {}, Counting(ends));
+  EXPECT_EQ(ends, 1);
+  EXPECT_TRUE(motion.bAnimFinish);
+}
+
+TEST_F(Character, MotionsEndWhenTheyOverlapAndWhenTheHeroIsStunnedOrHidden) {
+  GamePlayer& hero = Hero();
+  int ends = 0;
+  const auto play = [&](MotionType type) { hero.playerMotion->Play(type, {}, nullptr, {}, Counting(ends)); };
+
+  hero.characterEffectInfo.PlayEffectOfStatusEffect(kStun, nullptr, nullptr);
+  for (const MotionType type : {MotionType::Run, MotionType::Hit, MotionType::Hit, MotionType::Jump}) {
+    play(type);
+    StepFrames(5);
+  }
+  StepSeconds(1);
+  EXPECT_EQ(ends, 4);
+  EXPECT_EQ(hero.charAnimator->currentState().name, "Stun");
+
+  hero.avatar->SetActive(false);
+  play(MotionType::Attack);
+  StepFrames(2);
+  hero.SetActive(false);
+  play(MotionType::Attack);
+  EXPECT_EQ(ends, 6);
+}
+
+TEST_F(Character, AnAttackShowsItsEffectOnTheTarget) {
+  GamePlayer& target = Hero();
+  target.node()->SetPosition({6, 0, 0});
+  Hero().playerMotion->Play(MotionType::Attack, {}, &target);
+  ASSERT_TRUE(StepUntil([] { return EffectsShowing() == 1; }));
+  EXPECT_EQ(Scene::Current().Find<ParticlePlayer>()->node()->position(), target.node()->position());
+  EXPECT_TRUE(StepUntil([] { return EffectsShowing() == 0; }));
+}
+
+TEST_F(Character, AStatusEffectShowsOnceUntilItIsStopped) {
+  CharacterEffectInfo& effects = Hero().characterEffectInfo;
+  int applied = 0;
+  effects.PlayApplyEffectOfStatusEffect(kPoison, Counting(applied));
+  EXPECT_EQ(applied, 1);
+
+  effects.PlayEffectOfStatusEffect(kPoison, nullptr, nullptr);
+  effects.PlayEffectOfStatusEffect(kPoison, nullptr, nullptr);
+  effects.PlayApplyEffectOfStatusEffect(kPoison, Counting(applied));
+  StepSeconds(3);
+  EXPECT_EQ(applied, 2);
+  EXPECT_EQ(EffectsShowing(), 1u);
+
+  effects.StopEffectOfStatusEffect(kPoison, false);
+  EXPECT_EQ(Scene::Current().FindAll<ParticlePlayer>(Search::kAll).size(), 0u);
+}
+
+TEST_F(Character, HeldCopiesOfACardShareOneEffectWhichMayRunOutFirst) {
+  CharacterEffectInfo& effects = Hero().characterEffectInfo;
+  tables::ActionCardData card{};
+  for (const char* path : {"Effects/Mana", "Effects/Heal"}) {
+    card.ownEffectPrefab = path;
+    effects.PlayCardOwnEffect(&card);
+    effects.PlayCardOwnEffect(&card);
+    effects.RemoveCardOwnEffect(&card);
+    EXPECT_EQ(EffectsShowing(), 1u);
+    StepSeconds(2);
+    effects.RemoveCardOwnEffect(&card);
+    EXPECT_EQ(EffectsShowing(), 0u);
+    EXPECT_FALSE(effects.IsPlayingCardOwnEffect(card.id));
+  }
+}
+
+TEST_F(Character, TheChainReachesItsTargetAndFollowsIt) {
+  GamePlayer& target = Hero();
+  target.node()->SetPosition({6, 0, 0});
+  auto& chain = *Instantiate<ChainSickleAnimator>("Effects/Cards/GrapplingHook");
+  int ends = 0;
+  chain.AnimateAttackChain(Counting(ends));
+  EXPECT_EQ(ends, 1);
+
+  chain.BindPlayerObjects(&Hero(), &target);
+  chain.AnimateAttackChain(Counting(ends));
+  ASSERT_TRUE(StepUntil([&] { return ends == 2; }));
+  EXPECT_FLOAT_EQ(chain.spearHead->position().x, 6);
+  chain.AnimatePullChain();
+  target.node()->SetPosition({2, 0, 0});
+  StepFrames();
+  EXPECT_FLOAT_EQ(chain.spearHead->position().x, 2);
+}
+
+}  // namespace
+}  // namespace orvane::match

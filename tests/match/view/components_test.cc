@@ -1,0 +1,140 @@
+#include "engine/scene/scene.h"
+#include "match/support/art_fixture.h"
+#include "match/view/anim_group.h"
+#include "match/view/camera_fade.h"
+#include "match/view/followers.h"
+#include "match/view/grayscale_ui.h"
+#include "match/view/idle_motions.h"
+#include "match/view/material_changers.h"
+#include "match/view/mesh_effects.h"
+#include "match/view/trails.h"
+
+namespace orvane::match {
+namespace {
+
+using ViewComponents = test::ArtTest;
+
+TEST_F(ViewComponents, ACameraFadesOutToOffAndBackOn) {
+  Camera& camera = *Spawn<Camera>();
+  CameraFade& fade = *camera.node()->Add<CameraFade>();
+  int ends = 0;
+  fade.StartFadeOut(0.5f, Counting(ends));
+  StepSeconds(0.3);
+  EXPECT_TRUE(fade.ShownBy(&camera));
+  StepSeconds(0.3);
+  EXPECT_FALSE(camera.enabled());
+  fade.StartFadeOut(0.5f, Counting(ends));
+  EXPECT_EQ(ends, 2);
+
+  fade.StartFadeIn(0, Counting(ends));
+  StepFrames(3);
+  EXPECT_EQ(ends, 3);
+  EXPECT_TRUE(camera.enabled());
+  EXPECT_FALSE(fade.ShownBy(&camera));
+}
+
+TEST_F(ViewComponents, AGroupThatIsPlayedAgainEndsOnceWithItsLastItem) {
+  Node* banner = Node::Create("Banner");
+  AnimGroup& group = Spawn<AnimGroup>()->ActiveObj(1, banner).ActiveObj(0, banner, false);
+  int ends = 0;
+  group.OnEndAnim = Counting(ends);
+  StepSeconds(0.7);
+  group.Play();
+  StepSeconds(0.7);
+  EXPECT_FALSE(banner->active());
+  StepSeconds(2);
+  EXPECT_TRUE(banner->active());
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(ViewComponents, GreyingThatIsStoppedHalfWayLeavesNothingBehind) {
+  ui::Graphic* label = nullptr;
+  auto& grey =
+      *Show([&](theme::Kit& ui) { label = ui.Label(theme::kBody, "Skill")->Get<ui::Graphic>(); }).Add<GrayscaleUI>();
+  const Color before = label->color();
+  grey.Animation = true;
+  grey.StartGrayScale();
+  StepSeconds(0.1);
+  grey.StopGrayScale();
+  StepSeconds(1);
+  EXPECT_EQ(label->grey, 0);
+  EXPECT_NEAR(label->color().r, before.r, 1e-5);
+
+  grey.StartGrayScale();
+  StepSeconds(1);
+  EXPECT_EQ(label->grey, 1);
+}
+
+TEST_F(ViewComponents, ABalloonIsPushedBackOntoTheScreen) {
+  Node& screen = Show([](theme::Kit& ui) { ui.Panel(theme::kPanel).Size(200, 100).At(0, 0); });
+  Node& balloon = *screen.child(0);
+  balloon.Add<InnerRectCamera>()->SetBasicLocalPosition({5000, 30, 0});
+  StepFrames(2);
+  EXPECT_NEAR(balloon.localPosition().x, screen.Get<ui::Box>()->size().x / 2 - 100, 0.1);
+  EXPECT_NEAR(balloon.localPosition().y, 30, 0.1);
+}
+
+TEST_F(ViewComponents, APivotSwingsBetweenItsLimitsOrTurnsToItsTarget) {
+  auto& rotator = *Spawn<ART_PingPongLookAtRotator>();
+  Node& pivot = *rotator.node();
+  pivot.SetLocalEuler({0, 10, 0});
+  rotator.yaw = {.pivot = &pivot, .speed = 1, .maximumAngle = 30};
+  std::vector<float> yaws;
+  for (int frame = 0; frame < 120; ++frame) {
+    StepFrames();
+    yaws.push_back(ShortestTurn(0, pivot.localEuler().y));
+  }
+  EXPECT_NEAR(std::ranges::min(yaws), -20, 0.01);
+  EXPECT_NEAR(std::ranges::max(yaws), 40, 0.01);
+
+  rotator.target = Node::Create("Target");
+  rotator.target->SetPosition(kRight);
+  rotator.lookTarget = true;
+  StepSeconds(3);
+  EXPECT_NEAR(pivot.localEuler().y, 90, 0.01);
+}
+
+TEST_F(ViewComponents, AClipsCodeSwapsOneMaterialUntilTheNodeIsHidden) {
+  const MaterialPtr plain = Material::Lit();
+  auto& changer = *Spawn<ART_AnimationEventMaterialChanger>();
+  changer.targetMaterials = {Material::Unlit(), Material::Additive()};
+  for (int i = 0; i < 2; ++i) changer.renderers.emplace_back(Spawn<MeshRenderer>())->materials = {plain, plain};
+  changer.AnimChangeMaterial(111);
+  changer.AnimChangeMaterial(31);
+  EXPECT_EQ(changer.renderers[0]->materials, std::vector({plain, plain}));
+  EXPECT_EQ(changer.renderers[1]->materials, std::vector({plain, changer.targetMaterials[1]}));
+  changer.SetActive(false);
+  EXPECT_EQ(changer.renderers[1]->materials, std::vector({plain, plain}));
+}
+
+TEST_F(ViewComponents, AShieldKeepsItsLastFourHitsUntilTheyFade) {
+  auto& shield = *Spawn<ART_MeshEffectColliderController>();
+  SpotRenderer* spots = Spawn<SpotRenderer>();
+  shield.effectArray = {{.meshs = {spots}, .effectLifeTime = 0.5f}};
+  shield.OnCollision(*Node::Create("Arrow"), {kZero3, kRight, kUp, kUp, kUp});
+  shield.node()->SetPosition(kRight);
+  StepFrames();
+  ASSERT_EQ(spots->positions.size(), 4u);
+  EXPECT_EQ(Vec3(spots->positions.front()), kRight * 2.0f);
+  StepSeconds(0.55);
+  EXPECT_TRUE(spots->positions.empty());
+}
+
+TEST_F(ViewComponents, ADrainShowsItsTrailsOnTheWayThereAndHome) {
+  Node* victim = Node::Create("Victim");
+  victim->SetPosition({8, 0, 0});
+  BloodSucking* drain = nullptr;
+  Node::Create("Drain", {}, [&](Node& root) {
+    drain = root.Add<BloodSucking>();
+    drain->trailPrefab = MakeTemplate("Trail", [](Node& trail) { trail.Add<Trail>(); });
+    drain->posInfos = {{.positions = {kUp, kRight}}, {}};
+  });
+  Node& trail = *drain->node()->child(0);
+  drain->Run(drain->node(), victim);
+  ASSERT_TRUE(StepUntil([&] { return trail.active() && trail.position().x > 7; }));
+  ASSERT_TRUE(StepUntil([&] { return !trail.active(); }));
+  EXPECT_EQ(trail.position(), drain->characterCenter);
+}
+
+}  // namespace
+}  // namespace orvane::match
