@@ -9,6 +9,8 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/version.h"
+
 namespace orvane::authoring {
 namespace {
 
@@ -58,7 +60,11 @@ std::string WriteBundleIndex(std::string_view bundleName, std::string_view bundl
   std::string hash;
   for (const unsigned char byte : digest) hash += fmt::format("{:02x}", byte);
   const nlohmann::json bundle = {{"bundlename", bundleName}, {"hashcode", hash}};
-  return nlohmann::json{{"bundles", nlohmann::json::array({bundle})}}.dump();
+  // The version only names the content in reports, so it need not grow.
+  const int version = 1 + (digest[0] << 8 | digest[1]);
+  return nlohmann::json{
+      {"appversion", kAppVersion}, {"assetbundleversion", version}, {"bundles", nlohmann::json::array({bundle})}}
+      .dump();
 }
 
 }  // namespace orvane::authoring

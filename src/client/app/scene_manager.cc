@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "client/account/client_data.h"
+#include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
 #include "client/app/main_controller.h"
 #include "client/assets/asset_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/widgets/resource_manager.h"
 #include "client/widgets/ui_root.h"
 #include "core/ordered_map.h"
+#include "tables/lobby/ranking_mode_table.h"
 
 namespace orvane::inline client {
 namespace {
@@ -18,6 +21,12 @@ bool HasOwnLoadScreen(SceneType sceneType) {
   if (sceneType == SceneType::InGame) return MainController::Instance().gameMode() != GameMode::None;
   return sceneType == SceneType::DidezovUraz || sceneType == SceneType::HeroJack ||
          sceneType == SceneType::GuildBossRaid;
+}
+
+/// Each league may have a hero selection of its own, and the player's league changes between visits.
+void UseLeaguesSelection(ScenePrefabInfo& selection) {
+  const tables::Rank* league = Tables().rankModeTable().FindRankInfoWithPoint(UserData().UserRank.RankPoint);
+  if (league) selection.sceneObjPath = league->scenePrefabPath;
 }
 
 }  // namespace
@@ -107,11 +116,12 @@ void OrvaneSceneManager::EnterScene(SceneType sceneType, SceneType previous, Sce
 
 GameScene* OrvaneSceneManager::GetScene(SceneType sceneType) {
   if (const Ref<GameScene> scene = ValueOr(_scenes, sceneType)) return scene.Get();
-  const ScenePrefabInfo* info = FindSceneInfo(sceneType);
+  ScenePrefabInfo* info = FindSceneInfo(sceneType);
   if (!info) {
     LogMissing("scene", EnumName(sceneType));
     return nullptr;
   }
+  if (sceneType == SceneType::SelectCharacter) UseLeaguesSelection(*info);
   auto* scene = AssetManager::CreateObject<GameScene>(info->sceneObjPath);
   _scenes[sceneType] = scene;
   return scene;
