@@ -10,8 +10,8 @@
 namespace orvane::tables {
 
 /// The builders of effects; docs/art.md says what each shows.
-ORVANE_ENUM(EffectShape, int32_t, Pop, Ring, Puff, Burst, Slash, Shot, Drop, Bolt, Rain, Storm, Beam, Aura, Mote, Chain,
-            Flag, Frame, Spot, Object);
+ORVANE_ENUM(EffectShape, int32_t, Pop, Ring, Puff, Wisp, Burst, Slash, Shot, Drop, Bolt, Rain, Storm, Beam, Aura, Mote,
+            Chain, Flag, Frame, Spot, Object);
 
 /// One effect template.
 struct EffectArt {

@@ -56,8 +56,8 @@ Clip FlyingIn(Vec3 from) {
 }
 
 void BuildPop(const EffectParts& parts) {
-  parts.Glyph(kUp * 2.2f, 1.5f);
-  parts.Flash(kUp * 2.9f, 3.2f);
+  parts.Glyph(kUp * 2.6f, 1.4f);
+  parts.Flash(kUp * 3.3f, 2.8f);
   parts.Ripple(1.4f, 0);
   const Clip rise = Clip(1.1f)
                         .Move(kGlyph, {{0, kZero3}, {0.4f, kUp * 0.7f, Ease::kOutCubic}, {1.1f, kUp * 1.0f}})
@@ -76,7 +76,7 @@ void BuildRing(const EffectParts& parts) {
                          .Rotate(kGlyph, {{0, kZero3}, {0.9f, {0, 0, -360}}})
                          .Grow(kGlyph, {{0, 0.1f}, {0.35f, 1, Ease::kOutBack}, {0.6f, 1}, {0.9f, 0.1f}})
                          .Fade(kGlyph, {{0, 0.85f}, {0.7f, 0.85f}, {0.9f, 0}})
-                         .Fade(kFlash, {{0, 0}, {0.4f, 0.8f}, {1, 0}});
+                         .Fade(kFlash, {{0, 0}, {0.4f, 0.4f}, {1, 0}});
   parts.PlayOnce(whirl, 0.45f, parts.Particles(kZero3, RisingSparks(1.7f)), false);
 }
 
@@ -93,6 +93,21 @@ void BuildPuff(const EffectParts& parts) {
                             .size = {0.5f, 0.9f},
                             .endScale = 1.6f};
   parts.PlayOnce(vanish, 0.2f, parts.Particles(kUp * 0.6f, smoke), false);
+}
+
+/// For code to carry somewhere while it lasts.
+void BuildWisp(const EffectParts& parts) {
+  constexpr float kSeconds = 1.3f;
+  parts.Glyph(kUp * 0.4f, 1);
+  const ParticleStyle tail{.duration = 0.8f,
+                           .burst = 0,
+                           .rate = 40,
+                           .speed = {0, 0.5f},
+                           .size = {0.3f, 0.6f},
+                           .additive = true,
+                           .leaveBehind = true};
+  parts.PlayOnce(Clip(kSeconds).Fade(kGlyph, {{0.8f, 1}, {kSeconds, 0}}), 0.5f, parts.Particles(kUp * 0.4f, tail),
+                 false);
 }
 
 void BuildBurst(const EffectParts& parts) {
@@ -133,7 +148,6 @@ void BuildShaft(const EffectParts& parts, Vec3 size, Vec3 middle, Vec3 ground) {
 }
 
 void BuildDownpour(const EffectParts& parts, float width, float rate) {
-  parts.Ripple(width * 0.7f, kImpactTime, 0.7f);
   const ParticleStyle drops{.sprite = parts.glyph(),
                             .duration = 0.7f,
                             .burst = 3,
@@ -158,6 +172,7 @@ void BuildEffect(Node& root, const tables::EffectArt& art) {
     case Pop: return BuildPop(parts);
     case Ring: return BuildRing(parts);
     case Puff: return BuildPuff(parts);
+    case Wisp: return BuildWisp(parts);
     case Burst: return BuildBurst(parts);
     case Slash: return BuildSlash(parts);
     case Shot: return BuildMissile(parts, {0, 0.8f, 4.5f}, 1.2f);

@@ -111,7 +111,7 @@ Clip Topple(float seconds) {
   return Clip(seconds)
       .Rotate(kPicture, {{0, kZero3}, {stagger, Leaning(-12)}, {seconds, Leaning(82), Ease::kOutBounce}})
       .Move(kBody, {{stagger, kZero3}, {seconds, kUp * 0.3f}})
-      .Tint(kPicture, {{0, kHurtTint}, {seconds, kFallenTint}});
+      .Tint(kPicture, {{0, kWhite}, {seconds, kFallenTint}});
 }
 
 Clip Flee(float seconds) {

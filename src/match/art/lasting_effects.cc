@@ -87,7 +87,7 @@ void BuildAura(const EffectParts& parts) {
 }
 
 void BuildMote(const EffectParts& parts) {
-  Node& drift = parts.Child("Drift");
+  Node& drift = parts.Child("Drift", EffectParts::kChest);
   drift.Add<ArtRandomMoveInsideSphere>();
   AddEmbers(parts, parts.Glyph(kZero3, 0.8f, &drift).node(), 14);
   parts.Stay(Bobbing(0.1f));

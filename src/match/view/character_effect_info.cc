@@ -105,14 +105,14 @@ Node* CharacterEffectInfo::PlayEffectInfo(const EffectInfo& effectInfo, Action o
 }
 
 void CharacterEffectInfo::PlayCardOwnEffect(const tables::ActionCardData* cardData) {
-  if (!cardData || !m_playerMono) return;
+  if (!cardData || !m_playerMono || !effectTm) return;
   const auto shown = std::ranges::find(m_cardOwnInfo, cardData->id, &CardOwnInfo::cardID);
   if (shown != m_cardOwnInfo.end()) {
     ++shown->numOwnCards;
     return;
   }
   Node* holder = m_playerMono->node();
-  m_cardOwnInfo.push_back({cardData->id, 1, HeldEffect(cardData->ownEffectPrefab, holder, holder->position())});
+  m_cardOwnInfo.push_back({cardData->id, 1, HeldEffect(cardData->ownEffectPrefab, holder, effectTm->position())});
 }
 
 void CharacterEffectInfo::RemoveCardOwnEffect(const tables::ActionCardData* cardData) {
