@@ -61,6 +61,8 @@ class NetworkManager final : public Singleton<NetworkManager> {
   uint32_t country() const { return m_country; }
 
   bool IsStoreReview = false;
+  /// The box of `ForceQuitRelayNework` is up.
+  bool IngameForceQuitModalEnabled = false;
 
  private:
   static constexpr std::string_view kCountryKey = "CountryCode";
@@ -80,7 +82,6 @@ class NetworkManager final : public Singleton<NetworkManager> {
   uint32_t m_country = 0;
   bool m_networkPopup = false;
   bool m_isCountingDown = false;
-  bool IngameForceQuitModalEnabled = false;
   std::unique_ptr<SocketNetwork> m_socketNetwork;
   std::unique_ptr<MatchNetwork> m_matchNetwork;
   std::unique_ptr<RelayNetwork> m_relayNetwork;

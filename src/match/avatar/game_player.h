@@ -29,6 +29,8 @@ namespace orvane::match {
 
 class CharacterTurnGlow;
 class IGamePlayerBehaviour;
+struct BlockChoice;
+struct DealerVisit;
 
 /// What a seat is waiting for.
 enum class PlayerBehaviourState {
@@ -40,7 +42,6 @@ enum class PlayerBehaviourState {
   SkillLevelUp,
   SelectBlockForUseCard,
   SelectBlockForMagic,
-  SelectBlockForChainHunt,
   SelectBlockForSkill,
   WaitTurnEnd,
 };
@@ -183,7 +184,13 @@ class GamePlayer final : public Component {
                                     OnSelectTargetBlock onSelectTargetBlock);
   /// Called on the turn player; it ends when every client has come this far.
   void BehaviourTurnEnd(Action onSyncEnd, bool isTurnSkipMax);
+  /// Notes the draw count of this seat's client, which in a match against the computer runs both seats.
+  void ReportRandomCount(uint32_t count);
   PlayerBehaviourState behaviourState() const { return m_behaviourState; }
+  /// Says what to do, for a player who hesitates.
+  void ShowPrompt(const std::string& text) const;
+  /// It keeps the time that is left.
+  void StopTurnTimer() const;
   void CancelTurn();
   void TurnExitPrison(const std::vector<int>& prisonExitNumbers, bool isEnableBail, bool isEnableLuck);
   /// Shows that an escape has failed, if the player is still in prison.
@@ -232,9 +239,11 @@ class GamePlayer final : public Component {
   void CloseDecision();
   template <class Msg>
   void AwaitChoice(MessageType type, Callback<void(const Msg&)> onChosen);
-  void AwaitBlock(MessageType type, std::vector<uint32_t> offered, OnSelectTargetBlock onSelectTargetBlock);
+  void ChooseBlock(PlayerBehaviourState state, const BlockChoice& choice, OnSelectTargetBlock onSelectTargetBlock);
+  void VisitDealer(const DealerVisit& visit, OnSelectItem onSelectItem);
   void WaitForPlayerBehaviour(float waitingSeconds, GamePlayer* awaited);
   void PromptTurn();
+  void EndTurnPrompt();
   bool FightWithoutChoice(const tables::CharacterInfo* monster, bool isForceMoved,
                           const OnSelectBattleCard& onSelectCard);
   void OnTurnEndMessage(const TurnEndMsg& message, bool isFirstOfSeveral);

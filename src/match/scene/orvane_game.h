@@ -160,12 +160,10 @@ class OrvaneGame final : public GameScene {
   void OnUseCardInBlock(GamePlayer* player, uint32_t targetBlockNumber);
   void HideUseCardInBlock();
 
-  // Choosing a block or a target. Without `userSelection` a block is drawn at once.
-  void SelectBlockWithSpecificBlocks(const rules::BlockNumbers& specificBlocks, bool userSelection,
-                                     SelectEffectType effectType, OnSelectBlock onSelect);
-  /// The blocks that the magic cannot move its target to.
-  rules::BlockNumbers GenerateExceptBlockForMagic(tables::MagicType magicType, const GamePlayer* casterPlayer,
-                                                  const GamePlayer* targetPlayer) const;
+  // Choosing a block or a target.
+  /// Lets the local player pick one of the blocks, within the time limit.
+  void SelectBlockWithSpecificBlocks(const rules::BlockNumbers& specificBlocks, SelectEffectType effectType,
+                                     OnSelectBlock onSelect);
   void ProcessMagicWithData(GamePlayer* player, const tables::MagicData* magicData, OnSelectMagic onSelect);
   GamePlayer* SelectMagicTarget(const tables::MagicData* magicData) const;
 
@@ -235,7 +233,6 @@ class OrvaneGame final : public GameScene {
   void ReleaseNetwork();
   void OnNetSendMessage(int32_t senderId, const NetMessagePtr& message);
   void OnNetRecvMessage(int32_t senderId, const NetMessagePtr& message);
-  bool MaySpeakFor(int32_t senderId, const NetMessage& message) const;
   void OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_PLAYER& notice);
   void OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& notice);
   void OnJoinRoomTimeout();

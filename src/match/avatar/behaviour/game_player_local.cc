@@ -1,0 +1,63 @@
+#include "match/avatar/behaviour/game_player_local.h"
+
+#include "client/theme/texts.h"
+#include "match/avatar/game_player.h"
+#include "match/board/game_block.h"
+#include "match/scene/orvane_game.h"
+//HUD
+
+namespace orvane::match {
+
+void GamePlayerLocal::Turn(const std::vector<int>& /*exitPrisonNumbers*/, rules::BailState bailState) {
+  InGameUi& hud = *game().gameUi;
+  hud.EnableSurrenderButton(true);
+  if (bailState == rules::BailState::BailAvailable) {
+    hud.ShowBailButton(&m_seat, {this, [this] {
+                                   game().gameUi->cardHub()->DisableSelectCard(&m_seat);
+                                   EndTurnWith(nullptr, SelectCardState::EscapePrisonBail);
+                                 }});
+  } else {
+    hud.HideBailButton();
+  }
+  hud.cardHub()->EnableSelectCard(&m_seat, DiceType::Normal, {this, [this](const rules::PlayerCardDataPtr& card) { EndTurnWith(card, SelectCardState::Normal); }});
+}
+
+void GamePlayerLocal::EndTurnWith(const rules::PlayerCardDataPtr& card, SelectCardState state) {
+  game().gameUi->HideBailButton();
+  m_seat.StopTurnTimer();
+  SendCard(card, state);
+}
+
+void GamePlayerLocal::AttackToMonster() {
+  InGameUi& hud = *game().gameUi;
+  hud.viewUi->PlayerReadyToAttackMonster(&m_seat);
+  hud.cardHub()->EnableSelectCard(&m_seat, DiceType::MonsterBattle, {this, [this](const rules::PlayerCardDataPtr& card) { SendBattleCard(card); }});
+}
+
+void GamePlayerLocal::BuyDealerItem(const DealerVisit& visit, Action cannotDealPostAction) {
+  const auto onClosed = [=, this, canDeal = visit.canDeal()](const std::vector<uint32_t>& bought, const std::vector<SoldCard>& sold) {
+    if (!canDeal) return cannotDealPostAction();
+    SendDeal(bought, sold);
+  };
+  game().gameUi->ShowItemShop(visit.offers, &m_seat, visit.discountPercent, visit.dealCardState, visit.dealCardSrcType, visit.baseSkillLevel, {this, onClosed});
+}
+
+void GamePlayerLocal::PlayerSkillUp() {
+  m_seat.soundInfo.ShowSkillLevelup();
+  game().gameUi->ShowLevelupEnhanceUi(&m_seat, {this, [this](uint32_t slot) { SendSkillSlot(slot); }});
+}
+
+void GamePlayerLocal::SelectBlock(const BlockChoice& choice) {
+  if (choice.offered.empty()) return SendBlock(choice.messageType, 0);
+
+  const bool isTelekinesis = choice.magic && choice.magic->magic == tables::MagicType::Telekinesis;
+  const bool movesEnemy = choice.magic && choice.magic->target == tables::MagicDataTable::TargetType::Enemy;
+  m_seat.ShowPrompt(Etc(isTelekinesis ? "MagicTelekinesisInfo" : "MagicTeleportInfo"));
+  game().SelectBlockWithSpecificBlocks(choice.offered, movesEnemy ? SelectEffectType::Red : SelectEffectType::Green,
+                                       {this, [this, type = choice.messageType](GameBlock* block) {
+                                          game().gameUi->HideGameMessage();
+                                          SendBlock(type, block ? block->blockInfo->firstBlockNum() : 0);
+                                        }});
+}
+
+}  // namespace orvane::match

@@ -1,0 +1,283 @@
+#include "match/scene/orvane_game.h"
+
+#include <fmt/format.h>
+
+#include "client/account/client_data.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/assets/asset_manager.h"
+#include "client/assets/client_tables.h"
+#include "client/dialogs/message_dialog.h"
+#include "client/net/game/socket_network.h"
+#include "client/theme/texts.h"
+#include "client/toolbox/play_speed_changer.h"
+#include "match/avatar/game_player.h"
+#include "match/board/game_base_camp.h"
+#include "match/board/in_game_camera.h"
+#include "match/board/map_loader.h"
+#include "match/flow/game_state_manager.h"
+#include "match/flow/orvane_game_logic.h"
+#include "match/scene/first_graphic_setting.h"
+#include "match/scene/game_modes.h"
+#include "match/scene/seat_data.h"
+#include "match/view/magic_card_effect_pre_viewer.h"
+#include "tables/match/map_table.h"
+//HUD
+//PRESENTERS
+
+namespace orvane::match {
+namespace {
+
+constexpr int32_t kTrackerCapacity = 70;
+constexpr int kHeroAssetsPerFrame = 2;
+
+int32_t TimingGroupOf(const RoomInfo& room) {
+  float highestScore = 0;
+  for (const PlayerInfoPtr& seat : room.Players) highestScore = std::max(highestScore, seat->score);
+  const tables::Rank* rank = Tables().rankModeTable().FindRankInfoWithPoint(ToInt(highestScore));
+  return rank ? rank->timeGroup : 0;
+}
+
+void MoveToDrawingLayers(GamePlayer& seat) {
+  seat.node()->SetLayerOfTree(seat.isLocalPlayer ? kBluePlayerLayer : kRedPlayerLayer);
+  for (const Ref<MaterialRenderer>& outline : seat.outLineMeshRender) outline->node()->SetLayerOfTree(kPlayerOutlineLayer);
+}
+
+}  // namespace
+
+OrvaneGame::OrvaneGame() = default;
+OrvaneGame::~OrvaneGame() = default;
+
+void OrvaneGame::OnSceneEnabled(const Entry& entry) {
+  const RoomInfo& room = MainController::Instance().roomInfo;
+  randomSeed = room.RandomSeed;
+  m_sendedErrorMailType.clear();
+  trackingManager = std::make_unique<OrvaneGameTrackingManager>(kTrackerCapacity, randomSeed, room.MapId);
+  MainController::Instance().matchErrorReporter = {this, [this](const std::string& report) { SendErrorLogToMail(ErrorSendType::ErrorLogInGame, report); }};
+  InitNetwork();
+
+  gameUi = AssetManager::CreateObject<InGameUi>(InGameUi::kPath, entry.uiRootTm);
+  gameUi->SetActive(true);
+  gameUi->node()->MakeFirstSibling();
+
+  m_isReceivedArenaMatchPlayPacket = !IsArenaMatch();
+  if (IsArenaMatch()) RequestArenaMatchPlay();
+  StartRoutine(InitializeGame(room));
+}
+
+void OrvaneGame::RequestArenaMatchPlay() {
+  const PlayerInfoPtr local = MainController::Instance().roomInfo.FindLocalPlayer();
+  if (!local) return;
+  GameServer().RequestArenaMatchPlay({.matchType = protocol::MatchType::VS, .playGuid = local->playGUID}, {this, [this](const auto& response) {
+    m_isReceivedArenaMatchPlayPacket = response.ok();
+    if (!response.ok()) CallAfter(0, {this, &OrvaneGame::RequestArenaMatchPlay});
+  }});
+}
+
+Routine OrvaneGame::InitializeGame(RoomInfo room) {
+  co_await InitPoolingObject(room);
+  if (!CreateMap(room) || !CreateRules()) co_return ShowLogicError();
+
+  gameCamera = AssetManager::CreateObject<InGameCamera>(InGameCamera::kPath, node());
+  gameCamera->Initialize(this);
+  mapLoader->Init(this);
+  if (!AppendGamePlayers(room.Players) || !gameLogic->StartGame()) co_return ShowLogicError();
+
+  CreatePresenters();
+  IngameCutIn = false;
+  BehaviourCount = 0;
+  m_ingameTimingGroupID = TimingGroupOf(room);
+  StartRoutine(UpdateGameLogic());
+  co_await InitializeGamePost();
+
+  if (IsRelayedMatch()) co_await InitializeConnectRelayNetwork();
+  if (!IsRelayedMatch() || NetworkManager::relayNetworkInstance()) gameStateManager->ChangeState(GameStateType::Init);
+}
+
+Routine OrvaneGame::InitPoolingObject(RoomInfo room) {
+  for (const PoolUsage usage : {PoolUsage::Common, PoolUsage::InGameCommon}) {
+    co_await Completion([&](Action done) { AssetManager::LoadPoolTableObjectsAsync(usage, "", done); });
+  }
+  for (const tables::MapBlockSkin& skin : Tables().mapTable().records_MapBlockSkin) {
+    const tables::CharacterInfo* monster = skin.id == room.MapId && skin.monsterID != 0 ? FindMonsterInfo(skin.monsterID) : nullptr;
+    if (!monster) continue;
+    co_await Completion([&](Action done) { AssetManager::LoadPoolTableObject(PoolUsage::InGameMonster, monster->prefabFile, done); });
+  }
+  for (const PlayerInfoPtr& seat : room.Players) {
+    co_await Completion([&](Action done) {
+      AssetManager::LoadPoolTableObjects(PoolUsage::Character, std::to_string(seat->characterId), kHeroAssetsPerFrame, done);
+    });
+  }
+}
+
+bool OrvaneGame::CreateMap(const RoomInfo& room) {
+  const tables::MapInfo* map = Tables().mapTable().GetMapInfo(room.MapId);
+  mapLoader = map ? AssetManager::CreateObject<MapLoader>(map->mapResFile, node()) : nullptr;
+  if (!mapLoader) return false;
+
+  // Each player sees their own fort in the same corner.
+  const PlayerInfoPtr local = room.FindLocalPlayer();
+  mapLoader->blockRootTm->SetLocalEuler({0, local && local->playerNumber == 1 ? 0 : 180, 0});
+  return mapLoader->SetMapData(map);
+}
+
+bool OrvaneGame::CreateRules() {
+  gameStateManager = std::make_unique<GameStateManager>(this);
+  gameLogic = std::make_unique<OrvaneGameLogic>(this);
+  ruleManagerData = gameLogic->Initialize(randomSeed, {gameStateManager.get(), &GameStateManager::OnEvent}, {this, &OrvaneGame::OnRuleManagerUnpressedError});
+  if (!ruleManagerData) return false;
+  m_tutorialData = CurrentGameMode() == GameMode::Tutorial ? gameLogic->InitTutorialData() : nullptr;
+  return true;
+}
+
+bool OrvaneGame::AppendGamePlayers(std::vector<PlayerInfoPtr> players) {
+  StableSortBy(players, [](const PlayerInfoPtr& seat) { return seat->playerNumber; });
+  for (const PlayerInfoPtr& seat : players) {
+    if (GamePlayer* avatar = AppendGamePlayer(*seat)) gamePlayers.emplace_back(avatar);
+  }
+  return gamePlayers.size() == players.size() && GetLocalPlayer() && GetLocalPlayer()->GetEnemyPlayer();
+}
+
+GamePlayer* OrvaneGame::AppendGamePlayer(const PlayerInfo& playerInfo) {
+  const auto refuse = [&](std::string_view reason) {
+    behaviourTracker().AddTrackerElement_Error(ErrorType::AppendGamePlayer, playerInfo.playerNumber, reason);
+    return nullptr;
+  };
+  const SeatData seat(playerInfo);
+  if (!seat.problem.empty()) return refuse(seat.problem);
+
+  const rules::TutorialInGameCharacterData* script = nullptr;
+  if (m_tutorialData) script = playerInfo.isLocalPlayer ? &m_tutorialData->myCharacterData : &m_tutorialData->aiCharacterData;
+  rules::Player* player = gameLogic->AppendPlayer(playerInfo.playerNumber, playerInfo.playerNumber, seat.fort->skill1, seat.account, *seat.hero, *seat.skin, script);
+  if (!player) return refuse(fmt::format("> fail to find base skill.. id : {}", seat.fort->skill1));
+
+  auto* avatar = AssetManager::CreateObject<GamePlayer>(seat.skin->prefabPath, node());
+  if (!avatar) return refuse("> fail to create avatar.. path : " + seat.skin->prefabPath);
+  avatar->node()->name = std::to_string(playerInfo.playerNumber);
+  avatar->Initialize(player, playerInfo, this);
+
+  const UserEvent& event = UserData().userEvent;
+  avatar->isWantedAI = playerInfo.WantedModeLevel > 0 && event.EventGameMode == protocol::GameMode::WANTED;
+  avatar->IsSkillChangeWanted = avatar->isWantedAI && event.WantedAIInfo && event.WantedAIInfo->SkillChanged;
+  return avatar;
+}
+
+void OrvaneGame::CreatePresenters() {
+  blockStuffApplier = std::make_unique<GameBlockStuffManager>(this);
+  baseSkillProcessor = std::make_unique<BaseSkillProcessor>(this);
+  skillJobManager = std::make_unique<SkillJobManager>(this);
+  statusEffectJobManager = std::make_unique<StatusEffectJobManager>(this);
+  cardOwnFuncManager = std::make_unique<GameCardOwnFuncManager>(this);
+  magicCardEffectPreviewer = node()->GetOrAdd<MagicCardEffectPreViewer>();
+  gamePrisonManager = node()->GetOrAdd<GamePrisonManager>();
+}
+
+Routine OrvaneGame::InitializeGamePost() {
+  co_await NextFrame();
+  mapLoader->CreateResources(gamePlayers);
+  for (const Ref<GamePlayer>& seat : gamePlayers) {
+    if (seat->gameBaseCamp) seat->gameBaseCamp->EnableBoost(seat->player->accountOwnData.IsBaseBoost);
+  }
+  if (isTutorialGame()) co_await InitializeFirstGraphicSetting();
+
+  gameUi->Initialize(this, GetLocalPlayer()->PlayerNumber());
+  gameUi->onGameExit.Add(this, &OrvaneGame::RequestExitGame);
+  gameUi->viewUi->onPointerEnterOnPlayerCard.Add(magicCardEffectPreviewer, &MagicCardEffectPreViewer::OnPointerEnterOnCard);
+  gameUi->ShowDisconnectImage(false);
+  gameUi->EnableSurrenderButton(false);
+  IsDisconnectedRelayNetwork = false;
+  BindRelayEvents();
+
+  for (const Ref<GamePlayer>& seat : gamePlayers) {
+    seat->Hide();
+    MoveToDrawingLayers(*seat);
+  }
+  ClientData::Instance().resultBattleInfo.InitBattleInfoData();
+  RefreshGameCamera();
+  magicCardEffectPreviewer->Init(this);
+  gamePrisonManager->Initialize();
+  gameUi->optionUi->SetInteractiveEmotionButton(true);
+}
+
+Routine OrvaneGame::InitializeConnectRelayNetwork() {
+  const Ref<RelayNetwork> relay = NetworkManager::relayNetworkInstance();
+  if (!relay) co_return;
+  relay->StartSquence();
+  co_await Until([&] {
+    if (!relay || CannotJoinRoom()) return true;
+    return relay->netStatus() == RelayNetwork::NetworkStatus::Ready && m_isReceivedArenaMatchPlayPacket &&
+           Count(relay->playerJoinRoom) >= (IsAgainstPerson() ? 2 : 1);
+  });
+  if (CannotJoinRoom()) gameUi->ShowDisconnectImage(true);
+}
+
+/// A routine, so that the rules step after the frame's messages have been filed.
+Routine OrvaneGame::UpdateGameLogic() {
+  while (true) {
+    // One presentation that throws must not stop the rules for good.
+    Guarded([this] { gameLogic->UpdateLogic(); });
+    co_await NextFrame();
+  }
+}
+
+void OrvaneGame::OnFrame() {
+  if (gameMessageSync) gameMessageSync->OnUpdate();
+}
+
+void OrvaneGame::OnAppPaused(bool paused) {
+  if (paused) {
+    m_realTimePaused = RealTime();
+    return;
+  }
+  // The opponent's clock has run on meanwhile.
+  if (IsRelayedMatch() && CurrentTurnPlayer && CurrentTurnPlayer->isLocalPlayer) {
+    CurrentTurnPlayer->PlayerInfo2D->AddTimeSliderTime(RealTime() - m_realTimePaused);
+  }
+  if (gameMessageSync) gameMessageSync->ProcessMessageSync(BehaviourCount);
+}
+
+std::optional<bool> OrvaneGame::CheckEscapeScene() {
+  if (gameUi) gameUi->CheckEscapeScene();
+  return false;
+}
+
+void OrvaneGame::OnRuleManagerUnpressedError(const rules::InvalidRuleEventPtr& invalidRuleEvent) {
+  const std::string text = invalidRuleEvent ? fmt::format("Type:{} Value:{} Desc:{}", EnumName(invalidRuleEvent->errorType), invalidRuleEvent->errorValue, invalidRuleEvent->errorDesc) : "Unknown RuleManagerError";
+  behaviourTracker().AddTrackerElement_Error(ErrorType::RuleManagerError, 0, text);
+  SendErrorLogToMail(ErrorSendType::RuleManagerError);
+  ShowLogicError();
+}
+
+void OrvaneGame::ShowLogicError() {
+  Loading::Instance().NetworkLoadingHide();
+  Loading::Instance().Hide();
+  const Action leave = {this, &OrvaneGame::ExitGame};
+  MessageDialog::DoModal(Etc("ExitGameWithLogicError"), "", BtnType::Ok, leave, leave);
+}
+
+void OrvaneGame::OnSceneDisabled(SceneType /*nextSceneType*/) {
+  StopRoutines();
+  MainController::Instance().matchErrorReporter = nullptr;
+  ReleaseNetwork();
+  ClearGame();
+  PlaySpeedChanger::Reset();
+  if (CurrentGameMode() == GameMode::Tutorial) ClientTables::Instance().data().ClearTutorialTable();
+}
+
+/// The rules stay until the scene itself goes, because the views point into them until the end of the frame.
+void OrvaneGame::ClearGame() {
+  if (gamePrisonManager) gamePrisonManager->Clear();
+  if (magicCardEffectPreviewer) magicCardEffectPreviewer->Clear();
+  if (blockStuffApplier) blockStuffApplier->Clear();
+  if (gameUi) gameUi->Clear();
+  if (mapLoader) mapLoader->Clear();
+  for (const Ref<GamePlayer>& seat : std::exchange(gamePlayers, {})) {
+    seat->Clear();
+    AssetManager::DestroyGameObject(seat);
+  }
+  AssetManager::DestroyGameObject(gameCamera);
+  AssetManager::DestroyGameObject(mapLoader);
+  AssetManager::DestroyGameObject(gameUi);
+}
+
+}  // namespace orvane::match
