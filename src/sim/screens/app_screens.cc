@@ -6,6 +6,8 @@
 #include "client/dialogs/notices.h"
 #include "client/dialogs/small_dialogs.h"
 #include "client/dialogs/support_dialog.h"
+#include "client/net/dialogs/account_dialog.h"
+#include "client/net/dialogs/preload_login_dialog.h"
 #include "client/widgets/ui_root.h"
 #include "sim/screens/screen_list.h"
 
@@ -39,6 +41,12 @@ void ShowSupport() {
   MessageDialogInquire::DoModal();
 }
 
+void ShowAccountChoice() {
+  protocol::SC_JOIN_PLATFORM other;
+  other.accountInfo = {.nickname = "Marigold", .cash = 120, .coin = 4350, .level = 12};
+  AccountDialog::DoModal(other, protocol::Platform::GooglePlay, nullptr, nullptr);
+}
+
 }  // namespace
 
 ScreenList AppScreens() {
@@ -64,6 +72,8 @@ ScreenList AppScreens() {
       OverTitle("message-warning",
                 [] { MessageWarningDialog::DoModal(nullptr, MessageWarningDialog::TextType::Title_And_Desc); }),
       OverTitle("message-choice", [] { PopupDialog::DoModal("Play once more?", "Later", "Play", nullptr, nullptr); }),
+      OverTitle("account-choice", ShowAccountChoice, 2),
+      OverTitle("restricted-login", [] { PreloadLoginDialog::DoModal(nullptr); }),
       OverTitle("message-support", ShowSupport),
       OverTitle("message-exception", [] { ExceptionDialog::DoModal("DeadReference: the hand is gone"); }),
   };

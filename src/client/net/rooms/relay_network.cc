@@ -232,17 +232,18 @@ void RelayNetwork::SetLastConnectingTime() { m_lastConnectingTime = RealTime(); 
 void RelayNetwork::OnReConnect() {
   if (RealTime() - m_lastConnectingTime > kEventReturnSeconds) return QuitForLostRelay();
 
-  // A seat that was kept is given back by a registration. An answer to the entry itself means that it was not.
+  // A seat that was kept comes back with a notice to the room. An answer to the entry itself means that it was not.
   m_listener.delegateRegisterRoomPlayer = {this, &RelayNetwork::OnReRegisterRoomPlayer};
   const auto onReEnterGameRoom = [](const protocol::SC_MODE_ENTER_GAMEROOM& reply) {
     if (reply.modeErrorCode == protocol::ModeErrorCode::Success) return QuitForLostRelay();
     EventModeErrorHandler::HandleModeError(reply.modeErrorCode);
   };
   MatchingStarter::Instance().RequestEnterGameRoomImmediately({this, onReEnterGameRoom});
+  onReconnectedNetwork();
 }
 
 void RelayNetwork::OnReRegisterRoomPlayer(const protocol::SC_REGISTER_ROOM_PLAYER& reply) const {
-  if (ResultOfRegistration(reply.regType) == SocketResultType::Success) return onReconnectedNetwork();
+  if (ResultOfRegistration(reply.regType) == SocketResultType::Success) return;
   if (requestFinish.WouldRun()) return requestFinish();
   QuitForLostRelay();
 }

@@ -1,0 +1,70 @@
+#include "sim/world/world.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+namespace orvane::sim {
+namespace {
+
+std::filesystem::path MakeWorldFolder() {
+  std::string pattern = std::filesystem::temp_directory_path() / "orvane-world-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a folder for the simulated clients");
+  return pattern;
+}
+
+}  // namespace
+
+World::World(WorldOptions options) : m_options(std::move(options)), m_network([this] { return now(); }) {
+  m_options.server.seed = m_options.seed;
+  m_options.server.webAddress = kWebAddress;
+  m_server.emplace(m_network, [this] { return now(); }, [this] { return utcNow(); }, m_options.server);
+  m_folder = MakeWorldFolder();
+}
+
+World::~World() {
+  while (!m_clients.empty()) m_clients.pop_back();
+  std::error_code ignored;
+  std::filesystem::remove_all(m_folder, ignored);
+}
+
+Client& World::AddClient() {
+  constexpr uint32_t kSeedsPerWorld = 1000;
+  const auto number = static_cast<uint32_t>(m_clients.size() + 1);
+  return *m_clients.emplace_back(
+      std::make_unique<Client>(*this, m_folder / std::to_string(number), m_options.seed * kSeedsPerWorld + number));
+}
+
+Client& World::LogIn() {
+  Client& client = AddClient();
+  client.Launch();
+  if (!RunUntil([&] { return client.IsLoggedIn(); })) throw std::runtime_error("A simulated client did not log in");
+  return client;
+}
+
+void World::Step() {
+  m_seconds += m_options.stepSeconds;
+  for (const std::unique_ptr<Client>& client : m_clients) {
+    if (client->IsRunning()) client->app().Step(m_options.stepSeconds);
+  }
+  m_server->Tick();
+  onStep();
+}
+
+void World::Run(double seconds) {
+  RunUntil([] { return false; }, seconds);
+}
+
+bool World::RunUntil(const std::function<bool()>& condition, double limitSeconds) {
+  for (const double end = m_seconds + limitSeconds; !condition(); Step()) {
+    if (m_seconds >= end) return false;
+  }
+  return true;
+}
+
+protocol::Milliseconds World::now() const {
+  return std::chrono::duration_cast<protocol::Milliseconds>(std::chrono::duration<double>(m_seconds));
+}
+
+DateTime World::utcNow() const { return AppOptions().utcStart + TimeSpan::FromSeconds(m_seconds); }
+
+}  // namespace orvane::sim

@@ -1,0 +1,115 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/platform/web.h"
+#include "engine/scene/app.h"
+#include "engine/ui/driver.h"
+#include "protocol/transport/memory_network.h"
+#include "server/server.h"
+#include "sim/world/link.h"
+
+namespace orvane::sim {
+
+class World;
+
+/// One player's machine: the whole game in an App of its own, its data folder, and its link to the servers.
+class Client : public Tracked {
+ public:
+  Client(World& world, std::filesystem::path dataFolder, uint32_t seed);
+  ~Client() override;
+
+  /// Starts the game, after closing it if it runs. What it has stored is still there.
+  void Launch();
+  void Close();
+
+  /// Makes this the client that singletons mean, for as long as the scope lives: `const auto in = ann.Enter();`.
+  App::Scope Enter() { return App::Scope(*m_app); }
+  /// The same for one call: `ann.Do([] { return MyAccount().nickName; })`.
+  auto Do(const auto& action) {
+    const App::Scope scope(*m_app);
+    return action();
+  }
+
+  /// The player's hand, for use inside `Enter` or `Do`. The whole world moves while it acts.
+  ui::Driver& hand() { return m_hand; }
+  bool IsRunning() const { return m_app && !m_app->quitting(); }
+  bool IsLoggedIn();
+
+  App& app() { return *m_app; }
+  Link& link() { return m_link; }
+  const std::filesystem::path& dataFolder() const { return m_dataFolder; }
+
+  /// Sees each web reply on its way and may change it. Answering false holds it back until the request times out.
+  std::function<bool(const WebQuery&, WebReply&)> tamperWithWeb;
+
+ private:
+  std::shared_ptr<WebRequest> Fetch(const WebQuery& query);
+
+  World& m_world;
+  std::filesystem::path m_dataFolder;
+  uint32_t m_seed;
+  Link m_link;
+  ui::Driver m_hand;
+  std::unique_ptr<App> m_app;
+};
+
+/// What a world is made with.
+struct WorldOptions {
+  uint32_t seed = 1;
+  double stepSeconds = 1.0 / 30;
+  /// Of each client's link, until it is changed there.
+  LinkQuality linkQuality = {};
+  /// Its seed and web address are the world's to set.
+  server::Options server = {};
+  /// Runs in each new App before its game starts, to register the layers above the client's.
+  std::function<void()> setUpClient = {};
+};
+
+/// The local server and any number of clients on one thread and one virtual clock, so that a seed replays it all.
+///
+///     sim::World world;
+///     sim::Client& ann = world.LogIn();
+///     GameServer().RequestTutorial(onResult);  // The client launched last is current, unless another is entered.
+///     world.RunUntil([&] { return answered; });
+class World {
+ public:
+  static constexpr std::string_view kWebAddress = "http://orvane.invalid";
+
+  explicit World(WorldOptions options = {});
+  ~World();
+
+  /// A new machine, on which the game has not been started yet.
+  Client& AddClient();
+  /// A new guest who has come as far as the end of the log-in. Throws if that takes more than a minute.
+  Client& LogIn();
+
+  /// One frame of each running client, and the server's answers.
+  void Step();
+  void Run(double seconds);
+  /// Answers false if the condition has not come true within the limit.
+  bool RunUntil(const std::function<bool()>& condition, double limitSeconds = 60);
+
+  protocol::Milliseconds now() const;
+  DateTime utcNow() const;
+  server::Server& server() { return *m_server; }
+  const WorldOptions& options() const { return m_options; }
+  protocol::Network& network() { return m_network; }
+
+  /// Raised at the end of each step, for servers that a test plays itself.
+  Signal<> onStep;
+
+ private:
+  WorldOptions m_options;
+  double m_seconds = 0;
+  std::filesystem::path m_folder;
+  protocol::MemoryNetwork m_network;
+  std::optional<server::Server> m_server;
+  std::vector<std::unique_ptr<Client>> m_clients;
+};
+
+}  // namespace orvane::sim

@@ -1,0 +1,169 @@
+#include <gmock/gmock.h>
+
+#include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/assets/client_tables.h"
+#include "client/net/game/socket_network_listener.h"
+#include "client/support/world_fixture.h"
+#include "client/theme/texts.h"
+#include "core/files.h"
+#include "engine/platform/preferences.h"
+
+namespace orvane {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Login : public test::WorldTest {
+ protected:
+  bool LogsIn(sim::Client& client) {
+    return world.RunUntil([&] { return client.IsLoggedIn(); });
+  }
+
+  /// A client with an account that starts again, and has just sent a request of its log-in into a silent line.
+  sim::Client& WaitingFor(auto slot) {
+    sim::Client& client = world.LogIn();
+    client.Launch();
+    EXPECT_TRUE(world.RunUntil([&] {
+      return NetworkManager::HasInstance() && NetworkManager::socketNetworkInstance() &&
+             (GameServer().networkListener().*slot).HasHandlers();
+    }));
+    client.link().Cut();
+    return client;
+  }
+};
+
+TEST_F(Login, ANewGuestGetsAnAccountThatTheNextStartFindsAgain) {
+  sim::Client& ann = world.LogIn();
+  const uint64_t code = MyAccount().playerCode;
+  const std::string device = Prefs().GetString("MacAddr");
+  EXPECT_NE(code, 0);
+  EXPECT_NE(MyAccount().characterID, 0);
+  EXPECT_EQ(device.size(), 36);
+  using std::filesystem::perms;
+  EXPECT_EQ(status(ann.dataFolder() / "preferences.json").permissions(), perms::owner_read | perms::owner_write);
+
+  world.LogIn();
+  EXPECT_NE(MyAccount().playerCode, code);
+
+  ann.Launch();
+  ASSERT_TRUE(LogsIn(ann));
+  EXPECT_EQ(MyAccount().playerCode, code);
+  EXPECT_EQ(Prefs().GetString("MacAddr"), device);
+}
+
+TEST_F(Login, ACutAtAnyMomentOffersARestartThatFindsTheSameAccount) {
+  sim::Client& ann = world.LogIn();
+  const uint64_t code = MyAccount().playerCode;
+  const auto connects = [] { return NetworkManager::HasInstance() && NetworkManager::socketNetworkInstance(); };
+
+  // A reply takes two frames, so the cuts fall both on requests and on replies that are under way.
+  ann.link().quality = {.minDelaySeconds = 0.01, .maxDelaySeconds = 0.01};
+  int frames = 0;
+  for (;; ++frames) {
+    SCOPED_TRACE(frames);
+    ann.Launch();
+    ASSERT_TRUE(world.RunUntil(connects));
+    for (int frame = 0; frame < frames; ++frame) world.Step();
+    if (ann.IsLoggedIn()) break;
+
+    ann.link().Cut();
+    ASSERT_TRUE(Sees(Etc("popupNetwrokDelayAppResetUi"), 9));
+    PressOk(ann);
+    ASSERT_TRUE(LogsIn(ann));
+    EXPECT_EQ(MyAccount().playerCode, code);
+    EXPECT_FALSE(Loading::Instance().isShown());
+  }
+  EXPECT_GT(frames, 25);
+}
+
+TEST_F(Login, ALogInWithoutAnIdentifierStoresNothingAndOffersARestart) {
+  WaitingFor(&SocketNetworkListener::delegateLoginUser);
+  const std::string stored = NetworkManager::Instance().GetGuestGUID();
+  protocol::SC_LOGIN_USER reply;
+  reply.accessLv = protocol::AccessLevel::User;
+  GameServer().networkListener().OnLoginUser(reply);
+  EXPECT_TRUE(Sees(Etc("popupNetwrokDelayAppResetUi"), 1));
+  EXPECT_EQ(NetworkManager::Instance().GetGuestGUID(), stored);
+}
+
+TEST_F(Login, ABannedAccountCanOnlyQuit) {
+  sim::Client& ann = WaitingFor(&SocketNetworkListener::delegateLoginUser);
+  protocol::SC_LOGIN_USER reply;
+  reply.banTick = (UtcNow() + TimeSpan::FromDays(2)).ticks;
+  GameServer().networkListener().OnLoginUser(reply);
+  ASSERT_TRUE(Sees(Etc("PopupUserBanInfoDesc"), 1));
+  PressOk(ann);
+  EXPECT_FALSE(ann.IsRunning());
+}
+
+TEST_F(Login, AClosedServerAsksForAnAccountWithAccess) {
+  sim::Client& ann = WaitingFor(&SocketNetworkListener::delegateLoginUser);
+  protocol::SC_LOGIN_USER reply;
+  reply.loginGuid = "first";
+  reply.accessLv = protocol::AccessLevel::User;
+  reply.serverLv = protocol::AccessLevel::Tester;
+  GameServer().networkListener().OnLoginUser(reply);
+  world.Run(1);
+  ann.hand().Type("Account", "tester");
+  ann.hand().Tap("LogIn");
+
+  reply.loginGuid = "second";
+  reply.accessLv = protocol::AccessLevel::Tester;
+  ann.link().Cut();
+  GameServer().networkListener().OnLoginAdmin(reply);
+  EXPECT_FALSE(ui::Driver::Shows("LogIn"));
+  EXPECT_EQ(NetworkManager::Instance().GetGuestGUID(), "first");
+}
+
+TEST_F(Login, APatchAtRegistrationCountsDownAndStartsAgain) {
+  sim::Client& ann = WaitingFor(&SocketNetworkListener::delegateRegisterPlayer);
+  protocol::SC_REGISTER_PLAYER reply;
+  reply.regType = protocol::RegisterType::Patch;
+  GameServer().networkListener().OnRegisterPlayer(reply);
+  for (const int second : {3, 2, 1}) ASSERT_TRUE(Sees(Format(PreloadText("popupGameResetTimeDesc"), second), 1.2));
+  EXPECT_TRUE(LogsIn(ann));
+}
+
+TEST_F(Login, ASilentOrGarbledServiceIsAskedThreeTimesAndNoReportHoldsTheIdentifier) {
+  std::string written;
+  const LogObserver observer([&](LogLevel, std::string_view line) { written += line; });
+  sim::Client& ann = world.LogIn();
+  const std::string identifier = NetworkManager::Instance().GetGuestGUID();
+
+  std::vector<std::string> asked;
+  ann.tamperWithWeb = [&](const WebQuery& query, WebReply& reply) {
+    asked.push_back(query.url);
+    reply.body = R"({"code": 1, "data": {"login_guid": ")" + identifier;
+    return asked.size() > 1;
+  };
+  ann.Launch();
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("Ok"); }, 11));
+  EXPECT_EQ(asked, std::vector(3, std::string(sim::World::kWebAddress) + "/api/get_service_info"));
+
+  ann.tamperWithWeb = nullptr;
+  PressOk(ann);
+  ASSERT_TRUE(LogsIn(ann));
+  for (const auto& report : std::filesystem::directory_iterator(ann.dataFolder() / "Reports")) {
+    const std::string text = ReadFile(report).value();
+    EXPECT_THAT(text, HasSubstr("AnalyzeResponseData Exception"));
+    written += text;
+  }
+  EXPECT_THAT(written, Not(HasSubstr(identifier)));
+}
+
+TEST(ServiceReply, ReadsItsMomentsAsUtcAndAnUnknownServiceAsDev) {
+  const ServiceReply closed = ServiceReply::Parse(
+      R"({"code": 21, "data": {"start": "2030-05-01 09:00:00", "end": "2030-05-01T20:30:00.5+09:00", "message": "x"}})");
+  EXPECT_EQ(closed.maintenanceStart.ToString(), "2030-05-01 09:00:00");
+  EXPECT_EQ(closed.maintenanceEnd.ToString(), "2030-05-01 11:30:00");
+  EXPECT_EQ(ServiceReply::Parse(R"({"code": 1, "data": {"service_type": "Live"}})").info.service, ServiceType::Live);
+  EXPECT_EQ(ServiceReply::Parse(R"({"code": 1, "data": 5})").info.service, ServiceType::Dev);
+  for (const char* text : {"", "[]", R"({"code": 7})", R"({"code": 21})"}) {
+    EXPECT_THROW(ServiceReply::Parse(text), std::invalid_argument) << text;
+  }
+}
+
+}  // namespace
+}  // namespace orvane

@@ -1,0 +1,197 @@
+#include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/assets/client_tables.h"
+#include "client/net/dialogs/account_dialog.h"
+#include "client/net/game/socket_network_listener.h"
+#include "client/support/world_fixture.h"
+#include "client/theme/texts.h"
+
+namespace orvane {
+namespace {
+
+using protocol::SC_CLEAR_TUTORIAL;
+using protocol::SC_MAIL_LIST;
+using protocol::SC_UNIT_LIST;
+using test::Outcome;
+
+/// The chest in each slot, or 0.
+std::vector<uint32_t> Chests() {
+  std::vector<uint32_t> chests;
+  for (uint8_t slot = 1; slot <= 4; ++slot) {
+    const UserBoxItemPtr chest = MyCollection().FindBoxItemSlot(slot);
+    chests.push_back(chest ? chest->boxId : 0);
+  }
+  return chests;
+}
+
+class Requests : public test::WorldTest {
+ protected:
+  sim::Client& ann = world.LogIn();
+};
+
+TEST_F(Requests, ACutAtAnyMomentStillChangesTheAccountExactlyOnce) {
+  for (int frames = 0; frames <= 5; ++frames) {
+    SCOPED_TRACE(frames);
+    sim::Client& client = world.LogIn();
+    client.link().quality = {.minDelaySeconds = 0.04, .maxDelaySeconds = 0.04};
+    if (frames == 0) {
+      client.link().Cut();
+      world.Step();
+    }
+    Outcome<SC_CLEAR_TUTORIAL> outcome;
+    GameServer().RequestTutorial(outcome);
+    for (int frame = 1; frame < frames; ++frame) world.Step();
+    if (frames > 0) client.link().Cut();
+    world.Run(10);
+
+    ASSERT_EQ(outcome.calls, 1);
+    ASSERT_TRUE(outcome.response.ok());
+    ASSERT_EQ(outcome.response.reply.rewardBox.size(), 1);
+    EXPECT_FALSE(Loading::Instance().isShown());
+    UserData().characterData.ApplyProtocol(outcome.response.reply);
+    const auto model = [] { return std::tuple(MyAccount().storyLevel, UserData().moneyData.gold, Chests()); };
+    const auto before = model();
+
+    client.Launch();
+    ASSERT_TRUE(world.RunUntil([&] { return client.IsLoggedIn(); }));
+    EXPECT_EQ(model(), before);
+    client.Close();
+  }
+}
+
+TEST_F(Requests, AnOutageAsksThePlayerTwiceAndThenQuits) {
+  ann.link().SetOffline(true);
+  Outcome<SC_MAIL_LIST> outcome;
+  GameServer().RequestMailList(outcome);
+  world.Run(23);
+  EXPECT_FALSE(ui::Driver::Shows("Ok"));
+
+  for (const char* key : {"MsgNetworkReconnectFail", "MsgNetworkReconnectFail", "MsgNetworkReconnectGameQuit"}) {
+    ASSERT_TRUE(Sees(Etc(key), 10)) << key;
+    world.Run(30);
+    PressOk(ann);
+  }
+  EXPECT_FALSE(ann.IsRunning());
+  EXPECT_EQ(outcome.calls, 0);
+}
+
+TEST_F(Requests, TryingAgainAfterAnOutageSendsAllThatWaitedAndLeavesNoOverlay) {
+  ann.link().SetOffline(true);
+  Outcome<SC_MAIL_LIST> first;
+  Outcome<SC_UNIT_LIST> second;
+  GameServer().RequestMailList(first);
+  GameServer().RequestUnitList(second);
+  ASSERT_TRUE(Sees(Etc("MsgNetworkReconnectFail")));
+
+  ann.link().SetOffline(false);
+  PressOk(ann);
+  world.Run(2);
+  EXPECT_TRUE(first.response.ok() && second.response.ok());
+  EXPECT_FALSE(Loading::Instance().isShown());
+}
+
+TEST_F(Requests, OneThatIsCancelledWhileItReattachesIsNeverSent) {
+  ann.link().Cut();
+  world.Step();
+  Outcome<SC_CLEAR_TUTORIAL> cancelled;
+  GameServer().RequestTutorial(cancelled);
+  world.Step();
+  GameServer().CancelRequestProcess();
+  world.Run(1);
+  EXPECT_EQ(cancelled.calls, 1);
+  EXPECT_FALSE(cancelled.response.ok());
+
+  const auto paid = Ask<SC_CLEAR_TUTORIAL>([](auto& handler) { GameServer().RequestTutorial(handler); });
+  EXPECT_EQ(paid.reply.rewardBox.size(), 1);
+}
+
+TEST_F(Requests, AnErrorDropsThoseThatWaitButNotOneThatItsHandlerMakes) {
+  Outcome<SC_CLEAR_TUTORIAL> dropped;
+  Outcome<SC_MAIL_LIST> retry;
+  std::optional<protocol::Error> error;
+  Loading::Instance().Show(LoadingType::Data);
+  GameServer().RequestOpenBox({200}, {kNoOwner, [&](const auto& response) {
+                                        error = response.error;
+                                        GameServer().RequestMailList(retry);
+                                      }});
+  GameServer().RequestTutorial(dropped);
+  world.Run(2);
+
+  ASSERT_TRUE(error);
+  EXPECT_TRUE(retry.response.ok());
+  EXPECT_EQ(dropped.calls, 0);
+  EXPECT_FALSE(Loading::Instance().isShown());
+  EXPECT_TRUE(ui::Driver::CanTap("Ok"));
+  const auto paid = Ask<SC_CLEAR_TUTORIAL>([](auto& handler) { GameServer().RequestTutorial(handler); });
+  EXPECT_EQ(paid.reply.rewardBox.size(), 1);
+}
+
+TEST_F(Requests, OneThatACancelStartsKeepsItsClock) {
+  Outcome<SC_MAIL_LIST> retry;
+  GameServer().RequestUnitList({kNoOwner, [&](const auto&) { GameServer().RequestMailList(retry); }});
+  ann.link().Cut();
+  GameServer().CancelRequestProcess();
+  world.Run(10);
+  EXPECT_TRUE(retry.response.ok());
+}
+
+TEST_F(Requests, TheHandlerRunsAfterItsScreenHasClosed) {
+  struct Screen : Component {
+    int answers = 0;
+  };
+  Screen* screen = Node::Create("Screen")->Add<Screen>();
+  int answers = 0;
+  ann.link().quality = {.minDelaySeconds = 0.5, .maxDelaySeconds = 0.5};
+  GameServer().RequestMailList({screen, [&](const auto&) { answers = ++screen->answers; }});
+  screen->node()->Destroy();
+  world.Run(2);
+  EXPECT_EQ(answers, 1);
+}
+
+class AccountChoice : public Requests {
+ protected:
+  /// Picks an account, confirms it, and answers the update in the server's place.
+  void Choose(const char* card, const std::string& answeredGuid) {
+    protocol::SC_JOIN_PLATFORM other;
+    other.loginGuid = "other";
+    other.accountInfo.nickname = "Other";
+    AccountDialog::DoModal(other, protocol::Platform::GooglePlay, nullptr, {kNoOwner, [this] { ++ends; }});
+    world.Run(1);
+    EXPECT_FALSE(ui::Driver::Shows("Confirm"));
+    ann.hand().Tap(card);
+    world.Run(1.1);
+    ann.hand().Tap("Confirm");
+    ann.link().quality = {.minDelaySeconds = 5, .maxDelaySeconds = 5};
+    PressOk(ann);
+    GameServer().networkListener().OnUpdatePlatform({answeredGuid, "Renamed", protocol::Platform::GooglePlay});
+  }
+
+  const std::string stored = NetworkManager::Instance().GetGuestGUID();
+  int ends = 0;
+};
+
+TEST_F(AccountChoice, ThePlatformsAccountReplacesTheStoredOne) {
+  Choose("PlatformAccount", "other");
+  EXPECT_EQ(NetworkManager::Instance().GetGuestGUID(), "other");
+  world.Run(1);
+  EXPECT_FALSE(ann.IsLoggedIn());
+  EXPECT_EQ(ends, 0);
+}
+
+TEST_F(AccountChoice, AnEmptyIdentifierNeverReplacesIt) {
+  Choose("PlatformAccount", "");
+  EXPECT_TRUE(Sees("Failed Update Platform", 1));
+  EXPECT_EQ(NetworkManager::Instance().GetGuestGUID(), stored);
+  EXPECT_TRUE(UserData().logData.userPlatformInfo.empty());
+  EXPECT_EQ(ends, 1);
+}
+
+TEST_F(AccountChoice, KeepingTheCurrentAccountLinksThePlatformToIt) {
+  Choose("CurrentAccount", stored);
+  EXPECT_EQ(UserData().logData.userPlatformInfo.size(), 1);
+  EXPECT_EQ(MyAccount().nickName, "Renamed");
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
+}  // namespace orvane
