@@ -3,6 +3,7 @@
 #include "client/account/client_data.h"
 #include "client/account/events/event_sync_manager.h"
 #include "client/account/ranking/rank_data_manager.h"
+#include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
 #include "client/app/local_notifications.h"
 #include "client/app/main_controller.h"
@@ -137,6 +138,7 @@ Routine GameInitializer::InitializeComplete() {
   ShowStep(InitializeStep::InitializeComplete);
   co_await Until(IsLoggedIn);
 
+  LogInfo("Logged in as player {}", MyAccount().playerCode);
   m_title->SetProgress(1);
   EventAggregator::Publish(events::GameInitialize{.Progress = events::GameInitialize::InitializeProgress::Complete});
   if (FindSceneInfo(OrvaneSceneManager::initSceneType)) MainController::Instance().MoveToGame();

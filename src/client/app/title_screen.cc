@@ -19,8 +19,8 @@ struct TitleBlock {
 };
 
 constexpr TitleBlock kTitleBlocks[] = {
-    {"⚔️", theme::kOtherColor}, {"🌿", theme::kHealthColor}, {"🔮", theme::kMagicColor}, {"🎁", theme::kAmberColor},
-    {"🌀", theme::kOwnColor},   {"🐾", theme::kOtherColor},  {"💖", theme::kHealthColor}, {"✨", theme::kMagicColor},
+    {"⚔️", theme::kOtherColor},  {"🌿", theme::kHealthColor}, {"🔮", theme::kMagicColor},  {"🎁", theme::kAmberColor},
+    {"🗝️", theme::kOwnColor},   {"🐲", theme::kOtherColor},  {"💖", theme::kHealthColor}, {"✨", theme::kMagicColor},
     {"🪙", theme::kAmberColor}, {"🛡️", theme::kOwnColor},
 };
 
@@ -28,6 +28,7 @@ constexpr TitleBlock kTitleBlocks[] = {
 
 void TitleScreen::Build(theme::Kit& ui) {
   using namespace theme;
+  ui.Root().Fill();
   ui.Backdrop();
   m_art = ui.Area().Size(800).At(420, 60).Holds([&] { BuildBoard(ui); });
   _title = ui.Column().Width(760).Gap(10).At(-470, 160).Holds([&] {
@@ -71,13 +72,10 @@ void TitleScreen::OnFrame() {
 void TitleScreen::OnGameInitialize(const events::GameInitialize& event) {
   switch (event.Progress) {
     using enum events::GameInitialize::InitializeProgress;
-    case Progress:
-      return _initializeProgress->SetText(fmt::format("Initializing [{}]", event.ProgressText));
+    case Progress: return _initializeProgress->SetText(fmt::format("Initializing [{}]", event.ProgressText));
     case Download:
       return _initializeProgress->SetText(Format("{0} {1:P0}", event.DownloadName, event.DownloadProgress));
-    case Complete:
-      _initializeProgress->SetActive(false);
-      return _loading->SetText(PreloadText("Ready"));
+    case Complete: _initializeProgress->SetActive(false); return _loading->SetText(PreloadText("Ready"));
   }
 }
 
