@@ -20,7 +20,7 @@ void DealWantedDeck(rules::AccountOwnData& account, const PlayerInfo& seat) {
   const tables::CardInfo* cards = opponent && table ? table->GetCardInfo(opponent->cardGroupId) : nullptr;
 
   std::vector<uint32_t> deck;
-  for (const protocol::CARD_INFO& card : seat.deckData) deck.push_back(card.cardId);
+  for (const protocol::CARD_INFO& card : seat.deckData) deck.push_back(card.itemId);
   account.deckCardData.clear();
   account.deckCardDataCustom.clear();
   account.AppendDeckCardData_Wanted(deck, cards ? cards->ViewCardIdList : std::vector<uint32_t>());
@@ -47,9 +47,11 @@ SeatData::SeatData(const PlayerInfo& seat)
 std::string SeatData::FindProblem(const PlayerInfo& seat) const {
   if (!hero) return fmt::format("> fail to find character info..id : {}", seat.characterId);
   if (!fort) return fmt::format("> fail to find base info.. id : {}", seat.baseId);
-  if (!account.baseUpgrade) return fmt::format("> fail to find base upgrade.. id : {} baseUpgrade : {}", seat.baseId, seat.baselevel);
+  if (!account.baseUpgrade)
+    return fmt::format("> fail to find base upgrade.. id : {} baseUpgrade : {}", seat.baseId, seat.baselevel);
   if (!skin) return fmt::format("> fail to find character skin.. id : {}", seat.characterSkinId);
-  if (!account.characterUpgrade) return fmt::format("> fail to find character upgrade.. id : {} level : {}", seat.characterId, seat.characterlevel);
+  if (!account.characterUpgrade)
+    return fmt::format("> fail to find character upgrade.. id : {} level : {}", seat.characterId, seat.characterlevel);
   return {};
 }
 

@@ -22,7 +22,9 @@ bool CoinToss() { return RandomFloat() < 0.5f; }
 /// The cards of a hand that can be played at one moment.
 struct PlayableCards {
   PlayableCards(const rules::Player& player, CardUsingTiming timing) {
-    const auto canSelect = [&](const PlayerCardDataPtr& card) { return player.cardHand.CheckOwnCardUsable(timing, *card->tableData); };
+    const auto canSelect = [&](const PlayerCardDataPtr& card) {
+      return player.cardHand.CheckOwnCardUsable(timing, *card->tableData);
+    };
     dice = Filter(player.cardHand.normalCards(), canSelect);
     special = Filter(player.cardHand.specialCards(), canSelect);
   }
@@ -52,11 +54,13 @@ bool AlwaysEndsWell(const rules::Player& player, const rules::PlayerCardData& di
 PlayerCardDataPtr FindMoveCard(const rules::Player& player, bool isStupid) {
   const PlayableCards cards(player, CardUsingTiming::TurnNormal);
   if (cards.TossForSpecial()) return RandomPick(cards.special);
-  const PlayerCardDataPtr safe = FirstOrDefault(cards.dice, [&](const PlayerCardDataPtr& die) { return AlwaysEndsWell(player, *die, isStupid); });
+  const PlayerCardDataPtr safe =
+      FirstOrDefault(cards.dice, [&](const PlayerCardDataPtr& die) { return AlwaysEndsWell(player, *die, isStupid); });
   return safe ? safe : RandomPick(cards.dice);
 }
 
-PlayerCardDataPtr FindCorrectCard(const rules::Player& player, CardUsingTiming timing, const std::vector<int>& requireNumbers) {
+PlayerCardDataPtr FindCorrectCard(const rules::Player& player, CardUsingTiming timing,
+                                  const std::vector<int>& requireNumbers) {
   const PlayableCards cards(player, timing);
   for (const int number : requireNumbers) {
     for (const PlayerCardDataPtr& die : cards.dice) {
@@ -68,7 +72,7 @@ PlayerCardDataPtr FindCorrectCard(const rules::Player& player, CardUsingTiming t
 
 std::vector<uint32_t> ChoosePurchase(const rules::Player& player, const DealerVisit& visit) {
   const auto affordable = Filter(visit.offers, [&](const auto& offer) {
-    const tables::ActionCardData* card = player.gameData().Tables().actionCardDataTable().FindActionCardData(offer.cardID);
+    const tables::ActionCardData* card = player.gameData().Tables().actionCardDataTable().FindCard(offer.cardID);
     return offer.isActive && card && rules::CalculateDiscountedCardPrice(card, visit.discountPercent) <= player.Coin;
   });
   if (affordable.empty() || CoinToss()) return {};
