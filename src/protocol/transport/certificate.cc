@@ -3,7 +3,6 @@
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
-#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -11,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "core/files.h"
 #include "protocol/transport/fingerprint.h"
 
 namespace orvane::protocol {
@@ -37,21 +37,6 @@ bool SelfSign(X509* certificate, EVP_PKEY* key) {
          X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, commonName, -1, -1, 0) &&
          X509_set_issuer_name(certificate, name) && X509_set_pubkey(certificate, key) &&
          X509_sign(certificate, key, EVP_sha256()) > 0;
-}
-
-// A temporary file is born readable by its owner alone, and the rename means that nobody finds half a key.
-void WriteSecretFile(const std::filesystem::path& file, const std::string& text) {
-  std::string temporary = file.string() + ".XXXXXX";
-  const int descriptor = mkstemp(temporary.data());
-  if (descriptor < 0) throw std::runtime_error("Cannot create " + file.string());
-
-  const bool written = write(descriptor, text.data(), text.size()) == std::ssize(text) && fsync(descriptor) == 0;
-  close(descriptor);
-  if (!written) {
-    std::filesystem::remove(temporary);
-    throw std::runtime_error("Cannot write " + file.string());
-  }
-  std::filesystem::rename(temporary, file);
 }
 
 }  // namespace
@@ -81,7 +66,7 @@ Certificate Certificate::Create() {
 }
 
 Certificate Certificate::LoadOrCreate(const std::filesystem::path& file) {
-  if (!std::filesystem::exists(file)) WriteSecretFile(file, Create().pem());
+  if (!std::filesystem::exists(file)) WriteFile(file, Create().pem(), FileAccess::OwnerOnly);
 
   std::ifstream stream(file, std::ios::binary);
   if (!stream) throw std::runtime_error("Cannot read " + file.string());
