@@ -58,7 +58,7 @@ SC_BOX_REWARD OpenChest(Call& call, const CS_BOX_SELECT& request) {
   Require(account.chests.bySlot.contains(request.slot), ErrorCode::OPEN_BOX_EMPTY_SLOT);
   const int32_t price = GetPriceOpenBox(SecondsToWait(account.chests, call.tables, request.slot, call.now),
                                         IntOf(call.tables, Constant::OPEN_BOX_SECONDS_PERGEM));
-  Require(price <= account.gems, ErrorCode::OPEN_BOX_SHORT_KEY);
+  Require(price <= account.gems, ErrorCode::OPEN_BOX_COOLDOWN_TIME);
 
   account.gems -= price;
   if (account.chests.unlockSlot == request.slot) account.chests.unlockSlot = 0;
