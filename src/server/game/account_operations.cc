@@ -8,7 +8,6 @@ namespace {
 
 SC_PLAYER_INFO PlayerInfo(Call& call) {
   const Account& account = call.account;
-  const Hero& hero = account.heroes.at(account.heroId);
   return {.nickname = account.nickname,
           .country = account.country,
           .playerCode = account.code,
@@ -24,8 +23,6 @@ SC_PLAYER_INFO PlayerInfo(Call& call) {
           .arenaScore = static_cast<float>(account.score),
           .globalRanking = call.world.store.GlobalRanking(account),
           .localRanking = call.world.store.LocalRanking(account),
-          .emoticonId = hero.emoticonId,
-          .diceSkinId = hero.diceSkinId,
           .storyLevel = account.storyLevel,
           .videoRewardExist = false};
 }

@@ -1,0 +1,134 @@
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <array>
+#include <cstdlib>
+
+#include "core/lists.h"
+#include "core/log.h"
+#include "server/support/test_world.h"
+
+namespace orvane::test {
+namespace {
+
+using namespace protocol;
+using namespace std::chrono_literals;
+
+using Link = std::optional<TestLink> TestPlayer::*;
+
+struct FuzzedRequest {
+  Link link;
+  Packet packet;
+};
+
+// Two players who take sound steps, send damaged requests and lose their connections as the input says.
+class OperationsFuzzer {
+ public:
+  OperationsFuzzer(const uint8_t* data, size_t size) : m_input(data, size) {}
+
+  void Run() {
+    constexpr int kMostSteps = 60;
+    for (int step = 0; step < kMostSteps && m_input.remaining_bytes() > 0; ++step) {
+      Act(*m_players[m_input.ConsumeBool()]);
+      m_world.Pass(40ms);
+    }
+    for (TestPlayer* player : m_players) CheckAccount(*player);
+  }
+
+ private:
+  enum class Action { Send, SendDamaged, Queue, Connect, Drop, Wait, Win, kMaxValue = Win };
+
+  void Act(TestPlayer& player) {
+    const Action action = m_input.ConsumeEnum<Action>();
+    switch (action) {
+      case Action::Send:
+      case Action::SendDamaged: {
+        FuzzedRequest request = PickRequest(player);
+        if (action == Action::SendDamaged) Damage(request.packet);
+        if (player.*request.link) (player.*request.link)->Send(request.packet);
+        return;
+      }
+      case Action::Queue: Reconnect(player); return player.Queue();
+      case Action::Connect:
+        player.relay.emplace(player.wiring, m_world.server->relayAddress());
+        player.match.emplace(player.wiring, m_world.server->matchAddress());
+        return;
+      case Action::Drop: return (m_input.ConsumeBool() ? player.match : player.relay).reset();
+      case Action::Wait:
+        m_world.calendarShift += TimeSpan::FromMinutes(m_input.ConsumeIntegral<uint8_t>());
+        return m_world.Pass(11s);
+      case Action::Win: Reconnect(player); player.Play(MatchResult::Win);
+    }
+  }
+
+  FuzzedRequest PickRequest(TestPlayer& player) {
+    const auto small = m_input.ConsumeIntegralInRange<uint8_t>(0, 5);
+    const std::string guid = m_players[m_input.ConsumeBool()]->playGuid;
+    const std::string battleId = ValueAt(m_world.server->BattleIds(), 0);
+    const CS_ARENA_MATCH_START start{MatchType{small}, m_lineUp.chrId, m_lineUp.fortId, m_lineUp.chrSkinId, 0, 0,
+                                     {{guid}}};
+    const Link game = &TestPlayer::game, match = &TestPlayer::match, relay = &TestPlayer::relay;
+    const FuzzedRequest requests[] = {
+        {game, op::RegisterPlayer.request.Encode({RegisterType{small}, player.loginGuid})},
+        {game, op::ClearTutorial.request.Encode()},
+        {game, op::StartUnlockRewardBox.request.Encode({small})},
+        {game, op::SkipUnlockRewardBox.request.Encode()},
+        {game, op::OpenRewardBox.request.Encode({small})},
+        {game, op::GetWinStreakReward.request.Encode()},
+        {game, op::UpdateCardPreset.request.Encode({m_lineUp.chrId, std::vector<uint32_t>(small)})},
+        {game, op::SelectSkin.request.Encode({m_lineUp.chrId, m_lineUp.chrSkinId})},
+        {game, op::ArenaMatchReady.request.Encode(m_lineUp)},
+        {game, op::ArenaMatchStart.request.Encode(start)},
+        {game, op::ArenaMatchPlay.request.Encode({MatchType::VS, guid})},
+        {game, op::ArenaMatchResult.request.Encode({.playGuid = guid, .result = MatchResult{small}})},
+        {game, op::RequestEventModeInfo.request.Encode()},
+        {game, op::GetRivalRankingList.request.Encode()},
+        {match, op::JoinRandom.request.Encode({small})},
+        {match, op::JoinRoom.request.Encode({battleId})},
+        {match, op::ReadyGame.request.Encode({guid})},
+        {match, op::StartGame.request.Encode()},
+        {relay, op::RegisterRoomPlayer.request.Encode({RegisterType{small}, guid})},
+        {relay, op::RelayMessageSync.Encode({small})},
+        {relay, {static_cast<uint8_t>(Type::PK_RELAY_MESSAGE), {{255, int32_t{small}}}}},
+    };
+    return m_input.PickValueInArray(requests);
+  }
+
+  void Damage(Packet& packet) {
+    if (m_input.ConsumeBool()) packet.code = m_input.ConsumeIntegral<uint8_t>();
+    // The accounts are needed to the end.
+    if (OpCodeOf(packet) == Type::PK_DELETE_ACCOUNT) packet.code = 0;
+
+    const Value values[] = {Value(), m_input.ConsumeIntegral<uint8_t>(), m_input.ConsumeIntegral<int32_t>(),
+                            m_input.ConsumeRandomLengthString(4)};
+    const auto key = m_input.ConsumeIntegralInRange<uint8_t>(0, 12);
+    packet.parameters[key] = m_input.PickValueInArray(values);
+  }
+
+  void Reconnect(TestPlayer& player) { player.Reconnect(m_world.server->gameAddress(), RegisterType::Attach); }
+
+  void CheckAccount(TestPlayer& player) {
+    Reconnect(player);
+    const auto info = player.Info();
+    const auto units = player.Units();
+    if (info.coin < 0 || info.cash < 0 || info.arenaScore < 0 || units.boxList.size() > units.slotCount) std::abort();
+  }
+
+  FuzzedDataProvider m_input;
+  TestWorld m_world{{.switches = {.botWait = 1s}}};
+  std::array<TestPlayer*, 2> m_players{&m_world.AddPlayer(), &m_world.AddPlayer()};
+  CS_ARENA_MATCH_READY m_lineUp = m_players[0]->LineUp();
+};
+
+}  // namespace
+}  // namespace orvane::test
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace orvane;
+  SetConsoleLogLevel(LogLevel::Error);
+  // The server catches what its handlers throw, which would hide a fault.
+  const LogObserver observer([](LogLevel level, std::string_view) {
+    if (level == LogLevel::Exception) std::abort();
+  });
+  test::OperationsFuzzer(data, size).Run();
+  return 0;
+}

@@ -1,0 +1,182 @@
+#include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
+
+#include "core/files.h"
+#include "core/version.h"
+#include "protocol/operations/numbering.h"
+#include "server/accounts/database.h"
+#include "server/support/test_world.h"
+#include "support/temp_folder.h"
+
+namespace orvane::test {
+namespace {
+
+using namespace protocol;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+nlohmann::json ServiceInfo(TestWorld& world, const std::string& body = R"({"version":"1"})") {
+  return nlohmann::json::parse(world.server->AnswerHttp("POST", "/api/get_service_info", body).body);
+}
+
+TEST(StartUp, TheServiceLeadsToTheGameServerAndToAssetsOfThisVersion) {
+  TestWorld world({.webAddress = "http://here"});
+  const auto data = ServiceInfo(world)["data"];
+  EXPECT_EQ(data["server_addr"], world.server->gameAddress());
+  EXPECT_EQ(data["asset_url"], "http://here/assets/");
+  EXPECT_EQ(data["login_guid"], "");
+
+  const auto index = world.server->AnswerHttp("GET", "/assets/Windows/BundleInfo.json", "");
+  EXPECT_EQ(nlohmann::json::parse(index.body)["appversion"], std::string(kAppVersion));
+  EXPECT_EQ(world.server->AnswerHttp("GET", "/assets/Windows/tabledata.asset", "").status, 200);
+}
+
+TEST(StartUp, AnAssetPathStaysInItsFolder) {
+  TempFolder folder;
+  WriteFile(folder / "assets/Windows/open", "open");
+  WriteFile(folder / "secret", "secret");
+  TestWorld world({.assetFolder = folder / "assets"});
+
+  EXPECT_EQ(world.server->AnswerHttp("GET", "/assets/Windows/open", "").body, "open");
+  for (const std::string& path : {std::string("../secret"), std::string("Windows/../../secret"), std::string("Windows"),
+                                  (folder / "secret").string(), std::string(), std::string("Windows/open\0x", 14)}) {
+    EXPECT_EQ(world.server->AnswerHttp("GET", "/assets/" + path, "").status, 404) << path;
+  }
+}
+
+TEST(StartUp, GarbageOtherVersionsAndMaintenanceAreTurnedAway) {
+  TestWorld world;
+  TestLink link(world.wiring(), world.server->gameAddress());
+  for (const char* body : {"", "{", "[1]", R"({"version":1})"}) EXPECT_EQ(ServiceInfo(world, body)["code"], 3) << body;
+
+  EXPECT_EQ(link.Refusal(op::CheckVersion.request.Encode({"0.9"})), ErrorCode::CHK_VERSION_MISMATCH_NETWORKVERSION);
+  world.server->switches().appVersion = "2";
+  EXPECT_EQ(ServiceInfo(world)["code"], 20);
+
+  world.server->switches().maintenance = true;
+  EXPECT_EQ(ServiceInfo(world)["code"], 21);
+  EXPECT_TRUE(DateTime::Parse(ServiceInfo(world)["data"]["end"].get<std::string>()));
+  EXPECT_EQ(link.Refusal(op::CheckVersion.request.Encode()), ErrorCode::CHK_VERSION_MAINTAINANCE);
+}
+
+TEST(LogIn, ANewAccountGetsThroughTheChainReadyToPlayEveryHero) {
+  TestWorld world;
+  TestLink& game = *world.AddPlayer().game;
+  EXPECT_EQ(game.Ask(op::RequestNFTInfo).errorCode, NFTErrorCode::Success);
+  const auto info = game.Ask(op::GetPlayerInfo);
+  EXPECT_EQ(info.storyLevel, 1);
+  EXPECT_FALSE(info.nickname.empty());
+  EXPECT_NEAR((world.utc() - DateTime{info.serverTime}).TotalSeconds(), 0, 1);
+
+  const auto units = game.Ask(op::GetUnitList);
+  EXPECT_GE(units.chrList.size(), 20u);
+  EXPECT_EQ(units.craftList.size(), units.blockList.size());
+  EXPECT_THAT(units.emoticonList, testing::Contains(units.chrList.at(0).selEmoticonId));
+  for (const CARD_PRESET_INFO& deck : units.cardPresetList) {
+    EXPECT_THAT(deck.cardset, testing::Each(testing::Ne(0u)));
+    game.Ask(op::UpdateCardPreset, {deck.chrId, deck.cardset});
+  }
+
+  game.Ask(op::GetBaseShopInfoAll);
+  game.Ask(op::GetMailList);
+  EXPECT_GT(game.Ask(op::GetQuestList).dailyResetTime, info.serverTime);
+  EXPECT_EQ(DateTime{game.Ask(op::GetEventInfo).seasonUpdate}, DateTime::FromCivil({2031, 1, 1}));
+  game.Ask(op::RequestEventModeInfo);
+  game.Ask(op::GetFriendListAll);
+  game.Ask(op::GetFriendList);
+  game.Ask(op::GetEventSync);
+}
+
+TEST(LogIn, NothingIsServedWithoutAKnownIdentifier) {
+  TestWorld world;
+  TestLink link(world.wiring(), world.server->gameAddress());
+  EXPECT_EQ(link.Refusal(op::JoinGuest.request.Encode()), ErrorCode::DEBUG_MESSAGE);
+  link.Ask(op::CheckVersion);
+  EXPECT_EQ(link.Refusal(op::LoginAdmin.request.Encode({"1"})), ErrorCode::LOGIN_ADMIN_INVALID_ACCOUNT);
+  EXPECT_EQ(link.Refusal(op::RegisterPlayer.request.Encode({RegisterType::Attach, "' OR 1=1 --"})),
+            ErrorCode::LOGIN_USER_INVALID_ACCOUNT);
+  EXPECT_EQ(link.Refusal(op::GetPlayerInfo.request.Encode()), ErrorCode::DEBUG_MESSAGE);
+}
+
+TEST(LogIn, WhatIsNotOfferedOrMalformedIsRefusedAndTheConnectionGoesOn) {
+  TestWorld world;
+  TestPlayer& player = world.AddPlayer();
+  player.game->Send(op::BuyItem.request.Encode());
+  const Error error = player.game->Await(op::ErrorReply);
+  EXPECT_EQ(error.request, Type::PK_SHOP_BUY_ITEM);
+  EXPECT_THAT(error.message, HasSubstr("does not offer"));
+  EXPECT_EQ(player.game->Refusal({static_cast<uint8_t>(Type::PK_BOX_OPEN_REWARD), {}}), ErrorCode::DEBUG_MESSAGE);
+  player.Info();
+}
+
+TEST(LogIn, ADeletedAccountIsGoneAndItsIdentifierLeadsToANewOne) {
+  TestWorld world;
+  TestPlayer& player = world.AddPlayer();
+  const uint64_t code = player.Info().playerCode;
+  EXPECT_EQ(player.game->Ask(op::UserLogin, {player.loginGuid}).loginGuid, player.loginGuid);
+
+  player.game->Ask(op::DeleteAccount);
+  EXPECT_EQ(player.game->Refusal(op::GetPlayerInfo.request.Encode()), ErrorCode::DEBUG_MESSAGE);
+  player.loginGuid = player.game->Ask(op::UserLogin, {player.loginGuid}).loginGuid;
+  player.Reconnect(world.server->gameAddress(), RegisterType::Load);
+  EXPECT_NE(player.Info().playerCode, code);
+}
+
+TEST(LogIn, ARepeatedRequestIsAnsweredAgainButActsOnceUntilTheNextLoad) {
+  TestWorld world;
+  TestPlayer& player = world.AddPlayer();
+  player.game->Ask(op::ClearTutorial);
+  Packet open = op::OpenRewardBox.request.Encode({1});
+  CacheId::Set(open, 7);
+  player.game->Send(open);
+  const Packet first = player.game->Await(Type::PK_BOX_OPEN_REWARD);
+  const int64_t gold = player.Info().coin;
+
+  EXPECT_EQ(player.Reconnect(world.server->gameAddress(), RegisterType::Attach), RegisterType::Attach);
+  player.game->Send(open);
+  EXPECT_EQ(player.game->Await(Type::PK_BOX_OPEN_REWARD), first);
+  EXPECT_EQ(player.Info().coin, gold);
+
+  EXPECT_EQ(player.Reconnect(world.server->gameAddress(), RegisterType::Load), RegisterType::Load);
+  EXPECT_EQ(player.game->Refusal(open), ErrorCode::OPEN_BOX_EMPTY_SLOT);
+}
+
+TEST(Store, AnAccountOutlivesTheServerButItsLoginIdentifierIsNotKept) {
+  TempFolder folder;
+  TestWorld world({.store = folder / "db"});
+  TestPlayer& player = world.AddPlayer();
+  player.Play(MatchResult::Win);
+  const auto before = player.Info();
+
+  world.Restart();
+  EXPECT_EQ(player.Reconnect(world.server->gameAddress(), RegisterType::Attach), RegisterType::Load);
+  EXPECT_EQ(player.Info().coin, before.coin);
+  EXPECT_EQ(player.Info().arenaScore, before.arenaScore);
+  EXPECT_EQ(player.Units().boxList.size(), 1u);
+  EXPECT_THAT(*ReadFile(folder / "db"), testing::Not(HasSubstr(player.loginGuid)));
+}
+
+TEST(Store, AFileThatCannotBeUsedIsNamedAndLeftAlone) {
+  using Spoil = std::function<void(const std::filesystem::path&)>;
+  const auto run = [](const char* sql) -> Spoil { return [=](auto& file) { server::Database(file).Run(sql); }; };
+  const std::pair<Spoil, const char*> cases[] = {
+      {run("PRAGMA user_version = 2"), "newer"},
+      {run("PRAGMA application_id = 1"), "not this game's"},
+      {run("UPDATE accounts SET state = '{'"), "damaged"},
+      {[](auto& file) { WriteFile(file, ReadFile(file)->substr(0, 6000)); }, "malformed"},
+      {[](auto& file) { WriteFile(file, std::string(5000, 'x')); }, "not a database"},
+  };
+  for (const auto& [spoil, reason] : cases) {
+    TempFolder folder;
+    const server::Options options{.store = folder / "db"};
+    TestWorld{options}.AddPlayer();
+    spoil(options.store);
+    const auto bytes = ReadFile(options.store);
+
+    EXPECT_THAT([&] { TestWorld{options}; }, ThrowsMessage<std::runtime_error>(HasSubstr(reason)));
+    EXPECT_TRUE(ReadFile(options.store) == bytes) << reason;
+  }
+}
+
+}  // namespace
+}  // namespace orvane::test
