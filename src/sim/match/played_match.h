@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "client/app/scene_type.h"
+#include "client/net/room_info.h"
+#include "rules/engine/seating.h"
+#include "sim/match/scripted_player.h"
+#include "sim/world/world.h"
+
+namespace orvane::sim {
+
+/// What a match against the computer is played with.
+struct MatchPlan {
+  /// Any board, heroes, forts and decks. A client must be current.
+  static MatchPlan Random(uint32_t seed);
+
+  GameMode mode = GameMode::Training;
+  uint32_t mapID = 0;
+  int32_t randomSeed = 1;
+  uint32_t localPlayerNumber = 1;
+  rules::SeatLoadout local;
+  rules::SeatLoadout computer;
+};
+
+/// A world whose clients can play matches, at 60 frames a second.
+WorldOptions MatchWorld(uint32_t seed);
+
+/// One client's match, from the opening of its scene until it asks for another.
+class PlayedMatch : public Tracked {
+ public:
+  /// The client must be logged in. `seed` is for the scripted player.
+  PlayedMatch(World& world, Client& client, uint32_t seed);
+
+  /// Fills the room, and enters it.
+  void Start(const MatchPlan& plan);
+  /// Opens the match of the room as it is.
+  void Enter();
+
+  /// Lets the scripted player act, or one frame pass.
+  void Play();
+  /// Plays until the condition holds. False when the match has ended first, or no turn has ended for two minutes.
+  bool PlayUntil(const std::function<bool()>& condition);
+  bool PlayToEnd() { return PlayUntil([this] { return hasResult(); }); }
+
+  /// Null until the scene has opened, and after it has closed.
+  match::OrvaneGame* game() const { return m_game.Get(); }
+  /// The scene that the match has asked for.
+  std::optional<SceneType> nextScene() const { return m_nextScene; }
+  bool hasResult() const { return m_nextScene == SceneType::ResultWin || m_nextScene == SceneType::ResultLose; }
+
+ private:
+  World& m_world;
+  Client& m_client;
+  ScriptedPlayer m_player;
+  Ref<match::OrvaneGame> m_game;
+  std::optional<SceneType> m_nextScene;
+};
+
+}  // namespace orvane::sim
