@@ -6,6 +6,8 @@
 namespace orvane::sim {
 namespace {
 
+constexpr uint16_t kGamePort = 7000;
+
 std::filesystem::path MakeWorldFolder() {
   std::string pattern = std::filesystem::temp_directory_path() / "orvane-world-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a folder for the simulated clients");
@@ -17,7 +19,8 @@ std::filesystem::path MakeWorldFolder() {
 World::World(WorldOptions options) : m_options(std::move(options)), m_network([this] { return now(); }) {
   m_options.server.seed = m_options.seed;
   m_options.server.webAddress = kWebAddress;
-  m_server.emplace(m_network, [this] { return now(); }, [this] { return utcNow(); }, m_options.server);
+  m_options.server.port = kGamePort;
+  RestartServer();
   m_folder = MakeWorldFolder();
 }
 
@@ -25,6 +28,10 @@ World::~World() {
   while (!m_clients.empty()) m_clients.pop_back();
   std::error_code ignored;
   std::filesystem::remove_all(m_folder, ignored);
+}
+
+void World::RestartServer() {
+  m_server.emplace(m_network, [this] { return now(); }, [this] { return utcNow(); }, m_options.server);
 }
 
 Client& World::AddClient() {

@@ -64,7 +64,7 @@ struct WorldOptions {
   double stepSeconds = 1.0 / 30;
   /// Of each client's link, until it is changed there.
   LinkQuality linkQuality = {};
-  /// Its seed and web address are the world's to set.
+  /// Its seed and addresses are the world's to set.
   server::Options server = {};
   /// Runs in each new App before its game starts, to register the layers above the client's.
   std::function<void()> setUpClient = {};
@@ -87,6 +87,9 @@ class World {
   Client& AddClient();
   /// A new guest who has come as far as the end of the log-in. Throws if that takes more than a minute.
   Client& LogIn();
+
+  /// Every connection and session is lost, and the accounts too unless the options name a store.
+  void RestartServer();
 
   /// One frame of each running client, and the server's answers.
   void Step();

@@ -5,6 +5,7 @@
 #include "client/net/game/socket_network_listener.h"
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
+#include "support/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -146,6 +147,23 @@ TEST_F(Requests, TheHandlerRunsAfterItsScreenHasClosed) {
   screen->node()->Destroy();
   world.Run(2);
   EXPECT_EQ(answers, 1);
+}
+
+TEST(LostSession, TheAccountIsLoadedAgainBeforeTheRequestIsSent) {
+  const test::TempFolder folder;
+  sim::WorldOptions options;
+  options.server.store = folder / "accounts.db";
+  sim::World world(options);
+  world.LogIn();
+  const int64_t gold = UserData().moneyData.gold;
+  UserData().moneyData.gold = gold + 1;
+
+  world.RestartServer();
+  Outcome<SC_MAIL_LIST> outcome;
+  GameServer().RequestMailList(outcome);
+  world.Run(10);
+  EXPECT_TRUE(outcome.response.ok());
+  EXPECT_EQ(UserData().moneyData.gold, gold);
 }
 
 class AccountChoice : public Requests {
