@@ -1,9 +1,16 @@
 #include "match/templates.h"
 
 #include "match/art/art_templates.h"
+#include "match/scene/orvane_game.h"
 
 namespace orvane::match {
 
 void AddMatchTemplates() { AddArtTemplates(); }
+
+void RegisterMatch() {
+  AddMatchTemplates();
+  AddTemplate(OrvaneGame::kPath, [](Node& root) { root.Add<OrvaneGame>(); });
+  RegisterScene({.sceneType = SceneType::InGame, .sceneObjPath = OrvaneGame::kPath});
+}
 
 }  // namespace orvane::match
