@@ -6,6 +6,7 @@
 
 namespace orvane::match {
 
+class AppliedSkillInfo;
 class BaseSkillProcessor;
 class GameBaseCamp;
 class GameBlock;
@@ -18,6 +19,7 @@ class GamePlayerMotion;
 class GamePlayerMotionHelper;
 class GamePlayerUICardEvent;
 class GamePlayerUIEvent;
+class GamePrison;
 class GamePrisonManager;
 class GameStateManager;
 class InGameCamera;
@@ -28,6 +30,8 @@ class OrvaneGame;
 class OrvaneGameLogic;
 class SkillJobManager;
 class StatusEffectJobManager;
+struct ProcessInfo;
+struct SkillInfo;
 
 /// The colour in which the blocks on offer are marked.
 enum class SelectEffectType { Green, Red };

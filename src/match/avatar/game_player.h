@@ -6,11 +6,14 @@
 #include <string_view>
 #include <vector>
 
+#include "client/account/result_battle_info.h"
 #include "client/net/peer/messages.h"
 #include "client/net/room_info.h"
 #include "engine/animation/animator.h"
 #include "engine/render/renderer.h"
 #include "engine/scene/component.h"
+#include "match/avatar/combat/hit_by_arg.h"
+#include "match/avatar/moves/forced_move.h"
 #include "match/fwd.h"
 #include "match/view/anim_events.h"
 #include "match/view/character_effect_info.h"
@@ -22,7 +25,15 @@
 #include "tables/match/character_message_table.h"
 
 namespace orvane::tables {
+struct ItemData;
 struct Rank;
+struct SkillPresetData;
+}  // namespace orvane::tables
+namespace orvane::inline engine {
+class Camera;
+}
+namespace orvane::rules {
+struct PlayerBlockEffectSpecialArg_Monster;
 }
 
 namespace orvane::match {
@@ -125,9 +136,6 @@ class GamePlayer final : public Component {
   void InitGame();
   void Clear();
 
-  /// Says the line of the skill in that slot.
-  void ShowSpeechBallonUiForSkill(uint32_t skillSlotNumber);
-
   // Queries. The numbers are 0 outside a match.
   bool isInit() const { return static_cast<bool>(playerMotion); }
   bool isGame() const { return static_cast<bool>(game); }
@@ -217,7 +225,123 @@ class GamePlayer final : public Component {
   // Emotions.
   void StartEmoticonCoolTime();
 
-  // Moving over the board, prison, cut-ins, stats, fights and prizes.
+  // Standing and walking.
+  void MoveToInitBlock(GameBlock* block);
+  /// A normal move runs, and puts down and clears objects on its way; any other hops.
+  void MoveToBlock(uint32_t startBlockNum, std::vector<uint32_t> blockNums, bool normalMove,
+                   rules::BlockStuffInstallResultList moveToBSInstallResults,
+                   rules::BlockStuffRemoveResultList moveToBSRemoveResults, Action onMoveDone);
+  void LookAt(Vec3 point);
+  void LookAt(NodeArg target) { LookAt(target->position()); }
+  void LookAtEachOther(NodeArg target);
+  void LookAtBack(Vec3 point) { LookAt(2.0f * node()->position() - point); }
+  void LookAtBack(NodeArg target) { LookAtBack(target->position()); }
+  /// Back on its block, facing its opponent.
+  void ResetPosition();
+  /// Shows the block under it as used.
+  void ResetCurrentBlock();
+  void FitObjectSizeToCurrentBlock(Node* object) const;
+  void PlayMotion(MotionType motionType, Action onEnd = {}, AnimEventAction onAnimEvent = {}, Action onEffectEnd = {});
+  void Win();
+  Vec3 GetPlayerPopupUiPos() const;
+
+  // Forced moves. Each takes a teleport result, or `{blockNumber, seResult}`.
+  void MoveToBlockForceWithTeleport(const ForcedMove& move, Action onEnd);
+  void MoveToBlockForceWithTeleport(const ForcedMove& move, MoveEffects effects, Action onEnd);
+  void MoveToBlockForceWithTeleportCustom(const ForcedMove& move, MoveEffects effects, TeleportTimes times,
+                                          Action onEnd);
+  void MoveToBlockForceWithBlink(const ForcedMove& move, MoveEffects effects, Action onEnd);
+  void MoveToBlockForceWithShadowMove(const ForcedMove& move, MoveEffects effects, Action onEnd);
+  void MoveToBlockForceWithBrokenJail(const ForcedMove& move, GamePlayer* targetPlayer,
+                                      std::vector<rules::BlockInfo*> unblessedBlocks, MoveEffects effects,
+                                      Action onEnd);
+  void MoveToBlockForceWithMoveOut(const ForcedMove& move, MoveEffects effects, Action onEnd);
+  /// Without a preset the avatar is there at once.
+  void MoveToBlockForceWithJump(const ForcedMove& move, const tables::SkillPresetData* preset, Action onMoveDone);
+  void MoveToBlockForceWithWarpPortal(const ForcedMove& move, Action onEnd);
+  void MoveBlockForceWithLightMove(const ForcedMove& move, float moveDuration, Action onMoveDone);
+  void MoveToBlockForceWithChainSickle(const ForcedMove& move, float moveTime, float jumpPower, int numSpin,
+                                       Action onEnd);
+  void MoveBlockForceWithNoAnim(const ForcedMove& move);
+  void MoveBlockForceImmediatly(const GameBlock* block);
+
+  // Prison.
+  bool IsCageOn() const { return static_cast<bool>(m_playerCage); }
+  GamePrison* playerCage() const { return m_playerCage.Get(); }
+  void MoveToPrison(rules::MoveToPrisonDataPtr moveToPrisonData, rules::StatusEffectResultPtr statusEffectResult,
+                    Action onEffectDone);
+  /// It steps out on that block.
+  void EffectEscapePrison(const GameBlock* block, const rules::StatusEffectResultPtr& statusEffectResult,
+                          Action onEffectDone);
+  void DeletePrisonObj();
+
+  // Cut-ins.
+  void OnCameraEventCutIn(CutInType type);
+  /// Shows the changes that were held back.
+  void OnEndCameraCutIn();
+  void SetAttackPos();
+  void WorldCameraChanged(Camera* worldCamera);
+
+  // Stats. A `showTime` of 0 is one second, and `onEnd` comes with the end of the popup, or at once without one.
+  void AddAp(int addAp, bool addToHistory, float showTime = 0, Action onEnd = {});
+  void SetAp(int APValue, float showTime = 0, Action onEnd = {});
+  void SetFixAP(int apValue);
+  void AddMp(int addMp, bool addToHistory);
+  /// Shows the aura of a hero who has MP.
+  void CheckMPEffect();
+  void ModifyHP(int addHP, int resultHP, bool addToHistory, float showTime = 0, Action onEnd = {});
+  void AddHP(int addHP, int resultHP, bool addToHistory, float showTime = 0, Action onEnd = {});
+  /// `addHp` is negative.
+  void AddDamage(int addHp, int remainHp, bool addToHistory, float showTime = 0, Action onEnd = {});
+  void SetHP(int HPValue, float showTime = 0, Action onEnd = {});
+  void AddCoin(int addCoin, bool addToHistory, float showTime = 0, Action onEnd = {});
+  void AddCoinZero(float showTime = 0, Action onEnd = {});
+  void AddCoinWithRemainValue(int addCoin, int curCoinValue, bool addToHistory, float showTime = 0, Action onEnd = {});
+  void AddItem(const tables::ItemData* itemData, int itemValue, const rules::PlayerCardDataPtr& addedCard,
+               const rules::CardUseDataWithBonusPtr& bonusCardData, Action onEnd);
+  void AddHPWithBehaviourResult(const rules::BehaviourResultPtr& behaviourResult, bool applyQuest, Action onEnd);
+  void AddHPWithSkillResult(const rules::SkillResultPtr& skillResult, Action onEnd);
+  void AddHPWithProcessInfo(const ProcessInfo& processInfo, Action onEnd);
+  void ReverseHealWithProcessInfo(const rules::SkillResultPtr& skillResult, const ProcessInfo& processInfo,
+                                  Action onEnd);
+  /// Adds to the summary of the match.
+  void ResultDetailData(ResultBattleInfo::DataType type, int data) const;
+
+  // Fights.
+  /// It aims at the target's fort instead where the skill result says so.
+  void AttackPlayer(GamePlayer* targetPlayer, rules::BehaviourResultPtr behaviourResult, Action onAttackDone,
+                    AttackReason attackReason);
+  /// `HitBy({.skillResult = result, .deadType = DeadType::Trap}, onEnd)`. It also shows the death that it causes.
+  void HitBy(HitByArg hit, Action onEnd);
+  void HitByWithRevival(HitByArg hit, rules::RevivalDataPtr revivalData, Action onEnd);
+  void HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult, Action onEnd, protocol::DeadType deadType);
+  void HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult, Action onEnd,
+                          AnimEventAction onAnimEventAction, protocol::DeadType deadType);
+  void HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult, GamePlayerAttackSoundArg hitSoundArg,
+                          Action onEnd, protocol::DeadType deadType);
+  void ShowTargetEffect(bool show);
+  using MonsterBattle = std::shared_ptr<rules::PlayerBlockEffectSpecialArg_Monster>;
+  void AttackMonster(MonsterBattle monsterSpecialArg, Action onAttackEnd);
+  void PlayerDie(AnimEventAction onAnimEvent, Action onEnd, const rules::SkillResultPtr& skillResult);
+  void ProcessRevival(rules::RevivalDataPtr revivalData, Action onEnd);
+
+  // Prizes and the fort.
+  void ProcessPrizeRewardBaseCamp(rules::BaseCampPassType baseCampPassType, Action onEnd);
+  void ProcessBaseSkillOnBaseCamp(rules::BaseCampPassType baseCampPassType,
+                                  Callback<void(rules::BaseSkillApplyResponseEventPtr)> onEnd);
+  void PrizeRewardSet(rules::PrizeRewardElementPtr prizeRewardElem, Action onEnd);
+  /// `rewardAction`, which may be none, comes between the motion and the choice of a skill.
+  void LevelUp(Callback<void(Action)> rewardAction, Action onEnd);
+  void SkillUpOnly(Action onEnd) { LevelUp(nullptr, std::move(onEnd)); }
+  void ProcessActivateBlockBase(const std::vector<rules::BlockInfo*>& unblessedBlocks);
+  void ProcessBlockBase(const rules::BlockBaseProcessResultPtr& blockBaseResult);
+  void ProcessStatusEffectBeforeMove(const rules::StatusEffectResultPtr& statusEffectResult);
+  void ShowSpeechBallonUi(Speech messageType);
+  /// Says the line of the skill in that slot.
+  void ShowSpeechBallonUiForSkill(uint32_t skillSlotNumber);
+  void ActiveInfo3D();
+  void CheckBlockStuffMiniInfoIcon();
+  void ShowBaseSkillUI();
 
   // Cards.
 
@@ -268,7 +392,75 @@ class GamePlayer final : public Component {
   Ref<Node> m_mpEffectGO;
   bool m_isDeadAnimPlayed = false;
 
-  // Moving over the board, prison, cut-ins, stats, fights and prizes.
+  struct Walk;
+  struct Vanishing;
+  GameBlock* FindBlock(uint32_t blockNumber) const;
+  /// The cage while it is in one, and else its own node.
+  Node* MovedNode() const;
+  Routine StartToMoveBlocks(Walk walk, Action onMoveDone);
+  Routine PlayAnimToMove(const Walk& walk, size_t index, Vec3 targetPos);
+  void PlayMoveSound(size_t index, bool isLast) const;
+  void ChangeBlockStuffs(Walk& walk, uint32_t blockNumber);
+  void ReportMoveEnd();
+
+  bool BeginForcedMove(const ForcedMove& move, const Action& onEnd);
+  void LeaveBlock();
+  void ArriveAt(uint32_t blockNumber);
+  Routine Teleport(uint32_t destBlockNum, MoveEffects effects, TeleportTimes times);
+  Routine Vanish(uint32_t destBlockNum, Vanishing style);
+  Routine Jump(uint32_t destBlockNum, const tables::SkillPresetData* preset);
+  Routine PlayJumpEffect(Vec3 target, const tables::SkillPresetData& preset);
+  Routine Warp(uint32_t destBlockNum);
+  Routine Dash(uint32_t destBlockNum, float moveDuration);
+
+  Routine StartToMoveToPrison(rules::MoveToPrisonDataPtr data);
+  Routine CatchedByPlayer(Ref<GamePlayer> catchPlayer);
+  Routine CheckAvoidMoveToPrison(rules::AvoidPrisonDataPtr avoidPrisonData);
+  Routine EnterCage(rules::MoveToPrisonDataPtr data);
+  void CountImprisonment() const;
+
+  void SubscribeCameraEvents();
+  bool CanLeaveBoardView() const;
+  void OnCameraAction(int action);
+  void OnAttackCutIn();
+  void OnRevertCamera(bool fade);
+
+  void ShowHPOnPanel(int addHp, int remainHp, bool addToHistory);
+  void ShowCoinGain(int addCoin, float showTime, Action onEnd);
+  void RecordPeaks() const;
+  void RecordHeal(int addHP) const;
+
+  Routine StartAttackPlayer(Ref<GamePlayer> targetPlayer, rules::BehaviourResultPtr result, AttackReason attackReason);
+  void AimAt(GamePlayer& targetPlayer, bool atFort);
+  void RecordAttack(const GamePlayer& targetPlayer, AttackReason attackReason);
+  Routine ProcessAfterAttack(Ref<GamePlayer> targetPlayer, rules::BehaviourResultPtr result);
+  Routine UseCardAfterAttack(rules::CardUseDataPtr use, Routine outcome);
+  Routine ProcessAfterAttack_NurseKit(rules::CardUseDataPtr use);
+  Routine ProcessAfterAttack_DwarfGun(Ref<GamePlayer> targetPlayer, rules::CardUseDataPtr use);
+  Routine ProcessAfterAttack_ReflectDamage(rules::CardUseDataPtr use);
+  void HitByCard(const rules::BehaviourResult& damage, GamePlayer* attacker, Action onEnd);
+  void OnHitLanded(const HitByArg& hit);
+  void DieOfHit(const HitByArg& hit, Action onEnd);
+
+  Routine FightMonster(MonsterBattle battle);
+  Routine MonsterHuntingSuccess(MonsterBattle battle);
+  void LoseFromMonster(const MonsterBattle& battle, const CharacterSoundInfo& monsterSounds, Action onHitProcessEnd);
+  Routine EndAttackMonster(MonsterBattle battle);
+  Routine ShowHuntingSkills(rules::BehaviourResultPtr result);
+  void ProcessUseCardAfterAttackMonster(const tables::ActionCardData& card, Action processEnd);
+
+  void AnnounceDeath();
+  void PlayUnlessHidden(MotionType motionType, AnimEventAction onAnimEvent, Action onEnd);
+  void RequestPrize(uint32_t rewardID, uint32_t useCardID, rules::RewardSituation situation, Action onEnd);
+  void GiveRewards(const rules::PrizeRewardElementPtr& prize, Action onEnd);
+  void ChooseSkillToRaise(Action onEnd);
+
+  // The helper shows the death that a hit causes.
+  friend class GamePlayerMotionHelper;
+
+  Ref<GamePrison> m_playerCage;
+  /// Whom it attacked last.
+  Ref<GamePlayer> m_attackTarget;
 
   // Cards.
 
