@@ -1,5 +1,6 @@
 #include "match/templates.h"
 
+#include "engine/scene/template.h"
 #include "match/art/art_templates.h"
 #include "match/scene/orvane_game.h"
 
