@@ -1,0 +1,28 @@
+#pragma once
+
+#include "client/theme/style.h"
+
+namespace orvane::match {
+
+// What the HUD's panels share. The hand has the room between the own panel and the buttons.
+
+inline constexpr Vec2 kSeatPanelSize{477, 198};
+inline constexpr float kHudButtonSize = 78;
+/// From the top of the screen to the notices in its middle: messages, time limits and tips.
+inline constexpr float kNoticeTop = 130;
+
+/// A panel through which the board still shows.
+inline constexpr BoxStyle kGlassPanel =
+    theme::Edged(theme::Solid(theme::kPanelColor.WithAlpha(0.88f), theme::kRadius), theme::kEdgeColor);
+
+/// Readable straight over the board.
+constexpr ui::TextStyle OverBoard(float size, Color color = theme::kTextColor) {
+  return {.size = size,
+          .color = color,
+          .font = {FontWeight::ExtraBold},
+          .effects = {.outlineWidth = 3, .outline = theme::kWellColor}};
+}
+
+constexpr Color SideColor(bool isLocal) { return isLocal ? theme::kOwnColor : theme::kOtherColor; }
+
+}  // namespace orvane::match

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace orvane::match {
+
+void AddHudTemplates();
+
+}  // namespace orvane::match
