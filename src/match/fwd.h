@@ -29,7 +29,6 @@ class MapLoader;
 class OrvaneGame;
 class OrvaneGameLogic;
 class SkillJobManager;
-class StatusEffectJobManager;
 struct ProcessInfo;
 struct SkillInfo;
 

@@ -345,7 +345,12 @@ class GamePlayer final : public Component {
 
   // Cards.
 
-  // Skills and status effects.
+  // Status effects. A record that is missing, or is another avatar's, shows nothing.
+  /// Shows the change on the figure, with whatever its job did.
+  void ModifyStatusEffectFX(rules::ProcessStatusEffectPtr processStatusEffect, Action onEnd = {});
+  /// Shows it on the panel.
+  void ModifyStatusEffectUI(const rules::ProcessStatusEffectPtr& processStatusEffect, bool isRefreshUI);
+  void ModifyStatusEffectUI(const rules::StatusEffectResultPtr& statusEffectResult);
 
  private:
   /// How long the relay keeps the seat of a peer that has dropped.
@@ -463,8 +468,6 @@ class GamePlayer final : public Component {
   Ref<GamePlayer> m_attackTarget;
 
   // Cards.
-
-  // Skills and status effects.
 };
 
 }  // namespace orvane::match

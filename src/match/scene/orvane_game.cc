@@ -22,8 +22,8 @@
 #include "match/scene/seat_data.h"
 #include "match/view/magic_card_effect_pre_viewer.h"
 #include "tables/match/map_table.h"
-//HUD
-//PRESENTERS
+// HUD
+// PRESENTERS
 
 namespace orvane::match {
 namespace {
@@ -40,7 +40,8 @@ int32_t TimingGroupOf(const RoomInfo& room) {
 
 void MoveToDrawingLayers(GamePlayer& seat) {
   seat.node()->SetLayerOfTree(seat.isLocalPlayer ? kBluePlayerLayer : kRedPlayerLayer);
-  for (const Ref<MaterialRenderer>& outline : seat.outLineMeshRender) outline->node()->SetLayerOfTree(kPlayerOutlineLayer);
+  for (const Ref<MaterialRenderer>& outline : seat.outLineMeshRender)
+    outline->node()->SetLayerOfTree(kPlayerOutlineLayer);
 }
 
 }  // namespace
@@ -53,7 +54,8 @@ void OrvaneGame::OnSceneEnabled(const Entry& entry) {
   randomSeed = room.RandomSeed;
   m_sendedErrorMailType.clear();
   trackingManager = std::make_unique<OrvaneGameTrackingManager>(kTrackerCapacity, randomSeed, room.MapId);
-  MainController::Instance().matchErrorReporter = {this, [this](const std::string& report) { SendErrorLogToMail(ErrorSendType::ErrorLogInGame, report); }};
+  MainController::Instance().matchErrorReporter = {
+      this, [this](const std::string& report) { SendErrorLogToMail(ErrorSendType::ErrorLogInGame, report); }};
   InitNetwork();
 
   gameUi = AssetManager::CreateObject<InGameUi>(InGameUi::kPath, entry.uiRootTm);
@@ -68,10 +70,11 @@ void OrvaneGame::OnSceneEnabled(const Entry& entry) {
 void OrvaneGame::RequestArenaMatchPlay() {
   const PlayerInfoPtr local = MainController::Instance().roomInfo.FindLocalPlayer();
   if (!local) return;
-  GameServer().RequestArenaMatchPlay({.matchType = protocol::MatchType::VS, .playGuid = local->playGUID}, {this, [this](const auto& response) {
-    m_isReceivedArenaMatchPlayPacket = response.ok();
-    if (!response.ok()) CallAfter(0, {this, &OrvaneGame::RequestArenaMatchPlay});
-  }});
+  GameServer().RequestArenaMatchPlay({.matchType = protocol::MatchType::VS, .playGuid = local->playGUID},
+                                     {this, [this](const auto& response) {
+                                        m_isReceivedArenaMatchPlayPacket = response.ok();
+                                        if (!response.ok()) CallAfter(0, {this, &OrvaneGame::RequestArenaMatchPlay});
+                                      }});
 }
 
 Routine OrvaneGame::InitializeGame(RoomInfo room) {
@@ -99,13 +102,16 @@ Routine OrvaneGame::InitPoolingObject(RoomInfo room) {
     co_await Completion([&](Action done) { AssetManager::LoadPoolTableObjectsAsync(usage, "", done); });
   }
   for (const tables::MapBlockSkin& skin : Tables().mapTable().records_MapBlockSkin) {
-    const tables::CharacterInfo* monster = skin.id == room.MapId && skin.monsterID != 0 ? FindMonsterInfo(skin.monsterID) : nullptr;
+    const tables::CharacterInfo* monster =
+        skin.id == room.MapId && skin.monsterID != 0 ? FindMonsterInfo(skin.monsterID) : nullptr;
     if (!monster) continue;
-    co_await Completion([&](Action done) { AssetManager::LoadPoolTableObject(PoolUsage::InGameMonster, monster->prefabFile, done); });
+    co_await Completion(
+        [&](Action done) { AssetManager::LoadPoolTableObject(PoolUsage::InGameMonster, monster->prefabFile, done); });
   }
   for (const PlayerInfoPtr& seat : room.Players) {
     co_await Completion([&](Action done) {
-      AssetManager::LoadPoolTableObjects(PoolUsage::Character, std::to_string(seat->characterId), kHeroAssetsPerFrame, done);
+      AssetManager::LoadPoolTableObjects(PoolUsage::Character, std::to_string(seat->characterId), kHeroAssetsPerFrame,
+                                         done);
     });
   }
 }
@@ -124,7 +130,8 @@ bool OrvaneGame::CreateMap(const RoomInfo& room) {
 bool OrvaneGame::CreateRules() {
   gameStateManager = std::make_unique<GameStateManager>(this);
   gameLogic = std::make_unique<OrvaneGameLogic>(this);
-  ruleManagerData = gameLogic->Initialize(randomSeed, {gameStateManager.get(), &GameStateManager::OnEvent}, {this, &OrvaneGame::OnRuleManagerUnpressedError});
+  ruleManagerData = gameLogic->Initialize(randomSeed, {gameStateManager.get(), &GameStateManager::OnEvent},
+                                          {this, &OrvaneGame::OnRuleManagerUnpressedError});
   if (!ruleManagerData) return false;
   m_tutorialData = CurrentGameMode() == GameMode::Tutorial ? gameLogic->InitTutorialData() : nullptr;
   return true;
@@ -147,8 +154,10 @@ GamePlayer* OrvaneGame::AppendGamePlayer(const PlayerInfo& playerInfo) {
   if (!seat.problem.empty()) return refuse(seat.problem);
 
   const rules::TutorialInGameCharacterData* script = nullptr;
-  if (m_tutorialData) script = playerInfo.isLocalPlayer ? &m_tutorialData->myCharacterData : &m_tutorialData->aiCharacterData;
-  rules::Player* player = gameLogic->AppendPlayer(playerInfo.playerNumber, playerInfo.playerNumber, seat.fort->skill1, seat.account, *seat.hero, *seat.skin, script);
+  if (m_tutorialData)
+    script = playerInfo.isLocalPlayer ? &m_tutorialData->myCharacterData : &m_tutorialData->aiCharacterData;
+  rules::Player* player = gameLogic->AppendPlayer(playerInfo.playerNumber, playerInfo.playerNumber, seat.fort->skill1,
+                                                  seat.account, *seat.hero, *seat.skin, script);
   if (!player) return refuse(fmt::format("> fail to find base skill.. id : {}", seat.fort->skill1));
 
   auto* avatar = AssetManager::CreateObject<GamePlayer>(seat.skin->prefabPath, node());
@@ -166,7 +175,6 @@ void OrvaneGame::CreatePresenters() {
   blockStuffApplier = std::make_unique<GameBlockStuffManager>(this);
   baseSkillProcessor = std::make_unique<BaseSkillProcessor>(this);
   skillJobManager = std::make_unique<SkillJobManager>(this);
-  statusEffectJobManager = std::make_unique<StatusEffectJobManager>(this);
   cardOwnFuncManager = std::make_unique<GameCardOwnFuncManager>(this);
   magicCardEffectPreviewer = node()->GetOrAdd<MagicCardEffectPreViewer>();
   gamePrisonManager = node()->GetOrAdd<GamePrisonManager>();
@@ -182,7 +190,8 @@ Routine OrvaneGame::InitializeGamePost() {
 
   gameUi->Initialize(this, GetLocalPlayer()->PlayerNumber());
   gameUi->onGameExit.Add(this, &OrvaneGame::RequestExitGame);
-  gameUi->viewUi->onPointerEnterOnPlayerCard.Add(magicCardEffectPreviewer, &MagicCardEffectPreViewer::OnPointerEnterOnCard);
+  gameUi->viewUi->onPointerEnterOnPlayerCard.Add(magicCardEffectPreviewer,
+                                                 &MagicCardEffectPreViewer::OnPointerEnterOnCard);
   gameUi->ShowDisconnectImage(false);
   gameUi->EnableSurrenderButton(false);
   IsDisconnectedRelayNetwork = false;
@@ -242,7 +251,10 @@ std::optional<bool> OrvaneGame::CheckEscapeScene() {
 }
 
 void OrvaneGame::OnRuleManagerUnpressedError(const rules::InvalidRuleEventPtr& invalidRuleEvent) {
-  const std::string text = invalidRuleEvent ? fmt::format("Type:{} Value:{} Desc:{}", EnumName(invalidRuleEvent->errorType), invalidRuleEvent->errorValue, invalidRuleEvent->errorDesc) : "Unknown RuleManagerError";
+  const std::string text = invalidRuleEvent
+                               ? fmt::format("Type:{} Value:{} Desc:{}", EnumName(invalidRuleEvent->errorType),
+                                             invalidRuleEvent->errorValue, invalidRuleEvent->errorDesc)
+                               : "Unknown RuleManagerError";
   behaviourTracker().AddTrackerElement_Error(ErrorType::RuleManagerError, 0, text);
   SendErrorLogToMail(ErrorSendType::RuleManagerError);
   ShowLogicError();
