@@ -3,9 +3,13 @@
 #include <array>
 #include <cstdlib>
 
+#include "authoring/support/edited_tables.h"
 #include "core/lists.h"
 #include "core/log.h"
 #include "server/support/test_world.h"
+#include "tables/const_data_table.h"
+#include "tables/match/base_info_table.h"
+#include "tables/match/character_info_table.h"
 
 namespace orvane::test {
 namespace {
@@ -14,6 +18,24 @@ using namespace protocol;
 using namespace std::chrono_literals;
 
 using Link = std::optional<TestLink> TestPlayer::*;
+
+// A sheet edit that leaves only one of the units enabled.
+std::string EnableOnly(tables::ConstEnumType defaultUnit, const auto& units) {
+  const uint32_t kept = tables::StarterTables().constDataTable().FindConstValueToUint(defaultUnit);
+  std::string csv = "id,isEnable";
+  for (const auto* unit : units) csv += fmt::format("\n{},{}", unit->id, unit->id == kept);
+  return csv;
+}
+
+// Most of a run's time goes into reading and writing accounts, so they are kept small.
+const tables::DataTable& OneHeroAndFort() {
+  using enum tables::ConstEnumType;
+  const tables::DataTable& all = tables::StarterTables();
+  static const auto few =
+      EditedTables({{"CharacterInfo", EnableOnly(DEFAULT_HERO_ID, all.characterInfoTable().characterInfoView)},
+                    {"BaseInfo", EnableOnly(DEFAULT_BASE_ID, all.baseInfoTable().baseInfoView)}});
+  return *few;
+}
 
 struct FuzzedRequest {
   Link link;
@@ -55,7 +77,9 @@ class OperationsFuzzer {
       case Action::Drop: return (m_input.ConsumeBool() ? player.match : player.relay).reset();
       case Action::Wait:
         m_world.calendarShift += TimeSpan::FromMinutes(m_input.ConsumeIntegral<uint8_t>());
-        return m_world.Pass(11s);
+        // One leap, short of the silence that ends a connection.
+        m_world.now += 11s;
+        return;
       case Action::Win: Reconnect(player); player.Play(MatchResult::Win);
     }
   }
@@ -114,7 +138,7 @@ class OperationsFuzzer {
   }
 
   FuzzedDataProvider m_input;
-  TestWorld m_world{{.switches = {.botWait = 1s}}};
+  TestWorld m_world{{.tables = &OneHeroAndFort(), .switches = {.botWait = 1s}}};
   std::array<TestPlayer*, 2> m_players{&m_world.AddPlayer(), &m_world.AddPlayer()};
   CS_ARENA_MATCH_READY m_lineUp = m_players[0]->LineUp();
 };

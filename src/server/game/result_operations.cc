@@ -72,9 +72,11 @@ SC_ARENA_MATCH_RESULT LastResult(Call& call) {
 SC_ARENA_MATCH_RESULT ReportResult(Call& call, const CS_ARENA_MATCH_RESULT& report) {
   Account& account = call.account;
   Require(report.result <= MatchResult::Draw, "A match ends in a win, a defeat or a draw.");
-  if (!report.playGuid.empty() && report.playGuid == account.lastSettlement.playGuid) return LastResult(call);
-  Require(account.openMatch.isPlayed && report.playGuid == account.openMatch.playGuid,
-          ErrorCode::VS_MATCH_RESULT_MISMATCH_PLAYGUID);
+  if (!account.openMatch.isPlayed || report.playGuid != account.openMatch.playGuid) {
+    Require(!report.playGuid.empty() && report.playGuid == account.lastSettlement.playGuid,
+            ErrorCode::VS_MATCH_RESULT_MISMATCH_PLAYGUID);
+    return LastResult(call);
+  }
 
   const Place place = call.world.rooms.Find(report.playGuid);
   const bool won = IsWin(place, report.result);
