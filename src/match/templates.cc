@@ -2,11 +2,15 @@
 
 #include "engine/scene/template.h"
 #include "match/art/art_templates.h"
+#include "match/board/templates/board_templates.h"
 #include "match/scene/orvane_game.h"
 
 namespace orvane::match {
 
-void AddMatchTemplates() { AddArtTemplates(); }
+void AddMatchTemplates() {
+  AddArtTemplates();
+  AddBoardTemplates();
+}
 
 void RegisterMatch() {
   AddMatchTemplates();

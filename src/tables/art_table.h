@@ -34,13 +34,45 @@ struct HeroArt {
   ORVANE_COLUMN(std::string, mpEffect);
 };
 
-/// The templates of effects and heroes. It is built in, so that they can be registered before anything is downloaded.
+/// The builders of what stands on the board; docs/board.md says what each does.
+ORVANE_ENUM(BoardPiece, int32_t, Pickup, Chest, Dealer, Magic, Trap, Monster, Fort);
+
+/// The template of one piece.
+struct BoardArt {
+  ORVANE_RECORD();
+  ORVANE_COLUMN(std::string, path, .key = true);
+  ORVANE_COLUMN(BoardPiece, piece);
+  ORVANE_COLUMN(float, height);
+  ORVANE_COLUMN(std::string, glyph);  // Without one it shows the picture of the row that names its path.
+};
+
+/// The scenery of one map. Colours are "#rrggbb".
+struct MapArt {
+  ORVANE_RECORD();
+  ORVANE_COLUMN(std::string, path, .key = true);
+  ORVANE_COLUMN(std::string, ground);
+  ORVANE_COLUMN(std::string, soil);
+  ORVANE_COLUMN(std::string, road);
+  ORVANE_COLUMN(std::string, water);
+  ORVANE_COLUMN(std::string, sky);
+  ORVANE_COLUMN(std::string, sun);
+  ORVANE_COLUMN(std::string, motes);
+  ORVANE_COLUMN(bool, isNight);
+  // Emoji separated by ";", used in turn.
+  ORVANE_COLUMN(std::string, trees);
+  ORVANE_COLUMN(std::string, plants);
+};
+
+/// The templates of effects, heroes, maps and pieces. It is built in, so that they can be registered before anything is
+/// downloaded.
 class ArtTable final : public LoadableTable {
  public:
   static constexpr std::string_view kAssetName = "ArtTable";
 
   std::vector<EffectArt> records_EffectArt;
   std::vector<HeroArt> records_HeroArt;
+  std::vector<BoardArt> records_BoardArt;
+  std::vector<MapArt> records_MapArt;
 
  private:
   void ListSheets(SheetList& sheets) override;

@@ -34,7 +34,7 @@ class GameBlockNormal : public Component {
   Animator* animator() const { return node()->FindBelow<Animator>(Search::kAll); }
 
   void Init(MapLoader* mapLoader);
-  void Show();
+  void Show() { SetActive(true); }
   void Hide() { SetActive(false); }
   void SetAnimCondition(std::string_view trigger);
   void LookAtCamera(LookAtType lookType, GamePlayer* player);
@@ -42,7 +42,6 @@ class GameBlockNormal : public Component {
 
  private:
   virtual void OnInit() {}
-  virtual void OnShow() {}
   virtual Routine OnPlayerArrived(Action onAttack, Action onShowEnd);
 
   Routine StartToPlayerArrived(Ref<GamePlayer> player, Action onAttack, Action onShowEnd);

@@ -8,6 +8,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/pointer.h"
 #include "match/board/block_stuff_info.h"
+#include "match/fwd.h"
 #include "rules/board/block_info.h"
 #include "tables/match/base_skill_table.h"
 
@@ -21,8 +22,6 @@ class MouseDownEventChecker;
 namespace orvane::match {
 
 class GameBlockNormal;
-class MapLoader;
-class OrvaneGame;
 struct CharacterSoundInfo;
 
 using BlockAction = Callback<void(GameBlock*)>;
@@ -30,7 +29,7 @@ using BlockAction = Callback<void(GameBlock*)>;
 /// One block as the player sees it: its slab, what stands and lies on it, and its highlights and marks.
 class GameBlock final : public Component, public ui::PressHandler, public ui::ClickHandler {
  public:
-  enum class SelectEffectType { Green, Red, Max };
+  using SelectEffectType = match::SelectEffectType;
   using BlockStuffInfo = match::BlockStuffInfo;
 
   /// Where the highlight goes; without it, where the slab is.
@@ -43,8 +42,8 @@ class GameBlock final : public Component, public ui::PressHandler, public ui::Cl
   /// Shown until somebody arrives.
   Ref<Node> removeEffectPrefab;
   Ref<Animator> blockActiveAnim;
-  /// The block has been used up and is plain road now.
-  Signal<> onUsed;
+  /// It has been given its record, or has been used up.
+  Signal<> onInfoChanged;
 
   void Init(float pressHeight, GamePlayer* baseOwnerPlayer, BlockAction onPress, BlockAction onRelease);
   void SetInfo(rules::BlockInfo* blockInfo, MapLoader* mapLoader);
@@ -60,8 +59,8 @@ class GameBlock final : public Component, public ui::PressHandler, public ui::Cl
   /// What the block was when this view was made.
   const tables::BlockProperty* blockProperty() const { return m_blockProperty; }
   const CharacterSoundInfo* decoBlockSoundInfo() const;
-  /// Where avatars stand.
-  Vec3 GetTopPos() const { return node()->position(); }
+  /// Where avatars stand, even while it dips.
+  Vec3 GetTopPos() const;
   bool IsBasecampOfPlayer(const GamePlayer* player) const;
   bool isBlockBasePortal() const;
   Vec3 GetBlockSize(bool multipleScale) const;
@@ -130,9 +129,10 @@ class GameBlock final : public Component, public ui::PressHandler, public ui::Cl
   const tables::BlockProperty* m_blockProperty = nullptr;
   Ref<Node> m_createdDecoObject;
   float m_pressHeight = 0.3f;
-  /// Set while the block is dipping.
+  /// Noted at its first dip, so that dips that overlap do not add up.
   std::optional<float> m_restHeight;
-  std::array<Ref<Node>, static_cast<size_t>(SelectEffectType::Max)> m_blockSelectableEffect;
+  /// By `SelectEffectType`.
+  std::array<Ref<Node>, 2> m_blockSelectableEffect;
   OrderedMap<uint32_t, BlockStuffInfoPtr> m_stuffObjects;
   BlockAction m_onPress;
   BlockAction m_onRelease;

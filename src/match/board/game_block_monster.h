@@ -2,7 +2,10 @@
 
 #include "match/board/block_decorations.h"
 #include "match/view/camera_cues.h"
-#include "rules/fwd.h"
+
+namespace orvane::rules {
+struct PlayerBlockEffectSpecialArg_Monster;
+}
 
 namespace orvane::inline engine {
 class MaterialRenderer;
@@ -52,9 +55,9 @@ class GameBlockMonster final : public GameBlockNormal {
 
  private:
   void OnInit() override;
-  void OnShow() override;
   Routine OnPlayerArrived(Action onAttack, Action onShowEnd) override;
 
+  bool CanPlay(std::string_view stateName) const;
   void AttackerWin();
   void OnMonsterHit(bool isPlayerWin);
   void OnMonsterAttackToPlayer();

@@ -114,25 +114,29 @@ class InGameCamera final : public Component {
   void SetCutInStateWithType(CutInType type) { m_isCutInPlaying = type != CutInType::Stop; }
 
  private:
-  void OnFrame() override;
+  void OnCreated() override { m_narrowFieldOfView = camera->fieldOfView; }
+  void OnFrame() override { FitToScreen(); }
 
   void FitToScreen();
+  void TakeOver();
   const Shot* AdmitShot(CameraActionType state, GameType type, const Action& onEnd) const;
   Vec3 TargetOf(const ActionCameraData& step, Node* subject) const;
   Tween StartStep(const ActionCameraData& step, Node* subject);
-  Routine CameraMoveUpdate(Ref<Node> subject, Shot shot, Action onEnd);
+  /// With `endsEarly` the last step counts as one that lets the caller go on.
+  Routine CameraMoveUpdate(Ref<Node> subject, Shot shot, bool endsEarly, Action onEnd);
   void StartAttackView(Ref<GamePlayer> player, Action onEnd);
   void SkillCameraUpdate(Ref<GamePlayer> player);
-  Vec3 GetTargetPos(const GamePlayer& player) const;
+  Vec3 GetTargetPos(const Node& attacker) const;
 
   Routine EffectCamera(CutInType type);
-  Routine FadeCutIn(bool isOpening, float vignette);
+  Routine FadeCutIn(bool isOpening, float vignette, float blur);
   void LiftBlockForCutIn(uint32_t blockNumber);
   void RestoreAfterCutIn();
 
   Ref<OrvaneGame> m_game;
   Ref<MapLoader> m_mapLoader;
   GameType m_gameType = GameType::Play;
+  float m_narrowFieldOfView = 0;
   Tween m_currentSequence;
   Tween m_attackApproach;
   Ref<Camera> m_atkCamera;

@@ -15,7 +15,6 @@ class Light;
 namespace orvane::match {
 
 class CameraFade;
-class EditorGameBlock;
 class MapSpecialEffectManager;
 
 /// Views are replaced when their block changes, so keep a block's number rather than one of these.
@@ -64,8 +63,9 @@ class MapLoader final : public Component {
   void CreateResources(const std::vector<GamePlayer*>& gamePlayers);
   void Clear();
 
+  const std::vector<Ref<GamePlayer>>& avatars() const { return m_avatars; }
   /// The board that the rules play on too; null before `SetMapData`.
-  rules::MapDataFile* mapData() const { return m_mapData.get(); }
+  const std::shared_ptr<rules::MapDataFile>& mapData() const { return m_mapData; }
   const tables::MapInfo* mapInfo() const { return m_mapData ? m_mapData->mapInfo : nullptr; }
   uint32_t maxBlockNumber() const { return m_mapData ? m_mapData->maxBlockNumber() : 0; }
   MapSpecialEffectManager* mapSpecialEffectManager() const { return m_mapSpecialEffectManager.get(); }
@@ -141,28 +141,36 @@ class MapLoader final : public Component {
  private:
   TemplatePtr GetBlockPrefab(const tables::BlockProperty& property, const GamePlayer* owner, int basicBlockIndex);
   GameBlock* CreateBlock(const tables::BlockProperty& property, GamePlayer* owner, int basicBlockIndex);
+  void PlaceBlock(GameBlock& block, rules::BlockInfo& record, bool isMirrored);
   void CreateFort(GameBlock& block, GamePlayer& owner);
   void DestroyBlock(GameBlock* block);
   GameBlock* Neighbour(uint32_t blockNumber, int step) const;
   GameBlocks BlocksExcept(const GameBlockPredicate& condition, const rules::BlockNumbers& exceptBlocks) const;
   GameBlock* ChooseBlinkTarget(GamePlayer& aiPlayer, GamePlayer& enemy, const rules::BlockNumbers& exceptBlocks) const;
-  GameBlocks StrongestBlocks(tables::BlockType kind) const;
-  void ArmSelection(const GameBlocks& blocks, const GameBlockPredicate& condition,
-                    GameBlock::SelectEffectType effectType, BlockAction onSelect);
+  GameBlocks StrongestBlocks(tables::BlockType kind, const rules::BlockNumbers& exceptBlocks) const;
+  void ArmSelection(const GameBlocks& blocks, const GameBlocks& offered, GameBlock::SelectEffectType effectType,
+                    BlockAction onSelect);
+  Routine SwitchCamera(RoutineHandle previous, float time, bool toAttackView, Action onEnd,
+                       Callback<void(CameraFade*)> onChangeCamera);
   void UseAttackLight(bool isAttackView);
 
-  // Shared only so that these types can stay undefined here.
   std::shared_ptr<rules::MapDataFile> m_mapData;
+  // Shared only so that its type can stay undefined here.
   std::shared_ptr<MapSpecialEffectManager> m_mapSpecialEffectManager;
   Ref<OrvaneGame> m_game;
+  std::vector<Ref<GamePlayer>> m_avatars;
   Ref<Camera> m_defaultCamera;
   Ref<Camera> m_currentSelectedCamera;
+  RoutineHandle m_cameraSwitch;
   Vec3 m_calculatedMapCenterPos = kZero3;
   std::map<uint32_t, Ref<GameBlock>> m_gameBlocks;
   bool m_blockSelectionMode = false;
   size_t m_portalListIdx = 0;
 };
 
+/// The careers that have a fort of their own, by its number.
+inline constexpr std::array<std::string_view, 7> kFortCareers{"Basic", "Dwarf",   "Paladin", "Firewizard",
+                                                              "Elfin", "Vampire", "Archer"};
 /// The fort of a career, for a seat whose fort names no model.
 std::string GetFortPrefabPath(std::string_view careerName);
 

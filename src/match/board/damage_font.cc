@@ -1,0 +1,120 @@
+#include "match/board/damage_font.h"
+
+#include "client/theme/kit.h"
+#include "core/lists.h"
+#include "engine/scene/chance.h"
+#include "engine/scene/clock.h"
+
+namespace orvane::match {
+namespace {
+
+constexpr float kDamageFontSize = 72;
+
+/// It pops up, stays a moment and fades.
+void BuildDamageFont(Node& root, DamageFontUI& number) {
+  theme::Kit ui(root);
+  number.damageText = ui.Label(theme::Colored(theme::Sized(theme::kBanner, kDamageFontSize), theme::kActionColor));
+  number.tweenAnims = {ScaleTo(number.damageText, 1, 0.25f).From(0.3f).SetEase(Ease::kOutBack),
+                       FadeTo(number.damageText, 0, 1).From(1.0f).SetEase(Ease::kInQuart)};
+}
+
+}  // namespace
+
+void AddDamageFontTemplates() {
+  for (const char* path : {DamageFontUI::kPath, DamageFontUI::kRaidPlayerPath}) {
+    AddTemplate(path, [](Node& root) { BuildDamageFont(root, *root.Add<DamageFontUI>()); });
+  }
+  AddTemplate(DamageFontUI_Rise::kPath, [](Node& root) {
+    auto* number = root.Add<DamageFontUI_Rise>();
+    number->sizeHeightHalf = kDamageFontSize / 2;
+    BuildDamageFont(root, *number);
+  });
+}
+
+void DamageFontUI::InitTweens() {
+  m_oriPosition = node()->localPosition();
+  for (const Tween& tween : tweenAnims) tween.OnComplete(nullptr).Pause();
+  const auto longest =
+      std::ranges::max_element(tweenAnims, {}, [](const Tween& tween) { return tween.delay() + tween.duration(); });
+  if (longest != tweenAnims.end()) longest->OnComplete({this, &DamageFontUI::OnCompleteTween});
+}
+
+void DamageFontUI::InitSize(int sizeIdx) {
+  m_lastFontScale = ValueAt(fontScale, sizeIdx, 1);
+  node()->SetLocalScale(m_lastFontScale);
+}
+
+void DamageFontUI::Show(int64_t damage) {
+  damageText->SetText(std::to_string(damage));
+  m_isShow = true;
+  for (const Tween& tween : tweenAnims) tween.Restart();
+}
+
+void DamageFontUI::ShowInRange(int64_t damage) {
+  node()->SetLocalPosition(
+      {m_oriPosition.x + RandomFloat(-rangeX, rangeX), m_oriPosition.y + RandomFloat(-rangeY, rangeY), 0});
+  Show(damage);
+}
+
+void DamageFontUI::OnCompleteTween() {
+  m_isShow = false;
+  node()->SetLocalPosition(kZero3);
+}
+
+void DamageFontUI_Rise::OnFrame() {
+  if (IsShow()) AddHeight(riseSpeed * DeltaTime());
+}
+
+DamageFontPool DamageFontPool::Create(std::string damageFontPath, ResourceTag rscTag, NodeArg parent, int poolCount) {
+  DamageFontPool pool;
+  pool.m_resourcePath = std::move(damageFontPath);
+  pool.m_resourceTag = rscTag;
+  for (int i = 0; i < poolCount; ++i) pool.AddNumber(parent);
+  return pool;
+}
+
+DamageFontUI* DamageFontPool::AddNumber(NodeArg parent) {
+  const Node* object = ResourceManager::CreateGameObject(m_resourcePath, parent, m_resourceTag);
+  auto* number = object ? object->Get<DamageFontUI>() : nullptr;
+  if (!number) return nullptr;
+  number->InitTweens();
+  m_damageFontUIs.emplace_back(number);
+  return number;
+}
+
+DamageFontUI* DamageFontPool::FindFree() const {
+  return FirstOrDefault(m_damageFontUIs, [](const Ref<DamageFontUI>& number) { return number && !number->IsShow(); })
+      .Get();
+}
+
+DamageFontUI* DamageFontPool::Get(NodeArg parent, int sizeIdx) {
+  DamageFontUI* number = FindFree();
+  if (!number) number = AddNumber(parent);
+  if (!number) return nullptr;
+  number->node()->SetParent(parent);
+  number->InitSize(sizeIdx);
+  return number;
+}
+
+float DamageFontPool::StackHeight() const {
+  const bool isBottomTaken = std::ranges::any_of(m_damageFontUIs, [](const Ref<DamageFontUI>& number) {
+    const auto rising = number.As<DamageFontUI_Rise>();
+    return rising && rising->IsShow() && rising->IsLowest;
+  });
+  if (!isBottomTaken || !m_lastRiseFont) return 0;
+  return m_lastRiseFont->node()->localPosition().y + m_lastRiseFont->HeightSpacing();
+}
+
+DamageFontUI_Rise* DamageFontPool::GetRise(NodeArg parent, int sizeIdx) {
+  const float base = StackHeight();
+  DamageFontUI* free = FindFree();
+  auto* number = dynamic_cast<DamageFontUI_Rise*>(free ? free : AddNumber(parent));
+  if (!number) return nullptr;
+  number->IsLowest = base <= 0;
+  number->InitSize(sizeIdx);
+  if (base > 0 || !free) number->AddHeight(base + number->HeightSpacing());
+  m_lastRiseFont = number;
+  return number;
+}
+
+}  // namespace orvane::match
