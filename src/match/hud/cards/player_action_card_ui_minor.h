@@ -1,0 +1,33 @@
+#pragma once
+
+#include "client/theme/kit.h"
+#include "tables/match/action_card_data_table.h"
+
+namespace orvane::match {
+
+/// An action card as it is printed, face up or face down. Every card of the HUD is one of these.
+///
+///     m_card = ui.Embed<PlayerActionCardUiMinor>(240.0f);
+class PlayerActionCardUiMinor final : public Component {
+ public:
+  /// Without a card the face is blank.
+  void SetCardData(const tables::ActionCardData* card, bool showBack = false);
+  void ShowBack(bool showBack);
+  /// Burns it away, from 0, whole, to 1.
+  void SetDissolve(float amount);
+
+  const tables::ActionCardData* actionCardData() const { return m_card; }
+  bool isShowBack() const { return backObj->activeSelf(); }
+
+  void Build(theme::Kit& ui, float width);
+
+ private:
+  void ShowDice();
+
+  const tables::ActionCardData* m_card = nullptr;
+  Ref<theme::GameCard> frontObj;
+  Ref<Node> backObj;
+  std::vector<Ref<ui::Image>> m_dice;
+};
+
+}  // namespace orvane::match
