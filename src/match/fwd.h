@@ -33,6 +33,6 @@ struct ProcessInfo;
 struct SkillInfo;
 
 /// The colour in which the blocks on offer are marked.
-enum class SelectEffectType { Green, Red };
+enum class SelectEffectType { Green, Red, Max };
 
 }  // namespace orvane::match

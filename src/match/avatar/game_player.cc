@@ -9,9 +9,12 @@
 #include "match/scene/orvane_game.h"
 #include "match/view/glows.h"
 #include "rules/effects/forts/base_skill_element.h"
-//HUD
-//RELAYS
-//HELPER
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
+#include "match/hud/head/game_player_info_3d.h"
+#include "match/hud/game_player_ui_event.h"
+#include "match/avatar/combat/game_player_motion_helper.h"
+#include "match/hud/game_player_ui_card_event.h"
 
 namespace orvane::match {
 namespace {
@@ -31,7 +34,7 @@ void GamePlayer::OnCreated() {
 
 void GamePlayer::OnDisabled() {
   // The cool-down dies with the avatar's other routines, and would leave the button off for good.
-  if (isLocalPlayer && game && game->gameUi) game->gameUi->optionUi->SetInteractiveEmotionButton(true);
+  if (isLocalPlayer && game && game->gameUi) game->gameUi->ViewUi->optionUi->SetInteractiveEmotionButton(true);
 }
 
 void GamePlayer::Initialize(rules::Player* rulePlayer, const PlayerInfo& seat, OrvaneGame* match) {
@@ -91,7 +94,7 @@ void GamePlayer::InitializeUIInfo(GamePlayerInfo2D* info2D, GamePlayerInfo3D* in
   PlayerInfo2D->SetActive(false);
 }
 
-void GamePlayer::SetPopupUiParent(Node* head, Node* effect) { PlayerInfo3D->SetTarget(head, effect); }
+void GamePlayer::SetPopupUiParent(Node* head, Node* effect) { PlayerInfo3D->SetFollwerObject(head, effect); }
 
 void GamePlayer::InitGame() {
   PlayerInfo2D->SetActive(true);
@@ -104,6 +107,7 @@ void GamePlayer::Clear() {
   StopRoutines();
   characterEffectInfo.Clear();
   AssetManager::DestroyGameObject(std::exchange(m_mpEffectGO, nullptr));
+  m_playerCage = nullptr;
   m_isDeadAnimPlayed = false;
 }
 
@@ -180,9 +184,9 @@ void GamePlayer::OnRecvEmotion(uint32_t emotionID) {
 
 void GamePlayer::StartEmoticonCoolTime() {
   if (!isLocalPlayer) return;
-  game->gameUi->optionUi->SetInteractiveEmotionButton(false);
+  game->gameUi->ViewUi->optionUi->SetInteractiveEmotionButton(false);
   m_emoticonCoolTimeCoroutine.Stop();
-  m_emoticonCoolTimeCoroutine = CallAfter(kEmoticonCoolTime, {this, [this] { game->gameUi->optionUi->SetInteractiveEmotionButton(true); }});
+  m_emoticonCoolTimeCoroutine = CallAfter(kEmoticonCoolTime, {this, [this] { game->gameUi->ViewUi->optionUi->SetInteractiveEmotionButton(true); }});
 }
 
 }  // namespace orvane::match

@@ -8,8 +8,11 @@
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 #include "rules/engine/choices.h"
-//HUD
-//RELAYS
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
+#include "match/hud/head/game_player_info_3d.h"
+#include "match/avatar/moves/game_prison.h"
+#include "match/hud/game_player_ui_event.h"
 
 namespace orvane::match {
 namespace {
@@ -34,7 +37,7 @@ int32_t ClientsInMatch() {
 bool GamePlayer::OpenDecision(PlayerBehaviourState state, float surrenderDelay) {
   m_behaviourState = state;
   if (CheckAndRunSurrender(surrenderDelay)) return false;
-  if (isLocalPlayer && state != PlayerBehaviourState::WaitTurnEnd) game->gameUi->EnableSurrenderButton(true);
+  if (isLocalPlayer && state != PlayerBehaviourState::WaitTurnEnd) game->gameUi->ViewUi->SetEnableSurrenderButton(true);
   return true;
 }
 
@@ -42,7 +45,7 @@ void GamePlayer::CloseDecision() {
   m_behaviourState = PlayerBehaviourState::Processing;
   m_waitForBehaviourCoroutine.Stop();
   game->StopWaitingGameMessage();
-  game->gameUi->EnableSurrenderButton(false);
+  game->gameUi->ViewUi->SetEnableSurrenderButton(false);
   game->gameUi->CloseGameExitPopup();
 }
 
@@ -61,27 +64,27 @@ void GamePlayer::WaitForPlayerBehaviour(float waitingSeconds, GamePlayer* awaite
 
 void GamePlayer::ShowPrompt(const std::string& text) const { game->gameUi->ShowGameMessage(text, true, kPromptDelay); }
 
-void GamePlayer::StopTurnTimer() const { PlayerInfo2D->TimeSlider->Stay(true); }
+void GamePlayer::StopTurnTimer() const { PlayerInfo2D->timeSlider->Stay(true); }
 
 void GamePlayer::BehaviourTurn(bool canSelectCard, const std::vector<int>& prisonExitNumbers, rules::BailState bailState, OnSelectTurnCard onSelectCard) {
   IsInPrisonOnTurnStart = player->IsInPrison();
   canSelectCardThisTurn = canSelectCard;
   PromptTurn();
   if (CannotJoinRoom()) {
-    game->gameUi->cardHub()->DisableSelectCard(this);
+    game->gameUi->cardHub()->DisablePlayerCardSelection(this);
     const Action leave = {game, &OrvaneGame::ExitGame};
     MessageDialog::DoModal(NetworkManager::relayNetworkInstance()->cannotJoinRoomErrorString(), "", BtnType::Ok, leave, leave);
     return;
   }
 
   uiEvent->UIEventTurn();
-  PlayerInfo3D->ShowPlayerSelecting(SelectingType::Card);
+  PlayerInfo3D->ShowPlayerSelecting(SelectType::Card);
   const Callback<void(const SelectCardMsg&)> onChosen = {this, [=, this](const SelectCardMsg& choice) {
     EndTurnPrompt();
     onSelectCard(choice.cardID, choice.cardUniqueNumber, choice.selectCardState);
   }};
   if (!canSelectCard) {
-    game->gameUi->cardHub()->DisableSelectCard(this);
+    game->gameUi->cardHub()->DisablePlayerCardSelection(this);
     CallAfter(kNoChoiceSeconds, {this, [=, this] {
       CloseDecision();
       EndTurnPrompt();
@@ -108,7 +111,7 @@ void GamePlayer::PromptTurn() {
 
 void GamePlayer::EndTurnPrompt() {
   game->gameUi->HideBailButton();
-  game->gameUi->cardHub()->TurnEffectOff(this);
+  game->gameUi->cardHub()->DisablePlayerCardsTurnEffectAll(this);
   PlayerInfo3D->HidePlayerSelecting();
 }
 
@@ -152,12 +155,12 @@ void GamePlayer::BehaviourBuyDealerItem(int32_t numActivateCards, int32_t discou
 
 void GamePlayer::VisitDealer(const DealerVisit& visit, OnSelectItem onSelectItem) {
   const auto leave = [=, this](const BuyDealerItemMsg& deal) {
-    PlayerInfo3D->ShowItemSelecting(false);
+    PlayerInfo3D->HideItemSelecting();
     onSelectItem(deal.buyItemIDs, player->cardHand.FindOwnPlayerCardsWithTuples(deal.sellItemIDs));
   };
   if (visit.canDeal() && !OpenDecision(PlayerBehaviourState::BuyDealerItem)) return;
 
-  PlayerInfo3D->ShowItemSelecting(true);
+  PlayerInfo3D->ShowItemSelecting();
   m_playerBehaviour->BuyDealerItem(visit, {this, [=, this] {
     CloseDecision();
     leave({});
@@ -253,7 +256,7 @@ void GamePlayer::TurnExitPrison(const std::vector<int>& prisonExitNumbers, bool 
 void GamePlayer::CheckPrison() {
   if (!player->IsInPrison()) return;
   PlayerInfo2D->ShowCharacterMessage(Speech::FailToExitPrison);
-  PlayCageExitFail();
+  if (m_playerCage) m_playerCage->ExitFail();
 }
 
 void GamePlayer::LookAtNextBlock() { LookAt(game->mapLoader->GetNextBlock(player->BlockNumber)); }

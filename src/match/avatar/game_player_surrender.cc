@@ -6,7 +6,9 @@
 #include "match/flow/game_state_manager.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
-//HUD
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
+#include "match/hud/head/game_player_info_3d.h"
 
 namespace orvane::match {
 namespace {
@@ -51,16 +53,18 @@ Routine GamePlayer::ProcessSurrender(float delayTime) {
   game->StopWaitingGameMessage();
   co_await Seconds(delayTime);
 
-  game->gameUi->cardHub()->DisableSelectCard(this);
-  game->gameUi->cardHub()->DisableAllCards(this);
-  game->gameUi->viewUi->PlayerTurnEnd(this);
-  PlayerInfo3D->HideAll();
+  game->gameUi->cardHub()->DisablePlayerCardSelection(this);
+  game->gameUi->cardHub()->DisablePlayerCardsForceAll(this);
+  game->gameUi->ViewUi->PlayerTurnEnd(this);
+  PlayerInfo3D->HideAllEffectUI();
+  PlayerInfo3D->HideAllStateUI();
+  PlayerInfo3D->HideAllHeadEffectUI();
   Loading::Instance().Hide();
   co_await PlayerInfo2D->ShowSurrenderWindow();
 
   game->gameUi->CloseGameExitPopup();
   const rules::BehaviourResultPtr blow = player->BehaviourTakeCannotDefenseDamage(rules::SkillProcessTiming::Surrender, player->HP.Value(), /*checkRevival=*/false);
-  co_await Completion([&](Action done) { HitBy(blow->skillResult, done); });
+  co_await Completion([&](Action done) { HitBy({.skillResult = blow->skillResult}, done); });
 
   game->gameMessageSync->Reset();
   game->CurrentTurnPlayer->CancelTurn();
@@ -107,7 +111,7 @@ Routine GamePlayer::ShowWaitingGameMessage() {
       ForceOnSurrender();
       co_return;
     }
-    game->gameUi->ChangeGameMessageText(text);
+    game->gameUi->ModifyGameMessage(text);
     co_await Seconds(1);
   }
   game->StopWaitingGameMessage();

@@ -12,7 +12,7 @@
 #include "client/theme/texts.h"
 #include "client/toolbox/play_speed_changer.h"
 #include "match/avatar/game_player.h"
-#include "match/board/game_base_camp.h"
+#include "match/avatar/forts/game_base_camp.h"
 #include "match/board/in_game_camera.h"
 #include "match/board/map_loader.h"
 #include "match/flow/game_state_manager.h"
@@ -22,8 +22,12 @@
 #include "match/scene/seat_data.h"
 #include "match/view/magic_card_effect_pre_viewer.h"
 #include "tables/match/map_table.h"
-// HUD
-// PRESENTERS
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
+#include "match/avatar/moves/game_prison.h"
+#include "match/avatar/skills/skill_job_manager.h"
+#include "match/avatar/blockstuff/game_block_stuff_manager.h"
+#include "match/avatar/forts/base_skill_processor.h"
 
 namespace orvane::match {
 namespace {
@@ -36,12 +40,6 @@ int32_t TimingGroupOf(const RoomInfo& room) {
   for (const PlayerInfoPtr& seat : room.Players) highestScore = std::max(highestScore, seat->score);
   const tables::Rank* rank = Tables().rankModeTable().FindRankInfoWithPoint(ToInt(highestScore));
   return rank ? rank->timeGroup : 0;
-}
-
-void MoveToDrawingLayers(GamePlayer& seat) {
-  seat.node()->SetLayerOfTree(seat.isLocalPlayer ? kBluePlayerLayer : kRedPlayerLayer);
-  for (const Ref<MaterialRenderer>& outline : seat.outLineMeshRender)
-    outline->node()->SetLayerOfTree(kPlayerOutlineLayer);
 }
 
 }  // namespace
@@ -123,7 +121,7 @@ bool OrvaneGame::CreateMap(const RoomInfo& room) {
 
   // Each player sees their own fort in the same corner.
   const PlayerInfoPtr local = room.FindLocalPlayer();
-  mapLoader->blockRootTm->SetLocalEuler({0, local && local->playerNumber == 1 ? 0 : 180, 0});
+  mapLoader->blockRootTm()->SetLocalEuler({0, local && local->playerNumber == 1 ? 0 : 180, 0});
   return mapLoader->SetMapData(map);
 }
 
@@ -182,30 +180,32 @@ void OrvaneGame::CreatePresenters() {
 
 Routine OrvaneGame::InitializeGamePost() {
   co_await NextFrame();
-  mapLoader->CreateResources(gamePlayers);
+  std::vector<GamePlayer*> seats;
+  for (const Ref<GamePlayer>& seat : gamePlayers) seats.push_back(seat.Get());
+  mapLoader->CreateResources(seats);
   for (const Ref<GamePlayer>& seat : gamePlayers) {
     if (seat->gameBaseCamp) seat->gameBaseCamp->EnableBoost(seat->player->accountOwnData.IsBaseBoost);
   }
   if (isTutorialGame()) co_await InitializeFirstGraphicSetting();
 
-  gameUi->Initialize(this, GetLocalPlayer()->PlayerNumber());
+  gameUi->Initialize(this);
   gameUi->onGameExit.Add(this, &OrvaneGame::RequestExitGame);
-  gameUi->viewUi->onPointerEnterOnPlayerCard.Add(magicCardEffectPreviewer,
+  gameUi->ViewUi->onPointerEnterOnPlayerCard.Add(magicCardEffectPreviewer,
                                                  &MagicCardEffectPreViewer::OnPointerEnterOnCard);
-  gameUi->ShowDisconnectImage(false);
-  gameUi->EnableSurrenderButton(false);
+  gameUi->SetEnableDisconnectImage(false);
+  gameUi->ViewUi->SetEnableSurrenderButton(false);
   IsDisconnectedRelayNetwork = false;
   BindRelayEvents();
 
   for (const Ref<GamePlayer>& seat : gamePlayers) {
     seat->Hide();
-    MoveToDrawingLayers(*seat);
+    seat->node()->SetLayerOfTree(seat->isLocalPlayer ? kFirstPlayerLayer : kSecondPlayerLayer);
   }
   ClientData::Instance().resultBattleInfo.InitBattleInfoData();
   RefreshGameCamera();
   magicCardEffectPreviewer->Init(this);
-  gamePrisonManager->Initialize();
-  gameUi->optionUi->SetInteractiveEmotionButton(true);
+  gamePrisonManager->Init();
+  gameUi->ViewUi->optionUi->SetInteractiveEmotionButton(true);
 }
 
 Routine OrvaneGame::InitializeConnectRelayNetwork() {
@@ -217,7 +217,7 @@ Routine OrvaneGame::InitializeConnectRelayNetwork() {
     return relay->netStatus() == RelayNetwork::NetworkStatus::Ready && m_isReceivedArenaMatchPlayPacket &&
            Count(relay->playerJoinRoom) >= (IsAgainstPerson() ? 2 : 1);
   });
-  if (CannotJoinRoom()) gameUi->ShowDisconnectImage(true);
+  if (CannotJoinRoom()) gameUi->SetEnableDisconnectImage(true);
 }
 
 /// A routine, so that the rules step after the frame's messages have been filed.
@@ -280,7 +280,6 @@ void OrvaneGame::OnSceneDisabled(SceneType /*nextSceneType*/) {
 void OrvaneGame::ClearGame() {
   if (gamePrisonManager) gamePrisonManager->Clear();
   if (magicCardEffectPreviewer) magicCardEffectPreviewer->Clear();
-  if (blockStuffApplier) blockStuffApplier->Clear();
   if (gameUi) gameUi->Clear();
   if (mapLoader) mapLoader->Clear();
   for (const Ref<GamePlayer>& seat : std::exchange(gamePlayers, {})) {

@@ -4,7 +4,7 @@
 #include "match/avatar/game_player.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
-//HUD
+#include "match/hud/in_game_ui.h"
 
 namespace orvane::match {
 namespace {
@@ -108,13 +108,13 @@ void OrvaneGame::ProcessRemotePlayerOut(GamePlayer* outPlayer) {
 
 void OrvaneGame::OnDisconnectedRelayNetwork() {
   if (!IsRelayedMatch()) return;
-  gameUi->ShowDisconnectImage(true);
+  gameUi->SetEnableDisconnectImage(true);
   AddTrackerElementProcessing(ProcessType::MyNetworkDisconnect, GetLocalPlayer());
   IsDisconnectedRelayNetwork = true;
 }
 
 void OrvaneGame::OnReconnectedRelayNetwork() {
-  gameUi->ShowDisconnectImage(false);
+  gameUi->SetEnableDisconnectImage(false);
   AddTrackerElementProcessing(ProcessType::MyNetworkReconnect, GetLocalPlayer());
   IsDisconnectedRelayNetwork = false;
 }

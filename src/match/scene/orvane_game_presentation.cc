@@ -4,8 +4,10 @@
 #include "match/board/map_loader.h"
 #include "match/scene/orvane_game.h"
 #include "match/view/magic_card_effect_pre_viewer.h"
-//HUD
-//PRESENTERS
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
+#include "match/avatar/blockstuff/game_block_stuff_manager.h"
+#include "match/avatar/forts/base_skill_processor.h"
 
 namespace orvane::match {
 namespace {
@@ -118,16 +120,16 @@ void OrvaneGame::ResetPlayerPostDeadTimer() {
   for (const Ref<GamePlayer>& seat : gamePlayers) seat->ResetPostDeadTimer();
 }
 
-void OrvaneGame::ShowSelectedMagicInfoEffect(GamePlayer* player, uint32_t magicCardID, Action onEnd) {
+void OrvaneGame::ShowSelectedMagicInfoEffect(GamePlayer* /*player*/, uint32_t magicCardID, Action onEnd) {
   const tables::MagicData* magic = Tables().magicDataTable().FindMagicData(magicCardID);
   if (!magic) return onEnd();
-  gameUi->ShowSelectedMagicCard(player, magic, std::move(onEnd));
+  gameUi->ShowSelectedMagicCard(magic, std::move(onEnd));
 }
 
 void OrvaneGame::CheckAndShowTutorialTip(tables::TutorialTable::OutputTiming outputTiming) {
   if (!m_tutorialData) return;
   const tables::TutorialTip* tip = m_tutorialData->tutorialTable.FindTipsWithBehaviourCountAndTiming(BehaviourCount, outputTiming);
-  if (tip) gameUi->ShowTutorialTip(tip);
+  if (tip) gameUi->tutorialTipUi->ShowTipUI(tip);
 }
 
 void OrvaneGame::OnUseCardInBlock(GamePlayer* player, uint32_t targetBlockNumber) {

@@ -1,7 +1,7 @@
 #include "match/avatar/game_player.h"
 #include "match/flow/orvane_game_logic.h"
 #include "match/scene/orvane_game.h"
-//HUD
+#include "match/hud/in_game_ui.h"
 
 namespace orvane::match {
 
@@ -34,8 +34,8 @@ void OrvaneGame::RequestLevelupEnhance(GamePlayer* player, uint32_t skillSlotNum
   const auto onAnswer = [=, this](const auto& answer) {
     gameUi->LevelUp(player, skillSlotNumber);
     if (const rules::LevelModifyResultPtr change = answer->levelUpModifyResult) {
-      ShowAppliedSkills(this, change->skillResult);
-      ModifyStatusEffectUIAllPlayers(change->statusEffectResult);
+      if (change->skillResult) gameUi->ShowAppliedSkillInfo(change->skillResult->appliedSkillInfoList);
+      ModifyStatusEffectUIAllPlayers(change->seResult);
       ProcessModifyBlockStuffs(change->skillLevModifyBSResults);
       ProcessModifyBlockStuffs(change->levelUpModifyBSResults);
     }

@@ -6,13 +6,14 @@
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 #include "rules/engine/choices.h"
-//HUD
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
 
 namespace orvane::match {
 
 bool OrvaneGame::DidGameEnd() const { return gameStateManager && gameStateManager->currentStateType() == GameStateType::End; }
 
-int32_t OrvaneGame::TurnCount() const { return gameUi ? gameUi->TurnCount() : 0; }
+int32_t OrvaneGame::TurnCount() const { return gameUi ? gameUi->PlayerUi->TurnCount() : 0; }
 
 GamePlayer* OrvaneGame::SetPlayerTurn(uint32_t playerNumber, uint32_t curBehaviourCount, const tables::TutorialFlow* tutorialFlow) {
   curTutorialFlow = tutorialFlow;
@@ -34,7 +35,7 @@ void OrvaneGame::SelectBlockWithSpecificBlocks(const rules::BlockNumbers& specif
     mapLoader->DisableBlockSelect();
     onSelect(nullptr);
   }});
-  mapLoader->EnableBlockSelectWithSpecificBlocks(specificBlocks, effectType, {this, [=, this](GameBlock* block) {
+  mapLoader->EnableBlockSelectWithSpecificBlocks(specificBlocks, nullptr, effectType, {this, [=, this](GameBlock* block) {
     gameUi->HideTimeLimit();
     onSelect(block);
   }});
@@ -70,7 +71,7 @@ void OrvaneGame::TimeOverMonsterBattle(GamePlayer* player) {
   if (gameUi->cardHub()->UseLastUsableCard(player)) return;
 
   // Without a card the battle is lost, but it must be fought.
-  gameUi->cardHub()->DisableSelectCard(player);
+  gameUi->cardHub()->DisablePlayerCardSelection(player);
   GameMessageSender::SelectCardBattle(player->PlayerNumber(), BehaviourCount, 0, 0);
 }
 

@@ -79,16 +79,21 @@ void PlayedMatch::Enter() {
   MainController::Instance().MoveToGame(SceneType::InGame);
 }
 
-void PlayedMatch::Play() {
+bool PlayedMatch::Act() {
   const auto in = m_client.Enter();
-  if (!m_game || !m_player.Act(*m_game)) m_world.Step();
+  return m_game && m_player.Act(*m_game);
+}
+
+bool PlayedMatch::IsStuck() {
+  const int32_t turn = m_game ? m_game->BehaviourCount : 0;
+  if (std::exchange(m_turn, turn) != turn) m_turnBeganAt = m_world.now();
+  return m_world.now() > m_turnBeganAt + kLongestTurn;
 }
 
 bool PlayedMatch::PlayUntil(const std::function<bool()>& condition) {
-  int32_t turn = 0;
-  for (auto deadline = m_world.now() + kLongestTurn; !m_client.Do(condition); Play()) {
-    if (m_nextScene || m_world.now() > deadline) return false;
-    if (m_game && std::exchange(turn, m_game->BehaviourCount) != m_game->BehaviourCount) deadline = m_world.now() + kLongestTurn;
+  while (!m_client.Do(condition)) {
+    if (m_nextScene || IsStuck()) return false;
+    if (!Act()) m_world.Step();
   }
   return true;
 }

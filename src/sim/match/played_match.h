@@ -38,12 +38,15 @@ class PlayedMatch : public Tracked {
   /// Opens the match of the room as it is.
   void Enter();
 
-  /// Lets the scripted player act, or one frame pass.
-  void Play();
-  /// Plays until the condition holds. False when the match has ended first, or no turn has ended for two minutes.
+  /// Lets the scripted player act. False, with no time passed, when there is nothing to do.
+  bool Act();
+  /// Whether no turn has begun for two minutes.
+  bool IsStuck();
+  /// Plays until the condition holds. False when the match has ended first, or is stuck.
   bool PlayUntil(const std::function<bool()>& condition);
   bool PlayToEnd() { return PlayUntil([this] { return hasResult(); }); }
 
+  Client& client() const { return m_client; }
   /// Null until the scene has opened, and after it has closed.
   match::OrvaneGame* game() const { return m_game.Get(); }
   /// The scene that the match has asked for.
@@ -56,6 +59,8 @@ class PlayedMatch : public Tracked {
   ScriptedPlayer m_player;
   Ref<match::OrvaneGame> m_game;
   std::optional<SceneType> m_nextScene;
+  int32_t m_turn = -1;
+  protocol::Milliseconds m_turnBeganAt{0};
 };
 
 }  // namespace orvane::sim

@@ -77,7 +77,7 @@ void GamePlayerAI::SelectBlock(const BlockChoice& choice) {
 uint32_t GamePlayerAI::ChooseBlockForMagic(const BlockChoice& choice) const {
   const rules::BlockNumbers except = GenerateExceptBlockForMagic(game().ruleManagerData->mapData(), choice);
   const GameBlock* block = game().mapLoader->GetBlockWithTypeForAiFromMagic(&m_seat, choice.magic, except);
-  return block ? block->blockInfo->firstBlockNum() : m_seat.player->BasecampBlockId;
+  return block ? block->number() : m_seat.player->BasecampBlockId;
 }
 
 void GamePlayerAI::AfterThinking(std::function<void()> answer) {

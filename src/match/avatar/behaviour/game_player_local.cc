@@ -4,22 +4,22 @@
 #include "match/avatar/game_player.h"
 #include "match/board/game_block.h"
 #include "match/scene/orvane_game.h"
-//HUD
+#include "match/hud/in_game_ui.h"
 
 namespace orvane::match {
 
 void GamePlayerLocal::Turn(const std::vector<int>& /*exitPrisonNumbers*/, rules::BailState bailState) {
   InGameUi& hud = *game().gameUi;
-  hud.EnableSurrenderButton(true);
+  hud.ViewUi->SetEnableSurrenderButton(true);
   if (bailState == rules::BailState::BailAvailable) {
-    hud.ShowBailButton(&m_seat, {this, [this] {
-                                   game().gameUi->cardHub()->DisableSelectCard(&m_seat);
+    hud.ShowBailButton(&m_seat, bailState, {this, [this] {
+                                   game().gameUi->cardHub()->DisablePlayerCardSelection(&m_seat);
                                    EndTurnWith(nullptr, SelectCardState::EscapePrisonBail);
                                  }});
   } else {
     hud.HideBailButton();
   }
-  hud.cardHub()->EnableSelectCard(&m_seat, DiceType::Normal, {this, [this](const rules::PlayerCardDataPtr& card) { EndTurnWith(card, SelectCardState::Normal); }});
+  hud.cardHub()->EnablePlayerCardSelection(&m_seat, DiceType::Normal, {this, [this](const rules::PlayerCardDataPtr& card) { EndTurnWith(card, SelectCardState::Normal); }});
 }
 
 void GamePlayerLocal::EndTurnWith(const rules::PlayerCardDataPtr& card, SelectCardState state) {
@@ -30,8 +30,8 @@ void GamePlayerLocal::EndTurnWith(const rules::PlayerCardDataPtr& card, SelectCa
 
 void GamePlayerLocal::AttackToMonster() {
   InGameUi& hud = *game().gameUi;
-  hud.viewUi->PlayerReadyToAttackMonster(&m_seat);
-  hud.cardHub()->EnableSelectCard(&m_seat, DiceType::MonsterBattle, {this, [this](const rules::PlayerCardDataPtr& card) { SendBattleCard(card); }});
+  hud.ViewUi->PlayerReadyToAttackMonster(&m_seat);
+  hud.cardHub()->EnablePlayerCardSelection(&m_seat, DiceType::MonsterBattle, {this, [this](const rules::PlayerCardDataPtr& card) { SendBattleCard(card); }});
 }
 
 void GamePlayerLocal::BuyDealerItem(const DealerVisit& visit, Action cannotDealPostAction) {
@@ -56,7 +56,7 @@ void GamePlayerLocal::SelectBlock(const BlockChoice& choice) {
   game().SelectBlockWithSpecificBlocks(choice.offered, movesEnemy ? SelectEffectType::Red : SelectEffectType::Green,
                                        {this, [this, type = choice.messageType](GameBlock* block) {
                                           game().gameUi->HideGameMessage();
-                                          SendBlock(type, block ? block->blockInfo->firstBlockNum() : 0);
+                                          SendBlock(type, block ? block->number() : 0);
                                         }});
 }
 

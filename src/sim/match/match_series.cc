@@ -1,0 +1,79 @@
+#include "sim/match/match_series.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+
+#include "engine/scene/app.h"
+#include "match/scene/orvane_game.h"
+#include "sim/match/worker_processes.h"
+
+namespace orvane::sim {
+namespace {
+
+/// Frame times are counted in steps of this length.
+constexpr double kFrameBucketMs = 0.05;
+
+}  // namespace
+
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, finished, errors, stalls, desyncs, missing, gameSeconds, realSeconds, frameTimes)
+
+void MatchTally::Add(const MatchTally& other) {
+  matches += other.matches;
+  finished += other.finished;
+  errors += other.errors;
+  stalls += other.stalls;
+  desyncs += other.desyncs;
+  missing.insert(other.missing.begin(), other.missing.end());
+  gameSeconds += other.gameSeconds;
+  realSeconds += other.realSeconds;
+  for (const auto& [bucket, count] : other.frameTimes) frameTimes[bucket] += count;
+}
+
+void MatchTally::CountLogLine(LogLevel level, std::string_view message) {
+  if (level == LogLevel::Warning && message.starts_with("Stall")) ++stalls;
+  if (level == LogLevel::Missing) missing.emplace(message);
+  if (level > LogLevel::Missing) ++errors;
+}
+
+void MatchTally::CountFrame(std::chrono::duration<double> took) {
+  gameSeconds += App::kDefaultStep;
+  realSeconds += took.count();
+  ++frameTimes[CeilToInt(took.count() * 1000 / kFrameBucketMs)];
+}
+
+double MatchTally::FrameMsPercentile(double share) const {
+  double framesLeft = share * gameSeconds / App::kDefaultStep;
+  for (const auto& [bucket, count] : frameTimes) {
+    framesLeft -= count;
+    if (framesLeft <= 0) return bucket * kFrameBucketMs;
+  }
+  return 0;
+}
+
+void PrintTrackingLog(const match::OrvaneGame* game) {
+  if (game) std::cerr << game->trackingManager->GenerateBehaviourTrackerString(game->GetLocalPlayer());
+}
+
+void MatchSeries::DefineOptions(CLI::App& command) {
+  command.add_option("--matches", matches, "How many matches to play")->check(CLI::PositiveNumber);
+  command.add_option("--seed", seed, "The seed of the first match")->capture_default_str();
+  command.add_option("--jobs", jobs, "How many to play at a time")->check(CLI::PositiveNumber);
+}
+
+MatchTally MatchSeries::Play(const std::function<MatchTally(uint32_t)>& playOne) const {
+  const auto play = [&](int index) { return nlohmann::json(playOne(seed + index)).dump(); };
+  // A single match stays in this process, where a debugger can see it.
+  const auto answers = matches == 1 ? std::vector{std::optional(play(0))} : RunInProcesses(matches, jobs, play);
+
+  MatchTally total{.matches = 0};
+  for (int index = 0; index < matches; ++index) {
+    const MatchTally one = answers[index] ? nlohmann::json::parse(*answers[index]).get<MatchTally>() : MatchTally{.errors = 1};
+    if (!one.IsClean()) std::cout << "failed: --seed " << seed + index << '\n';
+    total.Add(one);
+  }
+  return total;
+}
+
+}  // namespace orvane::sim

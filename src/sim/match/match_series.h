@@ -1,0 +1,56 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "core/log.h"
+
+namespace CLI {
+class App;
+}
+
+namespace orvane::match {
+class OrvaneGame;
+}
+
+namespace orvane::sim {
+
+/// How one match or several went.
+struct MatchTally {
+  void Add(const MatchTally& other);
+  void CountLogLine(LogLevel level, std::string_view message);
+  void CountFrame(std::chrono::duration<double> took);
+  double FrameMsPercentile(double share) const;
+  bool IsClean() const { return finished == matches && errors + stalls + desyncs == 0 && missing.empty(); }
+
+  int matches = 1;
+  int finished = 0;
+  int errors = 0;
+  /// Waits that only a guard has ended.
+  int stalls = 0;
+  int desyncs = 0;
+  std::set<std::string> missing = {};
+  double gameSeconds = 0;
+  double realSeconds = 0;
+  std::map<int, int> frameTimes = {};
+};
+
+/// Writes the log of a match to the error stream.
+void PrintTrackingLog(const match::OrvaneGame* game);
+
+/// So many matches, each from a seed of its own.
+struct MatchSeries {
+  void DefineOptions(CLI::App& command);
+  /// Prints each seed that has failed. A match that crashes counts as one error.
+  MatchTally Play(const std::function<MatchTally(uint32_t seed)>& playOne) const;
+
+  int matches = 1;
+  int jobs = 1;
+  uint32_t seed = 1;
+};
+
+}  // namespace orvane::sim
