@@ -6,15 +6,16 @@
 #include "engine/ui/hit_test.h"
 #include "match/avatar/behaviour/game_player_ai.h"
 #include "match/avatar/behaviour/game_player_local.h"
+#include "match/avatar/combat/game_player_motion_helper.h"
+#include "match/hud/cards/card_event.h"
+#include "match/hud/game_player_ui_card_event.h"
+#include "match/hud/game_player_ui_event.h"
+#include "match/hud/head/game_player_info_3d.h"
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
 #include "match/scene/orvane_game.h"
 #include "match/view/glows.h"
 #include "rules/effects/forts/base_skill_element.h"
-#include "match/hud/in_game_ui.h"
-#include "match/hud/panels/game_player_info_2d.h"
-#include "match/hud/head/game_player_info_3d.h"
-#include "match/hud/game_player_ui_event.h"
-#include "match/avatar/combat/game_player_motion_helper.h"
-#include "match/hud/game_player_ui_card_event.h"
 
 namespace orvane::match {
 namespace {
@@ -131,10 +132,12 @@ bool GamePlayer::IsArriveBaseCamp() const {
 }
 
 std::string GamePlayer::GetInGameCardLog() {
-  return game && game->gameUi ? game->gameUi->cardHub()->GetCardLog(this) : "[UI null]";
+  return game && game->gameUi ? game->gameUi->cardHub()->HandOf(this).GetCardLog() : "[UI null]";
 }
 
-std::string GamePlayer::GetRuleManagerCardLog() const { return player ? player->cardHand.GetCardLog() : "[RM Player null]"; }
+std::string GamePlayer::GetRuleManagerCardLog() const {
+  return player ? player->cardHand.GetCardLog() : "[RM Player null]";
+}
 
 void GamePlayer::Hide() {
   SetActive(false);
@@ -148,7 +151,8 @@ void GamePlayer::ShowCharacter(bool show, bool showPlayerInfo) {
 
 void GamePlayer::ShowTurnEffect(bool show) {
   if (show && player && player->IsInPrison()) return;
-  characterEffectInfo.ShowTurnEffect(show, {this, [this](Node* marker) { FitObjectSizeToCurrentBlock(marker); }}, isLocalPlayer);
+  characterEffectInfo.ShowTurnEffect(show, {this, [this](Node* marker) { FitObjectSizeToCurrentBlock(marker); }},
+                                     isLocalPlayer);
 }
 
 void GamePlayer::SetAnimTriggerParameter(std::string_view paramName) {
@@ -186,7 +190,8 @@ void GamePlayer::StartEmoticonCoolTime() {
   if (!isLocalPlayer) return;
   game->gameUi->ViewUi->optionUi->SetInteractiveEmotionButton(false);
   m_emoticonCoolTimeCoroutine.Stop();
-  m_emoticonCoolTimeCoroutine = CallAfter(kEmoticonCoolTime, {this, [this] { game->gameUi->ViewUi->optionUi->SetInteractiveEmotionButton(true); }});
+  m_emoticonCoolTimeCoroutine = CallAfter(
+      kEmoticonCoolTime, {this, [this] { game->gameUi->ViewUi->optionUi->SetInteractiveEmotionButton(true); }});
 }
 
 }  // namespace orvane::match

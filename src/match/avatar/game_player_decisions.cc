@@ -3,16 +3,17 @@
 #include "client/theme/texts.h"
 #include "match/avatar/behaviour/player_behaviour.h"
 #include "match/avatar/game_player.h"
+#include "match/avatar/moves/game_prison.h"
 #include "match/board/game_block.h"
 #include "match/board/map_loader.h"
+#include "match/hud/cards/card_event.h"
+#include "match/hud/game_player_ui_event.h"
+#include "match/hud/head/game_player_info_3d.h"
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 #include "rules/engine/choices.h"
-#include "match/hud/in_game_ui.h"
-#include "match/hud/panels/game_player_info_2d.h"
-#include "match/hud/head/game_player_info_3d.h"
-#include "match/avatar/moves/game_prison.h"
-#include "match/hud/game_player_ui_event.h"
 
 namespace orvane::match {
 namespace {
@@ -51,45 +52,50 @@ void GamePlayer::CloseDecision() {
 
 template <class Msg>
 void GamePlayer::AwaitChoice(MessageType type, Callback<void(const Msg&)> onChosen) {
-  game->gameMessageSync->RegisterMessageSync<Msg>(type, PlayerNumber(), game->BehaviourCount, {this, [=, this](const Msg& choice) {
-    CloseDecision();
-    onChosen(choice);
-  }});
+  game->gameMessageSync->RegisterMessageSync<Msg>(type, PlayerNumber(), game->BehaviourCount,
+                                                  {this, [=, this](const Msg& choice) {
+                                                     CloseDecision();
+                                                     onChosen(choice);
+                                                   }});
 }
 
 void GamePlayer::WaitForPlayerBehaviour(float waitingSeconds, GamePlayer* awaited) {
   m_waitForBehaviourCoroutine.Stop();
-  m_waitForBehaviourCoroutine = CallAfter(waitingSeconds + kPeerGraceSeconds, {awaited, [awaited] { awaited->game->TimeOverDecision(awaited); }});
+  m_waitForBehaviourCoroutine =
+      CallAfter(waitingSeconds + kPeerGraceSeconds, {awaited, [awaited] { awaited->game->TimeOverDecision(awaited); }});
 }
 
 void GamePlayer::ShowPrompt(const std::string& text) const { game->gameUi->ShowGameMessage(text, true, kPromptDelay); }
 
 void GamePlayer::StopTurnTimer() const { PlayerInfo2D->timeSlider->Stay(true); }
 
-void GamePlayer::BehaviourTurn(bool canSelectCard, const std::vector<int>& prisonExitNumbers, rules::BailState bailState, OnSelectTurnCard onSelectCard) {
+void GamePlayer::BehaviourTurn(bool canSelectCard, const std::vector<int>& prisonExitNumbers,
+                               rules::BailState bailState, OnSelectTurnCard onSelectCard) {
   IsInPrisonOnTurnStart = player->IsInPrison();
   canSelectCardThisTurn = canSelectCard;
   PromptTurn();
   if (CannotJoinRoom()) {
-    game->gameUi->cardHub()->DisablePlayerCardSelection(this);
+    game->gameUi->cardHub()->DisablePlayerCardSelection();
     const Action leave = {game, &OrvaneGame::ExitGame};
-    MessageDialog::DoModal(NetworkManager::relayNetworkInstance()->cannotJoinRoomErrorString(), "", BtnType::Ok, leave, leave);
+    MessageDialog::DoModal(NetworkManager::relayNetworkInstance()->cannotJoinRoomErrorString(), "", BtnType::Ok, leave,
+                           leave);
     return;
   }
 
   uiEvent->UIEventTurn();
   PlayerInfo3D->ShowPlayerSelecting(SelectType::Card);
   const Callback<void(const SelectCardMsg&)> onChosen = {this, [=, this](const SelectCardMsg& choice) {
-    EndTurnPrompt();
-    onSelectCard(choice.cardID, choice.cardUniqueNumber, choice.selectCardState);
-  }};
+                                                           EndTurnPrompt();
+                                                           onSelectCard(choice.cardID, choice.cardUniqueNumber,
+                                                                        choice.selectCardState);
+                                                         }};
   if (!canSelectCard) {
-    game->gameUi->cardHub()->DisablePlayerCardSelection(this);
+    game->gameUi->cardHub()->DisablePlayerCardSelection();
     CallAfter(kNoChoiceSeconds, {this, [=, this] {
-      CloseDecision();
-      EndTurnPrompt();
-      onSelectCard(0, 0, SelectCardState::CannotUseCard);
-    }});
+                                   CloseDecision();
+                                   EndTurnPrompt();
+                                   onSelectCard(0, 0, SelectCardState::CannotUseCard);
+                                 }});
     return;
   }
 
@@ -111,7 +117,7 @@ void GamePlayer::PromptTurn() {
 
 void GamePlayer::EndTurnPrompt() {
   game->gameUi->HideBailButton();
-  game->gameUi->cardHub()->DisablePlayerCardsTurnEffectAll(this);
+  game->gameUi->cardHub()->HandOf(this).DisablePlayerCardsTurnEffectAll();
   PlayerInfo3D->HidePlayerSelecting();
 }
 
@@ -123,11 +129,14 @@ void GamePlayer::BehaviourAttackToMonster(uint32_t monsterId, bool isForceMoved,
   if (!OpenDecision(PlayerBehaviourState::SelectCardMonster, kBattleSurrenderDelay)) return;
   m_playerBehaviour->AttackToMonster();
   AwaitChoice<SelectCardMonsterMsg>(MessageType::SelectCardMonster, {this, [=](const SelectCardMonsterMsg& choice) {
-    onSelectCard(rules::MonsterBattleStatus::UseCard, choice.cardID, choice.cardUniqueNumber);
-  }});
+                                                                       onSelectCard(rules::MonsterBattleStatus::UseCard,
+                                                                                    choice.cardID,
+                                                                                    choice.cardUniqueNumber);
+                                                                     }});
 }
 
-bool GamePlayer::FightWithoutChoice(const tables::CharacterInfo* monster, bool isForceMoved, const OnSelectBattleCard& onSelectCard) {
+bool GamePlayer::FightWithoutChoice(const tables::CharacterInfo* monster, bool isForceMoved,
+                                    const OnSelectBattleCard& onSelectCard) {
   if (attackDiceNumbers && attackDiceNumbers->IsMonsterBattleAlwaysWin()) {
     game->gameUi->HideGameMessage();
     onSelectCard(attackDiceNumbers->monsterBattleStatus, 0, 0);
@@ -140,17 +149,21 @@ bool GamePlayer::FightWithoutChoice(const tables::CharacterInfo* monster, bool i
 
   if (!isForceMoved) uiEvent->UIEventReadyAttackToMonster(monster, false, nullptr);
   CallAfter(kNoChoiceSeconds, {this, [=, this] {
-    game->gameUi->HideGameMessage();
-    if (isLost) return onSelectCard(rules::MonsterBattleStatus::AlwaysLose, 0, 0);
-    onSelectCard(rules::MonsterBattleStatus::UseCard, hunter->id(), hunter->uniqueNumber);
-  }});
+                                 game->gameUi->HideGameMessage();
+                                 if (isLost) return onSelectCard(rules::MonsterBattleStatus::AlwaysLose, 0, 0);
+                                 onSelectCard(rules::MonsterBattleStatus::UseCard, hunter->id(), hunter->uniqueNumber);
+                               }});
   return true;
 }
 
-void GamePlayer::BehaviourBuyDealerItem(int32_t numActivateCards, int32_t discountPercent, rules::DealCardSourceType dealCardSrcType, uint32_t baseSkillLevel, OnSelectItem onSelectItem) {
-  game->RequestDealerSellItemList(numActivateCards, discountPercent, dealCardSrcType, {this, [=, this](const DealerOffers& offers, rules::DealCardState state) {
-    VisitDealer({offers, state, dealCardSrcType, discountPercent, baseSkillLevel}, onSelectItem);
-  }});
+void GamePlayer::BehaviourBuyDealerItem(int32_t numActivateCards, int32_t discountPercent,
+                                        rules::DealCardSourceType dealCardSrcType, uint32_t baseSkillLevel,
+                                        OnSelectItem onSelectItem) {
+  game->RequestDealerSellItemList(numActivateCards, discountPercent, dealCardSrcType,
+                                  {this, [=, this](const DealerOffers& offers, rules::DealCardState state) {
+                                     VisitDealer({offers, state, dealCardSrcType, discountPercent, baseSkillLevel},
+                                                 onSelectItem);
+                                   }});
 }
 
 void GamePlayer::VisitDealer(const DealerVisit& visit, OnSelectItem onSelectItem) {
@@ -162,9 +175,9 @@ void GamePlayer::VisitDealer(const DealerVisit& visit, OnSelectItem onSelectItem
 
   PlayerInfo3D->ShowItemSelecting();
   m_playerBehaviour->BuyDealerItem(visit, {this, [=, this] {
-    CloseDecision();
-    leave({});
-  }});
+                                             CloseDecision();
+                                             leave({});
+                                           }});
   if (!visit.canDeal()) return;
   WaitForPlayerBehaviour(game->GetTimingData(IngameTime::INGAME_DEALER_BUY_ITEM_TIME), this);
   AwaitChoice<BuyDealerItemMsg>(MessageType::BuyDealerItem, {this, leave});
@@ -183,34 +196,44 @@ void GamePlayer::BehaviourPlayerSkillUp(Callback<void(uint32_t)> onSelectSkillSl
   if (!OpenDecision(PlayerBehaviourState::SkillLevelUp)) return;
   WaitForPlayerBehaviour(game->GetTimingData(IngameTime::INGAME_SKILL_LEVELUP_TIME), this);
   m_playerBehaviour->PlayerSkillUp();
-  AwaitChoice<SkillUpMsg>(MessageType::SkillUp, {this, [=](const SkillUpMsg& choice) { raise(choice.skillSlotNumber); }});
+  AwaitChoice<SkillUpMsg>(MessageType::SkillUp,
+                          {this, [=](const SkillUpMsg& choice) { raise(choice.skillSlotNumber); }});
 }
 
-void GamePlayer::BehaviourSelectBlockForUseCard(GamePlayer* targetPlayer, const tables::ActionCardData* actionCardData, OnSelectTargetBlock onSelectTargetBlock) {
+void GamePlayer::BehaviourSelectBlockForUseCard(GamePlayer* targetPlayer, const tables::ActionCardData* actionCardData,
+                                                OnSelectTargetBlock onSelectTargetBlock) {
   BlockChoice choice{MessageType::SelectBlockForUseCard};
-  if (actionCardData) choice.offered = rules::BlockChoicesForCard(*actionCardData, targetPlayer ? *targetPlayer->player : *player);
+  if (actionCardData)
+    choice.offered = rules::BlockChoicesForCard(*actionCardData, targetPlayer ? *targetPlayer->player : *player);
   ChooseBlock(PlayerBehaviourState::SelectBlockForUseCard, choice, std::move(onSelectTargetBlock));
 }
 
-void GamePlayer::BehaviourSelectBlockForMagic(const tables::MagicData* magicData, GamePlayer* targetPlayer, OnSelectTargetBlock onSelectTargetBlock) {
-  const BlockChoice choice{MessageType::SelectBlockForMagic, rules::BlockChoicesForMagic(*magicData, *player, *targetPlayer->player), magicData};
+void GamePlayer::BehaviourSelectBlockForMagic(const tables::MagicData* magicData, GamePlayer* targetPlayer,
+                                              OnSelectTargetBlock onSelectTargetBlock) {
+  const BlockChoice choice{MessageType::SelectBlockForMagic,
+                           rules::BlockChoicesForMagic(*magicData, *player, *targetPlayer->player), magicData};
   ChooseBlock(PlayerBehaviourState::SelectBlockForMagic, choice, std::move(onSelectTargetBlock));
 }
 
-void GamePlayer::BehaviourSelectBlockForSkill(const std::vector<uint32_t>& availableBlocks, OnSelectTargetBlock onSelectTargetBlock) {
+void GamePlayer::BehaviourSelectBlockForSkill(const std::vector<uint32_t>& availableBlocks,
+                                              OnSelectTargetBlock onSelectTargetBlock) {
   if (availableBlocks.empty()) return onSelectTargetBlock(0);
-  ChooseBlock(PlayerBehaviourState::SelectBlockForSkill, {MessageType::SelectBlockForSkill, availableBlocks}, std::move(onSelectTargetBlock));
+  ChooseBlock(PlayerBehaviourState::SelectBlockForSkill, {MessageType::SelectBlockForSkill, availableBlocks},
+              std::move(onSelectTargetBlock));
 }
 
-void GamePlayer::ChooseBlock(PlayerBehaviourState state, const BlockChoice& choice, OnSelectTargetBlock onSelectTargetBlock) {
+void GamePlayer::ChooseBlock(PlayerBehaviourState state, const BlockChoice& choice,
+                             OnSelectTargetBlock onSelectTargetBlock) {
   if (!OpenDecision(state)) return;
   WaitForPlayerBehaviour(game->GetTimingData(IngameTime::INGAME_SELECT_BLOCK_TIME), this);
   m_playerBehaviour->SelectBlock(choice);
-  AwaitChoice<SelectBlockMsg>(choice.messageType, {this, [=, this](const SelectBlockMsg& answer) {
-    // A peer can name any number.
-    const bool isOnBoard = game->ruleManagerData->mapData().IsValidBlockNumber(answer.targetBlock);
-    onSelectTargetBlock(isOnBoard ? answer.targetBlock : 0);
-  }});
+  AwaitChoice<SelectBlockMsg>(choice.messageType,
+                              {this, [=, this](const SelectBlockMsg& answer) {
+                                 // A peer can name any number.
+                                 const bool isOnBoard =
+                                     game->ruleManagerData->mapData().IsValidBlockNumber(answer.targetBlock);
+                                 onSelectTargetBlock(isOnBoard ? answer.targetBlock : 0);
+                               }});
 }
 
 void GamePlayer::BehaviourTurnEnd(Action onSyncEnd, bool isTurnSkipMax) {
@@ -218,9 +241,12 @@ void GamePlayer::BehaviourTurnEnd(Action onSyncEnd, bool isTurnSkipMax) {
   if (isTurnSkipMax && player->IsAlive()) return ForceOnSurrender();
 
   // Sent before the wait is registered, whose completion may already begin the next step.
-  GameMessageSender::TurnEnd(PlayerNumber(), game->BehaviourCount, game->GetLocalPlayer()->PlayerSlot, game->GetCurrentRandomCount());
+  GameMessageSender::TurnEnd(PlayerNumber(), game->BehaviourCount, game->GetLocalPlayer()->PlayerSlot,
+                             game->GetCurrentRandomCount());
   const int32_t expected = ClientsInMatch();
-  const auto onMessage = [=, this](const TurnEndMsg& message, int32_t count) { OnTurnEndMessage(message, count == 1 && expected > 1); };
+  const auto onMessage = [=, this](const TurnEndMsg& message, int32_t count) {
+    OnTurnEndMessage(message, count == 1 && expected > 1);
+  };
   const auto onAllThere = [=, this](const TurnEndMsg&) {
     m_behaviourState = PlayerBehaviourState::Processing;
     for (const Ref<GamePlayer>& seat : game->gamePlayers) seat->m_waitForBehaviourCoroutine.Stop();
@@ -228,7 +254,8 @@ void GamePlayer::BehaviourTurnEnd(Action onSyncEnd, bool isTurnSkipMax) {
     game->CheckRandomSeedAndCount();
     onSyncEnd();
   };
-  game->gameMessageSync->RegisterMessageSync<TurnEndMsg>(MessageType::TurnEnd, PlayerNumber(), game->BehaviourCount, {this, onAllThere}, {this, onMessage}, expected);
+  game->gameMessageSync->RegisterMessageSync<TurnEndMsg>(MessageType::TurnEnd, PlayerNumber(), game->BehaviourCount,
+                                                         {this, onAllThere}, {this, onMessage}, expected);
 }
 
 void GamePlayer::OnTurnEndMessage(const TurnEndMsg& message, bool isFirstOfSeveral) {

@@ -4,11 +4,12 @@
 #include "match/avatar/behaviour/player_behaviour.h"
 #include "match/avatar/game_player.h"
 #include "match/flow/game_state_manager.h"
-#include "match/scene/game_modes.h"
-#include "match/scene/orvane_game.h"
+#include "match/hud/cards/card_event.h"
+#include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/in_game_ui.h"
 #include "match/hud/panels/game_player_info_2d.h"
-#include "match/hud/head/game_player_info_3d.h"
+#include "match/scene/game_modes.h"
+#include "match/scene/orvane_game.h"
 
 namespace orvane::match {
 namespace {
@@ -31,7 +32,8 @@ void GamePlayer::OnSurrender() {
 
 /// A surrender waits for a decision of the seat that has no answer yet, which is the same moment on every client.
 bool GamePlayer::IsSurrenderAvailable() const {
-  return m_surrenderState == SurrenderState::SurrenderReserved && isMyTurn() && m_behaviourState != PlayerBehaviourState::Processing &&
+  return m_surrenderState == SurrenderState::SurrenderReserved && isMyTurn() &&
+         m_behaviourState != PlayerBehaviourState::Processing &&
          !game->gameMessageSync->HasRemainMessageSyncForSurrender(PlayerNumber(), game->BehaviourCount);
 }
 
@@ -53,8 +55,8 @@ Routine GamePlayer::ProcessSurrender(float delayTime) {
   game->StopWaitingGameMessage();
   co_await Seconds(delayTime);
 
-  game->gameUi->cardHub()->DisablePlayerCardSelection(this);
-  game->gameUi->cardHub()->DisablePlayerCardsForceAll(this);
+  game->gameUi->cardHub()->DisablePlayerCardSelection();
+  game->gameUi->cardHub()->HandOf(this).DisablePlayerCardsForceAll();
   game->gameUi->ViewUi->PlayerTurnEnd(this);
   PlayerInfo3D->HideAllEffectUI();
   PlayerInfo3D->HideAllStateUI();
@@ -63,7 +65,8 @@ Routine GamePlayer::ProcessSurrender(float delayTime) {
   co_await PlayerInfo2D->ShowSurrenderWindow();
 
   game->gameUi->CloseGameExitPopup();
-  const rules::BehaviourResultPtr blow = player->BehaviourTakeCannotDefenseDamage(rules::SkillProcessTiming::Surrender, player->HP.Value(), /*checkRevival=*/false);
+  const rules::BehaviourResultPtr blow = player->BehaviourTakeCannotDefenseDamage(
+      rules::SkillProcessTiming::Surrender, player->HP.Value(), /*checkRevival=*/false);
   co_await Completion([&](Action done) { HitBy({.skillResult = blow->skillResult}, done); });
 
   game->gameMessageSync->Reset();
@@ -119,7 +122,8 @@ Routine GamePlayer::ShowWaitingGameMessage() {
 
 void GamePlayer::RunPostDeadTimer() {
   if (IsRunningPostDeadTimer() || !game) return;
-  m_deadTimerCoroutine = CallAfter(kPostDeadSeconds, {game, [this] { game->SendErrorLogToMail(OrvaneGame::ErrorSendType::AfterLongTimeDead); }});
+  m_deadTimerCoroutine = CallAfter(
+      kPostDeadSeconds, {game, [this] { game->SendErrorLogToMail(OrvaneGame::ErrorSendType::AfterLongTimeDead); }});
 }
 
 void GamePlayer::ResetPostDeadTimer() {

@@ -7,7 +7,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/template.h"
 #include "engine/ui/pointer.h"
-include "match/fwd.h"
 #include "match/board/block_stuff_info.h"
 #include "match/fwd.h"
 #include "rules/board/block_info.h"

@@ -11,23 +11,25 @@
 #include "client/net/game/socket_network.h"
 #include "client/theme/texts.h"
 #include "client/toolbox/play_speed_changer.h"
-#include "match/avatar/game_player.h"
+#include "match/avatar/blockstuff/game_block_stuff_manager.h"
+#include "match/avatar/forts/base_skill_processor.h"
 #include "match/avatar/forts/game_base_camp.h"
+#include "match/avatar/game_player.h"
+#include "match/avatar/moves/game_prison.h"
+#include "match/avatar/skills/skill_job_manager.h"
 #include "match/board/in_game_camera.h"
 #include "match/board/map_loader.h"
 #include "match/flow/game_state_manager.h"
 #include "match/flow/orvane_game_logic.h"
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
 #include "match/scene/first_graphic_setting.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/seat_data.h"
 #include "match/view/magic_card_effect_pre_viewer.h"
+#include "rules/engine/tutorial_data.h"
+#include "tables/events/wanted_event_table.h"
 #include "tables/match/map_table.h"
-#include "match/hud/in_game_ui.h"
-#include "match/hud/panels/game_player_info_2d.h"
-#include "match/avatar/moves/game_prison.h"
-#include "match/avatar/skills/skill_job_manager.h"
-#include "match/avatar/blockstuff/game_block_stuff_manager.h"
-#include "match/avatar/forts/base_skill_processor.h"
 
 namespace orvane::match {
 namespace {
@@ -173,7 +175,6 @@ void OrvaneGame::CreatePresenters() {
   blockStuffApplier = std::make_unique<GameBlockStuffManager>(this);
   baseSkillProcessor = std::make_unique<BaseSkillProcessor>(this);
   skillJobManager = std::make_unique<SkillJobManager>(this);
-  cardOwnFuncManager = std::make_unique<GameCardOwnFuncManager>(this);
   magicCardEffectPreviewer = node()->GetOrAdd<MagicCardEffectPreViewer>();
   gamePrisonManager = node()->GetOrAdd<GamePrisonManager>();
 }

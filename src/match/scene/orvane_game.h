@@ -8,12 +8,15 @@
 #include "client/app/game_scene.h"
 #include "client/net/response.h"
 #include "client/net/room_info.h"
+#include "core/lists.h"
 #include "match/fwd.h"
 #include "match/scene/game_const_data.h"
 #include "match/sync/game_message_sync.h"
 #include "match/sync/tracking_manager.h"
 #include "protocol/common.h"
 #include "rules/board/map_data_file.h"
+#include "rules/engine/game_data.h"
+#include "rules/events/behaviour_result.h"
 #include "rules/events/responses.h"
 #include "tables/lobby/ranking_mode_table.h"
 #include "tables/match/magic_data_table.h"
@@ -65,7 +68,6 @@ class OrvaneGame final : public GameScene {
   std::unique_ptr<GameBlockStuffManager> blockStuffApplier;
   std::unique_ptr<BaseSkillProcessor> baseSkillProcessor;
   std::unique_ptr<SkillJobManager> skillJobManager;
-  std::unique_ptr<GameCardOwnFuncManager> cardOwnFuncManager;
   std::unique_ptr<GameMessageSync> gameMessageSync;
   /// There in every mode, from the moment the scene is enabled.
   std::unique_ptr<OrvaneGameTrackingManager> trackingManager;

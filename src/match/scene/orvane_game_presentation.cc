@@ -1,13 +1,14 @@
 #include "client/assets/client_tables.h"
 #include "core/action_check_list.h"
-#include "match/avatar/game_player.h"
-#include "match/board/map_loader.h"
-#include "match/scene/orvane_game.h"
-#include "match/view/magic_card_effect_pre_viewer.h"
-#include "match/hud/in_game_ui.h"
-#include "match/hud/panels/game_player_info_2d.h"
 #include "match/avatar/blockstuff/game_block_stuff_manager.h"
 #include "match/avatar/forts/base_skill_processor.h"
+#include "match/avatar/game_player.h"
+#include "match/board/map_loader.h"
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
+#include "match/scene/orvane_game.h"
+#include "match/view/magic_card_effect_pre_viewer.h"
+#include "rules/engine/tutorial_data.h"
 
 namespace orvane::match {
 namespace {
@@ -26,9 +27,9 @@ rules::ProcessStatusEffectList ChangesOf(const rules::StatusEffectResultPtr& seR
 
 void OrvaneGame::ModifyStatusEffectFXAndUI(const rules::StatusEffectResultPtr& seResult, Action onEnd) {
   const Action showIcons = {this, [=, this] {
-    ModifyStatusEffectUIAllPlayers(seResult);
-    onEnd();
-  }};
+                              ModifyStatusEffectUIAllPlayers(seResult);
+                              onEnd();
+                            }};
   if (onEnd) return ModifyStatusEffectFXAllPlayers(seResult, showIcons);
   ModifyStatusEffectFXAllPlayers(seResult);
   showIcons();
@@ -58,7 +59,8 @@ void OrvaneGame::ProcessInstallBlockStuffs(const rules::BlockStuffInstallResultL
   blockStuffApplier->InstallBlockStuffs(results);
 }
 
-void OrvaneGame::ProcessInstallBlockStuffsOnlyOneBlock(rules::BlockStuffInstallResultList& results, uint32_t targetBlockNumber) {
+void OrvaneGame::ProcessInstallBlockStuffsOnlyOneBlock(rules::BlockStuffInstallResultList& results,
+                                                       uint32_t targetBlockNumber) {
   blockStuffApplier->InstallBlockStuffsOnlyOneBlock(results, targetBlockNumber);
 }
 
@@ -78,7 +80,8 @@ void OrvaneGame::ProcessRemoveBlockStuffs(const rules::BlockStuffRemoveResultLis
   blockStuffApplier->RemoveBlockStuffs(results, isSkipDestroyEffect);
 }
 
-void OrvaneGame::ProcessRemoveBlockStuffsOnlyOneBlock(rules::BlockStuffRemoveResultList& results, uint32_t targetBlockNumber, bool isSkipDestroyEffect) {
+void OrvaneGame::ProcessRemoveBlockStuffsOnlyOneBlock(rules::BlockStuffRemoveResultList& results,
+                                                      uint32_t targetBlockNumber, bool isSkipDestroyEffect) {
   blockStuffApplier->RemoveBlockStuffsOnlyOneBlock(results, targetBlockNumber, isSkipDestroyEffect);
 }
 
@@ -102,7 +105,9 @@ void OrvaneGame::ProcessRevival(const rules::RevivalDataPtr& revivalData, Action
 
 void OrvaneGame::RefreshAllBlocks() { mapLoader->RefreshAllBlocks(BlocksUnder(gamePlayers)); }
 
-void OrvaneGame::RefreshBlocks(const rules::BlockNumbers& blockNumbers) { mapLoader->RefreshBlocks(blockNumbers, BlocksUnder(gamePlayers)); }
+void OrvaneGame::RefreshBlocks(const rules::BlockNumbers& blockNumbers) {
+  mapLoader->RefreshBlocks(blockNumbers, BlocksUnder(gamePlayers));
+}
 
 void OrvaneGame::RefreshAllPlayers2DUI() {
   for (const Ref<GamePlayer>& seat : gamePlayers) seat->PlayerInfo2D->RefreshInfo();
@@ -113,7 +118,8 @@ void OrvaneGame::RefreshGameCamera() {
 }
 
 void OrvaneGame::ShowAllCharacterMessageInStart() {
-  for (const Ref<GamePlayer>& seat : gamePlayers) seat->PlayerInfo2D->ShowCharacterMessage(GamePlayer::Speech::StartBattle);
+  for (const Ref<GamePlayer>& seat : gamePlayers)
+    seat->PlayerInfo2D->ShowCharacterMessage(GamePlayer::Speech::StartBattle);
 }
 
 void OrvaneGame::ResetPlayerPostDeadTimer() {
@@ -121,14 +127,15 @@ void OrvaneGame::ResetPlayerPostDeadTimer() {
 }
 
 void OrvaneGame::ShowSelectedMagicInfoEffect(GamePlayer* /*player*/, uint32_t magicCardID, Action onEnd) {
-  const tables::MagicData* magic = Tables().magicDataTable().FindMagicData(magicCardID);
+  const tables::MagicData* magic = Tables().magicDataTable().FindMagic(magicCardID);
   if (!magic) return onEnd();
   gameUi->ShowSelectedMagicCard(magic, std::move(onEnd));
 }
 
 void OrvaneGame::CheckAndShowTutorialTip(tables::TutorialTable::OutputTiming outputTiming) {
   if (!m_tutorialData) return;
-  const tables::TutorialTip* tip = m_tutorialData->tutorialTable.FindTipsWithBehaviourCountAndTiming(BehaviourCount, outputTiming);
+  const tables::TutorialTip* tip =
+      m_tutorialData->tutorialTable.FindTipsWithBehaviourCountAndTiming(BehaviourCount, outputTiming);
   if (tip) gameUi->tutorialTipUi->ShowTipUI(tip);
 }
 

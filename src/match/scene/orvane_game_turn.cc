@@ -3,19 +3,23 @@
 #include "match/board/map_loader.h"
 #include "match/flow/game_state_manager.h"
 #include "match/flow/orvane_game_logic.h"
+#include "match/hud/cards/card_event.h"
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 #include "rules/engine/choices.h"
-#include "match/hud/in_game_ui.h"
-#include "match/hud/panels/game_player_info_2d.h"
 
 namespace orvane::match {
 
-bool OrvaneGame::DidGameEnd() const { return gameStateManager && gameStateManager->currentStateType() == GameStateType::End; }
+bool OrvaneGame::DidGameEnd() const {
+  return gameStateManager && gameStateManager->currentStateType() == GameStateType::End;
+}
 
 int32_t OrvaneGame::TurnCount() const { return gameUi ? gameUi->PlayerUi->TurnCount() : 0; }
 
-GamePlayer* OrvaneGame::SetPlayerTurn(uint32_t playerNumber, uint32_t curBehaviourCount, const tables::TutorialFlow* tutorialFlow) {
+GamePlayer* OrvaneGame::SetPlayerTurn(uint32_t playerNumber, uint32_t curBehaviourCount,
+                                      const tables::TutorialFlow* tutorialFlow) {
   curTutorialFlow = tutorialFlow;
   BehaviourCount = static_cast<int32_t>(curBehaviourCount);
   CurrentTurnPlayer = FindGamePlayer(playerNumber);
@@ -30,19 +34,22 @@ void OrvaneGame::CancelTurn() {
   GameMessageSender::SelectCard(CurrentTurnPlayer->PlayerNumber(), BehaviourCount, 0, 0, SelectCardState::Cancel);
 }
 
-void OrvaneGame::SelectBlockWithSpecificBlocks(const rules::BlockNumbers& specificBlocks, SelectEffectType effectType, OnSelectBlock onSelect) {
+void OrvaneGame::SelectBlockWithSpecificBlocks(const rules::BlockNumbers& specificBlocks, SelectEffectType effectType,
+                                               OnSelectBlock onSelect) {
   gameUi->ShowTimeLimit(GetTimingData(IngameTime::INGAME_SELECT_BLOCK_TIME), {this, [=, this] {
-    mapLoader->DisableBlockSelect();
-    onSelect(nullptr);
-  }});
-  mapLoader->EnableBlockSelectWithSpecificBlocks(specificBlocks, nullptr, effectType, {this, [=, this](GameBlock* block) {
-    gameUi->HideTimeLimit();
-    onSelect(block);
-  }});
+                                                                                mapLoader->DisableBlockSelect();
+                                                                                onSelect(nullptr);
+                                                                              }});
+  mapLoader->EnableBlockSelectWithSpecificBlocks(specificBlocks, nullptr, effectType,
+                                                 {this, [=, this](GameBlock* block) {
+                                                    gameUi->HideTimeLimit();
+                                                    onSelect(block);
+                                                  }});
 }
 
 GamePlayer* OrvaneGame::SelectMagicTarget(const tables::MagicData* magicData) const {
-  return magicData->target == tables::MagicDataTable::TargetType::Me ? CurrentTurnPlayer.Get() : CurrentTurnEnemyPlayer();
+  return magicData->target == tables::MagicDataTable::TargetType::Me ? CurrentTurnPlayer.Get()
+                                                                     : CurrentTurnEnemyPlayer();
 }
 
 void OrvaneGame::ProcessMagicWithData(GamePlayer* player, const tables::MagicData* magicData, OnSelectMagic onSelect) {
@@ -52,11 +59,13 @@ void OrvaneGame::ProcessMagicWithData(GamePlayer* player, const tables::MagicDat
     CurrentTurnPlayer->StopTurnTimer();
     return onSelect(magicData->id, targetNumber, 0);
   }
-  player->BehaviourSelectBlockForMagic(magicData, target, {this, [=](uint32_t block) { onSelect(magicData->id, targetNumber, block); }});
+  player->BehaviourSelectBlockForMagic(magicData, target,
+                                       {this, [=](uint32_t block) { onSelect(magicData->id, targetNumber, block); }});
 }
 
 void OrvaneGame::ChangeTurnTimeForDeathMatch() {
-  for (const Ref<GamePlayer>& seat : gamePlayers) seat->PlayerInfo2D->SetSliderDefaultTime(GetTimingData(IngameTime::INGAME_TURN_TIME_DEATH));
+  for (const Ref<GamePlayer>& seat : gamePlayers)
+    seat->PlayerInfo2D->SetSliderDefaultTime(GetTimingData(IngameTime::INGAME_TURN_TIME_DEATH));
 }
 
 void OrvaneGame::TimeOverTurn() {
@@ -68,10 +77,10 @@ void OrvaneGame::TimeOverTurn() {
 void OrvaneGame::TimeOverMonsterBattle(GamePlayer* player) {
   if (IsSpectator() || player->behaviourState() != PlayerBehaviourState::SelectCardMonster) return;
   if (!player->isLocalPlayer) return StartWaitingGameMessage(player);
-  if (gameUi->cardHub()->UseLastUsableCard(player)) return;
+  if (gameUi->cardHub()->HandOf(player).UseLastUsableCard()) return;
 
   // Without a card the battle is lost, but it must be fought.
-  gameUi->cardHub()->DisablePlayerCardSelection(player);
+  gameUi->cardHub()->DisablePlayerCardSelection();
   GameMessageSender::SelectCardBattle(player->PlayerNumber(), BehaviourCount, 0, 0);
 }
 

@@ -3,8 +3,9 @@
 #include "client/theme/texts.h"
 #include "match/avatar/game_player.h"
 #include "match/board/game_block.h"
-#include "match/scene/orvane_game.h"
+#include "match/hud/cards/card_event.h"
 #include "match/hud/in_game_ui.h"
+#include "match/scene/orvane_game.h"
 
 namespace orvane::match {
 
@@ -13,13 +14,15 @@ void GamePlayerLocal::Turn(const std::vector<int>& /*exitPrisonNumbers*/, rules:
   hud.ViewUi->SetEnableSurrenderButton(true);
   if (bailState == rules::BailState::BailAvailable) {
     hud.ShowBailButton(&m_seat, bailState, {this, [this] {
-                                   game().gameUi->cardHub()->DisablePlayerCardSelection(&m_seat);
-                                   EndTurnWith(nullptr, SelectCardState::EscapePrisonBail);
-                                 }});
+                                              game().gameUi->cardHub()->DisablePlayerCardSelection();
+                                              EndTurnWith(nullptr, SelectCardState::EscapePrisonBail);
+                                            }});
   } else {
     hud.HideBailButton();
   }
-  hud.cardHub()->EnablePlayerCardSelection(&m_seat, DiceType::Normal, {this, [this](const rules::PlayerCardDataPtr& card) { EndTurnWith(card, SelectCardState::Normal); }});
+  hud.cardHub()->EnablePlayerCardSelection(
+      tables::DiceType::Normal,
+      {this, [this](const rules::PlayerCardDataPtr& card) { EndTurnWith(card, SelectCardState::Normal); }});
 }
 
 void GamePlayerLocal::EndTurnWith(const rules::PlayerCardDataPtr& card, SelectCardState state) {
@@ -31,15 +34,18 @@ void GamePlayerLocal::EndTurnWith(const rules::PlayerCardDataPtr& card, SelectCa
 void GamePlayerLocal::AttackToMonster() {
   InGameUi& hud = *game().gameUi;
   hud.ViewUi->PlayerReadyToAttackMonster(&m_seat);
-  hud.cardHub()->EnablePlayerCardSelection(&m_seat, DiceType::MonsterBattle, {this, [this](const rules::PlayerCardDataPtr& card) { SendBattleCard(card); }});
+  hud.cardHub()->EnablePlayerCardSelection(
+      tables::DiceType::MonsterBattle, {this, [this](const rules::PlayerCardDataPtr& card) { SendBattleCard(card); }});
 }
 
 void GamePlayerLocal::BuyDealerItem(const DealerVisit& visit, Action cannotDealPostAction) {
-  const auto onClosed = [=, this, canDeal = visit.canDeal()](const std::vector<uint32_t>& bought, const std::vector<SoldCard>& sold) {
+  const auto onClosed = [=, this, canDeal = visit.canDeal()](const std::vector<uint32_t>& bought,
+                                                             const std::vector<SoldCard>& sold) {
     if (!canDeal) return cannotDealPostAction();
     SendDeal(bought, sold);
   };
-  game().gameUi->ShowItemShop(visit.offers, &m_seat, visit.discountPercent, visit.dealCardState, visit.dealCardSrcType, visit.baseSkillLevel, {this, onClosed});
+  game().gameUi->ShowItemShop(visit.offers, &m_seat, visit.discountPercent, visit.dealCardState, visit.dealCardSrcType,
+                              visit.baseSkillLevel, {this, onClosed});
 }
 
 void GamePlayerLocal::PlayerSkillUp() {

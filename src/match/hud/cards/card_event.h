@@ -2,7 +2,7 @@
 
 #include "match/hud/cards/game_player_info_action_card_ui.h"
 #include "match/hud/cards/selected_player_card_ui.h"
-#include "tables/match/dice_table.h"
+#include "tables/lobby/dice_table.h"
 
 namespace orvane::match {
 
@@ -17,7 +17,7 @@ class CardEvent final : public Component {
   /// A card was raised or let go while a choice is open; the card may be null when it is let go.
   Callback<void(bool entered, PlayerActionCardUi* card)> onPointerEnterOnPlayerCard;
   /// Of the last choice that was opened.
-  tables::DiceTable::DiceType lastDiceType{};
+  tables::DiceType lastDiceType{};
 
   void Initialize(OrvaneGame* game);
   void Clear();
@@ -27,7 +27,7 @@ class CardEvent final : public Component {
   SelectedPlayerCardUi* FindSelectedPlayerCardUI(const GamePlayer* seat) const;
 
   /// The choice closes once a usable card has been chosen.
-  void EnablePlayerCardSelection(tables::DiceTable::DiceType diceType, OnSelectCard onSelectCard);
+  void EnablePlayerCardSelection(tables::DiceType diceType, OnSelectCard onSelectCard);
   /// Only in the local player's turn. It also takes the preview off the board.
   void DisablePlayerCardSelection();
   /// Whether the turn player's hand takes input.

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/lists.h"
 #include "match/fwd.h"
 #include "match/hud/cards/card_usability.h"
 #include "match/hud/cards/player_action_card_ui.h"
