@@ -15,6 +15,7 @@
 #include "match/avatar/combat/hit_by_arg.h"
 #include "match/avatar/moves/forced_move.h"
 #include "match/fwd.h"
+#include "match/hud/cards/hand_changes.h"
 #include "match/view/anim_events.h"
 #include "match/view/character_effect_info.h"
 #include "match/view/character_sound_info.h"
@@ -343,7 +344,40 @@ class GamePlayer final : public Component {
   void CheckBlockStuffMiniInfoIcon();
   void ShowBaseSkillUI();
 
-  // Cards.
+  // Playing a card. What the card does is shown afterwards, by whoever asked.
+  /// Takes the card from the hand to the display and shows how it turned out, which `isUseSuccess` of the use tells.
+  void UsePlayerCard(rules::CardUseDataPtr cardUseData, int diceNumber, UseCardSituation useCardSituation,
+                     AutoUseCardSituation autoUseCardSituation, Action onEnd);
+  /// A card that plays itself.
+  void UsePlayerCard(rules::CardUseDataPtr cardUseData, AutoUseCardSituation situation, Action onEnd);
+  /// The extra card that a lucky card earns, if there is one.
+  void CheckAndProcessBonusCard(rules::CardUseDataWithBonusPtr bonusCardData, Action onEnd);
+  /// Lets the seat choose a block for the card, and teleports it there. The caller queues the arrival.
+  void ProcessTeleportFromCard(const tables::ActionCardData* cardTableData, bool isTeleportPlayer, Action onEnd);
+
+  // Changes of the hand. With no cards they end at once.
+  /// `price` is the change of its coins.
+  void BuyPlayerCard(rules::PlayerCardDataList addCardDatas, rules::PlayerCardDataList removeCardDatas,
+                     rules::CardUseDataWithBonusPtr bonusCardData, int price, Action onEnd);
+  void AddPlayerCard(const rules::PlayerCardDataPtr& addCardData, CardAddStatus cardAddStatus, Action onEnd);
+  void AddPlayerCards(const rules::PlayerCardDataList& addCardDatas, CardAddStatus cardAddStatus, Action onEnd,
+                      bool isAbleToUseCardAfterAdded = false);
+  void RemovePlayerCard(const rules::PlayerCardDataPtr& removeCardData, Action onEnd,
+                        RemoveCardReason reason = RemoveCardReason::None);
+  void RemovePlayerCards(const rules::PlayerCardDataList& removeCardDatas, Action onEnd,
+                         RemoveCardReason reason = RemoveCardReason::None);
+  void RemovePlayerAllCards(Action onEnd);
+  /// Each card turns into the new one of the same position.
+  void ChangePlayerCards(const rules::PlayerCardDataList& targetCardDatas,
+                         const rules::PlayerCardDataList& newCardDatas, Action onEnd);
+  void ChangePlayerAllCards(const rules::PlayerCardDataList& newCardDatas,
+                            const rules::PlayerCardDataList& removeCardDatas, Action onEnd);
+  void ChangeStatusPlayerCards(const rules::PlayerCardDataList& cardDatas, CardStatus cardStatus, Action onEnd);
+  void ResetPlayerCardsStatus(Action onEnd);
+  void ExplodeFreezedCard(const rules::PlayerCardDataPtr& playerCardData, Action onEnd);
+  /// The icons and effects that cards carry while they are held. The changes above see to them.
+  void AddCardBuffIconsAndEffects(const rules::PlayerCardDataList& addCardDatas);
+  void RemoveCardBuffIconsAndEffects(const rules::PlayerCardDataList& removeCardDatas);
 
   // Status effects. A record that is missing, or is another avatar's, shows nothing.
   /// Shows the change on the figure, with whatever its job did.
@@ -466,8 +500,6 @@ class GamePlayer final : public Component {
   Ref<GamePrison> m_playerCage;
   /// Whom it attacked last.
   Ref<GamePlayer> m_attackTarget;
-
-  // Cards.
 };
 
 }  // namespace orvane::match

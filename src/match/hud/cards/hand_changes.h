@@ -64,4 +64,25 @@ struct UseCardInfo {
   rules::PlayerCardDataPtr playerCardData() const { return cardUseData ? cardUseData->cardData : nullptr; }
 };
 
+/// Cards that leave a hand.
+struct RemovedCardInfo {
+  rules::PlayerCardDataList removedCardDatas;
+  Action onEnd = {};
+  RemoveCardReason reason = RemoveCardReason::None;
+};
+
+/// Cards that turn into others, position by position.
+struct ChangeCardInfo {
+  rules::PlayerCardDataList targetCardDatas;
+  rules::PlayerCardDataList newCardDatas;
+  Action onEnd = {};
+};
+
+/// Cards that get a mark.
+struct ChangeStatusCardInfo {
+  rules::PlayerCardDataList changeStatusCardDatas;
+  CardStatus cardStatus = CardStatus::None;
+  Action onEnd = {};
+};
+
 }  // namespace orvane::match

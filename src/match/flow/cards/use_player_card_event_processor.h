@@ -1,0 +1,21 @@
+#pragma once
+
+#include "match/flow/event_processor.h"
+
+namespace orvane::match {
+
+/// Shows the turn player's card: its use, what it does, and then queues the states that it calls for.
+class UsePlayerCardEventProcessor final : public ResponseProcessor<rules::UsePlayerCardResponseEvent> {
+ public:
+  using ResponseProcessor::ResponseProcessor;
+
+ private:
+  Routine RunProcess() override;
+  void ProcessQuest() const;
+  Routine ProcessStartUseCardSEDamage(rules::StatusEffectResultPtr seResult);
+  Routine AfterUsePlayerCard(bool isCardUseSuccess);
+  void ProcessCannotEscapePrisonStatusEffectApply(const rules::StatusEffectResultPtr& seResult, Action onEnd) const;
+  void DidFinishProcess(bool isCardUseSuccess);
+};
+
+}  // namespace orvane::match
