@@ -1,7 +1,8 @@
+#include "client/toolbox/timed_calls.h"
 #include "engine/render/lighting.h"
 #include "engine/render/screen.h"
-#include "match/art/art_templates.h"
 #include "match/avatar/forts/game_base_camp.h"
+#include "match/avatar/moves/game_prison.h"
 #include "match/board/board_fixture.h"
 #include "match/board/game_block_monster.h"
 #include "match/view/anim_events.h"
@@ -80,6 +81,24 @@ TEST_P(BoardWaitsTest, EveryFortAnswersEachInputWithOneSkillMoment) {
       Settle();
       EXPECT_EQ(moments, 1) << path << ' ' << input;
     }
+  }
+}
+
+TEST_P(BoardWaitsTest, TheCageLandsWithItsEventsAndOpensEachTimeItIsUsed) {
+  auto& cage = *Instantiate<match::GamePrison>(match::GamePrison::kPath);
+  std::vector<std::string> events;
+  cage.animEventDelegator->onAnimEvent = {kNoOwner, [&](const std::string& name) { events.push_back(name); }};
+  for (int use = 0; use < 2; ++use) {
+    int ends = 0;
+    cage.SetActive(true);
+    CallFuncAfterCurrentAnimEnd(&cage, cage.animator, Counting(ends));
+    Settle();
+    cage.animator->SetBool("Exit", true);
+    CallFuncAfterChangedAnimEnd(&cage, cage.animator, Counting(ends));
+    Settle();
+    cage.SetActive(false);
+    EXPECT_EQ(ends, 2);
+    EXPECT_EQ(std::exchange(events, {}), (std::vector<std::string>{"Hide", "Crash"}));
   }
 }
 

@@ -70,13 +70,18 @@ class BlockFace final : public Component {
 
 /// Moves what stands on a block aside while a hero is there, so that both can be seen.
 class MakeWay final : public Component {
+ public:
+  explicit MakeWay(Node* stars) : m_stars(stars) {}
+
+ private:
   void OnFrame() override {
     constexpr float kSeconds = 0.18f;
     const float aside = StepTowards(m_aside, IsBlockTaken() ? 1.0f : 0.0f, DeltaTime() / kSeconds);
     if (aside == m_aside) return;
     m_aside = aside;
-    node()->SetLocalPosition(SeenAt(1.05f, 0.2f) * Eased(Ease::kInOutSine, aside));
-    node()->SetLocalScale(Mix(1.0f, 0.75f, aside));
+    node()->SetLocalPosition(SeenAt(1.2f, 0.35f) * Eased(Ease::kInOutSine, aside));
+    node()->SetLocalScale(Mix(1.0f, 0.8f, aside));
+    m_stars->SetActive(aside < 1);
   }
 
   bool IsBlockTaken() {
@@ -88,6 +93,7 @@ class MakeWay final : public Component {
     });
   }
 
+  Ref<Node> m_stars;
   Ref<MapLoader> m_map;
   float m_aside = 0;
 };
@@ -113,11 +119,11 @@ GameBlock& BuildSlab(Node& root, Color color, Color road) {
   auto* slab = block.mainBlockTm->Add<MeshRenderer>(kSlab, Material::Lit());
   slab->SetColor(color);
   block.mainBlockRenderer = {slab};
-  auto* inlay = block.mainBlockTm->AddChild("Inlay")->Add<MeshRenderer>(kInlay, Material::Lit(kWhite.WithAlpha(0.3f)));
+  auto* inlay = block.mainBlockTm->AddChild("Inlay")->Add<MeshRenderer>(kInlay, Material::Lit(kWhite.WithAlpha(0.2f)));
   root.Add<ArtEnvironmentControllerBlock>()->rdrs = {inlay};
-  root.AddChild("Face")->Add<BlockFace>(block, road);
+  const auto* face = root.AddChild("Face")->Add<BlockFace>(block, road);
   block.decoBlockParentTm = root.AddChild("Stand");
-  block.decoBlockParentTm->Add<MakeWay>();
+  block.decoBlockParentTm->Add<MakeWay>(face->node());
   block.blockActiveAnim = root.Add<Animator>(SlabStates());
   block.showEffectPrefab = FindTemplate("Effects/BlockChange");
   return block;

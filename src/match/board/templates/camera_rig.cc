@@ -11,7 +11,7 @@ using CameraStep = InGameCamera::ActionCameraData;
 
 /// From here the whole board lies between the panels of the HUD and above the hand.
 constexpr float kHomeDistance = 32.5f;
-constexpr Vec3 kHomeAim{0, -2.3f, 0};
+constexpr Vec3 kHomeAim{0, -2.7f, 0};
 constexpr float kNarrowScreenFieldOfView = 31;
 
 /// Leans towards the subject. The match does not wait for it.
