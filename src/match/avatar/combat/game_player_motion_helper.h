@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <vector>
 
 #include "engine/scene/component.h"
 #include "match/avatar/combat/hit_by_arg.h"
@@ -10,6 +9,7 @@ namespace orvane::match {
 
 /// Plays a skill result on the avatar of its node, record by record. In a fight each side has its own queue of the same
 /// result: the attacker's helper plays the motions, and each blow makes the defender's helper take its next records.
+/// Whatever starts here fills the queue itself.
 class GamePlayerMotionHelper final : public Component {
  public:
   /// Seconds after which an attack is given up.
@@ -18,49 +18,47 @@ class GamePlayerMotionHelper final : public Component {
   GamePlayerMotionHelper();
   ~GamePlayerMotionHelper() override;
 
-  // These two come before an attack or a hit by a player. Either side may be none.
-  void SetBaseAttackerAndDefenser(GamePlayer* attacker, GamePlayer* defenser);
-  /// Queues the records that concern this avatar, in place of any that are left.
-  void SetAppliedSkillInfo(const rules::SkillResultPtr& skillResult);
-  void ResetAppliedSkillInfo();
-
-  /// Plays the queue against the defender, or a plain attack when it is empty.
-  void AttackPlayer(int attackPoint, rules::SkillResultPtr skillResult, Action onAttackDone);
-  /// Prepares and plays skills that have no other player as their target.
+  /// Plays the result's records against the defender, or without any a plain attack of `attackPoint`.
+  void AttackPlayer(GamePlayer* defenser, int attackPoint, rules::SkillResultPtr skillResult, Action onAttackDone);
+  /// Plays skills that have no other player as their target.
   void PlayMotionWithSkillResult(rules::SkillResultPtr skillResult, AnimEventAction onAnimEvent, Action motionDone);
   /// For `GamePlayer::HitBy`, which has filled in the hit's numbers.
   void HitPlayer(const HitByArg& hit, AnimEventAction onAnimEvent, Action onHitDone);
-
-  /// Plays the motion of the result's first skill, or that type without one. The result, which may be none, is queued.
+  /// Plays just the motion of the result's first skill, or that type without one. It leaves the queue alone.
   void PlayMotion(MotionType motionType, const rules::SkillResultPtr& skillResult, AnimEventAction onAnimEvent,
                   Action onEnd);
-  /// The same, but it leaves the queue alone.
-  void PlayMotionOnce(MotionType motionType, const rules::SkillResultPtr& skillResult, AnimEventAction onAnimEvent,
-                      Action onEnd);
+  /// Drops the records that have not been shown yet.
+  void ResetAppliedSkillInfo();
 
  private:
+  struct Attack;
   struct Strike;
   struct Blow;
   using Record = std::shared_ptr<ProcessInfo>;
+  using AttackPtr = std::shared_ptr<Attack>;
   using StrikePtr = std::shared_ptr<Strike>;
   using BlowPtr = std::shared_ptr<const Blow>;
 
   GamePlayer& myPlayer() const;
   OrvaneGame& game() const;
-  void ShowStatusEffect(const ProcessInfo& record, GamePlayer* on) const;
-  void ApplyBlockStuffs(const ProcessInfo& record) const;
+  void SetAppliedSkillInfo(const rules::SkillResultPtr& skillResult);
+  void ShowStatusEffect(const ProcessInfo& record, GamePlayer& on) const;
+  bool ShowSideEffect(const ProcessInfo& record) const;
   void UseShieldCard(const ProcessInfo& record, Action onEnd) const;
 
-  // The attacking side.
-  Action WithTimeLimit(Action onEnd);
-  void PlayNormalAttackMotion(int attackPoint, AnimEventAction onAnimEvent, Action end);
-  void PlaySkillAttackMotion(AnimEventAction onAnimEvent, Action end);
-  void AbsorbProcessInfosForAttackOrHeal(ProcessInfo& record);
-  void PlaySkillAttackMotionWithProcessInfo(Record record, AnimEventAction onAnimEvent, Action end);
+  // The side that attacks.
+  void StartAttack(Attack attack, int attackPoint, Action onEnd);
+  Routine StartTimeCheckerForceStopMotion(AttackPtr attack);
+  void PlayNormalAttackMotion(const AttackPtr& attack, int attackPoint);
+  void PlaySkillAttackMotion(const AttackPtr& attack);
+  void AbsorbProcessInfosForAttackOrHeal(ProcessInfo& record, GamePlayer& lead);
+  void PlaySkillAttackMotionWithProcessInfo(const Attack& attack, Record record, Action end);
+  void StrikeBack(const Blow& blow, Record record, Action end);
   void PlayStrike(const StrikePtr& strike);
-  void PlayReverseHeal(const StrikePtr& strike, Action end);
+  void PlayStrikeMotion(const StrikePtr& strike, Action attackEnd);
+  void PlayReverseHeal(const StrikePtr& strike, Action attackEnd);
   void OnStrikeEvent(const StrikePtr& strike, CharacterAnimEvent::EffectType type, int value, bool isLastEvent);
-  void LandBlow(const StrikePtr& strike, bool isLastEvent);
+  void LandBlow(const StrikePtr& strike, bool usesSkill, bool isLastEvent);
   void TryFinish(const StrikePtr& strike);
   void ProcessCameraTargetChange(int flag) const;
 
@@ -70,12 +68,9 @@ class GamePlayerMotionHelper final : public Component {
   void PlaySkillHitMotionWithProcessInfo(const BlowPtr& blow, bool firstHit, const Record& record);
   void PlaySkillHitMotion_NormalAttack(const BlowPtr& blow, const Record& record, Action end);
   void PlayDefenserMotion(const Blow& blow, const SkillInfo* skillInfo, Action end);
-  void DeactivateSkillEffectInCage();
+  void ShakeCage(const Blow& blow);
 
   std::unique_ptr<AppliedSkillInfo> m_appliedSkillInfo;
-  rules::SkillResultPtr m_skillResult;
-  Ref<GamePlayer> m_baseAttackPlayer;
-  Ref<GamePlayer> m_baseDefensePlayer;
 };
 
 }  // namespace orvane::match
