@@ -12,6 +12,7 @@
 #include "client/theme/texts.h"
 #include "client/toolbox/play_speed_changer.h"
 #include "match/avatar/blockstuff/game_block_stuff_manager.h"
+#include "match/avatar/cards/game_card_own_func_manager.h"
 #include "match/avatar/forts/base_skill_processor.h"
 #include "match/avatar/forts/game_base_camp.h"
 #include "match/avatar/game_player.h"
@@ -175,6 +176,7 @@ void OrvaneGame::CreatePresenters() {
   blockStuffApplier = std::make_unique<GameBlockStuffManager>(this);
   baseSkillProcessor = std::make_unique<BaseSkillProcessor>(this);
   skillJobManager = std::make_unique<SkillJobManager>(this);
+  cardOwnFuncManager = std::make_unique<GameCardOwnFuncManager>(this);
   magicCardEffectPreviewer = node()->GetOrAdd<MagicCardEffectPreViewer>();
   gamePrisonManager = node()->GetOrAdd<GamePrisonManager>();
 }

@@ -68,6 +68,7 @@ class OrvaneGame final : public GameScene {
   std::unique_ptr<GameBlockStuffManager> blockStuffApplier;
   std::unique_ptr<BaseSkillProcessor> baseSkillProcessor;
   std::unique_ptr<SkillJobManager> skillJobManager;
+  std::unique_ptr<GameCardOwnFuncManager> cardOwnFuncManager;
   std::unique_ptr<GameMessageSync> gameMessageSync;
   /// There in every mode, from the moment the scene is enabled.
   std::unique_ptr<OrvaneGameTrackingManager> trackingManager;
