@@ -35,7 +35,7 @@ class GameBlockStuffManager {
 
   OrvaneGame& m_game;
   /// Groups and the blocks that they stand on.
-  std::set<std::pair<uint32_t, uint32_t>> m_shown;
+  std::multiset<std::pair<uint32_t, uint32_t>> m_shown;
 };
 
 }  // namespace orvane::match

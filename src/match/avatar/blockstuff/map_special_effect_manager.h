@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <utility>
 
 #include "engine/scene/node.h"
@@ -21,17 +22,23 @@ class MapSpecialEffectManager {
   explicit MapSpecialEffectManager(OrvaneGame* game) : m_game(game) {}
 
   void CubeInstall(const Cube& cube);
-  void CubeRemove(const Cube& cube);
-  void CubeModifyRange(const Cube& cube, int originalCubeRange, int modifiedCubeRange);
+  void CubeRemove(const Cube& cube) { SetZone(cube, {}); }
+  void CubeModifyRange(const Cube& cube, int modifiedCubeRange);
   /// Moves a block's marks to its new view, before the old one goes.
   void OnGameBlockChanged(uint32_t blockNumber, GameBlock* newBlock);
 
  private:
-  void RemoveEffectsForCube_Range(const Cube& cube, const rules::BlockNumbers& rangeBlockNums);
+  struct Mark {
+    Ref<Node> effect;
+    /// The groups of the cubes that cover the block, as far as they have been shown.
+    std::set<uint32_t> cubes;
+  };
+
+  void SetZone(const Cube& cube, const rules::BlockNumbers& blocks);
 
   OrvaneGame* m_game;
-  /// By block and by the number of the cube's owner.
-  std::map<std::pair<uint32_t, uint32_t>, Ref<Node>> m_marks;
+  /// By block, and by the number of the cubes' owner.
+  std::map<std::pair<uint32_t, uint32_t>, Mark> m_marks;
 };
 
 }  // namespace orvane::match
