@@ -11,6 +11,7 @@ class ActionCardUI : public Component {
  public:
   /// Its width when raised; at rest it has `kRestingScale` of that.
   static constexpr float kWidth = 240;
+  static constexpr float kHeight = 326;
   static constexpr float kRestingScale = 0.7f;
   /// Of every move within the hand.
   static constexpr float cardAnimTime = 0.2f;
@@ -34,6 +35,8 @@ class ActionCardUI : public Component {
   void SetCardPosition(Vec3 position) { m_initPos = position; }
   void MovetoInitPos();
   void Raise();
+  /// Keeps it under the finger.
+  void Carry(Vec3 position);
   /// Makes room for a neighbour that is raised.
   void MoveOutward(float deltaXPos);
   void MoveOnTop() { node()->MakeLastSibling(); }
@@ -55,9 +58,10 @@ class ActionCardUI : public Component {
   void Build(theme::Kit& ui);
 
  private:
+  void BuildMarks(theme::Kit& ui);
   void SetStatusBits(int bits);
   void Glide(Vec3 position, float scale);
-  Tween Dissolve(float seconds);
+  void SlideHome(Action onEnd);
   Sequence Leave(RemoveCardReason reason);
   void ResetLook();
 

@@ -1,23 +1,11 @@
 #pragma once
 
 #include "match/fwd.h"
-#include "match/hud/cards/hand_changes.h"
+#include "tables/match/action_card_data_table.h"
 
 namespace orvane::match {
 
-enum class DisableUseCardReason {
-  Success,
-  InfoUseKeyCard,
-  InfoUseShieldCard,
-  InfoUseHunterCard,
-  InfoUseLuckyCard,
-  InfoUseAvoidPrison,
-  InfoUseRevival,
-  Failed,
-};
-
-/// Whether the card would be of any use to the player now, going by what has been shown so far.
-DisableUseCardReason IsAbleToUse(const GamePlayer& player, const tables::ActionCardData* card,
-                                 AutoUseCardSituation situation = AutoUseCardSituation::None);
+/// Whether the player may pick the card from the hand now. A card that fires by itself can never be picked.
+bool IsAbleToUse(const GamePlayer& player, const tables::ActionCardData& card);
 
 }  // namespace orvane::match

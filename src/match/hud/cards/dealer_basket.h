@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "rules/events/responses.h"
+#include "rules/events/player_card_data.h"
 
 namespace orvane::match {
 

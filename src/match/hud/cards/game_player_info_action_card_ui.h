@@ -4,7 +4,6 @@
 
 #include "core/lists.h"
 #include "match/fwd.h"
-#include "match/hud/cards/card_usability.h"
 #include "match/hud/cards/player_action_card_ui.h"
 
 namespace orvane::match {
@@ -47,7 +46,7 @@ class GamePlayerInfoActionCardUi final : public Component {
   void TurnEnd();
   void TimeOverCardSelect() { DisablePlayerCardsForceAll(); }
   /// Puts every card down, with none marked as playable.
-  void DisablePlayerCardsForceAll();
+  void DisablePlayerCardsForceAll() { EnableCardsToControl(false); }
   void DisablePlayerCardsTurnEffectAll();
   /// False when the choice was not taken.
   bool UseCard(PlayerActionCardUi& card);
@@ -88,6 +87,7 @@ class GamePlayerInfoActionCardUi final : public Component {
   };
 
   void BuildCards(theme::Kit& ui);
+  void BuildBacks(theme::Kit& ui);
 
   // The row.
   Vec3 GetCardPos(int place, int count) const;
@@ -97,13 +97,16 @@ class GamePlayerInfoActionCardUi final : public Component {
   void ArrangeAllHands() { ArrangeHands(nullptr, nullptr); }
   void MoveOtherCardsOutward(const PlayerActionCardUi& selected);
   void RefreshPlayerHandCounter();
+  void ShowBacks(int count);
   void RefreshTutorialArrow();
 
   // Choosing.
-  bool IsUsable(const PlayerActionCardUi& card, AutoUseCardSituation situation = AutoUseCardSituation::None) const;
+  bool IsUsable(const PlayerActionCardUi& card) const;
   bool TakesInput() const;
-  void EnableCardsToControl(bool enable, AutoUseCardSituation situation = AutoUseCardSituation::None);
+  void EnableCardsToControl(bool enable);
+  /// Lets go of whatever is raised or held, and lays the row out afresh.
   void PutDown();
+  void RefreshLooks();
   void SelectCard(PlayerActionCardUi& card);
   void OnCardCrossedEdge();
   void CantUseCard();
@@ -111,12 +114,14 @@ class GamePlayerInfoActionCardUi final : public Component {
   // Changing.
   PlayerActionCardUi* FindCard(const rules::PlayerCardDataPtr& card) const;
   PlayerActionCardUi* AddCardToHand(const rules::PlayerCardDataPtr& card);
-  void RemoveCardFromHand(PlayerActionCardUi& card, RemoveCardReason reason, Action onHidden = {});
+  void RemoveCardFromHand(PlayerActionCardUi& card);
+  void Recycle(PlayerActionCardUi& card, RemoveCardReason reason, Action onHidden = {});
   void SortCards();
   /// Gives the action that ends the change.
   Action BeginChange(Action onEnd);
   void DrawCard(PlayerActionCardUi& card, bool isQuick, Action onEnd);
   void AddSeparately(const Cards& cards, CardAddStatus style, Action onEnd);
+  void AddWhenDrawn(const Cards& cards, bool isAbleToUseCardAfterAdded, CardAddStatus style, Action onEnd);
   void AddSameTime(const Cards& cards, Action onEnd);
 
   Ref<GamePlayer> m_player;

@@ -10,7 +10,7 @@ class InGameShopSellCardUi final : public Component {
  public:
   void Show(const DealerBasket::Offer& offer, bool isPicked, bool isAvailable);
 
-  void Build(theme::Kit& ui, int requiredBaseGrade);
+  void Build(theme::Kit& ui);
 
  private:
   Ref<ui::Button> selectButton;

@@ -2,6 +2,7 @@
 
 #include "match/fwd.h"
 #include "match/hud/cards/in_game_shop_cards.h"
+#include "rules/events/responses.h"
 
 namespace orvane::match {
 

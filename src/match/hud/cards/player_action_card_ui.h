@@ -16,6 +16,8 @@ class PlayerActionCardUi final : public ActionCardUI, public IPointerEventListen
 
   const rules::PlayerCardDataPtr& playerCardData() const { return m_data; }
   void SetCardData(rules::PlayerCardDataPtr cardData);
+  /// It counts as the new card at once, and looks like it at `onEnd`.
+  void ChangeInto(rules::PlayerCardDataPtr cardData, Action onEnd);
   bool Shows(const rules::PlayerCardDataPtr& card) const { return m_data && card && m_data->IsSameCard(*card); }
   void OnRelease() { Describe(onRelease); }
 

@@ -15,6 +15,7 @@ class PlayerActionCardUiMinor final : public Component {
   void ShowBack(bool showBack);
   /// Burns it away, from 0, whole, to 1.
   void SetDissolve(float amount);
+  Tween Dissolve(float seconds);
 
   const tables::ActionCardData* actionCardData() const { return m_card; }
   bool isShowBack() const { return backObj->activeSelf(); }

@@ -45,10 +45,11 @@ class SelectedPlayerCardUi final : public Component {
 
  private:
   void InitSelectCard(const CardRow* card);
-  void ResetLook();
-  Sequence PlayOutcome(rules::CardUseStatus useStatus);
+  void WaitForDice(Action onEnd);
+  Sequence PlayOutcome(rules::CardUseStatus useStatus, bool isKeepCard);
 
   Ref<DiceForCard> diceForCard;
+  Ref<Node> m_dicePlace;
   Ref<ui::Group> m_canvasGroup;
   Ref<ui::Group> m_body;
   Ref<PlayerActionCardUiMinor> m_card;

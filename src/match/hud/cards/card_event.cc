@@ -1,0 +1,93 @@
+#include "match/hud/cards/card_event.h"
+
+#include "match/avatar/game_player.h"
+#include "match/hud/cards/card_usability.h"
+#include "match/scene/orvane_game.h"
+#include "match/view/magic_card_effect_pre_viewer.h"
+
+namespace orvane::match {
+
+void CardEvent::Initialize(OrvaneGame* game) {
+  orvaneGame = game;
+  for (const Ref<GamePlayer>& seat : game->gamePlayers) {
+    FindSlotData(*seat).display->InitDiceForCard(seat->PlayerDiceId);
+    HandOf(seat.Get()).Init(seat.Get());
+  }
+}
+
+void CardEvent::Clear() {
+  m_own.display->Clear();
+  m_other.display->Clear();
+}
+
+const CardEvent::CardSlotData& CardEvent::FindSlotData(const GamePlayer& seat) const {
+  return seat.isLocalPlayer ? m_own : m_other;
+}
+
+GamePlayerInfoActionCardUi& CardEvent::HandOf(const GamePlayer* seat) const { return *FindSlotData(*seat).hand; }
+
+SelectedPlayerCardUi* CardEvent::FindSelectedPlayerCardUI(const GamePlayer* seat) const {
+  return seat ? FindSlotData(*seat).display.Get() : nullptr;
+}
+
+bool CardEvent::IsLocalTurn() const {
+  return orvaneGame && orvaneGame->CurrentTurnPlayer && orvaneGame->CurrentTurnPlayer->isLocalPlayer;
+}
+
+void CardEvent::EnablePlayerCardSelection(tables::DiceType diceType, OnSelectCard onSelectCard) {
+  lastDiceType = diceType;
+  onPlayerSelectCard = std::move(onSelectCard);
+}
+
+void CardEvent::DisablePlayerCardSelection() {
+  if (!IsLocalTurn()) return;
+  onPlayerSelectCard = nullptr;
+  if (orvaneGame->magicCardEffectPreviewer) orvaneGame->magicCardEffectPreviewer->Reset();
+}
+
+bool CardEvent::IsEnablePlayerCardSelection() const {
+  return orvaneGame && orvaneGame->CurrentTurnPlayer && HandOf(orvaneGame->CurrentTurnPlayer.Get()).enableUseInput;
+}
+
+bool CardEvent::OnPlayerCardSelected(const rules::PlayerCardDataPtr& card) {
+  if (!onPlayerSelectCard || !IsLocalTurn()) return false;
+  if (!IsAbleToUse(*orvaneGame->CurrentTurnPlayer, *card->tableData)) return false;
+  // Closed first, because the answer may open the next choice.
+  const OnSelectCard onSelect = onPlayerSelectCard;
+  DisablePlayerCardSelection();
+  onSelect(card);
+  return true;
+}
+
+void CardEvent::OnPointerEnterOnPlayerCard(bool entered, PlayerActionCardUi* card) {
+  if (onPlayerSelectCard) onPointerEnterOnPlayerCard(entered, card);
+}
+
+void CardEvent::RefreshPlayerCards() {
+  for (const Ref<GamePlayer>& seat : orvaneGame->gamePlayers) {
+    HandOf(seat.Get()).SetStartCards(seat->player->cardHand.GenerateAllCardsList());
+  }
+}
+
+void CardEvent::PlayerCardsUsed(GamePlayer* seat, const UseCardInfo& info) {
+  // A risk stops its holder's own card, which is still lying on the holder's display.
+  const bool isRisk = info.autoUseCardSituation == AutoUseCardSituation::RiskBlockUseCard;
+  HandOf(seat).PlayerCardsUsed(info, FindSelectedPlayerCardUI(isRisk ? seat->GetEnemyPlayer() : seat));
+}
+
+void CardEvent::ShowHands(bool show) {
+  m_own.hand->SetActive(show);
+  m_other.hand->SetActive(show);
+}
+
+void CardEvent::Build(theme::Kit& ui) {
+  ui.Root().Fill();
+  m_other.display = ui.Embed<SelectedPlayerCardUi>(false);
+  m_own.display = ui.Embed<SelectedPlayerCardUi>(true);
+  m_other.hand = ui.Embed<GamePlayerInfoActionCardUi>(false);
+  m_own.hand = ui.Embed<GamePlayerInfoActionCardUi>(true);
+  m_own.hand->onSelectCard = {this, &CardEvent::OnPlayerCardSelected};
+  m_own.hand->onShowBlockGuide = {this, &CardEvent::OnPointerEnterOnPlayerCard};
+}
+
+}  // namespace orvane::match

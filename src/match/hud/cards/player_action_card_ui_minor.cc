@@ -1,0 +1,87 @@
+#include "match/hud/cards/player_action_card_ui_minor.h"
+
+#include <cstdlib>
+
+#include "core/lists.h"
+
+namespace orvane::match {
+namespace {
+
+constexpr int kFacesOfDie = 6;
+constexpr int kDiceInRow = 3;
+
+Color AccentOf(const tables::ActionCardData& card) {
+  if (card.isDiceCard()) return theme::kOwnColor;
+  if (card.isPassiveCard()) return theme::kHealthColor;
+  if (card.category == tables::CardCategory::SpecialCombo) return theme::kAmberColor;
+  return card.card == tables::ActionCardDataTable::CardType::Attack ? theme::kOtherColor : theme::kMagicColor;
+}
+
+bool WalksBackwards(const tables::ActionCardData& card, int number) {
+  return number < 0 || card.action == tables::CardAction::RollDiceReverse ||
+         card.action == tables::CardAction::RollDiceDnR;
+}
+
+/// Red for a die that walks backwards, and gold for one that counts for more than it shows.
+Sprite DieOf(const tables::ActionCardData& card, int number) {
+  const int pips = std::abs(number);
+  if (WalksBackwards(card, number)) return Sprite::DieFace(pips, theme::kOtherColor, kWhite);
+  if (card.action != tables::CardAction::RollDice) return Sprite::DieFace(pips, theme::kActionColor, theme::kInkColor);
+  return Sprite::DieFace(pips, theme::kRaisedColor, kWhite);
+}
+
+}  // namespace
+
+void PlayerActionCardUiMinor::SetCardData(const tables::ActionCardData* card, bool showBack) {
+  m_card = card;
+  if (card) {
+    frontObj->Set(Etc(card->nameAlias), SpriteOf(card->atlasName(), card->imageNameInAtlas), Etc(card->descAlias),
+                  AccentOf(*card));
+  } else {
+    frontObj->Set({}, {}, {}, theme::kEdgeColor);
+  }
+  ShowDice();
+  ShowBack(showBack);
+}
+
+// A dice card shows the faces that it can roll in the place of a picture.
+void PlayerActionCardUiMinor::ShowDice() {
+  const int count = m_card && m_card->isDiceCard() ? std::min(Count(m_card->listActionIntValues), kFacesOfDie) : 0;
+  for (int i = 0; i < kFacesOfDie; ++i) m_dice[i]->SetActive(i < count);
+  if (count == 0) return;
+
+  frontObj->picture->SetSprite({});
+  const int columns = std::min(count, kDiceInRow);
+  const int rows = (count + columns - 1) / columns;
+  const float step = frontObj->picture->box().width() * std::min(0.9f, 1.5f / columns);
+  for (int i = 0; i < count; ++i) {
+    const int column = i % columns;
+    const int row = i / columns;
+    m_dice[i]->SetSprite(DieOf(*m_card, m_card->listActionIntValues[i]));
+    m_dice[i]->box().SetSize(Vec2(step * 0.92f));
+    m_dice[i]->box().SetAnchoredPosition(Vec2(column - (columns - 1) / 2.0f, (rows - 1) / 2.0f - row) * step);
+  }
+}
+
+void PlayerActionCardUiMinor::ShowBack(bool showBack) {
+  frontObj->SetActive(!showBack);
+  backObj->SetActive(showBack);
+}
+
+void PlayerActionCardUiMinor::SetDissolve(float amount) {
+  for (ui::Graphic* graphic : node()->FindAllBelow<ui::Graphic>(Search::kAll)) graphic->dissolve = amount;
+}
+
+Tween PlayerActionCardUiMinor::Dissolve(float seconds) {
+  return TweenBetween(this, 0.0f, 1.0f, seconds, [this](float amount) { SetDissolve(amount); }).SetEase(Ease::kLinear);
+}
+
+void PlayerActionCardUiMinor::Build(theme::Kit& ui, float width) {
+  frontObj = ui.GameCard(width);
+  ui.Edit(*frontObj->picture).Holds([&] {
+    for (int i = 0; i < kFacesOfDie; ++i) ui.Icon(width).At(0, 0).Hidden().Into(m_dice);
+  });
+  backObj = ui.CardBack(width).Hidden();
+}
+
+}  // namespace orvane::match
