@@ -431,6 +431,7 @@ class GamePlayer final : public Component {
   Ref<Node> m_mpEffectGO;
   bool m_isDeadAnimPlayed = false;
 
+  static constexpr float kPassingPressHeight = 0.3f;
   struct Walk;
   struct Vanishing;
   GameBlock* FindBlock(uint32_t blockNumber) const;
@@ -438,13 +439,14 @@ class GamePlayer final : public Component {
   Node* MovedNode() const;
   Routine StartToMoveBlocks(Walk walk, Action onMoveDone);
   Routine PlayAnimToMove(const Walk& walk, size_t index, Vec3 targetPos);
+  void StepOnBlock(Walk& walk, size_t index);
   void PlayMoveSound(size_t index, bool isLast) const;
   void ChangeBlockStuffs(Walk& walk, uint32_t blockNumber);
-  void ReportMoveEnd();
 
   bool BeginForcedMove(const ForcedMove& move, const Action& onEnd);
   void LeaveBlock();
   void ArriveAt(uint32_t blockNumber);
+  void LandOn(uint32_t blockNumber);
   Routine Teleport(uint32_t destBlockNum, MoveEffects effects, TeleportTimes times);
   Routine Vanish(uint32_t destBlockNum, Vanishing style);
   Routine Jump(uint32_t destBlockNum, const tables::SkillPresetData* preset);
@@ -456,17 +458,19 @@ class GamePlayer final : public Component {
   Routine CatchedByPlayer(Ref<GamePlayer> catchPlayer);
   Routine CheckAvoidMoveToPrison(rules::AvoidPrisonDataPtr avoidPrisonData);
   Routine EnterCage(rules::MoveToPrisonDataPtr data);
+  void LeaveCage(bool soundOn);
   void CountImprisonment() const;
 
   void SubscribeCameraEvents();
-  bool CanLeaveBoardView() const;
+  bool HasCamera() const;
+  bool CanSwitchView() const;
+  void LiftForCutIn();
   void OnCameraAction(int action);
   void OnAttackCutIn();
   void OnRevertCamera(bool fade);
 
   void ShowHPOnPanel(int addHp, int remainHp, bool addToHistory);
   void ShowCoinGain(int addCoin, float showTime, Action onEnd);
-  void RecordPeaks() const;
   void RecordHeal(int addHP) const;
 
   Routine StartAttackPlayer(Ref<GamePlayer> targetPlayer, rules::BehaviourResultPtr result, AttackReason attackReason);
@@ -486,7 +490,7 @@ class GamePlayer final : public Component {
   void LoseFromMonster(const MonsterBattle& battle, const CharacterSoundInfo& monsterSounds, Action onHitProcessEnd);
   Routine EndAttackMonster(MonsterBattle battle);
   Routine ShowHuntingSkills(rules::BehaviourResultPtr result);
-  void ProcessUseCardAfterAttackMonster(const tables::ActionCardData& card, Action processEnd);
+  Routine ProcessUseCardAfterAttackMonster(rules::PlayerCardDataPtr card);
 
   void AnnounceDeath();
   void PlayUnlessHidden(MotionType motionType, AnimEventAction onAnimEvent, Action onEnd);
@@ -497,6 +501,7 @@ class GamePlayer final : public Component {
   // The helper shows the death that a hit causes.
   friend class GamePlayerMotionHelper;
 
+  RoutineHandle m_hpAnimationCoroutine;
   Ref<GamePrison> m_playerCage;
   /// Whom it attacked last.
   Ref<GamePlayer> m_attackTarget;

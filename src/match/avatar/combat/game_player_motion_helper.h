@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "match/avatar/combat/hit_by_arg.h"
+#include "match/avatar/skills/skill_job_manager.h"
 
 namespace orvane::match {
 
@@ -59,6 +60,7 @@ class GamePlayerMotionHelper final : public Component {
   void PlayReverseHeal(const StrikePtr& strike, Action attackEnd);
   void OnStrikeEvent(const StrikePtr& strike, CharacterAnimEvent::EffectType type, int value, bool isLastEvent);
   void LandBlow(const StrikePtr& strike, bool usesSkill, bool isLastEvent);
+  void ShowJob(SkillMoment moment, const Strike& strike, Action onEnd = {}) const;
   void TryFinish(const StrikePtr& strike);
   void ProcessCameraTargetChange(int flag) const;
 

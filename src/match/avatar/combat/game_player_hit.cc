@@ -1,0 +1,99 @@
+#include "client/account/client_data.h"
+#include "client/assets/sound_manager.h"
+#include "match/avatar/combat/game_player_motion_helper.h"
+#include "match/avatar/game_player.h"
+#include "match/board/in_game_camera.h"
+#include "match/scene/orvane_game.h"
+#include "rules/events/behaviour_result.h"
+
+namespace orvane::match {
+namespace {
+
+void PlayHitSound(const HitByArg& hit) {
+  if (hit.attacker) return hit.attacker->soundInfo.PlayAttackHit();
+  if (!hit.hitSoundArg.soundKey.empty()) PlaySFX(hit.hitSoundArg.soundKey);
+}
+
+void HitWithResult(GamePlayer& victim, const rules::BehaviourResultPtr& result, HitByArg hit, Action onEnd) {
+  if (!result) return onEnd();
+  hit.skillResult = result->skillResult;
+  victim.HitByWithRevival(std::move(hit), result->revivalData, std::move(onEnd));
+}
+
+}  // namespace
+
+void GamePlayer::HitBy(HitByArg hit, Action onEnd) {
+  if (!hit.attackPoint) {
+    if (!hit.skillResult) return onEnd();
+    hit.attackPoint = hit.skillResult->totalCalcData.damage.totalDamage();
+    const std::optional<rules::StatusResData> left = hit.skillResult->GetLatestRTStatusResData(PlayerNumber());
+    if (left && !hit.remainHP) hit.remainHP = left->HP;
+  }
+  if (!hit.remainHP) hit.remainHP = player->HP.Value();
+
+  game->CheckAndShowTutorialTip(tables::TutorialTable::OutputTiming::HitPlayer);
+  if (playerMotion->currentMotionType() == MotionType::Die) {
+    if (hit.isApplyDamage) AddDamage(-*hit.attackPoint, *hit.remainHP, hit.isLastAnimEvent);
+    return onEnd();
+  }
+  ShowTargetEffect(false);
+  const AnimEventAction onEvent{this, [=, this](auto type, int value, bool isLastEvent, const MotionInfo& step) {
+                                  hit.onAnimEventAction(type, value, isLastEvent, step);
+                                  if (type == CharacterAnimEvent::EffectType::OnHit) OnHitLanded(hit);
+                                }};
+  playerMotionHelper->HitPlayer(hit, onEvent, {this, [=, this] {
+                                                 // Some records take the last HP without a motion of the defender.
+                                                 if (hit.remainHP < 1 && game->IsAllPlayerAlive())
+                                                   return DieOfHit(hit, onEnd);
+                                                 onEnd();
+                                               }});
+}
+
+void GamePlayer::OnHitLanded(const HitByArg& hit) {
+  const int damage = *hit.attackPoint;
+  game->gameCamera->ShakeCamera(ShakeType::Small);
+  PlayHitSound(hit);
+  if (hit.attacker && hit.attacker->isLocalPlayer) {
+    float& record = ClientData::Instance().matchMaxDmg;
+    record = std::max(record, static_cast<float>(damage));
+  }
+  ResultDetailData(ResultBattleInfo::DataType::Hit, damage);
+  if (hit.isApplyDamage) AddDamage(-damage, *hit.remainHP, hit.isLastAnimEvent);
+}
+
+void GamePlayer::DieOfHit(const HitByArg& hit, Action onEnd) {
+  playerMotionHelper->ResetAppliedSkillInfo();
+  if (hit.attacker) hit.attacker->playerMotionHelper->ResetAppliedSkillInfo();
+  protocol::DeadType& cause = ClientData::Instance().deathLog.deadType;
+  if (cause == protocol::DeadType::None) cause = hit.deadType;
+  PlayerDie(nullptr, std::move(onEnd), hit.skillResult);
+}
+
+void GamePlayer::HitByWithRevival(HitByArg hit, rules::RevivalDataPtr revivalData, Action onEnd) {
+  HitBy(std::move(hit), {this, [=, this] { game->ProcessRevival(revivalData, onEnd); }});
+}
+
+void GamePlayer::HitByCard(const rules::BehaviourResult& damage, GamePlayer* attacker, Action onEnd) {
+  HitByWithRevival(
+      {.skillResult = damage.skillResult, .attacker = attacker, .deadType = protocol::DeadType::EnemyAttack},
+      damage.revivalData, std::move(onEnd));
+}
+
+void GamePlayer::HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult, Action onEnd,
+                                    protocol::DeadType deadType) {
+  HitWithResult(*this, behaviourResult, {.deadType = deadType}, std::move(onEnd));
+}
+
+void GamePlayer::HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult, Action onEnd,
+                                    AnimEventAction onAnimEventAction, protocol::DeadType deadType) {
+  HitWithResult(*this, behaviourResult, {.onAnimEventAction = std::move(onAnimEventAction), .deadType = deadType},
+                std::move(onEnd));
+}
+
+void GamePlayer::HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult,
+                                    GamePlayerAttackSoundArg hitSoundArg, Action onEnd, protocol::DeadType deadType) {
+  HitWithResult(*this, behaviourResult, {.hitSoundArg = std::move(hitSoundArg), .deadType = deadType},
+                std::move(onEnd));
+}
+
+}  // namespace orvane::match

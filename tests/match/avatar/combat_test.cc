@@ -1,0 +1,102 @@
+#include "client/account/client_data.h"
+#include "match/avatar/avatar_fixture.h"
+#include "match/avatar/combat/game_player_motion_helper.h"
+#include "rules/events/behaviour_result.h"
+
+namespace orvane::match {
+namespace {
+
+using rules::AppliedStateType;
+
+class AvatarCombat : public test::AvatarTest {
+ protected:
+  /// Adds a step to `result` that leaves its target with so many HP.
+  void AddStep(AppliedStateType state, const GamePlayer& caster, const GamePlayer& target, int damage, int remainHP) {
+    const auto step = rules::AppliedSkill::NewSkill(caster.PlayerNumber(), target.PlayerNumber(), 0, state, nullptr,
+                                                    {.damage = rules::DamageData::NewNormalDamage(damage)});
+    step->rtTargetResData = {.HP = remainHP};
+    result->appliedSkillInfoList.push_back(step);
+  }
+
+  void Attack(Action onEnd) { me().playerMotionHelper->AttackPlayer(&computer(), 0, result, std::move(onEnd)); }
+  testing::AssertionResult Attacks() {
+    return Presents([this](Action done) { Attack(done); });
+  }
+
+  const rules::SkillResultPtr result = std::make_shared<rules::SkillResult>();
+};
+
+TEST_F(AvatarCombat, EachBlowAndTheCounterAttackReachTheirOwnPanel) {
+  AddStep(AppliedStateType::BasicAttack, me(), computer(), 7, 50);
+  AddStep(AppliedStateType::CounterAttack, computer(), me(), 3, 40);
+  AddStep(AppliedStateType::Attack, me(), computer(), 5, 45);
+  ASSERT_TRUE(Attacks());
+  EXPECT_EQ(ShownHP(computer()), 45);
+  EXPECT_EQ(ShownHP(me()), 40);
+  EXPECT_EQ(ClientData::Instance().endState.attackDamageCount, -12);
+  EXPECT_EQ(ClientData::Instance().endState.defenceDamageCount, -3);
+}
+
+TEST_F(AvatarCombat, AFightOfHiddenModelsStillDealsItsDamage) {
+  me().ShowCharacter(false, true);
+  computer().ShowCharacter(false, true);
+  AddStep(AppliedStateType::BasicAttack, me(), computer(), 7, 50);
+  ASSERT_TRUE(Attacks());
+  EXPECT_EQ(ShownHP(computer()), 50);
+}
+
+TEST_F(AvatarCombat, AnEventWithoutDamageDoesNotEndTheAttackBeforeItsHit) {
+  AddStep(AppliedStateType::BasicAttack, me(), computer(), 7, 50);
+  computer().charAnimator->speed = 0.2f;
+  std::string stateAtEnd;
+  EXPECT_TRUE(Presents([&](Action done) {
+    Attack({kNoOwner, [&, done] {
+              stateAtEnd = computer().charAnimator->primaryState().name;
+              done();
+            }});
+    world.RunUntil([&] { return computer().charAnimator->primaryState().name == "Hit"; });
+    me().characterAnimEvent->onUseSkill(CharacterAnimEvent::EffectType::OnUseSkill);
+  }));
+  EXPECT_EQ(stateAtEnd, "Idle");
+  EXPECT_EQ(ClientData::Instance().endState.attackDamageCount, -7);
+}
+
+TEST_F(AvatarCombat, AHungAttackIsGivenUpAndItsLateEndIsIgnored) {
+  AddStep(AppliedStateType::BasicAttack, me(), computer(), 7, 50);
+  me().charAnimator->speed = 0;
+  int ends = 0;
+  Attack({kNoOwner, [&] { ++ends; }});
+  // The limit stands still while a decision is open.
+  EXPECT_FALSE(world.RunUntil([&] { return ends > 0; }, GamePlayerMotionHelper::MaxPlayTime + 1));
+
+  // With the turn passed and the flow stopped, none is open any more.
+  game().CancelTurn();
+  ASSERT_TRUE(world.RunUntil([&] { return me().behaviourState() == PlayerBehaviourState::Processing; }));
+  game().StopRoutines();
+  ASSERT_TRUE(world.RunUntil([&] { return ends > 0; }, GamePlayerMotionHelper::MaxPlayTime + 1));
+  me().charAnimator->speed = 1;
+  EXPECT_FALSE(world.RunUntil([&] { return ends > 1; }, 5));
+}
+
+TEST_F(AvatarCombat, ACutInHoldsTheDamageBackUntilItHasEnded) {
+  const int before = ShownHP(me());
+  me().OnCameraEventCutIn(CutInType::Play);
+  ASSERT_TRUE(Presents([&](Action done) { me().AddDamage(-7, before - 7, true, 0, done); }));
+  EXPECT_EQ(ShownHP(me()), before);
+  me().OnCameraEventCutIn(CutInType::Stop);
+  EXPECT_TRUE(world.RunUntil([&] { return ShownHP(me()) == before - 7; }, 3));
+}
+
+TEST_F(AvatarCombat, AFatalHitTopplesTheHeroOnceAndKeepsTheFirstCause) {
+  const rules::BehaviourResultPtr blow = computer().player->BehaviourTakeCannotDefenseDamage(
+      rules::SkillProcessTiming::Surrender, computer().player->HP.Value(), false);
+  ASSERT_TRUE(Presents([&](Action done) { computer().HitByFromNonPlayer(blow, done, protocol::DeadType::Trap); }));
+  ASSERT_TRUE(Presents([&](Action done) { computer().HitByFromNonPlayer(blow, done, protocol::DeadType::Magic); }));
+  EXPECT_FALSE(computer().isAliveInGame);
+  EXPECT_EQ(computer().charAnimator->primaryState().name, "Die");
+  EXPECT_EQ(ShownHP(computer()), 0);
+  EXPECT_EQ(ClientData::Instance().deathLog.deadType, protocol::DeadType::Trap);
+}
+
+}  // namespace
+}  // namespace orvane::match
