@@ -11,7 +11,7 @@
 namespace orvane::test {
 
 /// A starter map that the real rules have dealt, with two heroes and the camera, but no match being played.
-class BoardTest : public ArtTest, private rules::IEventListener {
+class DealtBoardTest : public ArtTest, private rules::IEventListener {
  protected:
   void Deal(uint32_t localPlayer = 1, uint32_t mapID = 10700001) {
     const tables::MapInfo* info = Tables().mapTable().GetMapInfo(mapID);

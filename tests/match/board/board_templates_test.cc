@@ -17,7 +17,7 @@ using match::CameraActionType;
 using match::GameType;
 
 /// What the match waits for, at the extremes of play speed and frame rate.
-class BoardWaitsTest : public BoardTest, public testing::WithParamInterface<float> {
+class BoardWaitsTest : public DealtBoardTest, public testing::WithParamInterface<float> {
  protected:
   void Settle() {
     AppClock().timeScale = GetParam();
@@ -125,7 +125,7 @@ TEST_P(BoardWaitsTest, EveryShotEndsOnceAndKeepsItsSubjectInView) {
 
 INSTANTIATE_TEST_SUITE_P(Speeds, BoardWaitsTest, testing::Values(0.5f, 4.0f));
 
-TEST_F(BoardTest, TheHomeViewShowsEveryBlockOnAnyScreen) {
+TEST_F(DealtBoardTest, TheHomeViewShowsEveryBlockOnAnyScreen) {
   Deal();
   for (const Vec2& size : {Vec2(1280, 720), {1024, 768}, {1280, 800}, {2560, 1080}, {3840, 1080}, {800, 800}}) {
     Screen::Current().size = size;
@@ -139,7 +139,7 @@ TEST_F(BoardTest, TheHomeViewShowsEveryBlockOnAnyScreen) {
   }
 }
 
-TEST_F(BoardTest, AFollowThatIsInterruptedStillEnds) {
+TEST_F(DealtBoardTest, AFollowThatIsInterruptedStillEnds) {
   Deal();
   int ends = 0;
   rig->FollowCamera(map->FindBlock(7), Counting(ends));

@@ -12,7 +12,7 @@ using match::GameBlock;
 using match::SelectEffectType;
 using tables::BlockType;
 
-TEST_F(BoardTest, EachPlayerSeesTheirOwnFortNearest) {
+TEST_F(DealtBoardTest, EachPlayerSeesTheirOwnFortNearest) {
   for (const uint32_t local : {1u, 2u}) {
     Deal(local);
     const Vec3 own = rig->camera->WorldToViewport(map->FindBaseCamp(local)->GetTopPos());
@@ -29,7 +29,7 @@ TEST_F(BoardTest, EachPlayerSeesTheirOwnFortNearest) {
   }
 }
 
-TEST_F(BoardTest, WalksWrapAndBendAtCorners) {
+TEST_F(DealtBoardTest, WalksWrapAndBendAtCorners) {
   Deal();
   EXPECT_EQ(map->GetBlockNums(23, 2, true), (rules::BlockNumbers{24, 1, 2}));
   EXPECT_EQ(map->GetBlockNums(2, 23, false), (rules::BlockNumbers{1, 24, 23}));
@@ -45,7 +45,7 @@ TEST_F(BoardTest, WalksWrapAndBendAtCorners) {
   EXPECT_EQ(map->GetLightMoveProcessList(3, 7, 3, true).size(), 1u);
 }
 
-TEST_F(BoardTest, AUsedBlockIsRoadUntilItIsRebuiltAndCornersNeverChange) {
+TEST_F(DealtBoardTest, AUsedBlockIsRoadUntilItIsRebuiltAndCornersNeverChange) {
   Deal();
   GameBlock& chest = Make(3, BlockType::ItemBox);
   EXPECT_TRUE(chest.SetUsedBlockInfo());
@@ -58,7 +58,7 @@ TEST_F(BoardTest, AUsedBlockIsRoadUntilItIsRebuiltAndCornersNeverChange) {
   EXPECT_FALSE(map->ChangeBlock(3, 0));
 }
 
-TEST_F(BoardTest, OverlappingDipsLeaveBlockAndHeroLevel) {
+TEST_F(DealtBoardTest, OverlappingDipsLeaveBlockAndHeroLevel) {
   Deal();
   map->FindBlock(4)->Pressed(0.3f, heroes[0]);
   StepSeconds(0.08f);
@@ -71,7 +71,7 @@ TEST_F(BoardTest, OverlappingDipsLeaveBlockAndHeroLevel) {
   EXPECT_NEAR(heroes[0]->node()->position().y, 0, 0.001f);
 }
 
-TEST_F(BoardTest, ObjectsSurviveABlockChangeAndEachAttackEndsOnce) {
+TEST_F(DealtBoardTest, ObjectsSurviveABlockChangeAndEachAttackEndsOnce) {
   Deal();
   Make(3, BlockType::ItemBox);
   const tables::BlockStuffData* bomb = Tables().blockStuffDataTable().FindStuff(30500001);
@@ -96,7 +96,7 @@ TEST_F(BoardTest, ObjectsSurviveABlockChangeAndEachAttackEndsOnce) {
   EXPECT_FALSE(stuff->GetStuffObject() || map->FindBlockStuffInfo(3, element->groupID));
 }
 
-TEST_F(BoardTest, OnlyOfferedBlocksAnswerATapAndOnlyOnce) {
+TEST_F(DealtBoardTest, OnlyOfferedBlocksAnswerATapAndOnlyOnce) {
   Deal();
   std::vector<uint32_t> picks;
   const match::BlockAction pick{kNoOwner, [&](GameBlock* block) { picks.push_back(block ? block->number() : 0); }};
@@ -118,7 +118,7 @@ TEST_F(BoardTest, OnlyOfferedBlocksAnswerATapAndOnlyOnce) {
   EXPECT_EQ(picks, std::vector{0u});
 }
 
-TEST_F(BoardTest, TheComputerAimsItsSpellsWell) {
+TEST_F(DealtBoardTest, TheComputerAimsItsSpellsWell) {
   Deal();
   const auto aim = [&](tables::MagicType magic, const rules::BlockNumbers& except) {
     const GameBlock* block =
@@ -140,7 +140,7 @@ TEST_F(BoardTest, TheComputerAimsItsSpellsWell) {
   EXPECT_EQ(aim(tables::MagicType::Blink, {1, 2, 3, 4, 5, 6, 7}), 0u);
 }
 
-TEST_F(BoardTest, RisingNumbersStackAndComeFreeAgain) {
+TEST_F(DealtBoardTest, RisingNumbersStackAndComeFreeAgain) {
   Node* parent = UIRoot::DefaultPanel();
   auto pool = match::DamageFontPool::Create(match::DamageFontUI_Rise::kPath, RSCTAG_GUILDBOSSRAID, parent, 1);
   match::DamageFontUI_Rise* first = pool.GetRise(parent, 2);

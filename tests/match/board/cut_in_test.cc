@@ -8,7 +8,7 @@ namespace {
 using match::CutInType;
 
 /// The camera in a match scene that has nothing but the board and the heroes.
-class BoardCutInTest : public BoardTest {
+class BoardCutInTest : public DealtBoardTest {
  protected:
   BoardCutInTest() {
     Deal();

@@ -1,0 +1,199 @@
+#include "client/account/client_data.h"
+#include "client/assets/client_tables.h"
+#include "client/effects/particle_player.h"
+#include "core/lists.h"
+#include "match/avatar/forts/base_skill_processor.h"
+#include "match/avatar/skills/skill_job_manager.h"
+#include "match/board/map_loader.h"
+#include "match/support/match_fixture.h"
+#include "rules/effects/blockstuff/cube.h"
+#include "rules/effects/forts/base_skill_element.h"
+#include "rules/events/skill_args.h"
+#include "rules/events/status_effect_args.h"
+
+namespace orvane::match {
+namespace {
+
+/// Shows results of the rules in a match that waits for the local player's first card.
+class Presenters : public test::MatchTest {
+ protected:
+  /// The seconds until the presentation has completed, which it must do once and before any guard steps in.
+  double Time(const std::function<void(Action)>& present) {
+    const auto ends = std::make_shared<int>(0);
+    const auto start = world.now();
+    present({kNoOwner, [ends] { ++*ends; }});
+    EXPECT_TRUE(world.RunUntil([&] { return *ends > 0; }, 15));
+    const std::chrono::duration<double> taken = world.now() - start;
+    world.Run(0.2);
+    EXPECT_EQ(*ends, 1);
+    return taken.count();
+  }
+
+  /// What is left of the turn's time must not end a long test.
+  [[nodiscard]] testing::AssertionResult StartUntimed() {
+    const testing::AssertionResult started = StartMatch();
+    if (started) me().StopTurnTimer();
+    return started;
+  }
+
+  int CountOn(uint32_t blockNumber, std::string_view path) const {
+    const auto effects = game().mapLoader->FindBlock(blockNumber)->node()->FindAllBelow<ParticlePlayer>();
+    return Count(
+        Filter(effects, [&](const ParticlePlayer* effect) { return effect->node()->source() == FindTemplate(path); }));
+  }
+
+  rules::BlockStuffInstallResultList Lay(tables::StuffAction kind, const rules::BlockNumbers& blocks) {
+    const auto& rows = Tables().blockStuffDataTable().records_BlockStuffData;
+    const auto& row = *FindIf(rows, [&](const auto& stuff) { return stuff.actionType == kind; });
+    const rules::RefValueSourceFromSkill source{{&m_skillProp, {.skillValue = 50}}, 1};
+    return me().player->playerBlockStuffController.InstallBlockStuffElement(
+        row, game().mapLoader->mapData()->FindBlocks(blocks), source, row.defaultPresetData);
+  }
+
+  bool IsOnShow(const rules::BlockStuffInstallResult& laid) const {
+    return game().mapLoader->FindBlockStuffInfo(laid.targetBlockNumber, laid.installBSElement->groupID) != nullptr;
+  }
+
+ private:
+  tables::SkillProp m_skillProp;
+};
+
+TEST_F(Presenters, AWalkPutsDownOnlyWhatBelongsToItsBlock) {
+  ASSERT_TRUE(StartUntimed());
+  const auto laid = Lay(tables::StuffAction::Firewall, {3, 4});
+  auto pending = laid;
+  game().ProcessInstallBlockStuffsOnlyOneBlock(pending, 4);
+  EXPECT_FALSE(IsOnShow(*laid.at(0)));
+  EXPECT_TRUE(IsOnShow(*laid.at(1)));
+  EXPECT_EQ(pending, std::vector{laid[0]});
+}
+
+TEST_F(Presenters, ABombGoesUpAsItHurtsAndIsShownOnlyOnce) {
+  ASSERT_TRUE(StartUntimed());
+  const auto laid = Lay(tables::StuffAction::Bomb, {4});
+  game().ProcessInstallBlockStuffs(laid);
+  computer().player->BlockNumber = 4;
+  const auto blast = laid.at(0)->installBSElement->OnMoveDoneApply(*computer().player, 4);
+
+  EXPECT_GT(Time([&](Action done) {
+              game().ProcessApplyBlockStuffs(blast, done);
+              EXPECT_FALSE(IsOnShow(*laid[0]));
+            }),
+            0);
+  EXPECT_EQ(Time([&](Action done) { game().ProcessApplyBlockStuffs(blast, done); }), 0);
+}
+
+TEST_F(Presenters, AZoneLastsWhileAnyCubeCoversItsBlock) {
+  constexpr uint32_t kEngineer = 10100015;
+  constexpr std::string_view kZone = "Objects/CubeZone";
+  plan.local = {.heroID = kEngineer, .fortID = plan.local.fortID};
+  ASSERT_TRUE(StartUntimed());
+  me().player->AddOrLevelUpSkillWithSkillSlotNumber(2);
+  const auto first = Lay(tables::StuffAction::Cube, {6}).at(0);
+  const auto second = Lay(tables::StuffAction::Cube, {8}).at(0);
+  game().ProcessInstallBlockStuffs({first, second});
+  const auto remove = [&](const rules::BlockStuffInstallResult& cube) {
+    const rules::BlockStuffRemoveResult removal{cube.targetBlockNumber, cube.installBSElement, 0, {}};
+    game().ProcessRemoveBlockStuffs({std::make_shared<rules::BlockStuffRemoveResult>(removal)});
+    world.Step();
+  };
+
+  game().mapLoader->RefreshBlocks({5});
+  world.Step();
+  EXPECT_EQ(CountOn(5, kZone), 1) << "on a new view of the block";
+  EXPECT_EQ(CountOn(7, kZone), 1) << "covered twice";
+  remove(*first);
+  EXPECT_EQ(CountOn(5, kZone), 0);
+  EXPECT_EQ(CountOn(7, kZone), 1);
+  remove(*second);
+  for (uint32_t block = 1; block <= 12; ++block) EXPECT_EQ(CountOn(block, kZone), 0) << block;
+}
+
+TEST_F(Presenters, ASalvoLandsOnTheEnemyLastAndEndsWithoutShells) {
+  ASSERT_TRUE(StartUntimed());
+  const tables::SkillPresetData preset{.specialEffectPrefab = "Effects/Cannon"};
+  const auto salvo = std::make_shared<rules::PlayerSkillJobArg_CannonAttack>(0);
+  salvo->blockNumsToAttack = {2, 8, 14};
+  salvo->enemyHitBlockNum = 2;
+  const auto fire = [&](Action done) {
+    game().skillJobManager->ProcessSkillJob(SkillMoment::OnUseSkill, &me(), salvo, done);
+  };
+  EXPECT_EQ(Time(fire), 0);
+
+  salvo->presetData = &preset;
+  fire(nullptr);
+  EXPECT_EQ(CountOn(8, preset.specialEffectPrefab), 1);
+  ASSERT_TRUE(world.RunUntil([&] { return CountOn(14, preset.specialEffectPrefab) == 1; }));
+  EXPECT_EQ(CountOn(2, preset.specialEffectPrefab), 0);
+  EXPECT_TRUE(world.RunUntil([&] { return CountOn(2, preset.specialEffectPrefab) == 1; }, 1));
+}
+
+TEST_F(Presenters, EveryStatusEffectComesActsAndGoes) {
+  ASSERT_TRUE(StartUntimed());
+  rules::PlayerStatusEffectController& effects = me().player->playerStatusEffectController;
+  const auto show = [&](const std::function<void(rules::StatusEffectResult&)>& change) {
+    const auto result = std::make_shared<rules::StatusEffectResult>();
+    change(*result);
+    Time([&](Action done) { game().ModifyStatusEffectFXAndUI(result, done); });
+  };
+  const Vec3 size = me().node()->localScale();
+
+  for (const tables::StatusEffectData& row : Tables().statusEffectTable().records_StatusEffectData) {
+    SCOPED_TRACE(row.ID);
+    me().player->HP.SetBase(100);
+    show([&](auto& result) {
+      effects.AddStatusEffectFromDefaultData(*computer().player, &row, rules::StatusEffectSource::Magic, 0, result);
+    });
+    for (const tables::StatusTiming timing : {tables::StatusTiming::OnTurnStart, tables::StatusTiming::OnTurnEnd}) {
+      show([&](auto& result) { effects.ApplyStatusEffects(timing, result); });
+    }
+    show([&](auto& result) {
+      effects.RemoveStatusEffects(effects.statusEffectsList(), result,
+                                  rules::CheckDestroyConditionType::DoNotCheckCondition);
+    });
+    EXPECT_FALSE(me().characterEffectInfo.IsPlayingStatusEffect(row.ID));
+    EXPECT_FALSE(me().IsInPrison());
+  }
+  EXPECT_EQ(me().node()->localScale(), size);
+  EXPECT_FALSE(ClientData::Instance().specialState.noneCrowdControl);
+}
+
+TEST_F(Presenters, OverlappingStealthsBringTheHeroBack) {
+  ASSERT_TRUE(StartUntimed());
+  const tables::StatusEffectData* row = Tables().statusEffectTable().FindEffectDataWithJob(tables::StatusJob::Stealth);
+  const auto dodge = std::make_shared<rules::ProcessStatusEffect>(
+      rules::ProcessStatusEffect{.ownerNumber = me().PlayerNumber(),
+                                 .processType = rules::ProcessStatusEffect::ProcessType::Apply,
+                                 .tableData = row});
+  dodge->jobArgument =
+      std::make_shared<rules::StatusEffectJobArg_Stealth>(dodge.get(), rules::StatusEffectTiming::Apply);
+  me().characterEffectInfo.PlayEffectOfStatusEffect(row->ID, nullptr, nullptr);
+  const Vec3 size = me().node()->localScale();
+
+  me().ModifyStatusEffectFX(dodge, {kNoOwner, [] {}});
+  EXPECT_GE(Time([&](Action done) { me().ModifyStatusEffectFX(dodge, done); }), 1);
+  EXPECT_EQ(me().node()->localScale(), size);
+}
+
+class FortSkills : public Presenters, public testing::WithParamInterface<uint32_t> {};
+
+TEST_P(FortSkills, APassIsAskedForAndShown) {
+  plan.local.fortID = GetParam();
+  ASSERT_TRUE(StartUntimed());
+  constexpr auto kPass = tables::FortCondition::PassBase;
+  rules::BaseSkillApplyResponseEventPtr answer;
+  const double seconds = Time([&](Action done) {
+    game().baseSkillProcessor->CheckAndProcessBaseSkill(
+        &me(), &me(), kPass, {kNoOwner, [&answer, done](rules::BaseSkillApplyResponseEventPtr given) {
+                                answer = std::move(given);
+                                done();
+                              }});
+  });
+  EXPECT_EQ(answer != nullptr, BaseSkillProcessor::IsBaseSkillAvailable(&me(), &me(), kPass));
+  EXPECT_LT(seconds, 5) << "the fort never reached its skill moment";
+}
+
+INSTANTIATE_TEST_SUITE_P(Starter, FortSkills, testing::Range(10400001u, 10400015u));
+
+}  // namespace
+}  // namespace orvane::match
