@@ -3,6 +3,7 @@
 #include "match/avatar/combat/game_player_motion_helper.h"
 #include "match/avatar/forts/game_base_camp.h"
 #include "match/avatar/game_player.h"
+#include "match/avatar/skills/show.h"
 #include "match/board/in_game_camera.h"
 #include "match/flow/event_processor_util.h"
 #include "match/hud/cards/game_player_info_action_card_ui.h"
@@ -23,11 +24,6 @@ constexpr uint32_t kReflectDamageEffectID = 30100022;
 rules::CardUseDataPtr FindCardUse(const rules::CardUseDataList& uses, tables::CardAction action) {
   return FirstOrDefault(
       uses, [=](const auto& use) { return use && use->usedCardID() != 0 && use->tableData()->action == action; });
-}
-
-/// Plays an effect on the avatar, and waits for the moment at which it acts.
-Wait EffectMoment(GamePlayer& on, const std::string& path) {
-  return Completion([&](Action done) { on.characterEffectInfo.PlayOnceWithEventTime(path, false, done, nullptr); });
 }
 
 void TurnLike(Node* effect, const GamePlayer& player) {
@@ -122,13 +118,13 @@ Routine GamePlayer::UseCardAfterAttack(rules::CardUseDataPtr use, Routine outcom
 Routine GamePlayer::ProcessAfterAttack_NurseKit(rules::CardUseDataPtr use) {
   const auto kit = std::dynamic_pointer_cast<rules::CardUseDataSpecialArg_NurseKit>(use->specialArg);
   if (!kit) co_return;
-  co_await EffectMoment(*this, use->tableData()->firstEffectPrefab);
-  if (kit->addAPBR) co_await Completion([&](Action done) { AddAp(kit->addAPBR->addAP, true, 0, done); });
+  co_await show::Effect(*this, use->tableData()->firstEffectPrefab);
+  if (kit->addAPBR) co_await show::Ap(*this, kit->addAPBR->addAP);
   if (!kit->healBR) co_return;
   if (kit->healBR->skillResult && kit->healBR->skillResult->FindLatestHealInfo(PlayerNumber())) {
-    co_await EffectMoment(*this, use->tableData()->secondEffectPrefab);
+    co_await show::Effect(*this, use->tableData()->secondEffectPrefab);
   }
-  co_await Completion([&](Action done) { AddHPWithBehaviourResult(kit->healBR, true, done); });
+  co_await show::Heal(*this, kit->healBR, true);
 }
 
 Routine GamePlayer::ProcessAfterAttack_DwarfGun(Ref<GamePlayer> targetPlayer, rules::CardUseDataPtr use) {
@@ -142,12 +138,12 @@ Routine GamePlayer::ProcessAfterAttack_DwarfGun(Ref<GamePlayer> targetPlayer, ru
   });
   co_await Completion([&](Action done) { targetPlayer->HitByCard(*gun->damageBR, this, done); });
   if (!targetPlayer->player->IsAlive()) co_return;
-  co_await Completion([&](Action done) { game->ModifyStatusEffectFXAndUI(gun->seResult, done); });
+  co_await show::StatusChanges(*game, gun->seResult);
 }
 
 Routine GamePlayer::ProcessAfterAttack_ReflectDamage(rules::CardUseDataPtr use) {
   game->gameCamera->AnimCameraEvent(this, kReflectionShot, GameType::Play);
-  co_await EffectMoment(*this, use->tableData()->firstEffectPrefab);
+  co_await show::Effect(*this, use->tableData()->firstEffectPrefab);
   const auto reflection = std::dynamic_pointer_cast<rules::CardUseDataSpecialArg_ReflectDamage>(use->specialArg);
   if (!reflection || !reflection->damageBR) co_return;
   co_await Completion([&](Action done) { HitByCard(*reflection->damageBR, this, done); });
