@@ -3,12 +3,14 @@
 #include "engine/scene/template.h"
 #include "match/art/art_templates.h"
 #include "match/board/templates/board_templates.h"
+#include "match/hud/hud_templates.h"
 #include "match/scene/orvane_game.h"
 
 namespace orvane::match {
 
 void AddMatchTemplates() {
   AddArtTemplates();
+  AddHudTemplates();
   AddBoardTemplates();
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include "client/theme/style.h"
+#include "client/theme/kit.h"
 
 namespace orvane::match {
 
 // What the HUD's panels share. The hand has the room between the own panel and the buttons.
 
 inline constexpr Vec2 kSeatPanelSize{477, 198};
+inline constexpr Vec2 kTurnCounterSize{216, 72};
 inline constexpr float kHudButtonSize = 78;
 /// From the top of the screen to the notices in its middle: messages, time limits and tips.
 inline constexpr float kNoticeTop = 130;
@@ -24,5 +25,8 @@ constexpr ui::TextStyle OverBoard(float size, Color color = theme::kTextColor) {
 }
 
 constexpr Color SideColor(bool isLocal) { return isLocal ? theme::kOwnColor : theme::kOtherColor; }
+
+/// A hidden band across the screen, for an announcement. It has a `Group`.
+ui::Item<ui::Layout> Ribbon(theme::Kit& ui, Color color);
 
 }  // namespace orvane::match

@@ -7,6 +7,7 @@
 #include "match/hud/inform/wanted_magic_ui.h"
 #include "match/hud/panels/skill_description_ui.h"
 #include "match/hud/player_ui.h"
+#include "rules/engine/turn_magic.h"
 #include "rules/events/rule_enums.h"
 
 namespace orvane::match {
@@ -38,7 +39,7 @@ class InGameEventUi final : public Component {
   /// Only in the Wanted mode.
   Ref<match::WantedMagicUI> WantedMagicUI;
 
-  void Initialize(OrvaneGame* game);
+  void Initialize(OrvaneGame* game, const CardEvent& cards);
   /// The banner that announces this player's turns.
   PlayerTurnUi& TurnUiOf(const GamePlayer* player) const;
   void ShowBailButton(int coins, rules::BailState bailState, Action onClickBailButton);
@@ -48,7 +49,7 @@ class InGameEventUi final : public Component {
   void Build(theme::Kit& ui);
 
  private:
-  void InitWantedMagic(const OrvaneGame& game);
+  void InitWantedMagic(const rules::TurnMagic& magic);
 
   Ref<ui::Group> m_canvasGroup;
 };

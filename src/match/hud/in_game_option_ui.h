@@ -33,8 +33,6 @@ class InGameOptionUi final : public Component {
  public:
   Callback<void(int index)> onEmotionBtnPressed;
   Action onSurrenderPressed;
-  /// Out of sight while the emotions are open.
-  Ref<ui::Group> gameHistoryUICanvasGroup;
 
   void Initialize(OrvaneGame* game);
   void InitEmotion(std::span<const uint32_t> emotionPack);

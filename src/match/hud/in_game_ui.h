@@ -48,7 +48,7 @@ class InGameUi final : public Component {
   /// Warns when one blow could end the match.
   void CheckEmergencyInfo(const GamePlayer* turnPlayer);
   void EnableCardAtTurnStart(GamePlayer* player) { ViewUi->PlayerTurn(player); }
-  void OnPlayerTurnCanceled(GamePlayer* player);
+  void OnPlayerTurnCanceled();
   void OnPlayerTurnEnd(GamePlayer* player) { ViewUi->PlayerTurnEnd(player); }
   void OnPlayerDie(bool isShowLocalCards);
   void OnPlayerRevival();

@@ -9,14 +9,13 @@ namespace orvane::match {
 
 class InGameDeckSettingUi;
 class InGamePeekCardUi;
-class TimeSlider;
 
 /// The banner that sweeps by when a turn begins.
 class PlayerTurnUi final : public Component {
  public:
   void SetTitle(bool oneMoreTurn);
   void Show();
-  void Hide() { SetActive(false); }
+  void Hide() { m_group->SetActive(false); }
 
   void Build(theme::Kit& ui, bool isLocal);
 
@@ -38,7 +37,6 @@ class PlayerUi final : public Component {
   Ref<InGameDeckSettingUi> deckSettingUi;
   Ref<InGamePeekCardUi> peekCardUi;
 
-  void Initialize(OrvaneGame* game);
   void OnPlayerTurn(GamePlayer* player, uint32_t turnCount);
   void ShowTurnCount(int turnCount, bool isLocal);
   int TurnCount() const { return m_turnCount; }

@@ -53,7 +53,7 @@ class ConditionDescUi final : public Component {
   void Build(theme::Kit& ui);
 
  private:
-  std::vector<Ref<SlotDescUII>> conditionDescList;
+  Ref<ui::Layout> content;
 };
 
 }  // namespace orvane::match

@@ -5,54 +5,12 @@
 #include "client/theme/kit.h"
 #include "match/fwd.h"
 #include "match/hud/inform/descriptions.h"
-
-namespace orvane::tables {
-struct CharacterInfo;
-struct MapSpecificData;
-}  // namespace orvane::tables
+#include "match/hud/inform/notices.h"
 
 namespace orvane::match {
 
+class CardEvent;
 class DisplayDiceListToSelectUi;
-class TimeSlider;
-
-/// A line of guidance in the middle of the screen.
-class GameMessageInformUi final : public Component {
- public:
-  /// It fades in after `firstHideTime`. With `anim` it then pulses until it is hidden, and else goes by itself.
-  void ShowMessage(std::string_view text, bool anim, float firstHideTime);
-  void ModifyMessageText(std::string_view text) { textUi->SetText(text); }
-  void HideMessage();
-
-  void Build(theme::Kit& ui);
-
- private:
-  Routine CorShow(bool anim, float firstHideTime);
-
-  Ref<ui::Label> textUi;
-  Ref<ui::Group> canvasGroup;
-  Tween fadingSeq;
-};
-
-/// The monster that is being fought, and the time left to pick a card against it.
-class MonsterStatBarUi final : public Component {
- public:
-  Ref<TimeSlider> timeSlider;
-
-  /// The map's value, if it has one, is the monster's strength.
-  void Show(const tables::CharacterInfo& monsterInfo, const tables::MapSpecificData* mapSpecificData);
-  void Pause();
-  /// After a lost fight it first says so.
-  void Hide(bool success);
-
-  void Build(theme::Kit& ui);
-
- private:
-  Ref<theme::Portrait> monsterIconUi;
-  Ref<ui::Label> monsterNameUi;
-  Ref<ui::Label> monsterApUi;
-  Ref<Node> MissText;
-};
 
 /// The numbers that open the prison, and those that beat a monster.
 class GameTipMessages final : public Component {
@@ -87,7 +45,7 @@ class InformUi final : public Component {
   Ref<BlockDescriptionUi> BlockDescription;
   Ref<ConditionDescUi> conditionDescUi;
 
-  void Initialize(OrvaneGame* match);
+  void Initialize(OrvaneGame* match, const CardEvent& cards);
 
   void MonsterStatusShow(const tables::CharacterInfo* monsterInfo, bool isShowTimeSlider, Action onTimeOver);
   void MonsterStatusPause() { MonsterStatus->Pause(); }
@@ -98,7 +56,6 @@ class InformUi final : public Component {
   void Build(theme::Kit& ui);
 
  private:
-  void CardPressed(const tables::ActionCardData* card);
   void BlockPressed(GameBlock* block);
 
   Ref<OrvaneGame> game;

@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "client/theme/kit.h"
-#include "match/fwd.h"
 #include "rules/fwd.h"
 #include "tables/match/status_effect_table.h"
 
 namespace orvane::match {
 
+class ConditionDescUi;
 using IconType = tables::StatusEffectTable::IconType;
 using IconDetailType = tables::StatusEffectTable::IconDetailType;
 
@@ -43,7 +43,9 @@ class GamePlayerInfoBuffSlotUi final : public Component {
 /// them.
 class GamePlayerInfoBuffUi final : public Component {
  public:
-  void Init(OrvaneGame* game, GamePlayer* player);
+  Ref<ConditionDescUi> conditionDescUi;
+
+  void Init(const rules::Player& player);
 
   // An icon is there once: adding it again replaces its numbers. An unknown one is ignored.
   void AddBuffIcon(const tables::BuffIconData* row, int stack, int value, bool hideStack, bool refresh = true);
@@ -76,8 +78,7 @@ class GamePlayerInfoBuffUi final : public Component {
   std::span<const BuffIconUIData> entries() const { return m_buffStackList; }
   void BuffUiRefesh();
 
-  /// A mirrored strip fills from the right.
-  void Build(theme::Kit& ui, bool mirrored);
+  void Build(theme::Kit& ui);
 
  private:
   void RemoveIf(const std::function<bool(const tables::BuffIconData&)>& test);
@@ -87,8 +88,7 @@ class GamePlayerInfoBuffUi final : public Component {
 
   std::vector<Ref<GamePlayerInfoBuffSlotUi>> buffSlotUIList;
   std::vector<BuffIconUIData> m_buffStackList;
-  Ref<OrvaneGame> m_orvaneGame;
-  Ref<GamePlayer> m_player;
+  const rules::Player* m_player = nullptr;
 };
 
 }  // namespace orvane::match

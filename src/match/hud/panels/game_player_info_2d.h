@@ -11,9 +11,8 @@
 
 namespace orvane::match {
 
-class GamePlayerInfoActionCardUi;
+class InGameEventUi;
 class SpeechBalloonUi;
-class TurnPlayerInfo;
 
 /// The panel of one side: who plays it, the hero's numbers as they have been shown so far, skills, effects and the turn
 /// timer.
@@ -23,16 +22,13 @@ class GamePlayerInfo2D final : public Component {
   Ref<GamePlayerInfoBuffUi> buffUi;
   Ref<TimeSlider> timeSlider;
 
+  /// Tells it where its skills and effects are described.
+  void Connect(const InGameEventUi& eventUi);
   void Initialize(GamePlayer* player, OrvaneGame* game);
   /// The part of that which needs no match.
   void ShowSeat(std::string_view name, uint32_t countryCode, const rules::Player& player);
   /// Takes the numbers from the rules, without effects; with `refreshFull` the skills too.
   void RefreshInfo(bool refreshFull = false);
-
-  // The hand, which is smaller out of turn.
-  void InitCardAnimation(GamePlayerInfoActionCardUi& hand);
-  void Turn(GamePlayerInfoActionCardUi& hand);
-  void TurnEnd(GamePlayerInfoActionCardUi& hand);
 
   // The timer.
   void OnPlayerTurn(bool isTutorial);
@@ -63,7 +59,6 @@ class GamePlayerInfo2D final : public Component {
   void ShowCoin(int curValue);
   void RefreshCoin();
 
-  void ForceSelectLevelupEnhanceSlot(uint32_t slotNumber);
   void ShowAppliedSkillInfo(const rules::AppliedSkillList& appliedSkills);
 
   // The balloon.
@@ -86,8 +81,8 @@ class GamePlayerInfo2D final : public Component {
  private:
   void BuildName(theme::Kit& ui);
   void BuildStats(theme::Kit& ui);
-  void BuildSurroundings(theme::Kit& ui);
-  void MoveHand(GamePlayerInfoActionCardUi& hand, bool isTurn, float seconds) const;
+  void BuildSurroundings(theme::Kit& ui, bool isLocal);
+  uint32_t SenderId() const;
   void PlayChange(ui::Label& label, bool isUp) const;
   void CheckApMission();
 
@@ -108,9 +103,7 @@ class GamePlayerInfo2D final : public Component {
   Ref<GamePlayer> m_gamePlayer;
   Ref<OrvaneGame> m_orvaneGame;
   const rules::Player* m_player = nullptr;
-  Vec2 m_initAnchoredPosition{0};
   RoutineHandle m_cardTextRoutine;
-  bool m_isLocal = false;
   bool m_questSuccess = false;
   int m_HPValue = 0;
   int m_MPValue = 0;

@@ -19,11 +19,13 @@ class SkillDescriptionUi final : public Component {
 
   // While a choice is open, nothing else is shown.
   void ShowCharacterSkill(const rules::Player& player, bool isWanted);
-  void ShowCharacterSkill(GamePlayer* player, bool levelUp = false);
+
   void ShowBaseSkill(const rules::Player& player, bool isWanted);
   void ShowBaseSkill(GamePlayer* player);
   /// When the time is over it picks the first skill that can rise.
   void ShowLevelUp(const rules::Player& player, bool isWanted, float seconds, bool isTutorial, OnSelectSlot onSelect);
+  /// The same, if the choice is made at this device.
+  void ShowLevelUp(GamePlayer* player, OnSelectSlot onSelect);
   void Hide();
   bool bLevelUp() const { return static_cast<bool>(m_onSelect); }
 

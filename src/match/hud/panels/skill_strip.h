@@ -6,10 +6,6 @@
 #include "match/fwd.h"
 #include "rules/fwd.h"
 
-namespace orvane::tables {
-struct SkillData;
-}
-
 namespace orvane::match {
 
 class SkillDescriptionUi;
@@ -17,10 +13,8 @@ class SkillDescriptionUi;
 /// One skill of a hero, grey until it has been learnt.
 class GamePlayerInfoSkillSlotUi final : public Component {
  public:
-  uint32_t slotNumber = 0;
-
   /// Level 0 is not learnt.
-  void SetSkill(const tables::SkillData& skill, uint32_t level);
+  void SetSkill(Sprite icon, uint32_t level);
   void LevelUp(uint32_t level);
   void LevelDown(uint32_t level);
   void SkillActivated();
@@ -29,9 +23,8 @@ class GamePlayerInfoSkillSlotUi final : public Component {
   /// Shows a count in the place of the level; with `isReturn` only for a second.
   void ActivateSpecialCount(int count, bool isReturn);
   void DeactivateSpecialCount();
-  uint32_t SkillLevel() const { return m_level; }
 
-  void Build(theme::Kit& ui, uint32_t slot);
+  void Build(theme::Kit& ui);
 
  private:
   void RefreshSkillLevel(uint32_t level);
@@ -44,7 +37,6 @@ class GamePlayerInfoSkillSlotUi final : public Component {
   Ref<Node> statusEffectFXObj;
   Ref<Node> m_shutDownMark;
   RoutineHandle m_corSpecialCount;
-  uint32_t m_level = 0;
 };
 
 /// The skills of a player's hero, and the choice of the one to raise. A tap describes them.
@@ -52,17 +44,16 @@ class GamePlayerInfoSkillUi final : public Component {
  public:
   Ref<SkillDescriptionUi> SkillWindowUi;
 
-  void Init(GamePlayer* player);
+  void Init(const rules::Player& player, GamePlayer* avatar);
   void Refresh();
-  GamePlayerInfoSkillSlotUi* FindSkillSlotUi(uint32_t slot) const;
+  GamePlayerInfoSkillSlotUi* FindSkillSlotUi(int64_t slot) const;
   void LevelUp(uint32_t slot);
   void LevelDown(uint32_t slot);
   void ShowAppliedSkillInfo(const rules::AppliedSkillList& appliedSkills);
 
   /// Only the local player gets a window; anyone else's choice is forced.
   void ShowLevelupEnhanceUi(Callback<void(uint32_t slot)> onSelectSlot);
-  /// The computer first lets its hero finish moving.
-  Routine ForceSelectLevelupEnhanceSlot(uint32_t slot);
+  /// Delivers the choice, once.
   void RequestSkillLevelup(uint32_t slot) { m_onSelectSlot.Take()(slot); }
 
   void ModifyStatusEffectSlotEffect(const rules::ProcessStatusEffectPtr& process);
@@ -77,13 +68,15 @@ class GamePlayerInfoSkillUi final : public Component {
   void OnSkillSlotClicked();
 
   std::vector<Ref<GamePlayerInfoSkillSlotUi>> skillSlotUis;
+  const rules::Player* m_player = nullptr;
   Ref<GamePlayer> m_gamePlayer;
   Callback<void(uint32_t)> m_onSelectSlot;
 };
 
 /// 0 while the skill in that slot has not been learnt.
 uint32_t SkillLevelOf(const rules::Player& player, uint32_t slot);
-Sprite SkillIconOf(const tables::SkillData& skill);
+/// A lock where the hero's grade has not opened the slot.
+Sprite SkillIconOf(const rules::Player& player, uint32_t slot);
 std::string LevelCaption(uint32_t level);
 
 }  // namespace orvane::match

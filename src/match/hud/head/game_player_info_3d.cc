@@ -1,0 +1,132 @@
+#include "match/hud/head/game_player_info_3d.h"
+
+#include "client/account/account_sprites.h"
+#include "client/account/account_texts.h"
+#include "client/app/main_controller.h"
+#include "client/assets/client_tables.h"
+#include "client/theme/sprites.h"
+#include "engine/scene/chance.h"
+#include "match/avatar/game_player.h"
+#include "match/hud/head/balloons.h"
+#include "match/hud/hud_style.h"
+#include "match/view/followers.h"
+#include "tables/lobby/player_info_table.h"
+
+namespace orvane::match {
+
+namespace {
+
+std::string_view GetSelectString(SelectType type) {
+  if (type == SelectType::Skill) return "InGameSelectingSkill";
+  return type == SelectType::Shop ? "InGameSelectingShop" : "InGameSelectingCard";
+}
+
+}  // namespace
+
+void ShowPlayerTitle(ui::Label& label, uint32_t titleId) {
+  const std::string title = titleId != 0 ? GetPlayerTitleText(titleId) : "";
+  label.SetActive(!title.empty());
+  label.SetText(title);
+  label.SetColor(Tables().playerInfoTable().FindTitleEffectActive(titleId) ? theme::kActionColor : theme::kMutedColor);
+}
+
+std::string HeroLine(uint32_t heroId, tables::CharacterMessageTable::MessageType occasion) {
+  return tables::GetCharacterMessage(Tables(), heroId, occasion, AppRandom());
+}
+
+void GamePlayerInfo3D::Build(theme::Kit& ui) {
+  m_canvasGroup = ui.Root().Fill().PassThrough();
+  headFollowTransform2D = ui.Area([&] { BuildHead(ui); }).At(0, 0).Size(0).With<FollowTransform2D>();
+  effectFollowTransform2D = ui.Area([&] { emoticonBallonUi = ui.Embed<InGameEmoticonBallonUi>(); })
+                                .At(0, 0)
+                                .Size(0)
+                                .With<FollowTransform2D>();
+}
+
+void GamePlayerInfo3D::BuildHead(theme::Kit& ui) {
+  ui.Column().At(0, 0).Pivot(ui::kBottom).Centered().With<InnerRectCamera>().Holds([&] {
+    PlayerEffectUi = ui.Embed<GamePlayerEffectUi>();
+    PlayerStateUi = ui.Embed<GamePlayerStateUi>();
+    ui.Row().Centered().Gap(6).Holds([&] {
+      PlayerHeadEffectUi = ui.Embed<GamePlayerHeadEffectUI>();
+      diceInfoUi = ui.Embed<InGameDiceInfoUi>();
+      debufCountUi = ui.Embed<InGameDebufCountUi>();
+    });
+    m_namePlate = ui.Column().Centered().Holds([&] {
+      titleUi = ui.Label(OverBoard(18)).Hidden();
+      nameUi = ui.Label(OverBoard(23)).Literal();
+    });
+  });
+}
+
+void GamePlayerInfo3D::Init(GamePlayer* player) {
+  gamePlayer = player;
+  SetIdentity(player->PlayerName, player->characterID(), player->isLocalPlayer,
+              ToColor(Tables().GetTeamColor(player->isLocalPlayer)));
+  for (const PlayerInfoPtr& seat : MainController::Instance().roomInfo.Players) {
+    if (seat->playerNumber == player->PlayerNumber()) ShowPlayerTitle(*titleUi, seat->playerTitle);
+  }
+}
+
+void GamePlayerInfo3D::Initialize(const PlayerInfo& playerInfo, bool isEnemyTeamColor) {
+  const Color others = isEnemyTeamColor ? ColorOf(tables::ColorEnum::TEAM_COLOR_2) : theme::kTextColor;
+  const Color color = playerInfo.isLocalPlayer ? ColorOf(tables::ColorEnum::TEAM_COLOR_MINE) : others;
+  SetIdentity(playerInfo.playerName, playerInfo.characterId, playerInfo.isLocalPlayer, color);
+}
+
+void GamePlayerInfo3D::SetIdentity(std::string_view name, uint32_t heroId, bool isLocal, Color color) {
+  using enum InGameEmoticonBallonUi::BallonPosition;
+  m_charId = heroId;
+  nameUi->SetText(name);
+  nameUi->SetColor(color);
+  PlayerStateUi->Initialize(color);
+  emoticonBallonUi->SetBallonPosition(isLocal ? Left : Right);
+  emoticonBallonUi->SetBorderColor(color);
+}
+
+void GamePlayerInfo3D::SetFollwerObject(Node* headTm, Node* effectTm) {
+  headFollowTransform2D->target = headTm;
+  effectFollowTransform2D->target = effectTm ? effectTm : headTm;
+}
+
+void GamePlayerInfo3D::SetFollowerWorldCamera(Camera* cam) {
+  headFollowTransform2D->ChangeWorldCam(cam);
+  effectFollowTransform2D->ChangeWorldCam(cam);
+}
+
+void GamePlayerInfo3D::ShowPlayerSelecting(SelectType type) {
+  PlayerStateUi->ShowSelecting(StateType::PlayerSelect, GetSelectString(type));
+}
+
+void GamePlayerInfo3D::ShowSpeechBallonUi(tables::CharacterMessageTable::MessageType messageType, Action onEnd) {
+  if (emoticonBallonUi->active()) return onEnd();
+  PlayerEffectUi->ShowSpeechBallonUi(HeroLine(m_charId, messageType), std::move(onEnd));
+}
+
+void GamePlayerInfo3D::ShowEmoticon(uint32_t emotionID) {
+  HideSpeechBallonUi();
+  emoticonBallonUi->Show(GetEmoticonSprite(emotionID));
+}
+
+void GamePlayerInfo3D::HideEmotionForce() {
+  emoticonBallonUi->Hide();
+  HideSpeechBallonUi();
+}
+
+void GamePlayerInfo3D::OnAnyPlayerDie() {
+  m_namePlate->SetActive(false);
+  diceInfoUi->Hide();
+  HideAllHeadEffectUI();
+  HideSpeechBallonUi();
+}
+
+void GamePlayerInfo3D::ShowSetAP(int resultAP, float showTime, Action onEnd) {
+  PlayerStateUi->ShowStateUi(StateType::Attack, GamePlayerStateUi::ShowNumberType::Equal, resultAP, showTime, nullptr,
+                             std::move(onEnd));
+}
+
+void GamePlayerInfo3D::Pop(StateType type, int value, float showTime, const Action& onEnd) {
+  PlayerStateUi->ShowStateUi(type, GamePlayerStateUi::ShowNumberType::PlusOrMinus, value, showTime, nullptr, onEnd);
+}
+
+}  // namespace orvane::match

@@ -1,0 +1,142 @@
+#include "match/hud/head/game_player_state_ui.h"
+
+#include <array>
+
+#include "client/assets/sound_manager.h"
+#include "client/theme/texts.h"
+#include "client/toolbox/conversions.h"
+#include "core/enum.h"
+#include "match/hud/hud_style.h"
+
+namespace orvane::match {
+
+namespace {
+
+constexpr float kPopupTime = 0.8f;
+constexpr float kFreezePopupTime = 3;
+constexpr float kPopupFadeTime = 0.2f;
+constexpr float kPopupRise = 36;
+
+struct StateLook {
+  const char* emoji;
+  Color color;
+  /// Empty where the scene has a sound of its own.
+  const char* sound;
+};
+
+// By `StateType`.
+constexpr std::array<StateLook, ToUnderlying(StateType::Max)> kStateLooks{{
+    {"⚔️", theme::kAmberColor, "AddPoint"},
+    {"❤️", theme::kHealthColor, ""},
+    {"🪙", theme::kActionColor, "Coin"},
+    {"💥", theme::kOtherColor, ""},
+    {"💭", theme::kTextColor, ""},
+    {"🃏", theme::kTextColor, "GetCard"},
+    {"🔥", theme::kAmberColor, "Fire"},
+    {"❄️", theme::kOwnColor, "Ice"},
+    {"💧", theme::kOwnColor, "Pop"},
+    {"🫳", theme::kMagicColor, "Whoosh"},
+    {"📑", theme::kMagicColor, "CardFlip"},
+    {"👀", theme::kTextColor, ""},
+    {"🌀", theme::kMagicColor, ""},
+}};
+
+}  // namespace
+
+/// An icon with a number or a word beside it.
+class PlayerStateItem final : public Component {
+ public:
+  void Build(theme::Kit& ui, const StateLook* look) {
+    m_look = look;
+    m_group = ui.Root().Alpha(1).Hidden();
+    ui.Row().Centered().Gap(8).Holds([&] {
+      ui.Emoji(look->emoji, 46);
+      text = ui.Label(OverBoard(kNumberSize, look->color)).OneLine();
+    });
+  }
+
+  /// Springs up, rises and fades.
+  void ShowNumber(const std::string& number, float seconds) {
+    Show(number, kNumberSize);
+    if (*m_look->sound) PlaySFX(m_look->sound);
+    Node* content = node()->child(0);
+    m_motion = Sequence(this)
+                   .Append(ScaleTo(content, 1, kPopupFadeTime).From(0.3f).SetEase(Ease::kOutBack))
+                   .Join(MoveLocalTo(content, Axis::kY, kPopupRise, seconds).From(0.0f))
+                   .Insert(seconds - kPopupFadeTime, m_group->FadeTo(0, kPopupFadeTime));
+  }
+
+  void ShowLabel(const std::string& label) { Show(label, kLabelSize); }
+
+  Ref<ui::Label> text;
+
+ private:
+  static constexpr float kNumberSize = 56;
+  static constexpr float kLabelSize = 24;
+
+  void Show(const std::string& shown, float size) {
+    m_motion.Complete();
+    m_group->SetAlpha(1);
+    text->SetText(shown);
+    text->EditStyle().size = size;
+    SetActive(true);
+  }
+
+  const StateLook* m_look = nullptr;
+  Ref<ui::Group> m_group;
+  Tween m_motion;
+};
+
+void GamePlayerStateUi::Build(theme::Kit& ui) {
+  ui.Column().Centered().Holds([&] {
+    for (const StateLook& look : kStateLooks) ui.Embed<PlayerStateItem>(&look).Into(StateList);
+  });
+}
+
+void GamePlayerStateUi::Initialize(Color sideColor) { ItemOf(StateType::PlayerSelect).text->SetColor(sideColor); }
+
+PlayerStateItem& GamePlayerStateUi::ItemOf(StateType type) const { return *StateList.at(static_cast<size_t>(type)); }
+
+void GamePlayerStateUi::ShowStateUi(StateType uiType, ShowNumberType showNumberType, int addValue, float showTime,
+                                    Action onStart, Action onEnd) {
+  if (showTime <= 0 || !active()) return onEnd();
+  displayData.push_back({uiType, showNumberType, addValue, std::move(onStart), std::move(onEnd)});
+}
+
+void GamePlayerStateUi::OnFrame() {
+  if (!m_showing.running() && !displayData.empty()) m_showing = StartRoutine(ShowFirst());
+}
+
+Routine GamePlayerStateUi::ShowFirst() {
+  const DisplayData data = displayData.front();
+  const float seconds = data.uiType == StateType::CardFreeze ? kFreezePopupTime : kPopupTime;
+  const bool isTotal = data.showNumberType == ShowNumberType::Equal;
+  ItemOf(data.uiType)
+      .ShowNumber(isTotal ? GetEqualSignNumberString(data.addValue) : GetPlusOrMinusSignNumberString(data.addValue),
+                  seconds);
+  data.onStart();
+  co_await Seconds(seconds);
+  HideSelecting(data.uiType);
+  displayData.pop_front();
+  data.onEnd();
+}
+
+void GamePlayerStateUi::ShowSelecting(StateType type, std::string_view textKey) {
+  ItemOf(type).ShowLabel(Etc(textKey));
+}
+
+void GamePlayerStateUi::HideSelecting(StateType type) { ItemOf(type).SetActive(false); }
+
+void GamePlayerStateUi::HideAll() {
+  for (const Ref<PlayerStateItem>& item : StateList) item->SetActive(false);
+}
+
+void GamePlayerStateUi::Disable() {
+  m_showing.Stop();
+  const std::deque<DisplayData> dropped = std::exchange(displayData, {});
+  if (dropped.empty() || node()->destroyed()) return;
+  HideSelecting(dropped.front().uiType);
+  for (const DisplayData& data : dropped) data.onEnd();
+}
+
+}  // namespace orvane::match
