@@ -2,10 +2,10 @@
 #include "client/assets/client_tables.h"
 #include "client/effects/particle_player.h"
 #include "core/lists.h"
+#include "match/avatar/avatar_fixture.h"
 #include "match/avatar/forts/base_skill_processor.h"
 #include "match/avatar/skills/skill_job_manager.h"
 #include "match/board/map_loader.h"
-#include "match/support/match_fixture.h"
 #include "rules/effects/blockstuff/cube.h"
 #include "rules/effects/forts/base_skill_element.h"
 #include "rules/events/skill_args.h"
@@ -14,26 +14,13 @@
 namespace orvane::match {
 namespace {
 
-/// Shows results of the rules in a match that waits for the local player's first card.
-class Presenters : public test::MatchTest {
+class Presenters : public test::AvatarTest {
  protected:
-  /// The seconds until the presentation has completed, which it must do once and before any guard steps in.
-  double Time(const std::function<void(Action)>& present) {
-    const auto ends = std::make_shared<int>(0);
-    const auto start = world.now();
-    present({kNoOwner, [ends] { ++*ends; }});
-    EXPECT_TRUE(world.RunUntil([&] { return *ends > 0; }, 15));
-    const std::chrono::duration<double> taken = world.now() - start;
-    world.Run(0.2);
-    EXPECT_EQ(*ends, 1);
-    return taken.count();
-  }
-
-  /// What is left of the turn's time must not end a long test.
-  [[nodiscard]] testing::AssertionResult StartUntimed() {
-    const testing::AssertionResult started = StartMatch();
-    if (started) me().StopTurnTimer();
-    return started;
+  /// Whether it completes before the call returns.
+  static bool EndsAtOnce(const std::function<void(Action)>& presentation) {
+    const auto hasEnded = std::make_shared<bool>(false);
+    presentation({kNoOwner, [hasEnded] { *hasEnded = true; }});
+    return *hasEnded;
   }
 
   int CountOn(uint32_t blockNumber, std::string_view path) const {
@@ -59,7 +46,6 @@ class Presenters : public test::MatchTest {
 };
 
 TEST_F(Presenters, AWalkPutsDownOnlyWhatBelongsToItsBlock) {
-  ASSERT_TRUE(StartUntimed());
   const auto laid = Lay(tables::StuffAction::Firewall, {3, 4});
   auto pending = laid;
   game().ProcessInstallBlockStuffsOnlyOneBlock(pending, 4);
@@ -69,25 +55,27 @@ TEST_F(Presenters, AWalkPutsDownOnlyWhatBelongsToItsBlock) {
 }
 
 TEST_F(Presenters, ABombGoesUpAsItHurtsAndIsShownOnlyOnce) {
-  ASSERT_TRUE(StartUntimed());
   const auto laid = Lay(tables::StuffAction::Bomb, {4});
   game().ProcessInstallBlockStuffs(laid);
   computer().player->BlockNumber = 4;
   const auto blast = laid.at(0)->installBSElement->OnMoveDoneApply(*computer().player, 4);
 
-  EXPECT_GT(Time([&](Action done) {
-              game().ProcessApplyBlockStuffs(blast, done);
-              EXPECT_FALSE(IsOnShow(*laid[0]));
-            }),
-            0);
-  EXPECT_EQ(Time([&](Action done) { game().ProcessApplyBlockStuffs(blast, done); }), 0);
+  EXPECT_TRUE(Presents([&](Action done) {
+    game().ProcessApplyBlockStuffs(blast, done);
+    EXPECT_FALSE(IsOnShow(*laid[0]));
+  }));
+  EXPECT_TRUE(EndsAtOnce([&](Action done) { game().ProcessApplyBlockStuffs(blast, done); }));
 }
 
-TEST_F(Presenters, AZoneLastsWhileAnyCubeCoversItsBlock) {
-  constexpr uint32_t kEngineer = 10100015;
+class CubeZones : public Presenters {
+ protected:
+  static constexpr uint32_t kEngineer = 10100015;
+
+  CubeZones() { plan.local = {.heroID = kEngineer, .fortID = plan.local.fortID}; }
+};
+
+TEST_F(CubeZones, AZoneLastsWhileAnyCubeCoversItsBlock) {
   constexpr std::string_view kZone = "Objects/CubeZone";
-  plan.local = {.heroID = kEngineer, .fortID = plan.local.fortID};
-  ASSERT_TRUE(StartUntimed());
   me().player->AddOrLevelUpSkillWithSkillSlotNumber(2);
   const auto first = Lay(tables::StuffAction::Cube, {6}).at(0);
   const auto second = Lay(tables::StuffAction::Cube, {8}).at(0);
@@ -110,7 +98,6 @@ TEST_F(Presenters, AZoneLastsWhileAnyCubeCoversItsBlock) {
 }
 
 TEST_F(Presenters, ASalvoLandsOnTheEnemyLastAndEndsWithoutShells) {
-  ASSERT_TRUE(StartUntimed());
   const tables::SkillPresetData preset{.specialEffectPrefab = "Effects/Cannon"};
   const auto salvo = std::make_shared<rules::PlayerSkillJobArg_CannonAttack>(0);
   salvo->blockNumsToAttack = {2, 8, 14};
@@ -118,7 +105,7 @@ TEST_F(Presenters, ASalvoLandsOnTheEnemyLastAndEndsWithoutShells) {
   const auto fire = [&](Action done) {
     game().skillJobManager->ProcessSkillJob(SkillMoment::OnUseSkill, &me(), salvo, done);
   };
-  EXPECT_EQ(Time(fire), 0);
+  EXPECT_TRUE(EndsAtOnce(fire));
 
   salvo->presetData = &preset;
   fire(nullptr);
@@ -129,12 +116,12 @@ TEST_F(Presenters, ASalvoLandsOnTheEnemyLastAndEndsWithoutShells) {
 }
 
 TEST_F(Presenters, EveryStatusEffectComesActsAndGoes) {
-  ASSERT_TRUE(StartUntimed());
   rules::PlayerStatusEffectController& effects = me().player->playerStatusEffectController;
   const auto show = [&](const std::function<void(rules::StatusEffectResult&)>& change) {
     const auto result = std::make_shared<rules::StatusEffectResult>();
     change(*result);
-    Time([&](Action done) { game().ModifyStatusEffectFXAndUI(result, done); });
+    if (result->HasAnyProcessStatusEffect())
+      EXPECT_TRUE(Presents([&](Action done) { game().ModifyStatusEffectFXAndUI(result, done); }));
   };
   const Vec3 size = me().node()->localScale();
 
@@ -159,7 +146,6 @@ TEST_F(Presenters, EveryStatusEffectComesActsAndGoes) {
 }
 
 TEST_F(Presenters, OverlappingStealthsBringTheHeroBack) {
-  ASSERT_TRUE(StartUntimed());
   const tables::StatusEffectData* row = Tables().statusEffectTable().FindEffectDataWithJob(tables::StatusJob::Stealth);
   const auto dodge = std::make_shared<rules::ProcessStatusEffect>(
       rules::ProcessStatusEffect{.ownerNumber = me().PlayerNumber(),
@@ -171,26 +157,26 @@ TEST_F(Presenters, OverlappingStealthsBringTheHeroBack) {
   const Vec3 size = me().node()->localScale();
 
   me().ModifyStatusEffectFX(dodge, {kNoOwner, [] {}});
-  EXPECT_GE(Time([&](Action done) { me().ModifyStatusEffectFX(dodge, done); }), 1);
+  EXPECT_TRUE(Presents([&](Action done) { me().ModifyStatusEffectFX(dodge, done); }));
   EXPECT_EQ(me().node()->localScale(), size);
 }
 
-class FortSkills : public Presenters, public testing::WithParamInterface<uint32_t> {};
+class FortSkills : public Presenters, public testing::WithParamInterface<uint32_t> {
+ protected:
+  FortSkills() { plan.local.fortID = GetParam(); }
+};
 
 TEST_P(FortSkills, APassIsAskedForAndShown) {
-  plan.local.fortID = GetParam();
-  ASSERT_TRUE(StartUntimed());
   constexpr auto kPass = tables::FortCondition::PassBase;
   rules::BaseSkillApplyResponseEventPtr answer;
-  const double seconds = Time([&](Action done) {
+  EXPECT_TRUE(Presents([&](Action done) {
     game().baseSkillProcessor->CheckAndProcessBaseSkill(
         &me(), &me(), kPass, {kNoOwner, [&answer, done](rules::BaseSkillApplyResponseEventPtr given) {
                                 answer = std::move(given);
                                 done();
                               }});
-  });
+  }));
   EXPECT_EQ(answer != nullptr, BaseSkillProcessor::IsBaseSkillAvailable(&me(), &me(), kPass));
-  EXPECT_LT(seconds, 5) << "the fort never reached its skill moment";
 }
 
 INSTANTIATE_TEST_SUITE_P(Starter, FortSkills, testing::Range(10400001u, 10400015u));

@@ -61,7 +61,6 @@ ProcessInfo EntryOf(const rules::AppliedSkill& step, const StepRole& role) {
       .skillCalcData = step.skillCalc,
       .skillJobArgument = step.jobArgument,
       .targetResData = step.rtTargetResData.value_or(rules::StatusResData()),
-      .casterUsedResData = step.usedResData.value_or(rules::StatusResData()),
       .cardUseData = step.cardUseData,
       .processStatusEffect = step.processStatusEffect,
       .addStatusEffectTiming = step.addStatusEffectTiming,
@@ -76,8 +75,7 @@ ProcessInfo EntryOf(const rules::AppliedSkill& step, const StepRole& role) {
 
 }  // namespace
 
-void AppliedSkillInfo::SetInfo(const GamePlayer* player, rules::SkillResultPtr result) {
-  skillResult = std::move(result);
+void AppliedSkillInfo::SetInfo(const GamePlayer* player, const rules::SkillResultPtr& skillResult) {
   if (!skillResult) return;
   for (const rules::AppliedSkillPtr& step : skillResult->appliedSkillInfoList) {
     const tables::SkillData* skill = Tables().skillDataTable().FindSkill(step->skillID);
@@ -100,10 +98,6 @@ AppliedSkillInfo::ProcessType AppliedSkillInfo::GetFirstProcessType() const {
   return HasAppliedSkill() ? processInfos.front()->processType : ProcessType::None;
 }
 
-uint32_t AppliedSkillInfo::GetFirstProcessTargetPlayerNumber() const {
-  return HasAppliedSkill() ? processInfos.front()->targetPlayerNumber : 0;
-}
-
 ProcessInfoPtr AppliedSkillInfo::PopProcessInfo() {
   ProcessInfoPtr first = GetFirstProcessInfo();
   if (first) processInfos.erase(processInfos.begin());
@@ -124,13 +118,6 @@ const SkillInfo* ProcessInfo::ExtractAttackerSkillInfo(const GamePlayer* attacke
     if (!best || skill.skillSlotNumber > best->skillSlotNumber) best = &skill;
   }
   return best;
-}
-
-std::optional<rules::SkillCalcData> ProcessInfo::CombineCalcDataInSkillInfos(const std::vector<SkillInfo>& skillInfos) {
-  if (skillInfos.empty()) return std::nullopt;
-  rules::SkillCalcData total;
-  for (const SkillInfo& skill : skillInfos) total.CombineResult(skill.appliedSkill->skillCalc);
-  return total;
 }
 
 void ProcessInfo::ProcessShieldCardBlock(GamePlayer* gamePlayer, Action onSuccessBlock, Action onFailedBlock) const {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -41,24 +40,19 @@ class AppliedSkillInfo {
   };
   /// The phase of a fight that may take an entry.
   enum class ProcessTiming { All, Attack, Hit };
-  /// How a motion applies a skill.
-  enum class ApplyType { None, Attack, Defense, Heal };
 
-  rules::SkillResultPtr skillResult;
   /// Oldest first.
   std::vector<ProcessInfoPtr> processInfos;
 
   void Reset() { processInfos.clear(); }
   /// Appends to the queue. The result may be none.
-  void SetInfo(const GamePlayer* player, rules::SkillResultPtr result);
+  void SetInfo(const GamePlayer* player, const rules::SkillResultPtr& skillResult);
 
   bool HasAppliedSkill() const { return !processInfos.empty(); }
-  int ProcessCount() const { return static_cast<int>(processInfos.size()); }
   /// The first skill of the first entry, or null.
   const SkillInfo* RepresentSkillInfo() const;
   ProcessInfoPtr GetFirstProcessInfo() const { return HasAppliedSkill() ? processInfos.front() : nullptr; }
   ProcessType GetFirstProcessType() const;
-  uint32_t GetFirstProcessTargetPlayerNumber() const;
 
   ProcessInfoPtr PopProcessInfo();
   /// Only the first entry is looked at: one that belongs to another phase holds up those behind it.
@@ -85,7 +79,6 @@ struct ProcessInfo {
   }
   /// Of the skills that involve the attacker, the first of the highest slot; null when none does.
   const SkillInfo* ExtractAttackerSkillInfo(const GamePlayer* attacker) const;
-  static std::optional<rules::SkillCalcData> CombineCalcDataInSkillInfos(const std::vector<SkillInfo>& skillInfos);
   /// Shows the shield card that met the hit, if any, and calls exactly one of the two.
   void ProcessShieldCardBlock(GamePlayer* gamePlayer, Action onSuccessBlock, Action onFailedBlock) const;
 
@@ -100,7 +93,6 @@ struct ProcessInfo {
   rules::PlayerSkillJobArgPtr skillJobArgument = {};
   /// The target's stats after the step.
   rules::StatusResData targetResData = {};
-  rules::StatusResData casterUsedResData = {};
   rules::CardUseDataPtr cardUseData = {};
   rules::ProcessStatusEffectPtr processStatusEffect = {};
   tables::SkillDataTable::AddStatusEffectTiming addStatusEffectTiming{};
