@@ -211,6 +211,8 @@ class GamePlayer final : public Component {
   /// Only while the seat has a decision open.
   void SendSurrenderMsg() const;
   void ForceOnSurrender();
+  /// In place of a turn, for a local player who has let too many pass.
+  void GiveUpIdleMatch();
   SurrenderState surrenderState() const { return m_surrenderState; }
   /// Lets the computer play on for a person who has left.
   void ChangePVPPlayTypeToAI();

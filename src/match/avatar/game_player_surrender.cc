@@ -23,6 +23,11 @@ void GamePlayer::SendSurrenderMsg() const {
   if (m_behaviourState > PlayerBehaviourState::Processing) GameMessageSender::Surrender(PlayerNumber());
 }
 
+void GamePlayer::GiveUpIdleMatch() {
+  m_behaviourState = PlayerBehaviourState::SelectCardTurnStart;
+  PlayerInfo2D->ManualSurrender();
+}
+
 void GamePlayer::OnSurrender() {
   if (m_surrenderState == SurrenderState::ProcessingSurrender) return;
   m_surrenderState = SurrenderState::SurrenderReserved;

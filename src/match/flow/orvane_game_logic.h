@@ -81,6 +81,8 @@ class OrvaneGameLogic {
   uint32_t TurnPlayerNumber() const;
 
   OrvaneGame* m_game;
+  /// The rules point at these, and the account replaces its own when a stage has been won.
+  std::vector<std::shared_ptr<const void>> m_wantedRows;
   std::unique_ptr<LocalEventProcess> m_eventProcess;
   std::unique_ptr<rules::RuleManager> m_rule;
 };

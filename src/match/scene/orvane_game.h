@@ -202,6 +202,8 @@ class OrvaneGame final : public GameScene {
   void ExitGame();
   /// Hides the loading overlay first.
   void RequestExitGame();
+  /// Says that the match cannot go on, and leaves it.
+  void ShowLogicError();
   /// Ends a match that the rules have not ended.
   void RequestMatchResult(protocol::MatchResult matchResult);
   /// Writes the rows of the result screen and opens it.
@@ -226,7 +228,6 @@ class OrvaneGame final : public GameScene {
   Routine UpdateGameLogic();
   void RequestArenaMatchPlay();
   void OnRuleManagerUnpressedError(const rules::InvalidRuleEventPtr& invalidRuleEvent);
-  void ShowLogicError();
   void ClearGame();
 
   // The other client.

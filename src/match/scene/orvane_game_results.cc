@@ -7,6 +7,7 @@
 #include "client/net/game/socket_network_requester.h"
 #include "client/net/peer/game_network.h"
 #include "match/avatar/game_player.h"
+#include "match/flow/match_reports.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 #include "tables/match/character_skin_table.h"
@@ -23,7 +24,8 @@ protocol::CS_ARENA_MATCH_RESULT UndecidedReport(const GamePlayer* local) {
   report.result = protocol::MatchResult::Draw;
   report.elapsedTime = ToInt(ClientData::Instance().stopWatch.elapsed().TotalSeconds());
 
-  const PlayerInfoPtr opponent = FirstOrDefault(room.Players, [](const PlayerInfoPtr& seat) { return !seat->isLocalPlayer; });
+  const PlayerInfoPtr opponent =
+      FirstOrDefault(room.Players, [](const PlayerInfoPtr& seat) { return !seat->isLocalPlayer; });
   if (!opponent) return report;
   report.vsScore = opponent->score;
   report.vsWinStreak = static_cast<uint8_t>(opponent->StraightWinCount);
@@ -33,7 +35,8 @@ protocol::CS_ARENA_MATCH_RESULT UndecidedReport(const GamePlayer* local) {
 
 void AddResultRow(GamePlayer& seat, ResultInfo::PlayerType playerType, bool isWinner) {
   if (seat.IsCageOn()) seat.DeletePrisonObj();
-  ClientData::Instance().resultInfo.push_back({playerType, isWinner, seat.PlayerName, seat.player->skinData->skinid, seat.CharacterType});
+  ClientData::Instance().resultInfo.push_back(
+      {playerType, isWinner, seat.PlayerName, seat.player->skinData->skinid, seat.CharacterType});
 }
 
 }  // namespace
@@ -59,9 +62,11 @@ void OrvaneGame::RequestMatchResult(protocol::MatchResult matchResult) {
 
   Loading::Instance().Show(LoadingType::Data);
   const auto onStart = [this](bool sent) {
-    AddTrackerElementProcessing(ProcessType::EndGame, GetLocalPlayer(), "GameEndProcess - RequestedArenaMatch - Result:" + ToText(sent));
+    AddTrackerElementProcessing(ProcessType::EndGame, GetLocalPlayer(),
+                                "GameEndProcess - RequestedArenaMatch - Result:" + ToText(sent));
   };
-  GameServer().RequestArenaMatchResult(UndecidedReport(GetLocalPlayer()), {this, onStart}, {this, &OrvaneGame::OnArenaMatchResult});
+  GameServer().RequestArenaMatchResult(UndecidedReport(GetLocalPlayer()), {this, onStart},
+                                       {this, &OrvaneGame::OnArenaMatchResult});
 }
 
 void OrvaneGame::OnArenaMatchResult(const Response<protocol::SC_ARENA_MATCH_RESULT>& response) {
@@ -71,9 +76,7 @@ void OrvaneGame::OnArenaMatchResult(const Response<protocol::SC_ARENA_MATCH_RESU
     return;
   }
 
-  UserData().ApplyProtocol(response.reply);
-  UserData().characterData.changeWinSteak = response.reply.winStreak;
-  GameServer().networkRequester().RequestRivalRankingList({kNoOwner, [](const protocol::SC_RIVAL_RANKING_LIST& rivals) { UserData().ApplyProtocol(rivals); }});
+  ApplyArenaResult(response.reply);
   if (GetLocalPlayer()) SceneChange(response.reply.result);
 }
 

@@ -1,0 +1,113 @@
+#include "client/assets/client_tables.h"
+#include "client/net/peer/game_message_sender.h"
+#include "match/avatar/avatar_fixture.h"
+#include "match/flow/event_processor_util.h"
+#include "match/flow/game_state_manager.h"
+#include "match/flow/orvane_game_logic.h"
+#include "match/scene/game_modes.h"
+#include "rules/effects/effect_registry.h"
+#include "rules/engine/game_data.h"
+#include "rules/events/magic_args.h"
+
+namespace orvane::match {
+namespace {
+
+class TurnFlowTest : public test::AvatarTest {
+ protected:
+  GameStateManager& states() const { return *game().gameStateManager; }
+  bool Reaches(GameStateType state) {
+    return world.RunUntil([&] { return states().currentStateType() == state; }, 30);
+  }
+  void Choose(SelectCardState choice) {
+    GameMessageSender::SelectCard(me().PlayerNumber(), game().BehaviourCount, 0, 0, choice);
+  }
+  uint32_t BlocksAhead(int steps) const {
+    return game().mapLoader->FindBlockWithMinMax(static_cast<int>(me().currentBlockNum) + steps)->number();
+  }
+
+  rules::MagicSpecialArgPtr Cast(tables::MagicType type, GamePlayer& target) {
+    const tables::MagicData& magic = *Tables().magicDataTable().FindMagicByType(type);
+    return rules::ApplyMagicBookEffect(magic, *me().player, target.PlayerNumber(), BlocksAhead(3), 0,
+                                       *game().ruleManagerData);
+  }
+
+  std::vector<uint32_t> TakeQueuedArrivals() {
+    std::vector<uint32_t> players;
+    while (const auto next = states().GetQueue().Dequeue())
+      players.push_back(std::get<GameStateParamObject_MoveDone>(next->paramObject).targetPlayerNumber);
+    return players;
+  }
+};
+
+TEST_F(TurnFlowTest, BailThatWasNotOnOfferOnlyPassesTheTurn) {
+  me().player->Coin = 40;
+  const int32_t turn = game().BehaviourCount;
+  Choose(SelectCardState::EscapePrisonBail);
+  ASSERT_TRUE(world.RunUntil([&] { return game().BehaviourCount > turn; }, 30));
+  EXPECT_GE(me().player->Coin, 40);
+  EXPECT_EQ(game().CurrentTurnPlayer, &computer());
+}
+
+TEST_F(TurnFlowTest, APlayerWhoKeepsRunningOutOfTimeLoses) {
+  for (int turn = 0; turn < 10 && !played.hasResult(); ++turn) {
+    Choose(SelectCardState::TimeOver);
+    const int32_t passed = game().BehaviourCount;
+    played.PlayUntil([&] {
+      return played.game() && game().BehaviourCount > passed && IsAskedFor(PlayerBehaviourState::SelectCardTurnStart);
+    });
+  }
+  EXPECT_EQ(played.nextScene(), SceneType::ResultLose);
+}
+
+TEST_F(TurnFlowTest, ATestMoveIsSettledLikeAnyArrival) {
+  const uint32_t block = BlocksAhead(2);
+  game().gameLogic->RequestAdmin_MoveBlock(me().PlayerNumber(), block);
+  ASSERT_TRUE(Reaches(GameStateType::PlayerTurnMoveDone));
+  EXPECT_TRUE(StandsOn(me(), block));
+  EXPECT_TRUE(Reaches(GameStateType::PlayerTurnBlockEffect));
+}
+
+TEST_F(TurnFlowTest, EveryMagicEndsOnceWithThePanelsInStep) {
+  for (const tables::MagicType type : EnumValues<tables::MagicType>()) {
+    // It may ask for a skill to raise.
+    if (type == tables::MagicType::Realization || !Tables().magicDataTable().FindMagicByType(type)) continue;
+    SCOPED_TRACE(EnumName(type));
+    for (const Ref<GamePlayer>& seat : game().gamePlayers) seat->player->AddHp(100);
+    game().RefreshAllPlayers2DUI();
+    const bool isOnSelf =
+        Tables().magicDataTable().FindMagicByType(type)->target == tables::MagicDataTable::TargetType::Me;
+    const rules::MagicSpecialArgPtr outcome = Cast(type, isOnSelf ? me() : computer());
+    ASSERT_TRUE(Presents([&](Action done) { ProcessMagicBookEffect(outcome, &game(), done); }));
+    for (const Ref<GamePlayer>& seat : game().gamePlayers) {
+      EXPECT_EQ(ShownHP(*seat), seat->player->HP.Value());
+      EXPECT_TRUE(StandsOn(*seat, seat->player->BlockNumber));
+    }
+  }
+}
+
+TEST_F(TurnFlowTest, APrisonerStaysPutWhenBothAreSentHomeButBothArrive) {
+  const auto homeward =
+      rules::As<rules::MagicSpecialArg_StartingPoint>(Cast(tables::MagicType::StartingPoint, computer()));
+  homeward->enemyTeleportResult = nullptr;
+  ASSERT_TRUE(Presents([&](Action done) { ProcessMagicBookEffect(homeward, &game(), done); }));
+  EXPECT_EQ(TakeQueuedArrivals(), (std::vector{computer().PlayerNumber(), me().PlayerNumber()}));
+}
+
+TEST_F(TurnFlowTest, ATurnMagicOutsideTheWantedEventIsSkipped) {
+  computer().player->TurnMagic.emplace().InitMagic(
+      1, Tables().magicDataTable().FindMagicByType(tables::MagicType::Fireball)->id, 5);
+  Choose(SelectCardState::Cancel);
+  EXPECT_TRUE(
+      world.RunUntil([&] { return computer().behaviourState() == PlayerBehaviourState::SelectCardTurnStart; }, 30));
+}
+
+TEST_F(TurnFlowTest, ASpectatorReachesTheResultWhenNobodySurvives) {
+  Observ::Instance().OBSERV = true;
+  for (const Ref<GamePlayer>& seat : game().gamePlayers) seat->player->AddHp(-seat->player->HP.Value());
+  states().ChangeState(GameStateType::PlayerTurnFinish);
+  ASSERT_TRUE(played.PlayToEnd());
+  EXPECT_EQ(played.nextScene(), SceneType::ResultLose);
+}
+
+}  // namespace
+}  // namespace orvane::match
