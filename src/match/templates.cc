@@ -2,6 +2,7 @@
 
 #include "engine/scene/template.h"
 #include "match/art/art_templates.h"
+#include "match/avatar/cards/dice_for_card.h"
 #include "match/board/templates/board_templates.h"
 #include "match/hud/hud_templates.h"
 #include "match/scene/orvane_game.h"
@@ -11,6 +12,7 @@ namespace orvane::match {
 void AddMatchTemplates() {
   AddArtTemplates();
   AddHudTemplates();
+  AddDiceTemplates();
   AddBoardTemplates();
 }
 

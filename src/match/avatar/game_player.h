@@ -332,6 +332,8 @@ class GamePlayer final : public Component {
   void ProcessPrizeRewardBaseCamp(rules::BaseCampPassType baseCampPassType, Action onEnd);
   void ProcessBaseSkillOnBaseCamp(rules::BaseCampPassType baseCampPassType,
                                   Callback<void(rules::BaseSkillApplyResponseEventPtr)> onEnd);
+  /// Has the rules grant the reward set, and shows it.
+  void RequestPrize(uint32_t rewardID, uint32_t useCardID, rules::RewardSituation situation, Action onEnd);
   void PrizeRewardSet(rules::PrizeRewardElementPtr prizeRewardElem, Action onEnd);
   /// `rewardAction`, which may be none, comes between the motion and the choice of a skill.
   void LevelUp(Callback<void(Action)> rewardAction, Action onEnd);
@@ -496,9 +498,10 @@ class GamePlayer final : public Component {
 
   void AnnounceDeath();
   void PlayUnlessHidden(MotionType motionType, AnimEventAction onAnimEvent, Action onEnd);
-  void RequestPrize(uint32_t rewardID, uint32_t useCardID, rules::RewardSituation situation, Action onEnd);
   void GiveRewards(const rules::PrizeRewardElementPtr& prize, Action onEnd);
   void ChooseSkillToRaise(Action onEnd);
+  /// For the quests of the local player.
+  void CountSpentCard(const tables::ActionCardData& card) const;
 
   // The helper shows the death that a hit causes.
   friend class GamePlayerMotionHelper;

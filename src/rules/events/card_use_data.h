@@ -184,6 +184,7 @@ struct CardOwnFuncApplyResult {
 
   CardOwnFuncType funcType;
   PlayerCardOwnFuncPtr cardOwnFunc;
+  uint32_t ownerNumber = 0;
   CardOwnFuncApplyArgPtr applyArg;
 };
 

@@ -14,6 +14,7 @@ constexpr int kMaxHeroSuitDamage = 99;
 template <class Arg, class... Values>
 CardOwnFuncApplyResultPtr ReportOwnFunc(CardOwnFuncType type, const HeldCardEvent& event, Values... values) {
   auto result = std::make_shared<CardOwnFuncApplyResult>(type, event.card->ownFunc);
+  result->ownerNumber = event.holder.PlayerNumber;
   result->applyArg = std::make_shared<Arg>(event.card, std::move(values)...);
   return result;
 }

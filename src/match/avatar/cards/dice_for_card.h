@@ -1,20 +1,38 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
+#include <vector>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/component.h"
+#include "engine/ui/builder.h"
 #include "match/hud/cards/hand_changes.h"
 
 namespace orvane::match {
 
-/// One die, on the root of its template.
+/// One die: a cube of six pictures that tumbles across the HUD, and knocks as it bounces.
 class DiceItem final : public Component {
  public:
-  /// The cube. The animator throws a node above it, so the face that is turned up stays up.
-  Ref<Node> diceObj;
   Ref<Animator> diceAnimator;
+
+  /// Every throw ends with that number in front.
+  void SetNumber(int diceNumber);
+
+  void Build(ui::Builder& ui, Color body, Color pips);
+
+ private:
+  struct Side {
+    Ref<ui::Image> core;
+    Ref<ui::Image> face;
+  };
+
+  void OnLateFrame() override;
+  void OnDiceCollide(float count);
+  void BuildCube(ui::Builder& ui);
+
+  std::vector<Side> m_sides;
+  Color m_body;
+  Color m_pips;
 };
 
 /// The die that is rolled for a played dice card. Its template is a piece of the HUD, to be put where it lands.
@@ -23,7 +41,6 @@ class DiceForCard final : public Component {
   static constexpr const char* kPath = "Prefabs/UI/Ingame/DiceForCard";
   static constexpr const char* ReverseDicePath = "Prefabs/Dices/Dice_Reverse_Arena";
 
-  Ref<Node> DiceParent;
   /// Of the die that was rolled last.
   Ref<Animator> diceAnimator;
 
@@ -33,9 +50,14 @@ class DiceForCard final : public Component {
   /// Rolls it onto that number.
   void SetDiceInfo(const tables::ActionCardData* cardInfo, int diceNumber, UseCardSituation useCardSituation);
 
+  void Build(ui::Builder& ui);
+
  private:
+  Ref<Node> DiceParent;
   Ref<DiceItem> basicDice;
   Ref<DiceItem> reverseDice;
 };
+
+void AddDiceTemplates();
 
 }  // namespace orvane::match
