@@ -78,7 +78,12 @@ void ActionCardUI::Glide(Vec3 position, float scale) {
   ScaleTo(this, scale, cardAnimTime);
 }
 
-void ActionCardUI::MovetoInitPos() { Glide(m_initPos, kRestingScale); }
+void ActionCardUI::SetInitPos(Vec3 position, float scale) {
+  m_initPos = position;
+  m_initScale = scale;
+}
+
+void ActionCardUI::MovetoInitPos() { Glide(m_initPos, m_initScale); }
 
 void ActionCardUI::Raise() {
   Glide(m_initPos + overStateAddPos, 1);
@@ -91,16 +96,19 @@ void ActionCardUI::Carry(Vec3 position) {
   MoveOnTop();
 }
 
-void ActionCardUI::MoveOutward(float deltaXPos) { Glide(m_initPos + kRight * deltaXPos, kRestingScale); }
+void ActionCardUI::MoveOutward(float deltaXPos) { Glide(m_initPos + kRight * deltaXPos, m_initScale); }
 
 void ActionCardUI::ShakeCard() { ShakePosition(m_body, 0.3f, {.strength = {16, 0, 0}, .vibrato = 24}); }
 
 void ActionCardUI::Draw(bool isQuick, Vec3 from, Vec3 previewPos, Action onPreviewEnd, Action onEnd) {
   node()->SetLocalPosition(from);
-  node()->SetLocalScale(kRestingScale);
+  node()->SetLocalScale(m_initScale);
   SetActive(true);
   MoveOnTop();
-  if (isQuick) return SlideHome(std::move(onEnd));
+  if (isQuick) {
+    onPreviewEnd();
+    return SlideHome(std::move(onEnd));
+  }
   Sequence(this)
       .Append(MoveLocalTo(this, previewPos, kPreviewSeconds).SetEase(Ease::kOutCubic))
       .Join(ScaleTo(this, 1.2f, kPreviewSeconds))
@@ -112,13 +120,13 @@ void ActionCardUI::Draw(bool isQuick, Vec3 from, Vec3 previewPos, Action onPrevi
 void ActionCardUI::SlideHome(Action onEnd) {
   PlaySFX(MOVE_SFX_KEY);
   MoveLocalTo(this, m_initPos, cardAnimTime * 0.75f).SetEase(Ease::kOutCubic);
-  ScaleTo(this, kRestingScale, cardAnimTime).OnComplete(std::move(onEnd));
+  ScaleTo(this, m_initScale, cardAnimTime).OnComplete(std::move(onEnd));
 }
 
 void ActionCardUI::AddCardImmediately(Action onEnd) {
   constexpr float kPopSeconds = 0.35f;
   node()->SetLocalPosition(m_initPos);
-  node()->SetLocalScale(kRestingScale);
+  node()->SetLocalScale(m_initScale);
   SetActive(true);
   PlaySFX(MOVE_SFX_KEY);
   m_body->FadeTo(1, kPopSeconds).From(0.0f);
@@ -207,7 +215,7 @@ void ActionCardUI::ResetLook() {
 }
 
 void ActionCardUI::Build(theme::Kit& ui) {
-  ui.Root().Size(kWidth, kHeight).At(0, 0).Scale(kRestingScale).Hidden();
+  ui.Root().Size(kWidth, kHeight).At(0, 0).Scale(m_initScale).Hidden();
   m_body = ui.Stack().At(0, 0).With<ui::Group>().Holds([&] {
     m_glow =
         ui.Panel(theme::Glowing(theme::Solid(kWhite, kFaceRadius + 4), kWhite)).Fill(-4).PassThrough().Tint(kClear);
@@ -224,8 +232,8 @@ void ActionCardUI::BuildMarks(theme::Kit& ui) {
   constexpr float kMarkSize = 72;
   constexpr BoxStyle kIce = theme::Edged(theme::Solid(kFrostColor.WithAlpha(0.4f), kFaceRadius), kFrostColor, 7);
   m_frost = ui.Panel(kIce).Fill().PassThrough().Hidden().Holds(
-      [&] { ui.Emoji("❄️", kMarkSize).Anchor(ui::kTopLeft, -4, -50); });
-  m_unstable = ui.Emoji("⚠️", kMarkSize).Anchor(ui::kTopRight, 4, -50).Hidden().With<theme::Pulse>();
+      [&] { ui.Emoji("❄️", kMarkSize).Anchor(ui::kTopLeft, 4, -50); });
+  m_unstable = ui.Emoji("⚠️", kMarkSize).Anchor(ui::kTopRight, -4, -50).Hidden().With<theme::Pulse>();
 }
 
 }  // namespace orvane::match

@@ -9,7 +9,7 @@ namespace orvane::match {
 /// hidden, so whoever waits for one is always answered.
 class ActionCardUI : public Component {
  public:
-  /// Its width when raised; at rest it has `kRestingScale` of that.
+  /// Its width when raised; at rest it has at most `kRestingScale` of that.
   static constexpr float kWidth = 240;
   static constexpr float kHeight = 326;
   static constexpr float kRestingScale = 0.7f;
@@ -32,7 +32,7 @@ class ActionCardUI : public Component {
   void ExplodeFreezedCard();
 
   /// Gives it another place to rest, without moving it.
-  void SetCardPosition(Vec3 position) { m_initPos = position; }
+  void SetInitPos(Vec3 position, float scale);
   void MovetoInitPos();
   void Raise();
   /// Keeps it under the finger.
@@ -42,7 +42,7 @@ class ActionCardUI : public Component {
   void MoveOnTop() { node()->MakeLastSibling(); }
   void ShakeCard();
 
-  /// Slides in from `from`, by way of a preview unless it is quick.
+  /// Slides in from `from`, by way of a preview unless it is quick. `onPreviewEnd` comes before it heads home.
   void Draw(bool isQuick, Vec3 from, Vec3 previewPos, Action onPreviewEnd, Action onEnd);
   /// Appears where it rests.
   void AddCardImmediately(Action onEnd);
@@ -66,6 +66,7 @@ class ActionCardUI : public Component {
   void ResetLook();
 
   Vec3 m_initPos = kZero3;
+  float m_initScale = kRestingScale;
   int m_cardStatus = 0;
   bool m_isBlind = false;
   Tween m_hiding;

@@ -7,12 +7,6 @@
 namespace orvane::match {
 namespace {
 
-// The rules would let these be thrown away for nothing.
-bool WouldBeWasted(const GamePlayer& player, tables::CardAction action) {
-  return !player.IsInPrison() &&
-         (action == tables::CardAction::ExitPrison || action == tables::CardAction::PrisonerDestroy);
-}
-
 bool FollowsTutorial(const GamePlayer& player, uint32_t cardID) {
   const tables::TutorialFlow* flow = player.game->isTutorialGame() ? player.game->curTutorialFlow : nullptr;
   return !flow || cardID == (player.IsBattleWithMonster ? flow->monsterUseCardID : flow->turnUseCardID);
@@ -21,7 +15,7 @@ bool FollowsTutorial(const GamePlayer& player, uint32_t cardID) {
 }  // namespace
 
 bool IsAbleToUse(const GamePlayer& player, const tables::ActionCardData& card) {
-  if (card.isPassiveCard() || WouldBeWasted(player, card.action)) return false;
+  if (card.isPassiveCard()) return false;
   if (!player.isGame()) return true;
   if (!FollowsTutorial(player, card.id)) return false;
   const auto timing =

@@ -12,7 +12,6 @@ namespace {
 /// More than any hand holds, so that cards can arrive while others are still leaving.
 constexpr int kCardViewCount = 14;
 constexpr Vec2 kHandSize{1080, 250};
-constexpr float kWidthOfCard = ActionCardUI::kWidth * ActionCardUI::kRestingScale;
 // From the middle of the narrowest screen to the player's panel, and to the buttons.
 constexpr float kRoomToTheLeft = 435;
 constexpr float kRoomToTheRight = 650;
@@ -22,6 +21,11 @@ constexpr Vec2 kBacksSize{480, 72};
 constexpr float kWatchedHandScale = 0.55f;
 /// The arrow points out the card of the tutorial's first move only.
 constexpr int kLastGuidedBehaviour = 1;
+
+float WidthOfCard(int count) {
+  return std::min(ActionCardUI::kWidth * ActionCardUI::kRestingScale,
+                  (kRoomToTheLeft + kRoomToTheRight) / std::max(count, 1));
+}
 
 }  // namespace
 
@@ -48,12 +52,11 @@ std::string GamePlayerInfoActionCardUi::GetCardLog() const {
   return log.empty() ? "Empty" : log;
 }
 
-// The row is centred while it can be. A longer one grows to the right, and at last its cards overlap.
+// The row is centred while it can be. A longer one grows to the right, and at last its cards get smaller.
 Vec3 GamePlayerInfoActionCardUi::GetCardPos(int place, int count) const {
-  if (count <= 1) return kZero3;
-  const float span = std::min(kWidthOfCard * (count - 1), kRoomToTheLeft + kRoomToTheRight - kWidthOfCard);
-  const float first = std::max(-span / 2, kWidthOfCard / 2 - kRoomToTheLeft);
-  return kRight * (first + span * place / (count - 1));
+  const float width = WidthOfCard(count);
+  const float left = std::max(-width * count / 2, -kRoomToTheLeft);
+  return kRight * (left + width * (place + 0.5f));
 }
 
 bool GamePlayerInfoActionCardUi::IsInSelectableArea(Vec2 position) const {
@@ -64,7 +67,7 @@ bool GamePlayerInfoActionCardUi::IsInSelectableArea(Vec2 position) const {
 void GamePlayerInfoActionCardUi::ArrangeHands(const PlayerActionCardUi* moving, const PlayerActionCardUi* excluded) {
   const auto row = Filter(m_hand, [&](const auto& card) { return card != excluded; });
   for (int place = 0; place < Count(row); ++place) {
-    row[place]->SetCardPosition(GetCardPos(place, Count(row)));
+    row[place]->SetInitPos(GetCardPos(place, Count(row)), WidthOfCard(Count(row)) / ActionCardUI::kWidth);
     if (row[place] == moving || !row[place]->activeSelf()) continue;
     row[place]->MovetoInitPos();
     row[place]->node()->MakeFirstSibling();
@@ -72,7 +75,7 @@ void GamePlayerInfoActionCardUi::ArrangeHands(const PlayerActionCardUi* moving, 
 }
 
 void GamePlayerInfoActionCardUi::MoveOtherCardsOutward(const PlayerActionCardUi& selected) {
-  float push = (kWidthOfCard - ActionCardUI::kWidth) / 2;
+  float push = (WidthOfCard(Count(m_hand)) - ActionCardUI::kWidth) / 2;
   for (const auto& card : m_hand) {
     if (card == &selected) {
       push = -push;
@@ -110,10 +113,8 @@ void GamePlayerInfoActionCardUi::Build(theme::Kit& ui, bool localPlayer) {
     const float right = theme::kMargin + kSeatPanelSize.x + theme::kGap;
     ui.Root().Name("OtherHand").Size(kBacksSize.x, kBacksSize.y).Anchor(ui::kTopRight, -right, -theme::kMargin);
     BuildBacks(ui);
-    BuildCards(ui);
-    ui.Edit(ui::Box::Of(*CardListTrasform))
-        .At(kBacksSize.x / 2 - kRoomToTheRight * kWatchedHandScale, -theme::kGap)
-        .Scale(kWatchedHandScale);
+    const float middle = kBacksSize.x / 2 - kRoomToTheRight * kWatchedHandScale;
+    ui.Area([&] { BuildCards(ui); }).Size(0).At(middle, -theme::kGap).Scale(kWatchedHandScale);
   }
   tutorialArrow = ui.Emoji("👇", 96).At(0, 180).Hidden().With<theme::Pulse>();
   cardDisable = ui.Label(OverBoard(32), Etc("HandCannotUse")).At(0, 190).PassThrough().Alpha(0);

@@ -19,7 +19,7 @@ class GamePlayerInfoActionCardUi final : public Component {
 
   /// All the views that it will ever show.
   std::vector<Ref<PlayerActionCardUi>> CardUis;
-  /// Holds the cards. The player's panel may move and scale it between turns.
+  /// Holds the cards. The HUD shrinks it between turns.
   Ref<Node> CardListTrasform;
   /// Answers whether the choice was taken; if not, the card goes back.
   Callback<bool(const rules::PlayerCardDataPtr&)> onSelectCard;

@@ -63,9 +63,7 @@ void GamePlayerInfoActionCardUi::DrawCard(PlayerActionCardUi& card, bool isQuick
   if (place < 0) return onEnd();
   const Vec3 position = GetCardPos(place, Count(m_hand));
   const float side = m_isOwnSide ? 1 : -1;
-  card.SetCardPosition(position);
   const Action makeRoom = {this, [this, &card] { ArrangeHands(&card, nullptr); }};
-  if (isQuick) makeRoom();
   card.Draw(isQuick, position + kDrawOffset * side, s_previewPos * side, makeRoom, std::move(onEnd));
 }
 

@@ -36,7 +36,7 @@ void InGameShopSellCardUi::Build(theme::Kit& ui) {
     const BoxStyle frame = theme::Edged(theme::Solid(kClear, theme::kRadius), theme::kActionColor, 8);
     selectEffectObject = ui.Panel(frame).Fill(-6).Holds(
         [&] { ui.Emoji("✅", 64).Anchor(ui::kTopRight, -8, -30).Pivot(ui::kCenter).With<theme::PopIn>(); });
-    lockObject = ui.Column().Fill().Background(theme::Solid(kBlack.WithAlpha(0.78f), theme::kRadius)).Holds([&] {
+    lockObject = ui.Column().Fill().Background(theme::Solid(theme::kRaisedColor, theme::kRadius)).Holds([&] {
       ui.Current().Centered().Padding(theme::kGap).Gap(theme::kGap);
       ui.Emoji("🔒", 84);
       ui.Label(theme::Sized(theme::kStrong, 23), Etc("UiIngameShopBaseSlotDesc"));
