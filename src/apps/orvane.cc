@@ -12,6 +12,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/app.h"
+#include "match/templates.h"
 #include "server/running_server.h"
 
 namespace orvane {
@@ -63,6 +64,7 @@ void Play(const GameOptions& options) {
   Settings::Current().serviceAddress = ownServer ? ownServer->address() : options.server;
 
   RegisterClient();
+  match::RegisterMatch();
   StartGame();
   display.Run();
 }

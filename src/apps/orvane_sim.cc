@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "sim/match/match_command.h"
 #include "sim/screens/screens_command.h"
 #include "sim/selfplay/rules_command.h"
 
@@ -9,6 +10,8 @@ int main(int argc, char** argv) try {
   CLI::App program("Plays the game without a player.", "orvane-sim");
   program.require_subcommand(1);
   orvane::selfplay::DefineRulesCommand(*program.add_subcommand("rules"));
+  orvane::sim::DefineMatchCommand(*program.add_subcommand("match"));
+  orvane::sim::DefineOnlineCommand(*program.add_subcommand("online"));
   orvane::sim::DefineScreensCommand(*program.add_subcommand("screens"));
   CLI11_PARSE(program, argc, argv);
   return EXIT_SUCCESS;

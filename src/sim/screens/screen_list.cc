@@ -8,6 +8,8 @@ ScreenList AllScreens() {
   ScreenList screens;
   AppendAll(screens, KitScreens());
   AppendAll(screens, AppScreens());
+  AppendAll(screens, ArtScreens());
+  AppendAll(screens, BoardScreens());
   return screens;
 }
 

@@ -18,6 +18,8 @@ using ScreenList = std::vector<ScreenRecipe>;
 // Each file of this folder lists the screens of one area. Add its function here and in `AllScreens`.
 ScreenList KitScreens();
 ScreenList AppScreens();
+ScreenList ArtScreens();
+ScreenList BoardScreens();
 
 ScreenList AllScreens();
 

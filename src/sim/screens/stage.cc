@@ -4,6 +4,7 @@
 #include "client/assets/client_tables.h"
 #include "client/widgets/ui_root.h"
 #include "engine/render/screen.h"
+#include "match/templates.h"
 #include "tables/built_tables.h"
 
 namespace orvane::sim {
@@ -11,6 +12,7 @@ namespace orvane::sim {
 Stage::Stage(Vec2 screenSize) {
   Screen::Current().size = screenSize;
   RegisterClient();
+  match::RegisterMatch();
   ClientTables::Instance().LoadTablesFrom(tables::BuiltTableFiles());
   UIRoot::WakeUp();
 }

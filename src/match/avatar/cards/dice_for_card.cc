@@ -90,7 +90,7 @@ void DiceItem::BuildCube(ui::Builder& ui) {
     return image;
   };
   const auto addSides = [&] {
-    for (const Vec3 turn : kDieSideTurns)
+    for (const Vec3& turn : kDieSideTurns)
       m_sides.push_back({.core = addSide(Sprite::Square(), kDieSide * kDieCoreShare, turn), .face = {}});
     for (int i = 0; i < kDieSides; ++i) m_sides[i].face = addSide({}, kDieSide, kDieSideTurns[i]);
   };
