@@ -45,7 +45,7 @@ TEST_F(AvatarMoves, EveryForcedMoveArrivesWholeOrEndsWithNowhereToGo) {
 
 TEST_F(AvatarMoves, ACaughtHeroIsCarriedToTheFortAndStepsOutAgain) {
   const Node* parent = me().node()->parent();
-  const uint32_t fort = computer().currentBlockNum;
+  const uint32_t fort = computer().player->BasecampBlockId;
   const auto jailing = std::make_shared<rules::MoveToPrisonData>();
   jailing->prisonOwnerNumber = computer().PlayerNumber();
   jailing->isCachedByPlayer = true;
