@@ -1,7 +1,6 @@
 #include "match/flow/event_processor_util.h"
 
 #include "client/account/client_data.h"
-#include "client/toolbox/play_speed_changer.h"
 #include "client/toolbox/timed_calls.h"
 #include "match/avatar/game_player.h"
 #include "match/board/map_loader.h"
@@ -22,25 +21,12 @@ void ShowIfOwn(const rules::ProcessStatusEffectPtr& change, GamePlayer& player) 
 
 }  // namespace
 
-void ChangePlayingSpeed(float speed) {
-  if (speed != PlaySpeedChanger::lastSpeed()) PlaySpeedChanger::Change(speed);
-}
-
-void RevertPlayingSpeed() { PlaySpeedChanger::Revert(); }
-
 void ShowAppliedSkillInfoToUI(const rules::BehaviourResultPtr& behaviourResult, OrvaneGame* game) {
   if (behaviourResult) ShowAppliedSkillInfoToUI(behaviourResult->skillResult, game);
 }
 
 void ShowAppliedSkillInfoToUI(const rules::SkillResultPtr& skillResult, OrvaneGame* game) {
   if (skillResult) game->gameUi->ShowAppliedSkillInfo(skillResult->appliedSkillInfoList);
-}
-
-GamePlayer* AppliedSkillCasterSerach(OrvaneGame* game, const rules::AppliedSkillList& appliedSkills) {
-  for (const rules::AppliedSkillPtr& skill : appliedSkills) {
-    if (skill->casterPlayerNumber != 0 && skill->skillID != 0) return game->FindGamePlayer(skill->casterPlayerNumber);
-  }
-  return nullptr;
 }
 
 void DeactivateStatusEffect(const rules::SkillResultPtr& skillResult, GamePlayer* player) {

@@ -14,14 +14,8 @@ namespace orvane::match {
 
 // The presentations that several processors share. Any result may be null, and each calls its completion once.
 
-/// Pushes a play speed unless that is the present one.
-void ChangePlayingSpeed(float speed);
-void RevertPlayingSpeed();
-
 void ShowAppliedSkillInfoToUI(const rules::BehaviourResultPtr& behaviourResult, OrvaneGame* game);
 void ShowAppliedSkillInfoToUI(const rules::SkillResultPtr& skillResult, OrvaneGame* game);
-/// Who cast the first hero skill among them, if anybody.
-GamePlayer* AppliedSkillCasterSerach(OrvaneGame* game, const rules::AppliedSkillList& appliedSkills);
 
 /// Takes the player's status effects that the result has ended off the avatar.
 void DeactivateStatusEffect(const rules::SkillResultPtr& skillResult, GamePlayer* player);
@@ -39,8 +33,6 @@ void CheckEscapePrisonByKey(GamePlayer* playerInPrison, const rules::MoveToPriso
 /// The result's attack, or else the skills that the player has cast in it.
 void ProcessSkill(GamePlayer* player, const rules::BehaviourResultPtr& behaviourResult, Action onProcessEnd,
                   OrvaneGame* game, AttackReason attackReason);
-void AttackToPlayer(const rules::BehaviourResultPtr& behaviourResult, Action onProcessEnd, OrvaneGame* game,
-                    AttackReason attackReason);
 /// An attack with whatever comes before and after it. The caller queues `rules::ArrivalsAfterAttack`.
 void DirectAttackToPlayer(const rules::DirectAttackResultPtr& directAttackResult, Action onProcessEnd, OrvaneGame* game,
                           AttackReason attackReason);

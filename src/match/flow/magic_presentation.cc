@@ -46,12 +46,7 @@ struct Casting {
 
   Routine Show(std::shared_ptr<rules::MagicSpecialArg_Realization> realization) const {
     co_await Completion([&](Action done) { target->characterEffectInfo.PlayOnce(magic.inPrefabFile, done); });
-    co_await Completion([&](Action done) {
-      game->RequestPrizeReward(target, realization->rewardID, 0, rules::RewardSituation::MagicCard,
-                               {target, [winner = target, done](rules::PrizeRewardElementPtr prize) {
-                                  winner->PrizeRewardSet(prize, done);
-                                }});
-    });
+    co_await GrantPrize(*target, realization->rewardID, rules::RewardSituation::MagicCard);
     target->PlayerInfo2D->RefreshInfo(/*refreshFull=*/true);
   }
 
@@ -61,7 +56,7 @@ struct Casting {
     const rules::PlayerCardDataList burnt{meteor->removedCardData};
     if (!target->isLocalPlayer)
       co_await Completion([&](Action done) { show::PeekPanel(*game).ShowBurnAnimation(show::RowsOf(burnt), done); });
-    co_await RemoveCards(target, burnt, RemoveCardReason::ByCreamtionMagic);
+    co_await LoseCards(*target, burnt, RemoveCardReason::ByCreamtionMagic);
   }
 
   Routine Show(std::shared_ptr<rules::MagicSpecialArg_DamageAndStatusEffect> damage) const {
@@ -102,8 +97,8 @@ struct Casting {
       });
       co_await Completion([&](Action done) { target->PlayerInfo3D->ShowBurnCard(kChaosBurnSeconds, done); });
     }
-    co_await RemoveCards(target, chaos->removeCards, RemoveCardReason::ByCreamtionMagic);
-    co_await AddCards(target, chaos->addCards, CardAddStatus::NormalAddSameTime);
+    co_await LoseCards(*target, chaos->removeCards, RemoveCardReason::ByCreamtionMagic);
+    co_await GainCards(*target, chaos->addCards, CardAddStatus::NormalAddSameTime, /*isUsable=*/false);
   }
 
   Routine Show(std::shared_ptr<rules::MagicSpecialArg_Balance> balance) const {

@@ -37,16 +37,6 @@ Routine FollowAndPlayCard(OrvaneGame* game, rules::CardUseDataPtr use, AutoUseCa
   co_await PlayCardByItself(game, use, situation);
 }
 
-Routine AddCards(GamePlayer* to, rules::PlayerCardDataList cards, CardAddStatus style, bool isAbleToUseAfterAdded) {
-  if (cards.empty()) co_return;
-  co_await Completion([&](Action done) { to->AddPlayerCards(cards, style, done, isAbleToUseAfterAdded); });
-}
-
-Routine RemoveCards(GamePlayer* from, rules::PlayerCardDataList cards, RemoveCardReason reason) {
-  if (cards.empty()) co_return;
-  co_await Completion([&](Action done) { from->RemovePlayerCards(cards, done, reason); });
-}
-
 Routine RunCardOwnFuncs(OrvaneGame* game, rules::CardOwnFuncApplyResultList results) {
   if (results.empty()) co_return;
   co_await Completion([&](Action done) { game->cardOwnFuncManager->RunProcessor(results, done); });

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/routine.h"
+#include "match/avatar/cards/card_steps.h"
 #include "match/avatar/combat/hit_by_arg.h"
 #include "match/avatar/skills/show.h"
 #include "match/fwd.h"
@@ -29,9 +30,6 @@ GamePlayer* LivingUserOf(OrvaneGame* game, const rules::CardUseDataPtr& use,
 Routine PlayCardByItself(OrvaneGame* game, rules::CardUseDataPtr use, AutoUseCardSituation situation);
 /// The same with the camera on its owner.
 Routine FollowAndPlayCard(OrvaneGame* game, rules::CardUseDataPtr use, AutoUseCardSituation situation);
-Routine AddCards(GamePlayer* to, rules::PlayerCardDataList cards, CardAddStatus style,
-                 bool isAbleToUseAfterAdded = false);
-Routine RemoveCards(GamePlayer* from, rules::PlayerCardDataList cards, RemoveCardReason reason);
 Routine RunCardOwnFuncs(OrvaneGame* game, rules::CardOwnFuncApplyResultList results);
 
 bool IsKeyCardUse(const rules::EscapePrisonDataPtr& escape);

@@ -42,7 +42,7 @@ Routine ActionDoneEventProcessor::ProcessPenalty(rules::SkipPenaltyDataPtr penal
   if (!penalty->removePenaltyCardData) co_return;
   Track(ProcessType::Variable, "Penalty");
   // The opponent's row of backs loses the card as well.
-  co_await RemoveCards(m_player, {penalty->removePenaltyCardData}, RemoveCardReason::ByCreamtionMagic);
+  co_await LoseCards(*m_player, {penalty->removePenaltyCardData}, RemoveCardReason::ByCreamtionMagic);
   if (!m_player->isLocalPlayer)
     co_await Completion([&](Action done) { m_player->PlayerInfo3D->ShowBurnCard(kPenaltyBurnSeconds, done); });
 }
@@ -64,7 +64,7 @@ Routine ActionDoneEventProcessor::ProcessWindShoes(rules::CardUseDataPtr use) {
   owner->RemoveCardBuffIconsAndEffects({use->cardData});
   const auto shoes = rules::As<rules::CardUseDataSpecialArg_WindShoes>(use->specialArg);
   if (use->isUseSuccess() && shoes && shoes->addedCardData)
-    co_await AddCards(owner, {shoes->addedCardData}, CardAddStatus::NormalAdd);
+    co_await GainCards(*owner, {shoes->addedCardData}, CardAddStatus::NormalAdd, /*isUsable=*/false);
 }
 
 Routine ActionDoneEventProcessor::ProcessBehaviourResult(GamePlayer* seat, rules::BehaviourResultPtr result,

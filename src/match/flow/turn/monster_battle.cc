@@ -81,10 +81,10 @@ Routine BlockEffectEventProcessor::ProcessNewHand(Battle battle) {
   CardAddStatus style =
       action == CardAction::GenDiceSpecified ? CardAddStatus::NormalAddNoSort : CardAddStatus::NormalAdd;
   if (action == CardAction::DropCards) {
-    co_await Completion([&](Action done) { m_player->RemovePlayerAllCards(done); });
+    co_await LoseHand(*m_player);
     style = CardAddStatus::QuickDraw;
   }
-  co_await AddCards(m_player, battle->addCardsUsingSpecialCard, style, /*isAbleToUseAfterAdded=*/true);
+  co_await GainCards(*m_player, battle->addCardsUsingSpecialCard, style);
 }
 
 Routine BlockEffectEventProcessor::Fight(Battle battle) {

@@ -175,7 +175,7 @@ Routine MoveDoneEventProcessor::PrepareMonsterBattle() {
     if (m_game->IngameCutIn) m_player->OnCameraEventCutIn(CutInType::Stop);
   }
   if (!m_response->appendCardDatas.empty()) {
-    co_await AddCards(m_player, m_response->appendCardDatas, CardAddStatus::NormalDraw);
+    co_await GainCards(*m_player, m_response->appendCardDatas, CardAddStatus::NormalDraw, /*isUsable=*/false);
     m_game->gameUi->ViewUi->DisableCardUseInput(m_player);
   }
   if (m_response->forceMoveType == rules::ForceMoveType::NoForceMove && !dice->IsMonsterBattleAlwaysWin()) {

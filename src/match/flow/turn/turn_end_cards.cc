@@ -45,7 +45,7 @@ Routine TurnEndEventProcessor::ProcessFoxBombCard(rules::CardUseDataPtr use) {
   const auto bomb = rules::As<rules::CardUseDataSpecialArg_FoxBomb>(use->specialArg);
   if (!use->isUseSuccess() || !bomb) co_return;
 
-  co_await RemoveCards(owner, bomb->removedCardData, RemoveCardReason::ByBombExplode);
+  co_await LoseCards(*owner, bomb->removedCardData, RemoveCardReason::ByBombExplode);
   if (!owner->isLocalPlayer && !bomb->removedCardData.empty()) {
     co_await Completion([&](Action done) {
       show::PeekPanel(*m_game).ShowFoxBombExplodeAnimation(show::RowsOf(bomb->removedCardData), /*showBack=*/false,

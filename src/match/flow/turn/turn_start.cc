@@ -120,10 +120,9 @@ Routine TurnStartEventProcessor::ProcessTurnInfo() {
 }
 
 Routine TurnStartEventProcessor::ProcessAddCardAndCamera() {
-  std::vector<Routine> both;
-  both.push_back(AddCards(m_player, m_response->appendCardDatas, CardAddStatus::NormalDraw));
-  both.push_back(ProcessCamera());
-  return Together(std::move(both));
+  const Wait drawing = GainCards(*m_player, m_response->appendCardDatas, CardAddStatus::NormalDraw, /*isUsable=*/false);
+  co_await ProcessCamera();
+  co_await drawing;
 }
 
 Routine TurnStartEventProcessor::ProcessCamera() {
