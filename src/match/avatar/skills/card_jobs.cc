@@ -1,3 +1,4 @@
+#include "match/avatar/cards/card_steps.h"
 #include "match/avatar/skills/show.h"
 #include "match/avatar/skills/skill_jobs.h"
 #include "match/hud/cards/card_event.h"
@@ -17,10 +18,6 @@ constexpr float kSecondsAfterCopy = 0.5f;
 
 Wait GainCard(GamePlayer& hero, const rules::PlayerCardDataPtr& card) {
   return Completion([&](Action done) { hero.AddPlayerCard(card, CardAddStatus::NormalAdd, done); });
-}
-
-Wait GainCards(GamePlayer& hero, const rules::PlayerCardDataList& cards) {
-  return Completion([&](Action done) { hero.AddPlayerCards(cards, CardAddStatus::NormalAdd, done); });
 }
 
 bool ComesWithHit(const rules::PlayerSkillJobArg_GiveCardOne& job) {
@@ -90,7 +87,7 @@ Routine GiveCardAfterHit(GamePlayer& hero, const rules::PlayerSkillJobArg_GiveCa
 Routine GiveCards(GamePlayer& hero, const rules::PlayerSkillJobArg_GiveCardGroup& job) {
   const Ref<GamePlayer> target = hero.game->FindGamePlayer(job.targetPlayerNumber);
   if (!target || job.addPlayerCards.empty()) co_return;
-  co_await GainCards(*target, job.addPlayerCards);
+  co_await GainCards(*target, job.addPlayerCards, CardAddStatus::NormalAdd, false);
   if (!target->isLocalPlayer) co_await show::RevealAdded(*hero.game, job.numCardsBeforeApply, job.addPlayerCards);
 }
 
@@ -104,13 +101,13 @@ Routine CopyCards(GamePlayer& hero, const rules::PlayerSkillJobArg_CopyEnemyRand
   const Ref<GamePlayer> target = hero.game->FindGamePlayer(job.targetPlayerNumber);
   hand->DisablePlayerCardsTurnEffectAll();
   if (!target) {
-    co_await GainCards(hero, job.addPlayerCards);
+    co_await GainCards(hero, job.addPlayerCards, CardAddStatus::NormalAdd, false);
     co_return;
   }
 
   target->PlayerInfo3D->PlayerStateUi->ShowSelecting(StateType::CardCopy);
   if (hero.isLocalPlayer) {
-    co_await GainCards(hero, job.addPlayerCards);
+    co_await GainCards(hero, job.addPlayerCards, CardAddStatus::NormalAdd, false);
     co_await Seconds(kSecondsAfterCopy);
   } else {
     hero.AddPlayerCards(job.addPlayerCards, CardAddStatus::NormalAdd, nullptr);
