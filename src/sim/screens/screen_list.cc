@@ -8,6 +8,7 @@ ScreenList AllScreens() {
   ScreenList screens;
   AppendAll(screens, KitScreens());
   AppendAll(screens, AppScreens());
+  AppendAll(screens, CardScreens());
   AppendAll(screens, ArtScreens());
   AppendAll(screens, BoardScreens());
   return screens;

@@ -18,6 +18,7 @@ using ScreenList = std::vector<ScreenRecipe>;
 // Each file of this folder lists the screens of one area. Add its function here and in `AllScreens`.
 ScreenList KitScreens();
 ScreenList AppScreens();
+ScreenList CardScreens();
 ScreenList ArtScreens();
 ScreenList BoardScreens();
 

@@ -41,6 +41,7 @@ void SelectedPlayerCardUi::InitSelectCard(const CardRow* card) {
   m_card->SetDissolve(0);
   m_card->SetCardData(card);
   m_canvasGroup->SetAlpha(1);
+  if (diceForCard) diceForCard->Show(false);
   SetActive(true);
   ScaleTo(m_body, 1, 0.25f).From(1.15f).SetEase(Ease::kOutBack);
   PlaySFX("CardUse");
