@@ -54,7 +54,7 @@ MatchTally PlayOneMatch(uint32_t seed, const std::filesystem::path& screenshots)
   match.Start(MatchPlan::Random(seed));
   tally.finished = match.PlayToEnd();
 
-  if (match.game()) tally.errors += Count(match.game()->sentErrorMails());
+  tally.errors += Count(match.reports());
   if (!tally.IsClean()) PrintTrackingLog(match.game());
   return tally;
 }
@@ -69,18 +69,24 @@ MatchTally PlayOneOnlineMatch(uint32_t seed, bool withFaults) {
   tally.desyncs = match.CountDesyncs();
 
   using enum match::OrvaneGame::ErrorSendType;
-  for (const match::OrvaneGame* game : {match.side(0).game(), match.side(1).game()}) {
+  for (const PlayedMatch* side : {&match.side(0), &match.side(1)}) {
     // A bad line explains the reports of a long wait, but no others.
-    const auto isUnexplained = [&](auto report) { return !withFaults || (report != NetworkLongTimeWait && report != ForceSurrender); };
-    if (game) tally.errors += Count(Filter(game->sentErrorMails(), isUnexplained));
-    if (!tally.IsClean()) PrintTrackingLog(game);
+    const auto isUnexplained = [&](auto report) {
+      return !withFaults || (report != NetworkLongTimeWait && report != ForceSurrender);
+    };
+    tally.errors += Count(Filter(side->reports(), isUnexplained));
+    if (!tally.IsClean()) PrintTrackingLog(side->game());
   }
   return tally;
 }
 
 /// Prints the figures that every command has, followed by its own.
 void Report(const MatchTally& tally, const nlohmann::ordered_json& ownFigures) {
-  nlohmann::ordered_json figures{{"matches", tally.matches}, {"finished", tally.finished}, {"errors", tally.errors}, {"stalls", tally.stalls}, {"missing", tally.missing}};
+  nlohmann::ordered_json figures{{"matches", tally.matches},
+                                 {"finished", tally.finished},
+                                 {"errors", tally.errors},
+                                 {"stalls", tally.stalls},
+                                 {"missing", tally.missing}};
   figures.update(ownFigures);
   std::cout << figures << '\n';
   if (!tally.IsClean()) throw CLI::RuntimeError(EXIT_FAILURE);
@@ -97,7 +103,8 @@ void DefineMatchCommand(CLI::App& command) {
   command.callback([=] {
     if (!screenshots->empty()) std::filesystem::create_directories(*screenshots);
     const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneMatch(seed, *screenshots); });
-    Report(tally, {{"speed", RoundHalfAway(tally.gameSeconds / tally.realSeconds)}, {"frame_ms_p99", tally.FrameMsPercentile(0.99)}});
+    Report(tally, {{"speed", RoundHalfAway(tally.gameSeconds / tally.realSeconds)},
+                   {"frame_ms_p99", tally.FrameMsPercentile(0.99)}});
   });
 }
 
@@ -105,7 +112,8 @@ void DefineOnlineCommand(CLI::App& command) {
   const auto series = std::make_shared<MatchSeries>();
   command.description("Lets two whole clients play each other through the local server, and reports on it as JSON.");
   series->DefineOptions(command);
-  const CLI::Option* faults = command.add_flag("--faults")->description("Add delays, stalls, lost connections and clients that vanish");
+  const CLI::Option* faults =
+      command.add_flag("--faults")->description("Add delays, stalls, lost connections and clients that vanish");
   command.callback([=] {
     const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneOnlineMatch(seed, faults->count() > 0); });
     Report(tally, {{"desyncs", tally.desyncs}, {"hangs", tally.matches - tally.finished}});

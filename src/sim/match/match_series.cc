@@ -17,7 +17,8 @@ constexpr double kFrameBucketMs = 0.05;
 
 }  // namespace
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, finished, errors, stalls, desyncs, missing, gameSeconds, realSeconds, frameTimes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, finished, errors, stalls, desyncs, missing, gameSeconds, realSeconds,
+                                   frameTimes)
 
 void MatchTally::Add(const MatchTally& other) {
   matches += other.matches;
@@ -33,7 +34,8 @@ void MatchTally::Add(const MatchTally& other) {
 
 void MatchTally::CountLogLine(LogLevel level, std::string_view message) {
   if (level == LogLevel::Warning && message.starts_with("Stall")) ++stalls;
-  if (level == LogLevel::Missing) missing.emplace(message);
+  // The scene after a match is the lobby's, which these clients do not have.
+  if (level == LogLevel::Missing && !message.starts_with("missing scene")) missing.emplace(message);
   if (level > LogLevel::Missing) ++errors;
 }
 
@@ -69,7 +71,8 @@ MatchTally MatchSeries::Play(const std::function<MatchTally(uint32_t)>& playOne)
 
   MatchTally total{.matches = 0};
   for (int index = 0; index < matches; ++index) {
-    const MatchTally one = answers[index] ? nlohmann::json::parse(*answers[index]).get<MatchTally>() : MatchTally{.errors = 1};
+    const MatchTally one =
+        answers[index] ? nlohmann::json::parse(*answers[index]).get<MatchTally>() : MatchTally{.errors = 1};
     if (!one.IsClean()) std::cout << "failed: --seed " << seed + index << '\n';
     total.Add(one);
   }

@@ -30,7 +30,8 @@ PlayerInfo SeatOf(const rules::SeatLoadout& loadout, uint32_t playerNumber, bool
                   .playerLevel = 1};
   const tables::CharacterSkin* defaultSkin = Tables().characterSkinTable().FindDefaultCharacterSkin(loadout.heroID);
   if (loadout.skinID == 0 && defaultSkin) seat.characterSkinId = defaultSkin->skinid;
-  for (const auto& piece : loadout.equipment) seat.equipsData.push_back({piece.dataID, static_cast<uint8_t>(piece.grade)});
+  for (const auto& piece : loadout.equipment)
+    seat.equipsData.push_back({piece.dataID, static_cast<uint8_t>(piece.grade)});
   for (const uint32_t card : loadout.deck) seat.deckData.push_back({.itemId = card, .grade = 1});
   return seat;
 }
@@ -46,9 +47,12 @@ MatchPlan MatchPlan::Random(uint32_t seed) {
           .computer = random.Loadout(Tables())};
 }
 
-WorldOptions MatchWorld(uint32_t seed) { return {.seed = seed, .stepSeconds = App::kDefaultStep, .setUpClient = match::RegisterMatch}; }
+WorldOptions MatchWorld(uint32_t seed) {
+  return {.seed = seed, .stepSeconds = App::kDefaultStep, .setUpClient = match::RegisterMatch};
+}
 
-PlayedMatch::PlayedMatch(World& world, Client& client, uint32_t seed) : m_world(world), m_client(client), m_player(client.hand(), seed) {}
+PlayedMatch::PlayedMatch(World& world, Client& client, uint32_t seed)
+    : m_world(world), m_client(client), m_player(client.hand(), seed) {}
 
 void PlayedMatch::Start(const MatchPlan& plan) {
   const auto in = m_client.Enter();
@@ -74,7 +78,9 @@ void PlayedMatch::Enter() {
     if (scene == SceneType::InGame) m_game = dynamic_cast<match::OrvaneGame*>(scenes.GetScene(scene));
   });
   scenes.onSceneChangePrev.Add(this, [this](SceneType scene) {
-    if (scene != SceneType::InGame) m_nextScene = scene;
+    if (scene == SceneType::InGame) return;
+    m_nextScene = scene;
+    m_reports = reports();
   });
   MainController::Instance().MoveToGame(SceneType::InGame);
 }

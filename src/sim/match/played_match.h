@@ -5,6 +5,7 @@
 
 #include "client/app/scene_type.h"
 #include "client/net/room_info.h"
+#include "match/scene/orvane_game.h"
 #include "rules/engine/seating.h"
 #include "sim/match/scripted_player.h"
 #include "sim/world/world.h"
@@ -44,13 +45,19 @@ class PlayedMatch : public Tracked {
   bool IsStuck();
   /// Plays until the condition holds. False when the match has ended first, or is stuck.
   bool PlayUntil(const std::function<bool()>& condition);
-  bool PlayToEnd() { return PlayUntil([this] { return hasResult(); }); }
+  bool PlayToEnd() {
+    return PlayUntil([this] { return hasResult(); });
+  }
 
   Client& client() const { return m_client; }
   /// Null until the scene has opened, and after it has closed.
   match::OrvaneGame* game() const { return m_game.Get(); }
   /// The scene that the match has asked for.
   std::optional<SceneType> nextScene() const { return m_nextScene; }
+  /// The diagnostics reports that the match has sent, also after its scene has closed.
+  std::vector<match::OrvaneGame::ErrorSendType> reports() const {
+    return m_game ? m_game->sentErrorMails() : m_reports;
+  }
   bool hasResult() const { return m_nextScene == SceneType::ResultWin || m_nextScene == SceneType::ResultLose; }
 
  private:
@@ -59,6 +66,7 @@ class PlayedMatch : public Tracked {
   ScriptedPlayer m_player;
   Ref<match::OrvaneGame> m_game;
   std::optional<SceneType> m_nextScene;
+  std::vector<match::OrvaneGame::ErrorSendType> m_reports;
   int32_t m_turn = -1;
   protocol::Milliseconds m_turnBeganAt{0};
 };
