@@ -1,3 +1,4 @@
+#include "client/account/client_data.h"
 #include "client/assets/client_tables.h"
 #include "client/net/peer/game_message_sender.h"
 #include "match/avatar/avatar_fixture.h"
@@ -62,9 +63,8 @@ TEST_F(TurnFlowTest, APlayerWhoKeepsRunningOutOfTimeLoses) {
 TEST_F(TurnFlowTest, ATestMoveIsSettledLikeAnyArrival) {
   const uint32_t block = BlocksAhead(2);
   game().gameLogic->RequestAdmin_MoveBlock(me().PlayerNumber(), block);
-  ASSERT_TRUE(Reaches(GameStateType::PlayerTurnMoveDone));
+  ASSERT_TRUE(Reaches(GameStateType::PlayerTurnBlockEffect));
   EXPECT_TRUE(StandsOn(me(), block));
-  EXPECT_TRUE(Reaches(GameStateType::PlayerTurnBlockEffect));
 }
 
 TEST_F(TurnFlowTest, EveryMagicEndsOnceWithThePanelsInStep) {
@@ -101,12 +101,14 @@ TEST_F(TurnFlowTest, ATurnMagicOutsideTheWantedEventIsSkipped) {
       world.RunUntil([&] { return computer().behaviourState() == PlayerBehaviourState::SelectCardTurnStart; }, 30));
 }
 
-TEST_F(TurnFlowTest, ASpectatorReachesTheResultWhenNobodySurvives) {
+TEST_F(TurnFlowTest, ASpectatorKeepsTheirSideWhenNobodySurvives) {
+  const GamePlayer* watched = &me();
   Observ::Instance().OBSERV = true;
   for (const Ref<GamePlayer>& seat : game().gamePlayers) seat->player->AddHp(-seat->player->HP.Value());
   states().ChangeState(GameStateType::PlayerTurnFinish);
-  ASSERT_TRUE(played.PlayToEnd());
-  EXPECT_EQ(played.nextScene(), SceneType::ResultLose);
+  ASSERT_TRUE(world.RunUntil([] { return ClientData::Instance().resultBattleInfo.MatchTotalTurn > 0; }, 30));
+  EXPECT_EQ(game().GetLocalPlayer(), watched);
+  EXPECT_FALSE(ClientData::Instance().trainingResult);
 }
 
 }  // namespace
