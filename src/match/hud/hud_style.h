@@ -9,7 +9,7 @@ namespace orvane::match {
 inline constexpr Vec2 kSeatPanelSize{477, 198};
 inline constexpr Vec2 kTurnCounterSize{216, 72};
 inline constexpr float kHudButtonSize = 78;
-/// From the top of the screen to the notices in its middle: messages, time limits and tips.
+/// Notices hang this far from the top, below the turn counter and the opponent's cards.
 inline constexpr float kNoticeTop = 130;
 
 /// A panel through which the board still shows.

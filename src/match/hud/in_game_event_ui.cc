@@ -13,9 +13,15 @@
 #include "tables/match/magic_data_table.h"
 
 namespace orvane::match {
+namespace {
+
+constexpr float kBelowHistory = 280;
+constexpr float kLeftOfEmotions = 300;
+
+}  // namespace
 
 void InGamePopupUi::Build(theme::Kit& ui) {
-  TimeLimitUi = ui.Embed<InGameTimeLimitUi>().Anchor(ui::kTop, 0, -kNoticeTop);
+  TimeLimitUi = ui.Embed<InGameTimeLimitUi>().Anchor(ui::kTopLeft, theme::kMargin, -kBelowHistory);
   MagicCardUi = ui.Embed<MagicCardSelectUi>();
   shopUi = ui.Embed<InGameShopUi>();
 }
@@ -24,7 +30,7 @@ void InGameEventUi::Build(theme::Kit& ui) {
   m_canvasGroup = ui.Root().Alpha(1);
   StatesUi = ui.Embed<InGameStatesUi>().Fill();
   InfoUi = ui.Embed<InformUi>().Fill();
-  bailButtonUi = ui.Embed<BailButtonUi>().Anchor(ui::kMidRight, -theme::kMargin, 0);
+  bailButtonUi = ui.Embed<BailButtonUi>().Anchor(ui::kMidRight, -kLeftOfEmotions, 0);
   TurnUi = ui.Embed<PlayerTurnUi>(true).Fill();
   OpponentTurn = ui.Embed<PlayerTurnUi>(false).Fill();
   PopupUi = ui.Embed<InGamePopupUi>().Fill();

@@ -40,6 +40,7 @@ class InGameEventUi final : public Component {
   Ref<match::WantedMagicUI> WantedMagicUI;
 
   void Initialize(OrvaneGame* game, const CardEvent& cards);
+  void InitWantedMagic(const rules::TurnMagic& magic);
   /// The banner that announces this player's turns.
   PlayerTurnUi& TurnUiOf(const GamePlayer* player) const;
   void ShowBailButton(int coins, rules::BailState bailState, Action onClickBailButton);
@@ -49,8 +50,6 @@ class InGameEventUi final : public Component {
   void Build(theme::Kit& ui);
 
  private:
-  void InitWantedMagic(const rules::TurnMagic& magic);
-
   Ref<ui::Group> m_canvasGroup;
 };
 

@@ -29,8 +29,6 @@ namespace {
 constexpr float kBattleHintDelay = 2;
 constexpr float kShopFadeOutTime = 0.5f;
 constexpr float kShopFadeInTime = 0.7f;
-/// Below the history.
-constexpr float kTipTop = 290;
 
 bool CanFell(const GamePlayer& attacker, const GamePlayer& defender) {
   return attacker.player->AP.Value() >= defender.player->HP.Value();
@@ -53,7 +51,7 @@ void InGameUi::Build(theme::Kit& ui) {
   PlayerUi->deckSettingUi = ui.Embed<InGameDeckSettingUi>();
   PlayerUi->peekCardUi = ui.Embed<InGamePeekCardUi>();
   EventUi = ui.Embed<InGameEventUi>().Fill();
-  tutorialTipUi = ui.Embed<TutorialTipUi>().Anchor(ui::kTopLeft, theme::kMargin, -kTipTop);
+  tutorialTipUi = ui.Embed<TutorialTipUi>().Anchor(ui::kTopLeft, theme::kMargin, -kNoticeTop);
   DisconnectObject = ui.Row()
                          .Background(theme::Edged(theme::kPanel, theme::kOtherColor))
                          .At(0, 0)

@@ -22,6 +22,7 @@ ScreenList CardScreens();
 ScreenList ArtScreens();
 ScreenList BoardScreens();
 
+ScreenList HudScreens();
 ScreenList AllScreens();
 
 }  // namespace orvane::sim

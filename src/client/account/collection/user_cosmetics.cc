@@ -7,13 +7,19 @@
 
 namespace orvane::inline client {
 
-void UserEmoticon::SelectPack(uint32_t packID) {
-  SelectedPackID =
-      packID != 0 ? packID : Tables().constDataTable().FindConstValueToUint(tables::ConstEnumType::DEFAULT_EMOTICON_ID);
+namespace {
+
+uint32_t PackOrDefault(uint32_t packID) {
+  return packID != 0 ? packID
+                     : Tables().constDataTable().FindConstValueToUint(tables::ConstEnumType::DEFAULT_EMOTICON_ID);
 }
 
+}  // namespace
+
+void UserEmoticon::SelectPack(uint32_t packID) { SelectedPackID = PackOrDefault(packID); }
+
 std::vector<uint32_t> UserEmoticon::GetUsingEmoticonPack() const {
-  return Tables().emotionTable().GetPackEmoticonIDs(SelectedPackID);
+  return Tables().emotionTable().GetPackEmoticonIDs(PackOrDefault(SelectedPackID));
 }
 
 uint32_t UserEmoticon::GetUsingEmoticons(int32_t index) const { return ValueAt(GetUsingEmoticonPack(), index + 1); }

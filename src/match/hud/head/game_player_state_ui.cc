@@ -15,7 +15,7 @@ namespace {
 constexpr float kPopupTime = 0.8f;
 constexpr float kFreezePopupTime = 3;
 constexpr float kPopupFadeTime = 0.2f;
-constexpr float kPopupRise = 36;
+constexpr float kPopupRise = 16;
 
 struct StateLook {
   const char* emoji;
@@ -62,7 +62,7 @@ class PlayerStateItem final : public Component {
     Node* content = node()->child(0);
     m_motion = Sequence(this)
                    .Append(ScaleTo(content, 1, kPopupFadeTime).From(0.3f).SetEase(Ease::kOutBack))
-                   .Join(MoveLocalTo(content, Axis::kY, kPopupRise, seconds).From(0.0f))
+                   .Join(MoveLocalTo(content, Axis::kY, kPopupRise, seconds).From(-kPopupRise))
                    .Insert(seconds - kPopupFadeTime, m_group->FadeTo(0, kPopupFadeTime));
   }
 

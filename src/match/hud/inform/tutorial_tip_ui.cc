@@ -18,7 +18,7 @@ void TutorialTipUi::Build(theme::Kit& ui) {
   ui.Root()
       .Background(theme::Glowing(theme::kPanel))
       .Padding(theme::kGap)
-      .Width(560)
+      .Width(500)
       .PassThrough()
       .Hidden()
       .With<theme::PopIn>();

@@ -64,7 +64,7 @@ void SkillDescriptionUi::Build(theme::Kit& ui) {
       timeSlider = ui.Embed<TimeSlider>();
       WindowButton =
           ui.CloseButton().Anchor(ui::kTopRight, -theme::kGap, -theme::kGap).OnClick(this, &SkillDescriptionUi::Hide);
-    }).Width(980);
+    }).Width(880);
 }
 
 void SkillDescriptionUi::Open(std::string_view titleKey, bool isChoice) {

@@ -109,7 +109,7 @@ void TimeSliderCopy::OnFrame() {
 
 void InGameTimeLimitUi::Build(theme::Kit& ui) {
   ui.Root().Hidden().PassThrough();
-  ui.Column().Background(kGlassPanel).Width(520).Padding(theme::kGap).Gap(10).Holds([&] {
+  ui.Column().Background(kGlassPanel).Width(400).Padding(theme::kGap).Gap(10).Holds([&] {
     ui.Localized(theme::kStrong, "InGamePickBlock");
     timeSlider = ui.Embed<TimeSlider>();
   });

@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "client/dialogs/dialog_manager.h"
+#include "client/theme/texts.h"
+#include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
+#include "match/support/art_fixture.h"
+#include "rules/events/status_effect_result.h"
+#include "rules/player/player.h"
+#include "rules/support/test_match.h"
+
+namespace orvane::match {
+namespace {
+
+/// The whole HUD, with its own panel showing a seat of the bare rules.
+class HudPanelTest : public test::ArtTest {
+ protected:
+  HudPanelTest() {
+    panel.ShowSeat("Ann", 0, seat);
+    StepFrames();
+  }
+
+  static rules::ProcessStatusEffectPtr Poison(rules::ProcessStatusEffect::ProcessType type, uint32_t owner, int stack) {
+    auto process = std::make_shared<rules::ProcessStatusEffect>();
+    process->tableData = Tables().statusEffectTable().FindEffectDataWithJob(tables::StatusJob::Damage);
+    process->processType = type;
+    process->ownerNumber = owner;
+    process->remainStackValue = stack;
+    return process;
+  }
+
+  test::TestMatch table{{.seat1 = {.heroID = 10100002, .heroLevel = 10, .fortID = test::kPlainFort}}};
+  rules::Player& seat = table.p1();
+  InGameUi& hud = *Instantiate<InGameUi>(InGameUi::kPath, UIRoot::DefaultPanel());
+  GamePlayerInfo2D& panel = *hud.PlayerUi->BluePlayerInfo2D;
+  GamePlayerInfoBuffUi& buffs = *panel.buffUi;
+  SkillDescriptionUi& window = *hud.EventUi->skillDescriptionUi;
+};
+
+TEST_F(HudPanelTest, StatusIconFollowsItsOwnersEffect) {
+  using enum rules::ProcessStatusEffect::ProcessType;
+  buffs.ModifyStatusEffectIconInfo(Poison(Activate, 2, 3));
+  buffs.ModifyStatusEffectIconInfo(Poison(Modified, 1, 3));
+  EXPECT_EQ(buffs.GetActiveBuffCount(), 0);
+
+  buffs.ModifyStatusEffectIconInfo(Poison(Activate, 1, 3));
+  buffs.ModifyStatusEffectIconInfo(Poison(Apply, 1, 2));
+  ASSERT_EQ(buffs.GetActiveBuffCount(), 1);
+  EXPECT_EQ(buffs.entries()[0].stackCount, 2);
+
+  StepSeconds(0.5);
+  const std::string description = buffs.entries()[0].iconDesc;
+  EXPECT_EQ(description.find('<'), std::string::npos);
+  player.Press(player.PointOn("Buffs"));
+  EXPECT_TRUE(player.Shows(description));
+  player.Release();
+  EXPECT_FALSE(player.Shows(description));
+
+  buffs.ModifyStatusEffectIconInfo(Poison(Deactivate, 1, 0));
+  EXPECT_EQ(buffs.GetActiveBuffCount(), 0);
+}
+
+TEST_F(HudPanelTest, CardIconCountsTheCardsAndOutlastsPrison) {
+  const rules::PlayerCardDataPtr toll = table.Give(seat, tables::CardAction::PirateToll);
+  buffs.AddBuffIconForCard(toll);
+  buffs.AddBuffIconForCard(toll);
+  buffs.ModifyStatusEffectIconInfo(Poison(rules::ProcessStatusEffect::ProcessType::Activate, 1, 3));
+  buffs.RemoveBuffsExceptIconTypes({IconType::Jail, IconType::Etc, IconType::Card});
+  buffs.RemoveBuffIconForCard(toll);
+  ASSERT_EQ(buffs.GetActiveBuffCount(), 1);
+  EXPECT_EQ(buffs.entries()[0].stackCount, 1);
+  buffs.RemoveBuffIconForCard(toll);
+  EXPECT_EQ(buffs.GetActiveBuffCount(), 0);
+}
+
+TEST_F(HudPanelTest, ALevelUpIsAnsweredOnceByHandOrByTheClock) {
+  std::vector<uint32_t> chosen;
+  const auto ask = [&] {
+    window.ShowLevelUp(seat, false, 5, false, {kNoOwner, [&](uint32_t slot) { chosen.push_back(slot); }});
+    StepSeconds(0.5);
+  };
+  ask();
+  player.Tap("Skills");
+  player.Tap(ui::Aim("SkillChoice").Candidates().at(1));
+  StepSeconds(6);
+  EXPECT_EQ(chosen, std::vector<uint32_t>{2});
+
+  while (seat.playerSkill.CanLevelupSkillSlot(1)) seat.AddOrLevelUpSkillWithSkillSlotNumber(1);
+  ask();
+  EXPECT_EQ(ui::Aim("SkillChoice").Candidates().size(), 2u);
+  StepSeconds(6);
+  EXPECT_EQ(chosen, (std::vector<uint32_t>{2, 2}));
+  EXPECT_FALSE(window.activeSelf());
+}
+
+TEST_F(HudPanelTest, ACardOutOfTurnLeavesTheNextTurnItsTime) {
+  panel.SetSliderDefaultTime(20);
+  panel.OnPlayerCard_UsePlayerCard(*table.Give(seat, tables::CardAction::NormalAttack)->tableData);
+  panel.OnPlayerTurn(false);
+  EXPECT_EQ(panel.timeSlider->currentRemainTime(), 20);
+
+  panel.OnPlayerTurnEnd();
+  seat.skipCount = 1;
+  panel.OnPlayerTurn(false);
+  EXPECT_EQ(panel.timeSlider->currentRemainTime(), 10);
+}
+
+TEST_F(HudPanelTest, SurrenderIsAskedOnceAndCanBeWithdrawn) {
+  int surrendered = 0;
+  hud.ShowExitDialog(Counting(surrendered));
+  hud.ShowExitDialog(Counting(surrendered));
+  StepSeconds(0.5);
+  EXPECT_EQ(DialogManager::Instance().DialogShowCount(), 1);
+  hud.CloseGameExitPopup();
+  hud.ShowExitDialog(Counting(surrendered));
+  StepSeconds(0.5);
+  player.Tap(Etc("ButtonInfoConfirm"));
+  EXPECT_EQ(surrendered, 1);
+}
+
+}  // namespace
+}  // namespace orvane::match
