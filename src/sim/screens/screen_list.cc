@@ -12,6 +12,7 @@ ScreenList AllScreens() {
   AppendAll(screens, ArtScreens());
   AppendAll(screens, BoardScreens());
   AppendAll(screens, HudScreens());
+  AppendAll(screens, DiceScreens());
   return screens;
 }
 

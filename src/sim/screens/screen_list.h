@@ -21,6 +21,7 @@ ScreenList AppScreens();
 ScreenList CardScreens();
 ScreenList ArtScreens();
 ScreenList BoardScreens();
+ScreenList DiceScreens();
 
 ScreenList HudScreens();
 ScreenList AllScreens();

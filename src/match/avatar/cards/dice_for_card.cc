@@ -12,7 +12,7 @@ namespace {
 constexpr float kDieSide = 128;
 constexpr int kDieSides = 6;
 /// A square core fills the gaps between the rounded faces.
-constexpr float kDieCoreShare = 0.9f;
+constexpr float kDieCoreShare = 0.84f;
 /// The cube is pressed flat onto the HUD, which has no depth.
 constexpr Vec3 kDieFlattening{1, 1, 0.001f};
 /// It comes to rest a little askew, so that it is seen to be a cube.

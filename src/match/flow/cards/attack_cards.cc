@@ -1,5 +1,4 @@
 #include "match/flow/cards/card_presentation.h"
-#include "match/flow/event_processor_util.h"
 #include "match/view/game_player_motion.h"
 
 namespace orvane::match {
@@ -43,8 +42,7 @@ void ShowStarArriving(GamePlayer& target, const MotionInfo& step, std::string_vi
 Routine CardPresentation::ShowDirectAttack(const rules::PlayerActionCardSpecialArg_DirectAttack& attack) {
   if (!attack.directAttackResult) co_return;
   m_game.AddTrackerElementProcessing(ProcessType::Attack, &m_user);
-  co_await Completion(
-      [&](Action done) { DirectAttackToPlayer(attack.directAttackResult, done, &m_game, AttackReason::SpecialCard); });
+  co_await match::ShowDirectAttack(&m_game, attack.directAttackResult, AttackReason::SpecialCard);
 }
 
 Routine CardPresentation::ShowBurnBlade(const rules::PlayerActionCardSpecialArg_BurnBlade& attack) {
@@ -185,7 +183,7 @@ Routine CardPresentation::ShowNinjaAssassin(const rules::PlayerActionCardSpecial
 }
 
 Routine CardPresentation::ShowArcherRage(const rules::PlayerActionCardSpecialArg_ArcherRage& rage) {
-  if (HasStatusChanges(rage.seResult)) CameraOn(m_target);
+  if (HasChanges(rage.seResult)) CameraOn(m_target);
   m_game.ModifyStatusEffectFXAndUI(rage.seResult);
   m_game.RefreshBlocks(rage.changedBlockNums);
   m_game.ProcessRemoveBlockStuffs(rage.bsRemoveResults, true);

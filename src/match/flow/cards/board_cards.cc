@@ -85,9 +85,7 @@ Routine CardPresentation::ShowBlackOut(const rules::PlayerActionCardSpecialArg_B
 Routine CardPresentation::LeaveBlockadedPrison(GamePlayer& player, rules::EscapePrisonDataPtr escape) {
   if (player.prisonStatus != GamePlayer::PrisonStatusType::InPrisonByBase || !escape || !escape->isEscaped()) co_return;
   co_await Seconds(kPauseBeforeRelease);
-  co_await Completion([&](Action done) {
-    player.EffectEscapePrison(m_game.mapLoader->FindBlock(player.player->BlockNumber), nullptr, done);
-  });
+  co_await Completion([&](Action done) { player.EffectEscapePrison(BlockUnder(&player), nullptr, done); });
 }
 
 }  // namespace orvane::match

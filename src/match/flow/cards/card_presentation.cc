@@ -2,7 +2,6 @@
 
 #include "match/hud/panels/game_player_info_2d.h"
 #include "rules/events/card_use_data.h"
-#include "rules/events/status_effect_result.h"
 
 namespace orvane::match {
 namespace {
@@ -17,16 +16,8 @@ GamePlayer& TargetOrUser(GamePlayer& user, uint32_t targetNumber) {
 
 }  // namespace
 
-bool HasStatusChanges(const rules::StatusEffectResultPtr& seResult) {
-  return seResult && !seResult->processStatusEffectList.empty();
-}
-
 Routine RunProcessStatusEffect(GamePlayer& player, rules::StatusEffectResultPtr seResult) {
-  if (!HasStatusChanges(seResult)) co_return;
-  for (const rules::ProcessStatusEffectPtr& change :
-       rules::ProcessStatusEffectList(seResult->processStatusEffectList)) {
-    co_await Completion([&](Action done) { player.ModifyStatusEffectFX(change, done); });
-  }
+  co_await ShowStatusEffects(&player, seResult);
   player.ModifyStatusEffectUI(seResult);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/scene/routine.h"
 #include "match/avatar/cards/card_steps.h"
 #include "match/avatar/game_player.h"
+#include "match/flow/shared_steps.h"
 #include "match/hud/cards/in_game_peek_card_ui.h"
 #include "match/hud/in_game_ui.h"
 #include "match/scene/orvane_game.h"
@@ -21,7 +22,6 @@
 
 namespace orvane::match {
 
-bool HasStatusChanges(const rules::StatusEffectResultPtr& seResult);
 /// The changes that concern the player, one after another on the figure and then on the panel.
 Routine RunProcessStatusEffect(GamePlayer& player, rules::StatusEffectResultPtr seResult);
 

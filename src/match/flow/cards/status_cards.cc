@@ -5,7 +5,7 @@ namespace orvane::match {
 
 Routine CardPresentation::ShowStatusOn(GamePlayer& player, rules::StatusEffectResultPtr seResult, std::string effect) {
   co_await show::Effect(player, effect);
-  if (!HasStatusChanges(seResult)) co_return;
+  if (!HasChanges(seResult)) co_return;
   CameraOn(player);
   co_await RunProcessStatusEffect(player, seResult);
 }
@@ -18,7 +18,7 @@ Routine CardPresentation::ShowFrostBite(const rules::PlayerActionCardSpecialArg_
 Routine CardPresentation::ShowCleansing(const rules::PlayerActionCardSpecialArg_RemoveMyStatusEffectsAll& cure) {
   const bool opensFort =
       cure.blockBaseResult && cure.blockBaseResult->processType == rules::BlockBaseProcessType::Deactivate;
-  if (!HasStatusChanges(cure.seResult) && cure.bsRemoveResult.empty() && !opensFort) {
+  if (!HasChanges(cure.seResult) && cure.bsRemoveResult.empty() && !opensFort) {
     co_await Explain("InfoEnemyHasNoDebuf");
     co_return;
   }
@@ -35,7 +35,7 @@ Routine CardPresentation::ShowCleansing(const rules::PlayerActionCardSpecialArg_
 
 Routine CardPresentation::ShowDebuffOff(const rules::PlayerActionCardSpecialArg_DebuffOff& cure) {
   m_game.ProcessRemoveBlockStuffs(cure.bsRemoveResult, true);
-  if (!HasStatusChanges(cure.seResult)) co_return;
+  if (!HasChanges(cure.seResult)) co_return;
   CameraOn(m_user);
   m_game.ModifyStatusEffectFXAndUI(cure.seResult);
   co_await show::Effect(m_user, firstEffect());
@@ -47,7 +47,7 @@ Routine CardPresentation::ShowRandomDebuff(const rules::PlayerActionCardSpecialA
 }
 
 Routine CardPresentation::ShowPaladinShield(const rules::PlayerActionCardSpecialArg_PaladinShield& shield) {
-  if (HasStatusChanges(shield.seResult)) CameraOn(m_user);
+  if (HasChanges(shield.seResult)) CameraOn(m_user);
   m_game.ModifyStatusEffectFXAndUI(shield.seResult);
   m_user.ProcessBlockBase(shield.blockBaseResult);
   m_game.ProcessRemoveBlockStuffs(shield.bsRemoveResult, true);

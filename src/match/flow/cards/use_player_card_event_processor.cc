@@ -69,7 +69,7 @@ void UsePlayerCardEventProcessor::ProcessQuest() const {
 }
 
 Routine UsePlayerCardEventProcessor::ProcessStartUseCardSEDamage(rules::StatusEffectResultPtr seResult) {
-  if (!HasStatusChanges(seResult)) co_return;
+  if (!HasChanges(seResult)) co_return;
   Track(ProcessType::StatusEffect, "UseCardSEResult");
   co_await RunProcessStatusEffect(*m_player, seResult);
   co_await Seconds(kCardPenaltyPause);
@@ -93,7 +93,7 @@ Routine UsePlayerCardEventProcessor::AfterUsePlayerCard(bool isCardUseSuccess) {
 
 void UsePlayerCardEventProcessor::ProcessCannotEscapePrisonStatusEffectApply(
     const rules::StatusEffectResultPtr& seResult, Action onEnd) const {
-  if (!HasStatusChanges(seResult)) return onEnd();
+  if (!HasChanges(seResult)) return onEnd();
   Track(ProcessType::StatusEffect, "CannotEscapePrison");
   ParallelActionCheckList effects(this);
   for (const rules::ProcessStatusEffectPtr& change : seResult->processStatusEffectList) {
