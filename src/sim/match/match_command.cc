@@ -16,35 +16,41 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr auto kScreenshotInterval = std::chrono::seconds(2);
+/// Which pictures to take of a match. Times are in seconds from the log-in.
+struct Filming {
+  std::filesystem::path folder;
+  double interval = 2;
+  std::pair<double, double> span{0, std::numeric_limits<double>::infinity()};
+  std::pair<int, int> size{1280, 720};
+};
 
-/// Saves a picture of a client every few seconds.
+/// Saves pictures of a client at even intervals, each named for the seed and its time.
 class Photographer : public Tracked {
  public:
-  Photographer(World& world, Client& client, std::filesystem::path prefix)
-      : m_display(client.app(), {.offscreen = true}), m_prefix(std::move(prefix)) {
-    world.onStep.Add(this, [this, &world] {
-      if (world.now() < m_next) return;
-      m_next = world.now() + kScreenshotInterval;
-      const std::string file = fmt::format("{}-{:03}.png", m_prefix.string(), m_taken++);
-      if (!m_display.Capture().SavePng(file)) LogError("Cannot write {}", file);
+  Photographer(World& world, Client& client, const Filming& filming, uint32_t seed)
+      : m_display(client.app(), {.size = {filming.size.first, filming.size.second}, .offscreen = true}),
+        m_next(filming.span.first) {
+    world.onStep.Add(this, [this, &world, filming, seed, start = world.now()] {
+      const double seconds = std::chrono::duration<double>(world.now() - start).count();
+      if (seconds < m_next || m_next > filming.span.second) return;
+      const std::filesystem::path file = filming.folder / fmt::format("{}-{:07.2f}.png", seed, m_next);
+      m_next += filming.interval;
+      if (!m_display.Capture().SavePng(file)) LogError("Cannot write {}", file.string());
     });
   }
 
  private:
   Display m_display;
-  std::filesystem::path m_prefix;
-  protocol::Milliseconds m_next{0};
-  int m_taken = 0;
+  double m_next;
 };
 
-MatchTally PlayOneMatch(uint32_t seed, const std::filesystem::path& screenshots) {
+MatchTally PlayOneMatch(uint32_t seed, const Filming& filming) {
   MatchTally tally;
   const LogObserver problems([&](LogLevel level, std::string_view message) { tally.CountLogLine(level, message); });
   World world(MatchWorld(seed));
   Client& client = world.LogIn();
   std::optional<Photographer> photographer;
-  if (!screenshots.empty()) photographer.emplace(world, client, screenshots / std::to_string(seed));
+  if (!filming.folder.empty()) photographer.emplace(world, client, filming, seed);
 
   world.onStep.Add(kNoOwner, [&, last = SteadyClock::now()]() mutable {
     const SteadyClock::time_point now = SteadyClock::now();
@@ -96,13 +102,18 @@ void Report(const MatchTally& tally, const nlohmann::ordered_json& ownFigures) {
 
 void DefineMatchCommand(CLI::App& command) {
   const auto series = std::make_shared<MatchSeries>();
-  const auto screenshots = std::make_shared<std::filesystem::path>();
+  const auto filming = std::make_shared<Filming>();
   command.description("Plays whole matches against the computer by tapping the screen, and reports on them as JSON.");
   series->DefineOptions(command);
-  command.add_option("--screenshots", *screenshots, "A folder for a picture every two seconds");
+  command.add_option("--screenshots", filming->folder, "A folder for pictures of the matches");
+  command.add_option("--every", filming->interval, "Seconds between two pictures")->check(CLI::PositiveNumber);
+  command.add_option("--during", filming->span, "Only the pictures of these seconds, such as 40-55")->delimiter('-');
+  command.add_option("--size", filming->size, "Of the pictures, such as 1920x1080")
+      ->delimiter('x')
+      ->check(CLI::Range(64, 8192));
   command.callback([=] {
-    if (!screenshots->empty()) std::filesystem::create_directories(*screenshots);
-    const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneMatch(seed, *screenshots); });
+    if (!filming->folder.empty()) std::filesystem::create_directories(filming->folder);
+    const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneMatch(seed, *filming); });
     Report(tally, {{"speed", RoundHalfAway(tally.gameSeconds / tally.realSeconds)},
                    {"frame_ms_p99", tally.FrameMsPercentile(0.99)}});
   });
