@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "client/theme/kit.h"
+#include "lobby/shell/lobby_page.h"
+
+namespace orvane::lobby {
+
+class GachaBoxData;
+class LeagueLadder;
+class LobbyIsland;
+class MainMenuRival;
+class WinStreakKey;
+
+/// The home page of the main menu: the ladder, the rivals, the chests and the play button.
+class BattleUi final : public LobbyPage {
+ public:
+  void Build(theme::Kit& ui);
+
+  bool OnSelectTab(int32_t index) override;
+  void Refresh();
+  /// The chest in this slot, counted from 1, will be ready at `time`.
+  void BoxOpen(int32_t slot, int64_t time);
+  /// Greets the first chest that is new.
+  Routine BoxGetEffect();
+
+  /// Dims the page behind the reward pop-ups.
+  void ShowBackdrop(bool shown) { bgImage->SetActive(shown); }
+  /// Dims the whole screen but for the play button.
+  void HighlightPlayButton(bool highlighted);
+
+  Ref<WinStreakKey> winStreakKey;
+
+ private:
+  void BuildChestSlots(theme::Kit& ui);
+  void BuildPlayButton(theme::Kit& ui);
+  void RefreshChestSlots();
+  void AfterPress(Action action);
+  void OnCampaignClicked();
+  void RewardOpenBoxSlot(uint8_t slot);
+
+  Ref<LeagueLadder> m_ladder;
+  Ref<LobbyIsland> m_island;
+  Ref<MainMenuRival> _mainMenuRival;
+  std::vector<Ref<GachaBoxData>> m_gachaBoxData;
+  Ref<ui::Label> m_rankLine;
+  Ref<Node> bgImage;
+  Ref<ui::Canvas> m_playLayer;
+  std::vector<Ref<Node>> m_tutorialParts;
+};
+
+}  // namespace orvane::lobby

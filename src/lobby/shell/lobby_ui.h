@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+
+#include "client/theme/kit.h"
+#include "lobby/shell/lobby_page.h"
+
+namespace orvane::lobby {
+
+class BattleUi;
+class NoticeUi;
+class StatusBarTabUi;
+class TopBar;
+
+/// The main menu: the top bar, one page at a time, and the tabs that lead to the others.
+class LobbyUi final : public Component {
+ public:
+  static constexpr const char* kPath = "Prefabs/UI/Lobby/MainMenu";
+
+  void Build(theme::Kit& ui);
+  /// Takes a page in and gives it its bottom tab. The bar of those appears with the second page.
+  void AddPage(LobbyTapMenu menu, LobbyPage& page);
+
+  /// Does nothing for a page that the menu lacks.
+  void ChangePage(LobbyTapMenu menu, bool selectFirstTab = false);
+  /// Hands a tab of the status bar to the page that is shown, and answers whether that has switched.
+  bool SelectMenuTab(int32_t index);
+  LobbyTapMenu LobbyTabMenu() const { return m_menu; }
+
+  /// Dims everything but the play button, for a newcomer.
+  void TutorialSetting(bool highlightPlay);
+
+  Ref<TopBar> topBar;
+  Ref<BattleUi> BattleUI;
+  Ref<StatusBarTabUi> StatusBarTabs;
+  Ref<NoticeUi> noticeUi;
+
+ private:
+  /// A page with its entry in the bottom bar.
+  struct Page {
+    Ref<LobbyPage> content;
+    Ref<ui::Toggle> tab;
+  };
+
+  void OnCreated() override;
+  void BuildBottomTabs(theme::Kit& ui);
+  void OnBottomTab(LobbyTapMenu menu);
+  void SelectOption();
+
+  std::map<LobbyTapMenu, Page> m_pages;
+  LobbyTapMenu m_menu = LobbyTapMenu::Lobby;
+  int32_t _pageTabIndex = 0;
+  Ref<ui::Box> m_pageArea;
+  Ref<ui::Box> m_bottomBar;
+};
+
+}  // namespace orvane::lobby

@@ -1,0 +1,53 @@
+#include "lobby/support/lobby_fixture.h"
+
+#include "client/app/scene_manager.h"
+#include "client/net/game/socket_network.h"
+#include "client/net/network_manager.h"
+#include "lobby/templates.h"
+#include "match/templates.h"
+
+namespace orvane::test {
+namespace {
+
+sim::WorldOptions WithWholeGame(sim::WorldOptions options) {
+  options.setUpClient = [] {
+    match::RegisterMatch();
+    lobby::RegisterLobby();
+  };
+  return options;
+}
+
+}  // namespace
+
+LobbyTest::LobbyTest(sim::WorldOptions options) : WorldTest(WithWholeGame(std::move(options))) {}
+
+sim::Client& LobbyTest::Newcomer() {
+  sim::Client& client = world.LogIn();
+  AwaitScene(SceneType::Lobby);
+  return client;
+}
+
+sim::Client& LobbyTest::Regular() {
+  sim::Client& client = Newcomer();
+  Ask<protocol::SC_CLEAR_TUTORIAL>([](auto& outcome) { GameServer().RequestTutorial(outcome); });
+  client.Launch();
+  AwaitScene(SceneType::Lobby);
+  return client;
+}
+
+void LobbyTest::AwaitScene(SceneType scene) {
+  const bool arrived = world.RunUntil([&] {
+    const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
+    return scenes && scenes->currentSceneType() == scene && !scenes->isChangingScene();
+  });
+  if (!arrived) throw std::runtime_error("The scene never opened: " + std::string(EnumName(scene)));
+  world.Step();
+}
+
+void LobbyTest::Tap(sim::Client& client, const ui::Aim& aim) {
+  const auto in = client.Enter();
+  world.RunUntil([&] { return ui::Driver::CanTap(aim); });
+  client.hand().Tap(aim);
+}
+
+}  // namespace orvane::test

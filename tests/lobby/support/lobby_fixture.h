@@ -1,0 +1,25 @@
+#pragma once
+
+#include "client/app/scene_type.h"
+#include "client/support/world_fixture.h"
+
+namespace orvane::test {
+
+/// A world whose clients are the whole game. The helpers act on the current client, and throw when it does not get
+/// where it should.
+class LobbyTest : public WorldTest {
+ protected:
+  explicit LobbyTest(sim::WorldOptions options = {});
+
+  /// A new guest on the first screen after the log-in, with the tutorial still ahead.
+  sim::Client& Newcomer();
+  /// One who has the tutorial behind them and its chest in the first slot, in a lobby that waits for them.
+  sim::Client& Regular();
+
+  /// Runs the world until this scene is up and takes input.
+  void AwaitScene(SceneType scene);
+  /// Taps it as soon as it can be tapped.
+  void Tap(sim::Client& client, const ui::Aim& aim);
+};
+
+}  // namespace orvane::test
