@@ -14,6 +14,8 @@ constexpr std::string_view kFirstRunKey = "FirstRun";
 constexpr int kLowDetail = 250;
 constexpr int kMidDetail = 350;
 constexpr int kHighDetail = 450;
+/// The text is drawn at the same resolution as the board, so the best level never scales a window's picture up.
+constexpr int kEveryLine = 0;
 
 struct QualitySettings {
   int detailCeiling;
@@ -25,7 +27,7 @@ constexpr QualitySettings kSettingsByLevel[] = {{kLowDetail, 720, 25},
                                                 {kLowDetail, 720, 30},
                                                 {kMidDetail, 720, 30},
                                                 {kHighDetail, 720, 30},
-                                                {kHighDetail, 1080, 60}};
+                                                {kHighDetail, kEveryLine, 60}};
 
 struct QualityState {
   int level = PostprocessController::kLowQuality;
@@ -47,7 +49,7 @@ int& PostprocessController::qualityLevel() { return s_quality->level; }
 int PostprocessController::detailCeiling() { return s_quality->detailCeiling; }
 
 void PostprocessController::OnCreated() {
-  qualityLevel() = Prefs().Has(kFirstRunKey) ? Prefs().GetInt(kQualityLevelKey, qualityLevel()) : kHighQuality;
+  qualityLevel() = Prefs().Has(kFirstRunKey) ? Prefs().GetInt(kQualityLevelKey, qualityLevel()) : kUltraQuality;
   UpdateGraphicStates();
 }
 

@@ -56,11 +56,12 @@ Clip FlyingIn(Vec3 from) {
 }
 
 void BuildPop(const EffectParts& parts) {
-  parts.Glyph(kUp * 2.6f, 1.4f);
-  parts.Flash(kUp * 3.3f, 2.8f);
+  // Any higher, and it would leave the screen over the far corner.
+  parts.Glyph(kUp * 2.0f, 1.4f);
+  parts.Flash(kUp * 2.7f, 2.8f);
   parts.Ripple(1.4f, 0);
   const Clip rise = Clip(1.1f)
-                        .Move(kGlyph, {{0, kZero3}, {0.4f, kUp * 0.7f, Ease::kOutCubic}, {1.1f, kUp * 1.0f}})
+                        .Move(kGlyph, {{0, kZero3}, {0.4f, kUp * 0.7f, Ease::kOutCubic}, {1.1f, kUp * 0.85f}})
                         .Grow(kGlyph, {{0, 0.1f}, {0.3f, 1, Ease::kOutBack}})
                         .Fade(kGlyph, {{0.8f, 1}, {1.1f, 0}})
                         .Fade(kFlash, {{0, 0}, {0.3f, 0.7f}, {1, 0}});

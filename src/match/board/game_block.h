@@ -93,6 +93,7 @@ class GameBlock final : public Component, public ui::PressHandler, public ui::Cl
   void OnPointerClick(const ui::PointerEvent&) override { m_onSelect(this); }
 
   // Objects that players have left here, by their group.
+  bool HasBlockStuff() const { return !m_stuffObjects.empty(); }
   BlockStuffInfoPtr FindBlockStuffInfo(uint32_t groupID) const;
   /// This may replace the view: go on with the answer's `parentBlock()`.
   BlockStuffInfoPtr AddBlockStuff(const rules::BlockStuffElementPtr& element, OrvaneGame* game);

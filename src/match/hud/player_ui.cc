@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kBannerFadeTime = 0.2f;
 constexpr float kBannerTime = 0.9f;
-constexpr float kBannerSlide = 260;
+constexpr float kBannerHeight = 30;
 /// With less time left than this, the turn counter counts the seconds.
 constexpr float showTurnTime = 6;
 constexpr float kTimeWarningDelay = 2;
@@ -24,12 +24,21 @@ constexpr float kTimeWarningDelay = 2;
 
 void PlayerTurnUi::Build(theme::Kit& ui, bool isLocal) {
   m_isLocal = isLocal;
-  m_group = Ribbon(ui, isLocal ? theme::kOwnShadeColor : theme::kOtherShadeColor).Height(150).Holds([&] {
-    ui.Row().At(0, 0).Gap(theme::kMargin).Holds([&] {
-      TurnImage = ui.Icon(90);
-      textUi = ui.Label(theme::Sized(theme::kBanner, 76));
-    });
-  });
+  // It fits inside the ring and between the played cards, because play goes on while it shows.
+  BoxStyle plate = theme::Edged(theme::kPanel, SideColor(isLocal));
+  plate.fill = isLocal ? theme::kOwnShadeColor : theme::kOtherShadeColor;
+  m_group = ui.Row()
+                .Background(plate)
+                .At(0, kBannerHeight)
+                .Centered()
+                .Padding(theme::kMargin, theme::kGap)
+                .Gap(theme::kGap)
+                .PassThrough()
+                .Hidden()
+                .Holds([&] {
+                  TurnImage = ui.Icon(56);
+                  textUi = ui.Label(theme::Sized(theme::kBanner, 46));
+                });
   SetTitle(false);
 }
 
@@ -42,15 +51,12 @@ void PlayerTurnUi::SetTitle(bool oneMoreTurn) {
 }
 
 void PlayerTurnUi::Show() {
-  Node* content = textUi->node()->parent();
   m_sweep.Kill();
   m_group->SetActive(true);
   PlaySFX(m_isLocal ? "TurnStart" : "Whoosh");
   m_sweep = Sequence(this)
                 .Append(m_group->FadeTo(1, kBannerFadeTime).From(0.0f))
-                .Join(MoveLocalTo(content, Axis::kX, 0, 2 * kBannerFadeTime)
-                          .From(m_isLocal ? -kBannerSlide : kBannerSlide)
-                          .SetEase(Ease::kOutBack))
+                .Join(ScaleTo(m_group, 1, 2 * kBannerFadeTime).From(0.6f).SetEase(Ease::kOutBack))
                 .Insert(kBannerTime, m_group->FadeTo(0, kBannerFadeTime))
                 .OnComplete({this, &PlayerTurnUi::Hide});
 }

@@ -11,6 +11,7 @@
 #include "engine/platform/display.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
+#include "sim/screens/match_moments.h"
 #include "sim/screens/screen_list.h"
 
 namespace orvane::sim {
@@ -25,16 +26,12 @@ struct ScreensArguments {
   std::pair<int, int> size{1280, 720};
 };
 
-void Photograph(const ScreenRecipe& screen, const ScreensArguments& arguments) {
-  const glm::ivec2 size(arguments.size.first, arguments.size.second);
+void Photograph(const ScreenRecipe& screen, glm::ivec2 size, const PictureSink& save) {
   Stage stage(size);
   Display display(stage.app, {.size = size, .offscreen = true});
   screen.open(stage);
   stage.Wait(kSettleSeconds);
-
-  const std::filesystem::path file = arguments.folder / (screen.name + ".png");
-  if (!display.Capture().SavePng(file)) throw std::runtime_error("Cannot write " + file.string());
-  std::cout << file.string() << '\n';
+  save(screen.name, display.Capture());
 }
 
 void RunScreensCommand(const ScreensArguments& arguments) {
@@ -46,15 +43,19 @@ void RunScreensCommand(const ScreensArguments& arguments) {
   });
 
   std::filesystem::create_directories(arguments.folder);
+  const glm::ivec2 size(arguments.size.first, arguments.size.second);
   int taken = 0;
+  const PictureSink save = [&](std::string_view name, const Bitmap& picture) {
+    const std::filesystem::path file = arguments.folder / fmt::format("{}.png", name);
+    if (!picture.SavePng(file)) throw std::runtime_error("Cannot write " + file.string());
+    std::cout << file.string() << '\n';
+    ++taken;
+  };
   for (const ScreenRecipe& screen : AllScreens()) {
     if (screen.name.find(arguments.filter) == std::string::npos) continue;
-    if (Guarded([&] { Photograph(screen, arguments); })) {
-      ++taken;
-    } else {
-      std::cerr << screen.name << " failed\n";
-    }
+    if (!Guarded([&] { Photograph(screen, size, save); })) std::cerr << screen.name << " failed\n";
   }
+  Guarded([&] { PhotographMatchMoments(arguments.filter, size, save); });
 
   std::cout << nlohmann::ordered_json{{"screens", taken}, {"missing", missing}, {"errors", errors}} << '\n';
   if (taken == 0 || errors > 0 || !missing.empty()) throw CLI::RuntimeError(EXIT_FAILURE);

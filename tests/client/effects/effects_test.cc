@@ -66,7 +66,7 @@ TEST_F(EffectTest, WithNothingToWaitForTheEndComesAtOnce) {
 
 TEST_F(EffectTest, QualityStartsHighAndReachesWhatFollowsIt) {
   Spawn<PostprocessController>();
-  EXPECT_EQ(Prefs().GetInt("QualityLevel"), 3);
+  EXPECT_EQ(Prefs().GetInt("QualityLevel"), 4);
 
   ParticleLOD& lod = *Spawn<ParticleLOD>();
   lod.enableQualityLevel = ParticleLOD::GraphicOption::MidQuality;
@@ -75,7 +75,7 @@ TEST_F(EffectTest, QualityStartsHighAndReachesWhatFollowsIt) {
     PostprocessController::qualityLevel() = level;
     PostprocessController::UpdateGraphicStates();
     EXPECT_EQ(lod.particlesys[0]->active(), level >= 2);
-    EXPECT_EQ(Screen::Current().maxHeight, level == 4 ? 1080 : 720);
+    EXPECT_EQ(Screen::Current().maxHeight, level == 4 ? 0 : 720);
   }
 
   PostprocessController::qualityLevel() = 1;

@@ -11,7 +11,7 @@ using CameraStep = InGameCamera::ActionCameraData;
 
 /// From here the whole board lies between the panels of the HUD and above the hand.
 constexpr float kHomeDistance = 32.5f;
-constexpr Vec3 kHomeAim{0, -2.7f, 0};
+constexpr Vec3 kHomeAim{0, -2.15f, 0};
 constexpr float kNarrowScreenFieldOfView = 31;
 
 /// Leans towards the subject. The match does not wait for it.
@@ -93,7 +93,7 @@ void BuildCameraRig(Node& root) {
 
   rig.cameraEvent = BoardShots();
   rig.animationCameraEvent = {{CloseUp(0.5f, 24, 0.35f)}, {Home(0.35f)}};
-  rig.followCamera = {.CameraDistance = 28, .ActionDuration = 0.35f, .Focus = 0.3f};
+  rig.followCamera = {.CameraDistance = 30, .ActionDuration = 0.35f, .Focus = 0.18f};
   rig.attackCamera = {.CameraDistance = 9, .ActionDuration = 0.4f, .AddAngle = 25, .height = 3.2f, .aimHeight = 1.1f};
   rig.CUTIN_SFX_KEY = "Whoosh";
   rig.VignetteValue = 0.7f;

@@ -22,7 +22,7 @@ constexpr float kHistoryWidth = 400;
 constexpr float kHistoryLineHeight = 30;
 constexpr float kHistoryPadding = 14;
 /// Older lines are fainter.
-constexpr std::array kHistoryAlphas{1.0f, 0.85f, 0.7f, 0.55f};
+constexpr std::array kHistoryAlphas{1.0f, 0.9f, 0.8f, 0.7f};
 
 float HistoryLineY(int place) { return -kHistoryPadding - static_cast<float>(place) * kHistoryLineHeight; }
 

@@ -19,12 +19,14 @@ namespace {
 
 /// Clear of a raised card.
 constexpr float kMessageHeight = 400;
+/// The own hero is caged on the far corner, and must be seen while it tries to escape.
+constexpr float kBelowFarCage = 130;
 
 }  // namespace
 
 void GameTipMessages::Build(theme::Kit& ui) {
   using enum DisplayDiceListToSelectUi::Purpose;
-  prisonExitUi = ui.Embed<DisplayDiceListToSelectUi>(kPrison);
+  prisonExitUi = ui.Embed<DisplayDiceListToSelectUi>(kPrison).Padding(0, kBelowFarCage, 0, 0);
   monsterBattleUi = ui.Embed<DisplayDiceListToSelectUi>(kMonster);
 }
 
