@@ -1,9 +1,11 @@
 #include "lobby/templates.h"
 
+#include "lobby/selection/selection_templates.h"
 #include "lobby/shell/shell_templates.h"
 
 namespace orvane::lobby {
 
-void RegisterLobby() { RegisterShell(); }
+void RegisterLobby() {
+  RegisterSelection(); RegisterShell(); }
 
 }  // namespace orvane::lobby

@@ -16,9 +16,6 @@ namespace orvane::inline client {
 class MatchNetwork;
 class MessageDialog;
 }  // namespace orvane::inline client
-namespace orvane::match {
-class GamePlayer;
-}
 namespace orvane::tables {
 struct CharacterSkin;
 }
@@ -39,10 +36,6 @@ class SelectCharacter final : public GameScene {
 
   MatchSceneType matchSceneType() const { return m_matchSceneType; }
   PreviewStage& stage() const;
-  /// The hero on the stage; none while the hero is left to chance.
-  match::GamePlayer* CurrentCharacter() const;
-  /// The fort on the stage.
-  uint32_t DefaultBaseID() const;
 
   /// Seats the player with this skin and the chosen fort, and starts whatever the game mode asks for.
   void OnSelectDone(const tables::CharacterSkin* skin);
@@ -63,10 +56,10 @@ class SelectCharacter final : public GameScene {
 
   // The way into a match.
   bool CheckDeck() const;
-  template <class Reply>
-  bool Accept(const Response<Reply>& response);
-  template <class Reply>
-  bool AcceptFromGameServer(const Response<Reply>& response);
+  /// Whether the matching goes on after an answer. A failure ends it; the connection has told the player why.
+  bool Accept(SocketResultType result);
+  /// The same for an answer that was awaited behind the loading overlay.
+  bool AcceptFromGameServer(SocketResultType result);
   void FailWith(const std::string& message);
   void DropConnections();
   void Register(Action onConnected);
@@ -86,12 +79,14 @@ class SelectCharacter final : public GameScene {
   protocol::MatchType arenaMatchType() const;
 
   // A friendly match.
+  void EnterFriendRoom();
   void AwaitFriend(MatchNetwork& network);
   void OnFriendJoinRoomMember();
   Routine ReadyWaitTime();
   bool ClaimFriendReady();
 
   // Watching.
+  void RequestJoinRoom(const std::string& battleId);
   void OnJoinRoom(const Response<protocol::SC_JOIN_ROOM>& response);
   bool isJoiningToWatch() const { return static_cast<bool>(cbObserverResult); }
   void EndObserverEntry(ObserverState state);

@@ -24,6 +24,7 @@ ScreenList BoardScreens();
 ScreenList DiceScreens();
 
 ScreenList HudScreens();
+ScreenList SelectionScreens();
 ScreenList AllScreens();
 
 }  // namespace orvane::sim

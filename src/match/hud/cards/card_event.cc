@@ -2,6 +2,7 @@
 
 #include "match/avatar/game_player.h"
 #include "match/hud/cards/card_usability.h"
+#include "match/hud/cards/observ_card_slot.h"
 #include "match/scene/orvane_game.h"
 #include "match/view/magic_card_effect_pre_viewer.h"
 
@@ -86,6 +87,7 @@ void CardEvent::Build(theme::Kit& ui) {
   m_own.display = ui.Embed<SelectedPlayerCardUi>(true);
   m_other.hand = ui.Embed<GamePlayerInfoActionCardUi>(false);
   m_own.hand = ui.Embed<GamePlayerInfoActionCardUi>(true);
+  ui.Embed<ObservCardSlot>(std::vector<Ref<Node>>{m_own.hand->node(), m_other.hand->node()});
   m_own.hand->onSelectCard = {this, &CardEvent::OnPlayerCardSelected};
   m_own.hand->onShowBlockGuide = {this, &CardEvent::OnPointerEnterOnPlayerCard};
 }

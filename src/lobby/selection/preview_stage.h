@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/render/camera.h"
+#include "engine/render/picture.h"
+#include "engine/scene/component.h"
+#include "match/view/motion_info.h"
+
+namespace orvane::match {
+class GameBaseCamp;
+class GamePlayer;
+}  // namespace orvane::match
+namespace orvane::tables {
+struct CharacterSkin;
+struct SkillProp;
+}  // namespace orvane::tables
+
+namespace orvane::lobby {
+
+/// The little island behind the selection screen, on which the shown hero, fort and dice stand.
+class PreviewStage final : public Component {
+ public:
+  /// What the camera looks at.
+  enum class View { Idle, HeroView, BaseView };
+
+  void Build();
+  void Clear();
+
+  match::GamePlayer* CurrentCharacter() const;
+  uint32_t DefaultBaseID() const { return m_fortId; }
+
+  // Each keeps the figure if it is there already.
+  void OnSelectedCharacter(const tables::CharacterSkin& skin);
+  void OnSelectedBase(uint32_t fortId);
+  /// Puts a mystery in the place of the hero and the fort.
+  void ShowRandomModel();
+
+  void LookAt(View view);
+  /// Turns the island by a drag of so many pixels.
+  void TouchMove(float pixels);
+  // These two are ignored while the hero is still busy with the last.
+  void PlayAttack();
+  /// The slot counts from 0.
+  void OnSelectSkill(int32_t index);
+
+  void ShowEmoticon(float delay);
+  void CloseEmoticon();
+
+ private:
+  void OnFrame() override;
+  void BuildIsland();
+  void BuildEmoticon();
+  void UpdateCameraFovByResolution();
+  void UpdateDiceSkin();
+  void RemoveHero();
+  void RemoveFort();
+  void OnSkillUsed(const tables::SkillProp& skill, match::MotionType motion);
+  void HoldState(float seconds);
+  Routine ProcessTrapSkillMotionBlockStuff(const tables::SkillProp* skill);
+  Routine CorEmoticon(float delay);
+
+  Ref<Camera> cam;
+  Ref<Node> m_island;
+  Ref<Node> HeroPosition;
+  Ref<Node> EffectPosition;
+  Ref<Node> BasePosition;
+  Ref<Node> RandomObject;
+  Ref<Picture> m_dice;
+  Ref<Node> m_bubble;
+  Ref<Picture> m_emoticon;
+
+  Ref<match::GamePlayer> m_hero;
+  const tables::CharacterSkin* m_skin = nullptr;
+  Ref<match::GameBaseCamp> m_fort;
+  uint32_t m_fortId = 0;
+  /// An attack or a skill is playing.
+  bool TouchSkillEvent = false;
+  RoutineHandle m_emoticonRoutine;
+  RoutineHandle m_stateRoutine;
+};
+
+}  // namespace orvane::lobby

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
+#include "lobby/selection/choices.h"
+#include "lobby/selection/invite_party_dialog.h"
+#include "lobby/selection/preview_stage.h"
+#include "lobby/selection/select_character.h"
+#include "lobby/selection/selection_fixture.h"
+#include "match/avatar/game_player.h"
+#include "tables/lobby/ranking_mode_table.h"
+
+namespace orvane::test {
+namespace {
+
+using ui::Driver;
+
+class PickersTest : public SelectionTest {
+ protected:
+  PickersTest() { Join(); }
+
+  static lobby::PreviewStage& stage() {
+    return dynamic_cast<lobby::SelectCharacter&>(*scenes().GetScene(SceneType::SelectCharacter)).stage();
+  }
+  static std::vector<uint32_t>& drawn() { return ClientData::Instance().RandomCharacters; }
+};
+
+TEST_F(PickersTest, OnlyTwoTapsInARowConfirmAHero) {
+  Tap({"ChooseHero", HeroTile(kMorwen), HeroTile(kDwarf), HeroTile(kMorwen)});
+  EXPECT_TRUE(Driver::Shows("HeroPanel"));
+
+  Tap({HeroTile(kMorwen)});
+  EXPECT_TRUE(IsBackAtChoosing());
+  EXPECT_EQ(ClientData::Instance().saveSkinID, kMorwensSkin);
+}
+
+TEST_F(PickersTest, WhatIsLockedCanBeLookedAtButNotChosen) {
+  MyCollection().FindCharacterItemWithID(kMorwen)->grade = 0;
+  MyCollection().FindBaseItemWithID(kCrypt)->grade = 0;
+  const uint32_t ownFort = stage().DefaultBaseID();
+
+  Tap({"ChooseHero", HeroTile(kMorwen), HeroTile(kMorwen)});
+  EXPECT_EQ(stage().CurrentCharacter()->CharacterType, match::GamePlayer::CareerDataType::Vampire);
+  hand.Back();
+  EXPECT_EQ(stage().CurrentCharacter()->CharacterType, match::GamePlayer::CareerDataType::Paladin);
+  EXPECT_EQ(ClientData::Instance().saveSkinID, kAldricsSkin);
+
+  Tap({"ChooseFort", "Fort10400002"});
+  EXPECT_EQ(stage().DefaultBaseID(), kCrypt);
+  Tap({"ClosePanel"});
+  EXPECT_EQ(stage().DefaultBaseID(), ownFort);
+  EXPECT_EQ(ClientData::Instance().SaveBaseID, ownFort);
+
+  hand.Back();
+  EXPECT_TRUE(Reaches(SceneType::Lobby));
+}
+
+TEST_F(PickersTest, EveryHeroShowsItsAttackAndSkills) {
+  Tap({"ChooseHero"});
+  for (const tables::CharacterInfo* hero : lobby::HeroesToChooseFrom()) {
+    Tap({HeroTile(hero->id), "TouchHero"});
+    for (int32_t slot = 0; slot < 3; ++slot) {
+      world.Run(2.5);
+      stage().OnSelectSkill(slot);
+    }
+    world.Run(1);
+    EXPECT_NE(stage().CurrentCharacter()->playerMotion->currentMotionType(), match::MotionType::Attack) << hero->id;
+  }
+}
+
+TEST_F(PickersTest, RandomPlayNeedsEnoughHeroesAndAConfirmation) {
+  Tap({"RandomPlay", HeroTile(kMorwen), HeroTile(kAldric)});
+  EXPECT_FALSE(Driver::CanTap("Confirm"));
+  hand.Back();
+  EXPECT_TRUE(drawn().empty());
+
+  Tap({"RandomPlay", HeroTile(kMorwen), HeroTile(kAldric), HeroTile(kDwarf), "Confirm"});
+  world.Step();
+  EXPECT_THAT(drawn(), testing::ElementsAre(kMorwen, kAldric, kDwarf));
+  EXPECT_FALSE(Driver::Shows("ChooseHero"));
+  EXPECT_EQ(stage().CurrentCharacter(), nullptr);
+
+  Tap({"StartBattle"});
+  ASSERT_TRUE(Reaches(SceneType::InGame));
+  EXPECT_THAT(drawn(), testing::Contains(room().FindLocalPlayer()->characterId));
+  EXPECT_TRUE(room().FindLocalPlayer()->IsRandom);
+}
+
+TEST_F(PickersTest, RandomPlayIsRefusedWhileAFortIsLocked) {
+  MyCollection().FindBaseItemWithID(kCrypt)->grade = 0;
+  Tap({"RandomPlay"});
+  EXPECT_TRUE(Sees(Etc("RandomPlayWarningPopup", 1)));
+  EXPECT_TRUE(drawn().empty());
+}
+
+TEST_F(PickersTest, TheRandomBonusLosesNothingToRounding) {
+  drawn().resize(4);
+  UserData().UserWallet.RandomBonusDiamond = 25;
+  EXPECT_THAT(lobby::RandomPlayBonusText(), testing::HasSubstr("<b>10</b> more diamonds"));
+}
+
+TEST_F(PickersTest, AnInvitationCanBeChangedAndDismissedOnlyUntilItIsSent) {
+  std::optional<bool> sentOption;
+  int cancels = 0;
+  const Ref<lobby::InvitePartyDialog> dialog = lobby::InvitePartyDialog::CreateInviteArena_Send(
+      "Wren", {kNoOwner, [&](bool option) { sentOption = option; }}, {kNoOwner, [&] { ++cancels; }});
+  Tap({"Checkbox", Etc("ButtonNameApply")});
+  EXPECT_EQ(sentOption, true);
+
+  dialog->SendArenaInvite("Wren");
+  hand.TapAt({20, 20});
+  EXPECT_FALSE(Driver::CanTap("Checkbox"));
+  EXPECT_TRUE(Sees("01:00", 65));
+  hand.Back();
+  world.Step();
+  EXPECT_EQ(cancels, 1);
+  EXPECT_FALSE(dialog);
+}
+
+}  // namespace
+}  // namespace orvane::test
