@@ -53,7 +53,7 @@ Vec3 CameraSpotFor(PreviewStage::View view) {
     return spot + kUp * 0.9f - FromEuler(kStageAngles) * kForward * distance;
   };
   if (view == PreviewStage::View::HeroView) return seeing(kHeroSpot, 11.5f);
-  return view == PreviewStage::View::BaseView ? seeing(kFortSpot, 12) : seeing(kUp * -0.5f, 14.5f);
+  return view == PreviewStage::View::BaseView ? seeing(kFortSpot, 12) : seeing(kUp * -1.45f, 16);
 }
 
 MotionType MotionOfSlot(MotionType first, int32_t index) {

@@ -9,6 +9,7 @@
 #include "lobby/selection/room_seats.h"
 #include "lobby/selection/select_character.h"
 #include "lobby/selection/select_ui.h"
+#include "lobby/selection/selection_templates.h"
 #include "sim/screens/screen_list.h"
 #include "tables/match/action_card_data_table.h"
 #include "tables/match/base_info_table.h"
@@ -41,6 +42,7 @@ void OwnEveryHeroAndFort() {
 /// Opens the hero selection, and taps these in turn.
 auto SelectionAfter(std::vector<std::string> taps) {
   return [taps](Stage& stage) {
+    lobby::RegisterSelection();
     OwnEveryHeroAndFort();
     OrvaneSceneManager::Instance().ChangeScene(SceneType::SelectCharacter);
     while (OrvaneSceneManager::Instance().isChangingScene()) stage.Wait(0.5);
@@ -58,7 +60,10 @@ lobby::SelectUi& SeatedSelection(Stage& stage) {
   return screen;
 }
 
-InvitePartyDialog& InviteWren() { return *InvitePartyDialog::CreateInviteArena_Send("Wren", nullptr, nullptr); }
+InvitePartyDialog& InviteWren() {
+  lobby::RegisterSelection();
+  return *InvitePartyDialog::CreateInviteArena_Send("Wren", nullptr, nullptr);
+}
 
 }  // namespace
 
@@ -77,7 +82,10 @@ ScreenList SelectionScreens() {
       {"selection_invite", [](Stage&) { InviteWren(); }},
       {"selection_invite_sent", [](Stage&) { InviteWren().SendArenaInvite("Wren"); }},
       {"selection_invited",
-       [](Stage&) { InvitePartyDialog::CreateInviteArena_Receive("Moss", true, nullptr, nullptr); }},
+       [](Stage&) {
+         lobby::RegisterSelection();
+         InvitePartyDialog::CreateInviteArena_Receive("Moss", true, nullptr, nullptr);
+       }},
   };
 }
 

@@ -4,7 +4,6 @@
 #include "client/assets/client_tables.h"
 #include "client/widgets/ui_root.h"
 #include "engine/render/screen.h"
-#include "lobby/templates.h"
 #include "match/templates.h"
 #include "tables/built_tables.h"
 
@@ -14,7 +13,6 @@ Stage::Stage(Vec2 screenSize) {
   Screen::Current().size = screenSize;
   RegisterClient();
   match::RegisterMatch();
-  lobby::RegisterLobby();
   ClientTables::Instance().LoadTablesFrom(tables::BuiltTableFiles());
   UIRoot::WakeUp();
 }

@@ -96,6 +96,7 @@ TEST_F(MatchingTest, AnUnknownBattleIdLeavesThePlayerFreeToPlay) {
   Tap({"JoinBattle"});
   EXPECT_TRUE(Sees(Etc("ObserverBattleidNone")));
   EXPECT_FALSE(Observ::Instance().LOCK);
+  world.Run(0.2);
 
   hand.Back();
   ASSERT_TRUE(IsBackAtChoosing());
