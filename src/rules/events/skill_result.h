@@ -183,8 +183,6 @@ enum class ApplySkillResultType {
   FailedNonTarget,
   FailedTimingAssistValue,
   FailedSEIgnoreSkill,
-  FailedBSBlockSkill,
-  FailedNonActivate,
   FailedSkillCondition,
   FailedProbability
 };

@@ -80,7 +80,6 @@ class PlayerActionCardHand {
   CardUseDataPtr UsePassiveCard(const PlayerCardDataPtr& card);
 
   bool RemovePlayerCard(const PlayerCardDataPtr& card);
-  PlayerCardDataPtr RemovePlayerCardByID(uint32_t cardID);
   PlayerCardDataPtr RemovePlayerCardRandomOne();
   PlayerCardDataPtr RemovePlayerCardRandom(bool isNormalCard);
   PlayerCardDataPtr RemovePlayerCardLowestSortPriority();

@@ -22,10 +22,6 @@ PlayerCardDataPtr PlayerActionCardHand::DrawOneOf(const PlayerCardDataList& cand
   return candidates.empty() ? nullptr : candidates[m_gameData.GetRandomNumber(0, Count(candidates))];
 }
 
-PlayerCardDataPtr PlayerActionCardHand::RemovePlayerCardByID(uint32_t cardID) {
-  return Take(FindOwnPlayerCardWithID(cardID));
-}
-
 PlayerCardDataPtr PlayerActionCardHand::RemovePlayerCardRandomOne() { return Take(DrawOneOf(GenerateAllCardsList())); }
 
 PlayerCardDataPtr PlayerActionCardHand::RemovePlayerCardRandom(bool isNormalCard) {

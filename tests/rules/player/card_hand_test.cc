@@ -40,7 +40,7 @@ TEST_F(CardHandTest, CardsInTheHandAreNotDealtAgain) {
   match.TakeDraws();
   EXPECT_EQ(me.DrawPlayerCard(), nullptr);
   EXPECT_EQ(match.TakeDraws(), 0u);
-  hand.RemovePlayerCardByID(kSpell);
+  hand.RemovePlayerCard(hand.FindOwnPlayerCardWithID(kSpell));
   EXPECT_NE(me.DrawPlayerCard(), nullptr);
 }
 

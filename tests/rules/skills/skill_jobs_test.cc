@@ -12,6 +12,7 @@ using test::cards::kDie;
 using test::cards::kSpell;
 
 constexpr uint32_t kBombObject = 30500001;
+constexpr uint32_t kKegObject = 30500002;
 const std::string kOnMe = "applyPlayersType=Me applyProcess=Apply ";
 
 // Each side attacks once for 10. Both start with 50 HP, 10 AP and 20 coins, and hold a die and two spells.
@@ -36,6 +37,8 @@ TEST(SkillJobsTest, ChangeAnExchangeOfBlows) {
       {after + kOnMe + "job=PrimaryFastCharge refSkillValue=1 refSkillValue2=6 refJobValue=49", {.myMP = 6}},
       {after + kOnMe + "job=PrimaryFastCharge refSkillValue=1 refSkillValue2=6 refJobValue=50",
        {.myAP = 17, .myMP = 10}},
+      {after + kOnMe + "job=PrimaryAddMP refSkillValue=9", {.myMP = 10}},
+      {after + "job=BlockBase refSkillValue=2 refSkillValue2=3", {.myAP = 13}},
       {after + "job=GiveCardOne refSkillValue=3", {.enemyCards = 4}},
       {after + "job=GiveCardOneID refSkillValue=2 jobAssist=3", {}},
       {after + "job=GiveCardGroup refSkillValue=2 refSkillValue2=900", {.enemyCards = 5, .draws = 2}},
@@ -202,6 +205,123 @@ TEST(SkillJobsTest, ACancelledCardCostsTheHerosLastCard) {
       s.enemy.cardHand.UsePlayerCard(*s.match.Give(s.enemy, kSpell)->tableData, CardUsingTiming::TurnNormal);
   EXPECT_EQ(use->cardUseStatus, CardUseStatus::InterfereWithSkill);
   EXPECT_FALSE(s.me.cardHand.HasPlayerCardWithID(kSpell));
+}
+
+TEST(SkillJobsTest, AHealBonusJoinsTheHealButNotAnEditedOne) {
+  SkillMatch s({{kOnMe + "applyTimingType=OnHeal job=CombineHeal refSkillValue=2"}});
+  EXPECT_EQ(s.me.BehaviourHeal(5)->skillResult->GetAppliedSkillCount(), 1);
+  EXPECT_EQ(s.me.HP.Value(), 57);
+  s.me.BehaviourHeal(5, /*checkRevival=*/true, /*isEditMode=*/true);
+  EXPECT_EQ(s.me.HP.Value(), 62);
+}
+
+TEST(SkillJobsTest, AHunterWinsWithoutARollHealsByLevelAndFlees) {
+  SkillMatch s({{kOnMe + "applyTimingType=OnMonsterBlock job=SuccessHunt"},
+                {kOnMe + "applyTimingType=OnSuccessMonsterHunt job=AddHP refSkillValue=3"},
+                {kOnMe + "applyTimingType=OnBeforeDamageByMonster job=RangerFleeMonster"}});
+  tables::CharacterInfo monster;
+  monster.level = 2;
+  AttackDiceNumberInfo dice;
+  s.me.BehaviourBeforeAttackToMonster(dice);
+  EXPECT_EQ(dice.monsterBattleStatus, MonsterBattleStatus::AlwaysWinWithSkill);
+  s.me.BehaviourSuccessedAttackToMonster(monster);
+  s.me.BehaviourFailedAttackToMonster(monster, 7);
+  s.enemy.BehaviourFailedAttackToMonster(monster, 7);
+  EXPECT_EQ(s.me.HP.Value(), 50 + 3 + 2);
+  EXPECT_EQ(s.enemy.HP.Value(), 50 - 7);
+}
+
+TEST(SkillJobsTest, TheGunnerIgnoresTheBombLimitThatTheOwlKeeps) {
+  const struct {
+    const char* layJob;
+    const char* attackJob;
+    int laid;
+  } kCases[] = {{"InstallBSToCasterNumberLimit", "GunnerDoubleShot jobAssist=1", 2},
+                {"InstallBSToTargetNumberLimit", "AddDamageByOwl refJobValue=2", 1},
+                {"InstallBSToTargetNumberLimit", "AddDamageByOwl refJobValue=3", 0}};
+  for (const auto& c : kCases) {
+    SkillMatch s({{kOnMe + "applyTimingType=OnMoveBegin blockStuffInstallID=30500001 refJobValue=1 job=" + c.layJob},
+                  {std::string("applyTimingType=OnAdditionalAttack refSkillValue=1 job=") + c.attackJob, "", 2}});
+    s.match.Give(s.enemy, kSpell);
+    s.Attack();
+    s.enemy.BlockNumber = 6;
+    s.Attack();
+    EXPECT_EQ(s.me.playerBlockStuffController.GetNumInstalledBlockStuffGroups(kBombObject), c.laid) << c.attackJob;
+    EXPECT_EQ(s.enemy.HP.Value(), 50 - 2 * 11) << c.attackJob;
+  }
+}
+
+TEST(SkillJobsTest, OnlyAnOwnBombUnderfootBecomesAKeg) {
+  SkillMatch s({{kOnMe + "applyTimingType=OnMoveBegin job=InstallBSToCaster blockStuffInstallID=30500001"},
+                {kOnMe + "applyTimingType=OnMoveDone job=InstallBSToTargetReplace blockStuffInstallID=30500002 "
+                         "jobAssist=30500001"}});
+  EXPECT_EQ(s.me.BehaviourMoveDone(), nullptr);
+  s.me.BehaviourBeforeMove();
+  s.me.BehaviourMoveDone();
+  EXPECT_EQ(s.me.playerBlockStuffController.GetNumInstalledBlockStuffGroups(kBombObject), 0);
+  EXPECT_EQ(s.me.playerBlockStuffController.GetNumInstalledBlockStuffGroups(kKegObject), 1);
+}
+
+TEST(SkillJobsTest, SkullsAddDamageAndStacksAndAreSpent) {
+  SkillMatch s({{kOnMe + "applyTimingType=OnMoveBegin job=InstallBSToCaster blockStuffInstallID=30500008"},
+                {"applyTimingType=OnBasicAttackPlus job=CombineBaseAttackWithBlockStuff jobAssist=30500008 "
+                 "entity=CasterBlockStuffNumber entityAssists=30500008 calcUnit=Multiply refSkillValue=3"},
+                {"applyTimingType=OnBasicAttackDebuf job=AddStatusEffectWithBlockStuffStack applyProcess=CastDebuf "
+                 "statusEffectID=30100017 jobAssist2=30500008"},
+                {kOnMe + "applyTimingType=OnBasicAttackRemoveBS job=RemoveCasterBlockStuff jobAssist=30500008"}});
+  for (const uint32_t block : {2u, 3u}) {
+    s.me.BlockNumber = block;
+    s.me.BehaviourBeforeMove();
+  }
+  EXPECT_EQ(s.Attack()->attackData->attackPoint, 10 + 2 * 3);
+  EXPECT_EQ(s.Attack()->attackData->attackPoint, 10);
+  EXPECT_EQ(s.enemy.playerStatusEffectController.statusEffectsList().at(0)->GetCurrentStackValue(), 2);
+}
+
+TEST(SkillJobsTest, OverheatingReplacesHeatAndLengthensOnlyItsTrail) {
+  SkillMatch s({{kOnMe + "applyTimingType=OnRollDice job=FoxAddStatusEffectHeat statusEffectID=30100042 "
+                         "refSkillValue=20 refSkillValue2=3 refJobValue=50 refStatusEffectStack=2"},
+                {kOnMe + "applyTimingType=OnActionDone job=FoxAddStatusEffectOverHeat statusEffectID=30100043 "
+                         "removeTargetStatusEffectID=30100042 refSkillValue=2 refStatusEffectStack=2"}});
+  s.me.BehaviourRollDice();
+  s.me.BehaviourActionDone();
+  const auto& effects = s.me.playerStatusEffectController.statusEffectsList();
+  ASSERT_EQ(effects.size(), 1u);
+  EXPECT_EQ(effects[0]->data->job, StatusJob::OverHeat);
+  EXPECT_EQ(effects[0]->GetCurrentApplyValue2(), 6);
+  EXPECT_EQ(effects[0]->variableData.applyValue3(), 50);
+  EXPECT_EQ(s.Attack()->attackData->attackPoint, 12);
+}
+
+TEST(SkillJobsTest, TheSuitBlowsUpUnstableCardsAndSendsBothHome) {
+  SkillMatch s({{"applyTimingType=OnBasicAttackSuccess job=EngineerSuitEnhanceAttack applyProcess=CastDebuf"}});
+  s.enemy.AddPlayerCards({kDie, kSpell});
+  EXPECT_EQ(s.Attack()->skillResult->GetAppliedSkillCount(), 1) << "no unstable card and no cube";
+  s.enemy.cardHand.UnstableRandomCard();
+  const SkillMoveDataList moves = s.Attack()->skillResult->skillMoveDataList;
+  EXPECT_EQ(s.enemy.cardHand.totalOwnCardCount(), 1);
+  ASSERT_EQ(moves.size(), 2u);
+  EXPECT_EQ(moves[0]->destBlockNumber(), s.enemy.BasecampBlockId);
+  EXPECT_EQ(moves[1]->destBlockNumber(), s.me.BasecampBlockId);
+}
+
+TEST(SkillJobsTest, ACapturedSoulMayRaiseTheSkillThatIsActing) {
+  SkillMatch s({{"applyTimingType=OnMoveDone job=CaptureSoul applyProcess=CastDebuf refSkillValue=901"}});
+  const auto arg = As<PlayerSkillJobArg_CaptureSoul>(
+      s.me.BehaviourMoveDone()->skillResult->FindAppliedSkillInfo(SkillJob::CaptureSoul)->jobArgument);
+  ASSERT_TRUE(arg);
+  EXPECT_EQ(s.me.playerSkill.FindSkillBySlot(1)->currentLevel, 2u) << "by the value of the level that it acted at";
+}
+
+TEST(SkillJobsTest, APromotionOnlyNamesItsPrizeAndNeedsAPrisoner) {
+  SkillMatch s({{kOnMe + "applyTimingType=OnEnemyMoveToPrison job=LevelUpAndAddAP jobAssist=21"}});
+  EXPECT_FALSE(s.me.BehaviourEnemyMoveToPrison()->HasAppliedSkills());
+  s.enemy.SetToPrison(true);
+  const AppliedSkillPtr record =
+      s.me.BehaviourEnemyMoveToPrison()->skillResult->FindAppliedSkillInfo(SkillJob::LevelUpAndAddAP);
+  ASSERT_TRUE(record);
+  EXPECT_EQ(As<PlayerSkillJobArg_LevelUpAndAddAP>(record->jobArgument)->rewardID, 21u);
+  EXPECT_EQ(s.me.Level, 1u);
 }
 
 }  // namespace
