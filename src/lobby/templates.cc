@@ -6,6 +6,8 @@
 namespace orvane::lobby {
 
 void RegisterLobby() {
-  RegisterSelection(); RegisterShell(); }
+  RegisterSelection();
+  RegisterShell();
+}
 
 }  // namespace orvane::lobby

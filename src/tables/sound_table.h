@@ -25,7 +25,7 @@ struct SoundData {
   ORVANE_RECORD();
   ORVANE_COLUMN(std::string, keyString, .key = true);
   ORVANE_COLUMN(std::string, prefabFile);
-  ORVANE_COLUMN(int32_t, sndVolume);  // In percent; 0 leaves the sound as it is.
+  ORVANE_COLUMN(int32_t, sndVolume);   // In percent; 0 leaves the sound as it is.
   ORVANE_COLUMN(std::string, recipe);  // For the synthesiser.
 };
 

@@ -50,7 +50,8 @@ void Loading::OnCreated() {
 
 void Loading::Build(theme::Kit& ui) {
   transitionUI = ui.Embed<LoadingCurtain>().Name("Curtain").Hidden();
-  uiRoot = ui.Area().Fill().Hidden().Holds([&] { loadingNetwork = ui.Embed<LoadingNetwork>().Name("Spinner").Hidden(); });
+  uiRoot =
+      ui.Area().Fill().Hidden().Holds([&] { loadingNetwork = ui.Embed<LoadingNetwork>().Name("Spinner").Hidden(); });
 }
 
 float Loading::Show(LoadingType loadingType, bool transitionImage) {
@@ -75,17 +76,10 @@ float Loading::Show(LoadingType loadingType, bool transitionImage) {
 
 bool Loading::OpenLoadScreen(LoadingType loadingType) {
   switch (loadingType) {
-    case LoadingType::Match:
-      MatchDataSet();
-      return true;
-    case LoadingType::DidezovUraz:
-      OpenOnce(m_eventModeLoadUI, EventModeLoadScreen::kDidezovUrazPath);
-      return true;
-    case LoadingType::HeroJack:
-      OpenOnce(m_eventModeLoadUI, EventModeLoadScreen::kHeroJackPath);
-      return true;
-    default:
-      return false;
+    case LoadingType::Match: MatchDataSet(); return true;
+    case LoadingType::DidezovUraz: OpenOnce(m_eventModeLoadUI, EventModeLoadScreen::kDidezovUrazPath); return true;
+    case LoadingType::HeroJack: OpenOnce(m_eventModeLoadUI, EventModeLoadScreen::kHeroJackPath); return true;
+    default: return false;
   }
 }
 

@@ -23,24 +23,16 @@ void MobileAdsManager::Show(Callback<void(ShowResult)> resultAction) {
 void MobileAdsManager::OnAdvertEvent(AdvertService::Event event) {
   switch (event) {
     using enum AdvertService::Event;
-    case Initialized:
-      return AdvertService::Instance().Load();
-    case Loaded:
-      retryAttempt = 0;
-      return;
-    case LoadFailed:
-      return RetryLoadLater();
+    case Initialized: return AdvertService::Instance().Load();
+    case Loaded: retryAttempt = 0; return;
+    case LoadFailed: return RetryLoadLater();
     case Displayed:
       _showResult = ShowResult::Skipped;
       _savedMuteBGM = SoundManager::Instance().MuteBGM();
       return SoundManager::Instance().SetMuteBGM(true);
-    case Rewarded:
-      _showResult = ShowResult::Finished;
-      return;
-    case Hidden:
-      return Finish(_showResult);
-    case DisplayFailed:
-      return Finish(ShowResult::Skipped);
+    case Rewarded: _showResult = ShowResult::Finished; return;
+    case Hidden: return Finish(_showResult);
+    case DisplayFailed: return Finish(ShowResult::Skipped);
   }
 }
 

@@ -136,8 +136,8 @@ bool SoundManager::PlaySFXWithoutCreatePrefab(SoundSource* audioSource, std::opt
 
 void SoundManager::PlayBGM(SceneType sceneType, float delayTime, bool forcePlay) {
   const auto* info = std::ranges::find(kSceneMusic, sceneType, &BgmInfo::sceneType);
-  const bool plays = info != std::end(kSceneMusic) &&
-                     (forcePlay || info->playOnChangeScene || info->key == m_currentMusic);
+  const bool plays =
+      info != std::end(kSceneMusic) && (forcePlay || info->playOnChangeScene || info->key == m_currentMusic);
   SwitchMusic(plays ? info->key : "", delayTime);
 }
 

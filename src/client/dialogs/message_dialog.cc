@@ -74,8 +74,10 @@ void MessageDialog::Build(theme::Kit& ui) {
       InviteTimeText = ui.Label(theme::kTitle, "00:00").Width(150);
     });
     ButtonLayout = ui.Buttons([&] {
-      CancelButtonActive =
-          ui.Button("", theme::kQuiet).Name("Cancel").LabelInto(CancelButtonText).OnClick(this, &MessageDialog::OnCancel);
+      CancelButtonActive = ui.Button("", theme::kQuiet)
+                               .Name("Cancel")
+                               .LabelInto(CancelButtonText)
+                               .OnClick(this, &MessageDialog::OnCancel);
       ui.Button("").Name("Ok").LabelInto(OkButtonText).OnClick(this, &MessageDialog::OnOk);
     });
   });

@@ -149,18 +149,12 @@ class VoiceReader {
 float ToneAt(Wave wave, float phase, float life) {
   const auto partial = [phase](float number) { return std::sin(kTurn * number * phase); };
   switch (wave) {
-    case Wave::triangle:
-      return partial(1) - partial(3) / 9;
-    case Wave::square:
-      return 0.8f * (partial(1) + partial(3) / 3 + partial(5) / 5);
-    case Wave::saw:
-      return 0.6f * (partial(1) + partial(2) / 2 + partial(3) / 3 + partial(4) / 4);
-    case Wave::pluck:
-      return 0.7f * (partial(1) + life * (0.5f * partial(2) + 0.25f * life * partial(3)));
-    case Wave::bell:
-      return 0.75f * (partial(1) + 0.35f * life * life * partial(4));
-    default:
-      return partial(1);
+    case Wave::triangle: return partial(1) - partial(3) / 9;
+    case Wave::square: return 0.8f * (partial(1) + partial(3) / 3 + partial(5) / 5);
+    case Wave::saw: return 0.6f * (partial(1) + partial(2) / 2 + partial(3) / 3 + partial(4) / 4);
+    case Wave::pluck: return 0.7f * (partial(1) + life * (0.5f * partial(2) + 0.25f * life * partial(3)));
+    case Wave::bell: return 0.75f * (partial(1) + 0.35f * life * life * partial(4));
+    default: return partial(1);
   }
 }
 

@@ -68,7 +68,8 @@ void SelectCharacterUi::Build(theme::Kit& ui) {
   ui.Row().Fill(theme::kMargin).Holds([&] {
     ui.Panel().Width(540).Padding(theme::kMargin).Holds([&] { BuildFacts(ui); });
     ui::Item touchRect = ui.Area().Name("TouchHero").Grow().Height(800).OnClick(this, [this] { onTouchTap(); });
-    touchRect.With<ui::DragArea>()->onDrag.Add(this, [this](const ui::PointerEvent& drag) { onTouchMove(drag.delta.x); });
+    touchRect.With<ui::DragArea>()->onDrag.Add(this,
+                                               [this](const ui::PointerEvent& drag) { onTouchMove(drag.delta.x); });
     ui.Panel().Size(620, 990).Holds([&] {
       ui.Label(theme::kHeading, Etc("SelectUiChooseHero"));
       ui.Scroller([&] { characterSelectBtnsRoot = AddTileGrid(ui, 4); });

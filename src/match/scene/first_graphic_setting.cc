@@ -29,7 +29,8 @@ Routine InitializeFirstGraphicSetting() {
   co_await RealSeconds(kMeasuredSeconds);
 
   Screen::Current().frameCap = frameCap;
-  PostprocessController::qualityLevel() = QualityFor(static_cast<double>(FrameCount() - firstFrame) / (AppClock().realTime() - start));
+  PostprocessController::qualityLevel() =
+      QualityFor(static_cast<double>(FrameCount() - firstFrame) / (AppClock().realTime() - start));
   PostprocessController::UpdateGraphicStates();
 }
 

@@ -22,7 +22,8 @@ tables::SkillQuestFacts QuestFactsOf(const rules::AppliedSkill& skill) {
 
 void CountHeroMission(const tables::HeroMissionCode* mission, int32_t amount) {
   if (!mission) return;
-  ClientData::Instance().ingameQuestListData.AddQuestItemCount(InGameQuestListData::QuestType::QUEST_HERO_MISSION, mission->missionID, amount);
+  ClientData::Instance().ingameQuestListData.AddQuestItemCount(InGameQuestListData::QuestType::QUEST_HERO_MISSION,
+                                                               mission->missionID, amount);
 }
 
 }  // namespace orvane::match

@@ -37,7 +37,9 @@ GamePlayer* OrvaneGame::FindEnemyPlayer(const rules::Player* player) const {
   return player ? FindEnemyPlayer(player->PlayerNumber) : nullptr;
 }
 
-GamePlayer* OrvaneGame::CurrentTurnEnemyPlayer() const { return CurrentTurnPlayer ? CurrentTurnPlayer->GetEnemyPlayer() : nullptr; }
+GamePlayer* OrvaneGame::CurrentTurnEnemyPlayer() const {
+  return CurrentTurnPlayer ? CurrentTurnPlayer->GetEnemyPlayer() : nullptr;
+}
 
 GamePlayer* OrvaneGame::FindGamePlayerWithGUID(std::string_view playGUID) const {
   if (playGUID.empty()) return nullptr;
@@ -57,7 +59,9 @@ rules::BlockInfo* OrvaneGame::GetCurrentBlockOfPlayer(const GamePlayer* gamePlay
 }
 
 GamePlayer* OrvaneGame::GetAnyPlayer(const std::vector<GamePlayer*>& exceptPlayers) const {
-  const auto isCandidate = [&](const Ref<GamePlayer>& each) { return each->player->IsAlive() && !Contains(exceptPlayers, each.Get()); };
+  const auto isCandidate = [&](const Ref<GamePlayer>& each) {
+    return each->player->IsAlive() && !Contains(exceptPlayers, each.Get());
+  };
   return RandomPick(Filter(gamePlayers, isCandidate)).Get();
 }
 
@@ -71,7 +75,9 @@ bool OrvaneGame::IsAllPlayerAlive() const {
 
 uint32_t OrvaneGame::GetCurrentRandomCount() const { return ruleManagerData->GetRandomCount(); }
 
-int32_t OrvaneGame::GetRandomNumber(int32_t min, int32_t maxOnExclude) { return ruleManagerData->GetRandomNumber(min, maxOnExclude); }
+int32_t OrvaneGame::GetRandomNumber(int32_t min, int32_t maxOnExclude) {
+  return ruleManagerData->GetRandomNumber(min, maxOnExclude);
+}
 
 float OrvaneGame::GetTimingData(IngameTime timeEnumType) const {
   return Tables().rankModeTable().FindInGameTimeValue(m_ingameTimingGroupID, timeEnumType);

@@ -2,9 +2,9 @@
 
 #include "client/net/peer/game_network.h"
 #include "match/avatar/game_player.h"
+#include "match/hud/in_game_ui.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
-#include "match/hud/in_game_ui.h"
 
 namespace orvane::match {
 namespace {
@@ -33,9 +33,11 @@ void OrvaneGame::InitNetwork() {
   gameMessageSync = std::make_unique<GameMessageSync>();
   gameMessageSync->Initialize(this);
   gameMessageSync->onSyncStateChanged = {this, [this](SyncState, SyncState current) {
-    if (current == SyncState::WaitingMsgLongTime) SendErrorLogToMail(ErrorSendType::NetworkLongTimeWait);
-  }};
-  GameNetwork::Instance().BindRelayMessageEvent({this, &OrvaneGame::OnNetSendMessage}, {this, &OrvaneGame::OnNetRecvMessage});
+                                           if (current == SyncState::WaitingMsgLongTime)
+                                             SendErrorLogToMail(ErrorSendType::NetworkLongTimeWait);
+                                         }};
+  GameNetwork::Instance().BindRelayMessageEvent({this, &OrvaneGame::OnNetSendMessage},
+                                                {this, &OrvaneGame::OnNetRecvMessage});
   GameNetwork::Instance().ResetSendIDCount();
 }
 
@@ -61,19 +63,23 @@ void OrvaneGame::ReleaseNetwork() {
 }
 
 void OrvaneGame::OnNetSendMessage(int32_t senderId, const NetMessagePtr& message) {
-  AddTrackerElementProcessing(ProcessType::SendMessage, message->playerNumber, fmt::format("SenderID:{} Type:{}", senderId, EnumName(message->messageType())));
+  AddTrackerElementProcessing(ProcessType::SendMessage, message->playerNumber,
+                              fmt::format("SenderID:{} Type:{}", senderId, EnumName(message->messageType())));
 }
 
 void OrvaneGame::OnNetRecvMessage(int32_t senderId, const NetMessagePtr& message) {
   if (GamePlayer* sender = FindGamePlayerWithPlayerSlot(senderId)) sender->OnRemotePlayerReconnected();
-  AddTrackerElementProcessing(ProcessType::RecvMessage, message->playerNumber, fmt::format("SendID:{} Type:{} Desc:[{}]", senderId, EnumName(message->messageType()), message->GetDescString()));
+  AddTrackerElementProcessing(
+      ProcessType::RecvMessage, message->playerNumber,
+      fmt::format("SendID:{} Type:{} Desc:[{}]", senderId, EnumName(message->messageType()), message->GetDescString()));
   gameMessageSync->ReceiveMessage(message);
 }
 
 void OrvaneGame::OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_PLAYER& notice) {
   GamePlayer* seat = FindGamePlayerWithGUID(notice.playGuid);
   AddTrackerElementProcessing(ProcessType::DisconnectRoomPlayer, seat);
-  if (IsAgainstPerson() && seat && !seat->isLocalPlayer) seat->OnRemotePlayerDisconnected(notice.expireDelay / kMillisecondsPerSecond);
+  if (IsAgainstPerson() && seat && !seat->isLocalPlayer)
+    seat->OnRemotePlayerDisconnected(notice.expireDelay / kMillisecondsPerSecond);
 }
 
 void OrvaneGame::OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& notice) {
@@ -119,11 +125,13 @@ void OrvaneGame::OnReconnectedRelayNetwork() {
   IsDisconnectedRelayNetwork = false;
 }
 
-void OrvaneGame::AddTrackerElementProcessing(ProcessType processType, const GamePlayer* processPlayer, std::string_view additionalDesc) {
+void OrvaneGame::AddTrackerElementProcessing(ProcessType processType, const GamePlayer* processPlayer,
+                                             std::string_view additionalDesc) {
   AddTrackerElementProcessing(processType, processPlayer ? processPlayer->PlayerNumber() : 0, additionalDesc);
 }
 
-void OrvaneGame::AddTrackerElementProcessing(ProcessType processType, uint32_t processPlayerNumber, std::string_view additionalDesc) {
+void OrvaneGame::AddTrackerElementProcessing(ProcessType processType, uint32_t processPlayerNumber,
+                                             std::string_view additionalDesc) {
   behaviourTracker().AddTrackerElement_Processing(processType, processPlayerNumber, additionalDesc);
 }
 

@@ -21,7 +21,8 @@ using HeroCheckTiming = QuestInfoTable::HeroCheckTiming;
 void CountKillingSkill(uint32_t heroID, const GamePlayer& dead) {
   for (const rules::AppliedSkillPtr& skill : dead.appliedSkillListInDead) {
     if (skill->targetPlayerNumber != dead.PlayerNumber()) continue;
-    const auto* mission = Tables().questinfoTable().CheckHeroQuestSkill(heroID, true, HeroCheckTiming::OnEnemyDead, QuestFactsOf(*skill));
+    const auto* mission =
+        Tables().questinfoTable().CheckHeroQuestSkill(heroID, true, HeroCheckTiming::OnEnemyDead, QuestFactsOf(*skill));
     if (mission) return CountHeroMission(mission);
   }
 }
@@ -33,16 +34,19 @@ void CountCircumstancesOfKill(const GamePlayer& killer, const GamePlayer& dead) 
   const auto now = static_cast<uint32_t>(killer.game->BehaviourCount);
 
   for (const auto& effect : dead.player->playerStatusEffectController.statusEffectsList()) {
-    CountHeroMission(quests.CheckHeroQuestStatusEffect(heroID, false, HeroCheckTiming::OnEnemyDead, effect->ID(), effect->CreatedBehaviourCount < now));
+    CountHeroMission(quests.CheckHeroQuestStatusEffect(heroID, false, HeroCheckTiming::OnEnemyDead, effect->ID(),
+                                                       effect->CreatedBehaviourCount < now));
   }
   std::set<uint32_t> stuffIDs;
   for (const auto& stuff : killer.game->ruleManagerData->mapData().FindBlockStuffElementsWithPlayer(*killer.player)) {
     if (stuff->createdBehaviourCount < now) stuffIDs.insert(stuff->ID());
   }
   for (const uint32_t id : stuffIDs) {
-    CountHeroMission(quests.CheckHeroQuest({heroID, QuestInfoTable::HeroCheckCode::Stuff, false, HeroCheckTiming::OnEnemyDead, id}));
+    CountHeroMission(
+        quests.CheckHeroQuest({heroID, QuestInfoTable::HeroCheckCode::Stuff, false, HeroCheckTiming::OnEnemyDead, id}));
   }
-  if (dead.IsInPrison()) CountHeroMission(quests.CheckHeroQuestStatusEffect(heroID, false, HeroCheckTiming::OnEnemyDeadInJail, 0));
+  if (dead.IsInPrison())
+    CountHeroMission(quests.CheckHeroQuestStatusEffect(heroID, false, HeroCheckTiming::OnEnemyDeadInJail, 0));
 }
 
 }  // namespace
@@ -59,7 +63,8 @@ void OrvaneGame::OnPostPlayerDead(uint32_t deadPlayerNumber) {
   data.endState.enemyPrison = local->GetEnemyPlayer()->player->IsInPrison();
 
   if (dead == local) {
-    data.deathLog.deadPlayerGuid = IsAgainstPerson() ? GameServer().networkRequester().RelayGuid : MainController::Instance().roomInfo.PlayGUID;
+    data.deathLog.deadPlayerGuid =
+        IsAgainstPerson() ? GameServer().networkRequester().RelayGuid : MainController::Instance().roomInfo.PlayGUID;
     return;
   }
   if (local->player->cardHand.totalOwnCardCount() == 0) data.specialState.emptyHand = true;
@@ -72,7 +77,8 @@ void OrvaneGame::CheckAndAddHeroQuestSkill(const rules::DirectAttackResultPtr& d
 }
 
 void OrvaneGame::CheckAndAddHeroQuestSkill(const rules::BehaviourResultPtr& behaviourResult) {
-  if (behaviourResult && behaviourResult->skillResult) CheckAndAddHeroQuestSkill(behaviourResult->skillResult->appliedSkillInfoList);
+  if (behaviourResult && behaviourResult->skillResult)
+    CheckAndAddHeroQuestSkill(behaviourResult->skillResult->appliedSkillInfoList);
 }
 
 void OrvaneGame::CheckAndAddHeroQuestSkill(const rules::AppliedSkillList& appliedSkills) {
@@ -80,7 +86,8 @@ void OrvaneGame::CheckAndAddHeroQuestSkill(const rules::AppliedSkillList& applie
   for (const rules::AppliedSkillPtr& skill : appliedSkills) {
     if (skill->casterPlayerNumber != local->PlayerNumber()) continue;
     const tables::SkillQuestFacts facts = QuestFactsOf(*skill);
-    for (const auto* mission : Tables().questinfoTable().CheckHeroQuestSkills(local->characterID(), true, HeroCheckTiming::OnActive, facts)) {
+    for (const auto* mission :
+         Tables().questinfoTable().CheckHeroQuestSkills(local->characterID(), true, HeroCheckTiming::OnActive, facts)) {
       if (mission->missionCountType == QuestInfoTable::HeroMissionCountType::None) continue;
       CountHeroMission(mission, QuestInfoTable::CalculateHeroQuestSkillCount(mission, facts));
     }
@@ -90,7 +97,9 @@ void OrvaneGame::CheckAndAddHeroQuestSkill(const rules::AppliedSkillList& applie
 void OrvaneGame::ProcessQuestForModifySkillLevel(const GamePlayer* gamePlayer) {
   if (!gamePlayer->isLocalPlayer) return;
   const auto& skills = gamePlayer->player->playerSkill.skills();
-  const auto level = [&](size_t index) { return static_cast<uint8_t>(index < skills.size() ? skills[index].currentLevel : 0); };
+  const auto level = [&](size_t index) {
+    return static_cast<uint8_t>(index < skills.size() ? skills[index].currentLevel : 0);
+  };
   protocol::PLAY_ENDSTATE& endState = ClientData::Instance().endState;
   endState.SkillLevel1 = level(0);
   endState.SkillLevel2 = level(1);

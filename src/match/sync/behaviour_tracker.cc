@@ -22,7 +22,8 @@ BehaviourTracker::BehaviourTracker(int32_t numMaxElements)
 void BehaviourTracker::AddTrackerElement_Start() { AddTrackerElement("[Start] Behaviour Tracker Start -------"); }
 
 void BehaviourTracker::AddTrackerElement_ChangeTurn(uint32_t turnCount, uint32_t behaviourCount, uint32_t turnPN) {
-  AddTrackerElement(fmt::format("## ChangeTurn => TurnCount/BehaviourCount:{}/{} TurnPN:{}", turnCount, behaviourCount, turnPN));
+  AddTrackerElement(
+      fmt::format("## ChangeTurn => TurnCount/BehaviourCount:{}/{} TurnPN:{}", turnCount, behaviourCount, turnPN));
 }
 
 void BehaviourTracker::AddTrackerElement_StateEnter(GameStateType stateType) {
@@ -34,11 +35,14 @@ void BehaviourTracker::AddTrackerElement_StateExit(GameStateType stateType) {
 }
 
 void BehaviourTracker::AddTrackerElement_EventProcessorStart(EventType eventType, uint32_t processorMainPN) {
-  AddTrackerElement(fmt::format("@@ EventProcessorStart => eventType:{} processPN:{}", EnumName(eventType), processorMainPN));
+  AddTrackerElement(
+      fmt::format("@@ EventProcessorStart => eventType:{} processPN:{}", EnumName(eventType), processorMainPN));
 }
 
-void BehaviourTracker::AddTrackerElement_Processing(ProcessType processType, uint32_t processPN, std::string_view additionalDesc) {
-  AddTrackerElement(fmt::format("@ Processing => [{}] PN:{}{}{}", EnumName(processType), processPN, additionalDesc.empty() ? "" : " Desc:", additionalDesc));
+void BehaviourTracker::AddTrackerElement_Processing(ProcessType processType, uint32_t processPN,
+                                                    std::string_view additionalDesc) {
+  AddTrackerElement(fmt::format("@ Processing => [{}] PN:{}{}{}", EnumName(processType), processPN,
+                                additionalDesc.empty() ? "" : " Desc:", additionalDesc));
 }
 
 void BehaviourTracker::AddTrackerElement_Error(ErrorType errorType, uint32_t processPN, std::string_view desc) {

@@ -35,7 +35,8 @@ void GameMessageSync::Reset() {
   m_syncState = SyncState::Idle;
 }
 
-void GameMessageSync::Register(MessageType messageType, uint32_t playerNumber, int32_t behaviourCount, const MsgHandler& handler) {
+void GameMessageSync::Register(MessageType messageType, uint32_t playerNumber, int32_t behaviourCount,
+                               const MsgHandler& handler) {
   if (m_syncState == SyncState::Idle) {
     m_waitingTime = 0;
     ChangeSyncState(SyncState::WaitingMsg);
@@ -45,7 +46,8 @@ void GameMessageSync::Register(MessageType messageType, uint32_t playerNumber, i
 
   const std::vector<NetMessagePtr> held = sync.listRecvMsg;
   Track(ProcessType::AddMessageSync, playerNumber,
-        fmt::format("{} CheckMsgCount:{} AlreadyRecvMsgCount:{}", EnumName(messageType), handler.checkMsgCount, held.size()));
+        fmt::format("{} CheckMsgCount:{} AlreadyRecvMsgCount:{}", EnumName(messageType), handler.checkMsgCount,
+                    held.size()));
   for (const NetMessagePtr& message : held) handler.onReceived(*message, Count(held));
   ProcessMessageSync(behaviourCount);
 }
@@ -95,7 +97,8 @@ void GameMessageSync::RegisterEmotionHandler(uint32_t teamNum, uint32_t playerNu
   m_emotionHandler.emplace(GetUniqueId(teamNum, playerNum), std::move(onEmotion));
 }
 
-void GameMessageSync::RegisterChatMsgHandler(uint32_t teamNum, uint32_t playerNum, Callback<void(const std::string&)> onChatReceived) {
+void GameMessageSync::RegisterChatMsgHandler(uint32_t teamNum, uint32_t playerNum,
+                                             Callback<void(const std::string&)> onChatReceived) {
   m_chatMsgHandler.emplace(GetUniqueId(teamNum, playerNum), std::move(onChatReceived));
 }
 
@@ -112,12 +115,15 @@ bool GameMessageSync::HasRemainMessageSyncForSurrender(uint32_t playerNumber, in
 
 bool GameMessageSync::HasRemainMessageSyncWithTypes(MessageType messageType, int32_t behaviourCount) const {
   const auto found = m_syncDataDic.find(behaviourCount);
-  return found != m_syncDataDic.end() && FindIf(found->second, [&](const MsgSync& sync) { return sync.msgType == messageType; });
+  return found != m_syncDataDic.end() &&
+         FindIf(found->second, [&](const MsgSync& sync) { return sync.msgType == messageType; });
 }
 
-GameMessageSync::MsgSync& GameMessageSync::FindOrAdd(MessageType messageType, uint32_t playerNumber, int32_t behaviourCount) {
+GameMessageSync::MsgSync& GameMessageSync::FindOrAdd(MessageType messageType, uint32_t playerNumber,
+                                                     int32_t behaviourCount) {
   std::vector<MsgSync>& syncs = m_syncDataDic[behaviourCount];
-  MsgSync* found = FindIf(syncs, [&](const MsgSync& sync) { return sync.msgType == messageType && sync.playerNumber == playerNumber; });
+  MsgSync* found = FindIf(
+      syncs, [&](const MsgSync& sync) { return sync.msgType == messageType && sync.playerNumber == playerNumber; });
   return found ? *found : syncs.emplace_back(MsgSync{messageType, playerNumber});
 }
 

@@ -26,14 +26,16 @@ void IngameReadyAndStartProcess::ReadyGame() {
   m_game->gameMessageSync->RegisterMessageSync<ReadyGameMsg>(
       MessageType::ReadyGame, 0, 0, {this, &IngameReadyAndStartProcess::OnCompleteReadyGame},
       {this, &IngameReadyAndStartProcess::OnReceiveReadyGameMsg}, clients);
-  GameMessageSender::ReadyGame(m_game->GetLocalPlayer()->PlayerSlot, m_game->mapID(), m_game->randomSeed, m_game->GetCurrentRandomCount());
+  GameMessageSender::ReadyGame(m_game->GetLocalPlayer()->PlayerSlot, m_game->mapID(), m_game->randomSeed,
+                               m_game->GetCurrentRandomCount());
 }
 
 void IngameReadyAndStartProcess::OnReceiveReadyGameMsg(const ReadyGameMsg& message, int32_t /*count*/) {
   GamePlayer* seat = m_game->FindGamePlayerWithPlayerSlot(message.playerSlot);
   m_game->AddTrackerElementProcessing(
       ProcessType::ReadyGame, seat,
-      fmt::format("OnReceiveReadyGameMsg -> playerSlot:{} mapID:{} randomSeed:{} randomCount:{}", message.playerSlot, message.mapID, message.randomSeed, message.curRandomCount));
+      fmt::format("OnReceiveReadyGameMsg -> playerSlot:{} mapID:{} randomSeed:{} randomCount:{}", message.playerSlot,
+                  message.mapID, message.randomSeed, message.curRandomCount));
   if (!seat) return;
 
   seat->ReportRandomCount(message.curRandomCount);

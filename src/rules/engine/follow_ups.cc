@@ -19,20 +19,33 @@ namespace {
 /// Who may have to settle an arrival after a card, and in what manner.
 class CardArrivals {
  public:
-  CardArrivals(const UsePlayerCardResponseEvent& response, const IGameData& game) : m_response(response), m_game(game) {}
+  CardArrivals(const UsePlayerCardResponseEvent& response, const IGameData& game)
+      : m_response(response), m_game(game) {}
 
   Arrivals List() const {
     using enum tables::CardAction;
     const bool didAct = m_response.specialArg != nullptr;
     switch (m_response.cardUseData->tableData()->action) {
-      case Return: case MiniPortal: case MovePortal: case ShadowMove: case BrokenPortal: case BrokenJail: case SelfJail: case ChaseAttack: case MoveOut:
-        return If(didAct, User());
-      case EnergyPortal: case WindShoesActive: case PrisonTraining: case MagicMove: case CharityTrip:
-        return {User()};
+      case Return:
+      case MiniPortal:
+      case MovePortal:
+      case ShadowMove:
+      case BrokenPortal:
+      case BrokenJail:
+      case SelfJail:
+      case ChaseAttack:
+      case MoveOut: return If(didAct, User());
+      case EnergyPortal:
+      case WindShoesActive:
+      case PrisonTraining:
+      case MagicMove:
+      case CharityTrip: return {User()};
       case ChaseHunt: return If(didAct, User(PrevStateOption::MonsterAlwaysWinFromCard));
-      case Swap: case RussianRoulette: return {Enemy(), User()};
+      case Swap:
+      case RussianRoulette: return {Enemy(), User()};
       case Jail: return If(didAct, Target(ForceMoveType::ForceMoveByCard));
-      case MovedBlock: case ElfinStorm: return {Target(ForceMoveType::ForceMoveBySkill)};
+      case MovedBlock:
+      case ElfinStorm: return {Target(ForceMoveType::ForceMoveBySkill)};
       case ChainSickle: return If(DidMove() && TargetLives(), Target(ForceMoveType::ForceMoveBySkill));
       case SuddenCheck: return If(DidMove(), Target(ForceMoveType::ForceMoveByCard));
       case IncompleteMove: return If(DidMove() && TargetLives(), Target(ForceMoveType::ForceMoveByCard));
@@ -48,9 +61,15 @@ class CardArrivals {
   static bool IsMade(const TeleportResultPtr& teleport) { return teleport && teleport->destBlockNum != 0; }
   static bool IsFreed(const EscapePrisonDataPtr& escape) { return escape && escape->isEscaped(); }
 
-  Arrival User(PrevStateOption option = PrevStateOption::None) const { return {m_response.playerNumber, ForceMoveType::NoForceMove, option}; }
-  Arrival Target(ForceMoveType force, PrevStateOption option = PrevStateOption::None) const { return {m_response.targetPlayerNumber, force, option}; }
-  Arrival Enemy() const { return {m_game.FindEnemyPlayer(m_response.playerNumber)->PlayerNumber, ForceMoveType::ForceMoveByCard}; }
+  Arrival User(PrevStateOption option = PrevStateOption::None) const {
+    return {m_response.playerNumber, ForceMoveType::NoForceMove, option};
+  }
+  Arrival Target(ForceMoveType force, PrevStateOption option = PrevStateOption::None) const {
+    return {m_response.targetPlayerNumber, force, option};
+  }
+  Arrival Enemy() const {
+    return {m_game.FindEnemyPlayer(m_response.playerNumber)->PlayerNumber, ForceMoveType::ForceMoveByCard};
+  }
 
   bool TargetLives() const {
     const Player* target = m_game.FindPlayer(m_response.targetPlayerNumber);
@@ -76,7 +95,8 @@ class CardArrivals {
     const auto blackOut = As<PlayerActionCardSpecialArg_BlackOut>(m_response.specialArg);
     if (!blackOut) return {};
     Arrivals arrivals = If(IsFreed(blackOut->myEscapePrisonData), User(PrevStateOption::PrisonBreaked));
-    if (IsFreed(blackOut->enemyEscapePrisonData)) arrivals.push_back(Target(ForceMoveType::NoForceMove, PrevStateOption::PrisonBreaked));
+    if (IsFreed(blackOut->enemyEscapePrisonData))
+      arrivals.push_back(Target(ForceMoveType::NoForceMove, PrevStateOption::PrisonBreaked));
     return arrivals;
   }
 
@@ -94,7 +114,9 @@ class CardArrivals {
 
 }  // namespace
 
-Arrivals ArrivalsAfterCard(const UsePlayerCardResponseEvent& response, const IGameData& game) { return CardArrivals(response, game).List(); }
+Arrivals ArrivalsAfterCard(const UsePlayerCardResponseEvent& response, const IGameData& game) {
+  return CardArrivals(response, game).List();
+}
 
 Arrivals ArrivalsAfterSkills(const BehaviourResultPtr& result) {
   if (!result || !result->skillResult) return {};
@@ -102,20 +124,25 @@ Arrivals ArrivalsAfterSkills(const BehaviourResultPtr& result) {
   for (const SkillMoveDataPtr& move : result->skillResult->skillMoveDataList) {
     if (!move->HasValidData() || move->casterPlayerNumber == 0) continue;
     const bool movedItself = move->casterPlayerNumber == move->targetPlayerNumber();
-    arrivals.push_back({move->targetPlayerNumber(), movedItself ? ForceMoveType::NoForceMove : ForceMoveType::ForceMoveBySkill, PrevStateOption::DoNotRestTurnInPrison});
+    arrivals.push_back({move->targetPlayerNumber(),
+                        movedItself ? ForceMoveType::NoForceMove : ForceMoveType::ForceMoveBySkill,
+                        PrevStateOption::DoNotRestTurnInPrison});
   }
   return arrivals;
 }
 
 Arrivals ArrivalsAfterAttack(const DirectAttackResultPtr& attack) {
   if (!attack) return {};
-  if (attack->attackResultType != DirectAttackResultType::AttackFailedWithCard) return ArrivalsAfterSkills(attack->behaviourResult);
-  const auto counter = As<CardUseDataSpecialArg_CounterBeforeAttack>(attack->defenserCardUseDataBeforeAttack->specialArg);
+  if (attack->attackResultType != DirectAttackResultType::AttackFailedWithCard)
+    return ArrivalsAfterSkills(attack->behaviourResult);
+  const auto counter =
+      As<CardUseDataSpecialArg_CounterBeforeAttack>(attack->defenserCardUseDataBeforeAttack->specialArg);
   return ArrivalsAfterAttack(counter->directAttackResult);
 }
 
 Arrivals ArrivalsAfterMagic(const MagicSpecialArgPtr& outcome) {
-  if (As<MagicSpecialArg_StartingPoint>(outcome)) return {{outcome->targetPlayerNumber, ForceMoveType::ForceMoveByCard}, {outcome->magicUserNumber}};
+  if (As<MagicSpecialArg_StartingPoint>(outcome))
+    return {{outcome->targetPlayerNumber, ForceMoveType::ForceMoveByCard}, {outcome->magicUserNumber}};
   const auto teleport = As<MagicSpecialArg_Teleport>(outcome);
   if (!teleport || !teleport->teleportResult) return {};
   const bool isForced = outcome->magicData->magic == tables::MagicType::Telekinesis;
@@ -125,7 +152,8 @@ Arrivals ArrivalsAfterMagic(const MagicSpecialArgPtr& outcome) {
 Arrivals ArrivalsAfterObjects(const BlockStuffApplyResultList& results) {
   Arrivals arrivals;
   const auto add = [&](const TeleportResultPtr& teleport, ForceMoveType force) {
-    if (teleport && teleport->teleportPlayer->IsAlive()) arrivals.push_back({teleport->teleportPlayer->PlayerNumber, force});
+    if (teleport && teleport->teleportPlayer->IsAlive())
+      arrivals.push_back({teleport->teleportPlayer->PlayerNumber, force});
   };
   for (const BlockStuffApplyResultPtr& result : results) {
     const auto recall = As<BlockStuffApplyArg_CubeOwnerBasicBlockEffect>(result->applyArg);
@@ -151,15 +179,20 @@ Arrivals ArrivalsAfterBlock(const BlockEffectResponseEvent& response) {
   if (!response.specialArg) return ArrivalsAfterSkills(response.behaviourResult);
   switch (response.specialArg->blockType) {
     case tables::BlockType::Basic: return ArrivalsAfterObjects(response.blockStuffApplyResults);
-    case tables::BlockType::Portal: return {{response.playerNumber, response.forceMoveType, PrevStateOption::PortalBlockUsed}};
-    case tables::BlockType::Attack: return ArrivalsAfterAttack(response.GetDirectAttackSpecialArg()->directAttackResult);
-    case tables::BlockType::MagicCircle: return ArrivalsAfterMagic(As<PlayerBlockEffectSpecialArg_Magic>(response.specialArg)->magicSpecialArg);
+    case tables::BlockType::Portal:
+      return {{response.playerNumber, response.forceMoveType, PrevStateOption::PortalBlockUsed}};
+    case tables::BlockType::Attack:
+      return ArrivalsAfterAttack(response.GetDirectAttackSpecialArg()->directAttackResult);
+    case tables::BlockType::MagicCircle:
+      return ArrivalsAfterMagic(As<PlayerBlockEffectSpecialArg_Magic>(response.specialArg)->magicSpecialArg);
     default: return {};
   }
 }
 
 CardOwnFuncApplyResultPtr FindTrainingTeleport(const RollDiceResponseEvent& roll) {
- return FindFirst(roll.cardOwnResultEscapePrisonByDice, [](const CardOwnFuncApplyResult& act) { return act.funcType == CardOwnFuncType::PrisonTraining_Teleport; });
+  return FindFirst(roll.cardOwnResultEscapePrisonByDice, [](const CardOwnFuncApplyResult& act) {
+    return act.funcType == CardOwnFuncType::PrisonTraining_Teleport;
+  });
 }
 
 MoveRequestEvent FirstLegOf(const BeforeMoveResponseEvent& start) {
@@ -191,7 +224,11 @@ MoveRequestEvent LegAfter(const MoveResponseEvent& leg) {
 
 RollDiceMoveDoneElementPtr SummaryOfMove(const MoveResponseEvent& lastLeg) {
   return std::make_shared<RollDiceMoveDoneElement>(RollDiceMoveDoneElement{
-      .didMovePassEnemy = lastLeg.didMovePassEnemy, .passedBlockNumbers = lastLeg.passedBlockNumbers, .startBlockNumber = lastLeg.firstMoveStartBlockNum, .destBlockNumber = lastLeg.finalDestBlockNum, .totalMoveCount = lastLeg.totalMoveCount,
+      .didMovePassEnemy = lastLeg.didMovePassEnemy,
+      .passedBlockNumbers = lastLeg.passedBlockNumbers,
+      .startBlockNumber = lastLeg.firstMoveStartBlockNum,
+      .destBlockNumber = lastLeg.finalDestBlockNum,
+      .totalMoveCount = lastLeg.totalMoveCount,
   });
 }
 

@@ -12,7 +12,8 @@ namespace orvane::rules {
 namespace {
 
 uint32_t RandomDieCardID(const tables::DataTable& tables) {
-  const auto* card = FindIf(tables.actionCardDataTable().records_ActionCardData, [](const tables::ActionCardData& row) { return row.nameAlias == "DiceCardRandom"; });
+  const auto* card = FindIf(tables.actionCardDataTable().records_ActionCardData,
+                            [](const tables::ActionCardData& row) { return row.nameAlias == "DiceCardRandom"; });
   return card ? card->id : 0;
 }
 
@@ -35,14 +36,17 @@ AccountOwnData MakeAccountOwnData(const tables::DataTable& tables, const SeatLoa
   return account;
 }
 
-Player* SeatPlayer(RuleManager& game, uint32_t playerNumber, const SeatLoadout& loadout, const TutorialInGameCharacterData* tutorialData) {
+Player* SeatPlayer(RuleManager& game, uint32_t playerNumber, const SeatLoadout& loadout,
+                   const TutorialInGameCharacterData* tutorialData) {
   const tables::DataTable& tables = game.Tables();
   const tables::CharacterSkinTable& skins = tables.characterSkinTable();
   const tables::CharacterInfo* hero = tables.characterInfoTable().FindPlayerCharacterInfo(loadout.heroID);
-  const tables::CharacterSkin* skin = loadout.skinID != 0 ? skins.FindCharacterSkin(loadout.skinID) : skins.FindDefaultCharacterSkin(loadout.heroID);
+  const tables::CharacterSkin* skin =
+      loadout.skinID != 0 ? skins.FindCharacterSkin(loadout.skinID) : skins.FindDefaultCharacterSkin(loadout.heroID);
   const tables::BaseInfo* fort = tables.baseInfoTable().FindBaseInfo(loadout.fortID);
   if (!hero || !skin || !fort) return nullptr;
-  return game.AppendPlayer(playerNumber, playerNumber, fort->skill1, MakeAccountOwnData(tables, loadout), *hero, *skin, tutorialData);
+  return game.AppendPlayer(playerNumber, playerNumber, fort->skill1, MakeAccountOwnData(tables, loadout), *hero, *skin,
+                           tutorialData);
 }
 
 }  // namespace orvane::rules

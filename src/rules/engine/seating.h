@@ -23,6 +23,7 @@ struct SeatLoadout {
 /// An upgrade row that the tables lack stays null, and the seat is then refused.
 AccountOwnData MakeAccountOwnData(const tables::DataTable& tables, const SeatLoadout& loadout);
 /// Null, with nobody seated, when the tables lack a row that the loadout names.
-Player* SeatPlayer(RuleManager& game, uint32_t playerNumber, const SeatLoadout& loadout, const TutorialInGameCharacterData* tutorialData = nullptr);
+Player* SeatPlayer(RuleManager& game, uint32_t playerNumber, const SeatLoadout& loadout,
+                   const TutorialInGameCharacterData* tutorialData = nullptr);
 
 }  // namespace orvane::rules

@@ -26,7 +26,8 @@ TutorialInGameData::TutorialInGameData(const tables::DataTable& tables, const ta
     : tutorialTable(tutorialTable),
       myCharacterData(TutorialHero(tables, tables::QuestInfoTable::DataType::NEWBI)),
       aiCharacterData(TutorialHero(tables, tables::QuestInfoTable::DataType::AI)) {
-  for (const tables::TutorialBlock& row : tutorialTable.records_TutorialBlock) mapBlockPropertyIDs[row.blockID] = row.blockPropID;
+  for (const tables::TutorialBlock& row : tutorialTable.records_TutorialBlock)
+    mapBlockPropertyIDs[row.blockID] = row.blockPropID;
 }
 
 const tables::TutorialFlow* TutorialInGameData::FindFlowDataWithBehaviourCount(uint32_t behaviourCount) const {

@@ -13,12 +13,14 @@ namespace {
 /// Mishaps are planned for one of so many first turns, which not every match lasts.
 constexpr int kTurnsOfLongMatch = 40;
 constexpr int kVanishingPercent = 25;
-constexpr LinkQuality kBadLine{.minDelaySeconds = 0.02, .maxDelaySeconds = 0.3, .stallChance = 0.02, .dropChance = 0.01};
+constexpr LinkQuality kBadLine{
+    .minDelaySeconds = 0.02, .maxDelaySeconds = 0.3, .stallChance = 0.02, .dropChance = 0.01};
 
 std::string DescribeRules(const rules::IGameData& game) {
   std::string text = std::to_string(game.GetRandomCount());
   for (const rules::Player* player : game.players()) {
-    text += fmt::format(" {} {} {} {} {} {}", player->HP.Value(), player->AP.Value(), player->MP.Value(), player->Coin, player->BlockNumber, player->cardHand.GetCardLog());
+    text += fmt::format(" {} {} {} {} {} {}", player->HP.Value(), player->AP.Value(), player->MP.Value(), player->Coin,
+                        player->BlockNumber, player->cardHand.GetCardLog());
   }
   for (const rules::BlockInfo& block : game.mapData().blockList) {
     text += fmt::format(" {}:{}", block.blockProp ? block.blockProp->id : 0, block.blockStuffElements().size());
@@ -61,14 +63,17 @@ bool OnlineMatch::PlayToEnd() {
   return PlayUntil([this] { return std::ranges::none_of(m_sides, IsPlaying); });
 }
 
-bool OnlineMatch::IsDawdlingIn(const PlayedMatch& side) const { return side.game() && side.game()->BehaviourCount == m_dawdledTurn; }
+bool OnlineMatch::IsDawdlingIn(const PlayedMatch& side) const {
+  return side.game() && side.game()->BehaviourCount == m_dawdledTurn;
+}
 
 void OnlineMatch::NoteTurnEnds() {
   for (size_t index = 0; index < m_sides.size(); ++index) {
     const match::OrvaneGame* game = m_sides[index].game();
     const match::GamePlayer* seat = game ? game->CurrentTurnPlayer.Get() : nullptr;
     if (!seat || seat->behaviourState() != match::PlayerBehaviourState::WaitTurnEnd) continue;
-    if (!m_turnEnds[index].contains(game->BehaviourCount)) m_turnEnds[index][game->BehaviourCount] = DescribeRules(*game->ruleManagerData);
+    if (!m_turnEnds[index].contains(game->BehaviourCount))
+      m_turnEnds[index][game->BehaviourCount] = DescribeRules(*game->ruleManagerData);
   }
 }
 

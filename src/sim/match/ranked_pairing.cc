@@ -21,11 +21,13 @@ template <class Reply>
 class PendingReply {
  public:
   explicit PendingReply(const auto& request) {
-    request(ResponseHandler<Reply>(kNoOwner, [response = m_response](const Response<Reply>& answer) { *response = answer; }));
+    request(ResponseHandler<Reply>(kNoOwner,
+                                   [response = m_response](const Response<Reply>& answer) { *response = answer; }));
   }
 
   Reply Await(World& world) const {
-    if (!world.RunUntil([&] { return m_response->has_value(); }) || !(*m_response)->ok()) throw std::runtime_error("Ranked matching failed");
+    if (!world.RunUntil([&] { return m_response->has_value(); }) || !(*m_response)->ok())
+      throw std::runtime_error("Ranked matching failed");
     return (*m_response)->reply;
   }
 
@@ -41,7 +43,8 @@ Reply Exchange(World& world, const auto& request) {
 /// The reply comes when an opponent has been found.
 PendingReply<NoFields> JoinQueue(World& world, Client& client) {
   const auto in = client.Enter();
-  const auto server = Exchange<protocol::SC_ARENA_MATCH_REGISTER>(world, [](auto reply) { GameServer().RequestArenaMatchRegister({}, reply); });
+  const auto server = Exchange<protocol::SC_ARENA_MATCH_REGISTER>(
+      world, [](auto reply) { GameServer().RequestArenaMatchRegister({}, reply); });
   MatchNetwork& matching = NetworkManager::Instance().MatchNetworkInit();
   matching.Initialize(server, MatchSceneType::RandomMatch, nullptr, nullptr);
 
@@ -54,7 +57,8 @@ PendingReply<NoFields> JoinQueue(World& world, Client& client) {
   Exchange<NoFields>(world, [&](auto reply) { matching.RequestMatchEnterGame(reply); });
 
   const auto ready = Exchange<protocol::SC_ARENA_MATCH_READY>(world, [](auto reply) {
-    GameServer().RequestArenaMatchReady({MatchType::VS, MyAccount().characterID, MyAccount().baseID, MyAccount().skinId}, reply);
+    GameServer().RequestArenaMatchReady(
+        {MatchType::VS, MyAccount().characterID, MyAccount().baseID, MyAccount().skinId}, reply);
   });
   return PendingReply<NoFields>([&](auto reply) { matching.RequestMatchReady(ready.playGuid, reply); });
 }
@@ -80,11 +84,14 @@ void FillRankedRoom(const protocol::SC_ARENA_MATCH_START& start, RelayNetwork& r
 void StartRankedMatch(World& world, Client& client) {
   const auto in = client.Enter();
   MatchNetwork& matching = *NetworkManager::matchNetworkInstance();
-  const auto game = Exchange<protocol::SC_START_GAME>(world, [&](auto reply) { matching.RequestMatchStartGame(reply); });
-  protocol::CS_ARENA_MATCH_START request{MatchType::VS, MyAccount().characterID, MyAccount().baseID, MyAccount().skinId, 0, 0, {}};
+  const auto game =
+      Exchange<protocol::SC_START_GAME>(world, [&](auto reply) { matching.RequestMatchStartGame(reply); });
+  protocol::CS_ARENA_MATCH_START request{
+      MatchType::VS, MyAccount().characterID, MyAccount().baseID, MyAccount().skinId, 0, 0, {}};
   for (const auto& [code, member] : matching.joinRoomMember()) request.roomMembers.push_back(member);
   NetworkManager::Instance().MatchNetworkReset();
-  const auto start = Exchange<protocol::SC_ARENA_MATCH_START>(world, [&](auto reply) { GameServer().RequestArenaMatchStart(request, reply); });
+  const auto start = Exchange<protocol::SC_ARENA_MATCH_START>(
+      world, [&](auto reply) { GameServer().RequestArenaMatchStart(request, reply); });
 
   RelayNetwork& relay = NetworkManager::Instance().RelayNetworkInit();
   relay.Initialize(game.relayServerAddr, game.relayServerName);

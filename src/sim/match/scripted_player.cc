@@ -42,7 +42,8 @@ bool ScriptedPlayer::Shop() {
 }
 
 bool ScriptedPlayer::PickBlock(const match::OrvaneGame& game) {
-  const match::GameBlock* block = m_random.OneOf(game.mapLoader->FindBlocksWithPredicate(&match::GameBlock::isSelectable));
+  const match::GameBlock* block =
+      m_random.OneOf(game.mapLoader->FindBlocksWithPredicate(&match::GameBlock::isSelectable));
   return block && Tap(block);
 }
 

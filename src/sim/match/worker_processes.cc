@@ -38,7 +38,8 @@ pid_t StartWorker(const Worker& worker, const std::function<std::string(int)>& w
 
 }  // namespace
 
-std::vector<std::optional<std::string>> RunInProcesses(int count, int jobs, const std::function<std::string(int)>& work) {
+std::vector<std::optional<std::string>> RunInProcesses(int count, int jobs,
+                                                       const std::function<std::string(int)>& work) {
   std::vector<std::optional<std::string>> answers(static_cast<size_t>(count));
   std::map<pid_t, Worker> running;
   for (int next = 0; next < count || !running.empty();) {
@@ -50,7 +51,8 @@ std::vector<std::optional<std::string>> RunInProcesses(int count, int jobs, cons
     }
     int status = 0;
     const auto ended = running.extract(wait(&status));
-    if (ended && status == 0) answers[static_cast<size_t>(ended.mapped().index)] = ReadAnswer(ended.mapped().answer.get());
+    if (ended && status == 0)
+      answers[static_cast<size_t>(ended.mapped().index)] = ReadAnswer(ended.mapped().answer.get());
   }
   return answers;
 }

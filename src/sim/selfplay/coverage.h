@@ -36,7 +36,9 @@ class Coverage {
   template <class Kind>
   void ListUnreached(std::vector<std::string>& names, std::string_view prefix, auto hasEffect) const;
 
-  std::tuple<Seen<tables::CardAction>, Seen<tables::SkillJob>, Seen<tables::StatusJob>, Seen<tables::MagicType>, Seen<tables::FortJob>, Seen<tables::BlockStuffDataTable::ActionType>> m_seen;
+  std::tuple<Seen<tables::CardAction>, Seen<tables::SkillJob>, Seen<tables::StatusJob>, Seen<tables::MagicType>,
+             Seen<tables::FortJob>, Seen<tables::BlockStuffDataTable::ActionType>>
+      m_seen;
 };
 
 }  // namespace orvane::selfplay

@@ -70,16 +70,20 @@ void MatchDriver::FinishAction(TurnSkipType skip) {
   request.turnSkipType = skip;
   const auto done = Ask(request);
   if (done->contAttackCardUseData) {
-    if (const auto again = As<CardUseDataSpecialArg_ContinuousAttack>(done->contAttackCardUseData->specialArg)) Enqueue(ArrivalsAfterAttack(again->directAttackResult));
+    if (const auto again = As<CardUseDataSpecialArg_ContinuousAttack>(done->contAttackCardUseData->specialArg))
+      Enqueue(ArrivalsAfterAttack(again->directAttackResult));
   }
-  for (const auto& skills : {done->myBehaviorDoneBR, done->enemyBehaviourDoneBR, done->myActionDoneBR}) Enqueue(ArrivalsAfterSkills(skills));
+  for (const auto& skills : {done->myBehaviorDoneBR, done->enemyBehaviourDoneBR, done->myActionDoneBR})
+    Enqueue(ArrivalsAfterSkills(skills));
 }
 
 void MatchDriver::EndTurn(TurnSkipType skip) {
   auto request = From<TurnEndRequestEvent>(TurnPlayer());
   request.turnSkipType = skip;
   const auto end = Ask(request);
-  for (const auto& skills : {end->behaviourResult, end->enemyBehaviourResult, end->behaviourResultAfterSE, end->enemyBehaviourResultAfterSE, end->behaviourResultPost, end->enemyBehaviourResultPost}) {
+  for (const auto& skills :
+       {end->behaviourResult, end->enemyBehaviourResult, end->behaviourResultAfterSE, end->enemyBehaviourResultAfterSE,
+        end->behaviourResultPost, end->enemyBehaviourResultPost}) {
     Enqueue(ArrivalsAfterSkills(skills));
   }
 }
@@ -105,7 +109,8 @@ void MatchDriver::PlayCard(const PlayerCardData& card, bool playsItself) {
 void MatchDriver::ChooseForCard(const UsePlayerCardResponseEvent& played) {
   const tables::ActionCardData& card = *played.cardUseData->tableData();
   Player& user = TurnPlayer();
-  if (const auto drawn = As<PlayerActionCardSpecialArg_RandomMagic>(played.specialArg)) return CastFromCard(drawn->magicID);
+  if (const auto drawn = As<PlayerActionCardSpecialArg_RandomMagic>(played.specialArg))
+    return CastFromCard(drawn->magicID);
   switch (card.action) {
     case CardAction::Shop: return ShopWithCard(DealCardSourceType::Card);
     case CardAction::HighShop: return ShopWithCard(DealCardSourceType::CardHigh);
@@ -151,7 +156,8 @@ void MatchDriver::CastFromCard(uint32_t magicID) {
 
 void MatchDriver::FollowMagic(const MagicSpecialArgPtr& outcome) {
   const auto gift = As<MagicSpecialArg_Realization>(outcome);
-  if (gift && gift->rewardID != 0) ClaimPrize(*m_game.FindPlayer(gift->targetPlayerNumber), gift->rewardID, RewardSituation::MagicCard);
+  if (gift && gift->rewardID != 0)
+    ClaimPrize(*m_game.FindPlayer(gift->targetPlayerNumber), gift->rewardID, RewardSituation::MagicCard);
 }
 
 void MatchDriver::TeleportByCard(const tables::ActionCardData& card, Player& moved, bool isOwnTeleport) {
@@ -210,7 +216,8 @@ bool MatchDriver::VisitOwnFort(tables::FortCondition condition) {
   using tables::ConstEnumType;
   Player& owner = TurnPlayer();
   const bool arrives = condition == tables::FortCondition::ArriveBase;
-  const uint32_t rewardID = m_game.Tables().constDataTable().FindConstValueToUint(arrives ? ConstEnumType::REWARD_ID_ARRIVE_BASECAMP : ConstEnumType::REWARD_ID_PASS_BASECAMP);
+  const uint32_t rewardID = m_game.Tables().constDataTable().FindConstValueToUint(
+      arrives ? ConstEnumType::REWARD_ID_ARRIVE_BASECAMP : ConstEnumType::REWARD_ID_PASS_BASECAMP);
   ClaimPrize(owner, rewardID, arrives ? RewardSituation::ArriveBasecamp : RewardSituation::PassBasecamp);
   if (IsOver() || owner.BlockNumber != owner.BasecampBlockId) return false;
 
@@ -218,8 +225,10 @@ bool MatchDriver::VisitOwnFort(tables::FortCondition condition) {
   request.conditionType = condition;
   const BaseSkillElement& fort = owner.playerBaseSkill.element();
   if (const auto shop = fort.ShopTerms(); shop && arrives) {
-    const auto source = fort.jobType() == tables::FortJob::Shop ? DealCardSourceType::BaseSkill : DealCardSourceType::BaseSkillDiceFactory;
-    request.applyArg = std::make_shared<BaseSkillApplyArg>(VisitDealer(owner, source, shop->numCardSlots, shop->discountPercent));
+    const auto source = fort.jobType() == tables::FortJob::Shop ? DealCardSourceType::BaseSkill
+                                                                : DealCardSourceType::BaseSkillDiceFactory;
+    request.applyArg =
+        std::make_shared<BaseSkillApplyArg>(VisitDealer(owner, source, shop->numCardSlots, shop->discountPercent));
   }
   const auto applied = Ask(request);
   if (!arrives || !applied || applied->applyJob() != tables::FortJob::BreezyBastion) return false;
@@ -236,7 +245,8 @@ void MatchDriver::UseBlock(const Arrival& arrival) {
 
   const auto effect = Ask(request);
   Enqueue(ArrivalsAfterCapture(*effect));
-  if (const auto circle = As<PlayerBlockEffectSpecialArg_Magic>(effect->specialArg)) FollowMagic(circle->magicSpecialArg);
+  if (const auto circle = As<PlayerBlockEffectSpecialArg_Magic>(effect->specialArg))
+    FollowMagic(circle->magicSpecialArg);
   if (const auto battle = As<PlayerBlockEffectSpecialArg_Monster>(effect->specialArg)) FollowBattle(*battle, player);
   Enqueue(ArrivalsAfterBlock(*effect));
 }
@@ -259,9 +269,11 @@ void MatchDriver::ChooseForBlock(BlockEffectRequestEvent& request, Player& playe
 void MatchDriver::ChooseForMonster(BlockEffectRequestEvent& request, const Player& player) {
   const AttackDiceNumberInfo& standing = *m_game.playerAttackDiceNumber().diceNumbers();
   request.targetPlayerNumber = player.PlayerNumber;
-  request.monsterBattleStatus = standing.IsMonsterBattleAlwaysWin() ? standing.monsterBattleStatus : MonsterBattleStatus::AlwaysLose;
+  request.monsterBattleStatus =
+      standing.IsMonsterBattleAlwaysWin() ? standing.monsterBattleStatus : MonsterBattleStatus::AlwaysLose;
   const PlayerCardDataList usable = UsableCards(player, CardUsingTiming::MonsterAttack);
-  if (standing.IsMonsterBattleAlwaysWin() || usable.empty() || request.forceMoveType != ForceMoveType::NoForceMove) return;
+  if (standing.IsMonsterBattleAlwaysWin() || usable.empty() || request.forceMoveType != ForceMoveType::NoForceMove)
+    return;
 
   PlayerCardDataPtr card = FindAutomaticHunterCard(player);
   if (!card) card = m_choices.OneOf(usable);
@@ -274,7 +286,8 @@ void MatchDriver::FollowBattle(const PlayerBlockEffectSpecialArg_Monster& battle
   if (IsOver()) return;
   if (battle.isRematchMonster) return UseBlock({player.PlayerNumber});
   if (battle.isMonsterBattleWin) {
-    ClaimPrize(player, battle.monsterInfo->rewardId, RewardSituation::MonsterBattleWin, battle.cardUseData ? battle.cardUseData->usedCardID() : 0);
+    ClaimPrize(player, battle.monsterInfo->rewardId, RewardSituation::MonsterBattleWin,
+               battle.cardUseData ? battle.cardUseData->usedCardID() : 0);
   }
   if (!battle.cardDataAfterAttackMonster) return;
 
@@ -285,7 +298,8 @@ void MatchDriver::FollowBattle(const PlayerBlockEffectSpecialArg_Monster& battle
   Enqueue({{player.PlayerNumber, ForceMoveType::NoForceMove, PrevStateOption::MonsterAlwaysWinFromCard}});
 }
 
-BaseSkillApplyArg MatchDriver::VisitDealer(const Player& buyer, DealCardSourceType source, int slots, int discountPercent) {
+BaseSkillApplyArg MatchDriver::VisitDealer(const Player& buyer, DealCardSourceType source, int slots,
+                                           int discountPercent) {
   auto request = From<DealerSellListRequestEvent>(TurnPlayer());
   request.numActivateCards = slots;
   request.discountPercent = discountPercent;
@@ -309,7 +323,9 @@ void MatchDriver::RaiseSkill(uint32_t slot) {
   Ask(request);
 }
 
-void MatchDriver::RaiseAnySkill() { RaiseSkill(m_choices.OneOf(TurnPlayer().playerSkill.GetSkillSlotNumbersToLevelup())); }
+void MatchDriver::RaiseAnySkill() {
+  RaiseSkill(m_choices.OneOf(TurnPlayer().playerSkill.GetSkillSlotNumbersToLevelup()));
+}
 
 void MatchDriver::SettleClaims() {
   const Referee::Claims claims = m_referee.TakeClaims();

@@ -4,8 +4,8 @@
 
 #include "rules/engine/follow_ups.h"
 #include "rules/events/block_effect_args.h"
-#include "sim/selfplay/random_choices.h"
 #include "rules/player/player.h"
+#include "sim/selfplay/random_choices.h"
 #include "sim/selfplay/referee.h"
 
 namespace orvane::selfplay {
@@ -13,7 +13,8 @@ namespace orvane::selfplay {
 /// Sends the requests of a match in the order that a client does, choosing at random for both players.
 class MatchDriver {
  public:
-  MatchDriver(rules::RuleManager& game, Referee& referee, RandomChoices& choices) : m_game(game), m_referee(referee), m_choices(choices) {}
+  MatchDriver(rules::RuleManager& game, Referee& referee, RandomChoices& choices)
+      : m_game(game), m_referee(referee), m_choices(choices) {}
 
   /// Plays a started match. Answers the winner's number, or 0 when the match outlasted `maxTurns` or nobody lives.
   uint32_t Play(uint32_t maxTurns);
@@ -36,7 +37,9 @@ class MatchDriver {
 
   rules::Player& TurnPlayer() const { return *m_game.currentPlayer(); }
   bool IsOver() const { return m_game.DidGameEnd(); }
-  void Enqueue(const rules::Arrivals& arrivals) { m_arrivals.insert(m_arrivals.end(), arrivals.begin(), arrivals.end()); }
+  void Enqueue(const rules::Arrivals& arrivals) {
+    m_arrivals.insert(m_arrivals.end(), arrivals.begin(), arrivals.end());
+  }
 
   // A turn.
   void PlayTurn();
@@ -66,7 +69,8 @@ class MatchDriver {
   template <class Request>
   void AimMagic(Request& request, uint32_t magicID, const rules::Player& caster);
   void FollowMagic(const rules::MagicSpecialArgPtr& outcome);
-  rules::BaseSkillApplyArg VisitDealer(const rules::Player& buyer, rules::DealCardSourceType source, int slots = rules::kDealerSlotCount, int discountPercent = 0);
+  rules::BaseSkillApplyArg VisitDealer(const rules::Player& buyer, rules::DealCardSourceType source,
+                                       int slots = rules::kDealerSlotCount, int discountPercent = 0);
   void ClaimPrize(rules::Player& player, uint32_t rewardID, rules::RewardSituation situation, uint32_t usedCardID = 0);
   void RaiseSkill(uint32_t slot);
   void RaiseAnySkill();

@@ -46,7 +46,9 @@ rules::SeatLoadout RandomChoices::Loadout(const tables::DataTable& tables) {
   const tables::CharacterInfoTable& heroes = tables.characterInfoTable();
   rules::SeatLoadout loadout;
   loadout.heroID = OneOf(RowsWhere(heroes.records_CharacterInfo, [](const auto& row) { return !row.isMonster(); }))->id;
-  loadout.heroLevel = OneOf(RowsWhere(heroes.records_CharacterUpgrade, [&](const auto& row) { return static_cast<uint32_t>(row.id) == loadout.heroID; }))->grade;
+  loadout.heroLevel = OneOf(RowsWhere(heroes.records_CharacterUpgrade, [&](const auto& row) {
+                        return static_cast<uint32_t>(row.id) == loadout.heroID;
+                      }))->grade;
 
   const std::vector<tables::BaseInfo>& forts = tables.baseInfoTable().records_BaseInfo;
   const tables::BaseInfo& fort = forts[Between(0, Count(forts) - 1)];
@@ -62,7 +64,8 @@ rules::SeatLoadout RandomChoices::Loadout(const tables::DataTable& tables) {
   return loadout;
 }
 
-rules::BaseSkillApplyArg RandomChoices::Deal(const rules::Player& player, const rules::DealerSellListResponseEvent& offer, int discountPercent) {
+rules::BaseSkillApplyArg RandomChoices::Deal(const rules::Player& player,
+                                             const rules::DealerSellListResponseEvent& offer, int discountPercent) {
   rules::BaseSkillApplyArg deal;
   int budget = player.Coin;
   for (const rules::PlayerCardDataPtr& card : player.cardHand.GenerateAllCardsList()) {
@@ -71,7 +74,8 @@ rules::BaseSkillApplyArg RandomChoices::Deal(const rules::Player& player, const 
     budget += card->tableData->sellPrice;
   }
   for (const auto& [cardID, isActive] : offer.sellItemIDs) {
-    const int price = rules::CalculateDiscountedCardPrice(player.gameData().Tables().actionCardDataTable().FindCard(cardID), discountPercent);
+    const int price = rules::CalculateDiscountedCardPrice(
+        player.gameData().Tables().actionCardDataTable().FindCard(cardID), discountPercent);
     if (!isActive || price > budget || !Chance(kBuyPercent)) continue;
     deal.buyCardIDs.push_back(cardID);
     budget -= price;

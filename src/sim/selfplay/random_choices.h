@@ -7,8 +7,8 @@
 #include "core/random.h"
 #include "rules/effects/forts/base_skill_args.h"
 #include "rules/engine/seating.h"
-#include "tables/match/map_table.h"
 #include "rules/events/responses.h"
+#include "tables/match/map_table.h"
 
 namespace orvane::selfplay {
 
@@ -31,7 +31,8 @@ class RandomChoices {
   /// Any hero and fort at any grade, with a deck from all cards.
   rules::SeatLoadout Loadout(const tables::DataTable& tables);
   /// Cards to buy and to sell, within the player's means.
-  rules::BaseSkillApplyArg Deal(const rules::Player& player, const rules::DealerSellListResponseEvent& offer, int discountPercent);
+  rules::BaseSkillApplyArg Deal(const rules::Player& player, const rules::DealerSellListResponseEvent& offer,
+                                int discountPercent);
 
  private:
   SeededRandom m_random;

@@ -1,6 +1,7 @@
 #include "sim/selfplay/rules_command.h"
 
 #include <CLI/CLI.hpp>
+
 #include <iostream>
 
 #include "core/files.h"
@@ -16,7 +17,8 @@ struct RulesArguments {
 };
 
 void RunRulesCommand(const RulesArguments& arguments) {
-  const auto tables = tables::LoadAllTables([&](std::string_view name) { return ReadFile(arguments.content / "tables" / name); });
+  const auto tables =
+      tables::LoadAllTables([&](std::string_view name) { return ReadFile(arguments.content / "tables" / name); });
   const SelfPlayReport report = RunSelfPlay(*tables, BoardsIn(arguments.content), arguments.options, std::cout);
   std::cout << report.ToJson() << '\n';
   if (report.errors > 0) throw CLI::RuntimeError(EXIT_FAILURE);

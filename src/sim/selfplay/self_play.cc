@@ -1,16 +1,17 @@
 #include "sim/selfplay/self_play.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <chrono>
-#include <fmt/format.h>
 #include <map>
 #include <ostream>
 
+#include "core/files.h"
 #include "rules/board/map_data_file.h"
+#include "rules/board/map_file.h"
 #include "rules/player/player.h"
 #include "sim/selfplay/match_driver.h"
-#include "core/files.h"
-#include "rules/board/map_file.h"
 #include "sim/selfplay/trace.h"
 
 namespace orvane::selfplay {
@@ -25,13 +26,16 @@ struct MatchOutcome {
   bool didFirstPlayerWin = false;
 };
 
-MatchOutcome PlayMatch(const tables::DataTable& tables, const BoardSource& boards, uint32_t seed, Tally& tally, std::ostream* trace) {
+MatchOutcome PlayMatch(const tables::DataTable& tables, const BoardSource& boards, uint32_t seed, Tally& tally,
+                       std::ostream* trace) {
   RandomChoices choices(seed);
   Referee referee(tally, trace);
   const auto game = StartRandomMatch(tables, boards, choices, referee);
   if (trace) TraceSeats(*trace, *game);
   const uint32_t winner = MatchDriver(*game, referee, choices).Play(kMaxTurns);
-  return {.turns = game->currentTurnCount(), .isFinished = game->state() == rules::RuleState::End, .didFirstPlayerWin = winner == game->firstTurnPlayer()};
+  return {.turns = game->currentTurnCount(),
+          .isFinished = game->state() == rules::RuleState::End,
+          .didFirstPlayerWin = winner == game->firstTurnPlayer()};
 }
 
 void Summarise(std::vector<MatchOutcome>& outcomes, SelfPlayReport& report) {
@@ -46,7 +50,8 @@ void Summarise(std::vector<MatchOutcome>& outcomes, SelfPlayReport& report) {
 }  // namespace
 
 BoardSource BoardsIn(const std::filesystem::path& contentFolder) {
-  return [contentFolder, layouts = std::map<uint32_t, std::vector<rules::BlockInfo>>()](const tables::MapInfo& map) mutable {
+  return [contentFolder,
+          layouts = std::map<uint32_t, std::vector<rules::BlockInfo>>()](const tables::MapInfo& map) mutable {
     std::vector<rules::BlockInfo>& blocks = layouts[map.id];
     if (blocks.empty()) {
       const auto bytes = ReadFile(contentFolder / "resources" / map.mapDataFile);
@@ -65,18 +70,22 @@ std::string SelfPlayReport::ToJson() const {
                      matches, finished, errors, medianTurns, firstPlayerWins, requestsPerSecond, digest, names);
 }
 
-std::unique_ptr<rules::RuleManager> StartRandomMatch(const tables::DataTable& tables, const BoardSource& boards, RandomChoices& choices, rules::IEventListener& listener) {
+std::unique_ptr<rules::RuleManager> StartRandomMatch(const tables::DataTable& tables, const BoardSource& boards,
+                                                     RandomChoices& choices, rules::IEventListener& listener) {
   const int32_t seed = choices.AnySeed();
-  auto game = std::make_unique<rules::RuleManager>(tables, rules::MatchOptions{}, boards(choices.Map(tables)), seed, listener);
+  auto game =
+      std::make_unique<rules::RuleManager>(tables, rules::MatchOptions{}, boards(choices.Map(tables)), seed, listener);
   for (uint32_t number = 1; number <= kSeatCount; ++number) {
     const rules::SeatLoadout loadout = choices.Loadout(tables);
-    if (!SeatPlayer(*game, number, loadout)) throw RuleViolation(fmt::format("hero {} with fort {} cannot be seated", loadout.heroID, loadout.fortID));
+    if (!SeatPlayer(*game, number, loadout))
+      throw RuleViolation(fmt::format("hero {} with fort {} cannot be seated", loadout.heroID, loadout.fortID));
   }
   if (!game->StartGame()) throw RuleViolation("the map has no fort for a seat");
   return game;
 }
 
-SelfPlayReport RunSelfPlay(const tables::DataTable& tables, const BoardSource& boards, const SelfPlayOptions& options, std::ostream& out) {
+SelfPlayReport RunSelfPlay(const tables::DataTable& tables, const BoardSource& boards, const SelfPlayOptions& options,
+                           std::ostream& out) {
   SelfPlayReport report{.matches = options.matches};
   Tally tally;
   std::vector<MatchOutcome> outcomes;

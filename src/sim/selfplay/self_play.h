@@ -41,9 +41,11 @@ struct SelfPlayReport {
 };
 
 /// A started two-seat match on a random map, with random loadouts.
-std::unique_ptr<rules::RuleManager> StartRandomMatch(const tables::DataTable& tables, const BoardSource& boards, RandomChoices& choices, rules::IEventListener& listener);
+std::unique_ptr<rules::RuleManager> StartRandomMatch(const tables::DataTable& tables, const BoardSource& boards,
+                                                     RandomChoices& choices, rules::IEventListener& listener);
 
 /// Plays the matches. Errors, each with the seed that repeats it, and the trace go to `out`.
-SelfPlayReport RunSelfPlay(const tables::DataTable& tables, const BoardSource& boards, const SelfPlayOptions& options, std::ostream& out);
+SelfPlayReport RunSelfPlay(const tables::DataTable& tables, const BoardSource& boards, const SelfPlayOptions& options,
+                           std::ostream& out);
 
 }  // namespace orvane::selfplay

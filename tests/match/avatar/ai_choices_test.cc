@@ -34,7 +34,9 @@ class AiChoicesTest : public test::AppTest {
     }
     return ids;
   }
-  CardIDs Moves(bool isStupid = false) { return Outcomes([&] { return FindMoveCard(ai, isStupid); }); }
+  CardIDs Moves(bool isStupid = false) {
+    return Outcomes([&] { return FindMoveCard(ai, isStupid); });
+  }
 
   test::TestMatch table;
   rules::Player& ai = table.p1();
@@ -79,7 +81,8 @@ TEST_F(AiChoicesTest, SpecialCardsGetTheirTurnWithoutADrawFromTheMatch) {
 TEST_F(AiChoicesTest, TheFirstNumberThatADieShowsDecidesABattle) {
   Hold({kOne, kTwo, kSix, kAttack});
   EXPECT_EQ(Outcomes([&] { return FindCorrectCard(ai, CardUsingTiming::MonsterAttack, {5, 6, 1}); }), CardIDs{kSix});
-  EXPECT_EQ(Outcomes([&] { return FindCorrectCard(ai, CardUsingTiming::MonsterAttack, {5}); }), (CardIDs{kOne, kTwo, kSix}));
+  EXPECT_EQ(Outcomes([&] { return FindCorrectCard(ai, CardUsingTiming::MonsterAttack, {5}); }),
+            (CardIDs{kOne, kTwo, kSix}));
 }
 
 TEST_F(AiChoicesTest, ItBuysOnlyWhatIsForSaleAndWithinItsMeans) {

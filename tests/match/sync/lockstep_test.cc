@@ -19,7 +19,8 @@ class LockstepTest : public test::AppTest {
 
   void AwaitTurnEnd(uint32_t player, int32_t step, int32_t expected) {
     sync.RegisterMessageSync<TurnEndMsg>(
-        MessageType::TurnEnd, player, step, {kNoOwner, [this](const TurnEndMsg& last) { completedBy.push_back(last.playerSlot); }},
+        MessageType::TurnEnd, player, step,
+        {kNoOwner, [this](const TurnEndMsg& last) { completedBy.push_back(last.playerSlot); }},
         {kNoOwner, [this](const TurnEndMsg&, int32_t count) { counts.push_back(count); }}, expected);
   }
 
@@ -82,7 +83,8 @@ TEST_F(LockstepTest, ALongWaitIsReportedOnceAndGoesOn) {
 
 TEST_F(LockstepTest, ASurrenderGoesToTheFirstHandlerOfItsSenderUntilAReset) {
   std::vector<int> heard;
-  for (const int handler : {1, 2}) sync.RegisterSurrenderHandler(1, {kNoOwner, [&, handler] { heard.push_back(handler); }});
+  for (const int handler : {1, 2})
+    sync.RegisterSurrenderHandler(1, {kNoOwner, [&, handler] { heard.push_back(handler); }});
   const auto surrender = std::make_shared<SurrenderMsg>();
   surrender->playerNumber = 1;
   surrender->targetPlayerNumber = 2;

@@ -26,7 +26,9 @@ TEST_F(OnlineMatchTest, TheClientsKeepInStepAndReportAnExtraDraw) {
   EXPECT_TRUE(ann.game()->sentErrorMails().empty());
 
   bob.game()->GetRandomNumber(0, 2);
-  const auto hasReported = [&] { return Contains(ann.game()->sentErrorMails(), OrvaneGame::ErrorSendType::RandomSeedCount); };
+  const auto hasReported = [&] {
+    return Contains(ann.game()->sentErrorMails(), OrvaneGame::ErrorSendType::RandomSeedCount);
+  };
   EXPECT_TRUE(match.PlayUntil(hasReported));
   EXPECT_GT(match.CountDesyncs(), 0);
 }

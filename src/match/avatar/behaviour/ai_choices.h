@@ -11,7 +11,8 @@ namespace orvane::match {
 /// The card of an ordinary turn; a die that can only end well is preferred. A stupid player also shuns attack blocks.
 rules::PlayerCardDataPtr FindMoveCard(const rules::Player& player, bool isStupid);
 /// A die with one of the numbers, the earlier the better, or else any card that can be played.
-rules::PlayerCardDataPtr FindCorrectCard(const rules::Player& player, rules::CardUsingTiming timing, const std::vector<int>& requireNumbers);
+rules::PlayerCardDataPtr FindCorrectCard(const rules::Player& player, rules::CardUsingTiming timing,
+                                         const std::vector<int>& requireNumbers);
 /// Half of the time one card that the player can pay for, and otherwise none.
 std::vector<uint32_t> ChoosePurchase(const rules::Player& player, const DealerVisit& visit);
 

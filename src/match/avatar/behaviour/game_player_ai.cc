@@ -51,13 +51,16 @@ GamePlayerAI::GamePlayerAI(GamePlayer& seat, uint8_t botLevel)
 
 void GamePlayerAI::Turn(const std::vector<int>& exitPrisonNumbers, rules::BailState /*bailState*/) {
   const rules::Player& player = *m_seat.player;
-  const rules::PlayerCardDataPtr card = player.IsInPrison() ? FindCorrectCard(player, rules::CardUsingTiming::TurnInPrison, exitPrisonNumbers) : FindMoveCard(player, m_isStupid);
+  const rules::PlayerCardDataPtr card =
+      player.IsInPrison() ? FindCorrectCard(player, rules::CardUsingTiming::TurnInPrison, exitPrisonNumbers)
+                          : FindMoveCard(player, m_isStupid);
   AfterThinking([this, card] { SendCard(card, SelectCardState::Normal); });
 }
 
 void GamePlayerAI::AttackToMonster() {
   const rules::AttackDiceNumberInfoPtr dice = m_seat.attackDiceNumbers;
-  const rules::PlayerCardDataPtr card = FindCorrectCard(*m_seat.player, rules::CardUsingTiming::MonsterAttack, dice ? dice->winDiceNumbers : std::vector<int>());
+  const rules::PlayerCardDataPtr card = FindCorrectCard(*m_seat.player, rules::CardUsingTiming::MonsterAttack,
+                                                        dice ? dice->winDiceNumbers : std::vector<int>());
   AfterThinking([this, card] { SendBattleCard(card); });
 }
 

@@ -14,14 +14,17 @@ constexpr float kClosedShopSeconds = 3;
 OrvaneGame& IGamePlayerBehaviour::game() const { return *m_seat.game; }
 
 void IGamePlayerBehaviour::SendCard(const rules::PlayerCardDataPtr& card, SelectCardState state) const {
-  GameMessageSender::SelectCard(m_seat.PlayerNumber(), game().BehaviourCount, card ? card->id() : 0, card ? card->uniqueNumber : 0, state);
+  GameMessageSender::SelectCard(m_seat.PlayerNumber(), game().BehaviourCount, card ? card->id() : 0,
+                                card ? card->uniqueNumber : 0, state);
 }
 
 void IGamePlayerBehaviour::SendBattleCard(const rules::PlayerCardDataPtr& card) const {
-  GameMessageSender::SelectCardBattle(m_seat.PlayerNumber(), game().BehaviourCount, card ? card->id() : 0, card ? card->uniqueNumber : 0);
+  GameMessageSender::SelectCardBattle(m_seat.PlayerNumber(), game().BehaviourCount, card ? card->id() : 0,
+                                      card ? card->uniqueNumber : 0);
 }
 
-void IGamePlayerBehaviour::SendDeal(const std::vector<uint32_t>& buyItemIDs, const std::vector<SoldCard>& sellItemIDs) const {
+void IGamePlayerBehaviour::SendDeal(const std::vector<uint32_t>& buyItemIDs,
+                                    const std::vector<SoldCard>& sellItemIDs) const {
   GameMessageSender::BuyDealerItem(m_seat.PlayerNumber(), game().BehaviourCount, buyItemIDs, sellItemIDs);
 }
 
