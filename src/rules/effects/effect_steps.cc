@@ -14,13 +14,15 @@ bool IsJailedInEnemyFort(const Player& player) {
   return player.prisonStatusType() == PrisonStatusType::InPrisonEnemyBase;
 }
 
-bool WasBlocked(const BehaviourResultPtr& damage, const Player& victim) {
-  return damage && damage->skillResult && damage->skillResult->IsBlockedFromSkillOrCard(victim);
+bool IsInAssassinReach(const Player& assassin, const Player& victim) {
+  constexpr int kReach = 3;
+  const int stepsBehind =
+      -assassin.gameData().mapData().GetShortBlockDistance(victim.BlockNumber, assassin.BlockNumber);
+  return stepsBehind >= 1 && stepsBehind <= kReach;
 }
 
-uint32_t BaseCampOf(const Player& player) {
-  const BlockInfo* camp = player.gameData().mapData().FindBaseCampBlock(player.PlayerNumber);
-  return camp ? camp->firstBlockNum() : 0;
+bool WasBlocked(const BehaviourResultPtr& damage, const Player& victim) {
+  return damage && damage->skillResult && damage->skillResult->IsBlockedFromSkillOrCard(victim);
 }
 
 std::vector<uint32_t> OccupiedBlocks(const IGameData& game) {

@@ -16,11 +16,11 @@ namespace orvane::rules {
 
 bool IsJailedInEnemyFort(const Player& player);
 
+/// Whether the victim stands on one of the few blocks just ahead of the assassin.
+bool IsInAssassinReach(const Player& assassin, const Player& victim);
+
 /// Whether a skill or a card of the victim stopped this damage.
 bool WasBlocked(const BehaviourResultPtr& damage, const Player& victim);
-
-/// The block number of the player's base camp; 0 when the board has none.
-uint32_t BaseCampOf(const Player& player);
 
 /// The blocks on which the players stand, in the order of their seats.
 std::vector<uint32_t> OccupiedBlocks(const IGameData& game);

@@ -76,10 +76,7 @@ DirectAttackResultType TryToStopAttack(DirectAttackResult& attack, Player& attac
 
 /// Answers the damage that the suit had stored.
 int SpendHeroSuit(DirectAttackResult& attack, Player& attacker) {
-  const PlayerCardDataPtr suit = attacker.cardHand.FindMaxDamageHeroSuitCard();
-  if (!suit || !attacker.cardHand.CanUsePlayerCard(suit)) return 0;
-  const CardUseDataPtr use =
-      attacker.cardHand.UsePlayerCard(*suit->tableData, CardUsingTiming::PassiveAutoUse, suit->uniqueNumber);
+  const CardUseDataPtr use = attacker.cardHand.UsePassiveCard(attacker.cardHand.FindMaxDamageHeroSuitCard());
   attack.attackerCardUseDataBeforeAttack = use;
   if (!use || !use->isUseSuccess()) return 0;
   const auto function = As<PlayerCardOwnFunc_HeroSuit>(use->cardData->ownFunc);

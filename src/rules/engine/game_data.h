@@ -36,11 +36,9 @@ class IGameData : public IRandomNumbers {
   virtual Player* FindPlayer(uint32_t playerNumber) const = 0;
   /// The first other player, alive or not; null for number 0.
   virtual Player* FindEnemyPlayer(uint32_t myselfPlayerNumber) const = 0;
-  virtual std::vector<Player*> FindEnemyPlayers(uint32_t myselfPlayerNumber) const = 0;
   virtual Player* GetPlayerInBlock(uint32_t blockNum, uint32_t exceptPlayerNumber) const = 0;
   virtual BlockInfo* FindBlock(uint32_t blockNum) const = 0;
   virtual const tables::CharacterInfo* FindMonster(uint32_t monsterId) const = 0;
-  virtual const tables::CharacterInfo* FindMonsterInBlock(uint32_t blockNumber) const = 0;
   /// The basic block of that level, or of the nearest level below it.
   virtual const tables::BlockProperty* GetBasicBlockProperty(uint32_t maxLevel) const = 0;
 

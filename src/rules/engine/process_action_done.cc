@@ -41,10 +41,7 @@ SkipPenaltyDataPtr ApplySkipPenalty(TurnSkipType skip, Player& player, RuleManag
 }
 
 CardUseDataPtr UseContinuousAttack(Player& player) {
-  const PlayerCardDataPtr card = player.cardHand.FindOwnPlayerCardWithType(tables::CardAction::ContinuousAttack);
-  if (!card || !player.cardHand.CanUsePlayerCard(card)) return nullptr;
-  const CardUseDataPtr use =
-      player.cardHand.UsePlayerCard(*card->tableData, CardUsingTiming::PassiveAutoUse, card->uniqueNumber);
+  const CardUseDataPtr use = player.cardHand.UsePassiveCard(tables::CardAction::ContinuousAttack);
   if (!use || !use->isUseSuccess()) return use;
   auto outcome = std::make_shared<CardUseDataSpecialArg_ContinuousAttack>();
   outcome->directAttackResult = DirectAttackToPlayer(player, player.GetEnemyPlayer(), nullptr, 1);

@@ -66,11 +66,6 @@ Player* RuleManager::FindEnemyPlayer(uint32_t myselfPlayerNumber) const {
   return FirstOrDefault(m_players, [&](const Player* player) { return player->PlayerNumber != myselfPlayerNumber; });
 }
 
-std::vector<Player*> RuleManager::FindEnemyPlayers(uint32_t myselfPlayerNumber) const {
-  if (myselfPlayerNumber == 0) return {};
-  return Filter(m_players, [&](const Player* player) { return player->PlayerNumber != myselfPlayerNumber; });
-}
-
 Player* RuleManager::GetPlayerInBlock(uint32_t blockNum, uint32_t exceptPlayerNumber) const {
   return FirstOrDefault(m_players, [&](const Player* player) {
     return player->BlockNumber == blockNum && player->PlayerNumber != exceptPlayerNumber;
@@ -88,11 +83,6 @@ BlockInfo* RuleManager::FindBlock(uint32_t blockNum) const { return m_mapData->F
 
 const tables::CharacterInfo* RuleManager::FindMonster(uint32_t monsterId) const {
   return m_tables.characterInfoTable().FindMonsterInfo(monsterId);
-}
-
-const tables::CharacterInfo* RuleManager::FindMonsterInBlock(uint32_t blockNumber) const {
-  const BlockInfo* block = FindBlock(blockNumber);
-  return block ? FindMonster(block->blockMonsterId) : nullptr;
 }
 
 const tables::BlockProperty* RuleManager::GetBasicBlockProperty(uint32_t maxLevel) const {

@@ -83,11 +83,9 @@ class RuleManager final : public IGameData {
   const tables::TutorialFlow* curTutorialFlowData() const override { return m_curTutorialFlowData; }
   Player* FindPlayer(uint32_t playerNumber) const override;
   Player* FindEnemyPlayer(uint32_t myselfPlayerNumber) const override;
-  std::vector<Player*> FindEnemyPlayers(uint32_t myselfPlayerNumber) const override;
   Player* GetPlayerInBlock(uint32_t blockNum, uint32_t exceptPlayerNumber) const override;
   BlockInfo* FindBlock(uint32_t blockNum) const override;
   const tables::CharacterInfo* FindMonster(uint32_t monsterId) const override;
-  const tables::CharacterInfo* FindMonsterInBlock(uint32_t blockNumber) const override;
   const tables::BlockProperty* GetBasicBlockProperty(uint32_t maxLevel) const override;
   bool DidGameEnd() const override;
   uint32_t DequeuePublicCard(tables::UsageType usageType) override { return m_publicCards.Dequeue(usageType, *this); }

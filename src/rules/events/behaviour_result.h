@@ -22,7 +22,7 @@ struct BehaviourResult {
   /// The other side itself when one is missing, else a new result holding both.
   static BehaviourResultPtr Combine(const BehaviourResultPtr& lhs, const BehaviourResultPtr& rhs);
 
-  /// Merges all but the magic points, the card uses and the penalty card. The first attack and revival are kept.
+  /// Merges all but the magic points and the card uses. The first attack and revival are kept.
   void CombineResult(const BehaviourResultPtr& other);
   BlockStuffInstallResultList SeparateInstallBlockStuffResult(const Player& installPlayer);
   bool HasAppliedSkills() const;
@@ -40,7 +40,6 @@ struct BehaviourResult {
   int addCoin = 0;
   CardUseDataList myCardUseDatas;
   CardUseDataList enemyCardUseDatas;
-  uint32_t removePenaltyCardId = 0;
   RevivalDataPtr revivalData;
 };
 

@@ -24,12 +24,6 @@ enum class BlockBaseProcessType { NoActivated, ModifyStack, Deactivate };
 enum class BlockOptType { Bless, Capture };
 enum class BlockOptChangeResultType { NormalChanged, PlayerNumberReplaced, OverlapChanged };
 
-/// An installed object and a block that it covers.
-struct InstalledBlockStuffTuple {
-  uint32_t blockNumber = 0;
-  BlockStuffElementPtr blockStuffElement;
-};
-
 /// Who removed an object, and at which moment. The default is a natural removal.
 struct BlockStuffRemoveSource {
   Player* bsRemover = nullptr;

@@ -12,10 +12,6 @@ std::shared_ptr<PlayerActionCardSpecialArg_DirectAttack> UsePlayerCardResponseEv
   return As<PlayerActionCardSpecialArg_DirectAttack>(specialArg);
 }
 
-bool MoveResponseEvent::IsFinalMove() const {
-  return !moveElement || moveElement->destBlockNumber == finalDestBlockNum;
-}
-
 std::shared_ptr<PlayerBlockEffectSpecialArg_Attack> BlockEffectResponseEvent::GetDirectAttackSpecialArg() const {
   return As<PlayerBlockEffectSpecialArg_Attack>(specialArg);
 }

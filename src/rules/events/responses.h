@@ -55,7 +55,6 @@ struct TurnInfoResponseEvent : EventProtocol {
 
 /// What a played card did.
 struct UsePlayerCardResponseEvent : EventProtocol {
-  bool isDirectAttackType() const { return GetDirectAttackSpecialArg() != nullptr; }
   std::shared_ptr<struct PlayerActionCardSpecialArg_DirectAttack> GetDirectAttackSpecialArg() const;
 
   CardUseDataPtr cardUseData;
@@ -111,8 +110,6 @@ struct BeforeMoveResponseEvent : EventProtocol {
 
 /// One leg of a dice move.
 struct MoveResponseEvent : EventProtocol {
-  bool IsFinalMove() const;
-
   uint32_t firstMoveStartBlockNum = 0;
   uint32_t finalDestBlockNum = 0;
   int remainMoveBlockCount = 0;
@@ -153,7 +150,6 @@ struct MoveDoneResponseEvent : EventProtocol {
 
 /// The captures on a block and what the block did.
 struct BlockEffectResponseEvent : EventProtocol {
-  bool isDirectAttackType() const { return GetDirectAttackSpecialArg() != nullptr; }
   std::shared_ptr<struct PlayerBlockEffectSpecialArg_Attack> GetDirectAttackSpecialArg() const;
 
   PlayerBlockEffectSpecialArgPtr specialArg;
@@ -163,7 +159,6 @@ struct BlockEffectResponseEvent : EventProtocol {
   ProcessBlockEffectPrisonPtr prisonProcessBeforeBlockEffect;
   ProcessBlockEffectCounterPrisonPtr prisonCounterProcess;
   BehaviourResultPtr behaviourResult;  // the healing or the trap
-  BehaviourResultPtr behaviourSubResult;
   BlockStuffApplyResultList blockStuffApplyResults;
   BlockStuffRemoveResultList blockStuffRemoveResults;
   TeleportResultPtr adminTeleportResult;
@@ -301,7 +296,6 @@ struct MoveBlockFromSkillResponseEvent : EventProtocol {
 /// The development move.
 struct AdminMoveBlockResponseEvent : EventProtocol {
   std::shared_ptr<BlockEffectResponseEvent> blockEffectResponse;
-  AttackDiceNumberInfoPtr attackDiceNumbers;
   uint32_t changedBlockID = 0;
 };
 

@@ -50,11 +50,6 @@ AppliedSkillPtr AppliedSkill::NewSkill(uint32_t casterPlayerNumber, uint32_t tar
   return step;
 }
 
-bool AppliedSkill::IsSame(const AppliedSkill& other) const {
-  return targetPlayerNumber == other.targetPlayerNumber && skillID == other.skillID &&
-         appliedState == other.appliedState;
-}
-
 void AppliedSkill::CalculateRealTimeDeltaStat(RealTimeDeltaStatCache* cache, int appliedSkillCount) {
   rtTargetResData = StatusResData{};
   isDeadThisTime = false;
@@ -93,15 +88,6 @@ bool SkillResult::HasAppliedSkill(uint32_t skillId) const {
   return FindAppliedSkillInfo([&](const AppliedSkill& step) {
            return step.skillID == skillId && step.appliedState == Apply;
          }) != nullptr;
-}
-
-std::vector<std::pair<uint32_t, uint32_t>> SkillResult::GetCasterSkillIDPairSet() const {
-  std::vector<std::pair<uint32_t, uint32_t>> pairs;
-  for (const AppliedSkillPtr& step : appliedSkillInfoList) {
-    const std::pair pair(step->casterPlayerNumber, step->skillID);
-    if (!Contains(pairs, pair)) pairs.push_back(pair);
-  }
-  return pairs;
 }
 
 int SkillResult::GetUsedResValue(uint32_t playerNumber, UsedResType type) const {
@@ -147,17 +133,9 @@ std::optional<StatusResData> SkillResult::GetLatestRTStatusResData(uint32_t targ
   return last ? last->rtTargetResData : std::nullopt;
 }
 
-AppliedSkillPtr SkillResult::FindAppliedSkillInfo(uint32_t skillId) const {
-  return FindAppliedSkillInfo([&](const AppliedSkill& step) { return step.skillID == skillId; });
-}
-
 AppliedSkillPtr SkillResult::FindAppliedSkillInfo(tables::SkillJob jobType) const {
   return FindAppliedSkillInfo(
       [&](const AppliedSkill& step) { return step.skillProp && step.skillProp->job == jobType; });
-}
-
-AppliedSkillList SkillResult::FindAppliedSkillInfoAll(uint32_t skillId) const {
-  return FindAppliedSkillInfoAll([&](const AppliedSkill& step) { return step.skillID == skillId; });
 }
 
 AppliedSkillPtr SkillResult::FindBasicAttackSkillInfo() const {
@@ -228,19 +206,8 @@ BlockStuffInstallResultList SkillResult::SeparateInstallBlockStuffResult(const P
   return installs;
 }
 
-void SkillResult::RemoveAppliedSkillInfo(uint32_t skillId) { RemoveAppliedSkillInfo(FindAppliedSkillInfo(skillId)); }
-
 void SkillResult::RemoveAppliedSkillInfo(AppliedSkillPtr appliedSkill) {
   RemoveFirst(appliedSkillInfoList, appliedSkill);
-}
-
-void SkillResult::RemoveAppliedSkillInfoAll(bool exceptBaseAttack) {
-  RemoveAppliedSkillInfoAll(
-      [&](const AppliedSkill& step) { return !exceptBaseAttack || step.appliedState != BasicAttack; });
-}
-
-void SkillResult::ReplaceAppliedSkillInfoPlayer(uint32_t skillId, uint32_t playerNumber) {
-  if (const AppliedSkillPtr step = FindAppliedSkillInfo(skillId)) step->targetPlayerNumber = playerNumber;
 }
 
 void SkillResult::CalculateRealTimeDeltaStat(RealTimeDeltaStatCache* cache) {

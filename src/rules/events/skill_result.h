@@ -48,7 +48,6 @@ struct AppliedSkill {
                                   AppliedStateType appliedState, const tables::SkillProp* skillProp,
                                   const SkillCalcData& skillCalcData, uint32_t baseAttackMotionSkillSlot = 0);
 
-  bool IsSame(const AppliedSkill& other) const;
   bool HasDamage() const { return skillCalc.damage.totalDamage() > 0; }
   uint32_t GetOwnerNumber() const { return casterPlayerNumber != 0 ? casterPlayerNumber : targetPlayerNumber; }
   /// Applies this step, the `appliedSkillCount`th of its result, to the target's running stats and notes the outcome.
@@ -108,8 +107,6 @@ struct SkillResult {
   bool HasAnyAppliedSkill() const { return !appliedSkillInfoList.empty(); }
   int GetAppliedSkillCount() const { return static_cast<int>(appliedSkillInfoList.size()); }
   bool HasAppliedSkill(uint32_t skillId) const;
-  /// Each (caster, skill id) once, in the order first met.
-  std::vector<std::pair<uint32_t, uint32_t>> GetCasterSkillIDPairSet() const;
   int GetUsedResValue(uint32_t playerNumber, UsedResType type) const;
   AppliedSkillPtr FindLatestAttackInfo(uint32_t attackPlayerNumber) const;
   int GetLatestAttackDamage(uint32_t attackPlayerNumber) const;
@@ -117,9 +114,7 @@ struct SkillResult {
   int GetLatestHitDamage(uint32_t hitPlayerNumber) const;
   AppliedSkillPtr FindLatestHealInfo(uint32_t healPlayerNumber) const;
   std::optional<StatusResData> GetLatestRTStatusResData(uint32_t targetPlayerNumber) const;
-  AppliedSkillPtr FindAppliedSkillInfo(uint32_t skillId) const;
   AppliedSkillPtr FindAppliedSkillInfo(tables::SkillJob jobType) const;
-  AppliedSkillList FindAppliedSkillInfoAll(uint32_t skillId) const;
   AppliedSkillPtr FindBasicAttackSkillInfo() const;
 
   AppliedSkillPtr FindAppliedSkillInfo(std::predicate<const AppliedSkill&> auto matches) const {
@@ -144,17 +139,12 @@ struct SkillResult {
                                       uint32_t baseAttackMotionSkillSlot = 0);
   /// Takes the player's install steps out of the list and answers what they installed.
   BlockStuffInstallResultList SeparateInstallBlockStuffResult(const Player& installPlayer);
-  void RemoveAppliedSkillInfo(uint32_t skillId);
   void RemoveAppliedSkillInfo(AppliedSkillPtr appliedSkill);
-  void RemoveAppliedSkillInfoAll(bool exceptBaseAttack);
   void RemoveAppliedSkillInfoAll(std::predicate<const AppliedSkill&> auto matches) {
     std::erase_if(appliedSkillInfoList, [&](const AppliedSkillPtr& step) { return matches(*step); });
   }
-  void ReplaceAppliedSkillInfoPlayer(uint32_t skillId, uint32_t playerNumber);
   void CalculateRealTimeDeltaStat(RealTimeDeltaStatCache* cache);
   SkillMoveDataPtr AddSkillMoveDataTemporary(const Player& caster, Player& target, uint32_t destBlockNumber);
-  /// The total becomes the source's damage and nothing else.
-  void CopyDamageData(const SkillResult& source) { totalCalcData = {.damage = source.totalCalcData.damage}; }
   void CopyListData(const SkillResult& source);
   void RecalculateSkillCalc();
   /// Appends the other result's steps and moves, which are then shared.
@@ -168,7 +158,6 @@ struct SkillResult {
   int casterAPDirectAttack = 0;
   std::vector<std::pair<uint32_t, StatusResData>> eachPlayersUsedRes;  // by player number, and a cost is negative
   int statusEffectCasterAP = 0;
-  uint32_t statusEffectCasterNumber = 0;
   SkillCalcData totalCalcData;
   SkillMoveDataList skillMoveDataList;
   AppliedSkillList appliedSkillInfoList;

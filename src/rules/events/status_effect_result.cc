@@ -26,28 +26,12 @@ ProcessStatusEffectPtr ProcessStatusEffect::NewProcess(PlayerStatusEffectElement
   });
 }
 
-bool ProcessStatusEffect::IsSame(const ProcessStatusEffect& other) const {
-  return ownerNumber == other.ownerNumber && statusEffectID() == other.statusEffectID() &&
-         processType == other.processType;
-}
-
-StatusEffectResultPtr StatusEffectResult::Combine(const StatusEffectResultPtr& lhs, const StatusEffectResultPtr& rhs) {
-  if (!lhs || !rhs) return nullptr;
-  auto both = std::make_shared<StatusEffectResult>(*lhs);
-  both->CombineResult(rhs);
-  return both;
-}
-
 void StatusEffectResult::CombineResult(const StatusEffectResultPtr& other) {
   if (other) AppendAll(processStatusEffectList, other->processStatusEffectList);
 }
 
 ProcessStatusEffectPtr StatusEffectResult::AddProcessStatusEffect(ProcessStatusEffectPtr process) {
   return processStatusEffectList.emplace_back(std::move(process));
-}
-
-void StatusEffectResult::RemoveProcessStatusEffect(uint32_t statusEffectID) {
-  RemoveProcessStatusEffect(FindProcessStatusEffectWithID(statusEffectID));
 }
 
 void StatusEffectResult::RemoveProcessStatusEffect(ProcessStatusEffectPtr process) {

@@ -18,7 +18,6 @@ struct ProcessStatusEffect {
                                            tables::StatusTiming applyTimingType);
 
   uint32_t statusEffectID() const { return tableData->ID; }
-  bool IsSame(const ProcessStatusEffect& other) const;
 
   PlayerStatusEffectElementPtr element;
   uint32_t ownerNumber = 0;
@@ -36,12 +35,8 @@ struct ProcessStatusEffect {
 
 /// The status-effect changes of one step, in order.
 struct StatusEffectResult {
-  /// None when either side is missing, else a new result holding the entries of both.
-  static StatusEffectResultPtr Combine(const StatusEffectResultPtr& lhs, const StatusEffectResultPtr& rhs);
-
   void CombineResult(const StatusEffectResultPtr& other);
   ProcessStatusEffectPtr AddProcessStatusEffect(ProcessStatusEffectPtr process);
-  void RemoveProcessStatusEffect(uint32_t statusEffectID);
   void RemoveProcessStatusEffect(ProcessStatusEffectPtr process);
 
   ProcessStatusEffectPtr FindProcessStatusEffect(std::predicate<const ProcessStatusEffect&> auto matches) const {
@@ -54,7 +49,6 @@ struct StatusEffectResult {
   ProcessStatusEffectPtr FindProcessStatusEffectWithJob(tables::StatusJob jobType) const;
   bool HasProcessStatusEffectWithID(uint32_t id) const { return FindProcessStatusEffectWithID(id) != nullptr; }
   bool HasAnyProcessStatusEffect() const { return !processStatusEffectList.empty(); }
-  int GetProcessStatusEffectCount() const { return static_cast<int>(processStatusEffectList.size()); }
 
   ProcessStatusEffectList processStatusEffectList;
 };

@@ -1,5 +1,6 @@
 #include "core/random.h"
 #include "rules/board/map_data_file.h"
+#include "rules/effects/effect_steps.h"
 #include "rules/effects/shared_rules.h"
 #include "rules/engine/game_data.h"
 #include "rules/events/card_use_data.h"
@@ -12,14 +13,14 @@ namespace orvane::rules {
 namespace {
 
 constexpr int kCertainPercent = 100;
-constexpr int kAssassinReach = 3;
 
 bool IsPrisonKey(CardAction action) {
   return action == CardAction::ExitPrison || action == CardAction::PrisonerDestroy;
 }
 
-bool IsJailedInBase(const Player* player) {
-  return player && player->prisonStatusType() == PrisonStatusType::InPrisonEnemyBase;
+bool IsEnemyJailed(const Player& player) {
+  const Player* enemy = player.GetEnemyPlayer();
+  return enemy && IsJailedInEnemyFort(*enemy);
 }
 
 // Some cards are only worth playing, and so only allowed, in certain situations.
@@ -38,12 +39,9 @@ bool SuitsSituation(CardAction action, const Player& user) {
       return block && !(block->Is(BlockType::BaseCamp) && block->firstBlockNum() == user.BasecampBlockId);
     case CardAction::MovePortal: return block && !block->Is(BlockType::Portal);
     case CardAction::DebuffOff:
-    case CardAction::RemoveMyStatusEffectsAll: return !IsJailedInBase(&user);
+    case CardAction::RemoveMyStatusEffectsAll: return !IsJailedInEnemyFort(user);
     case CardAction::APChange: return enemy && user.HP.Value() < enemy->HP.Value();
-    case CardAction::NinjaAssassin: {
-      const int behind = enemy ? -board.GetShortBlockDistance(enemy->BlockNumber, user.BlockNumber) : 0;
-      return behind >= 1 && behind <= kAssassinReach;
-    }
+    case CardAction::NinjaAssassin: return enemy && IsInAssassinReach(user, *enemy);
     case CardAction::CharityTrip: return user.Coin > 0;
     default: return true;
   }
@@ -196,7 +194,7 @@ bool PlayerActionCardHand::CheckOwnCardUsable(CardUsingTiming timing, const Card
     return false;
   if (timing == CardUsingTiming::TurnInPrison && !row.canUseInPrison) return false;
   if (timing == CardUsingTiming::MonsterAttack && !row.canUseOnMonster) return false;
-  if (!row.canUseEnemyInPrison && IsJailedInBase(m_owner.GetEnemyPlayer())) return false;
+  if (!row.canUseEnemyInPrison && IsEnemyJailed(m_owner)) return false;
   if (!SuitsSituation(row.action, m_owner)) return false;
   if (!row.isPassiveCard() || row.action == CardAction::HunterBlood) return true;
   return timing == CardUsingTiming::MonsterAttack && row.action == CardAction::Hunter;
@@ -211,7 +209,7 @@ CardUseDataPtr PlayerActionCardHand::UsePlayerCard(const CardRow& row, CardUsing
   const PlayerCardDataPtr card = FindOwnPlayerCardWithID(row.id, uniqueNumber);
   if (!CanUsePlayerCard(card)) return nullptr;
   if (m_owner.IsInPrison() ? !row.canUseInPrison : IsPrisonKey(row.action)) return nullptr;
-  if (!row.canUseEnemyInPrison && IsJailedInBase(m_owner.GetEnemyPlayer())) return nullptr;
+  if (!row.canUseEnemyInPrison && IsEnemyJailed(m_owner)) return nullptr;
   if (row.isPassiveCard() && !CheckPercentPassed(row.passiveProbability, m_gameData)) return nullptr;
   RemovePlayerCard(card);
   return CardPlay(m_owner, card).Run(timing);

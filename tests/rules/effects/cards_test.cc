@@ -61,6 +61,15 @@ uint32_t ApplyCard(TestMatch& match, CardAction action, std::vector<int> values 
   return match.TakeDraws();
 }
 
+/// Rows that take every special card out of the reach of a transmutation.
+std::string WithoutCreateGrades() {
+  const TestMatch starter;
+  std::string rows;
+  for (const tables::ActionCardData* card : starter.tables().actionCardDataTable().FunctionCardList)
+    rows += fmt::format("{},0\n", card->id);
+  return rows;
+}
+
 struct Sides {
   Standing user;
   Standing target;
@@ -142,8 +151,17 @@ TEST(Cards, ChangeStatsAndHandsWithTheirDraws) {
       {ChangeOneCardToSpecialCard, {}, {{.cards = 2}}, {{.cards = 2}}, 2},
       {ChangeOneCardToSpecialCard, {}, {}, {}},
       {EgoDuel, {kOne, kOne}, {{}, {.cards = 8}}, {{.cards = 1}, {.cards = 8}}},
+      {CharityTrip, {}, {}, {{.coins = 0}, {.coins = 40}}},
+      {EgoRunaway, {kOne}, {{}, {.cards = 2}}, {{}, {.cards = 8}}, 0, {kOne}},
       {RussianRoulette, {}, {}, {{.block = 13, .cards = 8}, {.block = 1, .cards = 8}}},
   });
+}
+
+TEST(Cards, ADieWithNothingToTurnIntoCostsOneDraw) {
+  TestMatch match({.edits = {{"ActionCardData", "id,createGrade\n" + WithoutCreateGrades()}}});
+  match.Give(match.p1(), kOne);
+  EXPECT_EQ(ApplyCard(match, CardAction::ChangeOneCardToSpecialCard), 1u);
+  EXPECT_EQ(match.p1().cardHand.totalOwnCardCount(), 0);
 }
 
 TEST(Cards, MoveTheHeroes) {
@@ -173,6 +191,68 @@ TEST(Cards, AShieldStopsWhatFollowsFromAHit) {
     EXPECT_EQ(StandingOf(match.p1()), Standing{}) << EnumName(action);
     EXPECT_EQ(StandingOf(match.p2()), Standing{.cards = 1}) << EnumName(action);
   }
+}
+
+TEST(Cards, ABlackOutOpensThePrisonAndLastsAsLongForBoth) {
+  TestMatch match;
+  match.p1().BlockNumber = match.p2().BasecampBlockId;
+  match.p1().SetToPrison(/*isResetCount=*/true);
+  match.Play(match.Give(match.p1(), CardAction::BlackOut));
+  EXPECT_FALSE(match.p1().IsInPrison());
+  match.NextTurn();
+  EXPECT_EQ(match.NextTurn()->playerNumber, 2u);
+  EXPECT_TRUE(match.p1().BlockBaseStatus.IsOn);
+  EXPECT_EQ(match.p1().BlockBaseStatus.Count, match.p2().BlockBaseStatus.Count);
+}
+
+TEST(Cards, CleansingKeepsOnlyWhatItShould) {
+  using enum tables::StatusJob;
+  for (const auto& [action, keepsBuff] :
+       {std::pair(CardAction::DebuffOff, true), {CardAction::RemoveMyStatusEffectsAll, false}}) {
+    TestMatch match;
+    match.Afflict(match.p1(), Damage, 3, 3);
+    match.Afflict(match.p1(), EnemyHeal, 3, 3);
+    match.Play(match.Give(match.p1(), action));
+    const PlayerStatusEffectController& effects = match.p1().playerStatusEffectController;
+    EXPECT_FALSE(effects.FindStatusEffectElemWithJob(Damage));
+    EXPECT_EQ(effects.FindStatusEffectElemWithJob(EnemyHeal) != nullptr, keepsBuff);
+    EXPECT_EQ(effects.FindStatusEffectElemWithJob(ImmuneDebuff) != nullptr, keepsBuff);
+  }
+}
+
+TEST(Cards, TrapsSpareTheFortsAndAWallOfFireStartsUnderItsVictim) {
+  TestMatch match;
+  match.p2().BlockNumber = 9;
+  const auto blocksOf = [&](CardAction action) {
+    std::vector<uint32_t> numbers;
+    const auto played = match.Play(match.Give(match.p1(), action));
+    for (const auto& install : played->blockStuffInstallResults) numbers.push_back(install->targetBlockNumber);
+    return numbers;
+  };
+  EXPECT_THAT(blocksOf(CardAction::DamageTrap), testing::ElementsAre(9u));
+  match.p2().BlockNumber = 15;
+  EXPECT_THAT(blocksOf(CardAction::FirewallTrap), testing::ElementsAre(15u, 16u, 17u));
+}
+
+TEST(Cards, TheGhostSwordWaitsUntilTheEnemyIsOnTheSameSide) {
+  for (const auto& [enemyBlock, strikes] : {std::pair(11u, true), {4u, false}}) {
+    TestMatch match;
+    match.p1().BlockNumber = enemyBlock;
+    match.p2().BlockNumber = 9;
+    match.Give(match.p2(), CardAction::InvSword);
+    EXPECT_EQ(match.NextTurn()->playerInvSwordCardData != nullptr, strikes);
+  }
+}
+
+TEST(Cards, AFollowUpRepeatsAnAttackOnce) {
+  TestMatch match;
+  match.Give(match.p1(), CardAction::ContinuousAttack);
+  match.Give(match.p1(), CardAction::ContinuousAttack);
+  EXPECT_FALSE(match.Ask<ActionDoneRequestEvent>()->contAttackCardUseData);
+  match.Play(match.Give(match.p1(), CardAction::NormalAttack));
+  match.Ask<ActionDoneRequestEvent>();
+  EXPECT_EQ(match.p2().HP.Value(), 30);
+  EXPECT_EQ(match.p1().cardHand.totalOwnCardCount(), 1);
 }
 
 TEST(Cards, RebuildOnlyFreeBlocks) {
@@ -219,6 +299,9 @@ TEST(Magics, ChangeTheirTarget) {
       {Chaos, 0, {{}, {.cards = 2}}, {{}, {.cards = 8}}},
       {Teleport, 5, {}, {{}, {.block = 5}}},
       {Teleport, 25, {}, {}},
+      {Blink, 25, {}, {}},
+      {Telekinesis, 25, {}, {}},
+      {StartingPoint, 0, {{.block = 4}, {.block = 9}}, {}},
       {Blizzard, 0, {}, {{}, {.hp = 41}}},
   };
   for (const auto& each : cases) {

@@ -56,7 +56,7 @@ void UsePlayerCard_ChangeBlockPropsAll(const CardPlay& play) {
 
 /// The second list gives the level; 0 leaves it to chance for each block.
 void RebuildSideOf(const CardPlay& play, const Player& player) {
-  if (play.card.listAction2IntValues.empty()) return;
+  if (play.card.listActionIntValues.empty() || play.card.listAction2IntValues.empty()) return;
   const BlockList side = FreeBlocksOfSide(play, player);
   const BlockType kind = play.KindNamed(play.Value());
   const int level = play.Value2();

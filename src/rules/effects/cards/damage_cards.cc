@@ -13,8 +13,6 @@
 namespace orvane::rules {
 namespace {
 
-constexpr int kAssassinReach = 3;
-
 BehaviourResultPtr HurtUnblockably(Player& player, int damage) {
   return player.BehaviourTakeCannotDefenseDamage(SkillProcessTiming::AttackMagicCard, damage);
 }
@@ -115,8 +113,7 @@ void UsePlayerCard_Shuriken(const CardPlay& play) {
 /// From just behind, takes a share of the target's hit points but never the last one.
 void UsePlayerCard_NinjaAssassin(const CardPlay& play) {
   const int hp = play.target->HP.Value();
-  const int stepsBehind = -play.board().GetShortBlockDistance(play.target->BlockNumber, play.user.BlockNumber);
-  if (hp < 2 || stepsBehind < 1 || stepsBehind > kAssassinReach) return;
+  if (hp < 2 || !IsInAssassinReach(play.user, *play.target)) return;
 
   const float share = static_cast<float>(play.Value()) / 100.0f;
   const int damage = Clamp(RoundHalfAway(share * static_cast<float>(hp)), 1, hp - 1);

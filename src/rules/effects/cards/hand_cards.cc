@@ -110,7 +110,7 @@ void UsePlayerCard_SuddenCheck(const CardPlay& play) {
   const auto added = AddCopies(target, replacement, std::min(count, target.cardHand.GetLeftCardSlotCount()));
 
   const int addedAp = removed.empty() ? 0 : target.AddAp(-Count(removed));
-  const TeleportResultPtr arrest = IsJailedInEnemyFort(target) ? nullptr : Send(target, BaseCampOf(play.user));
+  const TeleportResultPtr arrest = IsJailedInEnemyFort(target) ? nullptr : Send(target, play.user.BasecampBlockId);
   play.Report<PlayerActionCardSpecialArg_SuddenCheck>(handBefore, removed, added, addedAp, arrest);
 }
 
@@ -156,8 +156,8 @@ void UsePlayerCard_RussianRoulette(const CardPlay& play) {
   roulette.OwnerHandAddCardList = AddCopies(user, play.cards().defaultCardData, user.cardHand.maxHandCardCount());
   roulette.EnemyHandAddCardList = AddCopies(target, play.cards().defaultCardData, user.cardHand.maxHandCardCount());
 
-  if (!user.IsInPrison()) roulette.OwnerTeleportResult = Send(user, BaseCampOf(target));
-  if (!IsJailedInEnemyFort(target)) roulette.EnemyTeleportResult = Send(target, BaseCampOf(user));
+  if (!user.IsInPrison()) roulette.OwnerTeleportResult = Send(user, target.BasecampBlockId);
+  if (!IsJailedInEnemyFort(target)) roulette.EnemyTeleportResult = Send(target, user.BasecampBlockId);
   play.board().ChangeAllBlocks(tables::BlockType::Attack, 1, {});
   play.Report<PlayerActionCardSpecialArg_RussianRoulette>(std::move(roulette));
 }

@@ -45,7 +45,7 @@ uint32_t PortalFrom(const MapDataFile& board, const BlockInfo& from) {
 }
 
 void UsePlayerCard_Return(const CardPlay& play) {
-  if (!play.user.IsInPrison()) MoveUser(play, BaseCampOf(play.user));
+  if (!play.user.IsInPrison()) MoveUser(play, play.user.BasecampBlockId);
 }
 
 void UsePlayerCard_Swap(const CardPlay& play) {
@@ -58,12 +58,12 @@ void UsePlayerCard_Swap(const CardPlay& play) {
 
 /// Only brings the target to the gate; arriving there does the jailing.
 void UsePlayerCard_Jail(const CardPlay& play) {
-  if (!IsJailedInEnemyFort(*play.target)) MoveTarget(play, BaseCampOf(play.user));
+  if (!IsJailedInEnemyFort(*play.target)) MoveTarget(play, play.user.BasecampBlockId);
 }
 
 /// Pulls the target toward the user's fort, the shorter way round.
 void UsePlayerCard_MovedBlock(const CardPlay& play) {
-  const uint32_t camp = BaseCampOf(play.user);
+  const uint32_t camp = play.user.BasecampBlockId;
   if (IsJailedInEnemyFort(*play.target) || camp == 0) return;
   const int distance = play.board().GetShortBlockDistance(play.target->BlockNumber, camp);
   const int pull = Clamp(distance, -play.Value(), play.Value());
@@ -96,9 +96,9 @@ void UsePlayerCard_BrokenPortal(const CardPlay& play) {
 /// Breaks into the target's fort, blockades it and empties the purse.
 void UsePlayerCard_BrokenJail(const CardPlay& play) {
   Player& target = *play.target;
-  if (IsJailedInEnemyFort(play.user) || BaseCampOf(target) == 0) return;
+  if (IsJailedInEnemyFort(play.user) || target.BasecampBlockId == 0) return;
   const BlockList unblessed = target.EnableBlockBase(play.card.statusStackValue);
-  const TeleportResultPtr raid = Jump(play.user, BaseCampOf(target));
+  const TeleportResultPtr raid = Jump(play.user, target.BasecampBlockId);
   const int theirChange = target.AddCoin(-target.Coin);
   const int myChange = play.user.AddCoin(-theirChange);
   play.Report<PlayerActionCardSpecialArg_BrokenJail>(raid, unblessed, theirChange, myChange);
@@ -107,7 +107,7 @@ void UsePlayerCard_BrokenJail(const CardPlay& play) {
 void UsePlayerCard_SelfJail(const CardPlay& play) {
   const Player* enemy = play.user.GetEnemyPlayer();
   if (!enemy || IsJailedInEnemyFort(play.user)) return;
-  ReportTeleport<PlayerActionCardSpecialArg_SelfJail>(play, Send(play.user, BaseCampOf(*enemy)));
+  ReportTeleport<PlayerActionCardSpecialArg_SelfJail>(play, Send(play.user, enemy->BasecampBlockId));
 }
 
 void UsePlayerCard_ChaseHunt(const CardPlay& play) {
@@ -138,8 +138,8 @@ void UsePlayerCard_IncompleteMove(const CardPlay& play) {
 void UsePlayerCard_TimeControl(const CardPlay& play) {
   if (play.user.IsInPrison()) return;
   Player& target = *play.target;
-  const TeleportResultPtr mine = Jump(play.user, BaseCampOf(play.user));
-  const TeleportResultPtr theirs = IsJailedInEnemyFort(target) ? nullptr : Send(target, BaseCampOf(target));
+  const TeleportResultPtr mine = Jump(play.user, play.user.BasecampBlockId);
+  const TeleportResultPtr theirs = IsJailedInEnemyFort(target) ? nullptr : Send(target, target.BasecampBlockId);
   play.Report<PlayerActionCardSpecialArg_TimeControl>(mine, theirs);
 }
 

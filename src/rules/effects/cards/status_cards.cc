@@ -17,13 +17,9 @@ namespace {
 
 /// Gives the user the status effect that the card names, and answers whether the table has it.
 bool ProtectUser(const CardPlay& play, StatusEffectResult& result) {
-  const tables::ActionCardData& card = play.card;
-  const auto* effect = play.game.Tables().statusEffectTable().FindEffectDataWithID(card.referenceID);
-  if (!effect) return false;
-  play.user.playerStatusEffectController.AddStatusEffect(play.user, effect, StatusEffectSource::Card, card.id,
-                                                         effect->FindPresetDataWithPresetID(card.presetID),
-                                                         StatusValuesOf(card), result);
-  return true;
+  const StatusEffectResultPtr added = AddCardStatusEffect(play.card, play.user, play.user, StatusValuesOf(play.card));
+  result.CombineResult(added);
+  return added != nullptr;
 }
 
 /// A blockaded fort cannot hold its prisoner.

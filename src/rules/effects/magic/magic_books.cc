@@ -63,8 +63,8 @@ MagicSpecialArgPtr ObtainMagicBook_Telekinesis(const Casting& cast) {
 MagicSpecialArgPtr ObtainMagicBook_StartingPoint(const Casting& cast) {
   const auto result = std::make_shared<MagicSpecialArg_StartingPoint>();
   if (cast.user.IsInPrison()) return result;
-  result->myTeleportResult = Jump(cast.user, BaseCampOf(cast.user));
-  if (!IsJailedInEnemyFort(cast.target)) result->enemyTeleportResult = Send(cast.target, BaseCampOf(cast.target));
+  result->myTeleportResult = Jump(cast.user, cast.user.BasecampBlockId);
+  if (!IsJailedInEnemyFort(cast.target)) result->enemyTeleportResult = Send(cast.target, cast.target.BasecampBlockId);
   return result;
 }
 
