@@ -100,7 +100,8 @@ void GamePlayer::GiveRewards(const rules::PrizeRewardElementPtr& prize, Action o
 
 void GamePlayer::LevelUp(Callback<void(Action)> rewardAction, Action onEnd) {
   ResultDetailData(ResultBattleInfo::DataType::HeroLevel, static_cast<int>(PlayerLevel()));
-  uiEvent->UIEventLevelUp();
+  // Without rewards only a skill rises, and the hero's level is no news.
+  if (rewardAction) uiEvent->UIEventLevelUp();
   game->CheckAndShowTutorialTip(tables::TutorialTable::OutputTiming::LevelUp);
   PlayMotion(MotionType::LevelUp);
   const Action choose{this, [=, this] { ChooseSkillToRaise(onEnd); }};

@@ -18,6 +18,8 @@ namespace {
 constexpr int kMainLightIndex = 0;
 constexpr int kCutInLightIndex = 3;
 constexpr float kCutInBlur = 0.6f;
+/// Short of black, which would flash at every skill.
+constexpr float kCutInSkyDarkness = 0.6f;
 
 void ShowCutInLight(const MapLoader& map, bool isOn) {
   if (const Ref<Light> light = ValueAt(map.Lights, kCutInLightIndex)) light->SetEnabled(isOn);
@@ -56,7 +58,7 @@ Routine InGameCamera::FadeCutIn(bool isOpening, float vignette, float blur) {
   if (light && !m_defaultLightValue) m_defaultLightValue = light->intensity;
   const auto darken = [&](float depth) {
     for (const Ref<MaterialRenderer>& renderer : m_mapLoader->mapEffectInfo.renderers) {
-      if (renderer) renderer->SetColor(Mix(kWhite, kBlack, depth));
+      if (renderer) renderer->SetColor(Mix(kWhite, kBlack, depth * kCutInSkyDarkness));
     }
     if (light) light->intensity = Mix(*m_defaultLightValue, SceneLightValue, depth);
     camera->post.vignette = vignette * depth;

@@ -9,8 +9,8 @@ namespace orvane::match {
 inline constexpr Vec2 kSeatPanelSize{477, 198};
 inline constexpr Vec2 kTurnCounterSize{216, 72};
 inline constexpr float kHudButtonSize = 78;
-/// Notices hang this far from the top, below the turn counter and the opponent's cards.
-inline constexpr float kNoticeTop = 130;
+/// The dice that a player must roll are shown this high on the right: beside the board, and clear of the open emotions.
+inline constexpr float kDiceListHeight = 300;
 
 /// A panel through which the board still shows.
 inline constexpr BoxStyle kGlassPanel =

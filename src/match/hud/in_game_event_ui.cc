@@ -15,13 +15,14 @@
 namespace orvane::match {
 namespace {
 
-constexpr float kBelowHistory = 280;
-constexpr float kLeftOfEmotions = 300;
+/// Inside the ring, where no block can be.
+constexpr float kOverDais = 80;
+constexpr float kAboveDiceList = kDiceListHeight + 185;
 
 }  // namespace
 
 void InGamePopupUi::Build(theme::Kit& ui) {
-  TimeLimitUi = ui.Embed<InGameTimeLimitUi>().Anchor(ui::kTopLeft, theme::kMargin, -kBelowHistory);
+  TimeLimitUi = ui.Embed<InGameTimeLimitUi>().At(0, kOverDais);
   MagicCardUi = ui.Embed<MagicCardSelectUi>();
   shopUi = ui.Embed<InGameShopUi>();
 }
@@ -30,11 +31,11 @@ void InGameEventUi::Build(theme::Kit& ui) {
   m_canvasGroup = ui.Root().Alpha(1);
   StatesUi = ui.Embed<InGameStatesUi>().Fill();
   InfoUi = ui.Embed<InformUi>().Fill();
-  bailButtonUi = ui.Embed<BailButtonUi>().Anchor(ui::kMidRight, -kLeftOfEmotions, 0);
+  bailButtonUi = ui.Embed<BailButtonUi>().Anchor(ui::kBottomRight, -theme::kMargin, kAboveDiceList);
   TurnUi = ui.Embed<PlayerTurnUi>(true).Fill();
   OpponentTurn = ui.Embed<PlayerTurnUi>(false).Fill();
   PopupUi = ui.Embed<InGamePopupUi>().Fill();
-  skillDescriptionUi = ui.Embed<SkillDescriptionUi>().At(0, 60);
+  skillDescriptionUi = ui.Embed<SkillDescriptionUi>().At(0, 90);
 }
 
 void InGameEventUi::Initialize(OrvaneGame* game, const CardEvent& cards) {

@@ -51,7 +51,8 @@ void InGameUi::Build(theme::Kit& ui) {
   PlayerUi->deckSettingUi = ui.Embed<InGameDeckSettingUi>();
   PlayerUi->peekCardUi = ui.Embed<InGamePeekCardUi>();
   EventUi = ui.Embed<InGameEventUi>().Fill();
-  tutorialTipUi = ui.Embed<TutorialTipUi>().Anchor(ui::kTopLeft, theme::kMargin, -kNoticeTop);
+  tutorialTipUi =
+      ui.Embed<TutorialTipUi>().Anchor(ui::kTopLeft, theme::kMargin, -(1.5f * theme::kMargin + kTurnCounterSize.y));
   DisconnectObject = ui.Row()
                          .Background(theme::Edged(theme::kPanel, theme::kOtherColor))
                          .At(0, 0)

@@ -15,7 +15,7 @@ namespace {
 
 constexpr float kBannerFadeTime = 0.2f;
 constexpr float kBannerTime = 0.9f;
-constexpr float kBannerHeight = 30;
+constexpr float kBannerHeight = 170;
 /// With less time left than this, the turn counter counts the seconds.
 constexpr float showTurnTime = 6;
 constexpr float kTimeWarningDelay = 2;
@@ -64,7 +64,6 @@ void PlayerTurnUi::Show() {
 void PlayerUi::Build(theme::Kit& ui) {
   using theme::kMargin;
   m_canvasGroup = ui.Root().Alpha(1);
-  headPanels = ui.Area().Fill();
   AttackEffectCanvasGroup = ui.Area().Fill().Alpha(1).Holds([&] {
     playerTurn = ui.Row()
                      .Background(theme::kPanel)
@@ -80,6 +79,8 @@ void PlayerUi::Build(theme::Kit& ui) {
     BluePlayerInfo2D = ui.Embed<GamePlayerInfo2D>(true).Anchor(ui::kBottomLeft, kMargin, kMargin);
     RedPlayerInfo2D = ui.Embed<GamePlayerInfo2D>(false).Anchor(ui::kTopRight, -kMargin, -kMargin);
   });
+  // Last, so that the opponent's panel hides no number over a hero next to it.
+  headPanels = ui.Area().Fill();
 }
 
 void PlayerUi::OnPlayerTurn(GamePlayer* player, uint32_t turnCount) {

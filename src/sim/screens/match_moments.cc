@@ -2,6 +2,7 @@
 
 #include "core/lists.h"
 #include "engine/platform/display.h"
+#include "match/avatar/cards/dice_for_card.h"
 #include "match/avatar/forts/game_base_camp.h"
 #include "match/avatar/game_player.h"
 #include "match/board/game_block.h"
@@ -48,8 +49,9 @@ Sighting InMotion(match::MotionType motion) {
   return AnyHero([=](const GamePlayer& hero) { return hero.playerMotion->currentMotionType() == motion; });
 }
 
-bool IsFortActing(const GamePlayer& owner) {
-  return owner.gameBaseCamp && owner.gameBaseCamp->baseAnim->primaryState().name == "Levelup";
+bool IsOwnFortActing(const OrvaneGame& game) {
+  const Ref<match::GameBaseCamp> fort = game.GetLocalPlayer()->gameBaseCamp;
+  return fort && fort->baseAnim->primaryState().name == "Levelup";
 }
 
 bool IsCagedAndToPlay(const OrvaneGame& game) {
@@ -60,20 +62,27 @@ bool HasSeveralBlockObjects(const OrvaneGame& game) {
   return game.mapLoader->FindBlocksWithPredicate(&match::GameBlock::HasBlockStuff).size() > 1;
 }
 
+bool IsDieOut(const OrvaneGame& game) { return game.gameUi->node()->FindBelow<match::DiceForCard>() != nullptr; }
+
+bool IsWalking(const OrvaneGame& game) {
+  constexpr float kMidHopHeight = 0.3f;
+  return InState(match::GameStateType::PlayerTurnMove)(game) &&
+         game.GetLocalPlayer()->node()->position().y > kMidHopHeight;
+}
+
 bool IsMagicShown(const OrvaneGame& game) { return game.gameUi->EventUi->PopupUi->MagicCardUi->active(); }
 
 std::vector<Moment> AllMoments() {
   using Decision = match::PlayerBehaviourState;
   using Motion = match::MotionType;
-  using State = match::GameStateType;
-  return {{"match-your-turn", AskedFor(Decision::SelectCardTurnStart), 0.4},
-          {"match-roll", InState(State::PlayerTurnRollDice), 0.9},
-          {"match-walk", InState(State::PlayerTurnMove), 0.35},
+  return {{"match-your-turn", AskedFor(Decision::SelectCardTurnStart), 0},
+          {"match-roll", IsDieOut, 0.9},
+          {"match-walk", IsWalking, 0},
           {"match-attack", InMotion(Motion::Attack), 0.7},
           {"match-cut-in", &OrvaneGame::IngameCutIn, 0.35},
           {"match-monster", AskedFor(Decision::SelectCardMonster), 1},
           {"match-cage", IsCagedAndToPlay, 2},
-          {"match-fort-skill", AnyHero(IsFortActing), 0.9},
+          {"match-fort-skill", IsOwnFortActing, 1.1},
           {"match-block-objects", HasSeveralBlockObjects, 1},
           {"match-dealer", AskedFor(Decision::BuyDealerItem), 1.5},
           {"match-level-up", InMotion(Motion::LevelUp), 0.5},

@@ -30,18 +30,18 @@ constexpr CameraStep Home(float seconds) { return {.ActionDuration = seconds, .R
 std::map<CameraActionType, InGameCamera::Shot> BoardShots() {
   using enum CameraActionType;
   constexpr CameraStep kWholeBoard = Glance(0.03f, kHomeDistance);
-  constexpr CameraStep kArrival = Glance(0.2f, 29.5f);
+  constexpr CameraStep kArrival = Glance(0.08f, 31);
   constexpr CameraStep kFromAfar{.CameraDistance = 48, .CenterCamera = true};
   return {
       {RoundStart, {kFromAfar, {.MoveType = Ease::kOutCubic, .ActionDuration = 1.4f, .RevertCamera = true}}},
       {PlayerTurn, {kWholeBoard}},
-      {Move, {Glance(0.08f, 31.5f, 0.9f)}},
+      {Move, {Glance(0.05f, 32, 0.9f)}},
       {MagicCard, {Glance(0.3f, 28, 0.4f)}},
       {BlockEffect, {kWholeBoard}},
       {BlockNormal, {kWholeBoard}},
       {BlockMagicBook, {kWholeBoard}},
       {BlockShop, {kWholeBoard}},
-      {BlockMonster, {Glance(0.1f, 31)}},
+      {BlockMonster, {Glance(0.06f, 31.5f)}},
       {BlockAttack, {kWholeBoard}},
       {BlockHP, {kArrival}},
       {BlockItem, {kArrival}},
@@ -93,7 +93,7 @@ void BuildCameraRig(Node& root) {
 
   rig.cameraEvent = BoardShots();
   rig.animationCameraEvent = {{CloseUp(0.5f, 24, 0.35f)}, {Home(0.35f)}};
-  rig.followCamera = {.CameraDistance = 30, .ActionDuration = 0.35f, .Focus = 0.18f};
+  rig.followCamera = {.CameraDistance = 31, .ActionDuration = 0.35f, .Focus = 0.1f};
   rig.attackCamera = {.CameraDistance = 9, .ActionDuration = 0.4f, .AddAngle = 25, .height = 3.2f, .aimHeight = 1.1f};
   rig.CUTIN_SFX_KEY = "Whoosh";
   rig.VignetteValue = 0.7f;

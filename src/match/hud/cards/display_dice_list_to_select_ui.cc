@@ -63,12 +63,12 @@ void DisplayDiceListToSelectUi::ShowStatus(std::string_view moment, Color color)
 void DisplayDiceListToSelectUi::Build(theme::Kit& ui, Purpose purpose) {
   m_purpose = purpose;
   ui.Root().PassThrough().Hidden();
-  ui.Column().Background(kGlassPanel).MinWidth(460).Padding(28, 16).Gap(12).With<theme::PopIn>().Holds([&] {
-    statusUi = ui.Label(theme::kHeading);
-    ui.Row().Centered().Gap(14).Holds([&] {
-      luckImageObject = ui.Emoji("🍀", 56).Hidden();
+  ui.Column().Background(kGlassPanel).MinWidth(340).Padding(theme::kGap).Gap(12).With<theme::PopIn>().Holds([&] {
+    statusUi = ui.Label(theme::Sized(theme::kStrong, 26));
+    ui.Row().Centered().Gap(8).Holds([&] {
+      luckImageObject = ui.Emoji("🍀", 44).Hidden();
       for (int pips = 1; pips <= kListedFaces; ++pips) {
-        ui.Icon(72, Sprite::DieFace(pips, theme::kPaperColor, theme::kInkColor)).Into(diceImages);
+        ui.Icon(58, Sprite::DieFace(pips, theme::kPaperColor, theme::kInkColor)).Into(diceImages);
       }
     });
     diceEffectObj = ui.Label(theme::Colored(theme::kSmall, theme::kActionColor), Etc("DiceListOrBail")).Hidden();

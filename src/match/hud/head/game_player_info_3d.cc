@@ -16,6 +16,9 @@ namespace orvane::match {
 
 namespace {
 
+/// A side's own colour is too dark for small letters over the board.
+constexpr float kNamePaleness = 0.35f;
+
 std::string_view GetSelectString(SelectType type) {
   if (type == SelectType::Skill) return "InGameSelectingSkill";
   return type == SelectType::Shop ? "InGameSelectingShop" : "InGameSelectingCard";
@@ -78,8 +81,9 @@ void GamePlayerInfo3D::SetIdentity(std::string_view name, uint32_t heroId, bool 
   using enum InGameEmoticonBallonUi::BallonPosition;
   m_charId = heroId;
   nameUi->SetText(name);
-  nameUi->SetColor(color);
-  PlayerStateUi->Initialize(color);
+  const Color lettering = Mix(color, kWhite, kNamePaleness);
+  nameUi->SetColor(lettering);
+  PlayerStateUi->Initialize(lettering);
   emoticonBallonUi->SetBallonPosition(isLocal ? Left : Right);
   emoticonBallonUi->SetBorderColor(color);
 }

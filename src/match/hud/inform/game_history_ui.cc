@@ -86,8 +86,7 @@ void GameHistoryUi::AttackMonster(const GamePlayer* attacker, bool win) {
 }
 
 void GameHistoryUi::AddHp(const GamePlayer* player, int amount) {
-  Tell(*player,
-       amount < 0 ? Etc("BroadcastHPDecrease", player->PlayerName, -amount) : Etc("BroadcastHeal", player->PlayerName));
+  Tell(*player, Etc(amount < 0 ? "BroadcastHPDecrease" : "BroadcastHeal", player->PlayerName, std::abs(amount)));
 }
 
 void GameHistoryUi::ObtainItem(const GamePlayer* player, const tables::ItemData* item, int itemValue) {

@@ -19,14 +19,12 @@ namespace {
 
 /// Clear of a raised card.
 constexpr float kMessageHeight = 400;
-/// The own hero is caged on the far corner, and must be seen while it tries to escape.
-constexpr float kBelowFarCage = 130;
 
 }  // namespace
 
 void GameTipMessages::Build(theme::Kit& ui) {
   using enum DisplayDiceListToSelectUi::Purpose;
-  prisonExitUi = ui.Embed<DisplayDiceListToSelectUi>(kPrison).Padding(0, kBelowFarCage, 0, 0);
+  prisonExitUi = ui.Embed<DisplayDiceListToSelectUi>(kPrison);
   monsterBattleUi = ui.Embed<DisplayDiceListToSelectUi>(kMonster);
 }
 
@@ -76,10 +74,15 @@ bool GameTipMessages::OnPointerEnterOnPlayerCard(bool entered, const tables::Act
 }
 
 void InformUi::Build(theme::Kit& ui) {
-  ui.Row().Anchor(ui::kTop, 0, -kNoticeTop).Gap(12).PassThrough().Holds([&] {
-    MonsterStatus = ui.Embed<MonsterStatBarUi>().AlignSelf(ui::Align::Stretch);
-    TipMessage = ui.Embed<GameTipMessages>();
-  });
+  ui.Column()
+      .Anchor(ui::kBottomRight, -theme::kMargin, kDiceListHeight)
+      .AlignItems(ui::Align::End)
+      .Gap(12)
+      .PassThrough()
+      .Holds([&] {
+        MonsterStatus = ui.Embed<MonsterStatBarUi>();
+        TipMessage = ui.Embed<GameTipMessages>();
+      });
   Message = ui.Embed<GameMessageInformUi>().Anchor(ui::kBottom, 0, kMessageHeight);
   BlockDescription = ui.Embed<BlockDescriptionUi>().Anchor(ui::kMidLeft, theme::kMargin, 0);
   conditionDescUi = ui.Embed<ConditionDescUi>().At(0, 0);

@@ -11,6 +11,8 @@ namespace {
 
 constexpr float TWEEN_ANI_TIME = 0.15f;
 constexpr float kEmotionRestTime = 2;
+/// As wide as the buttons below them.
+constexpr int kEmotionsPerRow = 3;
 constexpr float kEmotionGap = 12;
 /// Reaches every corner of the screen from wherever the bar is.
 constexpr float kCloseTabSize = 10000;
@@ -31,9 +33,10 @@ void EmotionUI::Build(theme::Kit& ui) {
                  .Hidden()
                  .OnClick(this, &EmotionUI::ToggleEmotionButton)
                  .With<PressSound>("");
-  ui.Column()
-      .Anchor(ui::kTop, 0, kEmotionGap)
-      .Pivot(ui::kBottom)
+  ui.Grid(Vec2(kHudButtonSize))
+      .Columns(kEmotionsPerRow)
+      .Anchor(ui::kTopLeft, 0, kEmotionGap)
+      .Pivot(ui::kBottomLeft)
       .Alpha(0)
       .Hidden()
       .Into(emotionLayoutGroup)
