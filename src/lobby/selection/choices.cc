@@ -125,7 +125,8 @@ bool CanPlayAtRandom() {
 std::string RandomPlayBonusText() {
   const double most =
       Tables().constDataTable().FindConstValueToFloat(tables::ConstEnumType::RANDOMPLAY_SELECTHERO_MAXCNT);
-  const double drawn = Count(ClientData::Instance().RandomCharacters);
+  // The server counts no more heroes than that.
+  const double drawn = std::min<double>(Count(ClientData::Instance().RandomCharacters), most);
   const auto share = [&](int32_t whole) { return most > 0 ? ToInt(drawn * whole / most) : 0; };
 
   const auto* bonus = Tables().rankModeTable().GetRandomPlayBonusWithPoint(UserData().UserRank.RankPoint);

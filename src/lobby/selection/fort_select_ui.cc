@@ -15,7 +15,7 @@ namespace orvane::lobby {
 void FortSelectUi::Build(theme::Kit& ui) {
   ui.Root().Fill();
   ui.Row().Fill(theme::kMargin).Holds([&] {
-    ui.Panel().Size(620, 850).Holds([&] {
+    ui.Panel().Size(620, 780).Holds([&] {
       ui.Label(theme::kHeading, Etc("SelectUiChooseFort"));
       ui.Scroller([&] { fortSelectBtnsRoot = AddTileGrid(ui, 4); });
       ui.Button(Etc("SelectUiDone")).Name("ClosePanel").OnClick(this, [this] { onDone(); });

@@ -52,8 +52,8 @@ Vec3 CameraSpotFor(PreviewStage::View view) {
   const auto seeing = [](Vec3 spot, float distance) {
     return spot + kUp * 0.9f - FromEuler(kStageAngles) * kForward * distance;
   };
-  if (view == PreviewStage::View::HeroView) return seeing(kHeroSpot, 11.5f);
-  return view == PreviewStage::View::BaseView ? seeing(kFortSpot, 12) : seeing(kUp * -1.45f, 16);
+  if (view == PreviewStage::View::HeroView) return seeing(kHeroSpot + kRight * 0.2f, 15);
+  return view == PreviewStage::View::BaseView ? seeing(kFortSpot + Vec3(0.6f, -0.5f, 0), 16) : seeing(kUp * -1.45f, 16);
 }
 
 MotionType MotionOfSlot(MotionType first, int32_t index) {

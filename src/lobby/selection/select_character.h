@@ -51,11 +51,14 @@ class SelectCharacter final : public GameScene {
  private:
   void OnSceneEnabled(const Entry& entry) override;
   void OnSceneDisabled(SceneType nextSceneType) override;
+  void OnDestroyed() override { m_isLeaving = true; }
   void ChangeTo(SceneType sceneType);
   void FriendMatchBackButton();
 
   // The way into a match.
   bool CheckDeck() const;
+  /// The player cannot be seated. They may choose again, unless a friend is kept waiting.
+  void RefuseStart();
   /// Whether the matching goes on after an answer. A failure ends it; the connection has told the player why.
   bool Accept(SocketResultType result);
   /// The same for an answer that was awaited behind the loading overlay.

@@ -13,7 +13,6 @@
 #include "client/theme/texts.h"
 #include "core/text.h"
 #include "core/version.h"
-#include "lobby/selection/preview_stage.h"
 #include "lobby/selection/room_seats.h"
 #include "lobby/selection/select_character.h"
 #include "lobby/selection/select_ui.h"
@@ -70,13 +69,13 @@ void RememberChoiceOf(const PlayerInfo& seat) {
 
 void SelectCharacter::OnSelectDone(const tables::CharacterSkin* skin) {
   if (m_isLeaving) return;
-  if (!skin || !CheckDeck()) return CancelPVPMatching();
+  if (!skin || !CheckDeck()) return RefuseStart();
   const bool isFriendMatch = m_matchSceneType == MatchSceneType::FriendMatch;
   if (isFriendMatch && !ClaimFriendReady()) return;
 
   Observ::Instance().OBSERV = false;
   localPlayerInfo = SeatLocalPlayer(*skin, m_selectUi->chosenFortId());
-  if (!localPlayerInfo) return JoinRoomResult(false);
+  if (!localPlayerInfo) return RefuseStart();
 
   const GameMode mode = MainController::Instance().gameMode();
   if (mode == GameMode::Training) return StartArenaMode(MatchType::Training);
@@ -99,6 +98,11 @@ bool SelectCharacter::CheckDeck() const {
   }
   MessageDialog::DoModal(Etc("PopupDescBattleCardFalse") + "\n" + Join(names, " / "), "");
   return false;
+}
+
+void SelectCharacter::RefuseStart() {
+  m_selectUi->ButtonEnable(true);
+  if (m_matchSceneType == MatchSceneType::FriendMatch) CancelPVPMatching();
 }
 
 bool SelectCharacter::Accept(SocketResultType result) {

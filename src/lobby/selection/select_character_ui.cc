@@ -70,7 +70,7 @@ void SelectCharacterUi::Build(theme::Kit& ui) {
     ui::Item touchRect = ui.Area().Name("TouchHero").Grow().Height(800).OnClick(this, [this] { onTouchTap(); });
     touchRect.With<ui::DragArea>()->onDrag.Add(this,
                                                [this](const ui::PointerEvent& drag) { onTouchMove(drag.delta.x); });
-    ui.Panel().Size(620, 990).Holds([&] {
+    ui.Panel().Size(620, 920).Holds([&] {
       ui.Label(theme::kHeading, Etc("SelectUiChooseHero"));
       ui.Scroller([&] { characterSelectBtnsRoot = AddTileGrid(ui, 4); });
       ui.Button(Etc("SelectUiDone")).Name("ClosePanel").OnClick(this, [this] { onDone(); });

@@ -56,7 +56,7 @@ TEST_F(MatchingTest, WithNobodyAroundTheComputerPlaysRanked) {
   EXPECT_TRUE(Sees("HandCard"));
 }
 
-TEST_F(MatchingTest, TwoPlayersMeetAndAThirdWatchesUnderTheirOwnName) {
+TEST_F(MatchingTest, TwoPlayersMeetAndAThirdWatchesAndThenPlays) {
   world.server().switches().botWait = 1min;
   std::vector<sim::Client*> clients;
   for (int player = 0; player < 2; ++player) {
@@ -85,7 +85,14 @@ TEST_F(MatchingTest, TwoPlayersMeetAndAThirdWatchesUnderTheirOwnName) {
   }
   EXPECT_EQ(boards.size(), 1);
   EXPECT_EQ(relayGuids.size(), 3);
-  EXPECT_TRUE(Sees("ShowHands"));
+
+  ASSERT_TRUE(Sees("HandCard"));
+  Tap({"ShowHands", "Surrender", "Ok"});
+  ASSERT_TRUE(Reaches(SceneType::Lobby));
+  scenes().ChangeScene(SceneType::SelectCharacter);
+  Tap({"Training", "StartTraining"});
+  ASSERT_TRUE(Reaches(SceneType::InGame));
+  EXPECT_TRUE(world.RunUntil([] { return Driver::CanTap("HandCard"); }));
 }
 
 TEST_F(MatchingTest, AnUnknownBattleIdLeavesThePlayerFreeToPlay) {

@@ -96,7 +96,7 @@ TEST_F(PickersTest, RandomPlayIsRefusedWhileAFortIsLocked) {
 TEST_F(PickersTest, TheRandomBonusLosesNothingToRounding) {
   drawn().resize(4);
   UserData().UserWallet.RandomBonusDiamond = 25;
-  EXPECT_THAT(lobby::RandomPlayBonusText(), testing::HasSubstr("<b>10</b> more diamonds"));
+  EXPECT_THAT(lobby::RandomPlayBonusText(), testing::HasSubstr(">10</color> more diamonds"));
 }
 
 TEST_F(PickersTest, AnInvitationCanBeChangedAndDismissedOnlyUntilItIsSent) {
