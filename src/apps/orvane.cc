@@ -12,6 +12,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/app.h"
+#include "lobby/templates.h"
 #include "match/templates.h"
 #include "server/running_server.h"
 
@@ -65,6 +66,7 @@ void Play(const GameOptions& options) {
 
   RegisterClient();
   match::RegisterMatch();
+  lobby::RegisterLobby();
   StartGame();
   display.Run();
 }

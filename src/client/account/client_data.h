@@ -77,6 +77,8 @@ class ClientData final : public Singleton<ClientData> {
 
   /// Pop-ups open one at a time, in this order.
   void LobbyRewardPopupQueue(RewardType type, uint32_t id);
+  /// Whether one is open or waits.
+  bool HasRewardPopups() const { return m_rewardPopupRoutine.running(); }
   void LoadingBlock(bool active);
   /// So many fly-in effects have started.
   void ResourceEffectCount(int32_t count) { m_effectCount += count; }

@@ -49,6 +49,8 @@ class UserAccount {
 
   static int32_t maxLevel();
 
+  bool IsBeforeTutorial() const { return userAccountData.storyLevel == 1; }
+
   void ApplyProtocol(const protocol::SC_PLAYER_INFO& reply);
   void ApplyProtocol(const protocol::SC_PLAYER_LEVEL& push) { userAccountData.level = push.level; }
   void ApplyProtocol(const protocol::SC_READ_RULEBOOK& reply) {

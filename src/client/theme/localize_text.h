@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/theme/font_manager.h"
+#include "engine/ui/item.h"
 #include "engine/ui/label.h"
 #include "tables/text_table.h"
 
@@ -49,4 +50,16 @@ class PreloadLocalizeText final : public LocalizedLabel {
 /// Gives another key to a label that has a `LocalizeText`.
 void UpdateText(const Ref<ui::Label>& label, LocalizeText::TextDataType textDataType, std::string key);
 
+namespace theme {
+
+/// Gives the caption of a button, a tab or a heading an Etc text that follows a change of language.
+template <class T>
+ui::Item<T> Localize(ui::Item<T> item, std::string key) {
+  Ref<ui::Label> caption;
+  item.LabelInto(caption);
+  caption->node()->Add<LocalizeText>()->keyString = std::move(key);
+  return item;
+}
+
+}  // namespace theme
 }  // namespace orvane::inline client

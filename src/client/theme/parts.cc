@@ -22,6 +22,8 @@ std::string Grouped(int64_t value) { return ToText(value, "N0"); }
 
 }  // namespace
 
+void Flash(NodeArg node, float scale) { ScaleTo(node, 1, 0.25f).From(scale); }
+
 void Amount::Set(int64_t value) { label->SetText(Grouped(value)); }
 
 void Amount::Set(Sprite sprite, int64_t value) {

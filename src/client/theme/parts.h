@@ -8,11 +8,15 @@
 
 namespace orvane::inline client::theme {
 
+/// Makes a node swell for a moment, as when what it shows has changed.
+void Flash(NodeArg node, float scale = 1.3f);
+
 /// An icon with a number beside it: a price, a balance, a stat.
 struct Amount final : Component {
   /// With thousands separators.
   void Set(int64_t value);
   void Set(Sprite sprite, int64_t value);
+  void Flash() const { theme::Flash(icon); }
 
   Ref<ui::Image> icon;
   Ref<ui::Label> label;

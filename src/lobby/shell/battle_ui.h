@@ -20,6 +20,7 @@ class BattleUi final : public LobbyPage {
 
   bool OnSelectTab(int32_t index) override;
   void Refresh();
+  void UpdateRivalLeague();
   /// The chest in this slot, counted from 1, will be ready at `time`.
   void BoxOpen(int32_t slot, int64_t time);
   /// Greets the first chest that is new.
@@ -46,7 +47,6 @@ class BattleUi final : public LobbyPage {
   std::vector<Ref<GachaBoxData>> m_gachaBoxData;
   Ref<ui::Label> m_rankLine;
   Ref<Node> bgImage;
-  Ref<ui::Canvas> m_playLayer;
   std::vector<Ref<Node>> m_tutorialParts;
 };
 

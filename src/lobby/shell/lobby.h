@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <memory>
 
-#include "client/account/reward_records.h"
 #include "client/account/scene_kinds.h"
 #include "client/app/game_scene.h"
 #include "client/net/response.h"
@@ -14,7 +13,6 @@ struct OrvaneLobbySceneOpenType;
 }
 namespace orvane::protocol {
 struct SC_BOX_REWARD;
-struct SC_EVENTMODE_INFO;
 }  // namespace orvane::protocol
 
 namespace orvane::lobby {
@@ -30,19 +28,12 @@ class Lobby final : public GameScene {
   /// Null while there is no lobby, or it has no main menu.
   static Lobby* Current();
 
-  /// The party or match request of this player that is under way.
-  bool matchSend = false;
-
   LobbyUi& lobbyUi() const { return *m_lobbyUi; }
 
   /// Redraws the top bar and the battle page from the account.
   void RefreshViewModel();
   /// Recomputes the red dots.
   void NoticeUIInit();
-  /// Counts the gold or the gems up over an amount that the account has just gained.
-  void RefreshResourceCount(ResourceEffectType type, int64_t amount);
-  /// Asks for a rating, if the account has just reached a level that calls for one.
-  void RatePopupData();
 
   /// The play button: the tutorial for a newcomer, else the hero selection.
   void StartGame();
@@ -60,15 +51,14 @@ class Lobby final : public GameScene {
   void OnSceneDisabled(SceneType nextSceneType) override;
   void ConnectHooks();
   void LobbyInit();
-  void CatchUpAfter(SceneType previous);
-  void RequestEventModeInfo();
+  void CatchUpAfterMatch();
 
   // The opening steps.
   Routine LobbySceneOpenTypeData(LobbySceneOpenType openType, OpenParameter parameter);
   Routine NormalOpening();
-  Routine RewardLeaguePopup();
   void RewardWinStreakKey();
   void ReturnSceneData(const OpenParameter& parameter);
+  static void MatchDataReset();
 
   void OnOpenBox(const Response<protocol::SC_BOX_REWARD>& response);
 

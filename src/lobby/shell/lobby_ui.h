@@ -27,27 +27,19 @@ class LobbyUi final : public Component {
   bool SelectMenuTab(int32_t index);
   LobbyTapMenu LobbyTabMenu() const { return m_menu; }
 
-  /// Dims everything but the play button, for a newcomer.
-  void TutorialSetting(bool highlightPlay);
-
   Ref<TopBar> topBar;
   Ref<BattleUi> BattleUI;
   Ref<StatusBarTabUi> StatusBarTabs;
   Ref<NoticeUi> noticeUi;
 
  private:
-  /// A page with its entry in the bottom bar.
-  struct Page {
-    Ref<LobbyPage> content;
-    Ref<ui::Toggle> tab;
-  };
-
   void OnCreated() override;
   void BuildBottomTabs(theme::Kit& ui);
   void OnBottomTab(LobbyTapMenu menu);
   void SelectOption();
 
-  std::map<LobbyTapMenu, Page> m_pages;
+  std::map<LobbyTapMenu, Ref<LobbyPage>> m_pages;
+  std::map<LobbyTapMenu, Ref<ui::Toggle>> BottomTabs;
   LobbyTapMenu m_menu = LobbyTapMenu::Lobby;
   int32_t _pageTabIndex = 0;
   Ref<ui::Box> m_pageArea;

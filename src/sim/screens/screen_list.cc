@@ -13,6 +13,7 @@ ScreenList AllScreens() {
   AppendAll(screens, BoardScreens());
   AppendAll(screens, HudScreens());
   AppendAll(screens, DiceScreens());
+  AppendAll(screens, LobbyScreens());
   AppendAll(screens, SelectionScreens());
   return screens;
 }

@@ -24,6 +24,7 @@ ScreenList BoardScreens();
 ScreenList DiceScreens();
 
 ScreenList HudScreens();
+ScreenList LobbyScreens();
 ScreenList SelectionScreens();
 ScreenList AllScreens();
 

@@ -4,6 +4,7 @@
 #include "client/assets/client_tables.h"
 #include "client/widgets/ui_root.h"
 #include "engine/render/screen.h"
+#include "lobby/templates.h"
 #include "match/templates.h"
 #include "tables/built_tables.h"
 
@@ -13,6 +14,7 @@ Stage::Stage(Vec2 screenSize) {
   Screen::Current().size = screenSize;
   RegisterClient();
   match::RegisterMatch();
+  lobby::RegisterLobby();
   ClientTables::Instance().LoadTablesFrom(tables::BuiltTableFiles());
   UIRoot::WakeUp();
 }

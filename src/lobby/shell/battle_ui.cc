@@ -1,0 +1,141 @@
+#include "lobby/shell/battle_ui.h"
+
+#include "client/account/client_data.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/assets/client_tables.h"
+#include "client/theme/localize_text.h"
+#include "client/theme/texts.h"
+#include "client/widgets/ui_root.h"
+#include "core/lists.h"
+#include "lobby/rewards/box_open_dialog.h"
+#include "lobby/rewards/chest_slot.h"
+#include "lobby/rewards/notice_dialogs.h"
+#include "lobby/rewards/win_streak_key.h"
+#include "lobby/shell/league_ladder.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_island.h"
+#include "lobby/shell/main_menu_rival.h"
+#include "lobby/shell/top_bar.h"
+#include "tables/const_data_table.h"
+#include "tables/lobby/gacha_box_table.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr float kPlayWidth = 450;
+constexpr float kPlayHeight = 156;
+constexpr float kFootMargin = 40;
+/// Far enough beyond the page to cover the bars of the main menu too.
+constexpr float kScrimOverhang = -200;
+
+}  // namespace
+
+void BattleUi::Build(theme::Kit& ui) {
+  ui.Root().Name("BattlePage").Fill();
+  m_island = ui.Embed<LobbyIsland>().At(0, -60);
+  m_ladder = ui.Embed<LeagueLadder>().Anchor(ui::kTop, 0, -TopBar::kHeight);
+  _mainMenuRival = ui.Embed<MainMenuRival>().Anchor(ui::kTopRight, -theme::kMargin, -TopBar::kHeight);
+  m_rankLine = ui.Label(theme::kSmall).OneLine().Anchor(ui::kTop, 0, -TopBar::kHeight - 188);
+  BuildChestSlots(ui);
+  winStreakKey = ui.Embed<WinStreakKey>()
+                     .Width(kPlayWidth)
+                     .Anchor(ui::kBottomRight, -theme::kMargin, kFootMargin + kPlayHeight + 22);
+  winStreakKey->chestSlots = m_gachaBoxData;
+  BuildPlayButton(ui);
+  bgImage = ui.Scrim().Fill(kScrimOverhang).Hidden();
+}
+
+void BattleUi::BuildChestSlots(theme::Kit& ui) {
+  const int32_t slots = Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::MAX_BOX_SLOT);
+  ui.Row().Gap(15).Anchor(ui::kBottomLeft, theme::kMargin, theme::kMargin).Holds([&] {
+    for (int32_t slot = 1; slot <= slots; ++slot) {
+      ui.Embed<GachaBoxData>(slot).Into(m_gachaBoxData).OnClick(this, [this, slot] {
+        AfterPress({this, [this, slot] { RewardOpenBoxSlot(static_cast<uint8_t>(slot)); }});
+      });
+    }
+  });
+}
+
+void BattleUi::BuildPlayButton(theme::Kit& ui) {
+  ui.Scrim().Fill(kScrimOverhang).Hidden().Into(m_tutorialParts);
+  ui::Item hint = ui.Panel().Width(kPlayWidth).Background(theme::Glowing(theme::kPanel)).Hidden().Into(m_tutorialParts);
+  hint.Anchor(ui::kBottomRight, -theme::kMargin, kFootMargin + kPlayHeight + 22).Holds([&] {
+    ui.Localized(theme::kHeading, "MainMenuTutorialTitle");
+    ui.Localized(theme::kBody, "MainMenuTutorialHint");
+    ui.Emoji("👇", 72).With<theme::Pulse>();
+  });
+  theme::Localize(ui.BigButton({}), "MainMenuPlayButton")
+      .Name("Battle")
+      .Size(kPlayWidth, kPlayHeight)
+      .Anchor(ui::kBottomRight, -theme::kMargin, kFootMargin)
+      .OnClick(this, &BattleUi::OnCampaignClicked);
+}
+
+void BattleUi::HighlightPlayButton(bool highlighted) {
+  for (const Ref<Node>& part : m_tutorialParts) part->SetActive(highlighted);
+}
+
+bool BattleUi::OnSelectTab(int32_t /*index*/) {
+  winStreakKey->InitData();
+  if (std::exchange(ClientData::Instance().ratePopup, false)) RateDialog::DoModal();
+  Refresh();
+  return false;
+}
+
+void BattleUi::Refresh() {
+  m_ladder->Refresh();
+  m_island->Refresh();
+  const int32_t place = UserData().UserRank.LocalRank;
+  m_rankLine->SetActive(place > 0);
+  m_rankLine->SetText(Etc("UiRankDescMyRank", place));
+  UpdateRivalLeague();
+  RefreshChestSlots();
+}
+
+void BattleUi::UpdateRivalLeague() { _mainMenuRival->UpdateData(); }
+
+void BattleUi::RefreshChestSlots() {
+  for (const Ref<GachaBoxData>& widget : m_gachaBoxData) {
+    const bool unavailable = widget->slot() > MyCollection().BoxData.invenCount;
+    const UserBoxItemPtr chest =
+        unavailable ? nullptr : MyCollection().FindBoxItemSlot(static_cast<uint8_t>(widget->slot()));
+    widget->SetItem(chest ? Tables().gachaBoxTable().FindBoxInfo(chest->boxId) : nullptr, unavailable);
+    if (chest) widget->GachaBoxTime();
+  }
+}
+
+void BattleUi::BoxOpen(int32_t slot, int64_t time) {
+  if (const Ref<GachaBoxData> widget = ValueAt(m_gachaBoxData, slot - 1)) widget->BoxOpenCheck(time);
+}
+
+Routine BattleUi::BoxGetEffect() {
+  for (const NewBoxData& arrival : MyCollection().NewBoxData) {
+    const Ref<GachaBoxData> widget = ValueAt(m_gachaBoxData, arrival.slot - 1);
+    if (arrival.showGlow && widget && widget->active()) return widget->BoxGlow();
+  }
+  return {};
+}
+
+// Gives the button the time to spring back, and shuts out a second press meanwhile.
+void BattleUi::AfterPress(Action action) {
+  constexpr float kPressSeconds = 0.1f;
+  Lobby* lobby = Lobby::Current();
+  if (!lobby || !UIRoot::IsEventSystemEnable()) return;
+  Loading::Instance().Show(LoadingType::Data);
+  lobby->CallAfter(kPressSeconds, {this, [action] {
+                                     Loading::Instance().Hide();
+                                     action();
+                                   }});
+}
+
+void BattleUi::OnCampaignClicked() { AfterPress({Lobby::Current(), &Lobby::StartGame}); }
+
+void BattleUi::RewardOpenBoxSlot(uint8_t slot) {
+  if (slot > MyCollection().BoxData.invenCount || !MyCollection().FindBoxItemSlot(slot)) return;
+  if (ValueAt(m_gachaBoxData, slot - 1)->boxOpen()) return Lobby::Current()->BoxOpen(slot);
+  ClientData::Instance().sceneType = OpenSceneType::Box_Slot;
+  BoxOpenDialog::DoModal(slot);
+}
+
+}  // namespace orvane::lobby

@@ -1,0 +1,116 @@
+#include "lobby/shell/lobby.h"
+
+#include "client/account/client_data.h"
+#include "client/account/lobby_hooks.h"
+#include "client/account/ranking/wanted_rank_data_manager.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/scene_parameters.h"
+#include "client/assets/asset_manager.h"
+#include "client/dialogs/notices.h"
+#include "client/net/game/socket_network.h"
+#include "client/net/game/socket_network_requester.h"
+#include "client/net/network_manager.h"
+#include "core/lists.h"
+#include "lobby/shell/battle_ui.h"
+#include "lobby/shell/lobby_ui.h"
+#include "lobby/shell/notice_ui.h"
+#include "lobby/shell/top_bar.h"
+
+namespace orvane::lobby {
+namespace {
+
+bool EndsAMatch(SceneType scene) {
+  using enum SceneType;
+  constexpr std::array kScenes{InGame,      ResultWin, ResultLose,   TeamBattleResultWin, TeamBattleResultLose,
+                               DidezovUraz, HeroJack,  GuildBossRaid};
+  return Contains(kScenes, scene);
+}
+
+}  // namespace
+
+Lobby* Lobby::Current() {
+  Lobby* lobby = LobbyData->Get();
+  return lobby && lobby->m_lobbyUi && !lobby->m_lobbyUi->node()->destroyed() ? lobby : nullptr;
+}
+
+void Lobby::OnCreated() { *LobbyData = this; }
+
+void Lobby::OnDestroyed() { AssetManager::DestroyGameObject(m_lobbyUi); }
+
+void Lobby::OnSceneEnabled(const Entry& entry) {
+  AssetManager::UnloadPoolTableObjects(PoolUsage::Character);
+  StopRoutines();
+  if (!m_lobbyUi) m_lobbyUi = AssetManager::CreateObject<LobbyUi>(LobbyUi::kPath, entry.uiRootTm);
+  m_lobbyUi->SetActive(true);
+  m_lobbyUi->node()->MakeFirstSibling();
+
+  if (EndsAMatch(entry.prevSceneType)) CatchUpAfterMatch();
+  LobbyInit();
+
+  const OpenParameter parameter = entry.Parameter<OrvaneLobbySceneOpenType>();
+  if (entry.parameter && !parameter) return;
+  const LobbySceneOpenType usual =
+      UserData().characterData.IsBeforeTutorial() ? LobbySceneOpenType::Tutorial : LobbySceneOpenType::Normal;
+  StartRoutine(LobbySceneOpenTypeData(parameter ? parameter->lobbySceneOpenType : usual, parameter));
+}
+
+void Lobby::OnSceneDisabled(SceneType /*nextSceneType*/) {
+  StopRoutines();
+  MatchDataReset();
+  const OpenSceneType returnTo = ClientData::Instance().sceneType;
+  if (returnTo == OpenSceneType::Default || returnTo == OpenSceneType::Box_Slot) {
+    AssetManager::DestroyGameObject(std::exchange(m_lobbyUi, nullptr));
+  } else {
+    m_lobbyUi->SetActive(false);
+  }
+}
+
+void Lobby::LobbyInit() {
+  ClientData::Instance().isGamePlaying = false;
+  ClientData::Instance().NetworkCallbackInitialize();
+  NoticeManager::Instance().NoticeMatchReset();
+  ConnectHooks();
+  RefreshViewModel();
+}
+
+void Lobby::ConnectHooks() {
+  LobbyHooks& hooks = LobbyHooks::Instance();
+  hooks.RefreshViewModel = {this, &Lobby::RefreshViewModel};
+  hooks.NoticeUIInit = {this, &Lobby::NoticeUIInit};
+  hooks.ShowRewardBackdrop = {m_lobbyUi->BattleUI, &BattleUi::ShowBackdrop};
+  m_lobbyUi->topBar->ConnectHooks(hooks);
+}
+
+void Lobby::CatchUpAfterMatch() {
+  UserData().userEvent.IsBossJackPlay = false;
+  GuildBossRaidDataManager::Instance().ResetData();
+  UserData().GuildBossRaidUserData.Release();
+  if (UserData().userEvent.EventGameMode == protocol::GameMode::WANTED) WantedRankDataManager::Instance().Clear();
+
+  SocketNetwork* server = NetworkManager::socketNetworkInstance();
+  if (!server) return;
+  SocketNetworkRequester& requester = server->networkRequester();
+  requester.RequestEventModeInfo(
+      {this, [](const protocol::SC_EVENTMODE_INFO& reply) { UserData().ApplyProtocol(reply); }});
+  // No result tells the new experience. The rest of this reply would cut short the animation of the win streak.
+  requester.RequestPlayerInfo({this, [this](const protocol::SC_PLAYER_INFO& reply) {
+                                 UserData().characterData.SaveExp = MyAccount().exp = reply.exp;
+                                 if (m_lobbyUi) m_lobbyUi->topBar->ExpDataUpdate();
+                               }});
+  requester.RequestRivalRankingList({this, [this](const protocol::SC_RIVAL_RANKING_LIST& reply) {
+                                       UserData().ApplyProtocol(reply);
+                                       if (m_lobbyUi) m_lobbyUi->BattleUI->UpdateRivalLeague();
+                                     }});
+}
+
+void Lobby::RefreshViewModel() {
+  if (!m_lobbyUi) return;
+  m_lobbyUi->topBar->Refresh();
+  m_lobbyUi->BattleUI->Refresh();
+}
+
+void Lobby::NoticeUIInit() {
+  if (m_lobbyUi) m_lobbyUi->noticeUi->Init();
+}
+
+}  // namespace orvane::lobby

@@ -1,0 +1,117 @@
+#include "client/account/client_data.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/main_controller.h"
+#include "client/app/scene_parameters.h"
+#include "client/dialogs/dialog_manager.h"
+#include "client/dialogs/message_dialog.h"
+#include "client/theme/texts.h"
+#include "lobby/rewards/win_streak_key.h"
+#include "lobby/shell/battle_ui.h"
+#include "lobby/shell/hero_pass_notice_dialog.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
+#include "lobby/shell/status_bar_tab_ui.h"
+
+namespace orvane::lobby {
+namespace {
+
+/// Where a return marker leads back to.
+struct ReturnPlace {
+  OpenSceneType marker;
+  LobbyTapMenu page;
+  int32_t tab;
+};
+
+constexpr ReturnPlace kReturnPlaces[] = {
+    {OpenSceneType::Shop, LobbyTapMenu::Shop, 1},
+    {OpenSceneType::Gold, LobbyTapMenu::Shop, 2},
+    {OpenSceneType::Collection_Char, LobbyTapMenu::Collection, 0},
+    {OpenSceneType::Collection_Base, LobbyTapMenu::Collection, 1},
+    {OpenSceneType::Collection_Card, LobbyTapMenu::Collection, 2},
+    {OpenSceneType::HeroPass, LobbyTapMenu::Collection, 0},
+};
+
+/// Announces a rise to another league, and waits until the player has seen every reward.
+Routine RewardLeaguePopup() {
+  ClientData& client = ClientData::Instance();
+  client.tutorialData = false;
+  const auto result = MyCollection().MatchResultData;
+  if (result && result->PreLeague < result->CurLeague) client.LobbyRewardPopupQueue(RewardType::LeagueLevelUp, 0);
+  co_await While([&] { return client.HasRewardPopups(); });
+}
+
+/// Once in a run, for a player who has passes and has yet to take anything from one.
+Routine HeroPassOpenNotice() {
+  if (std::exchange(MainController::Instance().ShowHeroPassNotice, true)) co_return;
+  const auto& steps = UserData().questListData.heroPassQuests;
+  if (steps.empty() || std::ranges::any_of(steps, &UserHeroPassQuest::IsRewarded)) co_return;
+  co_await Completion(HeroPassNoticeDialog::DoModal);
+}
+
+std::string GuildNews(const UserGuild& guild) {
+  using enum protocol::GuildState;
+  switch (guild.guildLoginState) {
+    case Disband: return Etc("PopupGuildJoinFailBrokenDesc");
+    case Ban: return Etc("PopupGuildOptionBanishCompleteDesc");
+    case Accept: return Etc("PopupGuildJoinCompleteDesc", guild.myGuildInfoAll.guildName);
+    case Reject: return Etc("MailGuildJoinFailPopupDesc");
+    case Delegate: return Etc("GuildChatSystemMessageMasterChange", MyAccount().nickName);
+    default: return {};
+  }
+}
+
+/// Tells, once, what became of the player's guild while they were away.
+void LastGuildStatePopup() {
+  UserGuild& guild = UserData().userGuild;
+  if (const std::string news = GuildNews(guild); !news.empty()) MessageDialog::DoModal(news, "");
+  guild.SetLoginGuildData(protocol::GuildState::None);
+}
+
+}  // namespace
+
+Routine Lobby::LobbySceneOpenTypeData(LobbySceneOpenType openType, OpenParameter parameter) {
+  m_lobbyUi->BattleUI->HighlightPlayButton(openType == LobbySceneOpenType::Tutorial);
+  switch (openType) {
+    case LobbySceneOpenType::Tutorial: ClientData::Instance().tutorialData = true; break;
+    case LobbySceneOpenType::Normal: co_await NormalOpening(); break;
+    case LobbySceneOpenType::ReturnScene: ReturnSceneData(parameter); break;
+    case LobbySceneOpenType::HeroPass: m_lobbyUi->ChangePage(LobbyTapMenu::Collection); break;
+    default: break;
+  }
+}
+
+Routine Lobby::NormalOpening() {
+  if (MyCollection().MatchResultData || ClientData::Instance().tutorialData) {
+    co_await RewardLeaguePopup();
+    RewardWinStreakKey();
+  }
+  MatchDataReset();
+  co_await HeroPassOpenNotice();
+  co_await UserData().UserWallet.ShowLobbyMessage();
+  LastGuildStatePopup();
+}
+
+// Both routines read what the match left behind before their first wait, for it is dropped right after.
+void Lobby::RewardWinStreakKey() {
+  BattleUi& page = *m_lobbyUi->BattleUI;
+  if (MyCollection().MatchResultData) page.winStreakKey->StartRoutine(page.winStreakKey->KeyEffect());
+  page.StartRoutine(page.BoxGetEffect());
+}
+
+void Lobby::MatchDataReset() {
+  MyCollection().MatchResultData = nullptr;
+  MyCollection().NewBoxAllReset();
+}
+
+void Lobby::ReturnSceneData(const OpenParameter& parameter) {
+  const OpenSceneType marker = std::exchange(ClientData::Instance().sceneType, OpenSceneType::Default);
+  for (const ReturnPlace& place : kReturnPlaces) {
+    if (place.marker != marker) continue;
+    m_lobbyUi->ChangePage(place.page);
+    m_lobbyUi->StatusBarTabs->OnSelectTab(place.tab);
+  }
+  DialogManager::Instance().DialogShow(parameter->ReturnActiveDialog);
+  DialogManager::Instance().DialogShow(parameter->ReturnActiveDialogAdd);
+}
+
+}  // namespace orvane::lobby

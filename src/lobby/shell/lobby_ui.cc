@@ -1,0 +1,96 @@
+#include "lobby/shell/lobby_ui.h"
+
+#include "client/theme/localize_text.h"
+#include "client/toolbox/play_speed_changer.h"
+#include "lobby/shell/battle_ui.h"
+#include "lobby/shell/notice_ui.h"
+#include "lobby/shell/option_ui.h"
+#include "lobby/shell/status_bar_tab_ui.h"
+#include "lobby/shell/top_bar.h"
+
+namespace orvane::lobby {
+namespace {
+
+/// The look of a page's bottom tab.
+struct BottomTabLook {
+  LobbyTapMenu menu;
+  const char* emoji;
+  const char* captionKey;
+};
+
+constexpr BottomTabLook kBottomTabLooks[] = {
+    {LobbyTapMenu::Shop, "🛒", "MainMenuTabShop"},           {LobbyTapMenu::Collection, "🃏", "MainMenuTabCollection"},
+    {LobbyTapMenu::Lobby, "⚔️", "MainMenuTabBattle"},         {LobbyTapMenu::Rank, "👥", "MainMenuTabCommunity"},
+    {LobbyTapMenu::Achievement, "📜", "MainMenuTabJournal"},
+};
+
+}  // namespace
+
+void LobbyUi::Build(theme::Kit& ui) {
+  ui.Root().Fill();
+  noticeUi = node()->Add<NoticeUi>(*this);
+  topBar = ui.Embed<TopBar>(Action(this, &LobbyUi::SelectOption));
+  StatusBarTabs = ui.Embed<StatusBarTabUi>(*this).Anchor(ui::kTop, 0, -TopBar::kHeight).Hidden();
+  BuildBottomTabs(ui);
+  // The pages come last, so that one can dim the bars.
+  m_pageArea = ui.Area([&] { BattleUI = ui.Embed<BattleUi>(); }).Name("Pages").Fill();
+  AddPage(LobbyTapMenu::Lobby, *BattleUI);
+}
+
+void LobbyUi::BuildBottomTabs(theme::Kit& ui) {
+  m_bottomBar = ui.NavBar([&] {
+    for (const BottomTabLook& look : kBottomTabLooks) {
+      ui::Item tab = ui.NavTab(look.emoji, {}).Name(std::string(EnumName(look.menu)) + "Tab").Hidden();
+      tab.Holds([&] { noticeUi->pageBadges[look.menu] = ui.Badge().Anchor(ui::kTop, 44, -8).Hidden(); });
+      // A toggle that is on says nothing of a click, and a second press is to turn the page's tabs.
+      tab.OnPress(this, [this, menu = look.menu] { OnBottomTab(menu); });
+      BottomTabs[look.menu] = theme::Localize(tab, look.captionKey);
+    }
+  });
+}
+
+void LobbyUi::OnCreated() { PlaySpeedChanger::Reset(); }
+
+void LobbyUi::AddPage(LobbyTapMenu menu, LobbyPage& page) {
+  m_pages[menu] = &page;
+  page.node()->SetParent(m_pageArea);
+  page.SetActive(menu == m_menu);
+  BottomTabs.at(menu)->SetActive(true);
+  BottomTabs.at(m_menu)->SetOn(true);
+
+  const bool hasChoice = m_pages.size() > 1;
+  m_bottomBar->SetActive(hasChoice);
+  m_pageArea->Fill({0, 0, 0, hasChoice ? m_bottomBar->height() : 0});
+}
+
+void LobbyUi::ChangePage(LobbyTapMenu menu, bool selectFirstTab) {
+  if (!m_pages.contains(menu)) return;
+  m_pages.at(m_menu)->SetActive(false);
+  m_menu = menu;
+  _pageTabIndex = 0;
+  m_pages.at(menu)->SetActive(true);
+  BottomTabs.at(menu)->SetOn(true);
+  noticeUi->NoticeTab();
+
+  StatusBarTabs->SetActive(menu != LobbyTapMenu::Lobby);
+  if (menu != LobbyTapMenu::Lobby) StatusBarTabs->UpdateButtonTexts(menu);
+  if (selectFirstTab) StatusBarTabs->OnSelectTab(0);
+}
+
+void LobbyUi::OnBottomTab(LobbyTapMenu menu) {
+  if (menu != m_menu) return ChangePage(menu, true);
+  if (menu != LobbyTapMenu::Lobby) StatusBarTabs->OnSelectTab((_pageTabIndex + 1) % StatusBarTabUi::kTabCount);
+}
+
+bool LobbyUi::SelectMenuTab(int32_t index) {
+  _pageTabIndex = index;
+  LobbyPage& page = *m_pages.at(m_menu);
+  return page.active() && page.OnSelectTab(index);
+}
+
+void LobbyUi::SelectOption() {
+  SetActive(false);
+  OptionUi::DoModal({this, [this] { SetActive(true); }});
+}
+
+}  // namespace orvane::lobby

@@ -1,0 +1,23 @@
+#include "lobby/shell/shell_templates.h"
+
+#include "client/theme/templates.h"
+#include "lobby/shell/hero_pass_notice_dialog.h"
+#include "lobby/shell/language_popup.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
+#include "lobby/shell/option_ui.h"
+
+namespace orvane::lobby {
+
+void RegisterShell() {
+  AddTemplates({
+      {Lobby::kPath, [](Node& root) { root.Add<Lobby>(); }},
+      {LobbyUi::kPath, ui::BuildAs<LobbyUi>},
+      {OptionUi::kPath, ui::BuildAs<OptionUi>},
+      {LanguagePopup::kPath, ui::BuildAs<LanguagePopup>},
+      {HeroPassNoticeDialog::kPath, ui::BuildAs<HeroPassNoticeDialog>},
+  });
+  RegisterScene({.sceneType = SceneType::Lobby, .sceneObjPath = Lobby::kPath, .showTransition = true, .bgNumber = 1});
+}
+
+}  // namespace orvane::lobby

@@ -1,0 +1,53 @@
+#include "lobby/shell/status_bar_tab_ui.h"
+
+#include <array>
+#include <map>
+
+#include "client/theme/localize_text.h"
+#include "lobby/shell/lobby_ui.h"
+#include "lobby/shell/notice_ui.h"
+
+namespace orvane::lobby {
+namespace {
+
+const std::map<LobbyTapMenu, std::array<const char*, StatusBarTabUi::kTabCount>> kTabTextKeys = {
+    {LobbyTapMenu::Shop, {"MainMenuShopSpecial", "MainMenuSelectTitleSkinroom", "MainMenuShopGem"}},
+    {LobbyTapMenu::Collection, {"MainMenuCollectionHero", "MainMenuCollectionBase", "MainMenuCollectionCard"}},
+    {LobbyTapMenu::Rank, {"MainMenuRankSocial", "MainMenuGuild", "RecommendVideoTabTitle"}},
+    {LobbyTapMenu::Achievement, {"MainMenuJournalQuest", "MainMenuJournalAchievement", "MainMenuJournalNotice"}},
+};
+
+}  // namespace
+
+void StatusBarTabUi::Build(theme::Kit& ui, LobbyUi& menu) {
+  m_menu = &menu;
+  ui.Root().Name("StatusBar").Width(960);
+  ui.TabBar([&] {
+    for (int32_t index = 0; index < kTabCount; ++index) {
+      ui::Item tab = theme::Localize(ui.Tab({}), {}).Into(tabButtons);
+      tab.Holds([&] { ui.Badge().Hidden().Into(menu.noticeUi->tabBadges); });
+      tab.OnChanged(this, [this, index](bool on) {
+        if (on && index != m_selected) OnSelectTab(index);
+      });
+    }
+  });
+}
+
+void StatusBarTabUi::OnSelectTab(int32_t index) {
+  ChangeTabBtnsColor(m_menu->SelectMenuTab(index) ? index : m_selected);
+}
+
+void StatusBarTabUi::ChangeTabBtnsColor(int32_t selected) {
+  m_selected = selected;
+  tabButtons.at(static_cast<size_t>(selected))->SetOn(true);
+}
+
+void StatusBarTabUi::UpdateButtonTexts(LobbyTapMenu page) {
+  for (size_t index = 0; index < tabButtons.size(); ++index) {
+    UpdateText(tabButtons[index]->node()->FindBelow<ui::Label>(), LocalizeText::TextDataType::Etc,
+               kTabTextKeys.at(page)[index]);
+  }
+  ChangeTabBtnsColor(0);
+}
+
+}  // namespace orvane::lobby

@@ -1,0 +1,167 @@
+#include "client/account/client_data.h"
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
+#include "client/app/scene_parameters.h"
+#include "client/theme/texts.h"
+#include "client/widgets/ui_root.h"
+#include "lobby/shell/battle_ui.h"
+#include "lobby/shell/league_ladder.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
+#include "lobby/shell/notice_ui.h"
+#include "lobby/shell/status_bar_tab_ui.h"
+#include "lobby/shell/top_bar.h"
+#include "lobby/support/lobby_fixture.h"
+
+namespace orvane::lobby {
+namespace {
+
+class MainMenuTest : public test::LobbyTest {
+ protected:
+  static LobbyUi& Menu() { return Lobby::Current()->lobbyUi(); }
+  static size_t MenusAlive() { return UIRoot::DefaultPanel()->FindAllBelow<LobbyUi>(Search::kAll).size(); }
+
+  void Enter(SceneType scene) {
+    OrvaneSceneManager::Instance().ChangeScene(scene);
+    AwaitScene(scene);
+  }
+
+  sim::Client& ann = Regular();
+};
+
+TEST_F(MainMenuTest, TheLadderFollowsTheRankPoints) {
+  const LeagueLadder& ladder = *Menu().node()->FindBelow<LeagueLadder>();
+  // Nine leagues, of which the first three begin at 0, 100 and 400, and the last at 4600.
+  const std::pair<int32_t, float> kCases[] = {{0, 0}, {50, 0.5f / 8}, {100, 1.0f / 8}, {250, 1.5f / 8}, {9000, 1}};
+  for (const auto& [points, progress] : kCases) {
+    UserData().UserRank.RankPoint = points;
+    Lobby::Current()->RefreshViewModel();
+    EXPECT_FLOAT_EQ(ladder.progress(), progress) << points;
+    EXPECT_TRUE(ui::Driver::Shows(Etc("MainMenuRankPoint", points)));
+  }
+}
+
+TEST_F(MainMenuTest, RivalsRefreshAfterTheirCoolTimeAndGoWithTheSeason) {
+  UserRivalLeague& league = UserData().UserRivalLeague;
+  league.rivalDatas.resize(2);
+  league.rivalDatas[0]->UserName = "Fifteen letters";
+  league.rivalDatas[1]->UserName = "Sixteen letters!";
+  Lobby::Current()->RefreshViewModel();
+  EXPECT_TRUE(ui::Driver::Shows("Fifteen letters"));
+  EXPECT_TRUE(ui::Driver::Shows("Sixteen letters..."));
+  EXPECT_EQ(ui::Aim("Rival").Candidates().size(), 2u);
+  EXPECT_FALSE(ui::Driver::CanTap("RefreshRivals"));
+
+  world.Run(10);
+  Tap(ann, "RefreshRivals");
+  world.Run(1);
+  EXPECT_EQ(ui::Aim("Rival").Candidates().size(), 5u);
+  EXPECT_FALSE(ui::Driver::CanTap("RefreshRivals"));
+
+  league.SeasonCloseTime = ServerNow();
+  world.Run(1.5);
+  EXPECT_FALSE(ui::Driver::Shows("Rivals"));
+}
+
+TEST_F(MainMenuTest, AGainIsCountedUpToTheTrueBalance) {
+  UserData().moneyData.gems = 350;
+  Menu().topBar->RefreshResourceCount(tables::ItemType::Cash, 300);
+  EXPECT_TRUE(ui::Driver::Shows("50"));
+  world.Run(0.5);
+  EXPECT_FALSE(ui::Driver::Shows("50") || ui::Driver::Shows("350"));
+  world.Run(0.7);
+  EXPECT_TRUE(ui::Driver::Shows("350"));
+}
+
+TEST_F(MainMenuTest, FullSlotsAreWarnedOfOnce) {
+  for (uint8_t slot = 2; slot <= 4; ++slot) MyCollection().BoxInsert(MyCollection().FindBoxItemSlot(1)->boxId, slot);
+  Tap(ann, "Battle");
+  ASSERT_TRUE(Sees("BoxFullPopup", 2));
+  ann.hand().Back();
+  Tap(ann, "Battle");
+  AwaitScene(SceneType::SelectCharacter);
+}
+
+TEST_F(MainMenuTest, TheBackKeyAsksWhetherToQuit) {
+  ann.hand().Back();
+  EXPECT_TRUE(Sees(Etc("popupQuit"), 1));
+}
+
+TEST_F(MainMenuTest, TheMenuIsKeptOnlyWithItsLobby) {
+  const Ref<LobbyUi> first = &Menu();
+  MainController::Instance().OnSceneChangeUIData(SceneType::SelectCharacter, nullptr, OpenSceneType::Mail);
+  AwaitScene(SceneType::SelectCharacter);
+  Enter(SceneType::Lobby);
+  EXPECT_EQ(&Menu(), first.Get());
+
+  // The marker is still set, but this time the lobby goes.
+  Enter(SceneType::SelectCharacter);
+  EXPECT_EQ(MenusAlive(), 0u);
+  Enter(SceneType::Lobby);
+  EXPECT_EQ(MenusAlive(), 1u);
+}
+
+TEST_F(MainMenuTest, TheOpeningGreetsWithOneThingAfterTheOther) {
+  Enter(SceneType::SelectCharacter);
+  MainController::Instance().ShowHeroPassNotice = false;
+  UserData().questListData.heroPassQuests.push_back(std::make_shared<UserHeroPassQuest>());
+  UserData().userGuild.SetLoginGuildData(protocol::GuildState::Ban);
+  const std::string guildNews = Etc("PopupGuildOptionBanishCompleteDesc");
+
+  Enter(SceneType::Lobby);
+  EXPECT_TRUE(ui::Driver::Shows("HeroPassNoticeDialog"));
+  EXPECT_FALSE(ui::Driver::Shows(guildNews));
+  ann.hand().Back();
+  ASSERT_TRUE(Sees(guildNews, 1));
+  PressOk(ann);
+
+  Enter(SceneType::SelectCharacter);
+  Enter(SceneType::Lobby);
+  EXPECT_TRUE(ui::Driver::CanTap("Battle"));
+}
+
+/// A page whose last tab can be shut.
+struct JournalOfThreeTabs final : LobbyPage {
+  bool OnSelectTab(int32_t index) override {
+    if (index == 2 && lastIsShut) return false;
+    tab = index;
+    return true;
+  }
+
+  int32_t tab = -1;
+  bool lastIsShut = false;
+};
+
+TEST_F(MainMenuTest, ASecondPageBringsTheTabsAndTheirDots) {
+  EXPECT_FALSE(ui::Driver::Shows("NavBar"));
+  auto& journal = *Node::Create("Journal")->Add<JournalOfThreeTabs>();
+  Menu().AddPage(LobbyTapMenu::Achievement, journal);
+  UserData().mailListData.mailList.push_back(std::make_shared<UserMail>());
+  Lobby::Current()->NoticeUIInit();
+  EXPECT_TRUE(Menu().noticeUi->pageBadges.at(LobbyTapMenu::Achievement)->active());
+  EXPECT_FALSE(ui::Driver::Shows("ShopTab"));
+
+  for (const int32_t tab : {0, 1, 2, 0}) {
+    Tap(ann, "AchievementTab");
+    EXPECT_EQ(journal.tab, tab);
+  }
+  EXPECT_FALSE(Menu().noticeUi->tabBadges[0]->active());
+  EXPECT_TRUE(Menu().noticeUi->tabBadges[2]->active());
+
+  journal.lastIsShut = true;
+  Tap(ann, "Achievements");
+  Tap(ann, "Mail");
+  EXPECT_EQ(Menu().StatusBarTabs->selected(), 1);
+  journal.lastIsShut = false;
+  Tap(ann, "Mail");
+  EXPECT_EQ(journal.tab, 2);
+
+  Tap(ann, "LobbyTab");
+  EXPECT_FALSE(ui::Driver::Shows("StatusBar"));
+  EXPECT_TRUE(Menu().BattleUI->active());
+}
+
+}  // namespace
+}  // namespace orvane::lobby

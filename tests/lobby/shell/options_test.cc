@@ -1,0 +1,85 @@
+#include "client/account/client_data.h"
+#include "client/app/main_controller.h"
+#include "client/assets/sound_manager.h"
+#include "client/effects/graphics_quality.h"
+#include "client/net/network_manager.h"
+#include "client/theme/texts.h"
+#include "lobby/support/lobby_fixture.h"
+
+namespace orvane::lobby {
+namespace {
+
+class OptionsTest : public test::LobbyTest {
+ protected:
+  OptionsTest() { Tap(ann, "Options"); }
+
+  sim::Client& ann = Regular();
+};
+
+TEST_F(OptionsTest, ChoicesTakeEffectAndAreKept) {
+  Tap(ann, "Low");
+  Tap(ann, "Notifications");
+  ann.hand().Drag("MusicVolume", {-500, 0});
+  ann.hand().Tap("SfxVolume");
+  EXPECT_TRUE(ui::Driver::Shows("OFF"));
+  Tap(ann, "Language");
+  Tap(ann, "German");
+  Tap(ann, "Back");
+  EXPECT_TRUE(Sees("Battle", 1));
+
+  const auto expectChoices = [] {
+    EXPECT_EQ(PostprocessController::qualityLevel(), PostprocessController::kLowQuality);
+    EXPECT_FALSE(MainController::Instance().notificationOn);
+    EXPECT_EQ(SoundManager::Instance().BgmVolume(), 0);
+    EXPECT_NEAR(SoundManager::Instance().SfxVolume(), 0.5, 0.02);
+    EXPECT_EQ(SoundManager::Instance().VoiceVolume(), SoundManager::Instance().SfxVolume());
+    EXPECT_EQ(ClientData::Instance().currentLanguage(), tables::DeviceLanguage::German);
+  };
+  expectChoices();
+  ann.Launch();
+  AwaitScene(SceneType::Lobby);
+  expectChoices();
+}
+
+TEST_F(OptionsTest, TheCreditsLeadBackToTheOptionsAndTheBackKeyToTheMenu) {
+  Tap(ann, "Credits");
+  const ui::Box& list = *ui::Aim("CreditsList").Candidates().at(0)->Get<ui::Box>();
+  world.Run(2);
+  const float rolled = list.anchoredPosition().y;
+  Tap(ann, "Back");
+  Tap(ann, "Credits");
+  EXPECT_LT(list.anchoredPosition().y, rolled / 2);
+
+  ann.hand().Back();
+  world.Step();
+  EXPECT_TRUE(ui::Driver::CanTap("Battle"));
+}
+
+TEST_F(OptionsTest, AnUnknownCouponIsRefusedAndLeavesTheButtonsWorking) {
+  Tap(ann, "Coupon");
+  world.Run(0.5);
+  ann.hand().Type("Input", "NOSUCHCODE");
+  PressOk(ann);
+  ASSERT_TRUE(Sees("MessageDialog", 5));
+  EXPECT_FALSE(ui::Driver::Shows(Etc("PopupDescCouponSuccess")));
+  PressOk(ann);
+  Tap(ann, "Back");
+  EXPECT_TRUE(Sees("Battle", 1));
+}
+
+TEST_F(OptionsTest, ADeletedAccountCannotBePlayedOn) {
+  Tap(ann, "DeleteAccount");
+  PressOk(ann);
+  const std::string farewell = Etc("AccountDeleteConfirmDesc");
+  ASSERT_TRUE(Sees(farewell, 5));
+  EXPECT_FALSE(NetworkManager::Instance().HasGuestGUID());
+
+  PressOk(ann);
+  ann.hand().Back();
+  world.Run(1);
+  EXPECT_TRUE(ui::Driver::Shows(farewell));
+  EXPECT_FALSE(ui::Driver::CanTap("Back"));
+}
+
+}  // namespace
+}  // namespace orvane::lobby
