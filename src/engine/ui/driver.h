@@ -64,6 +64,7 @@ class Driver {
   /// Taps a text field and types over what it holds.
   void Type(const Aim& field, std::string_view text);
   void Back() { Key(WindowEvent::Key::Escape); }
+  void Wait(int frames);
 
   // The steps that those are made of, a frame each.
 
@@ -75,7 +76,6 @@ class Driver {
 
  private:
   void Send(WindowEvent event);
-  void Wait(int frames);
 
   std::function<void()> m_stepFrame;
   Vec2 m_pointer{0};

@@ -11,6 +11,7 @@ namespace orvane::match {
 namespace {
 
 constexpr float kLongWaitSeconds = 100;
+constexpr size_t kClientsInDuel = 2;
 
 template <class Handler, class... Args>
 void CallHandlerOf(const std::map<uint32_t, Handler>& handlers, uint32_t key, const Args&... args) {
@@ -109,7 +110,10 @@ void GameMessageSync::RegisterSurrenderHandler(uint32_t playerNum, Action onSurr
 bool GameMessageSync::HasRemainMessageSyncForSurrender(uint32_t playerNumber, int32_t behaviourCount) const {
   const auto found = m_syncDataDic.find(behaviourCount);
   return found != m_syncDataDic.end() && FindIf(found->second, [&](const MsgSync& sync) {
-           return sync.playerNumber == playerNumber && !sync.listRecvMsg.empty();
+           // The opponent's half of a turn end answers nothing: the other half comes after the surrender, and is
+           // dropped.
+           const size_t wholeAnswer = sync.msgType == MessageType::TurnEnd ? kClientsInDuel : 1;
+           return sync.playerNumber == playerNumber && sync.listRecvMsg.size() >= wholeAnswer;
          });
 }
 

@@ -61,7 +61,7 @@ class GameMessageSync {
   void RegisterSurrenderHandler(uint32_t playerNum, Action onSurrender);
   static uint32_t GetUniqueId(uint32_t teamNum, uint32_t playerNum) { return teamNum * 100 + playerNum; }
 
-  /// Whether a message of that player has arrived for that step and has yet to be used.
+  /// Whether an answer of that player has arrived for that step and has yet to be used.
   bool HasRemainMessageSyncForSurrender(uint32_t playerNumber, int32_t behaviourCount) const;
   bool HasRemainMessageSyncWithTypes(MessageType messageType, int32_t behaviourCount) const;
   bool isWaitingMsg() const { return m_syncState != SyncState::Idle; }

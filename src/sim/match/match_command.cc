@@ -5,6 +5,7 @@
 
 #include <iostream>
 
+#include "client/toolbox/play_speed_changer.h"
 #include "engine/platform/display.h"
 #include "match/scene/orvane_game.h"
 #include "sim/match/match_series.h"
@@ -44,45 +45,74 @@ class Photographer : public Tracked {
   double m_next;
 };
 
-MatchTally PlayOneMatch(uint32_t seed, const Filming& filming) {
+/// How the matches against the computer are run.
+struct SoloOptions {
+  Filming filming;
+  double framesPerSecond = 1 / App::kDefaultStep;
+  float playSpeed = 1;
+};
+
+MatchTally PlayOneMatch(uint32_t seed, const SoloOptions& options) {
   MatchTally tally;
   const LogObserver problems([&](LogLevel level, std::string_view message) { tally.CountLogLine(level, message); });
-  World world(MatchWorld(seed));
+  World world(MatchWorld(seed, 1 / options.framesPerSecond));
   Client& client = world.LogIn();
+  PlaySpeedChanger::Set(options.playSpeed);
   std::optional<Photographer> photographer;
-  if (!filming.folder.empty()) photographer.emplace(world, client, filming, seed);
+  if (!options.filming.folder.empty()) photographer.emplace(world, client, options.filming, seed);
 
   world.onStep.Add(kNoOwner, [&, last = SteadyClock::now()]() mutable {
     const SteadyClock::time_point now = SteadyClock::now();
-    tally.CountFrame(now - std::exchange(last, now));
+    tally.CountFrame(world.options().stepSeconds, now - std::exchange(last, now));
   });
   PlayedMatch match(world, client, seed);
   match.Start(MatchPlan::Random(seed));
   tally.finished = match.PlayToEnd();
 
   tally.errors += Count(match.reports());
-  if (!tally.IsClean()) PrintTrackingLog(match.game());
+  if (!tally.IsClean()) std::cerr << match.ReadLogs();
   return tally;
 }
 
-MatchTally PlayOneOnlineMatch(uint32_t seed, bool withFaults) {
+/// What goes wrong in the matches between two clients.
+struct OnlineOptions {
+  bool withFaults = false;
+  bool withHostilePeer = false;
+
+  /// Whether that is reason enough for a diagnostics report of this kind.
+  bool Explain(match::OrvaneGame::ErrorSendType report) const {
+    using enum match::OrvaneGame::ErrorSendType;
+    if (withHostilePeer) return report != ErrorLogInGame;
+    return withFaults && (report == NetworkLongTimeWait || report == ForceSurrender || report == AfterLongTimeDead);
+  }
+};
+
+std::string EndingOf(const PlayedMatch& side) {
+  if (!side.client().IsRunning()) return "vanished";
+  if (!side.nextScene()) return "unfinished";
+  return side.hasResult() ? "result" : "message";
+}
+
+MatchTally PlayOneOnlineMatch(uint32_t seed, const OnlineOptions& options) {
   MatchTally tally;
   const LogObserver problems([&](LogLevel level, std::string_view message) { tally.CountLogLine(level, message); });
   World world(MatchWorld(seed));
   OnlineMatch match(world, seed);
-  if (withFaults) match.AddFaults();
+  match.AddWhims();
+  if (options.withFaults) match.AddFaults();
+  if (options.withHostilePeer) match.AddHostilePeer();
   tally.finished = match.PlayToEnd();
-  tally.desyncs = match.CountDesyncs();
+  // A peer that answers one question twice can put its own client out of step.
+  if (!options.withHostilePeer) tally.desyncs = match.CountDesyncs();
 
-  using enum match::OrvaneGame::ErrorSendType;
   for (const PlayedMatch* side : {&match.side(0), &match.side(1)}) {
-    // A bad line explains the reports of a long wait, but no others.
-    const auto isUnexplained = [&](auto report) {
-      return !withFaults || (report != NetworkLongTimeWait && report != ForceSurrender);
-    };
-    tally.errors += Count(Filter(side->reports(), isUnexplained));
-    if (!tally.IsClean()) PrintTrackingLog(side->game());
+    ++tally.endings[EndingOf(*side)];
+    for (const auto report : side->reports()) {
+      if (!options.Explain(report)) LogError("A client has sent a diagnostics report of kind {}", ToUnderlying(report));
+    }
+    if (!options.withFaults && !options.withHostilePeer && !side->hasResult()) LogError("A client has no result");
   }
+  if (!tally.IsClean()) std::cerr << match.side(0).ReadLogs() << match.side(1).ReadLogs();
   return tally;
 }
 
@@ -102,18 +132,25 @@ void Report(const MatchTally& tally, const nlohmann::ordered_json& ownFigures) {
 
 void DefineMatchCommand(CLI::App& command) {
   const auto series = std::make_shared<MatchSeries>();
-  const auto filming = std::make_shared<Filming>();
+  const auto options = std::make_shared<SoloOptions>();
   command.description("Plays whole matches against the computer by tapping the screen, and reports on them as JSON.");
   series->DefineOptions(command);
-  command.add_option("--screenshots", filming->folder, "A folder for pictures of the matches");
-  command.add_option("--every", filming->interval, "Seconds between two pictures")->check(CLI::PositiveNumber);
-  command.add_option("--during", filming->span, "Only the pictures of these seconds, such as 40-55")->delimiter('-');
-  command.add_option("--size", filming->size, "Of the pictures, such as 1920x1080")
+  command.add_option("--fps", options->framesPerSecond, "Frames a second")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  command.add_option("--play-speed", options->playSpeed, "How fast the game's clock runs")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  command.add_option("--screenshots", options->filming.folder, "A folder for pictures of the matches");
+  command.add_option("--every", options->filming.interval, "Seconds between two pictures")->check(CLI::PositiveNumber);
+  command.add_option("--during", options->filming.span, "Only the pictures of these seconds, such as 40-55")
+      ->delimiter('-');
+  command.add_option("--size", options->filming.size, "Of the pictures, such as 1920x1080")
       ->delimiter('x')
       ->check(CLI::Range(64, 8192));
   command.callback([=] {
-    if (!filming->folder.empty()) std::filesystem::create_directories(filming->folder);
-    const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneMatch(seed, *filming); });
+    if (!options->filming.folder.empty()) std::filesystem::create_directories(options->filming.folder);
+    const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneMatch(seed, *options); });
     Report(tally, {{"speed", RoundHalfAway(tally.gameSeconds / tally.realSeconds)},
                    {"frame_ms_p99", tally.FrameMsPercentile(0.99)}});
   });
@@ -121,13 +158,14 @@ void DefineMatchCommand(CLI::App& command) {
 
 void DefineOnlineCommand(CLI::App& command) {
   const auto series = std::make_shared<MatchSeries>();
+  const auto options = std::make_shared<OnlineOptions>();
   command.description("Lets two whole clients play each other through the local server, and reports on it as JSON.");
   series->DefineOptions(command);
-  const CLI::Option* faults =
-      command.add_flag("--faults")->description("Add delays, stalls, lost connections and clients that vanish");
+  command.add_flag("--faults", options->withFaults, "Add delays, stalls, lost connections and clients that vanish");
+  command.add_flag("--hostile", options->withHostilePeer, "Let one client send forged choices and garbage");
   command.callback([=] {
-    const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneOnlineMatch(seed, faults->count() > 0); });
-    Report(tally, {{"desyncs", tally.desyncs}, {"hangs", tally.matches - tally.finished}});
+    const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneOnlineMatch(seed, *options); });
+    Report(tally, {{"desyncs", tally.desyncs}, {"hangs", tally.matches - tally.finished}, {"endings", tally.endings}});
   });
 }
 

@@ -5,20 +5,19 @@
 
 #include <iostream>
 
-#include "engine/scene/app.h"
-#include "match/scene/orvane_game.h"
+#include "core/numbers.h"
 #include "sim/match/worker_processes.h"
 
 namespace orvane::sim {
 namespace {
 
-/// Frame times are counted in steps of this length.
-constexpr double kFrameBucketMs = 0.05;
+/// Frame times are counted in steps of a hundredth of a millisecond.
+constexpr double kBucketsPerMs = 100;
 
 }  // namespace
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, finished, errors, stalls, desyncs, missing, gameSeconds, realSeconds,
-                                   frameTimes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, finished, errors, stalls, desyncs, missing, endings, gameSeconds,
+                                   realSeconds, frameTimes)
 
 void MatchTally::Add(const MatchTally& other) {
   matches += other.matches;
@@ -27,6 +26,7 @@ void MatchTally::Add(const MatchTally& other) {
   stalls += other.stalls;
   desyncs += other.desyncs;
   missing.insert(other.missing.begin(), other.missing.end());
+  for (const auto& [ending, count] : other.endings) endings[ending] += count;
   gameSeconds += other.gameSeconds;
   realSeconds += other.realSeconds;
   for (const auto& [bucket, count] : other.frameTimes) frameTimes[bucket] += count;
@@ -39,23 +39,20 @@ void MatchTally::CountLogLine(LogLevel level, std::string_view message) {
   if (level > LogLevel::Missing) ++errors;
 }
 
-void MatchTally::CountFrame(std::chrono::duration<double> took) {
-  gameSeconds += App::kDefaultStep;
+void MatchTally::CountFrame(double frameSeconds, std::chrono::duration<double> took) {
+  gameSeconds += frameSeconds;
   realSeconds += took.count();
-  ++frameTimes[CeilToInt(took.count() * 1000 / kFrameBucketMs)];
+  ++frameTimes[CeilToInt(took.count() * 1000 * kBucketsPerMs)];
 }
 
 double MatchTally::FrameMsPercentile(double share) const {
-  double framesLeft = share * gameSeconds / App::kDefaultStep;
+  double framesLeft = 0;
+  for (const auto& [bucket, count] : frameTimes) framesLeft += share * count;
   for (const auto& [bucket, count] : frameTimes) {
     framesLeft -= count;
-    if (framesLeft <= 0) return bucket * kFrameBucketMs;
+    if (framesLeft <= 0) return bucket / kBucketsPerMs;
   }
   return 0;
-}
-
-void PrintTrackingLog(const match::OrvaneGame* game) {
-  if (game) std::cerr << game->trackingManager->GenerateBehaviourTrackerString(game->GetLocalPlayer());
 }
 
 void MatchSeries::DefineOptions(CLI::App& command) {

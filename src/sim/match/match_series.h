@@ -13,17 +13,13 @@ namespace CLI {
 class App;
 }
 
-namespace orvane::match {
-class OrvaneGame;
-}
-
 namespace orvane::sim {
 
 /// How one match or several went.
 struct MatchTally {
   void Add(const MatchTally& other);
   void CountLogLine(LogLevel level, std::string_view message);
-  void CountFrame(std::chrono::duration<double> took);
+  void CountFrame(double frameSeconds, std::chrono::duration<double> took);
   double FrameMsPercentile(double share) const;
   bool IsClean() const { return finished == matches && errors + stalls + desyncs == 0 && missing.empty(); }
 
@@ -34,13 +30,12 @@ struct MatchTally {
   int stalls = 0;
   int desyncs = 0;
   std::set<std::string> missing = {};
+  /// How many clients have come to each kind of end.
+  std::map<std::string, int> endings = {};
   double gameSeconds = 0;
   double realSeconds = 0;
   std::map<int, int> frameTimes = {};
 };
-
-/// Writes the log of a match to the error stream.
-void PrintTrackingLog(const match::OrvaneGame* game);
 
 /// So many matches, each from a seed of its own.
 struct MatchSeries {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "client/app/main_controller.h"
+#include "client/assets/client_tables.h"
 #include "match/avatar/game_player.h"
 #include "match/scene/orvane_game.h"
 #include "rules/engine/game_data.h"
@@ -10,9 +12,19 @@
 namespace orvane::sim {
 namespace {
 
-/// Mishaps are planned for one of so many first turns, which not every match lasts.
-constexpr int kTurnsOfLongMatch = 40;
+/// Whims and mishaps are planned for one of so many first seconds, which not every match lasts.
+constexpr int kSecondsOfLongMatch = 300;
+/// The slowest machine runs at 10 frames a second.
+constexpr int kMostStepsPerFrame = 6;
+constexpr int kEmotionsPerPlayer = 4;
+constexpr int kSurrenderPercent = 15;
 constexpr int kVanishingPercent = 25;
+constexpr int kOutagePercent = 25;
+constexpr int kLongestOutageSeconds = 90;
+/// Longer than any time limit.
+constexpr auto kDawdlingTime = std::chrono::seconds(45);
+constexpr auto kRetryTime = std::chrono::milliseconds(100);
+constexpr auto kReadingTime = std::chrono::seconds(2);
 constexpr LinkQuality kBadLine{
     .minDelaySeconds = 0.02, .maxDelaySeconds = 0.3, .stallChance = 0.02, .dropChance = 0.01};
 
@@ -28,43 +40,98 @@ std::string DescribeRules(const rules::IGameData& game) {
   return text;
 }
 
+/// New accounts own next to nothing, so both clients are told of the same other board, heroes, forts and decks.
+void RefurnishRoom(uint32_t seed) {
+  selfplay::RandomChoices random(seed);
+  RoomInfo& room = MainController::Instance().roomInfo;
+  room.MapId = random.Map(Tables()).id;
+  room.RandomSeed = random.AnySeed();
+  for (const PlayerInfoPtr& seat : room.Players) Equip(*seat, random.Loadout(Tables()));
+}
+
 }  // namespace
 
 OnlineMatch::OnlineMatch(World& world, uint32_t seed)
     : m_world(world),
       m_random(seed),
-      m_sides{PlayedMatch(world, world.LogIn(), seed), PlayedMatch(world, world.LogIn(), ~seed)},
-      m_dawdledTurn(m_random.Between(1, kTurnsOfLongMatch)) {
+      m_sides{PlayedMatch(world, world.LogIn(), seed), PlayedMatch(world, world.LogIn(), ~seed)} {
   PairForRankedMatch(world, m_sides[0].client(), m_sides[1].client());
-  for (PlayedMatch& each : m_sides) each.Enter();
+  for (PlayedMatch& each : m_sides) {
+    each.client().Do([&] { RefurnishRoom(seed); });
+    each.Enter();
+  }
   world.onStep.Add(this, &OnlineMatch::NoteTurnEnds);
+}
+
+void OnlineMatch::AddWhims() {
+  for (PlayedMatch& each : m_sides) {
+    each.client().stepsPerFrame = m_random.Between(1, kMostStepsPerFrame);
+    for (int i = 0; i < kEmotionsPerPlayer; ++i) PlanTaps(AnyMoment(), each, &ScriptedPlayer::SendEmotion);
+    if (m_random.Chance(kSurrenderPercent)) PlanTaps(AnyMoment(), each, &ScriptedPlayer::Surrender);
+  }
+  m_dawdlingFrom = AnyMoment();
 }
 
 void OnlineMatch::AddFaults() {
   for (PlayedMatch& each : m_sides) each.client().link().quality = kBadLine;
-  if (m_random.Chance(kVanishingPercent)) m_vanishingTurn = m_random.Between(1, kTurnsOfLongMatch);
+  if (m_random.Chance(kVanishingPercent)) Plan(AnyMoment(), [this] { m_sides[1].client().Close(); });
+  if (!m_random.Chance(kOutagePercent)) return;
+
+  Link& link = m_sides[0].client().link();
+  const protocol::Milliseconds start = AnyMoment();
+  Plan(start, [&link] { link.SetOffline(true); });
+  Plan(start + std::chrono::seconds(m_random.Between(1, kLongestOutageSeconds)), [&link] { link.SetOffline(false); });
+}
+
+void OnlineMatch::AddHostilePeer() { m_hostilePeer.emplace(m_sides[1], static_cast<uint32_t>(m_random.AnySeed())); }
+
+protocol::Milliseconds OnlineMatch::AnyMoment() {
+  return m_world.now() + protocol::Milliseconds(m_random.Between(0, kSecondsOfLongMatch * 1000));
+}
+
+void OnlineMatch::Plan(protocol::Milliseconds moment, std::function<void()> event) {
+  m_plans.emplace(moment, std::move(event));
+}
+
+void OnlineMatch::PlanTaps(protocol::Milliseconds moment, PlayedMatch& side, bool (ScriptedPlayer::*taps)()) {
+  Plan(moment, [=, this, &side] {
+    if (!IsPlaying(side) || side.client().Do([&] { return (side.player().*taps)(); })) return;
+    PlanTaps(m_world.now() + kRetryTime, side, taps);
+  });
 }
 
 bool OnlineMatch::PlayUntil(const std::function<bool()>& condition) {
   while (!condition()) {
-    if (m_sides[1].game() && m_sides[1].game()->BehaviourCount == m_vanishingTurn) m_sides[1].client().Close();
-    if (std::ranges::none_of(m_sides, IsPlaying)) return false;
+    while (!m_plans.empty() && m_plans.begin()->first <= m_world.now()) m_plans.extract(m_plans.begin()).mapped()();
+    if (std::ranges::none_of(m_sides, IsPlaying)) return condition();
+    if (m_hostilePeer && IsPlaying(m_sides[1])) m_hostilePeer->Act();
     for (PlayedMatch& each : m_sides) {
       if (!IsPlaying(each)) continue;
       if (each.IsStuck()) return false;
-      if (!IsDawdlingIn(each)) each.Act();
+      if (!IsDawdling(each)) each.Act();
     }
+    ReadMessages();
     m_world.Step();
   }
   return true;
 }
 
 bool OnlineMatch::PlayToEnd() {
-  return PlayUntil([this] { return std::ranges::none_of(m_sides, IsPlaying); });
+  // What becomes of a cheat's own client is of no interest.
+  return PlayUntil([this] { return !IsPlaying(m_sides[0]) && (m_hostilePeer || !IsPlaying(m_sides[1])); });
 }
 
-bool OnlineMatch::IsDawdlingIn(const PlayedMatch& side) const {
-  return side.game() && side.game()->BehaviourCount == m_dawdledTurn;
+bool OnlineMatch::IsDawdling(const PlayedMatch& side) const {
+  return &side == &m_sides[0] && m_dawdlingFrom && m_world.now() >= *m_dawdlingFrom &&
+         m_world.now() < *m_dawdlingFrom + kDawdlingTime;
+}
+
+void OnlineMatch::ReadMessages() {
+  if (m_world.now() < m_nextReading) return;
+  m_nextReading = m_world.now() + kReadingTime;
+  for (PlayedMatch& each : m_sides) {
+    if (IsPlaying(each)) each.client().Do([&] { each.player().ConfirmMessage(); });
+  }
 }
 
 void OnlineMatch::NoteTurnEnds() {
@@ -78,10 +145,12 @@ void OnlineMatch::NoteTurnEnds() {
 }
 
 int OnlineMatch::CountDesyncs() const {
-  return static_cast<int>(std::ranges::count_if(m_turnEnds[0], [&](const auto& turnEnd) {
-    const auto other = m_turnEnds[1].find(turnEnd.first);
-    return other != m_turnEnds[1].end() && other->second != turnEnd.second;
-  }));
+  const bool haveBothWon =
+      m_sides[0].nextScene() == SceneType::ResultWin && m_sides[1].nextScene() == SceneType::ResultWin;
+  return haveBothWon + static_cast<int>(std::ranges::count_if(m_turnEnds[0], [&](const auto& turnEnd) {
+           const auto other = m_turnEnds[1].find(turnEnd.first);
+           return other != m_turnEnds[1].end() && other->second != turnEnd.second;
+         }));
 }
 
 }  // namespace orvane::sim

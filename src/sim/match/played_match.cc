@@ -3,16 +3,19 @@
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
+#include "core/files.h"
 #include "match/scene/orvane_game.h"
 #include "match/templates.h"
-#include "tables/lobby/dice_table.h"
+#include "tables/lobby/quest_info_table.h"
 #include "tables/match/character_skin_table.h"
 #include "tables/match/map_table.h"
 
 namespace orvane::sim {
 namespace {
 
-constexpr auto kLongestTurn = std::chrono::minutes(2);
+constexpr auto kLongestTurn = std::chrono::minutes(3);
+/// Less than any time limit, and more than the scripted player needs to find an answer.
+constexpr auto kLongestDecision = std::chrono::seconds(9);
 
 PlayerInfo SeatOf(const rules::SeatLoadout& loadout, uint32_t playerNumber, bool isLocal) {
   PlayerInfo seat{.isLocalPlayer = isLocal,
@@ -21,22 +24,27 @@ PlayerInfo SeatOf(const rules::SeatLoadout& loadout, uint32_t playerNumber, bool
                   .playerId = static_cast<int32_t>(playerNumber - 1),
                   .playerNumber = playerNumber,
                   .playerName = isLocal ? "Player" : "Computer",
-                  .characterId = loadout.heroID,
-                  .characterSkinId = loadout.skinID,
-                  .baseId = loadout.fortID,
-                  .IsBaseBoost = loadout.isFortBoosted,
-                  .characterlevel = static_cast<uint32_t>(loadout.heroLevel),
-                  .baselevel = static_cast<uint32_t>(loadout.fortLevel),
                   .playerLevel = 1};
-  const tables::CharacterSkin* defaultSkin = Tables().characterSkinTable().FindDefaultCharacterSkin(loadout.heroID);
-  if (loadout.skinID == 0 && defaultSkin) seat.characterSkinId = defaultSkin->skinid;
-  for (const auto& piece : loadout.equipment)
-    seat.equipsData.push_back({piece.dataID, static_cast<uint8_t>(piece.grade)});
-  for (const uint32_t card : loadout.deck) seat.deckData.push_back({.itemId = card, .grade = 1});
+  Equip(seat, loadout);
   return seat;
 }
 
 }  // namespace
+
+void Equip(PlayerInfo& seat, const rules::SeatLoadout& loadout) {
+  const tables::CharacterSkin* defaultSkin = Tables().characterSkinTable().FindDefaultCharacterSkin(loadout.heroID);
+  seat.characterId = loadout.heroID;
+  seat.characterSkinId = loadout.skinID == 0 && defaultSkin ? defaultSkin->skinid : loadout.skinID;
+  seat.characterlevel = static_cast<uint32_t>(loadout.heroLevel);
+  seat.baseId = loadout.fortID;
+  seat.baselevel = static_cast<uint32_t>(loadout.fortLevel);
+  seat.IsBaseBoost = loadout.isFortBoosted;
+  seat.equipsData.clear();
+  for (const auto& piece : loadout.equipment)
+    seat.equipsData.push_back({piece.dataID, static_cast<uint8_t>(piece.grade)});
+  seat.deckData.clear();
+  for (const uint32_t card : loadout.deck) seat.deckData.push_back({.itemId = card, .grade = 1});
+}
 
 MatchPlan MatchPlan::Random(uint32_t seed) {
   selfplay::RandomChoices random(seed);
@@ -47,8 +55,21 @@ MatchPlan MatchPlan::Random(uint32_t seed) {
           .computer = random.Loadout(Tables())};
 }
 
-WorldOptions MatchWorld(uint32_t seed) {
-  return {.seed = seed, .stepSeconds = App::kDefaultStep, .setUpClient = match::RegisterMatch};
+MatchPlan MatchPlan::Tutorial() {
+  using enum tables::QuestInfoTable::DataType;
+  const auto& rows = Tables().questinfoTable().records_TutorialData;
+  const auto loadoutOf = [](const tables::TutorialData& row) {
+    return rules::SeatLoadout{.heroID = static_cast<uint32_t>(row.heroInfo),
+                              .fortID = static_cast<uint32_t>(row.baseInfo)};
+  };
+  return {.mode = GameMode::Tutorial,
+          .mapID = static_cast<uint32_t>(rows.Find(MAP)->mapInfo),
+          .local = loadoutOf(*rows.Find(NEWBI)),
+          .computer = loadoutOf(*rows.Find(AI))};
+}
+
+WorldOptions MatchWorld(uint32_t seed, double frameSeconds) {
+  return {.seed = seed, .stepSeconds = frameSeconds, .setUpClient = match::RegisterMatch};
 }
 
 PlayedMatch::PlayedMatch(World& world, Client& client, uint32_t seed)
@@ -96,9 +117,35 @@ bool PlayedMatch::IsStuck() {
   return m_world.now() > m_turnBeganAt + kLongestTurn;
 }
 
+void PlayedMatch::WatchDecision() {
+  const match::PlayerBehaviourState asked = decision();
+  if (std::exchange(m_decision, asked) != asked || asked <= match::PlayerBehaviourState::Processing)
+    m_askedAt = m_world.now();
+  if (m_world.now() < m_askedAt + kLongestDecision) return;
+  LogWarning("Stall: no tap has answered decision {} in turn {}, with the hand {}", ToUnderlying(asked), m_turn,
+             m_game->GetLocalPlayer()->GetRuleManagerCardLog());
+  m_askedAt = m_world.now();
+}
+
+match::PlayerBehaviourState PlayedMatch::decision() const {
+  const match::GamePlayer* seat = m_game ? m_game->GetLocalPlayer() : nullptr;
+  return seat ? seat->behaviourState() : match::PlayerBehaviourState::Processing;
+}
+
+std::string PlayedMatch::ReadLogs() const {
+  std::string text;
+  std::error_code noReports;
+  for (const auto& file : std::filesystem::directory_iterator(m_client.dataFolder() / "Reports", noReports))
+    text += ReadFile(file).value_or("");
+  if (!m_game) return text;
+  return text +
+         m_client.Do([&] { return m_game->trackingManager->GenerateBehaviourTrackerString(m_game->GetLocalPlayer()); });
+}
+
 bool PlayedMatch::PlayUntil(const std::function<bool()>& condition) {
   while (!m_client.Do(condition)) {
     if (m_nextScene || IsStuck()) return false;
+    WatchDecision();
     if (!Act()) m_world.Step();
   }
   return true;

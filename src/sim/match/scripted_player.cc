@@ -1,5 +1,6 @@
 #include "sim/match/scripted_player.h"
 
+#include "engine/scene/clock.h"
 #include "match/avatar/game_player.h"
 #include "match/board/game_block.h"
 #include "match/board/map_loader.h"
@@ -10,6 +11,10 @@ namespace {
 
 constexpr int kBailPercent = 30;
 constexpr int kBuyPercent = 70;
+constexpr int kSellPercent = 20;
+constexpr int kDragPercent = 20;
+constexpr float kCardDragPixels = 250;
+constexpr float kOpeningSeconds = 0.5f;
 
 }  // namespace
 
@@ -32,11 +37,16 @@ bool ScriptedPlayer::Act(const match::OrvaneGame& game) {
 
 bool ScriptedPlayer::PlayCard() {
   const Ref<Node> card = AnyOf("HandCard");
+  if (card && m_random.Chance(kDragPercent)) {
+    m_hand.Drag(card, {0, kCardDragPixels});
+    return true;
+  }
   // The first tap raises the card and the second plays it.
   return card && Tap(card) && card && Tap(card);
 }
 
 bool ScriptedPlayer::Shop() {
+  if (m_random.Chance(kSellPercent)) return Tap("ShopSale");
   if (m_random.Chance(kBuyPercent)) return Tap("ShopOffer") && Tap("ShopConfirm");
   return Tap("ShopLeave");
 }
@@ -45,6 +55,12 @@ bool ScriptedPlayer::PickBlock(const match::OrvaneGame& game) {
   const match::GameBlock* block =
       m_random.OneOf(game.mapLoader->FindBlocksWithPredicate(&match::GameBlock::isSelectable));
   return block && Tap(block);
+}
+
+bool ScriptedPlayer::OpenAndTap(const ui::Aim& opener, const ui::Aim& inside) {
+  if (!Tap(opener)) return false;
+  for (const float opened = RealTime() + kOpeningSeconds; RealTime() < opened;) m_hand.Wait(1);
+  return Tap(inside);
 }
 
 bool ScriptedPlayer::Tap(const ui::Aim& aim) {

@@ -22,10 +22,16 @@ class ScriptedPlayer {
   /// Makes one attempt at the open decision, which takes some frames. False when there is nothing to tap yet.
   bool Act(const match::OrvaneGame& game);
 
+  // Each of these is false when its button is out of reach.
+  bool SendEmotion() { return OpenAndTap("Emotion", "Emoticon"); }
+  bool Surrender() { return OpenAndTap("Surrender", "Ok"); }
+  bool ConfirmMessage() { return Tap("Ok"); }
+
  private:
   bool PlayCard();
   bool Shop();
   bool PickBlock(const match::OrvaneGame& game);
+  bool OpenAndTap(const ui::Aim& opener, const ui::Aim& inside);
   bool Tap(const ui::Aim& aim);
   /// One of the matches that can be reached, or none.
   Node* AnyOf(const ui::Aim& aim);

@@ -43,7 +43,7 @@ Client::Client(World& world, std::filesystem::path dataFolder, uint32_t seed)
       m_seed(seed),
       m_link(
           world.network(), [&world] { return world.now(); }, seed),
-      m_hand([&world] { world.Step(); }) {
+      m_hand([this] { AwaitFrame(); }) {
   std::filesystem::create_directories(m_dataFolder);
   m_link.quality = world.options().linkQuality;
 }
@@ -66,6 +66,17 @@ void Client::Launch() {
 }
 
 void Client::Close() { m_app.reset(); }
+
+void Client::Step() {
+  if (!IsRunning() || ++m_stepsSinceFrame < stepsPerFrame) return;
+  m_app->Step(std::exchange(m_stepsSinceFrame, 0) * m_world.options().stepSeconds);
+}
+
+void Client::AwaitFrame() {
+  do {
+    m_world.Step();
+  } while (IsRunning() && m_stepsSinceFrame > 0);
+}
 
 bool Client::IsLoggedIn() {
   return IsRunning() && Do([] {

@@ -50,9 +50,7 @@ Client& World::LogIn() {
 
 void World::Step() {
   m_seconds += m_options.stepSeconds;
-  for (const std::unique_ptr<Client>& client : m_clients) {
-    if (client->IsRunning()) client->app().Step(m_options.stepSeconds);
-  }
+  for (const std::unique_ptr<Client>& client : m_clients) client->Step();
   m_server->Tick();
   onStep();
 }

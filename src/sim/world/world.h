@@ -40,15 +40,21 @@ class Client : public Tracked {
   bool IsRunning() const { return m_app && !m_app->quitting(); }
   bool IsLoggedIn();
 
+  /// Lets one step of the world pass, which runs a frame when one is due.
+  void Step();
+
   App& app() { return *m_app; }
   Link& link() { return m_link; }
   const std::filesystem::path& dataFolder() const { return m_dataFolder; }
 
+  /// A slow machine takes several steps of the world for each of its frames.
+  int stepsPerFrame = 1;
   /// Sees each web reply on its way and may change it. Answering false holds it back until the request times out.
   std::function<bool(const WebQuery&, WebReply&)> tamperWithWeb;
 
  private:
   std::shared_ptr<WebRequest> Fetch(const WebQuery& query);
+  void AwaitFrame();
 
   World& m_world;
   std::filesystem::path m_dataFolder;
@@ -56,6 +62,7 @@ class Client : public Tracked {
   Link m_link;
   ui::Driver m_hand;
   std::unique_ptr<App> m_app;
+  int m_stepsSinceFrame = 0;
 };
 
 /// What a world is made with.
@@ -91,7 +98,7 @@ class World {
   /// Every connection and session is lost, and the accounts too unless the options name a store.
   void RestartServer();
 
-  /// One frame of each running client, and the server's answers.
+  /// One step of each running client, and the server's answers.
   void Step();
   void Run(double seconds);
   /// Answers false if the condition has not come true within the limit.

@@ -16,6 +16,32 @@ TEST_F(OrvaneGameTest, AMatchIsPlayedToItsResultByTaps) {
   EXPECT_TRUE(game().sentErrorMails().empty());
 }
 
+TEST_F(OrvaneGameTest, TheTutorialIsPlayedToItsEndAndWon) {
+  plan = sim::MatchPlan::Tutorial();
+  ASSERT_TRUE(StartMatch());
+  const int32_t firstTurn = game().BehaviourCount;
+  world.Run(60);
+  EXPECT_EQ(game().BehaviourCount, firstTurn) << "A pupil has no time limit";
+
+  ASSERT_TRUE(played.PlayToEnd());
+  EXPECT_EQ(played.nextScene(), SceneType::ResultWin);
+  EXPECT_TRUE(played.reports().empty());
+}
+
+TEST_F(OrvaneGameTest, AMatchCanBeLeftAtAnyMomentAndAnotherBegun) {
+  for (const int seconds : {0, 2, 7, 13, 21}) {
+    sim::PlayedMatch left(world, client, seconds);
+    left.Start(sim::MatchPlan::Random(seconds));
+    ASSERT_TRUE(world.RunUntil([&] { return left.game(); }));
+    const auto moment = world.now() + std::chrono::seconds(seconds);
+    ASSERT_TRUE(left.PlayUntil([&] { return world.now() >= moment; }));
+
+    left.game()->RequestExitGame();
+    EXPECT_TRUE(world.RunUntil([&] { return !left.game(); })) << seconds;
+    world.Run(3);
+  }
+}
+
 TEST_F(OrvaneGameTest, ASeatThatTheTablesCannotFillEndsInAMessage) {
   plan.computer.heroLevel = 99;
   played.Start(plan);

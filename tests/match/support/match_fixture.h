@@ -21,10 +21,7 @@ class MatchTest : public WorldTest {
     return testing::AssertionFailure() << "The first turn never came";
   }
 
-  bool IsAskedFor(match::PlayerBehaviourState decision) const {
-    const match::GamePlayer* seat = played.game() ? played.game()->GetLocalPlayer() : nullptr;
-    return seat && seat->behaviourState() == decision;
-  }
+  bool IsAskedFor(match::PlayerBehaviourState decision) const { return played.decision() == decision; }
 
   match::OrvaneGame& game() const { return *Ref(played.game()); }
   match::GamePlayer& me() const { return *game().GetLocalPlayer(); }

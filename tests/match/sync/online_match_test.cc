@@ -1,6 +1,10 @@
 #include "sim/match/online_match.h"
 
+#include <gmock/gmock.h>
+
+#include "client/net/peer/game_message_sender.h"
 #include "client/support/world_fixture.h"
+#include "client/theme/texts.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 
@@ -31,6 +35,61 @@ TEST_F(OnlineMatchTest, TheClientsKeepInStepAndReportAnExtraDraw) {
   };
   EXPECT_TRUE(match.PlayUntil(hasReported));
   EXPECT_GT(match.CountDesyncs(), 0);
+
+  const std::string report = ann.ReadLogs();
+  EXPECT_THAT(report, testing::HasSubstr("Random Seed And Random Count Difference"));
+  EXPECT_THAT(report, testing::HasSubstr("Type:TurnEnd")) << "The tracking log goes with it";
+}
+
+TEST_F(OnlineMatchTest, APeerCannotDecideForTheOtherSeat) {
+  ASSERT_TRUE(match.PlayUntil([&] { return ann.decision() == PlayerBehaviourState::SelectCardTurnStart; }));
+  const int32_t turn = ann.game()->BehaviourCount;
+  const GamePlayer& seat = *ann.game()->GetLocalPlayer();
+  bob.client().Do([&] {
+    GameMessageSender::SelectCard(seat.PlayerNumber(), turn, 0, 0, SelectCardState::Cancel);
+    GameMessageSender::Surrender(seat.PlayerNumber());
+  });
+  world.Run(3);
+  EXPECT_EQ(ann.decision(), PlayerBehaviourState::SelectCardTurnStart);
+  EXPECT_EQ(ann.game()->BehaviourCount, turn);
+  EXPECT_EQ(seat.surrenderState(), GamePlayer::SurrenderState::NotSurrender);
+}
+
+TEST_F(OnlineMatchTest, ASurrenderThatCrossesTheOpponentsTurnEndStillEndsTheMatch) {
+  ASSERT_TRUE(match.PlayUntil([&] { return ann.decision() == PlayerBehaviourState::SelectCardTurnStart; }));
+  const int32_t turn = ann.game()->BehaviourCount;
+  const uint32_t seat = ann.game()->GetLocalPlayer()->PlayerNumber();
+  ann.client().Do([&] { GameMessageSender::SelectCard(seat, turn, 0, 0, SelectCardState::Cancel); });
+  // Her machine freezes, so that he is first to reach the end of the turn.
+  world.Step();
+  ann.client().stepsPerFrame = 300;
+  world.Run(4);
+  ASSERT_EQ(bob.game()->CurrentTurnPlayer->behaviourState(), PlayerBehaviourState::WaitTurnEnd);
+  ann.client().Do([&] { GameMessageSender::Surrender(seat); });
+  ann.client().stepsPerFrame = 1;
+
+  ASSERT_TRUE(match.PlayToEnd());
+  EXPECT_EQ(ann.nextScene(), SceneType::ResultLose);
+  EXPECT_EQ(bob.nextScene(), SceneType::ResultWin);
+  EXPECT_TRUE(bob.reports().empty());
+}
+
+TEST_F(OnlineMatchTest, AHostilePeerLeavesTheOtherClientWithAResultOrAMessage) {
+  match.AddHostilePeer();
+  ASSERT_TRUE(match.PlayToEnd());
+  EXPECT_THAT(ann.reports(), testing::Not(testing::Contains(OrvaneGame::ErrorSendType::ErrorLogInGame)));
+}
+
+TEST_F(OnlineMatchTest, AClientThatReturnsAfterItsSeatIsGoneIsTold) {
+  ASSERT_TRUE(PlayUntilTurn(2));
+  ann.client().link().SetOffline(true);
+  ASSERT_TRUE(match.PlayUntil([&] { return bob.client().Do(CurrentGameMode) == GameMode::AI; }));
+  ann.client().link().SetOffline(false);
+
+  const auto in = ann.client().Enter();
+  ASSERT_TRUE(Sees(Etc("MsgDisconnectInfo"), 5));
+  PressOk(ann.client());
+  EXPECT_EQ(ann.nextScene(), SceneType::Lobby);
 }
 
 TEST_F(OnlineMatchTest, TheComputerPlaysOnForAnOpponentWhoVanishes) {

@@ -256,6 +256,8 @@ void RelayNetwork::RelayMessage(uint32_t sendID, protocol::ParameterTable messag
 }
 
 void RelayNetwork::SetCannotJoinRoom(std::string errorText) {
+  // A match shows the text when a turn begins, and none will begin in one that has lost its seat while running.
+  if (m_netStatus == NetworkStatus::Ready) return QuitForLostRelay();
   m_netStatus = NetworkStatus::CannotJoinRoom;
   m_cannotJoinRoomErrorString = std::move(errorText);
 }

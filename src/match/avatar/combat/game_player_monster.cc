@@ -1,6 +1,7 @@
 #include "client/account/client_data.h"
 #include "client/toolbox/timed_calls.h"
 #include "match/avatar/game_player.h"
+#include "match/avatar/skills/skill_job_manager.h"
 #include "match/board/game_block.h"
 #include "match/board/game_block_monster.h"
 #include "match/flow/game_state_manager.h"
@@ -102,6 +103,13 @@ Routine GamePlayer::ShowHuntingSkills(rules::BehaviourResultPtr result) {
   const auto stopCutIn = [this] {
     if (game->IngameCutIn) OnCameraEventCutIn(CutInType::Stop);
   };
+  for (const rules::AppliedSkillPtr& skill : result->skillResult->appliedSkillInfoList) {
+    // No blow is struck here, so the trophy that would come with one is handed over at once.
+    for (const SkillMoment moment : {SkillMoment::OnUseSkill, SkillMoment::PostHit}) {
+      co_await Completion(
+          [&](Action done) { game->skillJobManager->ProcessSkillJob(moment, this, skill->jobArgument, done); });
+    }
+  }
   if (const int addAp = result->skillResult->totalCalcData.changedAP; addAp > 0) {
     stopCutIn();
     PlayerInfo3D->ShowAddAP(addAp, kHuntBonusShowTime, nullptr);
