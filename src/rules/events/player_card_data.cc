@@ -13,7 +13,8 @@ void PlayerCardData::SetStatus(CardStatus status, bool isOn) {
 }
 
 std::string PlayerCardData::ToDescString() const {
-  std::string text = fmt::format("({}:[{}]", uniqueNumber, tableData->cheatKeyword);
+  const std::string name = tableData->cheatKeyword.empty() ? std::to_string(id()) : tableData->cheatKeyword;
+  std::string text = fmt::format("({}:[{}]", uniqueNumber, name);
   if (HasStatus(CardStatus::Freezed)) text += "-F";
   if (HasStatus(CardStatus::Tainted)) text += "-T";
   if (HasStatus(CardStatus::Instable)) text += "-U";

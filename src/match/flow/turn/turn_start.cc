@@ -29,6 +29,12 @@ using UseType = rules::UsePlayerCardRequestArg::UseType;
 constexpr float kHandHintSeconds = 2;
 constexpr float kTurnStartSkillPause = 0.5f;
 
+/// The rules also count a hunter's fang as usable, but it only ever plays itself.
+bool HasCardToPick(const rules::Player& player) {
+  return std::ranges::any_of(rules::UsableCards(player, rules::TurnTimingOf(player)),
+                             [](const rules::PlayerCardDataPtr& card) { return !card->tableData->isPassiveCard(); });
+}
+
 std::string DescribeHand(GamePlayer& seat) {
   return fmt::format("InGame:[{}] | RM:[{}]", seat.isLocalPlayer ? seat.GetInGameCardLog() : "None",
                      seat.GetRuleManagerCardLog());
@@ -176,8 +182,8 @@ void TurnStartEventProcessor::StartSelectingCard() {
   }
   Track(ProcessType::TurnStartCards,
         fmt::format("\n*CurPlayer - {}\n*EnePlayer - {}", DescribeHand(*m_player), DescribeHand(*enemy)));
-  m_player->BehaviourTurn(m_response->canUseCard, m_response->prisonExitNumbers, m_response->bailState,
-                          {this, &TurnStartEventProcessor::AfterSelectCard});
+  m_player->BehaviourTurn(m_response->canUseCard && HasCardToPick(*m_player->player), m_response->prisonExitNumbers,
+                          m_response->bailState, {this, &TurnStartEventProcessor::AfterSelectCard});
 }
 
 void TurnStartEventProcessor::AfterSelectCard(uint32_t cardID, int32_t cardUniqueNumber,
