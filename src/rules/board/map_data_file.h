@@ -76,8 +76,6 @@ class MapDataFile {
   uint32_t GetNextBlockNumber(uint32_t current, int moveBlockCount) const;
   /// At most 50 numbers.
   BlockNumbers GetBetweenBlocks(uint32_t start, uint32_t end, bool positiveMove, const PathOptions& options = {}) const;
-  /// -1 when an end is not on the board.
-  int GetBetweenBlocksCount(uint32_t start, uint32_t end, bool positiveMove, const PathOptions& options = {}) const;
   bool DoPassBlockNumber(uint32_t current, int moveBlockCount, bool exceptDestBlock, uint32_t blockNumber) const;
   BaseCampPassType DoPassBaseCamp(uint32_t current, uint32_t dest, int moveBlockCount, uint32_t playerNumber) const;
   /// Starting on the enemy's block passes it; stopping there does not.
@@ -100,8 +98,6 @@ class MapDataFile {
   BlockNumbers GetBlockNumbersFront(uint32_t target, int count, const RangeFilter& filter = {}) const;
   /// -count to 0.
   BlockNumbers GetBlockNumbersBack(uint32_t target, int count, const RangeFilter& filter = {}) const;
-  /// Exactly +count and -count.
-  BlockNumbers GetBlockNumbersBeyondCount(uint32_t target, int count, const RangeFilter& filter = {}) const;
   bool IsBlockInsideRange(uint32_t check, uint32_t rangeBase, int range, const RangeFilter& filter = {}) const;
 
   // The four sides.
@@ -114,8 +110,6 @@ class MapDataFile {
                                           VertexDestCondition destCondition) const;
   BlockNumbers GetBlockNumbersOppositeEdge(uint32_t src, VertexSrcCondition srcCondition,
                                            VertexDestCondition destCondition) const;
-  /// Half a lap away.
-  uint32_t GetBlockNumberOppositePoint(uint32_t src) const;
   /// Straight across the board.
   uint32_t GetBlockNumberOppositeSide(uint32_t src) const;
 
@@ -190,7 +184,6 @@ class MapDataFile {
   BlockStuffElementList FindBlockStuffElementsWithID(const Player& owner, uint32_t blockStuffID) const;
   BlockStuffElementList FindBlockStuffElementsWithType(tables::StuffAction type) const;
   BlockStuffElementList FindBlockStuffElementsWithType(const Player& owner, tables::StuffAction type) const;
-  BlockStuffElementList FindBlockStuffElementsWithSameElem(const BlockStuffElement& source, bool containSrcElem) const;
   BlockList FindBlocksContainBlockStuffsAll(const Player& owner) const;
   BlockList FindBlocksContainBlockStuffsAll(const Player& owner, uint32_t blockStuffID) const;
   int GetNumBlockStuffElements(const Player& owner, uint32_t blockStuffID) const;

@@ -152,12 +152,6 @@ BlockStuffElementList MapDataFile::FindBlockStuffElementsWithType(const Player& 
       [&](const BlockStuffElement& element) { return element.IsOwner(owner) && element.actionType() == type; });
 }
 
-BlockStuffElementList MapDataFile::FindBlockStuffElementsWithSameElem(const BlockStuffElement& source,
-                                                                      bool containSrcElem) const {
-  return FindAll(FindBlockStuffElementsWithID(*source.owner, source.ID()),
-                 [&](const BlockStuffElement& element) { return containSrcElem || element.groupID != source.groupID; });
-}
-
 BlockList MapDataFile::FindBlocksContainBlockStuffsAll(const Player& owner) const {
   return BlocksCoveredBy(FindBlockStuffElementsWithPlayer(owner));
 }

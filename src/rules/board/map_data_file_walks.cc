@@ -47,12 +47,6 @@ BlockNumbers MapDataFile::GetBetweenBlocks(uint32_t start, uint32_t end, bool po
   return path;
 }
 
-int MapDataFile::GetBetweenBlocksCount(uint32_t start, uint32_t end, bool positiveMove,
-                                       const PathOptions& options) const {
-  if (!IsValidBlockNumber(start) || !IsValidBlockNumber(end)) return -1;
-  return Count(GetBetweenBlocks(start, end, positiveMove, options));
-}
-
 bool MapDataFile::DoPassBlockNumber(uint32_t current, int moveBlockCount, bool exceptDestBlock,
                                     uint32_t blockNumber) const {
   if (!IsValidBlockNumber(blockNumber)) return false;
@@ -120,15 +114,6 @@ BlockNumbers MapDataFile::GetBlockNumbersBack(uint32_t target, int count, const 
   return GetContinuousBlockNumbers(target, -count, 0, filter);
 }
 
-BlockNumbers MapDataFile::GetBlockNumbersBeyondCount(uint32_t target, int count, const RangeFilter& filter) const {
-  BlockNumbers numbers;
-  for (const int offset : {count, -count}) {
-    const uint32_t number = GetNextBlockNumber(target, offset);
-    if (VerifyBlockNumber(number, filter) && !Contains(numbers, number)) numbers.push_back(number);
-  }
-  return numbers;
-}
-
 bool MapDataFile::IsBlockInsideRange(uint32_t check, uint32_t rangeBase, int range, const RangeFilter& filter) const {
   return range > 0 && Contains(GetBlockNumbersNearByRange(rangeBase, range, filter), check);
 }
@@ -182,10 +167,6 @@ BlockNumbers MapDataFile::GetBlockNumbersOppositeEdge(uint32_t src, VertexSrcCon
   const int side = GetEdgeIndexWithBlockNumber(src, srcCondition);
   if (side < 0) return {};
   return GetEdgeBlockNumbersWithIndex((side + kSideCount / 2) % kSideCount, destCondition);
-}
-
-uint32_t MapDataFile::GetBlockNumberOppositePoint(uint32_t src) const {
-  return GetNextBlockNumber(src, Count(m_ring) / 2);
 }
 
 uint32_t MapDataFile::GetBlockNumberOppositeSide(uint32_t src) const {

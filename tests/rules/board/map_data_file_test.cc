@@ -9,16 +9,23 @@ namespace {
 using Board = test::BoardTest;
 using tables::BlockType;
 
+/// A new board of the same layout, whose blocks are all dealt by the match.
+MapDataFile DealAnew(IGameData& game) {
+  const MapDataFile& model = game.mapData();
+  std::vector<BlockInfo> blocks(model.blockList.size());
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    blocks[i].blockNums = model.blockList[i].blockNums;
+    blocks[i].blockType = model.blockList[i].blockType;
+  }
+  MapDataFile dealt(std::move(blocks), model.mapInfo);
+  dealt.Initialize({}, game);
+  return dealt;
+}
+
 TEST_F(Board, DealsBothHalvesAlikeFromOneSet) {
   Start({.edits = {{"BlockSetInfo", "blockSetId,_10200041,_10200091\n1,6,4", true},
                    {"MapBlockSetData", "mapID,setGroupId01,setGroupId02\n10700001,1,1", true}}});
-  std::vector<BlockInfo> blocks(24);
-  for (size_t i = 0; i < blocks.size(); ++i) {
-    blocks[i].blockNums = board().blockList[i].blockNums;
-    blocks[i].blockType = board().blockList[i].blockType;
-  }
-  MapDataFile dealt(std::move(blocks), board().mapInfo);
-  dealt.Initialize({}, *game);
+  MapDataFile dealt = DealAnew(*game);
 
   EXPECT_EQ(Draws(), 10u) << "one for the set and nine to shuffle it";
   EXPECT_EQ(dealt.GetCountBlocksWithType(BlockType::Attack), 12);
@@ -29,6 +36,16 @@ TEST_F(Board, DealsBothHalvesAlikeFromOneSet) {
   EXPECT_EQ(Draws(), 0u);
   EXPECT_NE(dealt.ChangeBlockToRandom(2), 0u);
   EXPECT_EQ(Draws(), 10u) << "the next set";
+}
+
+TEST_F(Board, TheTutorialFixesSomeBlocksAndMirrorsNone) {
+  Start({.edits = {{"BlockSetInfo", "blockSetId,_10200041\n1,10", true},
+                   {"MapBlockSetData", "mapID,setGroupId01,setGroupId02\n10700001,1,1", true},
+                   {"TutorialBlock", "blockID,blockPropID\n3,10200091\n7,10200091", true}},
+         .isTutorial = true});
+  const MapDataFile dealt = DealAnew(*game);
+  EXPECT_EQ(BlockInfo::GetIDsFromBlockInfos(dealt.FindBlocksWithType(BlockType::Trap)), BlockNumbers{3});
+  EXPECT_EQ(dealt.GetCountBlocksWithType(BlockType::Attack), 19);
 }
 
 TEST_F(Board, RefusesARingThatCannotBePlayed) {
@@ -63,23 +80,20 @@ TEST_F(Board, WalksAndRanges) {
       {b.GetBlockNumbersNearByTotal(5, 0), {5}},
       {b.GetBlockNumbersFront(5, 2), {5, 6}},
       {b.GetBlockNumbersBack(5, 2), {3, 4, 5}},
-      {b.GetBlockNumbersBeyondCount(5, 2), {7, 3}},
-      {b.GetBlockNumbersBeyondCount(5, 12), {17}},
       {b.GetBlockNumbersCurrentEdge(9, NoContain, ContainEdgeOnly), {8, 9, 10, 11, 12}},
       {b.GetBlockNumbersCurrentEdge(7, NoContain, ContainAllVertex), {}},
       {b.GetBlockNumbersCurrentEdge(1, ContainBackEdge, ContainFrontVertex), {20, 21, 22, 23, 24, 1}},
       {b.GetBlockNumbersCurrentEdge(1, ContainAllEdge, ContainAllVertex),
        {19, 20, 21, 22, 23, 24, 1, 2, 3, 4, 5, 6, 7}},
       {b.GetBlockNumbersOppositeEdge(21, NoContain, ContainEdgeOnly), {8, 9, 10, 11, 12}},
-      {{b.GetBlockNumberOppositeSide(1), b.GetBlockNumberOppositeSide(2), b.GetBlockNumberOppositeSide(8),
-        b.GetBlockNumberOppositePoint(12)},
-       {13, 18, 24, 24}},
+      {{b.GetBlockNumberOppositeSide(1), b.GetBlockNumberOppositeSide(2), b.GetBlockNumberOppositeSide(8)},
+       {13, 18, 24}},
   };
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(cases[i].first, cases[i].second) << "case " << i;
 
-  EXPECT_EQ(b.GetBetweenBlocksCount(2, 4, true, {.includeEnd = true, .loopCount = 1}), 26);
-  EXPECT_EQ(b.GetBetweenBlocksCount(2, 4, true, {.loopCount = 9}), 50);
-  EXPECT_EQ(b.GetBetweenBlocksCount(2, 25, true), -1);
+  EXPECT_EQ(b.GetBetweenBlocks(2, 4, true, {.includeEnd = true, .loopCount = 1}).size(), 26u);
+  EXPECT_EQ(b.GetBetweenBlocks(2, 4, true, {.loopCount = 9}).size(), 50u);
+  EXPECT_TRUE(b.GetBetweenBlocks(2, 25, true).empty());
 }
 
 TEST_F(Board, DistancesGoForwardsOnATie) {

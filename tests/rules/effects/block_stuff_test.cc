@@ -1,6 +1,7 @@
 #include "rules/effects/blockstuff/cube.h"
 #include "rules/effects/blockstuff/emp.h"
 #include "rules/events/block_stuff_args.h"
+#include "rules/events/player_card_data.h"
 #include "rules/events/requests.h"
 #include "rules/support/board_fixture.h"
 
@@ -136,6 +137,23 @@ TEST_F(BlockStuff, IceTripsHighRollsUntilItMelts) {
   EXPECT_EQ(board().EventBSRemove_TurnEnd(*me).size(), 1u);
 }
 
+TEST_F(BlockStuff, AGlacierIsAsStrongAsItsOwnersIceAndNeverMelts) {
+  EXPECT_TRUE(Lay(*me, StuffAction::InfinityIceRoads, {13}, FromSkill({})).empty()) << "a hero who lays no ice";
+
+  StartAs(tables::CharacterInfoTable::CareerDataType::Icemage);
+  Lay(*me, StuffAction::InfinityIceRoads, {13}, FromSkill({}));
+  const auto ice = me->playerSkill.FindSkillBySlot(1)
+                       ->FindPropTupleByPredicate([](const tables::SkillPropTuple& tuple) {
+                         return tuple.skillProp->blockStuffInstallID != 0;
+                       })
+                       ->skillChangableData;
+  PassRounds(20);
+  EXPECT_TRUE(board().EventBSRemove_TurnEnd(*me).empty());
+  int move = 6;
+  board().EventBSApply_RollDice(*foe, 6, move);
+  EXPECT_EQ(std::pair(move, foe->HP.Value()), std::pair(6 - ice.skillValue2, 50 - ice.skillValue));
+}
+
 TEST_F(BlockStuff, ASkullRefreshesItsOwnerAndCursesTheEnemy) {
   for (const uint32_t number : {2, 3})
     Lay(*me, StuffAction::Skull, {number}, FromSkill({.skillValue = 4, .statusEffectStackCount = 3}));
@@ -211,6 +229,21 @@ TEST_F(BlockStuff, APlainCubeOnlyChargesAndShocks) {
   Stop(*foe, 4);
   EXPECT_EQ(foe->HP.Value(), 45);
   EXPECT_TRUE(Covered(*me).empty());
+}
+
+TEST_F(BlockStuff, AnEnhancedCubeTriesToUnsettleAnEnemyWhoEndsATurnNearIt) {
+  StartAs(tables::CharacterInfoTable::CareerDataType::Engineer);
+  const auto cube = As<BlockStuffElement_Cube>(Lay(*me, StuffAction::Cube, {4}, FromSkill({})).at(0)->installBSElement);
+  HoldCards(*foe, 1, 0);
+  Draws();
+  foe->BlockNumber = 4 + cube->GetCubeRange() + 1;
+  board().EventBSApply_TurnEnd(*foe);
+  --foe->BlockNumber;
+  board().EventBSApply_TurnEnd(*me);
+  EXPECT_EQ(Draws(), 0u);
+
+  for (int turn = 0; turn < 50 && !Carried(*foe, StatusJob::Instability); ++turn) board().EventBSApply_TurnEnd(*foe);
+  EXPECT_TRUE(foe->cardHand.normalCards().at(0)->HasStatus(CardStatus::Instable));
 }
 
 TEST_F(BlockStuff, AnEnhancedCubeWidensForAWhileAndSendsBothHome) {

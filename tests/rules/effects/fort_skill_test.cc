@@ -1,4 +1,5 @@
 #include "core/format.h"
+#include "core/lists.h"
 #include "rules/effects/forts/base_skill_element.h"
 #include "rules/events/base_event_data.h"
 #include "rules/support/board_fixture.h"
@@ -60,6 +61,28 @@ TEST_F(FortSkill, EveryStarterFortHasItsNumbersAtEveryLevelAndBoosted) {
       EXPECT_GE(std::abs(prop.boostedData.skillValues[i]), strongest) << prop.id;
     }
   }
+}
+
+TEST_F(FortSkill, TheGoldMinePaysAndTheCathedralBlessesForTheOwner) {
+  Build(FortJob::GoldMine, FortCondition::ArriveBase, "7");
+  Run();
+  EXPECT_EQ(std::pair(me->Coin, foe->Coin), std::pair(27, 20));
+
+  Build(FortJob::Cathedral, FortCondition::PassBase, "2");
+  Place(tables::BlockType::Trap, {2, 3, 4});
+  EXPECT_EQ(Run<BaseSkillJobArg_Cathedral>()->blessedBlockResults.size(), 2u);
+  EXPECT_EQ(Draws(), 2u);
+  EXPECT_EQ(board().CancelBlessBlocksAll(*me).size(), 2u);
+}
+
+TEST_F(FortSkill, TheShopSellsAtItsDiscount) {
+  Build(FortJob::Shop, FortCondition::ArriveBase, "3;50");
+  EXPECT_EQ(fort().ShopTerms()->numCardSlots, 3);
+  const tables::ActionCardData& card = *FindIf(data().actionCardDataTable().records_ActionCardData,
+                                               [](const auto& row) { return row.price > 2 && row.price % 2 == 0; });
+  const BaseSkillApplyArg deal{{card.id}, {}};
+  EXPECT_EQ(Run<BaseSkillJobArg_Shop>(&deal)->addCoin, -card.price / 2);
+  EXPECT_TRUE(me->cardHand.HasPlayerCardWithID(card.id));
 }
 
 TEST_F(FortSkill, TheElmTreeCleansesOnArrivalOnly) {

@@ -226,6 +226,52 @@ TEST_F(StatusEffect, ACageOpensWhenItsEffectIsRemovedByForce) {
   EXPECT_FALSE(me->IsInPrison());
 }
 
+TEST_F(StatusEffect, AFailedEscapeFreezesCardsOnlyIfTheJailerCan) {
+  HoldCards(*foe, 6, 0);
+  Give(*foe, StatusJob::TurnStartInJail);
+  foe->playerStatusEffectController.EventCannotEscapePrison(effects, *foe);
+  EXPECT_FALSE(Carried(*foe, StatusJob::FreezeHandCard));
+
+  StartAs(tables::CharacterInfoTable::CareerDataType::Icemage);
+  HoldCards(*foe, 6, 0);
+  Give(*foe, StatusJob::TurnStartInJail);
+  foe->playerStatusEffectController.EventCannotEscapePrison(effects, *me);
+  EXPECT_FALSE(Carried(*foe, StatusJob::FreezeHandCard)) << "not the prisoner's turn";
+  foe->playerStatusEffectController.EventCannotEscapePrison(effects, *foe);
+  ASSERT_TRUE(Carried(*foe, StatusJob::FreezeHandCard));
+  EXPECT_EQ(Carried(*foe, StatusJob::FreezeHandCard)->ShownStackValue(), 5);
+}
+
+TEST_F(StatusEffect, OnlyTheUnstableCardCanFizzle) {
+  for (const int percent : {0, 50, 100}) {
+    SCOPED_TRACE(percent);
+    Start({.edits = {{"StatusEffectData", "ID,jobAssistValues\n30100045," + std::to_string(percent)}}});
+    HoldCards(*me, 3, 0);
+    Give(*me, StatusJob::Instability);
+    Draws();
+    const auto fizzles = std::ranges::count_if(me->cardHand.GenerateAllCardsList(), [&](const PlayerCardDataPtr& card) {
+      return Apply(StatusTiming::OnUseCardInTurnStart, {.playerCardData = card});
+    });
+    EXPECT_EQ(Draws(), percent == 50 ? 1u : 0u);
+    if (percent != 50) EXPECT_EQ(fizzles, percent / 100);
+  }
+}
+
+TEST_F(StatusEffect, ASoulBondSharesTheCastersWoundsAndTheOwnersHealing) {
+  Give(*me, StatusJob::ExploitSoul);
+  EXPECT_FALSE(Apply(StatusTiming::OnSessionEnd));
+  foe->BehaviourTakeBlockDamage(7);
+  me->BehaviourHeal(3);
+  EXPECT_TRUE(Apply(StatusTiming::OnSessionEnd));
+  EXPECT_EQ(std::pair(me->HP.Value(), foe->HP.Value()), std::pair(50 + 3 - 7, 50 - 7 + 3));
+}
+
+TEST_F(StatusEffect, ABountyPaysTheCasterAndCostsTheOwnerNothing) {
+  Give(*me, StatusJob::Wanted, {3});
+  EndMyTurn();
+  EXPECT_EQ(std::pair(me->Coin, foe->Coin), std::pair(20, 23));
+}
+
 TEST_F(StatusEffect, StealthEndsWithAnAttackADebuffOrALaterMove) {
   const std::pair<std::function<void()>, bool> cases[] = {
       {[&] { mine().EventPreDirectAttack(effects, *me); }, false},
