@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "authoring/map_source.h"
+#include "authoring/match_needs.h"
 #include "core/lists.h"
 #include "tables/built_tables.h"
 #include "tables/format/table_error.h"
@@ -61,6 +63,8 @@ constexpr std::pair<std::string_view, std::string_view> kRequiredValues[] = {
     {"Config.title", "MONSTER_JACK;HERO_JACK;WANTED"},
     {"DestroyConditionData.destroyConditionType", "Always;StackEmpty;DistanceFar"},
     {"CardUIIndex.category", "Dice;SpecialNormal;SpecialCombo;Passive"},
+    {"ActionCardData.isDefault", "true"},
+    {"ActionCardData.nameAlias", "DiceCardRandom"},
     {"EventModeErrorCode.keyString", "EventError_Common"},
     {"GuildBossErrorCode.keyString", "Error_Common"},
     {"NftErrorCode.id", "-8888"},
@@ -83,8 +87,7 @@ class SheetChecker {
     for (const RequiredConstant& constant : kRequiredConstants) CheckConstant(constant);
     CheckRequiredRows();
     CheckPictures();
-    CheckHeroSkins();
-    CheckBlockSkins();
+    CheckMatchNeeds(m_content, m_problems);
     CheckThatTablesLoad();
     return m_problems;
   }
@@ -107,9 +110,15 @@ class SheetChecker {
 
   void CheckIds(const ContentRow& row, std::string_view column, std::string_view ids, std::string_view target) {
     for (const std::string_view id : Split(ids, ",;\n", EmptyPieces::Drop)) {
-      if (Trim(id) != "0" && !Holds(target, Trim(id)))
+      const auto holdsId = [&](std::string_view each) { return Holds(each, Trim(id)); };
+      if (Trim(id) != "0" && std::ranges::none_of(Split(target, "|"), holdsId))
         Report(row, column, fmt::format("missing row: no {} is {}", target, id));
     }
+  }
+
+  void CheckPicture(const ContentRow& row, std::string_view column, const std::string& atlas, const std::string& name) {
+    if (!m_pictures.contains({atlas, name}))
+      Report(row, column, fmt::format("missing picture: atlas \"{}\" has no \"{}\"", atlas, name));
   }
 
   void CheckCell(const ContentSheet& sheet, const Column& column, const ContentRow& row) {
@@ -120,9 +129,10 @@ class SheetChecker {
     if (!rules.text.empty() && !Holds(fmt::format("{}.keyString", rules.text), cell)) {
       Report(row, column.name, fmt::format("missing text: {} has no \"{}\"", rules.text, cell));
     }
-    if (!rules.atlas.empty() && !m_pictures.contains({AtlasOf(sheet, column, row), cell})) {
-      Report(row, column.name,
-             fmt::format("missing picture: atlas \"{}\" has no \"{}\"", AtlasOf(sheet, column, row), cell));
+    if (!rules.atlas.empty()) CheckPicture(row, column.name, AtlasOf(sheet, column, row), cell);
+    if (rules.isPicturePath) {
+      const size_t slash = cell.rfind('/');
+      CheckPicture(row, column.name, slash == cell.npos ? "" : cell.substr(0, slash), cell.substr(slash + 1));
     }
   }
 
@@ -162,38 +172,6 @@ class SheetChecker {
       const bool isColor = tint.size() == 7 && tint.find_last_not_of("0123456789abcdefABCDEF") == 0 && tint[0] == '#';
       if (!tint.empty() && !isColor) Report(picture, "tint", fmt::format("\"{}\" is not #rrggbb", tint));
       if (picture["emoji"].empty()) Report(picture, "emoji", "the picture has no emoji");
-    }
-  }
-
-  void CheckHeroSkins() {
-    for (const ContentRow& hero : RowsOf("CharacterInfo")) {
-      const auto isItsDefault = [&](const ContentRow& skin) {
-        return skin["characterid"] == hero["id"] &&
-               tables::ParseCell(tables::FieldTypeCode::Boolean, skin["isDefault"]) == tables::Cell(true);
-      };
-      if (hero["charData"] != "Monster" && !FindIf(RowsOf("CharacterSkin"), isItsDefault))
-        Report(hero, "id", "missing skin: the hero has no default one");
-    }
-  }
-
-  /// Without a skin for its level a block refuses a property.
-  void CheckBlockSkins() {
-    std::set<std::string> levels;
-    for (const ContentRow& property : RowsOf("BlockProperty")) {
-      constexpr int kHighestBlockLevel = 1000;
-      const int level = Parse<int>(property["level"]).value_or(0);
-      if (level < 1 || level > kHighestBlockLevel)
-        Report(property, "level", fmt::format("it must be from 1 to {}", kHighestBlockLevel));
-      levels.insert(property["level"]);
-    }
-    for (const ContentRow& map : RowsOf("MapInfo")) {
-      for (const std::string& level : levels) {
-        const auto fits = [&](const ContentRow& skin) {
-          return skin["id"] == map["id"] && skin["blockLevel"] == level;
-        };
-        if (!FindIf(RowsOf("MapBlockSkin"), fits))
-          Report(map, "id", fmt::format("missing skin: the map has none for blocks of level {}", level));
-      }
     }
   }
 

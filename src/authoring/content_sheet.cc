@@ -28,6 +28,8 @@ std::string SpellingOf(const Column& column, const ContentRow& row) {
   const std::string& text = row[column.name];
   if (column.code == tables::FieldTypeCode::String) return text;
   if (column.members) return std::string(text.empty() ? column.members->NameOf(0) : Trim(text));
+  if (column.code == tables::FieldTypeCode::Boolean)
+    return ParseValue(column, text) == tables::Cell(true) ? "true" : "false";
   return std::to_string(Parse<int64_t>(text).value_or(0));
 }
 

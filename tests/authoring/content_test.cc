@@ -48,6 +48,14 @@ TEST(ContentCheck, FindsEachKindOfMistakeAndItsPlace) {
       {"CharacterInfo.csv", "id\n404", ":2: id: missing skin"},
       {"BlockProperty.csv", "id,level\n1,0", ":2: level: it must be from 1"},
       {"MapInfo.csv", "id\n404", ":2: id: missing skin"},
+      {"ItemData.a.csv", "id,imageFile\n1,Item/Blank", ":2: imageFile: missing picture"},
+      {"ItemData.b.csv", "id,itemType,itemValue\n2,Card,404", ":2: itemValue: missing row"},
+      {"ActionCardData.csv", "id,referenceID\n1,404", ":2: referenceID: missing row"},
+      {"BlockSetInfo.csv", "_10200041\n2", ":2: _10200041: missing row: no BlockProperty has id 10200041"},
+      {"Rank.csv", "timeGroup\n3", ":2: timeGroup: missing row: no IngameTimingData has groupId 3"},
+      {"BaseInfo.csv", "id,maxLevel\n5,2", ":2: maxLevel: missing row: no BaseUpgrade has id 5 and grade 1"},
+      {"SkillData.csv", "id\n1", ":2: id: missing row: no SkillProp has id 1"},
+      {"CharacterInfo.a.csv", "id,charData,rewardId\n1,,\n2,Monster,11", ":2: id: missing row: no RewardData"},
       {"PlayerLevel.csv", "level\n7\n07", ":3: level: duplicate key 7 of PlayerLevel, first used at PlayerLevel.csv:2"},
       {"ItemData.csv", "id,Id", ":1: Id: unknown column"},
       {"BuffList.csv", "id,effectType\n1,percentage", ":2: effectType: \"percentage\" is no member"},
@@ -64,6 +72,7 @@ TEST(ContentCheck, FindsEachKindOfMistakeAndItsPlace) {
   for (const auto& mistake : mistakes) EXPECT_THAT(report, HasSubstr(mistake.file + mistake.report));
   EXPECT_THAT(report, HasSubstr("WIN_STREAK_COUNT is required"));
   EXPECT_THAT(report, HasSubstr("CountryInfo.code: a row with 0 is required"));
+  EXPECT_THAT(report, HasSubstr("ActionCardData.isDefault: a row with true is required"));
   EXPECT_THAT(report, HasSubstr("the tables do not load"));
 }
 

@@ -94,11 +94,13 @@ TEST(Skills, ARefIsABalanceRowOrTheValueItself) {
               ElementsAre(skills.FindSkill(2), skills.FindSkill(1), nullptr));
 }
 
-TEST(Skills, AListThatCannotBeReadFailsTheLoad) {
+TEST(MatchTables, ABadListOrAnAbsurdCountFailsTheLoad) {
   const test::SheetEdit edits[] = {{"StatusEffectData", "ID,applyTimings\n1,onHeal"},
                                    {"SkillCondition", "id,requiredCastedSkillIDAndSubID\n1,5"},
                                    {"SkillProp", "id,entityAssists\n1,x"},
-                                   {"RewardData", "refRewardList\n-1"}};
+                                   {"RewardData", "refRewardList\n-1"},
+                                   {"BlockSetInfo", "blockSetId,_10200041\n1,60000\n2,60000"},
+                                   {"BasicsDeckSetInfo", "id,cardCount\n1,2000000000\n2,2000000000"}};
   for (const test::SheetEdit& edit : edits) EXPECT_THROW(EditedTables({edit}), TableError) << edit.sheet;
 }
 

@@ -5,6 +5,7 @@
 #include "tables/format/csv_reload.h"
 #include "tables/format/table_error.h"
 #include "tables/lobby/player_info_table.h"
+#include "tables/match/status_effect_table.h"
 #include "tables/text_table.h"
 
 namespace orvane::tables {
@@ -108,6 +109,15 @@ TEST(Binding, FaultyKeysAndCells) {
       TableError);
 }
 
+TEST(Binding, ATinyFileCannotAskForBillionsOfLinks) {
+  const TableFileData file{.sheetDatas = {{.nameSheet = "StatusEffectData", .RowCount = 0xFFFF},
+                                          {.nameSheet = "StatusEffectPresetData", .RowCount = 0xFFFF}}};
+  StatusEffectTable effects;
+  LoadableTable& table = effects;
+  table.LoadTable(file.WriteFile());
+  EXPECT_THROW(table.Initialize(), TableError);
+}
+
 TEST(CsvReload, RefillsAKeyedSheetAndKeepsTheOldRowsAlive) {
   PlayerInfoTable table;
   table.LoadTableFileData({.sheetDatas = {TwoLevels()}});
@@ -126,11 +136,11 @@ TEST(CsvReload, RefillsAKeyedSheetAndKeepsTheOldRowsAlive) {
   EXPECT_TRUE(table.records_PlayerLevel.empty());
 }
 
-TEST(CsvReload, ReadsQuotedFields) {
+TEST(CsvReload, ReadsQuotedFieldsInAnyLanguage) {
   TextTable table;
-  ReloadSheetWithCSVBuffer(table, "String,text\nkeyString,textEN\n\n\"a,b\",\"Say \"\"hi\"\" now, Bo\"", "TextData",
-                           "keyString");
-  EXPECT_EQ(table.GetTextString(TextDataType::Etc, "a,b", DeviceLanguage::English), "Say \"hi\" now, Bo");
+  ReloadSheetWithCSVBuffer(table, "String,text\nkeyString,textDE\n\n\"a,b\",\"Sag \"\"hi\"\" zu Bo, bitte\"",
+                           "TextData", "keyString");
+  EXPECT_EQ(table.GetTextString(TextDataType::Etc, "a,b", DeviceLanguage::German), "Sag \"hi\" zu Bo, bitte");
 }
 
 }  // namespace

@@ -22,12 +22,12 @@ void LoadableTable::LoadTableFileData(const TableFileData& file, DeviceLanguage 
   }
 }
 
-void LoadableTable::RefillKeyedSheet(const CSheetData& sheet, DeviceLanguage language) {
+void LoadableTable::RefillKeyedSheet(const CSheetData& sheet) {
   SheetList known;
   ListSheets(known);
   const SheetBinding* binding = FindRow(known.Bindings(), &SheetBinding::name, sheet.nameSheet);
   if (!binding || !binding->isKeyed) return;
-  const SheetReader reader(sheet, *binding->columns, language);
+  const SheetReader reader(sheet, *binding->columns, std::nullopt);
   m_replacedRows.push_back(binding->takeRows());
   binding->fill(reader);
 }

@@ -31,7 +31,7 @@ class LoadableTable {
   void LoadTable(std::string_view bytes, DeviceLanguage language = DeviceLanguage::English);
   void LoadTableFileData(const TableFileData& file, DeviceLanguage language = DeviceLanguage::English);
   /// Gives a keyed sheet new rows while the game runs; any other sheet is left alone. Look-ups are not derived anew.
-  void RefillKeyedSheet(const CSheetData& sheet, DeviceLanguage language = DeviceLanguage::English);
+  void RefillKeyedSheet(const CSheetData& sheet);
 
   virtual void ListSheets(SheetList& sheets) = 0;
   /// Builds the look-ups that need only this table.

@@ -8,12 +8,14 @@ namespace orvane::tables {
 struct ColumnRules {
   /// The key columns of a sheet together tell its rows apart.
   bool key = false;
-  /// "Sheet.column": every id in the cell must occur there. 0 refers to nothing.
+  /// "Sheet.column": every id in the cell must occur there. 0 refers to nothing. "|" separates alternatives.
   std::string_view row = {};
   /// The text sheet that must hold the cell as a key.
   std::string_view text = {};
   /// The cell names a sprite of this atlas: the row's column of that name or, if it has none, the name itself.
   std::string_view atlas = {};
+  /// The cell names a sprite as "atlas/name".
+  bool isPicturePath = false;
 };
 
 /// How far below `ORVANE_RECORD` the columns of a record are looked for.

@@ -107,6 +107,13 @@ void AddUnique(RowIndex<Row>& index, uint32_t id, const Row& row) {
   if (!index.Add(id, row)) throw TableError(fmt::format("Duplicate key {}", id));
 }
 
+/// Call it before giving each row of one sheet its rows of another. Rows without columns take no bytes, so a tiny file
+/// could otherwise ask for billions of links.
+void RequireLinkable(const auto& owners, const auto& owned) {
+  constexpr size_t kMaxPairs = 10'000'000;
+  if (owners.size() * owned.size() > kMaxPairs) throw TableError("Two linked sheets have too many rows");
+}
+
 // Three ways to read a cell that lists values, which differ in what a bad piece does.
 
 /// Keeps the values before it.

@@ -14,12 +14,13 @@ bool HoldSameKind(FieldTypeCode a, FieldTypeCode b) { return ZeroCell(a).index()
 
 }  // namespace
 
-SheetReader::SheetReader(const CSheetData& sheet, const std::vector<Column>& fields, DeviceLanguage language)
+SheetReader::SheetReader(const CSheetData& sheet, const std::vector<Column>& fields,
+                         std::optional<DeviceLanguage> language)
     : m_sheet(sheet) {
   for (const CFieldType& column : sheet.fieldTypes) {
     const std::string& name = column.fieldTypeName;
     const Column* field = FindIf(fields, [&](const Column& candidate) { return candidate.name == name; });
-    if (!field || (IsTextColumn(name) && name != TextColumnOf(language))) continue;
+    if (!field || (language && IsTextColumn(name) && name != TextColumnOf(*language))) continue;
     if (!m_keyColumn && name == sheet.nameDictKey) m_keyColumn = &column;
     if (column.cells.empty()) continue;
     if (!HoldSameKind(column.fieldTypeCode, field->code)) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -16,8 +17,9 @@ namespace orvane::tables {
 /// A sheet of a file whose columns have been matched, by name, with the fields of a record.
 class SheetReader {
  public:
+  /// Keeps the texts of one language, or of all when given none.
   /// Throws TableError when a column's cells are not of its field's kind.
-  SheetReader(const CSheetData& sheet, const std::vector<Column>& fields, DeviceLanguage language);
+  SheetReader(const CSheetData& sheet, const std::vector<Column>& fields, std::optional<DeviceLanguage> language);
 
   size_t RowCount() const { return m_sheet.RowCount; }
   void Fill(size_t row, void* record) const;

@@ -15,6 +15,7 @@ const EmoticonInfo* EmoticonTable::GetEmoticonInfo(uint32_t packId) const { retu
 const Emoticon* EmoticonTable::GetEmoticon(uint32_t id) const { return records_Emoticon.Find(id); }
 
 std::vector<uint32_t> EmoticonTable::GetPackEmoticonIDs(uint32_t packId) const {
+  if (!GetEmoticonInfo(packId)) return {};
   return ColumnOf(RowsWith(records_Emoticon, &Emoticon::packId, packId), &Emoticon::id);
 }
 

@@ -121,7 +121,7 @@ struct ActionCardData {
   ORVANE_COLUMN(CardAction, action);
   ORVANE_COLUMN(std::string, actionValues);
   ORVANE_COLUMN(std::string, actionValues2);  // Read only when actionValues is not empty.
-  ORVANE_COLUMN(uint32_t, referenceID);       // The status effect or object that the action uses.
+  ORVANE_COLUMN(uint32_t, referenceID, .row = "StatusEffectData.ID|BlockStuffData.id");
   ORVANE_COLUMN(uint32_t, presetID);
   ORVANE_COLUMN(int32_t, statusApplyValue);
   ORVANE_COLUMN(int32_t, statusStackValue);

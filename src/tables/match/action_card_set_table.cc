@@ -15,10 +15,10 @@ void ActionCardSetTable::ListSheets(SheetList& sheets) {
 }
 
 void ActionCardSetTable::Initialize() {
-  constexpr int32_t kMaxCopiesInDeck = 1000;  // Keeps a damaged count from exhausting the memory.
-  for (const BasicsDeckSetInfo& card : records_BasicsDeckSetInfo) {
-    if (card.cardCount > kMaxCopiesInDeck) throw TableError("The basic deck is too large");
-  }
+  constexpr int64_t kMaxDeckSize = 10'000;  // Keeps damaged counts from exhausting the memory.
+  int64_t size = 0;
+  for (const BasicsDeckSetInfo& card : records_BasicsDeckSetInfo) size += std::max(card.cardCount, 0);
+  if (size > kMaxDeckSize) throw TableError("The basic deck is too large");
 }
 
 std::vector<uint32_t> ActionCardSetTable::GetBasicDeck() const {

@@ -51,8 +51,8 @@ struct BaseInfo {
   ORVANE_COLUMN(uint32_t, boostShopId, .row = "ShopList.shopId");
   ORVANE_COLUMN(std::string, skill1Boostdesc, .text = "BaseText");
   ORVANE_COLUMN(uint32_t, skill1, .row = "BaseSkillData.id");
-  ORVANE_COLUMN(uint32_t, skill2);
-  ORVANE_COLUMN(uint32_t, skill3);
+  ORVANE_COLUMN(uint32_t, skill2, .row = "BaseSkillData.id");
+  ORVANE_COLUMN(uint32_t, skill3, .row = "BaseSkillData.id");
   ORVANE_COLUMN(std::string, skill1title, .text = "BaseText");
   ORVANE_COLUMN(std::string, skill1desc, .text = "BaseText");
   ORVANE_COLUMN(std::string, skill1Nextdesc, .text = "BaseText");

@@ -47,6 +47,7 @@ void BaseSkillTable::ListSheets(SheetList& sheets) {
 }
 
 void BaseSkillTable::Initialize() {
+  RequireLinkable(records_BaseSkillData, records_BaseSkillProp);
   for (BaseSkillData& skill : records_BaseSkillData)
     skill.skillProperties = RowsWith(records_BaseSkillProp, &BaseSkillProp::id, skill.id);
 }

@@ -42,7 +42,7 @@ struct BlockProperty {
   ORVANE_COLUMN(int32_t, defaultHPPoint);             // Healed or taken, unless the map sets its own value.
   ORVANE_COLUMN(int32_t, blessedRate);                // Percent added for the player who blessed the block.
   ORVANE_COLUMN(std::string, defaultPrefabFilePath);  // For a base camp, a format that takes "RED" or "BLUE".
-  ORVANE_COLUMN(std::string, iconFilePath);
+  ORVANE_COLUMN(std::string, iconFilePath, .isPicturePath = true);
   ORVANE_COLUMN(std::string, nameAlias, .text = "TextData");
   ORVANE_COLUMN(std::string, descAlias, .text = "TextData");
 };

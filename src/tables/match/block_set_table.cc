@@ -16,8 +16,8 @@
 namespace orvane::tables {
 namespace {
 
-/// Far more than any board takes; it keeps a damaged count from exhausting the memory.
-constexpr uint32_t kMaxCopiesInSet = 1000;
+/// Far more than all boards take; it keeps damaged counts from exhausting the memory.
+constexpr uint32_t kMaxCopiesInAllSets = 100'000;
 
 /// Adds to a set the copies that each of its columns asks for.
 struct BlockSetExpander {
@@ -25,12 +25,14 @@ struct BlockSetExpander {
     const std::optional<uint32_t> id = Parse<uint32_t>(column.substr(1));
     const BlockProperty* property = id ? properties.FindPropertyByID(*id) : nullptr;
     if (!property) return;
-    if (set.*count > kMaxCopiesInSet) throw TableError(fmt::format("Block set {} is too large", set.blockSetId));
+    if (set.*count > copiesLeft) throw TableError(fmt::format("Block set {} is too large", set.blockSetId));
+    copiesLeft -= set.*count;
     set.properties.insert(set.properties.end(), set.*count, property);
   }
 
   BlockSetInfo& set;
   const BlockPropertyTable& properties;
+  uint32_t& copiesLeft;
 };
 
 const std::string& SetGroupOf(const MapBlockSetData& map, int64_t setNumber) {
@@ -64,8 +66,9 @@ void BlockSetTable::Initialize() {
 }
 
 void BlockSetTable::InitializePost(const DataTable& tables) {
+  uint32_t copiesLeft = kMaxCopiesInAllSets;
   for (BlockSetInfo& set : records_BlockSetInfo) {
-    BlockSetExpander expander{set, tables.blockPropertyTable()};
+    BlockSetExpander expander{set, tables.blockPropertyTable(), copiesLeft};
     VisitColumns<BlockSetInfo>(expander);
   }
 }

@@ -12,6 +12,7 @@ void BlockStuffDataTable::ListSheets(SheetList& sheets) {
 }
 
 void BlockStuffDataTable::Initialize() {
+  RequireLinkable(records_BlockStuffData, records_BlockStuffPresetData);
   for (BlockStuffData& stuff : records_BlockStuffData) {
     stuff.listReferenceIDs = ParseLeadingList<uint32_t>(stuff.referenceIDs);
     stuff.listSkillIDsForLevelup = ParseLeadingList<uint32_t>(stuff.skillIDsForLevelup);

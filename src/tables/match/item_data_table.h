@@ -38,7 +38,7 @@ struct ItemData {
   ORVANE_COLUMN(ItemDataTable::ItemDataType, itemType);
   ORVANE_COLUMN(int32_t, itemValue);  // An amount; for a card, the usage id of its pile.
   ORVANE_COLUMN(std::string, itemValues_Desc);
-  ORVANE_COLUMN(std::string, imageFile);
+  ORVANE_COLUMN(std::string, imageFile, .isPicturePath = true);
   ORVANE_COLUMN(std::string, soundFile);
 };
 

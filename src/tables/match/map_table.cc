@@ -14,6 +14,7 @@ void MapTable::ListSheets(SheetList& sheets) {
 }
 
 void MapTable::Initialize() {
+  RequireLinkable(records_MapInfo, records_MapSpecificData);
   for (MapInfo& map : records_MapInfo) {
     map.specificDataList = RowsWith(records_MapSpecificData, &MapSpecificData::mapID, map.id);
     if (map.trainingEnable) mapIDsForTraining.push_back(map.id);
@@ -21,6 +22,7 @@ void MapTable::Initialize() {
 }
 
 void MapTable::InitializePost(const DataTable& tables) {
+  RequireLinkable(records_MapInfo, tables.blockSetTable().records_DeathMatchTurnData);
   for (MapInfo& map : records_MapInfo) {
     map.deathMatchTurnDataList =
         RowsWith(tables.blockSetTable().records_DeathMatchTurnData, &DeathMatchTurnData::mapID, map.id);

@@ -133,6 +133,9 @@ void SkillDataTable::ListSheets(SheetList& sheets) {
 }
 
 void SkillDataTable::Initialize() {
+  RequireLinkable(records_SkillProp, records_SkillPresetData);
+  RequireLinkable(records_SkillData, records_SkillProp);
+  RequireLinkable(records_SkillData, records_SkillCondition);
   for (SkillCondition& condition : records_SkillCondition) ParseConditionLists(condition);
   for (SkillProp& prop : records_SkillProp) {
     prop.entityAssistList = ParseRequiredList<uint32_t>(prop.entityAssists);

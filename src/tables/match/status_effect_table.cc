@@ -61,6 +61,7 @@ void StatusEffectTable::ListSheets(SheetList& sheets) {
 }
 
 void StatusEffectTable::Initialize() {
+  RequireLinkable(records_StatusEffectData, records_StatusEffectPresetData);
   for (StatusEffectData& effect : records_StatusEffectData) {
     effect.destroyConditionData =
         FindRow(records_DestroyConditionData, &DestroyConditionData::destroyConditionType, effect.destroyCondition);
