@@ -59,14 +59,28 @@ void SelectUi::Init(SelectCharacter& scene, uint32_t skinId, uint32_t fortId) {
 }
 
 void SelectUi::ConnectPanels() {
+  using SelectType = SelectDescPopup::SelectType;
   selectCharacterUi->onSelectCharacter.Add(this, &SelectUi::OnShownSkinChanged);
-  selectCharacterUi->onSelectSkill.Add(this, [this](int32_t index) { stage().OnSelectSkill(index); });
+  selectCharacterUi->onSelectSkill.Add(this, [this](int32_t index) {
+    stage().OnSelectSkill(index);
+    OnSelectDescPopup(SelectType::HERO_SKILL, index);
+  });
+  selectCharacterUi->onSelectItem.Add(this,
+                                      [this](int32_t index) { OnSelectDescPopup(SelectType::HERO_EQUIP, index); });
+  selectCharacterUi->onClickAbility.Add(this,
+                                        [](uint32_t heroId) { SelectDescPopup::DoModalLevelUpStat(heroId, false); });
   selectCharacterUi->onTouchTap.Add(&stage(), &PreviewStage::PlayAttack);
   selectCharacterUi->onTouchMove.Add(&stage(), &PreviewStage::TouchMove);
   selectCharacterUi->onDone.Add(this, &SelectUi::ClosePanel);
 
   fortSelectUi->onSelectBase.Add(&stage(), &PreviewStage::OnSelectedBase);
+  fortSelectUi->onSelectSkill.Add(this, [this](int32_t index) { OnSelectDescPopup(SelectType::BASE_SKILL, index); });
   fortSelectUi->onDone.Add(this, &SelectUi::ClosePanel);
+}
+
+void SelectUi::OnSelectDescPopup(SelectDescPopup::SelectType type, int32_t slotIndex) const {
+  SelectDescPopup::DoModal(type, {.heroId = selectCharacterUi->shownHeroId(), .fortId = stage().DefaultBaseID()},
+                           static_cast<uint32_t>(slotIndex + 1));
 }
 
 void SelectUi::ShowPurpose() {

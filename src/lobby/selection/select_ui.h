@@ -5,6 +5,7 @@
 
 #include "client/app/scene_type.h"
 #include "client/theme/kit.h"
+#include "lobby/rewards/select_desc_popup.h"
 #include "lobby/selection/preview_stage.h"
 
 namespace orvane::lobby {
@@ -57,6 +58,7 @@ class SelectUi final : public Component {
   void BuildChoices(theme::Kit& ui);
   void BuildStartButtons(theme::Kit& ui);
   void ConnectPanels();
+  void OnSelectDescPopup(SelectDescPopup::SelectType type, int32_t slotIndex) const;
   void ShowPurpose();
 
   void Refresh();

@@ -72,6 +72,8 @@ ScreenList SelectionScreens() {
       {"selection", SelectionAfter({})},
       {"selection_heroes", SelectionAfter({"ChooseHero", "Hero10100004"})},
       {"selection_forts", SelectionAfter({"ChooseFort", "Fort10400003"})},
+      {"selection_hero_skill", SelectionAfter({"ChooseHero", "Skill2"})},
+      {"selection_fort_skill", SelectionAfter({"ChooseFort", "Skill1"})},
       {"selection_practice", SelectionAfter({"StartBattle"})},
       {"selection_trainers", SelectionAfter({"Training"})},
       {"selection_random_heroes", SelectionAfter({"RandomPlay", "Hero10100002", "Hero10100005", "Hero10100007"})},
