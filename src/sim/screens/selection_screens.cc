@@ -9,7 +9,6 @@
 #include "lobby/selection/room_seats.h"
 #include "lobby/selection/select_character.h"
 #include "lobby/selection/select_ui.h"
-#include "lobby/selection/selection_templates.h"
 #include "sim/screens/screen_list.h"
 #include "tables/match/action_card_data_table.h"
 #include "tables/match/base_info_table.h"
@@ -42,7 +41,6 @@ void OwnEveryHeroAndFort() {
 /// Opens the hero selection, and taps these in turn.
 auto SelectionAfter(std::vector<std::string> taps) {
   return [taps](Stage& stage) {
-    lobby::RegisterSelection();
     OwnEveryHeroAndFort();
     OrvaneSceneManager::Instance().ChangeScene(SceneType::SelectCharacter);
     while (OrvaneSceneManager::Instance().isChangingScene()) stage.Wait(0.5);
@@ -60,10 +58,7 @@ lobby::SelectUi& SeatedSelection(Stage& stage) {
   return screen;
 }
 
-InvitePartyDialog& InviteWren() {
-  lobby::RegisterSelection();
-  return *InvitePartyDialog::CreateInviteArena_Send("Wren", nullptr, nullptr);
-}
+InvitePartyDialog& InviteWren() { return *InvitePartyDialog::CreateInviteArena_Send("Wren", nullptr, nullptr); }
 
 }  // namespace
 
@@ -84,10 +79,7 @@ ScreenList SelectionScreens() {
       {"selection_invite", [](Stage&) { InviteWren(); }},
       {"selection_invite_sent", [](Stage&) { InviteWren().SendArenaInvite("Wren"); }},
       {"selection_invited",
-       [](Stage&) {
-         lobby::RegisterSelection();
-         InvitePartyDialog::CreateInviteArena_Receive("Moss", true, nullptr, nullptr);
-       }},
+       [](Stage&) { InvitePartyDialog::CreateInviteArena_Receive("Moss", true, nullptr, nullptr); }},
   };
 }
 
