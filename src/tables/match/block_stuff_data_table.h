@@ -51,7 +51,7 @@ struct BlockStuffData {
   ORVANE_COLUMN(uint32_t, id, .key = true);
   ORVANE_COLUMN(BlockStuffDataTable::ActionType, actionType);
   ORVANE_COLUMN(BlockStuffDataTable::BlockStuffType, blockStuffType);
-  ORVANE_COLUMN(std::string, referenceIDs, .row = "StatusEffectData.ID|SkillData.id|BlockStuffData.id");
+  ORVANE_COLUMN(std::string, referenceIDs, .row = "StatusEffectData.ID");
   ORVANE_COLUMN(std::string, skillIDsForLevelup, .row = "SkillData.id");
   ORVANE_COLUMN(uint32_t, buffIconID, .row = "BuffIconData.ID");
   ORVANE_COLUMN(bool, canChangeBlockIfInstalled);
