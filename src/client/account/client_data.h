@@ -84,6 +84,7 @@ class ClientData final : public Singleton<ClientData> {
   void ResourceEffectCount(int32_t count) { m_effectCount += count; }
   /// So many have ended; after the last, input is free again and the lobby shows the true amounts.
   void ResourceEffectReset(int32_t count);
+  bool hasResourceEffects() const { return m_effectCount > 0; }
 
   Ref<Component> rewardPopup;
   bool ratePopup = false;

@@ -31,11 +31,13 @@ class BoxOpenDialog final : public DialogBase {
   void SetData(uint8_t slot, const tables::BoxList& chest);
   void SetType(BoxOpenType type);
   void SetPrice(int32_t gems);
+  void BuildButtons(theme::Kit& ui);
   Routine CountDown();
 
   void OpenBox();
   void GemOpenBox();
-  void OpenWith(int32_t gems);
+  void PayGems();
+  void OpenNow();
   void SkipBox();
   void OnAdvertEnded(MobileAdsManager::ShowResult result);
   void OnUnlockBox(const Response<protocol::SC_BOX_UNLOCK>& response);
@@ -57,8 +59,8 @@ class BoxOpenDialog final : public DialogBase {
   Ref<ui::Label> content;
   Ref<Node> m_openButton;
   Ref<ui::Label> openBtnText;
-  Ref<Node> m_gemButton;
-  Ref<ui::Label> openGem;
+
+  Ref<theme::Amount> openGem;
   Ref<Node> skipButtonActive;
 };
 

@@ -7,6 +7,23 @@
 
 namespace orvane::lobby {
 
+/// Describes one item.
+class ItemInfoDialog final : public DialogBase {
+ public:
+  static constexpr const char* kPath = "Prefabs/UI/Dialog/ItemInfoDialog";
+
+  /// Null for an unknown item.
+  static ItemInfoDialog* DoModal(uint32_t itemId);
+
+  void Build(theme::Kit& ui);
+
+ private:
+  Ref<ui::Label> MainText;
+  Ref<ui::Label> DescText;
+  Ref<ui::Image> m_picture;
+  Ref<Node> TitleEffect;
+};
+
 /// Announces a hero that an achievement has unlocked, and closes by itself.
 class UnlockAchievementDialog final : public DialogBase {
  public:

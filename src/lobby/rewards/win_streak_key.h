@@ -23,7 +23,7 @@ class WinStreakKey final : public Component {
   std::vector<Ref<GachaBoxData>> chestSlots;
 
   void Build(theme::Kit& ui);
-  /// Draws the streak as it was before the last match, and lets the account move on to the new one.
+  /// Draws the streak; as it was before the last match, until `KeyEffect` has played that.
   void InitData();
   /// Plays what the last match did to the streak. It reads the match result before its first wait.
   Routine KeyEffect();
@@ -40,7 +40,6 @@ class WinStreakKey final : public Component {
   Routine LoseKeys();
 
   void OnClick();
-  void ClaimOrExplain();
   void OnWinSteak(const Response<protocol::SC_WINSTREAK_REWARD>& response);
   Routine OpenClaimedChest(uint8_t slot, SceneParameterPtr opening);
 

@@ -11,6 +11,7 @@ ScreenList AllScreens() {
   AppendAll(screens, CardScreens());
   AppendAll(screens, ArtScreens());
   AppendAll(screens, BoardScreens());
+  AppendAll(screens, RewardScreens());
   AppendAll(screens, HudScreens());
   AppendAll(screens, DiceScreens());
   AppendAll(screens, LobbyScreens());

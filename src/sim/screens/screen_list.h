@@ -21,6 +21,7 @@ ScreenList AppScreens();
 ScreenList CardScreens();
 ScreenList ArtScreens();
 ScreenList BoardScreens();
+ScreenList RewardScreens();
 ScreenList DiceScreens();
 
 ScreenList HudScreens();

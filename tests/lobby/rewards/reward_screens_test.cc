@@ -1,0 +1,181 @@
+#include "client/account/client_data.h"
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
+#include "client/app/scene_parameters.h"
+#include "client/support/screen_fixture.h"
+#include "lobby/rewards/box_open_dialog.h"
+#include "lobby/rewards/chest_terms.h"
+#include "lobby/rewards/lobby_reward_popup.h"
+#include "lobby/rewards/resource_effect.h"
+#include "lobby/rewards/rewards_templates.h"
+#include "lobby/rewards/win_streak_key.h"
+
+namespace orvane::lobby {
+namespace {
+
+/// The screens of this folder by themselves, without a lobby or a server.
+class RewardScreenTest : public test::ScreenTest {
+ protected:
+  static constexpr uint32_t kGold = 40000001, kGems = 40000002, kHero = 10100002, kFort = 10400001, kChest = 40100002;
+
+  RewardScreenTest() { RegisterRewards(); }
+
+  static bool Shows(const ui::Aim& aim) { return ui::Driver::Shows(aim); }
+
+  void Pass(double seconds) { StepFrames(static_cast<int>(seconds / App::kDefaultStep)); }
+
+  void OpenChest(Callback<void(uint32_t)> onChoice = nullptr) {
+    auto opening = std::make_shared<OrvaneBoxOpenSceneData>(kChest, 1, LobbySceneOpenType::Normal);
+    opening->SelectCallback = std::move(onChoice);
+    OrvaneSceneManager::Instance().ChangeScene(SceneType::BoxOpen, opening);
+    Pass(0.5);
+  }
+};
+
+TEST_F(RewardScreenTest, OpenDelaysShowTheirLargestUnit) {
+  for (const auto& [seconds, text] :
+       {std::pair{59, "59 s"}, {60, "1 min"}, {3599, "59 min"}, {3600, "1 h"}, {5400, "1 h"}}) {
+    EXPECT_EQ(OpenDelayText({.openDelay = seconds}), text);
+  }
+}
+
+TEST_F(RewardScreenTest, TheChestDialogOffersWhatTheSlotAllows) {
+  MyCollection().BoxInsert(kChest, 1);
+  MyCollection().BoxInsert(kChest, 2);
+  MyCollection().StartBoxUnlock(2, ServerNow() + TimeSpan::FromSeconds(3).ticks);
+  EXPECT_EQ(BoxOpenDialog::DoModal(3), nullptr);
+
+  BoxOpenDialog::DoModal(1);
+  Pass(0.5);
+  EXPECT_FALSE(Shows("OpenChest")) << "another chest is being unlocked";
+  player.Tap("OpenWithGems");
+  Pass(0.5);
+  player.Tap("OK");
+  EXPECT_TRUE(Shows(Etc("PopupShortageGem")));
+  player.Tap("OK");
+
+  BoxOpenDialog::DoModal(2);
+  EXPECT_TRUE(Shows("WatchAdvert"));
+  Pass(4);
+  EXPECT_TRUE(Shows("OpenChest"));
+  EXPECT_FALSE(Shows("OpenWithGems") || Shows("WatchAdvert"));
+}
+
+TEST_F(RewardScreenTest, SkippingAtAnyMomentRevealsEachRewardOnce) {
+  ClientData::Instance().boxData.rewardItem = {{kGold, 720}, {999, 1}, {kGems, 3}, {kHero, 6}};
+  for (const double wait : {0.0, 1.2, 2.3, 3.0}) {
+    SCOPED_TRACE(wait);
+    OpenChest();
+    Pass(wait);
+    player.Tap("Skip");
+    Pass(0.3);
+    EXPECT_TRUE(Shows("Next"));
+    Pass(4);
+    for (const char* amount : {"x720", "x3", "x6"}) EXPECT_EQ(ui::Aim(amount).Candidates().size(), 1u) << amount;
+  }
+}
+
+TEST_F(RewardScreenTest, ASelectionChestHandsOverOnlyTheLastChoice) {
+  const_cast<tables::GachaBoxTable&>(Tables().gachaBoxTable()).records_SelectionTable = {
+      {.boxId = kChest, .itemId = kHero, .value = 10}, {.boxId = kChest, .itemId = kFort, .value = 20}};
+  std::vector<uint32_t> taken;
+  OpenChest({kNoOwner, [&](uint32_t itemId) { taken.push_back(itemId); }});
+  EXPECT_FALSE(Shows("Confirm"));
+  Pass(4);
+  EXPECT_FALSE(ui::Driver::CanTap("Confirm"));
+
+  player.Tap("x10");
+  player.Tap("x20");
+  player.Tap("Confirm");
+  Pass(1);
+  EXPECT_EQ(taken, std::vector{kFort});
+}
+
+TEST_F(RewardScreenTest, QueuedRewardsShowInTurnAndUnknownOnesArePassedOver) {
+  ClientData& client = ClientData::Instance();
+  client.LobbyRewardPopupQueue(RewardType::Levelup, 3);
+  client.LobbyRewardPopupQueue(RewardType::Card, 999);
+  client.LobbyRewardPopupQueue(RewardType::Reward, kChest);
+  Pass(1);
+  EXPECT_TRUE(Shows("Level up!") && !Shows("Silver Chest"));
+  Pass(LobbyRewardPopup::kSeconds);
+  EXPECT_TRUE(Shows("Silver Chest") && !Shows("Level up!"));
+  Pass(LobbyRewardPopup::kSeconds);
+  EXPECT_FALSE(client.rewardPopup);
+}
+
+TEST_F(RewardScreenTest, TheLastFlyingIconFreesTheInputEvenIfItsTargetHasGone) {
+  Node& screen = Show([](theme::Kit& ui) { ui.Backdrop(); });
+  ClientData::Instance().LoadingBlock(true);
+  ClientData::Instance().ResourceEffectCount(10);
+  ResourceEffect{.itemValue = 10, .startPos = &screen, .endPos = &screen}.Start();
+  screen.Destroy();
+  Pass(0.6);
+  EXPECT_FALSE(UIRoot::IsEventSystemEnable());
+  Pass(0.6);
+  EXPECT_TRUE(UIRoot::IsEventSystemEnable());
+}
+
+TEST_F(RewardScreenTest, TheKeysFollowTheLastMatch) {
+  using enum protocol::MatchResult;
+  struct Case {
+    protocol::MatchResult result;
+    uint8_t before, after;
+    bool saved;
+  };
+  for (const Case& match : {Case{Win, 2, 3, false}, {Lose, 2, 0, false}, {Lose, 2, 2, true}, {Draw, 1, 1, false}}) {
+    MyAccount().winSteak = match.before;
+    UserData().characterData.changeWinSteak = match.after;
+    MyCollection().MatchResultData =
+        std::make_shared<MatchResultData>(MatchResultData{.Result = match.result, .KeySaved = match.saved});
+    Ref<WinStreakKey> keys;
+    Node& screen = Show([&](theme::Kit& ui) { keys = ui.Embed<WinStreakKey>(); });
+    EXPECT_EQ(ui::Aim("StreakKey").Candidates().size(), match.before);
+
+    keys->StartRoutine(keys->KeyEffect());
+    MyCollection().MatchResultData = nullptr;
+    Pass(2.5);
+    EXPECT_EQ(ui::Aim("StreakKey").Candidates().size(), match.after);
+    EXPECT_EQ(MyAccount().winSteak, match.after);
+    EXPECT_EQ(Shows(Etc("WinStreakSaved")), match.saved);
+    screen.Destroy();
+  }
+}
+
+TEST_F(RewardScreenTest, TheResultFollowsTheModeAndTheServersVerdict) {
+  using enum protocol::MatchResult;
+  struct Case {
+    GameMode mode;
+    std::optional<protocol::MatchResult> verdict;
+    float score;
+    std::vector<const char*> shown, hidden;
+  };
+  const Case cases[] = {
+      {GameMode::Pvp, Win, 28.5f, {"Victory", "+28", "+50", "Event", "Details"}, {}},
+      {GameMode::AI, Lose, -12, {"Defeat", "-12"}, {}},
+      {GameMode::Pvp, Draw, 0, {"Defeat"}, {}},
+      {GameMode::Pvp, std::nullopt, 0, {"Defeat", "Rank points"}, {"Event"}},
+      {GameMode::Training, Lose, -12, {"Victory", "Details"}, {"Rank points"}},
+      {GameMode::Wanted, std::nullopt, 0, {"Victory"}, {"Details"}},
+  };
+  ClientData::Instance().trainingResult = true;
+  for (const Case& match : cases) {
+    SCOPED_TRACE(&match - cases);
+    MainController::Instance().GameModeChange(match.mode);
+    MyCollection().MatchResultData =
+        !match.verdict
+            ? nullptr
+            : std::make_shared<MatchResultData>(MatchResultData{.Result = *match.verdict,
+                                                                .BattleScore = match.score,
+                                                                .RewardItem = {{kGold, 40}, {kGems, 7}, {kGold, 10}}});
+    OrvaneSceneManager::Instance().ChangeScene(SceneType::ResultWin);
+    Pass(5);
+    for (const char* text : match.shown) EXPECT_TRUE(Shows(text)) << text;
+    for (const char* text : match.hidden) EXPECT_FALSE(Shows(text)) << text;
+  }
+}
+
+}  // namespace
+}  // namespace orvane::lobby
