@@ -16,7 +16,7 @@ namespace orvane::match {
 namespace {
 
 /// Inside the ring, where no block can be.
-constexpr float kOverDais = 80;
+constexpr float kOverDais = 130;
 constexpr float kAboveDiceList = kDiceListHeight + 185;
 
 }  // namespace

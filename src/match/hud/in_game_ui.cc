@@ -46,13 +46,16 @@ std::vector<SoldCard> AsSoldCards(const rules::PlayerCardDataList& cards) {
 
 void InGameUi::Build(theme::Kit& ui) {
   ui.Root().Fill();
+  constexpr float kBelowTurnCounter = 1.5f * theme::kMargin + kTurnCounterSize.y;
+  // First, so that the history hides nothing that is shown over a hero on the left corner.
+  const Ref<GameHistoryUi> history = ui.Embed<GameHistoryUi>().Anchor(ui::kTopLeft, theme::kMargin, -kBelowTurnCounter);
   PlayerUi = ui.Embed<match::PlayerUi>().Fill();
   ViewUi = ui.Embed<InGameViewUi>().Fill();
+  ViewUi->gameHistoryUi = history;
   PlayerUi->deckSettingUi = ui.Embed<InGameDeckSettingUi>();
   PlayerUi->peekCardUi = ui.Embed<InGamePeekCardUi>();
   EventUi = ui.Embed<InGameEventUi>().Fill();
-  tutorialTipUi =
-      ui.Embed<TutorialTipUi>().Anchor(ui::kTopLeft, theme::kMargin, -(1.5f * theme::kMargin + kTurnCounterSize.y));
+  tutorialTipUi = ui.Embed<TutorialTipUi>().Anchor(ui::kTopLeft, theme::kMargin, -kBelowTurnCounter);
   DisconnectObject = ui.Row()
                          .Background(theme::Edged(theme::kPanel, theme::kOtherColor))
                          .At(0, 0)

@@ -23,7 +23,6 @@ constexpr float CardMoveTime = 0.25f;
 void InGameViewUi::Build(theme::Kit& ui) {
   using theme::kMargin;
   m_canvasGroup = ui.Root().Alpha(1);
-  gameHistoryUi = ui.Embed<GameHistoryUi>().Anchor(ui::kTopLeft, kMargin, -(kMargin * 1.5f + kTurnCounterSize.y));
   m_cardEventUi = ui.Embed<CardEvent>();
   m_cardEventUi->onPointerEnterOnPlayerCard = {this, &InGameViewUi::OnPointerEnterOnPlayerCard};
   optionUi = ui.Embed<InGameOptionUi>().Anchor(ui::kBottomRight, -kMargin, kMargin);

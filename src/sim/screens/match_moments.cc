@@ -64,10 +64,10 @@ bool HasSeveralBlockObjects(const OrvaneGame& game) {
 
 bool IsDieOut(const OrvaneGame& game) { return game.gameUi->node()->FindBelow<match::DiceForCard>() != nullptr; }
 
+/// Two blocks short of where the rules have put the hero, so that the goal's marker is in the picture too.
 bool IsWalking(const OrvaneGame& game) {
-  constexpr float kMidHopHeight = 0.3f;
-  return InState(match::GameStateType::PlayerTurnMove)(game) &&
-         game.GetLocalPlayer()->node()->position().y > kMidHopHeight;
+  const GamePlayer& hero = *game.CurrentTurnPlayer;
+  return InState(match::GameStateType::PlayerTurnMove)(game) && hero.currentBlockNum + 2 == hero.player->BlockNumber;
 }
 
 bool IsMagicShown(const OrvaneGame& game) { return game.gameUi->EventUi->PopupUi->MagicCardUi->active(); }
@@ -76,8 +76,8 @@ std::vector<Moment> AllMoments() {
   using Decision = match::PlayerBehaviourState;
   using Motion = match::MotionType;
   return {{"match-your-turn", AskedFor(Decision::SelectCardTurnStart), 0},
-          {"match-roll", IsDieOut, 0.9},
-          {"match-walk", IsWalking, 0},
+          {"match-roll", IsDieOut, 0.4},
+          {"match-walk", IsWalking, 0.1},
           {"match-attack", InMotion(Motion::Attack), 0.7},
           {"match-cut-in", &OrvaneGame::IngameCutIn, 0.35},
           {"match-monster", AskedFor(Decision::SelectCardMonster), 1},

@@ -20,10 +20,10 @@ void MagicCardSelectUi::ShowCard(const tables::MagicData* magic, Action onEnd) {
 
 void MagicCardSelectUi::Build(theme::Kit& ui) {
   ui.Root().Fill().PassThrough().Hidden();
-  // At the side, because the magic is cast while the card is still up.
-  ui.Stack().Anchor(ui::kMidLeft, 250, 30).Pivot(ui::kCenter).With<theme::PopIn>().Holds([&] {
-    ui.Icon(620, Sprite::SoftDot()).At(0, 0).Tint(theme::kMagicColor).With<theme::Pulse>();
-    m_card = ui.GameCard(280);
+  // Beside the board, because the magic is cast while the card is still up.
+  ui.Stack().Anchor(ui::kMidLeft, 170, -80).Pivot(ui::kCenter).With<theme::PopIn>().Holds([&] {
+    ui.Icon(540, Sprite::SoftDot()).At(0, 0).Tint(theme::kMagicColor).With<theme::Pulse>();
+    m_card = ui.GameCard(240);
   });
 }
 

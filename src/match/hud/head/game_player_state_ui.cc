@@ -16,6 +16,8 @@ constexpr float kPopupTime = 0.8f;
 constexpr float kFreezePopupTime = 3;
 constexpr float kPopupFadeTime = 0.2f;
 constexpr float kPopupRise = 16;
+/// Pale enough to be read over a red block.
+constexpr Color kDamageColor{1, 0.62f, 0.58f, 1};
 
 struct StateLook {
   const char* emoji;
@@ -29,7 +31,7 @@ constexpr std::array<StateLook, ToUnderlying(StateType::Max)> kStateLooks{{
     {"⚔️", theme::kAmberColor, "AddPoint"},
     {"❤️", theme::kHealthColor, ""},
     {"🪙", theme::kActionColor, "Coin"},
-    {"💥", theme::kOtherColor, ""},
+    {"💥", kDamageColor, ""},
     {"💭", theme::kTextColor, ""},
     {"🃏", theme::kTextColor, "GetCard"},
     {"🔥", theme::kAmberColor, "Fire"},

@@ -15,8 +15,8 @@ namespace {
 constexpr float kDescriptionHoldTime = 0.35f;
 constexpr float kDescriptionFadeTime = 0.5f;
 /// Beyond this many, the conditions go into two columns.
-constexpr size_t kConditionsInColumn = 5;
-constexpr Vec2 kConditionSize{720, 138};
+constexpr size_t kConditionsInColumn = 6;
+constexpr Vec2 kConditionSize{412, 120};
 
 }  // namespace
 

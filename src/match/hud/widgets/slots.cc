@@ -46,10 +46,10 @@ void SlotUI::ShowUse() { Bump(this, 1.6f); }
 
 void SlotDescUII::Build(theme::Kit& ui) {
   ui.Row().Gap(theme::kGap).Holds([&] {
-    iconImage = ui.Portrait(96);
+    iconImage = ui.Portrait(80);
     ui.Column().Grow().Gap(4).Holds([&] {
-      nameText = ui.Label(theme::Left(theme::kHeading)).OneLine();
-      descText = ui.Label(theme::Left(theme::Sized(theme::kBody, 25)));
+      nameText = ui.Label(theme::Left(theme::kStrong)).OneLine();
+      descText = ui.Label(theme::Left(theme::Sized(theme::kBody, 22)));
     });
   });
   iconImage->SetShade(theme::kRaisedColor);
