@@ -110,6 +110,7 @@ TEST_F(Matches, NobodyPlaysWithWhatIsNotTheirs) {
 
   ann.game->Ask(op::ArenaMatchReady, own);
   bob.ConnectToMatchServer();
+  bob.match->Refusal(op::EnterGame.request.Encode());
   bob.match->Ask(op::JoinRandom, {ann.Info().playerCode});
   bob.match->Refusal(op::ReadyGame.request.Encode({"guess"}));
   bob.match->Refusal(op::StartGame.request.Encode());
@@ -146,6 +147,18 @@ TEST_F(Matches, EveryoneHearsEachMessageOnceInOneOrder) {
   const auto all = ElementsAre("1 JOIN_ROOM_PLAYER", "2 JOIN_ROOM_PLAYER", "3 a", "4 b", "5 c");
   EXPECT_THAT(Heard(ann), all);
   EXPECT_THAT(Heard(bob), all);
+}
+
+TEST_F(Matches, NobodySpeaksUnderTheOpponentsSlot) {
+  PairAndJoin();
+  Heard(ann);
+  Packet forged{static_cast<uint8_t>(Type::PK_RELAY_MESSAGE), {{kRelaySenderKey, int32_t{0}}}};
+  SendNumber::Set(forged, 1);
+  bob.relay->Refusal(forged);
+  EXPECT_THAT(Heard(ann), testing::IsEmpty());
+
+  ann.relay->Send(forged);
+  EXPECT_EQ(bob.relay->Await(Type::PK_RELAY_MESSAGE).parameters.at(kRelaySenderKey), Value(int32_t{0}));
 }
 
 TEST_F(Matches, APlayerWhoComesBackHearsAllSinceTheLastReport) {
@@ -232,6 +245,15 @@ TEST_F(Matches, ASpectatorHearsAllFromTheStartUnnoticedAndToTheEnd) {
   EXPECT_THAT(Heard(guest), ElementsAre("1 JOIN_ROOM_PLAYER", "2 JOIN_ROOM_PLAYER", "3 a"));
   guest.game->Ask(op::FriendMatchResult);
   EXPECT_THAT(world.server->BattleIds(), testing::IsEmpty());
+}
+
+TEST_F(Matches, SpectatorsWhoTurnBackAtTheDoorLeaveRoomForOthers) {
+  PairAndJoin();
+  const std::string battleId = world.server->BattleIds().at(0);
+  for (int visit = 0; visit < 40; ++visit) {
+    TestLink(world.wiring(), world.server->matchAddress()).Ask(op::JoinRoom, {battleId});
+  }
+  EXPECT_EQ(world.AddPlayer().Watch(battleId).matchMembers.size(), 2u);
 }
 
 TEST_F(Matches, GarbageCostsOnlyItsOwnConnection) {

@@ -12,10 +12,10 @@ using enum MatchResult;
 
 constexpr uint32_t kHeroPiece = 10100001;
 
-// A win brings 30 points, 100 gold and a chest of two hours that holds 10 gold; the welcome chest holds a hero's
-// pieces.
-const tables::DataTable& PlainRewards() {
-  static const auto tables = EditedTables({
+// A win brings 30 points, 100 gold and a chest of two hours that holds 10 gold; the welcome chest holds three
+// of `welcomeItem`.
+auto RewardTables(uint32_t welcomeItem) {
+  return EditedTables({
       {"Rank",
        "rankId,checkId,rankMin,rankMax,rankWinPoint,rankDefeatPoint,matchRewardWin,matchRewardLose\n"
        "1,1,0,50,30,10,100,20\n2,2,50,9999,30,10,100,20",
@@ -25,11 +25,17 @@ const tables::DataTable& PlainRewards() {
       {"BoxList", "boxId,openDelay,gachaCount\n40100001,7200,2\n40100011,0,1", true},
       {"BoxDropTable", "rankId,boxId,rate\n1,40100011,0\n1,40100001,1\n2,40100001,1", true},
       {"BoxRewardTable", "boxId,gachaCode,min,max,rate\n40100001,BoxGold,5,5,1\n40100011,BoxHero,3,3,1", true},
-      {"GachaTable", "gachaCode,itemId,min,max,rate\nBoxGold,40000001,1,1,1\nBoxHero,10100001,1,1,1", true},
+      {"GachaTable",
+       "gachaCode,itemId,min,max,rate\nBoxGold,40000001,1,1,1\nBoxHero," + std::to_string(welcomeItem) + ",1,1,1",
+       true},
       {"ConstDataValue",
        "constEnum,constValue\nOPEN_BOX_SECONDS_PERGEM,200\nAD_TIME_DECREASE_VALUE,30\nINIT_BOX_SLOT,4\n"
        "WIN_STREAK_COUNT,3\nRANDOMPLAY_SELECTHERO_MINCNT,3\nRANDOMPLAY_SELECTHERO_MAXCNT,10"},
   });
+}
+
+const tables::DataTable& PlainRewards() {
+  static const auto tables = RewardTables(kHeroPiece);
   return *tables;
 }
 
@@ -84,6 +90,21 @@ TEST_F(Rewards, ADefeatCostsPointsDownToNoneAndAllKeysShortOfAFullSet) {
 
   WinTimes(3);
   EXPECT_EQ(player.Play(Lose).winStreak, 3);
+}
+
+TEST(KeySaver, IsSpentOnlyByADefeatThatWouldCostKeys) {
+  constexpr uint32_t kKeySaver = 40000004;
+  const auto tables = RewardTables(kKeySaver);
+  TestWorld world({.tables = tables.get()});
+  TestPlayer& player = world.AddPlayer();
+  player.game->Ask(op::ClearTutorial);
+  player.game->Ask(op::OpenRewardBox, {1});
+  EXPECT_FALSE(player.Play(Lose).keySaverUsed);
+
+  player.Play(Win);
+  for (int savers = 3; savers > 0; --savers) EXPECT_EQ(player.Play(Lose).winStreak, 1);
+  EXPECT_EQ(player.Play(Lose).winStreak, 0);
+  EXPECT_EQ(player.Units().extraItemList.at(0).stack, 0);
 }
 
 TEST_F(Rewards, RandomPlayAddsItsShareOfTheBonus) { EXPECT_EQ(player.Play(Win, 4).battleScore, 30 + 10); }

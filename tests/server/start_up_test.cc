@@ -163,6 +163,7 @@ TEST(Store, AFileThatCannotBeUsedIsNamedAndLeftAlone) {
       {run("PRAGMA user_version = 2"), "newer"},
       {run("PRAGMA application_id = 1"), "not this game's"},
       {run("UPDATE accounts SET state = '{'"), "damaged"},
+      {run(R"(UPDATE accounts SET state = '{"gold": "much"}')"), "damaged"},
       {[](auto& file) { WriteFile(file, ReadFile(file)->substr(0, 6000)); }, "malformed"},
       {[](auto& file) { WriteFile(file, std::string(5000, 'x')); }, "not a database"},
   };

@@ -30,6 +30,11 @@ void ReportServiceFailure(const std::string& report) {
   MainController::SendErrorLogToMail(report);
 }
 
+void QuitForTheStore() {
+  OpenLink(Settings::Current().marketUrl);
+  QuitAction()();
+}
+
 void ShowMaintenance(const ServiceReply& reply, const Action& onClose) {
   const TimeSpan localOffset = LocalNow() - UtcNow();
   const std::string content = fmt::format("{} ~ {} {}", (reply.maintenanceStart + localOffset).ToString(),
@@ -100,10 +105,7 @@ void NetworkManager::HandleServiceReply(const ServiceReply& reply, const Action&
       MessageDialog::DoModalForPreload(PopupId::popupParameterErrorUi, quit);
       break;
     case ServiceReply::Code::VersionError:
-      MessageDialog::DoModalForPreload(PopupId::popupServerVersionErrorUi, {kNoOwner, [quit] {
-                                                                              OpenLink(Settings::Current().marketUrl);
-                                                                              quit();
-                                                                            }});
+      MessageDialog::DoModalForPreload(PopupId::popupServerVersionErrorUi, {kNoOwner, &QuitForTheStore});
       break;
     case ServiceReply::Code::Maintenance: ShowMaintenance(reply, quit); break;
   }

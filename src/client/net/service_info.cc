@@ -57,8 +57,11 @@ std::string ServerInitData::ToJson() const {
 }
 
 ServiceReply ServiceReply::Parse(std::string_view text) {
+  // Writing a value out recurses, so whatever is nested deeper than any real reply is left out.
+  constexpr int kDeepestNesting = 8;
+  const auto isShallow = [](int depth, auto&&...) { return depth <= kDeepestNesting; };
   // The parser's own exceptions quote the text, which holds secrets.
-  const nlohmann::json root = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
+  const nlohmann::json root = nlohmann::json::parse(text, isShallow, /*allow_exceptions=*/false);
   if (!root.is_object()) throw std::invalid_argument("the reply is not a JSON object");
   const nlohmann::json& data = MemberOf(root, "data");
 
@@ -72,8 +75,7 @@ ServiceReply ServiceReply::Parse(std::string_view text) {
     case Code::Maintenance:
       reply.maintenanceStart = MomentAt(data, "start");
       reply.maintenanceEnd = MomentAt(data, "end");
-      if (const auto& message = MemberOf(data, "message"); message.is_string())
-        reply.maintenanceMessage = message.dump();
+      if (data.contains("message")) reply.maintenanceMessage = data["message"].dump();
       return reply;
     case Code::ServerError:
     case Code::ParameterError:

@@ -1,7 +1,6 @@
 #include "lobby/selection/room_seats.h"
 
 #include <algorithm>
-#include <numeric>
 
 #include "client/account/client_data.h"
 #include "client/account/observ.h"
@@ -10,11 +9,11 @@
 #include "client/assets/client_tables.h"
 #include "client/net/game/socket_network_requester.h"
 #include "client/net/network_manager.h"
+#include "client/net/play_guid.h"
 #include "client/net/rooms/relay_network.h"
 #include "client/theme/texts.h"
 #include "client/toolbox/random_picks.h"
 #include "core/lists.h"
-#include "core/text.h"
 #include "lobby/selection/choices.h"
 #include "tables/events/event_mode_table.h"
 #include "tables/events/wanted_event_table.h"
@@ -87,12 +86,6 @@ PlayerInfo SeatOfAccount() {
           .StraightWinCount = account.winSteak,
           .GuildName = UserData().userGuild.HasGuildName(),
           .DiceSkinID = UserData().UserDiceSkin.SelectedID};
-}
-
-/// Both players and every spectator come to the same seed, whichever way round they add.
-int32_t SeedOfPlayGuids(const std::string& first, const std::string& second) {
-  const std::u16string units = ToUtf16(first + second);
-  return std::accumulate(units.begin(), units.end(), 0);
 }
 
 GameMode ModeOfMatchType(MatchType type) {
@@ -191,7 +184,7 @@ bool SyncPVPMatchRoomData(const protocol::SC_ARENA_MATCH_START& reply) {
   OtherPlayerAdd(*other, reply.matchType == MatchType::AI);
   room.LocalPlayerIdx = own->slot;
   room.PlaySeason = reply.playSeason;
-  room.RandomSeed = SeedOfPlayGuids(own->playGuid, other->playGuid);
+  room.RandomSeed = SeedShareOf(own->playGuid) + SeedShareOf(other->playGuid);
   room.MapId = reply.mapId;
 
   if (controller.isFriendArenaOption) {

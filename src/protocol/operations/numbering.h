@@ -27,4 +27,7 @@ using SequenceNumber = PacketNumber<uint32_t, int32_t, 0>;
 /// Counts the messages that a client gives to the relay, which acknowledges them by it.
 using SendNumber = PacketNumber<uint32_t, int32_t, 255>;
 
+/// Where a relayed message names the slot of its sender, by which the other clients judge what it may decide.
+inline constexpr uint8_t kRelaySenderKey = 2;
+
 }  // namespace orvane::protocol

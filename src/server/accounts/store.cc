@@ -40,6 +40,13 @@ std::vector<Account> AccountsOf(const std::vector<Database::Row>& rows) {
   return accounts;
 }
 
+bool AreReadable(const std::vector<Database::Row>& rows) try {
+  AccountsOf(rows);
+  return true;
+} catch (const nlohmann::json::exception&) {
+  return false;
+}
+
 std::optional<Account> OnlyAccountOf(const std::vector<Database::Row>& rows) {
   if (rows.empty()) return std::nullopt;
   return std::move(AccountsOf(rows).front());
@@ -77,7 +84,7 @@ void Store::CheckSchema() {
     throw std::runtime_error("it was written by a newer version of the game");
   }
   if (m_database.Run("PRAGMA quick_check") != std::vector<Database::Row>{{"ok"}} ||
-      m_database.Number("SELECT count(*) FROM accounts WHERE NOT json_valid(state)") > 0) {
+      !AreReadable(m_database.Run("SELECT code, state FROM accounts"))) {
     throw std::runtime_error("it is damaged");
   }
 }

@@ -34,12 +34,17 @@ Packet PlayersOf(const Room& room) {
 
 Seat BotSeat(World& world, const Seat& opponent) { return {DrawBot(world, opponent.member), BotType::AI}; }
 
+void Enter(MatchClient& client) {
+  Require(client.claimedCode || !client.playGuid.empty(), "Join before entering.");
+  client.peer.Send(op::EnterGame.reply.Encode());
+}
+
 }  // namespace
 
 MatchServer::MatchServer(World& world) : m_world(world) {
   m_router.On(op::JoinRandom.request, std::bind_front(&MatchServer::JoinRandom, this));
   m_router.On(op::JoinRoom.request, std::bind_front(&MatchServer::JoinRoom, this));
-  m_router.On(op::EnterGame.request, [](MatchClient& client) { client.peer.Send(op::EnterGame.reply.Encode()); });
+  m_router.On(op::EnterGame.request, Enter);
   m_router.On(op::ReadyGame.request, std::bind_front(&MatchServer::Ready, this));
   m_router.On(op::StartGame.request, std::bind_front(&MatchServer::Start, this));
 }
@@ -132,7 +137,11 @@ void MatchServer::OpenRoom(std::vector<Waiter> players) {
 void MatchServer::OnLeave(MatchClient& client) {
   std::erase_if(m_queue, [&](const Waiter& waiter) { return waiter.client == &client; });
   const Place place = m_world.rooms.Find(client.playGuid);
-  if (place && place.seat->IsPerson() && !client.hasStarted) Withdraw(*place.room, *place.seat);
+  if (!place || client.hasStarted) return;
+  if (place.seat->IsPerson()) return Withdraw(*place.room, *place.seat);
+
+  // A spectator who has thought better of it must not use up a place.
+  std::erase_if(place.room->seats, [&](const Seat& seat) { return seat.member.playGuid == client.playGuid; });
 }
 
 // A player has cancelled after the pairing. While nobody knows who plays, a computer opponent can take the seat.

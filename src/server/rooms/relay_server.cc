@@ -85,6 +85,8 @@ void RelayServer::Forward(RelayClient& client, const Packet& message) {
   Require(number.has_value(), "The message has no send number.");
 
   if (seat->IsPerson() && number > seat->lastSendNumber) {
+    const auto* sender = Find<int32_t>(message.parameters, kRelaySenderKey);
+    Require(!sender || *sender == seat->member.slot, "The message names another sender.");
     const auto frame = EncodeFrame(message);
     Require(frame && frame->size() <= kMaxMessageBytes && seat->sentBytes + frame->size() <= kMaxBytesPerPlayer,
             "The message is too large.");

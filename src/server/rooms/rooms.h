@@ -53,8 +53,8 @@ struct Room {
   bool isAnnounced = false;  ///< A client has been told who plays.
   protocol::Milliseconds lastUsed{};
   std::optional<protocol::Milliseconds> openedAt{};  ///< When the first player came to the relay.
-  std::vector<protocol::Packet>
-      events{};  ///< All that the relay has numbered. Everyone gets all of it, from the start.
+  /// All that the relay has numbered. Everyone gets all of it, from the start.
+  std::vector<protocol::Packet> events{};
 };
 
 /// A seat and the room that it is in, or neither.

@@ -5,6 +5,7 @@
 #include "client/assets/client_tables.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
+#include "client/net/play_guid.h"
 #include "client/net/rooms/match_network.h"
 #include "client/net/rooms/relay_network.h"
 #include "core/version.h"
@@ -70,7 +71,7 @@ void FillRankedRoom(const protocol::SC_ARENA_MATCH_START& start, RelayNetwork& r
   room.PlaySeason = start.playSeason;
   room.RandomSeed = 0;
   for (const protocol::MATCH_MEMBER& member : start.matchMembers) {
-    for (const char letter : member.playGuid) room.RandomSeed += letter;
+    room.RandomSeed += SeedShareOf(member.playGuid);
     PlayerInfo& seat = *room.AddPlayer({});
     seat.SetMemberData(member);
     if (member.playerCode != MyAccount().playerCode) continue;

@@ -1,3 +1,4 @@
+#include "client/account/observ.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
 #include "client/app/main_controller.h"
@@ -74,6 +75,29 @@ TEST_F(EventMatching, FillsTheRoomAndTakesASeatThatALateReturnLoses) {
 
   ann.link().Cut();
   EXPECT_TRUE(Sees(Etc("MsgDisconnectInfo"), 3));
+}
+
+using FriendMatching = EventMatching;
+
+TEST_F(FriendMatching, IsConnectedOnlyOnceItHasEnteredThePartysRoom) {
+  GameServer().partyData.partyGuid = "party";
+  bool isConnected = false;
+  NetworkManager::Instance().MatchNetworkInit().Initialize({matcher.host.address(), "match", 1},
+                                                           MatchSceneType::FriendMatch,
+                                                           {kNoOwner, [&] { isConnected = true; }}, nullptr);
+  world.Run(0.5);
+  const auto join = protocol::op::JoinRandom.request.Decode(matcher.requests.at(0)).value();
+  EXPECT_EQ(join.partyGuid, "party");
+  EXPECT_EQ(join.partyMemberCount, 2);
+
+  matcher.client->Send(protocol::op::JoinRandom.reply.Encode({.roomGuid = "room"}));
+  world.Run(0.5);
+  EXPECT_EQ(Observ::Instance().roomGuid, "room");
+  EXPECT_FALSE(isConnected);
+
+  matcher.client->Send(protocol::op::EnterGame.reply.Encode());
+  world.Run(0.5);
+  EXPECT_TRUE(isConnected);
 }
 
 TEST_F(EventMatching, AnUnreachableMatchServerEndsIt) {

@@ -126,6 +126,37 @@ TEST_F(Login, APatchAtRegistrationCountsDownAndStartsAgain) {
   EXPECT_TRUE(LogsIn(ann));
 }
 
+TEST_F(Login, AnAccountThatIsInUseElsewhereOffersOneRestart) {
+  sim::Client& ann = WaitingFor(&SocketNetworkListener::delegateRegisterPlayer);
+  protocol::SC_REGISTER_PLAYER reply;
+  reply.regType = protocol::RegisterType::Start;
+  GameServer().networkListener().OnRegisterPlayer(reply);
+  world.Run(20);
+  EXPECT_TRUE(Sees(Etc("popupNewIdLoginAppResetUi"), 1));
+  EXPECT_FALSE(Sees(Etc("popupNetwrokDelayAppResetUi"), 1));
+  PressOk(ann);
+  EXPECT_TRUE(LogsIn(ann));
+}
+
+TEST_F(Login, ARefusalOfTheServiceIsFinalAndQuits) {
+  for (const int code : {2, 3, 21}) {
+    SCOPED_TRACE(code);
+    sim::Client& ann = world.AddClient();
+    int asked = 0;
+    ann.tamperWithWeb = [&](const WebQuery&, WebReply& reply) {
+      reply.body =
+          fmt::format(R"({{"code": {0}, "data": {{"start": "{1}", "end": "{1}"}}}})", code, UtcNow().ToString());
+      return ++asked > 0;
+    };
+    ann.Launch();
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("Ok"); }, 10));
+    PressOk(ann);
+    EXPECT_FALSE(ann.IsRunning());
+    EXPECT_EQ(asked, 1);
+    ann.Close();
+  }
+}
+
 TEST_F(Login, ASilentOrGarbledServiceIsAskedThreeTimesAndNoReportHoldsTheIdentifier) {
   std::string written;
   const LogObserver observer([&](LogLevel, std::string_view line) { written += line; });
@@ -151,6 +182,16 @@ TEST_F(Login, ASilentOrGarbledServiceIsAskedThreeTimesAndNoReportHoldsTheIdentif
     written += text;
   }
   EXPECT_THAT(written, Not(HasSubstr(identifier)));
+}
+
+TEST(ServiceReply, AMaintenanceMessageIsItsJsonHoweverDeepItIsNested) {
+  const auto messageOf = [](const std::string& json) {
+    const std::string moments = R"("start": "2030-05-01 09:00:00", "end": "2030-05-01 10:00:00")";
+    return ServiceReply::Parse(R"({"code": 21, "data": {)" + moments + R"(, "message": )" + json + "}}")
+        .maintenanceMessage;
+  };
+  EXPECT_EQ(messageOf(R"({ "en": "Back soon" })"), R"({"en":"Back soon"})");
+  EXPECT_LT(messageOf(std::string(30'000, '[') + std::string(30'000, ']')).size(), 100);
 }
 
 TEST(ServiceReply, ReadsItsMomentsAsUtcAndAnUnknownServiceAsDev) {

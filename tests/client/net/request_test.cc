@@ -60,6 +60,28 @@ TEST_F(Requests, ACutAtAnyMomentStillChangesTheAccountExactlyOnce) {
   }
 }
 
+TEST_F(Requests, ALateAnswerOnALiveConnectionCostsOneReattachAndActsOnce) {
+  ann.link().quality = {.stallChance = 1, .stallSeconds = 9};
+  Outcome<SC_CLEAR_TUTORIAL> outcome;
+  GameServer().RequestTutorial(outcome);
+  world.Run(1);
+  ann.link().quality = {};
+  world.Run(9);
+  ASSERT_EQ(outcome.calls, 1);
+  EXPECT_EQ(outcome.response.reply.rewardBox.size(), 1);
+}
+
+TEST_F(Requests, AMismatchedMatchRestartsAndAnInvalidAccountQuits) {
+  GameServer().networkListener().OnError({protocol::ErrorCode::VS_MATCH_RESULT_MISMATCH_PLAYGUID});
+  const Ref<SocketNetwork> before = &GameServer();
+  PressOk(ann);
+  ASSERT_TRUE(world.RunUntil([&] { return !before && ann.IsLoggedIn(); }));
+
+  GameServer().networkListener().OnError({protocol::ErrorCode::LOGIN_USER_INVALID_ACCOUNT});
+  PressOk(ann);
+  EXPECT_FALSE(ann.IsRunning());
+}
+
 TEST_F(Requests, AnOutageAsksThePlayerTwiceAndThenQuits) {
   ann.link().SetOffline(true);
   Outcome<SC_MAIL_LIST> outcome;

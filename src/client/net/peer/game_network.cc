@@ -4,13 +4,14 @@
 #include "client/net/network_manager.h"
 #include "client/net/rooms/relay_network.h"
 #include "core/lists.h"
+#include "protocol/operations/numbering.h"
 
 namespace orvane::inline client {
 namespace {
 
 // The keys of the envelope in which a message crosses the relay.
 constexpr uint8_t kTypeKey = 1;
-constexpr uint8_t kSenderKey = 2;
+constexpr uint8_t kSenderKey = protocol::kRelaySenderKey;
 constexpr uint8_t kBodyKey = 3;
 constexpr uint8_t kReserveKey = 4;
 

@@ -9,11 +9,11 @@
 #include "client/assets/sound_manager.h"
 #include "client/net/network_manager.h"
 #include "client/net/peer/game_network.h"
+#include "client/net/play_guid.h"
 #include "client/net/rooms/match_network.h"
 #include "client/net/rooms/relay_network.h"
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
-#include "core/text.h"
 
 namespace orvane::inline client {
 namespace {
@@ -121,8 +121,7 @@ void MatchingStarter::FillRoom(const std::vector<protocol::MODE_MEMBER_GAMEDATA>
       room.PlayGUID = m_playGuid;
     }
     room.AddPlayer({})->Initialize(member, index, playMode);
-    // Every client of the room arrives at the same seed this way.
-    for (const char16_t unit : ToUtf16(member.playGuid)) room.RandomSeed += unit;
+    room.RandomSeed += SeedShareOf(member.playGuid);
   }
 }
 
