@@ -74,7 +74,26 @@ TEST(Frame, BrokenFramingIsRefused) {
     reader.Feed(bytes);
     EXPECT_THROW(reader.Next(), FramingError) << name;
   }
-  EXPECT_FALSE(EncodeFrame(Packet{9, {{1, Bytes(kMaxFrameSize)}}}));
+}
+
+TEST(Frame, IsSentOnlyIfTheOtherEndWouldAcceptIt) {
+  const auto nested = [](int depth) {
+    Value value;
+    for (int i = 1; i < depth; ++i) value = ParameterTable{{1, value}};
+    return value;
+  };
+  // The packet's own table takes one element and the frame one level.
+  const std::vector<std::pair<Value, Value>> largestAndTooLarge{
+      {Bytes(kMaxFrameSize - 12), Bytes(kMaxFrameSize - 11)},
+      {std::vector<int32_t>(kMaxFrameElements - 1), std::vector<int32_t>(kMaxFrameElements)},
+      {nested(kMaxNesting - 1), nested(kMaxNesting)},
+  };
+  for (const auto& [largest, tooLarge] : largestAndTooLarge) {
+    FrameReader reader;
+    reader.Feed(EncodeFrame(Packet{9, {{1, largest}}}).value());
+    EXPECT_TRUE(reader.Next());
+    EXPECT_FALSE(EncodeFrame(Packet{9, {{1, tooLarge}}}));
+  }
 }
 
 }  // namespace

@@ -133,6 +133,26 @@ TEST_F(Loopback, AWrongOrUnvouchedCertificateIsRejected) {
   EXPECT_EQ(ConnectTo(address.ToString()), StatusCode::CertificateRejected);
 }
 
+TEST_F(Loopback, AnImpostorGainsNothingBySendingTheRealCertificateAlong) {
+  const Certificate real = Certificate::Create();
+  const test::TempFolder folder;
+  const auto file = folder / "impostor.pem";
+  std::ofstream(file) << Certificate::Create().pem() << real.pem().substr(0, real.pem().find("-----BEGIN PRIVATE"));
+  TlsNetwork impostor(Certificate::LoadOrCreate(file));
+  RecordingServer server(impostor, clock);
+
+  Address address = Address::Parse(server.host.address()).value();
+  address.fingerprint = real.fingerprint();
+  peer.Connect(address.ToString(), "name");
+  std::optional<Peer::Report> report;
+  ASSERT_TRUE(WaitUntil([&] {
+    server.host.Tick();
+    report = Poll();
+    return report.has_value();
+  }));
+  EXPECT_EQ(std::get<StatusCode>(*report), StatusCode::CertificateRejected);
+}
+
 TEST_F(Loopback, APortInUseIsAnError) {
   EXPECT_THROW(network.Listen("127.0.0.1", Address::Parse(acceptor->address())->port), std::runtime_error);
 }

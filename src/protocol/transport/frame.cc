@@ -1,5 +1,6 @@
 #include "protocol/transport/frame.h"
 
+#include <algorithm>
 #include <bit>
 #include <concepts>
 #include <type_traits>
@@ -17,6 +18,10 @@ using ElementCount = uint32_t;
 template <class T>
 concept ExtensionInteger = std::unsigned_integral<T> && sizeof(T) > 1;
 
+/// These take no more room in memory than on the wire, so their bytes do not count as elements of a frame.
+template <class T>
+concept ByteString = std::same_as<T, std::string> || std::same_as<T, Bytes>;
+
 template <class T>
 using BitsOf = std::conditional_t<sizeof(T) == sizeof(uint32_t), uint32_t, uint64_t>;
 
@@ -33,6 +38,11 @@ constexpr uint8_t TagOf(size_t index) {
 class FrameEncoder {
  public:
   Bytes bytes;
+
+  /// Whether a decoder would accept what has been put.
+  bool isWithinLimits() const {
+    return bytes.size() <= kMaxFrameSize && m_elements <= kMaxFrameElements && m_deepest <= kMaxNesting;
+  }
 
   template <std::integral T>
   void PutBits(T value) {
@@ -52,6 +62,7 @@ class FrameEncoder {
 
   template <std::ranges::range Range>
   void Put(const Range& range) {
+    if (!ByteString<Range>) m_elements += range.size();
     PutBits(static_cast<ElementCount>(range.size()));
     for (const auto& element : range) Put(element);
   }
@@ -64,12 +75,14 @@ class FrameEncoder {
 
   template <class... Ts>
   void Put(const std::variant<Ts...>& value) {
+    m_deepest = std::max(m_deepest, ++m_depth);
     std::visit(
         [&]<class T>(const T& held) {
           PutBits(TagOf<T>(value.index()));
           if constexpr (!std::is_empty_v<T>) Put(held);
         },
         value);
+    --m_depth;
   }
 
   void Put(const Hello& hello) { Put(hello.application); }
@@ -78,6 +91,11 @@ class FrameEncoder {
     Put(packet.code);
     Put(packet.parameters);
   }
+
+ private:
+  size_t m_elements = 0;
+  int m_depth = 0;
+  int m_deepest = 0;
 };
 
 /// Takes values off the front of a frame, checking every size before it allocates.
@@ -133,8 +151,7 @@ class FrameDecoder {
     value = std::bit_cast<T>(GetBits<BitsOf<T>>());
   }
 
-  template <class T>
-    requires std::same_as<T, std::string> || std::same_as<T, Bytes>
+  template <ByteString T>
   void Get(T& value) {
     const auto bytes = Take(GetBits<ElementCount>());
     value.assign(bytes.begin(), bytes.end());
@@ -192,7 +209,7 @@ class FrameDecoder {
 std::optional<Bytes> EncodeFrame(const Frame& frame) {
   FrameEncoder body;
   body.Put(frame);
-  if (body.bytes.size() > kMaxFrameSize) return std::nullopt;
+  if (!body.isWithinLimits()) return std::nullopt;
 
   FrameEncoder whole;
   whole.Put(body.bytes);
