@@ -36,7 +36,7 @@ std::vector<Camera*> CamerasToDraw() {
 void SortFarToNear(std::vector<Renderer*>& renderers, const View& view) {
   StableSort(renderers, [&](const Renderer* a, const Renderer* b) {
     if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return view.DepthOf(a->node()->position()) > view.DepthOf(b->node()->position());
+    return view.DepthOf(a->sortingPoint()) > view.DepthOf(b->sortingPoint());
   });
 }
 

@@ -27,6 +27,8 @@ class Renderer : public Component {
   virtual void DrawEarly(View& /*view*/, DrawStage /*stage*/) {}
   /// Draws what blends, after the stages: by sorting order, then from far to near.
   virtual void Draw(View& /*view*/) {}
+  /// The place in the world whose distance counts for that.
+  virtual Vec3 sortingPoint() const { return node()->position(); }
   /// True for a canvas, which draws the particles below its node in their place among its widgets.
   virtual bool drawsParticlesBelow() const { return false; }
 };

@@ -94,13 +94,19 @@ const Camera* Canvas::viewer() const {
   if (top.space == Space::Overlay) return nullptr;
   if (top.space == Space::Camera || top.camera) return top.camera.Get();
   for (const Camera* each : Camera::All()) {
-    if (Renderer::ShownBy(each)) return each;
+    if (!each->target && Renderer::ShownBy(each)) return each;
   }
   return nullptr;
 }
 
 bool Canvas::ShownBy(const Camera* candidate) const {
   return root().space == Space::World ? Renderer::ShownBy(candidate) : candidate == viewer();
+}
+
+// Canvases in one plane get exactly the same point, or rounding would decide which of them is in front.
+Vec3 Canvas::sortingPoint() const {
+  const Canvas& top = root();
+  return top.space == Space::World ? top.node()->position() : top.m_placement.center;
 }
 
 float Canvas::scaleFactor() const {

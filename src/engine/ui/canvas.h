@@ -41,6 +41,7 @@ class Canvas final : public Renderer {
 
   bool ShownBy(const Camera* candidate) const override;
   void Draw(View& view) override;
+  Vec3 sortingPoint() const override;
   bool drawsParticlesBelow() const override { return true; }
 
  private:

@@ -88,7 +88,7 @@ std::vector<Node*> WidgetsAt(Vec2 screenPoint) {
   std::vector<Canvas*> canvases = Canvas::All();
   StableSortBy(canvases, [](const Canvas* canvas) {
     const Camera* camera = canvas->viewer();
-    const float nearness = camera ? -canvas->root().distance : 0;
+    const float nearness = camera ? -camera->WorldToViewport(canvas->sortingPoint()).z : 0;
     return std::tuple(camera ? camera->depth : kUnlimited, canvas->sortingOrder, nearness,
                       PlaceInTree(*canvas->node()));
   });

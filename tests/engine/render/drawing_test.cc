@@ -1,3 +1,4 @@
+#include "engine/animation/particles.h"
 #include "engine/platform/display.h"
 #include "engine/render/lines.h"
 #include "engine/render/mesh_renderer.h"
@@ -7,6 +8,7 @@
 #include "engine/support/app_fixture.h"
 #include "engine/support/sample_board.h"
 #include "engine/support/sample_widgets.h"
+#include "engine/ui/canvas.h"
 
 namespace orvane {
 namespace {
@@ -44,6 +46,12 @@ class DrawingTest : public test::AppTest {
     Node* node = Node::Create("Box");
     node->SetPosition(center);
     return node->Add<MeshRenderer>(Mesh::Box(Vec3(side)), Material::Unlit(color));
+  }
+  static ui::Canvas* AddCanvas(ui::Canvas::Space space) {
+    auto* canvas =
+        Node::Create("Canvas", nullptr, [&](Node& root) { root.Add<ui::Canvas>()->space = space; })->Get<ui::Canvas>();
+    canvas->referenceSize = {100, 100};
+    return canvas;
   }
   void Draw() { picture = display.Capture(); }
   void Draw(std::function<void(DrawList&)> sketch) {
@@ -319,6 +327,49 @@ TEST_F(DrawingTest, PostEffectsChangeTheCamerasPictureAndSpareTheOverlay) {
   Draw();
   EXPECT_TRUE(Shows(10, 50, kPureRed));
   EXPECT_GT(CountRed(20, 235), 10 * 100);
+}
+
+TEST_F(DrawingTest, ACanvasInTheWorldStandsAmongTheSolids) {
+  AddCamera();
+  Node& sign = *AddCanvas(ui::Canvas::Space::World)->node();
+  ui::Builder(sign).Panel({.fill = kPureRed}).Size(120, 40);
+  sign.SetPosition({50, 50, 0});
+  sign.SetLocalScale(0.5f);
+  AddBox({30, 50, -30}, 10, kPureGreen);
+  AddBox({70, 50, 30}, 10, kPureBlue);
+  StepFrames();
+  Draw();
+  EXPECT_TRUE(Shows(30, 50, kPureGreen));
+  EXPECT_TRUE(Shows(70, 50, kPureRed));
+  EXPECT_TRUE(Shows(50, 65, kBlack));
+}
+
+TEST_F(DrawingTest, NestedCanvasesKeepTheOrderOfTheTreeHoweverTheCameraIsTurned) {
+  ui::Canvas* canvas = AddCanvas(ui::Canvas::Space::Camera);
+  canvas->camera = AddCamera();
+  ui::Builder ui(*canvas->node());
+  ui.Panel({.fill = kPureRed}).Size(60).At(-10, 7).With<ui::Canvas>();
+  ui.Panel({.fill = kPureGreen}).Size(60).At(10, -7).With<ui::Canvas>();
+  for (float angle = 0; angle < 90; angle += 7) {
+    canvas->camera->node()->SetEuler({angle, 2 * angle, 0});
+    StepFrames();
+    Draw();
+    EXPECT_TRUE(Shows(50, 50, kPureGreen)) << angle;
+  }
+}
+
+TEST_F(DrawingTest, ParticlesUnderACanvasLieBetweenItsWidgetsAndInsideItsMasks) {
+  AddCamera();
+  ui::Builder ui(*AddCanvas(ui::Canvas::Space::Overlay)->node());
+  const Ref<Node> window = ui.Panel({.fill = kPureRed}).Size(20).Clip();
+  ParticleStyle cloud{.burst = 60, .lifetime = {9}, .speed = {0}, .size = {200}, .color = kPureGreen};
+  window->AddChild("Cloud")->Add<ParticleSystem>(cloud);
+  ui.Panel({.fill = kPureBlue}).Size(6);
+  StepFrames(2);
+  Draw();
+  EXPECT_TRUE(Shows(50, 50, kPureBlue));
+  EXPECT_TRUE(Shows(57, 50, kPureGreen));
+  EXPECT_TRUE(Shows(63, 50, kBlack));
 }
 
 TEST_F(DrawingTest, AWholeScreenTakesFewDrawCalls) {

@@ -221,5 +221,17 @@ TEST_F(LifeCycle, AppsShareNothingAndCloseInAnyOrder) {
   EXPECT_EQ(Counter::Instance().value, 2);
 }
 
+TEST_F(LifeCycle, ActiveComponentsHearEachChangeOfPauseAndFocusOnce) {
+  Probe* first = AddProbe("a");
+  Probe* second = AddProbe("b");
+  AddProbe("hidden")->SetActive(false);
+  first->on["resumed"] = [second] { second->node()->Destroy(); };
+  journal.Take();
+
+  for (const bool paused : {false, true, true, false}) app.SetPaused(paused);
+  for (const bool focused : {true, false, false, true}) app.SetFocused(focused);
+  EXPECT_EQ(journal.Take(), "a paused, b paused, a resumed, b disabled, a unfocused, a focused");
+}
+
 }  // namespace
 }  // namespace orvane::test

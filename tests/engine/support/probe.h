@@ -42,6 +42,8 @@ class Probe : public Component {
   void OnFrame() override { Hear("frame"); }
   void OnDisabled() override { Hear("disabled"); }
   void OnDestroyed() override { Hear("destroyed"); }
+  void OnAppPaused(bool paused) override { Hear(paused ? "paused" : "resumed"); }
+  void OnAppFocused(bool focused) override { Hear(focused ? "focused" : "unfocused"); }
   void OnAppQuit() override { Hear("quit"); }
 
   void Hear(const std::string& hook) {

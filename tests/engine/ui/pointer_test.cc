@@ -166,5 +166,52 @@ TEST_F(UiPointer, AComboBoxOpensOverLaterWidgets) {
   EXPECT_EQ(events, "");
 }
 
+TEST_F(UiPointer, TheNearestCanvasInTheWorldIsHitThroughTheCameraOfTheScreen) {
+  Camera* portrait = Spawn<Camera>();
+  portrait->target = Sprite::RenderTexture({64, 64});
+  portrait->node()->SetPosition({500, 0, 0});
+  Spawn<Camera>()->node()->SetPosition({0, 0, -10});
+  const auto addSign = [this](const std::string& name, float z) {
+    Node* sign = Node::Create(name, nullptr, [](Node& root) { root.Add<Canvas>()->space = Canvas::Space::World; });
+    Builder(*sign).Button({}, {}, name).Size(200, 100).OnClick(kNoOwner, Note(name));
+    sign->SetPosition({0, 0, z});
+    sign->SetLocalScale(0.01f);
+    sign->SetEuler({0, 30, 0});
+    return sign;
+  };
+  Node* nearSign = addSign("Near", 0);
+  addSign("Far", 5);
+
+  player.TapAt({640, 360});
+  player.TapAt({900, 360});
+  nearSign->SetPosition({4, 2, 0});
+  player.Tap("Near");
+  player.Tap("Far");
+  EXPECT_EQ(events, "Near Near Far ");
+}
+
+TEST_F(UiPointer, ADragAreaTakesOverFromTheButtonInIt) {
+  const Ref<DragArea> area = ui.Stack([&] { NotingButton("Play"); }).Size(400).With<DragArea>();
+  Vec2 travel(0);
+  area->onBegin.Add(kNoOwner, [this](const PointerEvent&) { events += "begin "; });
+  area->onDrag.Add(kNoOwner, [&](const PointerEvent& event) { travel += event.delta; });
+  area->onEnd.Add(kNoOwner, [this](const PointerEvent&) { events += "end "; });
+
+  player.Tap("Play");
+  player.Drag("Play", {400, 0});
+  EXPECT_EQ(events, "down up Play down up begin end ");
+  EXPECT_LT(Distance(travel, {400, 0}), 1);
+}
+
+TEST_F(UiPointer, LosingTheFocusEndsAPressWithoutAClick) {
+  NotingButton("Play");
+  player.Press(Driver::PointOn("Play"));
+  Input::Current().Post({WindowEvent::Type::FocusLost});
+  StepFrames();
+  EXPECT_EQ(events, "down up ");
+  player.Release();
+  EXPECT_EQ(events, "down up ");
+}
+
 }  // namespace
 }  // namespace orvane::inline engine::ui

@@ -39,5 +39,12 @@ xdotool type 'Wren 42x'
 xdotool key BackSpace Return
 expect 'typed Wren 42'
 
+# Half as high but nearly as wide: the button keeps to its corner, at half its size.
+xdotool windowsize --sync "$id" 1000 360
+sleep 0.5
+point 922 286
+xdotool click 1
+expect clicked
+
 xdotool key Escape
 expect closed
