@@ -1,5 +1,6 @@
 #include "engine/render/lighting.h"
 #include "match/board/board_fixture.h"
+#include "match/hud/game_player_ui_event.h"
 #include "match/scene/orvane_game.h"
 
 namespace orvane::test {
@@ -16,7 +17,10 @@ class BoardCutInTest : public DealtBoardTest {
     game->mapLoader = map;
     game->gameCamera = rig;
     game->gamePlayers.assign(heroes.begin(), heroes.end());
-    heroes[0]->game = game;
+    for (const auto& hero : heroes) {
+      hero->game = game;
+      hero->uiEvent = std::make_unique<match::GamePlayerUIEvent>(game.Get(), &*hero, nullptr);
+    }
     rig->Initialize(game.Get());
     map->Init(game.Get());
   }
