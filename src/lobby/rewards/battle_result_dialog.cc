@@ -50,7 +50,7 @@ void BuildLineUp(theme::Kit& ui, const BattlePlayerInfo& side) {
 void BuildPlayedDeck(theme::Kit& ui, const std::vector<protocol::CARD_INFO>& deck) {
   constexpr float kCardWidth = 124;
   const tables::ActionCardDataTable& cards = Tables().actionCardDataTable();
-  ui.Row().Centered().Gap(14).Holds([&] {
+  ui.Row().Centered().Gap(14).Padding(0, 10).Holds([&] {
     for (size_t slot = 0; slot < kDeckSlotCount; ++slot) {
       const protocol::CARD_INFO held = ValueAt(deck, static_cast<int64_t>(slot));
       const tables::ActionCardData* card = cards.FindCard(held.itemId);

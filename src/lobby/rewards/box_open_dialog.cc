@@ -45,7 +45,7 @@ void BoxOpenDialog::Build(theme::Kit& ui) {
   ui.Dialog("", {this, &BoxOpenDialog::BoxOpenClose}, [&] {
       subTitle = ui.Label(theme::kSmall);
       ui.Area().Height(250).Holds([&] {
-        loopEffect = AddHalo(ui, 400);
+        loopEffect = AddHalo(ui, 330);
         boxImage = ui.Icon(220).At(0, 0).With<TweenShakeUI>();
         openEffect = AddSparks(ui, 260);
       });

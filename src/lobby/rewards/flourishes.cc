@@ -37,7 +37,7 @@ ui::Item<ui::Box> AddHalo(theme::Kit& ui, float size, Color color) {
   return ui.Area().Name("Halo").At(0, 0).Size(size).Holds([&] {
     ui.Image(Sprite::SoftDot()).Fill().Tint(color.WithAlpha(0.55f));
     for (const float speed : {kRaySpeed, -kRaySpeed}) {
-      ui.Image(Sprite::Sparkle()).Fill().Tint(color.WithAlpha(0.3f)).Rotate(speed).With<LoadingRot>(speed);
+      ui.Image(Sprite::Sparkle()).Fill().Tint(color.WithAlpha(0.16f)).Rotate(speed).With<LoadingRot>(speed);
     }
   });
 }

@@ -31,8 +31,8 @@ LobbyRewardPopup* LobbyRewardPopup::DoModal(const LobbyRewardQueue& entry) {
 void LobbyRewardPopup::Build(theme::Kit& ui) {
   ui.Dialog("", [&] {
       ui.Area().Height(340).Holds([&] {
-        m_legendEffect = AddHalo(ui, 900, theme::kMagicColor).Hidden();
-        AddHalo(ui, 560);
+        m_legendEffect = AddHalo(ui, 560, theme::kMagicColor).Hidden();
+        AddHalo(ui, 420);
         rewardImage = ui.Icon(260).At(0, 0);
         RankLevelImage = ui.Icon(76).At(110, -100);
         LevelText = ui.Label(theme::kBanner).At(0, -12).Width(260);

@@ -83,7 +83,7 @@ UnlockAchievementDialog* UnlockAchievementDialog::DoModal(uint32_t heroId, Actio
 void UnlockAchievementDialog::Build(theme::Kit& ui) {
   ui.Dialog(Etc("PopupHeroAchieveUnlockTitle"), [&] {
       ui.Stack([&] {
-        AddHalo(ui, 480);
+        AddHalo(ui, 360);
         charImage = ui.Icon(260);
         AddSparks(ui, 380).Hidden(false);
       });

@@ -19,10 +19,10 @@ namespace orvane::lobby {
 namespace {
 
 // Where the middle of the box lies, from that of the screen.
-constexpr Vec2 kEquipTipPlace{-120, -135};
-constexpr Vec2 kHeroSkillTipPlace{-120, 115};
+constexpr Vec2 kEquipTipPlace{-50, -135};
+constexpr Vec2 kHeroSkillTipPlace{-50, 115};
 constexpr Vec2 kFortSkillTipPlace{0, 200};
-constexpr Vec2 kLevelUpTipPlace{-120, 300};
+constexpr Vec2 kLevelUpTipPlace{-50, 300};
 constexpr Vec2 kCollectionLevelUpTipPlace{-320, 30};
 
 /// What a tooltip says, and where.

@@ -37,11 +37,14 @@ void SelectBoxItem::SetChosen(bool chosen) {
 
 void SelectOpenUI::Build(theme::Kit& ui) {
   constexpr float kInset = 2 * theme::kMargin;
+  constexpr float kWidth = 1760;
   ui.Root().Fill();
-  ui.Column().At(0, 190).Width(1760).Gap(theme::kGap).Holds([&] {
+  ui.Column().At(0, 190).Width(kWidth).Gap(theme::kGap).Holds([&] {
     ItemInfoTitleText = ui.Label(theme::kTitle);
     ItemInfoDescText = ui.Label(theme::Colored(theme::kBody, theme::kMutedColor));
-    ChildParent = ui.Scroll([&] {}, ui::kHorizontal).Height(360).Centered().Padding(theme::kMargin).Gap(theme::kMargin);
+    ui.Scroll({}, ui::kHorizontal).Height(360).Holds([&] {
+      ChildParent = ui.Row().MinWidth(kWidth).Centered().Padding(theme::kMargin).Gap(theme::kMargin);
+    });
   });
   ui.CloseButton().Anchor(ui::kTopRight, -kInset, -kInset).OnClick(this, [] {
     OrvaneSceneManager::Instance().ChangeToPrevScene();

@@ -38,7 +38,7 @@ void HoldChests() {
 void ShowSlots(Stage& stage) {
   HoldChests();
   MyCollection().BoxInsert(kSilver, 3);
-  MyAccount().winSteak = 2;
+  UserData().characterData.changeWinSteak = 2;
   std::vector<Ref<GachaBoxData>> slots;
   Ref<Node> keys;
   stage.Show([&](theme::Kit& ui) {
