@@ -105,10 +105,6 @@ void BattleUi::RefreshChestSlots() {
   }
 }
 
-void BattleUi::BoxOpen(int32_t slot, int64_t time) {
-  if (const Ref<GachaBoxData> widget = ValueAt(m_gachaBoxData, slot - 1)) widget->BoxOpenCheck(time);
-}
-
 Routine BattleUi::BoxGetEffect() {
   for (const NewBoxData& arrival : MyCollection().NewBoxData) {
     const Ref<GachaBoxData> widget = ValueAt(m_gachaBoxData, arrival.slot - 1);

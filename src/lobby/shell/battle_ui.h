@@ -21,8 +21,6 @@ class BattleUi final : public LobbyPage {
   bool OnSelectTab(int32_t index) override;
   void Refresh();
   void UpdateRivalLeague();
-  /// The chest in this slot, counted from 1, will be ready at `time`.
-  void BoxOpen(int32_t slot, int64_t time);
   /// Greets the first chest that is new.
   Routine BoxGetEffect();
 

@@ -93,6 +93,11 @@ void PlayedMatch::Start(const MatchPlan& plan) {
 }
 
 void PlayedMatch::Enter() {
+  Follow();
+  m_client.Do([] { MainController::Instance().MoveToGame(SceneType::InGame); });
+}
+
+void PlayedMatch::Follow() {
   const auto in = m_client.Enter();
   OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
   scenes.onSceneChanged.Add(this, [this, &scenes](SceneType scene) {
@@ -103,7 +108,6 @@ void PlayedMatch::Enter() {
     m_nextScene = scene;
     m_reports = reports();
   });
-  MainController::Instance().MoveToGame(SceneType::InGame);
 }
 
 bool PlayedMatch::Act() {

@@ -44,6 +44,8 @@ class PlayedMatch : public Tracked {
   void Start(const MatchPlan& plan);
   /// Opens the match of the room as it is.
   void Enter();
+  /// Takes over the next match that the client opens by itself.
+  void Follow();
 
   /// Lets the scripted player act. False, with no time passed, when there is nothing to do.
   bool Act();

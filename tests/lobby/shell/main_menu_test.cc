@@ -79,6 +79,7 @@ TEST_F(MainMenuTest, FullSlotsAreWarnedOfOnce) {
   for (uint8_t slot = 2; slot <= 4; ++slot) MyCollection().BoxInsert(MyCollection().FindBoxItemSlot(1)->boxId, slot);
   Tap(ann, "Battle");
   ASSERT_TRUE(Sees("BoxFullPopup", 2));
+  world.Run(0.5);
   ann.hand().Back();
   Tap(ann, "Battle");
   AwaitScene(SceneType::SelectCharacter);

@@ -17,7 +17,7 @@ class OptionsTest : public test::LobbyTest {
 };
 
 TEST_F(OptionsTest, ChoicesTakeEffectAndAreKept) {
-  Tap(ann, "Low");
+  Tap(ann, "Medium");
   Tap(ann, "Notifications");
   ann.hand().Drag("MusicVolume", {-500, 0});
   ann.hand().Tap("SfxVolume");
@@ -28,7 +28,7 @@ TEST_F(OptionsTest, ChoicesTakeEffectAndAreKept) {
   EXPECT_TRUE(Sees("Battle", 1));
 
   const auto expectChoices = [] {
-    EXPECT_EQ(PostprocessController::qualityLevel(), PostprocessController::kLowQuality);
+    EXPECT_EQ(PostprocessController::qualityLevel(), PostprocessController::kMidQuality);
     EXPECT_FALSE(MainController::Instance().notificationOn);
     EXPECT_EQ(SoundManager::Instance().BgmVolume(), 0);
     EXPECT_NEAR(SoundManager::Instance().SfxVolume(), 0.5, 0.02);
