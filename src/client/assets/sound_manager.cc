@@ -25,6 +25,8 @@ struct BgmInfo {
 
 constexpr std::string_view kLobbyMusic = "bgm_lobby";
 constexpr std::string_view kMatchMusic = "bgm_match";
+/// While one blow could end the match.
+constexpr std::string_view kDangerMusic = "bgm_danger";
 
 constexpr BgmInfo kSceneMusic[] = {
     {SceneType::Lobby, kLobbyMusic},           {SceneType::SelectGameMode, kLobbyMusic},
@@ -32,6 +34,7 @@ constexpr BgmInfo kSceneMusic[] = {
     {SceneType::BoxOpen, kLobbyMusic},         {SceneType::SkinRoom, kLobbyMusic},
     {SceneType::InGame, kMatchMusic, false},   {SceneType::DidezovUraz, kMatchMusic, false},
     {SceneType::HeroJack, kMatchMusic, false}, {SceneType::GuildBossRaid, kMatchMusic, false},
+    {SceneType::InGame_Warning, kDangerMusic},
 };
 
 }  // namespace

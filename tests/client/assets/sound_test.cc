@@ -55,6 +55,16 @@ TEST_F(Sound, TheLastPieceAskedForIsTheOneHeard) {
   EXPECT_THAT(Playing(), testing::IsEmpty());
 }
 
+TEST_F(Sound, DangerHasMusicOfItsOwnUntilItPasses) {
+  SoundManager& sound = SoundManager::Instance();
+  sound.PlayBGM(SceneType::InGame_Warning);
+  StepSeconds(2);
+  EXPECT_THAT(Playing(), testing::ElementsAre("bgm_danger"));
+  sound.PlayBGM(SceneType::InGame, 0, true);
+  StepSeconds(2);
+  EXPECT_THAT(Playing(), testing::ElementsAre("bgm_match"));
+}
+
 TEST_F(Sound, AStoredMuteBecomesAVolumeOfZero) {
   Prefs().SetInt("sound_sfx_mute", 1);
   Prefs().SetFloat("sound_bgm_volume", 0.5f);
