@@ -119,7 +119,7 @@ void MessageDialog::OnCancel() {
 }
 
 bool MessageDialog::BackKeyAction() {
-  onCancel();
+  Guarded(onCancel);
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include "client/app/main_controller.h"
 #include "client/app/mobile_ads_manager.h"
 #include "client/app/permission_flow.h"
+#include "client/app/publisher_login.h"
 #include "client/app/settings.h"
 #include "client/assets/sound_manager.h"
 #include "client/support/screen_fixture.h"
@@ -78,6 +79,14 @@ TEST_F(DeviceServices, WithoutAMailServerReportsStayInTheDataFolder) {
   EXPECT_THAT(report, testing::HasSubstr("ours"));
   EXPECT_THAT(report, testing::Not(testing::HasSubstr("not ours")));
   EXPECT_FALSE(Mailer::Current().IsBusy());
+}
+
+TEST_F(DeviceServices, OnlyASoundReportOfThePublishersKitReplacesTheLogin) {
+  auto& login = *Spawn<ValtheonNativeBridgeCallback>();
+  for (const char* report : {R"({"muid": "ann", "sign": "f00d", "time": 1700})", "", "{", "[]"}) {
+    login.ValtheonNativeCallback_ZuvLoginSuccess(report);
+    EXPECT_EQ(std::tie(login.zuvgamesID, login.zuvgamesSign, login.zuvgamesTime), std::tuple("ann", "f00d", "1700"));
+  }
 }
 
 TEST(ProfileFolders, EachServerHasItsOwnInsideTheDataFolder) {

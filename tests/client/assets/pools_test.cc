@@ -1,5 +1,6 @@
 #include "authoring/support/edited_tables.h"
 #include "client/assets/asset_manager.h"
+#include "client/effects/one_shot_effects.h"
 #include "client/effects/particle_player.h"
 #include "client/support/screen_fixture.h"
 
@@ -41,6 +42,23 @@ TEST_F(Pools, CopiesComeBackCleanAndThePoolGrowsOneAtATime) {
   EXPECT_EQ(built, 2);
   EXPECT_TRUE(AssetManager::CreateGameObject("Spark")->active());
   EXPECT_EQ(built, 3);
+}
+
+TEST_F(Pools, AnEffectsCallbackOutlastsHidingAndMayGiveItBack) {
+  ParticlePlayer& effect = *AssetManager::CreateObject<ParticlePlayer>("Spark");
+  effect.particleObj = {effect.node()->Add<ParticleSystem>()};
+  effect.destroyTime = 1;
+  int ends = 0;
+  StartParticlePlayerOnce(effect.node(), kUp, "", {kNoOwner, [&] { ++ends; }});
+  effect.SetActive(false);
+  effect.SetActive(true);
+  StepSeconds(2);
+  EXPECT_EQ(ends, 1);
+  EXPECT_FALSE(effect.active());
+
+  ASSERT_EQ(AssetManager::CreateGameObject("Spark"), effect.node());
+  StepSeconds(2);
+  EXPECT_EQ(ends, 1);
 }
 
 TEST_F(Pools, UnloadingTakesTheCopiesInUseAndSurvivesLostOnes) {
