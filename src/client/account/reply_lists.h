@@ -30,12 +30,14 @@ std::optional<T> CopyOf(const T* found) {
   return found ? std::optional<T>(*found) : std::nullopt;
 }
 
-/// Numbers rows that are listed best first. Equal points share a place: 100, 90, 90, 80 give 1, 2, 2, 4.
+/// Numbers rows that are listed best first. Equal points share a place: 100, 90, 90, 80 give 1, 2, 2, 4. So does
+/// a row that the server has listed too late.
 template <class Rows, class Points, class Place>
 void NumberPlaces(Rows& rows, Points points, Place place) {
+  int32_t firstOfPlace = 0;
   for (int32_t i = 0; i < Count(rows); ++i) {
-    const bool tied = i > 0 && std::invoke(points, rows[i]) >= std::invoke(points, rows[i - 1]);
-    std::invoke(place, rows[i]) = tied ? std::invoke(place, rows[i - 1]) : i + 1;
+    if (std::invoke(points, rows[i]) < std::invoke(points, rows[firstOfPlace])) firstOfPlace = i;
+    std::invoke(place, rows[i]) = firstOfPlace + 1;
   }
 }
 

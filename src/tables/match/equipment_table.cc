@@ -1,15 +1,12 @@
 #include "tables/match/equipment_table.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "tables/format/row_search.h"
 #include "tables/format/sheet_list.h"
 
 namespace orvane::tables {
 namespace {
-
-constexpr int32_t kNoLimitBreak = std::numeric_limits<int32_t>::max();
 
 /// Equipment names a skill by the first eight digits of its id, which its variants share.
 uint32_t LinkedSkillIdOf(uint32_t skillId) {

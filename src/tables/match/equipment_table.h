@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ struct LimitBreak;
 class EquipmentTable final : public LoadableTable {
  public:
   ORVANE_NESTED_ENUM(EquipType, int32_t, NONE, ATK, HP, HPR, SKILL, STUFF, BUFFSKILL);
+
+  static constexpr int32_t kNoLimitBreak = std::numeric_limits<int32_t>::max();
   ORVANE_NESTED_ENUM(SkillValueType, int32_t, None, probability, skillValue, skillValue2, jobValue, turnCount);
   ORVANE_NESTED_ENUM(JobType, int32_t, Vampire, Paladin, Dwarf, FireWizard, SpiritWizard, Archer, Icemage, Nurse,
                      Swordman, Mechanic, Cardmagician, Voodoo, Witch, Firefox, Pirate, Police, Prisoner, Ninja, Hunter,
@@ -34,10 +37,10 @@ class EquipmentTable final : public LoadableTable {
   /// What that piece at that grade adds to a skill (SKILL) or to an installed object (STUFF).
   std::optional<EquipSkillData> FindUpgradeSkillData(EquipType kind, uint32_t id, int32_t grade,
                                                      uint32_t skillId) const;
-  /// The largest integer when no step starts from that cap.
+  /// `kNoLimitBreak` when no step starts from that cap.
   int32_t GetLimitBreakStep(uint32_t heroId, int32_t maxGrade) const;
   const LimitBreak* GetLimitBreak(uint32_t heroId, int32_t step) const;
-  /// The largest integer for a hero without steps.
+  /// `kNoLimitBreak` for a hero without steps.
   int32_t GetLimitBreakMinLevel(uint32_t heroId) const;
 
   RowMap<uint32_t, EquipmentInfo> records_EquipmentInfo;

@@ -1,3 +1,4 @@
+#include "authoring/support/edited_tables.h"
 #include "client/account/account_texts.h"
 #include "client/assets/client_tables.h"
 #include "client/support/account_fixture.h"
@@ -186,6 +187,33 @@ TEST_F(CollectionModel, AMatchResultFillsTheLastSlotAndMovesRankAndPass) {
   EXPECT_THAT(Column(track, &DungeonPassRewardGetCheck::rewardGet), ElementsAre(false, true, true));
   EXPECT_TRUE(ClientData::Instance().CheckFullVitoryBoxSlot());
   EXPECT_FALSE(ClientData::Instance().CheckFullVitoryBoxSlot()) << "the warning is given once";
+}
+
+TEST_F(CollectionModel, AWorkshopWithoutAPeriodIsNeverFull) {
+  App other({.seed = 1});  // An App loads its tables only once.
+  ClientTables::Instance().LoadTablesFrom(EditedTableFiles({
+      {"ConstDataValue", "constEnum,constValue\nBASECRAFT_REWARD_TICK,0"},
+      {"BaseCraft", "id,type\n10400001,Craft", true},
+  }));
+  Load({.blockList = {{kFort, 1}}, .craftList = {{kFort, 1, 1, In(-kTicksPerDay), {0, 0, 0}, {0, 0, 0}}}});
+  EXPECT_FALSE(MyCollection().CheckBaseCraftComplete());
+}
+
+TEST_F(CollectionModel, AFortShopIsRefreshedInPlace) {
+  UserCollection& owned = MyCollection();
+  owned.ApplyProtocol(SC_BASESHOP_INFO_ALL{
+      .baseShopInfo = {{.baseId = kFort, .resetTime = In(0), .baseShop = {{.shopId = 1}, {.shopId = 2}}}}});
+  const UserBaseShopDataPtr shop = owned.GetUserBaseShopData(kFort);
+  const UserBaseShopGoodsDataPtr offer = shop->GetGoodsDataAt(0);
+  EXPECT_TRUE(offer->IsSoldOut);
+  EXPECT_TRUE(owned.CheckBaseShopRefresh());
+  EXPECT_FALSE(owned.CheckBaseShopRefresh(kFort + 1));
+
+  owned.ApplyProtocol(SC_BASESHOP_REFRESH{
+      .baseId = kFort, .resetTime = In(kTicksPerHour), .baseShop = {{.shopId = 3, .status = true}}});
+  EXPECT_THAT(Column(shop->ShopData, &UserBaseShopGoodsData::ShopID), ElementsAre(3, 2));
+  EXPECT_FALSE(offer->IsSoldOut);
+  EXPECT_FALSE(owned.CheckBaseShopRefresh());
 }
 
 }  // namespace

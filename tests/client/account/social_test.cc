@@ -143,8 +143,8 @@ TEST_F(SocialModel, ARankingSharesPlacesAndKeepsThePlayersRowFresh) {
                                          {.playerCode = 2, .rankPoint = 90},
                                          {.playerCode = 3, .rankPoint = 100},
                                          {.playerCode = 4, .rankPoint = 90}};
-  rankings.ApplyProtocol(SC_PLAYER_RANKING_LIST{RankingCategory::Local, 37, 12, rankers});
-  rankings.ApplyProtocol(SC_HERO_RANKING_LIST{RankingCategory::Local, 0, 0, kVampire, rankers});
+  rankings.ApplyProtocol(kLocal, SC_PLAYER_RANKING_LIST{RankingCategory::Local, 37, 12, rankers});
+  rankings.ApplyProtocol(kLocal, SC_HERO_RANKING_LIST{RankingCategory::Local, 0, 0, kVampire, rankers});
 
   EXPECT_THAT(Column(std::array{0, 1, 2, 3}, [&](int row) { return rankings.GetData(kLocal, 0, 0, row)->RankNumber; }),
               ElementsAre(1, 2, 2, 4));
@@ -162,7 +162,8 @@ TEST_F(SocialModel, ARankingSharesPlacesAndKeepsThePlayersRowFresh) {
 TEST_F(SocialModel, TheGuildRankingIsDroppedWhenTheGuildsPointsChange) {
   SC_GUILD_INFO_ALL info = GuildOf({Member(kMe, GuildGrade::MEMBER)});
   guild.SetMyGuildInfoData(info);
-  rankings.ApplyProtocol(SC_GUILD_RANKING_LIST{.rankerList = {{.guildCode = 5, .rankPoint = 500}}});
+  rankings.ApplyProtocol(MainCategoryType::Guild,
+                         SC_GUILD_RANKING_LIST{.rankerList = {{.guildCode = 5, .rankPoint = 500}}});
   guild.SetMyGuildInfoData(info);
   EXPECT_EQ(dynamic_cast<GuildData&>(*rankings.GetMyData(MainCategoryType::Guild, 0, 0)).GuildName, "Rollers");
 
@@ -214,6 +215,46 @@ TEST_F(SocialModel, AWantedPlayerWithADamagedRecordIsStillListed) {
   EXPECT_EQ(best.GetWantedRankData(0)->SkinID, kDwarfSkin);
   EXPECT_FALSE(best.GetWantedRankData(1)->battleInfo);
   EXPECT_EQ(best.GetWantedRankData(2)->RankNumber, 3);
+}
+
+TEST_F(SocialModel, ARaiderListedTooLateSharesThePlaceOfTheLowestBefore) {
+  GuildBossRaidDataManager& raid = GuildBossRaidDataManager::Instance();
+  SC_BOSSRAID_GLOBAL_RANKINGLIST list;
+  for (const int32_t points : {10, 12, 11, 9}) list.rankers.emplace_back().rankPoint = points;
+  raid.ApplyWorldRanking(list);
+  EXPECT_THAT(Column(raid.GuildRaidWorldRankingInfoList, &GuildRaidWorldRankingInfo::rankNumber),
+              ElementsAre(1, 1, 1, 4));
+}
+
+TEST_F(SocialModel, TheRaidBadgeNeedsALivingBossAndFourHeroesWhoAreUp) {
+  std::vector<bool> badges;
+  EventAggregator::Subscribe<events::GuildBossRaidBadge>(kNoOwner,
+                                                         [&](const auto& badge) { badges.push_back(badge.isActive); });
+  const auto bossHas = [](int32_t hp) {
+    GuildBossRaidDataManager::Instance().ApplyBossData(SC_BOSSRAID_BOSSINFO{.id = 1, .hp = hp});
+  };
+  Load({.chrList = {{kVampire, 1}, {kPaladin, 1}, {kDwarf, 1}, {kDwarf + 1, 1}}});
+  UserData().GuildBossRaidUserData.ApplyHeroTimeLimit({.herosTimeInfos = {{kDwarf, In(kTicksPerSecond)}}});
+
+  bossHas(50);
+  StepSeconds(1.5);
+  bossHas(50);
+  bossHas(0);
+  EXPECT_THAT(badges, ElementsAre(false, true, false));
+}
+
+TEST_F(SocialModel, AProfileListsTheMostPlayedHeroFirstAndCountsOnlyWhatItHolds) {
+  UserProfileData& profile = UserData().userProfile;
+  profile.ApplyProtocol(SC_PLAYER_HERO{.recordCount = 9,
+                                       .heroRecord = {{.chrId = 5, .playCnt = 10, .winCnt = 6},
+                                                      {.chrId = 2, .playCnt = 10, .winCnt = 6},
+                                                      {.chrId = 9, .playCnt = 12, .winCnt = 1}}});
+  profile.ApplyProtocol(SC_PLAYER_RECORD{.recordCount = 9});
+  profile.ApplyProtocol(SC_PLAYER_LEAGUE{.recordCount = 9});
+  EXPECT_THAT(Column(profile.playerHero.heroRecord, &HeroRecord::chrId), ElementsAre(9, 2, 5));
+  EXPECT_EQ(profile.playerHero.recordCount, 3);
+  EXPECT_EQ(profile.playerReocrd.recordCount, 0);
+  EXPECT_EQ(profile.playerLeague.recordCount, 0);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/bundle_writer.h"
+#include "client/account/user_data_manager.h"
 #include "client/assets/bundle_loaders.h"
 #include "core/files.h"
 #include "core/version.h"
@@ -94,6 +95,21 @@ TEST_F(Bundles, PicturesComeOnlyFromTheWebAndUnderTheirOwnName) {
   EXPECT_FALSE(Download<AssetBundleImageLoader>("http://news/other"));
   EXPECT_FALSE(Download<AssetBundleImageLoader>("file:///etc/sale"));
   EXPECT_THAT(asked, testing::IsEmpty());
+}
+
+TEST_F(Bundles, ANoticeIsReadyOnceItsPictureHasArrived) {
+  ASSERT_TRUE(Bitmap(4, 2).SavePng(folder / "picture.png"));
+  files = {{"http://news/sale.json", IndexNaming("sale", "1")},
+           {"http://news/sale.asset", authoring::WriteBundle({{"sale", *ReadFile(folder / "picture.png")}})}};
+  protocol::SC_EVENT_SYNC sync;
+  sync.noticeCount = 2;
+  sync.noticeList = {{.order = 20, .index = 1, .aosAsset = "http://news/lost.asset"},
+                     {.order = 21, .index = 2, .aosAsset = "http://news/sale.asset"}};
+  UserEvent& event = UserData().userEvent;
+  event.ApplyNotices(sync);
+
+  EXPECT_TRUE(StepUntil([&] { return event.noticeInfo.back()->IsReady; }));
+  EXPECT_FALSE(event.noticeInfo.front()->IsReady);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ const tables::TableSource& AccountTestTables() {
       {"LimitBreak", "heroId,step,maxLevel,nextMaxLevel\n10100001,1,3,4\n10100001,2,4,5", true},
       {"BaseCraft", "id,type,option1,option2,option3\n10400001,Craft,Extend,Bonus,Quality", true},
       {"BaseCraftOption", "option,level,upgradePiece,min\nExtend,1,5,2", true},
+      {"BossInfo", "bossId,mobId\n1,10100001", true},
       {"BuffList",
        "id,functionType,conditionMin,conditionMax,effectValue\n"
        "901,EventModeUnlimited,,,\n902,DungeonPremium,,,\n903,GuildMissionTimePercent,1,2,15"},

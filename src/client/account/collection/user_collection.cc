@@ -119,7 +119,8 @@ UserItemPtr UserCollection::FindItemData(uint32_t itemId) const {
 }
 
 UserItemPtr UserCollection::FindItemData(tables::ItemType type) const {
-  return FindRecord(keyItem, &UserItem::itemType, type);
+  const auto last = std::ranges::find(keyItem.rbegin(), keyItem.rend(), type, &UserItem::itemType);
+  return last != keyItem.rend() ? *last : nullptr;
 }
 
 int32_t UserCollection::GetCraftCrystalCount() const {

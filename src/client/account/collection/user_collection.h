@@ -125,7 +125,7 @@ class UserCollection {
   std::optional<tables::EquipStatusData> CalculateEquipStatusData(uint32_t heroId) const;
   /// Whether the grade limit of one of the hero's pieces can be raised.
   bool CanEquipTranscendense(uint32_t heroId) const;
-  /// The step of the piece that is furthest behind; the largest integer when there is none.
+  /// The step of the piece that is furthest behind; `EquipmentTable::kNoLimitBreak` when there is none.
   int32_t GetEquipTranscendenseStep(uint32_t heroId) const;
   bool IsAllSameTranscendenseStep(uint32_t heroId) const;
 
@@ -148,6 +148,7 @@ class UserCollection {
   /// Sets the size of the stack, which it adds if there is none.
   void AddItemData(uint32_t itemId, int32_t stack);
   UserItemPtr FindItemData(uint32_t itemId) const;
+  /// The last, if several items are of that type.
   UserItemPtr FindItemData(tables::ItemType type) const;
   int32_t GetCraftCrystalCount() const;
 

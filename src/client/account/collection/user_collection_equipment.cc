@@ -1,16 +1,8 @@
-#include <limits>
-
 #include "client/account/collection/user_collection.h"
 #include "client/assets/client_tables.h"
 #include "core/lists.h"
 
 namespace orvane::inline client {
-
-namespace {
-
-constexpr int32_t kNoLimitBreak = std::numeric_limits<int32_t>::max();
-
-}  // namespace
 
 UserEquipPtr UserCollection::FindEquipItemWithType(uint32_t equipItemId) const {
   return ValueOr(equipCollection, equipItemId);
@@ -74,11 +66,12 @@ bool UserCollection::CanEquipTranscendense(uint32_t heroId) const {
   // A step that some pieces have taken is open to the rest; the next one needs the whole set at its limit.
   if (!IsAllSameTranscendenseStep(heroId)) return true;
   if (std::ranges::any_of(set, [](const UserEquipPtr& equip) { return equip->grade < equip->maxGrade; })) return false;
-  return table.GetLimitBreakStep(heroId, std::ranges::max(set, {}, &UserEquip::maxGrade)->maxGrade) != kNoLimitBreak;
+  return table.GetLimitBreakStep(heroId, std::ranges::max(set, {}, &UserEquip::maxGrade)->maxGrade) !=
+         tables::EquipmentTable::kNoLimitBreak;
 }
 
 int32_t UserCollection::GetEquipTranscendenseStep(uint32_t heroId) const {
-  int32_t step = kNoLimitBreak;
+  int32_t step = tables::EquipmentTable::kNoLimitBreak;
   for (const UserEquipPtr& equip : GetEquipsArrayWithCharacterID(heroId)) {
     step = std::min(step, Tables().equipmentTable().GetLimitBreakStep(heroId, equip->maxGrade));
   }

@@ -32,10 +32,6 @@ std::span<const SubCategory> TabsOf(MainCategoryType main) {
   }
 }
 
-MainCategoryType MainCategoryOf(protocol::RankingCategory category) {
-  return category == protocol::RankingCategory::Local ? MainCategoryType::Local : MainCategoryType::Global;
-}
-
 std::shared_ptr<RankData> MakeRankRow(const protocol::RANKER_INFO& ranker) {
   auto row = std::make_shared<RankData>();
   row->PlayerCode = ranker.playerCode;
@@ -132,10 +128,10 @@ void RankDataManager::RankDataReq(MainCategoryType main, int32_t sub, uint32_t h
   const auto category =
       main == MainCategoryType::Local ? protocol::RankingCategory::Local : protocol::RankingCategory::Global;
   // A restart drops this cache at once, so the reply must not count on it.
-  const auto onResult = [self = Ref(this)](const auto& response) {
+  const auto onResult = [self = Ref(this), main](const auto& response) {
     Loading::Instance().Hide();
     if (!self) return;
-    if (response.ok()) self->ApplyProtocol(response.reply);
+    if (response.ok()) self->ApplyProtocol(main, response.reply);
     self->receiveAction();
   };
 
@@ -191,25 +187,24 @@ RankDataManager::Ranking RankDataManager::RankPlayers(std::span<const protocol::
   return ranking;
 }
 
-void RankDataManager::ApplyProtocol(const protocol::SC_PLAYER_RANKING_LIST& reply) {
-  const Ranking& ranking = m_rankings[{MainCategoryOf(reply.category), RankKind::RankCategory}] =
+void RankDataManager::ApplyProtocol(MainCategoryType main, const protocol::SC_PLAYER_RANKING_LIST& reply) {
+  const Ranking& ranking = m_rankings[{main, RankKind::RankCategory}] =
       RankPlayers(reply.rankerList, reply.rank, reply.score);
   if (!ranking.mine) return;
   if (reply.category == protocol::RankingCategory::Global) UserData().UserRank.GlobalRank = ranking.mine->RankNumber;
   if (reply.category == protocol::RankingCategory::Local) UserData().UserRank.LocalRank = ranking.mine->RankNumber;
 }
 
-void RankDataManager::ApplyProtocol(const protocol::SC_HERO_RANKING_LIST& reply) {
-  m_rankings[{MainCategoryOf(reply.category), RankKind::HeroCategory, reply.heroID}] =
-      RankPlayers(reply.rankerList, reply.rank, reply.score);
+void RankDataManager::ApplyProtocol(MainCategoryType main, const protocol::SC_HERO_RANKING_LIST& reply) {
+  m_rankings[{main, RankKind::HeroCategory, reply.heroID}] = RankPlayers(reply.rankerList, reply.rank, reply.score);
 }
 
-void RankDataManager::ApplyProtocol(const protocol::SC_CHAMPION_RANKING_LIST& reply) {
-  m_rankings[{MainCategoryType::Global, RankKind::NationalCategory}] = RankPlayers(reply.rankerList, 0, 0);
+void RankDataManager::ApplyProtocol(MainCategoryType main, const protocol::SC_CHAMPION_RANKING_LIST& reply) {
+  m_rankings[{main, RankKind::NationalCategory}] = RankPlayers(reply.rankerList, 0, 0);
 }
 
-void RankDataManager::ApplyProtocol(const protocol::SC_GUILD_RANKING_LIST& reply) {
-  Ranking& ranking = m_rankings[kGuildKey];
+void RankDataManager::ApplyProtocol(MainCategoryType main, const protocol::SC_GUILD_RANKING_LIST& reply) {
+  Ranking& ranking = m_rankings[{main, RankKind::GuildTotalSubCategory}];
   ranking.rows = MakeRankRows(reply.rankerList, &GuildData::MissionPoint);
   if (!ranking.rows.empty() && reply.rank >= 1) {
     const auto unlisted = std::make_shared<GuildData>();

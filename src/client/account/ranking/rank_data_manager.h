@@ -86,10 +86,11 @@ class RankDataManager final : public LazySingleton<RankDataManager>, public Trac
   /// The row of the player or the player's guild, which need not be among the listed ones; null when unranked.
   RankDataPtr GetMyData(MainCategoryType main, int32_t sub, uint32_t heroID) const;
 
-  void ApplyProtocol(const protocol::SC_PLAYER_RANKING_LIST& reply);
-  void ApplyProtocol(const protocol::SC_HERO_RANKING_LIST& reply);
-  void ApplyProtocol(const protocol::SC_CHAMPION_RANKING_LIST& reply);
-  void ApplyProtocol(const protocol::SC_GUILD_RANKING_LIST& reply);
+  // Each keeps a reply under the main category that asked for it.
+  void ApplyProtocol(MainCategoryType main, const protocol::SC_PLAYER_RANKING_LIST& reply);
+  void ApplyProtocol(MainCategoryType main, const protocol::SC_HERO_RANKING_LIST& reply);
+  void ApplyProtocol(MainCategoryType main, const protocol::SC_CHAMPION_RANKING_LIST& reply);
+  void ApplyProtocol(MainCategoryType main, const protocol::SC_GUILD_RANKING_LIST& reply);
 
   void UpdateMyData();
   /// Drops the guild ranking if it shows the player's guild with other points.

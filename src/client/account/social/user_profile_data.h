@@ -26,9 +26,10 @@ struct UserProfileData {
   UserPlayerLeague playerLeague;
 
   void ApplyProtocol(const protocol::SC_PLAYER_PROFILE& reply) { playerProfile = reply; }
-  void ApplyProtocol(const protocol::SC_PLAYER_RECORD& reply) { playerReocrd = reply; }
+  // A `recordCount` is cut to the length of its list, so screens can walk by it.
+  void ApplyProtocol(const protocol::SC_PLAYER_RECORD& reply);
   void ApplyProtocol(const protocol::SC_PLAYER_HERO& reply);
-  void ApplyProtocol(const protocol::SC_PLAYER_LEAGUE& reply) { playerLeague = reply; }
+  void ApplyProtocol(const protocol::SC_PLAYER_LEAGUE& reply);
 };
 
 }  // namespace orvane::inline client
