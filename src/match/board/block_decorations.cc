@@ -94,8 +94,8 @@ Routine GameBlockMagicBook::OnPlayerArrived(Action, Action onShowEnd) {
                       additionalMoveTime);
   }
   SetAnimCondition("Open");
-  if (!START_SFX_KEY.empty()) PlaySFX(START_SFX_KEY);
-  if (!OPEN_SFX_KEY.empty()) CallAfter(openSoundPlayTime, {this, [this] { PlaySFX(OPEN_SFX_KEY); }});
+  PlaySFX(START_SFX_KEY);
+  CallAfter(openSoundPlayTime, {this, [this] { PlaySFX(OPEN_SFX_KEY); }});
   co_await Seconds(showUiTime);
   onShowEnd();
 }

@@ -21,14 +21,7 @@ void ArtFollower::OnEnabled() {
 void ArtFollower::OnFrame() {
   const float seconds = DeltaTime();
   if (!followTarget || seconds <= 0) return;
-  // A critically damped spring, solved exactly, so that it does not depend on the frame rate.
-  const float stiffness = 2 / std::max(smoothTime, seconds);
-  const float decay = std::exp(-stiffness * seconds);
-  const Vec3 gap = m_previousRootPosition - followTarget->position();
-  const Vec3 pull = (m_velocity + gap * stiffness) * seconds;
-  const Vec3 position = followTarget->position() + (gap + pull) * decay;
-  m_velocity = (m_velocity - pull * stiffness) * decay;
-
+  const Vec3 position = m_spring.Step(m_previousRootPosition, followTarget->position(), smoothTime, seconds);
   node()->SetPosition(position);
   if (animator) animator->SetFloat("Speed", Distance(position, m_previousRootPosition) / seconds);
   m_previousRootPosition = position;

@@ -3,6 +3,7 @@
 #include "core/enum.h"
 #include "engine/animation/animator.h"
 #include "match/view/anim_events.h"
+#include "match/view/spring.h"
 
 namespace orvane::match {
 
@@ -26,7 +27,7 @@ class ArtFollower final : public Component {
   void OnDisabled() override;
   void OnDestroyed() override;
 
-  Vec3 m_velocity = kZero3;
+  Spring m_spring;
   Vec3 m_previousRootPosition = kZero3;
 };
 

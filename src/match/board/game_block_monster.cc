@@ -79,7 +79,7 @@ void GameBlockMonster::HitByPlayer(GamePlayer* player,
 void GameBlockMonster::OnMonsterHit(bool isPlayerWin) {
   StartParticlePlayerOnceWithPrefabPath(isPlayerWin ? MonsterHitPrefab : MonsterAttackPrefab, node()->position());
   if (isPlayerWin && m_attackPlayer) m_attackPlayer->soundInfo.PlayAttackHit();
-  if (!isPlayerWin && !MISS_SFX_KEY.empty()) PlaySFX(MISS_SFX_KEY);
+  if (!isPlayerWin) PlaySFX(MISS_SFX_KEY);
 }
 
 void GameBlockMonster::OnMonsterAttackToPlayer() {
@@ -136,7 +136,7 @@ void GameBlockMonster::Initialize() {
 }
 
 void GameBlockMonster::Generate() {
-  if (!START_SFX_KEY.empty()) PlaySFX(START_SFX_KEY);
+  PlaySFX(START_SFX_KEY);
   SetAnimTrigger("Idle");
 }
 

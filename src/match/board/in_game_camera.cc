@@ -113,9 +113,9 @@ void InGameCamera::FollowCamera(NodeArg object, Action onEnd) {
 }
 
 void InGameCamera::AnimCameraEvent(NodeArg object, int listCount, GameType type) {
-  if (type != m_gameType) return;
+  if (type != m_gameType || !HasIndex(animationCameraEvent, listCount)) return;
   TakeOver();
-  StartRoutine(CameraMoveUpdate(static_cast<Node*>(object), ValueAt(animationCameraEvent, listCount), false, nullptr));
+  StartRoutine(CameraMoveUpdate(static_cast<Node*>(object), animationCameraEvent[listCount], false, nullptr));
 }
 
 void InGameCamera::KillCurrentSequence() { std::exchange(m_currentSequence, {}).Complete(); }

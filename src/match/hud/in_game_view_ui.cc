@@ -82,7 +82,9 @@ void InGameViewUi::OnPointerEnterOnPlayerCard(bool isPointerEnter, PlayerActionC
   if (!cardUi || !cardUi->actionCardData() || cardUi->isBlind()) return;
   const tables::ActionCardData* card = cardUi->actionCardData();
   if (m_game->gameUi->EventUi->InfoUi->TipMessage->OnPointerEnterOnPlayerCard(isPointerEnter, card)) return;
-  onPointerEnterOnPlayerCard(m_game->CurrentTurnPlayer.Get(), isPointerEnter, card);
+  // A die that is thrown at a monster moves nobody, so the board has nothing to mark.
+  const bool isPreviewed = isPointerEnter && m_cardEventUi->lastDiceType == tables::DiceType::Normal;
+  onPointerEnterOnPlayerCard(m_game->CurrentTurnPlayer.Get(), isPreviewed, card);
 }
 
 }  // namespace orvane::match

@@ -97,7 +97,6 @@ class OrvaneGame final : public GameScene {
   GamePlayer* FindGamePlayer(const rules::Player* player) const;
   GamePlayer* FindEnemyPlayer(uint32_t myPlayerNumber) const;
   GamePlayer* FindEnemyPlayer(const rules::Player* player) const;
-  GamePlayer* CurrentTurnEnemyPlayer() const;
   GamePlayer* FindGamePlayerWithGUID(std::string_view playGUID) const;
   GamePlayer* FindGamePlayerWithPlayerSlot(int64_t slot) const;
   const tables::CharacterInfo* FindMonsterInfo(uint32_t monsterId) const;
@@ -167,7 +166,6 @@ class OrvaneGame final : public GameScene {
   void SelectBlockWithSpecificBlocks(const rules::BlockNumbers& specificBlocks, SelectEffectType effectType,
                                      OnSelectBlock onSelect);
   void ProcessMagicWithData(GamePlayer* player, const tables::MagicData* magicData, OnSelectMagic onSelect);
-  GamePlayer* SelectMagicTarget(const tables::MagicData* magicData) const;
 
   // Quests and the death log.
   void OnPostPlayerDead(uint32_t deadPlayerNumber);

@@ -37,10 +37,6 @@ GamePlayer* OrvaneGame::FindEnemyPlayer(const rules::Player* player) const {
   return player ? FindEnemyPlayer(player->PlayerNumber) : nullptr;
 }
 
-GamePlayer* OrvaneGame::CurrentTurnEnemyPlayer() const {
-  return CurrentTurnPlayer ? CurrentTurnPlayer->GetEnemyPlayer() : nullptr;
-}
-
 GamePlayer* OrvaneGame::FindGamePlayerWithGUID(std::string_view playGUID) const {
   if (playGUID.empty()) return nullptr;
   return FindAvatar(gamePlayers, [&](const GamePlayer& each) { return each.PlayGUID == playGUID; });

@@ -47,11 +47,6 @@ void OrvaneGame::SelectBlockWithSpecificBlocks(const rules::BlockNumbers& specif
                                                   }});
 }
 
-GamePlayer* OrvaneGame::SelectMagicTarget(const tables::MagicData* magicData) const {
-  return magicData->target == tables::MagicDataTable::TargetType::Me ? CurrentTurnPlayer.Get()
-                                                                     : CurrentTurnEnemyPlayer();
-}
-
 void OrvaneGame::ProcessMagicWithData(GamePlayer* player, const tables::MagicData* magicData, OnSelectMagic onSelect) {
   GamePlayer* target = FindGamePlayer(rules::MagicTarget(*magicData, *ruleManagerData));
   const uint32_t targetNumber = target ? target->PlayerNumber() : 0;

@@ -21,7 +21,6 @@ Node* CreateHiddenEffect(const auto& source) {
 }
 
 void PlaySoundOf(const EffectInfo& effect) {
-  if (effect.SFX_KEY.empty()) return;
   const float speed = effect.applyPitch ? PlaySpeedChanger::lastSpeed() : 0;
   SoundManager::Instance().PlaySFXWithPitch(effect.SFX_KEY, 0, speed > 0 ? speed : 1);
 }

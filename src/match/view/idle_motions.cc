@@ -35,19 +35,13 @@ void ArtRandomLook::OnFrame() {
 
 void ArtRandomMoveInsideSphere::OnEnabled() {
   initialPos = node()->localPosition();
-  velocity = kZero3;
+  m_spring = {};
   m_untilNext = 0;
 }
 
 void ArtRandomMoveInsideSphere::OnFrame() {
   if (IsTimeForNext(m_untilNext, repeatTimeMin, repeatTimeMax)) nextPos = initialPos + RandomInSphere() * radius;
-  // One step of a critically damped spring.
-  const float stiffness = 2 / moveTime;
-  const float decay = std::exp(-stiffness * DeltaTime());
-  const Vec3 away = node()->localPosition() - nextPos;
-  const Vec3 drift = (velocity + away * stiffness) * DeltaTime();
-  velocity = (velocity - drift * stiffness) * decay;
-  node()->SetLocalPosition(nextPos + (away + drift) * decay);
+  node()->SetLocalPosition(m_spring.Step(node()->localPosition(), nextPos, moveTime, DeltaTime()));
 }
 
 void ArtRotator::OnLateFrame() {

@@ -2,6 +2,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/ui/box.h"
+#include "match/view/spring.h"
 
 namespace orvane::match {
 
@@ -40,7 +41,7 @@ class ArtRandomMoveInsideSphere final : public Component {
 
   Vec3 initialPos = kZero3;
   Vec3 nextPos = kZero3;
-  Vec3 velocity = kZero3;
+  Spring m_spring;
   float m_untilNext = 0;
 };
 

@@ -47,7 +47,7 @@ void MagicCardEffectPreViewer::ShowMovingTargetEffects(uint32_t targetBlockNumbe
 }
 
 void MagicCardEffectPreViewer::ShowAttackTargetEffect(GamePlayer& exceptPlayer) {
-  const GamePlayer* target = exceptPlayer.GetEnemyPlayer();
+  const GamePlayer* target = m_game->GetAnyPlayer({&exceptPlayer});
   if (target) ShowMoveEffectToBlock(m_attackTargetEffects, target->currentBlockNum);
 }
 

@@ -68,6 +68,14 @@ TEST_P(BoardWaitsTest, EveryMonsterEndsEveryBattleOnce) {
   }
 }
 
+TEST_F(DealtBoardTest, AMonsterWithoutClipsEndsItsAttackAndItsDeathAtOnce) {
+  auto* monster = Node::Create("Statue")->Add<match::GameBlockMonster>();
+  int ends = 0;
+  monster->Attack(Counting(ends));
+  monster->Death(Counting(ends));
+  EXPECT_EQ(ends, 2);
+}
+
 TEST_P(BoardWaitsTest, EveryFortAnswersEachInputWithOneSkillMoment) {
   std::vector<std::string> paths;
   for (const tables::BaseInfo& row : Tables().baseInfoTable().records_BaseInfo) paths.push_back(row.prefabFile);

@@ -51,6 +51,14 @@ TEST_F(OrvaneGameTest, ASeatThatTheTablesCannotFillEndsInAMessage) {
   EXPECT_EQ(played.nextScene(), SceneType::Lobby);
 }
 
+TEST_F(OrvaneGameTest, ABoardThatCannotBeBuiltEndsInAMessage) {
+  plan.mapID = 1;
+  played.Start(plan);
+  ASSERT_TRUE(Sees(Etc("ExitGameWithLogicError")));
+  PressOk(client);
+  EXPECT_EQ(played.nextScene(), SceneType::Lobby);
+}
+
 TEST_F(OrvaneGameTest, ASurrenderLosesTheMatch) {
   ASSERT_TRUE(StartMatch());
   me().SendSurrenderMsg();

@@ -97,6 +97,11 @@ TEST_F(OnlineMatchTest, TheComputerPlaysOnForAnOpponentWhoVanishes) {
   bob.client().Close();
   ASSERT_TRUE(PlayUntilTurn(5));
   EXPECT_EQ(ann.client().Do(CurrentGameMode), GameMode::AI);
+
+  ann.client().Do([] {
+    NetworkManager::relayNetworkInstance()->networkListener().delegateExitRoomPlayer({.playGuid = "a spectator"});
+  });
+  EXPECT_TRUE(PlayUntilTurn(7)) << "Only a seat's leaving ends the match";
 }
 
 }  // namespace
