@@ -4,6 +4,8 @@
 #include "match/avatar/game_player.h"
 #include "match/board/game_block.h"
 #include "match/board/map_loader.h"
+#include "match/hud/cards/card_usability.h"
+#include "match/hud/cards/player_action_card_ui.h"
 #include "match/scene/orvane_game.h"
 
 namespace orvane::sim {
@@ -13,8 +15,15 @@ constexpr int kBailPercent = 30;
 constexpr int kBuyPercent = 70;
 constexpr int kSellPercent = 20;
 constexpr int kDragPercent = 20;
-constexpr float kCardDragPixels = 250;
+constexpr float kCardDragPixels = 300;
 constexpr float kOpeningSeconds = 0.5f;
+/// How often a card is tried although it is greyed out.
+constexpr int kBlunderPercent = 20;
+
+bool IsPlayable(const Node& card, const match::GamePlayer& seat) {
+  const tables::ActionCardData* row = card.Get<match::PlayerActionCardUi>()->actionCardData();
+  return row && match::IsAbleToUse(seat, *row);
+}
 
 }  // namespace
 
@@ -24,8 +33,8 @@ bool ScriptedPlayer::Act(const match::OrvaneGame& game) {
 
   using enum match::PlayerBehaviourState;
   switch (seat->behaviourState()) {
-    case SelectCardTurnStart: return (m_random.Chance(kBailPercent) && Tap("Bail")) || PlayCard();
-    case SelectCardMonster: return PlayCard();
+    case SelectCardTurnStart: return (m_random.Chance(kBailPercent) && Tap("Bail")) || PlayCard(*seat);
+    case SelectCardMonster: return PlayCard(*seat);
     case BuyDealerItem: return Shop();
     case SkillLevelUp: return Tap("SkillChoice");
     case SelectBlockForUseCard:
@@ -35,10 +44,16 @@ bool ScriptedPlayer::Act(const match::OrvaneGame& game) {
   }
 }
 
-bool ScriptedPlayer::PlayCard() {
+bool ScriptedPlayer::PlayCard(const match::GamePlayer& seat) {
   const Ref<Node> card = AnyOf("HandCard");
+  if (card && !IsPlayable(*card, seat) && !m_random.Chance(kBlunderPercent)) return false;
   if (card && m_random.Chance(kDragPercent)) {
-    m_hand.Drag(card, {0, kCardDragPixels});
+    // A flick, because a leisurely drag would use up much of the turn at a low frame rate.
+    const Vec2 start = ui::Driver::PointOn(card);
+    m_hand.Press(start);
+    m_hand.MoveTo(start + Vec2(0, kCardDragPixels));
+    m_hand.Wait(1);
+    m_hand.Release();
     return true;
   }
   // The first tap raises the card and the second plays it.

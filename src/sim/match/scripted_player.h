@@ -28,7 +28,7 @@ class ScriptedPlayer {
   bool ConfirmMessage() { return Tap("Ok"); }
 
  private:
-  bool PlayCard();
+  bool PlayCard(const match::GamePlayer& seat);
   bool Shop();
   bool PickBlock(const match::OrvaneGame& game);
   bool OpenAndTap(const ui::Aim& opener, const ui::Aim& inside);

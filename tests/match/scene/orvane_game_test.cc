@@ -3,6 +3,7 @@
 #include "client/account/client_data.h"
 #include "client/theme/texts.h"
 #include "match/support/match_fixture.h"
+#include "match/support/without_lobby.h"
 
 namespace orvane::match {
 namespace {
@@ -29,6 +30,7 @@ TEST_F(OrvaneGameTest, TheTutorialIsPlayedToItsEndAndWon) {
 }
 
 TEST_F(OrvaneGameTest, AMatchCanBeLeftAtAnyMomentAndAnotherBegun) {
+  const test::WithoutLobby withoutLobby;
   for (const int seconds : {0, 2, 7, 13, 21}) {
     sim::PlayedMatch left(world, client, seconds);
     left.Start(sim::MatchPlan::Random(seconds));

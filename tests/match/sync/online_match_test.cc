@@ -7,6 +7,7 @@
 #include "client/theme/texts.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
+#include "match/support/without_lobby.h"
 
 namespace orvane::match {
 namespace {
@@ -56,6 +57,7 @@ TEST_F(OnlineMatchTest, APeerCannotDecideForTheOtherSeat) {
 }
 
 TEST_F(OnlineMatchTest, ASurrenderThatCrossesTheOpponentsTurnEndStillEndsTheMatch) {
+  const test::WithoutLobby withoutLobby;
   ASSERT_TRUE(match.PlayUntil([&] { return ann.decision() == PlayerBehaviourState::SelectCardTurnStart; }));
   const int32_t turn = ann.game()->BehaviourCount;
   const uint32_t seat = ann.game()->GetLocalPlayer()->PlayerNumber();
@@ -75,6 +77,7 @@ TEST_F(OnlineMatchTest, ASurrenderThatCrossesTheOpponentsTurnEndStillEndsTheMatc
 }
 
 TEST_F(OnlineMatchTest, AHostilePeerLeavesTheOtherClientWithAResultOrAMessage) {
+  const test::WithoutLobby withoutLobby;
   match.AddHostilePeer();
   ASSERT_TRUE(match.PlayToEnd());
   EXPECT_THAT(ann.reports(), testing::Not(testing::Contains(OrvaneGame::ErrorSendType::ErrorLogInGame)));
