@@ -56,7 +56,7 @@ void InGameOptionUi::Initialize(OrvaneGame* game) {
 
   const GamePlayer* local = game->GetLocalPlayer();
   const bool leagueForbids = IsArenaMatch() && local && local->RankData && !local->RankData->enableSurrender;
-  m_maySurrender = !leagueForbids;
+  m_maySurrender = IsSpectator() || (!leagueForbids && CurrentGameMode() != GameMode::Tutorial);
   SetSurrenderAndGoodGame(false);
 
   // Timers run on game time, so a faster client would time a person out.
@@ -86,6 +86,10 @@ void InGameOptionUi::SetActiveButtons(bool isActive) {
 }
 
 void InGameOptionUi::SetInteractiveEmotionButton(bool isInteractive) { m_emotions->SetInteractive(isInteractive); }
+
+void InGameOptionUi::SetEnableSurrenderButton(bool isEnable) {
+  surrenderButton->interactable = isEnable || IsSpectator();
+}
 
 void InGameOptionUi::SetSurrenderAndGoodGame(bool isGoodGame) {
   surrenderButton->SetActive(m_maySurrender && !isGoodGame);

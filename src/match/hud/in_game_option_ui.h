@@ -42,7 +42,8 @@ class InGameOptionUi final : public Component {
   /// Shows or hides the emotions, which tutorials and spectators never have.
   void SetActiveButtons(bool isActive);
   void SetInteractiveEmotionButton(bool isInteractive);
-  void SetEnableSurrenderButton(bool isEnable) { surrenderButton->interactable = isEnable; }
+  /// For a spectator the button is the way out of the match, and always works.
+  void SetEnableSurrenderButton(bool isEnable);
   /// Once a hero has fallen, "good game" is offered in the place of surrender.
   void SetSurrenderAndGoodGame(bool isGoodGame);
 

@@ -46,6 +46,7 @@ class InGameStatesUi final : public Component {
 
   void ShowEmergencyUi() { EmergencyUi->SetActive(true); }
   void HideEmergencyUi() { EmergencyUi->SetActive(false); }
+  bool showsEmergency() const { return EmergencyUi->activeSelf(); }
   void GameEnd(const GamePlayer* winner, const GamePlayer* localPlayer);
 
   void Build(theme::Kit& ui);

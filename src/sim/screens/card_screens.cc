@@ -6,7 +6,6 @@
 #include "match/hud/cards/in_game_peek_card_ui.h"
 #include "match/hud/cards/in_game_shop_ui.h"
 #include "match/hud/cards/magic_card_select_ui.h"
-#include "match/hud/widgets/time_slider.h"
 #include "sim/screens/screen_list.h"
 
 namespace orvane::sim {
@@ -104,7 +103,6 @@ void ShowWinningNumbers(Stage& stage) {
   auto& list = ShowOverTable<DisplayDiceListToSelectUi>(stage, DisplayDiceListToSelectUi::Purpose::kMonster);
   list.Get<ui::Box>()->AnchorAt(ui::kCenter);
   list.ShowDiceList({3, 4, 5, 6});
-  list.timeSlider->Show(10);
   list.ShowDiceSelection(true, SampleCards(2).back());
 }
 

@@ -2,7 +2,12 @@
 
 #include "client/dialogs/dialog_manager.h"
 #include "client/theme/texts.h"
+#include "match/hud/cards/display_dice_list_to_select_ui.h"
+#include "match/hud/cards/hand_changes.h"
+#include "match/hud/game_player_ui_card_event.h"
+#include "match/hud/game_player_ui_event.h"
 #include "match/hud/in_game_ui.h"
+#include "match/hud/inform/inform_ui.h"
 #include "match/hud/panels/game_player_info_2d.h"
 #include "match/support/art_fixture.h"
 #include "rules/events/status_effect_result.h"
@@ -103,6 +108,35 @@ TEST_F(HudPanelTest, ACardOutOfTurnLeavesTheNextTurnItsTime) {
   seat.skipCount = 1;
   panel.OnPlayerTurn(false);
   EXPECT_EQ(panel.timeSlider->currentRemainTime(), 10);
+}
+
+TEST_F(HudPanelTest, TheEndOfOneRollLeavesTheNextListStanding) {
+  GameTipMessages& tips = *hud.EventUi->InfoUi->TipMessage;
+  int wentOn = 0;
+  int putAway = 0;
+  tips.ShowMonsterBattleUi({5, 6}, false);
+  tips.MonsterBattleResult(false, 2, Counting(wentOn), Counting(putAway));
+  StepSeconds(0.5);
+  tips.ShowMonsterBattleUi({1, 2}, false);
+  StepSeconds(2);
+  EXPECT_EQ(wentOn, 1);
+  EXPECT_EQ(putAway, 0);
+  EXPECT_TRUE(tips.monsterBattleUi->active());
+
+  tips.MonsterBattleResult(true, 2, Counting(wentOn), Counting(putAway));
+  StepSeconds(2);
+  EXPECT_EQ(putAway, 1);
+  EXPECT_FALSE(tips.monsterBattleUi->active());
+}
+
+TEST_F(HudPanelTest, WithoutAHudTheRelaysCompleteAtOnce) {
+  const rules::PlayerCardDataList cards = {table.Give(seat, tables::CardAction::NormalAttack)};
+  int ended = 0;
+  GamePlayerUIEvent(nullptr, nullptr, nullptr).UIEventAttackToMonster(3, true, Counting(ended));
+  GamePlayerUICardEvent relay(nullptr, nullptr);
+  relay.UICardEventRemovePlayerCards({cards, Counting(ended)});
+  relay.UICardEventChangeStatusPlayerCard({cards, CardStatus::Freezed, Counting(ended)});
+  EXPECT_EQ(ended, 3);
 }
 
 TEST_F(HudPanelTest, SurrenderIsAskedOnceAndCanBeWithdrawn) {

@@ -6,7 +6,6 @@
 #include "core/lists.h"
 #include "match/hud/cards/card_flourishes.h"
 #include "match/hud/hud_style.h"
-#include "match/hud/widgets/time_slider.h"
 
 namespace orvane::match {
 namespace {
@@ -19,6 +18,8 @@ constexpr float hideUiTime = 1;
 }  // namespace
 
 void DisplayDiceListToSelectUi::ShowDiceList(const std::vector<int>& numbers) {
+  // The end of the last roll would take this list away, and the bail button or the timer with it.
+  m_resultStay.Kill();
   for (int i = 0; i < kListedFaces; ++i) {
     diceImages[i]->SetActive(Contains(numbers, i + 1));
     diceImages[i]->SetAlpha(1);
@@ -47,7 +48,7 @@ void DisplayDiceListToSelectUi::SelectDice(bool success, int diceNumber, Action 
   PlaySFX(success ? "ItemChime" : "Denied");
   if (!active()) return onEnd();
   TweenCallAfter(this, attackTime, std::move(onEnd));
-  TweenCallAfter(this, hideUiTime, std::move(onUiHide));
+  m_resultStay = TweenCallAfter(this, hideUiTime, std::move(onUiHide));
 }
 
 void DisplayDiceListToSelectUi::Hide() {
@@ -72,7 +73,6 @@ void DisplayDiceListToSelectUi::Build(theme::Kit& ui, Purpose purpose) {
       }
     });
     diceEffectObj = ui.Label(theme::Colored(theme::kSmall, theme::kActionColor), Etc("DiceListOrBail")).Hidden();
-    timeSlider = ui.Embed<TimeSlider>();
   });
 }
 

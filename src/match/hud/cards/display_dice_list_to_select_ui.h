@@ -7,8 +7,6 @@
 
 namespace orvane::match {
 
-class TimeSlider;
-
 /// The numbers that win a roll, and then how the roll went. It starts hidden; whoever embeds it places it:
 ///
 ///     prisonExitUi = ui.Embed<DisplayDiceListToSelectUi>(DisplayDiceListToSelectUi::Purpose::kPrison);
@@ -16,16 +14,13 @@ class DisplayDiceListToSelectUi final : public Component {
  public:
   enum class Purpose { kPrison, kMonster };
 
-  /// Hidden until it is shown.
-  Ref<TimeSlider> timeSlider;
-
   void ShowDiceList(const std::vector<int>& numbers);
   void EnableLuckObject(bool on) { luckImageObject->SetActive(on); }
   /// Says that bail is another way out.
   void ShowDiceEffectObject() { diceEffectObj->SetActive(true); }
   /// Dims the numbers that the card under the pointer cannot roll, and answers whether it has.
   bool ShowDiceSelection(bool entered, const tables::ActionCardData* card, bool allowNegativeDiceNumber = true);
-  /// The match may go on at `onEnd`, and the panel go at `onUiHide`.
+  /// The match may go on at `onEnd`, and the panel go at `onUiHide`, unless it shows a new list by then.
   void SelectDice(bool success, int diceNumber, Action onEnd, Action onUiHide);
   void Hide();
 
@@ -39,6 +34,7 @@ class DisplayDiceListToSelectUi final : public Component {
   Ref<ui::Label> statusUi;
   Ref<Node> diceEffectObj;
   Ref<Node> luckImageObject;
+  Tween m_resultStay;
 };
 
 }  // namespace orvane::match

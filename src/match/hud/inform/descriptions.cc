@@ -60,11 +60,8 @@ Routine BlockDescriptionUi::ShowDescription(Sprite sprite, std::string nameKey, 
 void BlockDescriptionUi::Hide() {
   StopRoutines();
   if (!ShowObject->activeSelf() || !m_fadeTweener.isDone()) return;
-  m_fadeTweener =
-      ShowObject->FadeTo(0, kDescriptionFadeTime).SetDelay(kDescriptionFadeTime).OnComplete({this, [this] {
-                                                                                               ShowObject->SetActive(
-                                                                                                   false);
-                                                                                             }});
+  const Action hide = {this, [this] { ShowObject->SetActive(false); }};
+  m_fadeTweener = ShowObject->FadeTo(0, kDescriptionFadeTime).SetDelay(kDescriptionFadeTime).OnComplete(hide);
 }
 
 void ConditionDescUi::Build(theme::Kit& ui) {
