@@ -89,11 +89,6 @@ void ProcessSkill(GamePlayer* player, const rules::BehaviourResultPtr& behaviour
   CallFuncAfter(game, ShowSkill(player, behaviourResult, attackReason), std::move(onProcessEnd));
 }
 
-void DirectAttackToPlayer(const rules::DirectAttackResultPtr& directAttackResult, Action onProcessEnd, OrvaneGame* game,
-                          AttackReason attackReason) {
-  CallFuncAfter(game, ShowDirectAttack(game, directAttackResult, attackReason), std::move(onProcessEnd));
-}
-
 void AttackToMonster(const std::shared_ptr<rules::PlayerBlockEffectSpecialArg_Monster>& monsterSpecialArg,
                      OrvaneGame* game, Action onMoveEnd) {
   if (!monsterSpecialArg) return onMoveEnd();

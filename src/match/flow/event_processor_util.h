@@ -33,9 +33,6 @@ void CheckEscapePrisonByKey(GamePlayer* playerInPrison, const rules::MoveToPriso
 /// The result's attack, or else the skills that the player has cast in it.
 void ProcessSkill(GamePlayer* player, const rules::BehaviourResultPtr& behaviourResult, Action onProcessEnd,
                   OrvaneGame* game, AttackReason attackReason);
-/// An attack with whatever comes before and after it. The caller queues `rules::ArrivalsAfterAttack`.
-void DirectAttackToPlayer(const rules::DirectAttackResultPtr& directAttackResult, Action onProcessEnd, OrvaneGame* game,
-                          AttackReason attackReason);
 void AttackToMonster(const std::shared_ptr<rules::PlayerBlockEffectSpecialArg_Monster>& monsterSpecialArg,
                      OrvaneGame* game, Action onMoveEnd);
 /// Damage that no hero deals. A death is put down to the block that the target stands on.

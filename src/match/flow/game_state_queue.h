@@ -21,7 +21,6 @@ class GameStateQueue {
   /// A `PlayerTurnMoveDone` for each.
   void Enqueue(const rules::Arrivals& arrivals);
   std::optional<GameStateQueueElement> Dequeue();
-  bool IsQueueEmpty() const { return m_elements.empty(); }
   void ClearQueue() { m_elements.clear(); }
 
  private:

@@ -47,7 +47,6 @@ struct Casting {
   Routine Show(std::shared_ptr<rules::MagicSpecialArg_Realization> realization) const {
     co_await Completion([&](Action done) { target->characterEffectInfo.PlayOnce(magic.inPrefabFile, done); });
     co_await GrantPrize(*target, realization->rewardID, rules::RewardSituation::MagicCard);
-    target->PlayerInfo2D->RefreshInfo(/*refreshFull=*/true);
   }
 
   Routine Show(std::shared_ptr<rules::MagicSpecialArg_Meteor> meteor) const {

@@ -48,6 +48,7 @@ Routine ShowSkill(GamePlayer* player, rules::BehaviourResultPtr result, AttackRe
 /// The same, and it queues the arrivals of those whom the skills have moved.
 Routine ShowClosingSkill(GamePlayer* player, rules::BehaviourResultPtr result, std::string keyword);
 Routine ShowAttack(OrvaneGame* game, rules::BehaviourResultPtr result, AttackReason reason);
+/// An attack with whatever comes before and after it. The caller queues `rules::ArrivalsAfterAttack`.
 Routine ShowDirectAttack(OrvaneGame* game, rules::DirectAttackResultPtr attack, AttackReason reason);
 
 /// Counts what the avatar has done towards its hero's missions, if it is the local player's.

@@ -39,7 +39,6 @@ class BehaviourTracker {
   void AddTrackerElement_EventProcessorStart(EventType eventType, uint32_t processorMainPN);
   void AddTrackerElement_Processing(ProcessType processType, uint32_t processPN, std::string_view additionalDesc = {});
   void AddTrackerElement_Error(ErrorType errorType, uint32_t processPN, std::string_view desc);
-  void ClearTrackerElements() { m_elements.clear(); }
 
   /// A line for each step, oldest first.
   std::string GenerateBehaviourTrackerString() const;

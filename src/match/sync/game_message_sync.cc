@@ -117,12 +117,6 @@ bool GameMessageSync::HasRemainMessageSyncForSurrender(uint32_t playerNumber, in
          });
 }
 
-bool GameMessageSync::HasRemainMessageSyncWithTypes(MessageType messageType, int32_t behaviourCount) const {
-  const auto found = m_syncDataDic.find(behaviourCount);
-  return found != m_syncDataDic.end() &&
-         FindIf(found->second, [&](const MsgSync& sync) { return sync.msgType == messageType; });
-}
-
 GameMessageSync::MsgSync& GameMessageSync::FindOrAdd(MessageType messageType, uint32_t playerNumber,
                                                      int32_t behaviourCount) {
   std::vector<MsgSync>& syncs = m_syncDataDic[behaviourCount];

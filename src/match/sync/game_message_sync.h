@@ -63,7 +63,6 @@ class GameMessageSync {
 
   /// Whether an answer of that player has arrived for that step and has yet to be used.
   bool HasRemainMessageSyncForSurrender(uint32_t playerNumber, int32_t behaviourCount) const;
-  bool HasRemainMessageSyncWithTypes(MessageType messageType, int32_t behaviourCount) const;
   bool isWaitingMsg() const { return m_syncState != SyncState::Idle; }
 
   Callback<void(SyncState previous, SyncState current)> onSyncStateChanged;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -44,12 +45,13 @@ struct PlayerActionCardSpecialArg_IceBlade : PlayerActionCardSpecialArg_DirectAt
 /// An attack that burns cards of the target.
 struct PlayerActionCardSpecialArg_BurnBlade : PlayerActionCardSpecialArg_DirectAttack {
   PlayerActionCardSpecialArg_BurnBlade(Player* cardUser, Player* cardTarget, DirectAttackResultPtr directAttackResult,
-                                       PlayerCardDataList removeCards)
+                                       std::optional<PlayerCardDataList> removeCards)
       : PlayerActionCardSpecialArg_DirectAttack(tables::CardAction::BurnBlade, cardUser, cardTarget,
                                                 std::move(directAttackResult)),
         removeCards(std::move(removeCards)) {}
 
-  PlayerCardDataList removeCards;
+  /// None when the blow lit no fire, and empty when it found nothing to burn.
+  std::optional<PlayerCardDataList> removeCards;
 };
 
 /// An attack paid for in coins.

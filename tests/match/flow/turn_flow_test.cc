@@ -1,4 +1,5 @@
 #include "client/account/client_data.h"
+#include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/net/peer/game_message_sender.h"
 #include "match/avatar/avatar_fixture.h"
@@ -12,6 +13,8 @@
 
 namespace orvane::match {
 namespace {
+
+constexpr int kTurnMagicDamage = 5;
 
 class TurnFlowTest : public test::AvatarTest {
  protected:
@@ -30,6 +33,26 @@ class TurnFlowTest : public test::AvatarTest {
     const tables::MagicData& magic = *Tables().magicDataTable().FindMagicByType(type);
     return rules::ApplyMagicBookEffect(magic, *me().player, target.PlayerNumber(), BlocksAhead(3), 0,
                                        *game().ruleManagerData);
+  }
+
+  static uint32_t Fireball() { return Tables().magicDataTable().FindMagicByType(tables::MagicType::Fireball)->id; }
+
+  /// Passes to a computer that has this magic in every turn, and waits until it may choose a card.
+  int DamageOfTurnMagic(protocol::GameMode eventMode, uint32_t magicID) {
+    UserData().userEvent.EventGameMode = eventMode;
+    computer().player->TurnMagic.emplace().InitMagic(1, magicID, kTurnMagicDamage);
+    const int before = me().player->HP.Value();
+    Choose(SelectCardState::Cancel);
+    EXPECT_TRUE(
+        world.RunUntil([&] { return computer().behaviourState() == PlayerBehaviourState::SelectCardTurnStart; }, 30));
+    return before - me().player->HP.Value();
+  }
+
+  /// Ends the match, and has it reported as one of that mode.
+  void LoseIn(GameMode mode) {
+    MainController::Instance().GameModeChange(mode);
+    me().player->AddHp(-me().player->HP.Value());
+    states().ChangeState(GameStateType::PlayerTurnFinish);
   }
 
   std::vector<uint32_t> TakeQueuedArrivals() {
@@ -93,12 +116,41 @@ TEST_F(TurnFlowTest, APrisonerStaysPutWhenBothAreSentHomeButBothArrive) {
   EXPECT_EQ(TakeQueuedArrivals(), (std::vector{computer().PlayerNumber(), me().PlayerNumber()}));
 }
 
+TEST_F(TurnFlowTest, ATurnMagicStrikesBeforeTheBossChooses) {
+  EXPECT_EQ(DamageOfTurnMagic(protocol::GameMode::WANTED, Fireball()), kTurnMagicDamage);
+  EXPECT_EQ(ShownHP(me()), me().player->HP.Value());
+}
+
 TEST_F(TurnFlowTest, ATurnMagicOutsideTheWantedEventIsSkipped) {
-  computer().player->TurnMagic.emplace().InitMagic(
-      1, Tables().magicDataTable().FindMagicByType(tables::MagicType::Fireball)->id, 5);
-  Choose(SelectCardState::Cancel);
-  EXPECT_TRUE(
-      world.RunUntil([&] { return computer().behaviourState() == PlayerBehaviourState::SelectCardTurnStart; }, 30));
+  EXPECT_EQ(DamageOfTurnMagic(protocol::GameMode::NONE, Fireball()), 0);
+}
+
+TEST_F(TurnFlowTest, ATurnMagicWithoutARowIsSkipped) {
+  EXPECT_EQ(DamageOfTurnMagic(protocol::GameMode::WANTED, 999999), 0);
+}
+
+TEST_F(TurnFlowTest, ARefusedArenaResultIsSentAgain) {
+  // The server knows of no such match.
+  LoseIn(GameMode::AI);
+  const auto hasResent = [&] {
+    return game().behaviourTracker().GenerateBehaviourTrackerString().find("[Re]") != std::string::npos;
+  };
+  EXPECT_TRUE(world.RunUntil(hasResent, 30));
+  EXPECT_FALSE(played.hasResult());
+}
+
+TEST_F(TurnFlowTest, AFriendMatchOpensItsResultWhateverTheServerSays) {
+  LoseIn(GameMode::Friend);
+  EXPECT_TRUE(world.RunUntil([&] { return played.hasResult(); }, 30));
+  EXPECT_EQ(played.nextScene(), SceneType::ResultLose);
+}
+
+TEST_F(TurnFlowTest, ASpectatorEndsOnTheWinnersSide) {
+  const GamePlayer* winner = &computer();
+  Observ::Instance().OBSERV = true;
+  LoseIn(GameMode::Training);
+  ASSERT_TRUE(world.RunUntil([] { return ClientData::Instance().trainingResult; }, 30));
+  EXPECT_EQ(game().GetLocalPlayer(), winner);
 }
 
 TEST_F(TurnFlowTest, ASpectatorKeepsTheirSideWhenNobodySurvives) {

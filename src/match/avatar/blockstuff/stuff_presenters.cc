@@ -8,6 +8,7 @@
 #include "match/board/map_loader.h"
 #include "match/flow/event_processor_util.h"
 #include "match/flow/game_state_manager.h"
+#include "match/flow/shared_steps.h"
 #include "match/scene/orvane_game.h"
 #include "rules/effects/blockstuff/cube.h"
 #include "rules/effects/blockstuff/emp.h"
@@ -100,10 +101,8 @@ Routine StepOnSkull(Firing& f, const rules::BlockStuffApplyArg_AddStatusEffect& 
 Routine AttackWithSoul(Firing& f, const rules::BlockStuffApplyArg_SoulAttack& act) {
   if (&f.target != &f.owner || !act.directAttackResult) co_return;
   f.game.AddTrackerElementProcessing(ProcessType::Attack, &f.owner);
-  co_await Completion([&](Action done) {
-    DirectAttackToPlayer(act.directAttackResult, done, &f.game, AttackReason::AttackBlock);
-    f.game.CheckAndAddHeroQuestSkill(act.directAttackResult);
-  });
+  f.game.CheckAndAddHeroQuestSkill(act.directAttackResult);
+  co_await ShowDirectAttack(&f.game, act.directAttackResult, AttackReason::AttackBlock);
 }
 
 /// It closes in ever faster, and then stays with whom it haunts.

@@ -47,7 +47,7 @@ Routine CardPresentation::ShowDirectAttack(const rules::PlayerActionCardSpecialA
 
 Routine CardPresentation::ShowBurnBlade(const rules::PlayerActionCardSpecialArg_BurnBlade& attack) {
   co_await ShowDirectAttack(attack);
-  if (!attack.removeCards.empty()) co_await ShowBurn(attack.removeCards);
+  if (attack.removeCards) co_await ShowBurn(*attack.removeCards);
 }
 
 Routine CardPresentation::ShowGoldenSword(const rules::PlayerActionCardSpecialArg_GoldenSword& attack) {

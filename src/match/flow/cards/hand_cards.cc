@@ -2,11 +2,11 @@
 #include "core/lists.h"
 #include "match/flow/cards/card_presentation.h"
 #include "match/hud/head/game_player_info_3d.h"
+#include "rules/events/requests.h"
 
 namespace orvane::match {
 namespace {
 
-constexpr int kCardShopOffers = 4;
 /// How long a label stands in for what the opponent does to a hidden hand.
 constexpr float kHiddenHandSeconds = 2;
 constexpr float kPauseAfterPeek = 0.2f;
@@ -239,7 +239,7 @@ Routine CardPresentation::ShowShop() {
   };
   const auto source =
       m_card.action == tables::CardAction::HighShop ? DealCardSourceType::CardHigh : DealCardSourceType::Card;
-  m_user.BehaviourBuyDealerItem(kCardShopOffers, 0, source, 0, {this, deal});
+  m_user.BehaviourBuyDealerItem(rules::kDealerSlotCount, 0, source, 0, {this, deal});
   co_await answer;
 
   const rules::BuyCardFromShopCardResponseEvent& made = *answer;

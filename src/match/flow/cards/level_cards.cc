@@ -5,7 +5,6 @@
 namespace orvane::match {
 namespace {
 
-constexpr uint32_t kHeroSkillSlots = 3;
 constexpr float kPauseBetweenSkills = 0.5f;
 
 }  // namespace
@@ -28,7 +27,8 @@ Routine CardPresentation::ShowSkillUp() {
 }
 
 Routine CardPresentation::ShowSwordmanLevelup() {
-  const uint32_t lastSlot = std::min<uint32_t>(kHeroSkillSlots, m_user.player->characterUpgrade->enableSkillSlot);
+  const uint32_t lastSlot =
+      std::min<uint32_t>(rules::kSkillSlotCount, m_user.player->characterUpgrade->enableSkillSlot);
   bool hasRisen = false;
   for (uint32_t slot = 1; slot <= lastSlot; ++slot) {
     if (!m_user.player->playerSkill.CanLevelupSkillSlot(slot)) continue;

@@ -27,9 +27,9 @@ Routine ActionDoneEventProcessor::RunProcess() {
   co_await ProcessPenalty(action.penaltyData);
   co_await ProcessContinuousAttack(action.contAttackCardUseData);
   co_await ProcessWindShoes(action.windShoesCardUseData);
-  co_await ProcessBehaviourResult(m_player, action.myBehaviorDoneBR, "MyBehaviourDone");
-  co_await ProcessBehaviourResult(m_player->GetEnemyPlayer(), action.enemyBehaviourDoneBR, "EnemyBehaviourDone");
-  co_await ProcessBehaviourResult(m_player, action.myActionDoneBR, "MyActionDone");
+  co_await ShowClosingSkill(m_player, action.myBehaviorDoneBR, "MyBehaviourDone");
+  co_await ShowClosingSkill(m_player->GetEnemyPlayer(), action.enemyBehaviourDoneBR, "EnemyBehaviourDone");
+  co_await ShowClosingSkill(m_player, action.myActionDoneBR, "MyActionDone");
   co_await show::StatusChanges(*m_game, action.enemySEResult);
   ChangeStateFromQueue();
 }
@@ -65,15 +65,6 @@ Routine ActionDoneEventProcessor::ProcessWindShoes(rules::CardUseDataPtr use) {
   const auto shoes = rules::As<rules::CardUseDataSpecialArg_WindShoes>(use->specialArg);
   if (use->isUseSuccess() && shoes && shoes->addedCardData)
     co_await GainCards(*owner, {shoes->addedCardData}, CardAddStatus::NormalAdd, /*isUsable=*/false);
-}
-
-Routine ActionDoneEventProcessor::ProcessBehaviourResult(GamePlayer* seat, rules::BehaviourResultPtr result,
-                                                         std::string keyword) {
-  co_await ShowClosingSkill(seat, result, keyword);
-  if (result && result->skillResult &&
-      result->skillResult->FindAppliedSkillInfo(tables::SkillJob::EngineerCubeEnhanceTeleport)) {
-    stateQueue().Enqueue({{seat->GetEnemyPlayer()->PlayerNumber(), rules::ForceMoveType::ForceMoveBySE}});
-  }
 }
 
 }  // namespace orvane::match

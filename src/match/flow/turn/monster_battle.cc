@@ -32,7 +32,7 @@ Routine BlockEffectEventProcessor::BlockEffect_NormalAttackToMonster() {
   if (IsSettledWithoutCard(battle->monsterBattleStatus) || !battle->cardUseData) {
     co_await Fight(battle);
     const bool wasThrownIn = m_response->forceMoveType != rules::ForceMoveType::NoForceMove;
-    if (wasThrownIn && battle->monsterBattleStatus == MonsterBattleStatus::AlwaysLose)
+    if (wasThrownIn && battle->monsterBattleStatus == MonsterBattleStatus::AlwaysLose && !battle->isRematchMonster)
       BlockUnder(m_player)->SetUsedBlockInfo();
     co_return;
   }

@@ -80,7 +80,8 @@ Routine MoveDoneEventProcessor::RunProcess() {
 }
 
 Routine MoveDoneEventProcessor::ProcessArrival() {
-  if (m_response->isForceChangeBaseBlock) m_game->mapLoader->ChangeToEmptyBlock(m_response->blockNumber);
+  if (m_response->isForceChangeBaseBlock)
+    m_game->mapLoader->ChangeToEmptyBlock(targetBlock()->BlockInfo()->firstBlockNum());
   if (m_response->isBlessBlockCancel) targetBlock()->CancelBlessBlock();
   m_game->ModifyStatusEffectFXAndUI(m_response->preMoveDoneSEResult);
   co_await ProcessArrivalSkill(m_player->GetEnemyPlayer(), m_response->preEnemyBehaviourResult);

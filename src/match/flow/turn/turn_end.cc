@@ -50,7 +50,9 @@ Routine TurnEndEventProcessor::ProcessAttacksAndDamage() {
   GamePlayer* enemy = m_player->GetEnemyPlayer();
   ProcessModifyStatusEffect(end.statusEffectResultPreTurnEnd, "PreTurnEnd");
   co_await ShowClosingSkill(m_player, end.behaviourResult, "MyTurnEnd");
-  for (GamePlayer* seat : {m_player, enemy}) DeactivateStatusEffect(end.behaviourResult->skillResult, seat);
+  if (end.behaviourResult) {
+    for (GamePlayer* seat : {m_player, enemy}) DeactivateStatusEffect(end.behaviourResult->skillResult, seat);
+  }
   ProcessModifyStatusEffect(end.statusEffectResultAfterAttack, "AfterAttack");
   co_await ShowClosingSkill(m_player, end.enemyBehaviourResult, "EnemyTurnEnd");
 

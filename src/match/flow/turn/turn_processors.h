@@ -118,7 +118,6 @@ class ActionDoneEventProcessor final : public ResponseProcessor<rules::ActionDon
   Routine ProcessPenalty(rules::SkipPenaltyDataPtr penalty);
   Routine ProcessContinuousAttack(rules::CardUseDataPtr use);
   Routine ProcessWindShoes(rules::CardUseDataPtr use);
-  Routine ProcessBehaviourResult(GamePlayer* seat, rules::BehaviourResultPtr result, std::string keyword);
 };
 
 /// Shows all that the rules settle at the end of a turn, and tidies up after it.

@@ -155,8 +155,9 @@ Routine TurnStartEventProcessor::ProcessOwnSkills() {
 
 Routine TurnStartEventProcessor::ProcessEnemySkills() {
   const rules::BehaviourResultPtr result = m_response->enemyBehaviourResult;
-  if (!result || !result->HasAppliedSkills()) co_return;
-  m_game->AddTrackerElementProcessing(ProcessType::Skill, m_player->GetEnemyPlayer(), "Enemy");
+  if (!result) co_return;
+  if (result->HasAppliedSkills())
+    m_game->AddTrackerElementProcessing(ProcessType::Skill, m_player->GetEnemyPlayer(), "Enemy");
   co_await ShowAttack(m_game, result, AttackReason::TurnStartEvent);
   co_await Completion([&](Action done) { m_game->ProcessRevival(result->revivalData, done); });
   if (result->attackData) co_await Seconds(kTurnStartSkillPause);

@@ -49,8 +49,9 @@ void UsePlayerCard_IceBlade(const CardPlay& play) {
 
 void UsePlayerCard_BurnBlade(const CardPlay& play) {
   const Blow blow = StrikeToWound(play, play.card.firstEffectPrefab);
-  const int cardsToBurn = blow.wound > 0 && BothStand(play) ? play.Value() : 0;
-  play.Report<PlayerActionCardSpecialArg_BurnBlade>(blow.attack, DiscardAtRandom(*play.target, cardsToBurn));
+  std::optional<PlayerCardDataList> burnt;
+  if (blow.wound > 0 && BothStand(play)) burnt = DiscardAtRandom(*play.target, play.Value());
+  play.Report<PlayerActionCardSpecialArg_BurnBlade>(blow.attack, std::move(burnt));
 }
 
 /// The coins are scattered, not won.
