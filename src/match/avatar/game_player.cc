@@ -120,8 +120,6 @@ bool GamePlayer::isMyTurn() const { return game && game->CurrentTurnPlayer == th
 
 GamePlayer* GamePlayer::GetEnemyPlayer() const { return game ? game->FindEnemyPlayer(PlayerNumber()) : nullptr; }
 
-bool GamePlayer::HasRollDicePlayerCard() const { return player->cardHand.GetCountDiceCards() > 0; }
-
 uint32_t GamePlayer::GetRandomSkillSlotNumberToLevelUp() const {
   return player ? RandomPick(player->playerSkill.GetSkillSlotNumbersToLevelup()) : 0;
 }

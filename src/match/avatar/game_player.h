@@ -138,7 +138,6 @@ class GamePlayer final : public Component {
   void Clear();
 
   // Queries. The numbers are 0 outside a match.
-  bool isInit() const { return static_cast<bool>(playerMotion); }
   bool isGame() const { return static_cast<bool>(game); }
   uint32_t PlayerNumber() const { return player ? player->PlayerNumber : 0; }
   uint32_t TeamNumber() const { return player ? player->TeamNumber : 0; }
@@ -149,7 +148,6 @@ class GamePlayer final : public Component {
   bool IsInPrison() const { return prisonStatus != PrisonStatusType::None; }
   bool BreakMovementLockOnCurrentTurn() const { return IsInPrisonOnTurnStart && !player->IsInPrison(); }
   GamePlayer* GetEnemyPlayer() const;
-  bool HasRollDicePlayerCard() const;
   /// By a draw that is not the match's; 0 when no skill can rise.
   uint32_t GetRandomSkillSlotNumberToLevelUp() const;
   bool IsArriveBaseCamp() const;
@@ -218,7 +216,6 @@ class GamePlayer final : public Component {
   void ChangePVPPlayTypeToAI();
   void OnRemotePlayerDisconnected(int32_t expireDelay);
   void OnRemotePlayerReconnected() { m_seatExpiry.reset(); }
-  bool isRemotePlayerDisconnected() const { return m_seatExpiry.has_value(); }
   Routine ShowWaitingGameMessage();
   /// Reports a match that goes on long after a death.
   void RunPostDeadTimer();
@@ -246,7 +243,6 @@ class GamePlayer final : public Component {
   void FitObjectSizeToCurrentBlock(Node* object) const;
   void PlayMotion(MotionType motionType, Action onEnd = {}, AnimEventAction onAnimEvent = {}, Action onEffectEnd = {});
   void Win();
-  Vec3 GetPlayerPopupUiPos() const;
 
   // Forced moves. Each takes a teleport result, or `{blockNumber, seResult}`.
   void MoveToBlockForceWithTeleport(const ForcedMove& move, Action onEnd);
@@ -318,8 +314,6 @@ class GamePlayer final : public Component {
   void HitBy(HitByArg hit, Action onEnd);
   void HitByWithRevival(HitByArg hit, rules::RevivalDataPtr revivalData, Action onEnd);
   void HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult, Action onEnd, protocol::DeadType deadType);
-  void HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult, Action onEnd,
-                          AnimEventAction onAnimEventAction, protocol::DeadType deadType);
   void HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult, GamePlayerAttackSoundArg hitSoundArg,
                           Action onEnd, protocol::DeadType deadType);
   void ShowTargetEffect(bool show);

@@ -282,7 +282,7 @@ void GamePlayer::TurnExitPrison(const std::vector<int>& prisonExitNumbers, bool 
 
 void GamePlayer::CheckPrison() {
   if (!player->IsInPrison()) return;
-  PlayerInfo2D->ShowCharacterMessage(Speech::FailToExitPrison);
+  ShowSpeechBallonUi(Speech::FailToExitPrison);
   if (m_playerCage) m_playerCage->ExitFail();
 }
 

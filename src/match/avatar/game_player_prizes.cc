@@ -29,7 +29,7 @@ constexpr auto kBlockadeIconType = IconType::Etc;
 constexpr auto kBlockadeIcon = IconDetailType::BlockBase;
 
 void ShowFortShutDown(const GamePlayer& owner, bool isShutDown) {
-  if (owner.gameBaseCamp && owner.gameBaseCamp->baseAnim) owner.gameBaseCamp->baseAnim->SetBool("Shutdown", isShutDown);
+  if (owner.gameBaseCamp) owner.gameBaseCamp->SetFlag("Shutdown", isShutDown);
 }
 
 bool EndsWithMove(const rules::ProcessStatusEffect& process) {

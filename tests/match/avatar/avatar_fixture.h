@@ -10,6 +10,8 @@ namespace orvane::test {
 /// A match that rests at the local player's first choice, so that a test can have the avatars present what it likes.
 class AvatarTest : public MatchTest {
  protected:
+  explicit AvatarTest(double frameSeconds = App::kDefaultStep) : MatchTest(frameSeconds) {}
+
   void SetUp() override {
     ASSERT_TRUE(StartMatch());
     me().StopTurnTimer();

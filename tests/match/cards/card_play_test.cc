@@ -166,5 +166,19 @@ TEST_F(CardPlayTest, RemovalsThatOverlapEachEndOnce) {
   EXPECT_EQ(ends, (std::array{1, 1}));
 }
 
+TEST_F(CardPlayTest, ChangesThatOverlapEachEndOnce) {
+  ASSERT_TRUE(StartMatch());
+  rules::PlayerActionCardHand& hand = me().player->cardHand;
+  const std::array before{hand.RemovePlayerCardLowestSortPriority(), hand.RemovePlayerCardLowestSortPriority()};
+  std::array<int, 2> ends{};
+  for (const size_t i : {0, 1}) {
+    me().ChangePlayerCards({before[i]}, {hand.AddPlayerCard(*CardOf(CardAction::RollDiceDouble))},
+                           {kNoOwner, [&ends, i] { ++ends[i]; }});
+  }
+  world.RunUntil([] { return false; }, 5);
+  EXPECT_EQ(ends, (std::array{1, 1}));
+  ExpectViewToMatchRules();
+}
+
 }  // namespace
 }  // namespace orvane::test

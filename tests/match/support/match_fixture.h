@@ -10,7 +10,7 @@ namespace orvane::test {
 /// A logged-in client that is about to play the computer. Change `plan`, then call `StartMatch`.
 class MatchTest : public WorldTest {
  protected:
-  MatchTest() : WorldTest(sim::MatchWorld(1)) {}
+  explicit MatchTest(double frameSeconds = App::kDefaultStep) : WorldTest(sim::MatchWorld(1, frameSeconds)) {}
 
   /// Runs the match until the local player has a card to choose.
   [[nodiscard]] testing::AssertionResult StartMatch() {

@@ -3,12 +3,15 @@
 #include "client/assets/client_tables.h"
 #include "match/avatar/game_player.h"
 #include "match/flow/orvane_game_logic.h"
+#include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/panels/game_player_info_2d.h"
 #include "match/scene/orvane_game.h"
 
 namespace orvane::match {
 namespace {
 
+constexpr float kConsumeDelay = 0.4f;
+constexpr float kConsumeLabelSeconds = 1.5f;
 constexpr TeleportTimes kCardTeleportTimes{.firstDelayTime = 0.9f, .inScaleTime = 0.2f, .outScaleTime = 0.2f};
 
 Wait TravelToChosenBlock(GamePlayer& moved, const rules::TeleportResultPtr& teleport,
@@ -37,6 +40,18 @@ Wait LoseCards(GamePlayer& player, const rules::PlayerCardDataList& cards, Remov
 
 Wait LoseHand(GamePlayer& player) {
   return Completion([&](Action done) { player.RemovePlayerAllCards(done); });
+}
+
+Routine ConsumeCard(GamePlayer& player, rules::PlayerCardDataPtr card) {
+  if (player.isLocalPlayer) {
+    co_await LoseCards(player, {card}, RemoveCardReason::ByConsume);
+    co_return;
+  }
+  co_await Seconds(kConsumeDelay);
+  player.RemovePlayerCard(card, {}, RemoveCardReason::ByConsume);
+  player.PlayerInfo3D->PlayerStateUi->ShowSelecting(StateType::CardConsume);
+  co_await Seconds(kConsumeLabelSeconds);
+  player.PlayerInfo3D->PlayerStateUi->HideSelecting(StateType::CardConsume);
 }
 
 Wait ChangeCards(GamePlayer& player, const rules::PlayerCardDataList& from, const rules::PlayerCardDataList& to) {

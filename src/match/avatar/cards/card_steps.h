@@ -36,6 +36,9 @@ Wait Hurt(GamePlayer& player, const rules::BehaviourResultPtr& damage,
 Wait GainCards(GamePlayer& player, const rules::PlayerCardDataList& cards, CardAddStatus style, bool isUsable = true);
 Wait LoseCards(GamePlayer& player, const rules::PlayerCardDataList& cards, RemoveCardReason reason);
 Wait LoseHand(GamePlayer& player);
+/// Spends a card on a skill. The other player's hand shows only backs, so a label over the hero says what happens in
+/// it.
+Routine ConsumeCard(GamePlayer& player, rules::PlayerCardDataPtr card);
 Wait ChangeCards(GamePlayer& player, const rules::PlayerCardDataList& from, const rules::PlayerCardDataList& to);
 
 /// Has the rules grant a set of rewards, and shows it.

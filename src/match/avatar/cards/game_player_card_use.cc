@@ -21,8 +21,6 @@ using rules::CardUseStatus;
 constexpr float kGiveWayDelay = 0.2f;
 constexpr float kGiveWaySeconds = 0.3f;
 constexpr float kComeBackSeconds = 0.2f;
-constexpr float kConsumeDelay = 0.4f;
-constexpr float kConsumeLabelSeconds = 1.5f;
 
 Wait PlayByItself(GamePlayer& owner, const rules::CardUseDataPtr& use, AutoUseCardSituation situation) {
   return Completion([&](Action done) { owner.UsePlayerCard(use, situation, done); });
@@ -75,19 +73,7 @@ class CardOutcome {
     co_await Completion([&](Action done) {
       caster.playerMotionHelper->PlayMotion(MotionType::Attack, cause.skillResult, {&m_display, breakCard}, done);
     });
-    if (cause.spentCardData) co_await Consume(caster, cause.spentCardData);
-  }
-
-  static Routine Consume(GamePlayer& caster, rules::PlayerCardDataPtr card) {
-    if (caster.isLocalPlayer) {
-      co_await LoseCards(caster, {card}, RemoveCardReason::ByConsume);
-      co_return;
-    }
-    co_await Seconds(kConsumeDelay);
-    caster.RemovePlayerCard(card, {}, RemoveCardReason::ByConsume);
-    caster.PlayerInfo3D->PlayerStateUi->ShowSelecting(StateType::CardConsume);
-    co_await Seconds(kConsumeLabelSeconds);
-    caster.PlayerInfo3D->PlayerStateUi->HideSelecting(StateType::CardConsume);
+    if (cause.spentCardData) co_await ConsumeCard(caster, cause.spentCardData);
   }
 
   Routine StoppedByCard(rules::CardUseDataPtr blocker, AutoUseCardSituation situation) const {

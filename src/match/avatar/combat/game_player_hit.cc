@@ -14,12 +14,6 @@ void PlayHitSound(const HitByArg& hit) {
   if (!hit.hitSoundArg.soundKey.empty()) PlaySFX(hit.hitSoundArg.soundKey);
 }
 
-void HitWithResult(GamePlayer& victim, const rules::BehaviourResultPtr& result, HitByArg hit, Action onEnd) {
-  if (!result) return onEnd();
-  hit.skillResult = result->skillResult;
-  victim.HitByWithRevival(std::move(hit), result->revivalData, std::move(onEnd));
-}
-
 }  // namespace
 
 void GamePlayer::HitBy(HitByArg hit, Action onEnd) {
@@ -37,8 +31,7 @@ void GamePlayer::HitBy(HitByArg hit, Action onEnd) {
     return onEnd();
   }
   ShowTargetEffect(false);
-  const AnimEventAction onEvent{this, [=, this](auto type, int value, bool isLastEvent, const MotionInfo& step) {
-                                  hit.onAnimEventAction(type, value, isLastEvent, step);
+  const AnimEventAction onEvent{this, [=, this](auto type, int, bool, const MotionInfo&) {
                                   if (type == CharacterAnimEvent::EffectType::OnHit) OnHitLanded(hit);
                                 }};
   playerMotionHelper->HitPlayer(hit, onEvent, {this, [=, this] {
@@ -81,19 +74,15 @@ void GamePlayer::HitByCard(const rules::BehaviourResult& damage, GamePlayer* att
 
 void GamePlayer::HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult, Action onEnd,
                                     protocol::DeadType deadType) {
-  HitWithResult(*this, behaviourResult, {.deadType = deadType}, std::move(onEnd));
-}
-
-void GamePlayer::HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult, Action onEnd,
-                                    AnimEventAction onAnimEventAction, protocol::DeadType deadType) {
-  HitWithResult(*this, behaviourResult, {.onAnimEventAction = std::move(onAnimEventAction), .deadType = deadType},
-                std::move(onEnd));
+  HitByFromNonPlayer(behaviourResult, {}, std::move(onEnd), deadType);
 }
 
 void GamePlayer::HitByFromNonPlayer(const rules::BehaviourResultPtr& behaviourResult,
                                     GamePlayerAttackSoundArg hitSoundArg, Action onEnd, protocol::DeadType deadType) {
-  HitWithResult(*this, behaviourResult, {.hitSoundArg = std::move(hitSoundArg), .deadType = deadType},
-                std::move(onEnd));
+  if (!behaviourResult) return onEnd();
+  HitByWithRevival(
+      {.skillResult = behaviourResult->skillResult, .hitSoundArg = std::move(hitSoundArg), .deadType = deadType},
+      behaviourResult->revivalData, std::move(onEnd));
 }
 
 }  // namespace orvane::match

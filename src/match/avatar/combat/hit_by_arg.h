@@ -46,7 +46,6 @@ struct HitByArg {
   bool isHitByPlayer = false;
   /// Only the last blow of a motion goes into the history.
   bool isLastAnimEvent = true;
-  AnimEventAction onAnimEventAction = {};
   /// The cause of death, should it kill.
   protocol::DeadType deadType = protocol::DeadType::None;
 };

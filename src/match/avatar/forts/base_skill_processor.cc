@@ -2,6 +2,7 @@
 
 #include "client/toolbox/timed_calls.h"
 #include "core/action_check_list.h"
+#include "match/avatar/cards/card_steps.h"
 #include "match/avatar/forts/fort_jobs.h"
 #include "match/avatar/forts/game_base_camp.h"
 #include "match/avatar/game_player.h"
@@ -61,11 +62,10 @@ Routine CorProcessBaseSkill(GamePlayer& owner, tables::FortCondition condition,
   if (fort && answer) fort->AimAt(game.FindGamePlayer(answer->targetPlayerNumber));
   if (fort) co_await Stir(*fort, actionFlag);
   if (!answer) {
-    const auto given = std::make_shared<std::optional<rules::BaseSkillApplyResponseEventPtr>>();
-    ShopAndAsk(owner, condition,
-               {&owner, [given](rules::BaseSkillApplyResponseEventPtr reply) { *given = std::move(reply); }});
-    co_await Until([&] { return given->has_value(); });
-    answer = **given;
+    const Reply<rules::BaseSkillApplyResponseEventPtr> reply;
+    ShopAndAsk(owner, condition, {&owner, reply.Receiver()});
+    co_await reply;
+    answer = *reply;
   }
 
   if (GamePlayer* target = answer ? game.FindGamePlayer(answer->targetPlayerNumber) : nullptr) {

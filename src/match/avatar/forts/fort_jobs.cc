@@ -3,6 +3,7 @@
 #include "client/assets/asset_manager.h"
 #include "client/assets/client_tables.h"
 #include "core/log.h"
+#include "match/avatar/cards/card_steps.h"
 #include "match/avatar/forts/game_base_camp.h"
 #include "match/avatar/skills/presenters.h"
 #include "match/avatar/skills/show.h"
@@ -25,7 +26,7 @@ constexpr int kBeamBlocks = 3;
 Routine Strike(GamePlayer& victim, rules::BehaviourResultPtr damage, std::string effect = {}) {
   if (!damage) co_return;
   co_await show::Effect(victim, effect);
-  co_await Completion([&](Action done) { victim.HitByFromNonPlayer(damage, done, protocol::DeadType::BaseDamage); });
+  co_await Hurt(victim, damage, protocol::DeadType::BaseDamage);
 }
 
 /// Stretches the beam from the fort to the target's block.
@@ -125,11 +126,8 @@ Routine PassOnCurses(Act& act, const rules::BaseSkillJobArg_CurseTotem& job) {
 }
 
 Routine TurnCardsIntoDice(Act& act, const rules::BaseSkillJobArg_DiceFactory_PassBase& job) {
-  if (!job.removedCards.empty()) co_await show::Burn(act.target, job.removedCards);
-  if (!job.addedCards.empty()) {
-    co_await Completion(
-        [&](Action done) { act.target.AddPlayerCards(job.addedCards, CardAddStatus::NormalAddSameTime, done, true); });
-  }
+  co_await show::Burn(act.target, job.removedCards);
+  co_await GainCards(act.target, job.addedCards, CardAddStatus::NormalAddSameTime);
   if (act.target.isLocalPlayer) co_return;
   if (!job.removedCards.empty()) {
     co_await Completion([&](Action done) {

@@ -147,6 +147,4 @@ void GamePlayer::Win() {
   ShowSpeechBallonUi(Speech::WinBattle);
 }
 
-Vec3 GamePlayer::GetPlayerPopupUiPos() const { return PlayerInfo3D->node()->position(); }
-
 }  // namespace orvane::match

@@ -1,3 +1,4 @@
+#include "match/avatar/cards/card_steps.h"
 #include "match/avatar/skills/show.h"
 #include "match/avatar/skills/skill_jobs.h"
 #include "match/board/map_loader.h"
@@ -45,29 +46,25 @@ Routine BurnAndScatter(GamePlayer& target, const rules::PlayerSkillJobArg_Engine
   if (!teleports.empty()) co_await show::Warp(game, teleports);
 }
 
-/// Asks the rules to move the target, and shows their answer.
-void BlinkTo(GamePlayer& target, uint32_t blockNumber, uint32_t skillID, const MoveEffects& effects,
-             const Action& onEnd) {
-  const auto blink = [&target, effects, onEnd](const auto& answer) {
-    target.ResetCurrentBlock();
-    target.game->gameStateManager->GetQueue().Enqueue({{target.PlayerNumber(), rules::ForceMoveType::ForceMoveBySE}});
-    target.MoveToBlockForceWithBlink(answer->teleportResult, effects, onEnd);
-  };
-  target.game->gameLogic->RequestMoveBlockFromSkill(target.PlayerNumber(), blockNumber, skillID, true,
-                                                    {&target, blink});
-}
-
 Routine ChooseWhereTo(GamePlayer& hero, GamePlayer& target,
                       const rules::PlayerSkillJobArg_EngineerSuitEnhanceAttack& job) {
   co_await show::Shot(hero, CameraActionType::RevertFast);
-  co_await Completion([&](Action done) {
-    const auto onChosen = [&target, skillID = job.skillID, effects = EffectsOf(job.presetData),
-                           done](uint32_t blockNumber) {
-      if (blockNumber == 0) return done();
-      BlinkTo(target, blockNumber, skillID, effects, done);
-    };
-    hero.BehaviourSelectBlockForSkill(job.tpAvailableBlocks, {&target, onChosen});
-  });
+  OrvaneGame& game = *hero.game;
+  const Reply<uint32_t> block;
+  hero.BehaviourSelectBlockForSkill(job.tpAvailableBlocks, {&game, block.Receiver()});
+  co_await block;
+  if (*block == 0) co_return;
+
+  const Reply<std::shared_ptr<rules::MoveBlockFromSkillResponseEvent>> reply;
+  game.gameLogic->RequestMoveBlockFromSkill(target.PlayerNumber(), *block, job.skillID, true, reply.Receiver(),
+                                            reply.Refuser<rules::InvalidRuleEventPtr>());
+  co_await reply;
+  const auto& answer = *reply;
+  if (!answer) co_return;
+  target.ResetCurrentBlock();
+  game.gameStateManager->GetQueue().Enqueue({{target.PlayerNumber(), rules::ForceMoveType::ForceMoveBySE}});
+  co_await Completion(
+      [&](Action done) { target.MoveToBlockForceWithBlink(answer->teleportResult, EffectsOf(job.presetData), done); });
 }
 
 }  // namespace

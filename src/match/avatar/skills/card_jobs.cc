@@ -13,11 +13,10 @@ namespace {
 
 /// The other player's hand shows only backs, so a label over the hero says what happens in it.
 constexpr float kLabelSeconds = 1.5f;
-constexpr float kSecondsBeforeLabel = 0.4f;
 constexpr float kSecondsAfterCopy = 0.5f;
 
 Wait GainCard(GamePlayer& hero, const rules::PlayerCardDataPtr& card) {
-  return Completion([&](Action done) { hero.AddPlayerCard(card, CardAddStatus::NormalAdd, done); });
+  return GainCards(hero, {card}, CardAddStatus::NormalAdd, false);
 }
 
 bool ComesWithHit(const rules::PlayerSkillJobArg_GiveCardOne& job) {
@@ -36,19 +35,8 @@ Routine GiveCard(OrvaneGame& game, const rules::PlayerSkillJobArg_GiveCardOne& j
 Routine SpendCard(GamePlayer& hero, const rules::PlayerSkillJobArg_AddDamageByOneRightCard& job) {
   const Ref<GamePlayer> caster = hero.game->FindGamePlayer(job.casterPlayerNumber);
   if (!caster || !job.removeCardData) co_return;
-  const auto spend = [&](Action done) {
-    caster->RemovePlayerCard(job.removeCardData, done, RemoveCardReason::ByConsume);
-  };
   hero.game->gameCamera->FollowCamera(caster);
-  if (caster->isLocalPlayer) {
-    co_await Completion(spend);
-    co_return;
-  }
-  co_await Seconds(kSecondsBeforeLabel);
-  spend(nullptr);
-  caster->PlayerInfo3D->PlayerStateUi->ShowSelecting(StateType::CardConsume);
-  co_await Seconds(kLabelSeconds);
-  caster->PlayerInfo3D->PlayerStateUi->HideSelecting(StateType::CardConsume);
+  co_await ConsumeCard(*caster, job.removeCardData);
 }
 
 Routine CashInCharge(GamePlayer& hero, const rules::PlayerSkillJobArg_BreezeTrapCounter& job) {

@@ -1,3 +1,4 @@
+#include "match/avatar/cards/card_steps.h"
 #include "match/avatar/skills/show.h"
 #include "match/avatar/skills/skill_jobs.h"
 #include "match/hud/in_game_ui.h"
@@ -61,13 +62,7 @@ Routine StealCoins(GamePlayer& hero, const rules::PlayerSkillJobArg_StealCoin& j
 
 Routine ClaimReward(GamePlayer& hero, const rules::PlayerSkillJobArg_LevelUpAndAddAP& job) {
   if (job.rewardID == 0 || job.targetPlayer != hero.player) co_return;
-  co_await Completion([&](Action done) {
-    const auto present = [&hero, done](rules::PrizeRewardElementPtr prize) {
-      hero.PrizeRewardSet(std::move(prize), done);
-    };
-    hero.game->RequestPrizeReward(&hero, job.rewardID, 0, rules::RewardSituation::Skill, {&hero, present});
-  });
-  hero.PlayerInfo2D->RefreshInfo(true);
+  co_await GrantPrize(hero, job.rewardID, rules::RewardSituation::Skill);
   hero.game->gameCamera->CameraEvent(&hero, CameraActionType::RevertFast, GameType::Play, nullptr);
 }
 
