@@ -1,4 +1,5 @@
 #include "core/action_check_list.h"
+#include "engine/animation/tween.h"
 #include "engine/scene/template.h"
 #include "engine/support/scene_fixture.h"
 #include "support/logged_problems.h"
@@ -76,8 +77,9 @@ TEST_F(Routines, OneThatFailsDoesNotHoldUpThoseTogetherWithIt) {
   EXPECT_TRUE(problems.Mention("tripped"));
 }
 
-TEST_F(Routines, AwaitsCallbacksStepListsAndLoads) {
+TEST_F(Routines, AwaitsCallbacksStepListsLoadsAndTweens) {
   Action later;
+  const Tween endless = ScaleTo(Node::Create("Spinner"), 2, 1).SetLoops(kEndless);
   host->StartRoutine([&]() -> Routine {
     co_await Completion([](Action done) { done(); });
     journal.Note("at once");
@@ -88,6 +90,7 @@ TEST_F(Routines, AwaitsCallbacksStepListsAndLoads) {
     co_await steps;
     co_await TemplateLoad("Any");
     co_await std::make_shared<TemplateLoad>("Any");
+    co_await endless;
     journal.Note("all");
   });
   StepFrames(5);
@@ -96,6 +99,9 @@ TEST_F(Routines, AwaitsCallbacksStepListsAndLoads) {
   StepSeconds(0.5);
   EXPECT_EQ(journal.Take(), "later");
   StepFrames(5);
+  EXPECT_EQ(journal.Take(), "");
+  endless.Kill();
+  StepFrames();
   EXPECT_EQ(journal.Take(), "all");
 }
 
@@ -118,6 +124,25 @@ TEST_F(Routines, AreStoppedByHandleOrName) {
   host->StopRoutines("Blink");
   StepFrames();
   EXPECT_EQ(journal.Take(), "spared");
+}
+
+// However a routine is stopped from inside, it goes on to its next wait and no further, and nothing frees its frame
+// while it runs: the sanitizers watch that.
+TEST_F(Routines, OneThatStopsItselfRunsToItsNextWait) {
+  const auto stopsItself = [&](std::function<void()> stop, bool inFirstStep) -> Routine {
+    if (!inFirstStep) co_await NextFrame();
+    stop();
+    journal.Note("on");
+    co_await NextFrame();
+    journal.Note("too far");
+  };
+  const auto handle = std::make_shared<RoutineHandle>();
+  *handle = host->StartRoutine(stopsItself([handle] { handle->Stop(); }, false));
+  host->StartRoutine([&]() -> Routine { co_await stopsItself([&] { host->StopRoutines(); }, false); });
+  host->StartRoutine(stopsItself([&] { host->StopRoutines("Blink"); }, true), "Blink");
+  EXPECT_EQ(journal.Take(), "on");
+  StepFrames(3);
+  EXPECT_EQ(journal.Take(), "on, on");
 }
 
 TEST_F(Routines, OneThatDestroysItsOwnNodeRunsToItsNextWait) {
