@@ -11,15 +11,22 @@ namespace {
 TEST(Preferences, ComeBackFromAFileThatOnlyItsOwnerCanRead) {
   const test::TempFolder folder;
   const auto file = folder / "new/preferences.json";
+  const std::string before = R"({"count": 5})";
+  WriteFile(file, before);
+  // A save puts a whole new file in the place of the old one, so that a crash halfway through leaves the old one.
+  std::filesystem::create_hard_link(file, folder / "before.json");
   {
     Preferences first;
     first.Open(file);
+    EXPECT_EQ(first.GetInt("count"), 5);
     first.SetInt("count", -3);
     first.SetFloat("volume", 1);
     first.SetString("name", "Wren 🎲");
   }
   using std::filesystem::perms;
   EXPECT_EQ(std::filesystem::status(file).permissions(), perms::owner_read | perms::owner_write);
+  EXPECT_EQ(ReadFile(folder / "before.json"), before);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
 
   Preferences second;
   second.Open(file);
