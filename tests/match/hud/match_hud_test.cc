@@ -24,10 +24,12 @@ TEST_F(HudInMatchTest, TheCornerButtonsSendAnEmotionChangeTheSpeedAndSurrender) 
     world.RunUntil([] { return false; }, 0.4);
     client.hand().Tap(name);
   };
+  const auto balloonShown = [&] { return me().PlayerInfo3D->node()->FindBelow<InGameEmoticonBallonUi>() != nullptr; };
+  me().PlayerInfo3D->ShowEmoticon(404);
+  EXPECT_FALSE(balloonShown()) << "an emoticon that this client does not know shows nothing";
   tap("Emotion");
   tap("Emoticon");
-  EXPECT_TRUE(
-      world.RunUntil([&] { return me().PlayerInfo3D->node()->FindBelow<InGameEmoticonBallonUi>() != nullptr; }, 1));
+  EXPECT_TRUE(world.RunUntil(balloonShown, 1));
 
   for (const float speed : {2.0f, 4.0f, 1.0f}) {
     tap("Speed");

@@ -1,5 +1,7 @@
 #include "match/hud/head/game_player_info_3d.h"
 
+#include <utility>
+
 #include "client/account/account_sprites.h"
 #include "client/account/account_texts.h"
 #include "client/app/main_controller.h"
@@ -108,8 +110,11 @@ void GamePlayerInfo3D::ShowSpeechBallonUi(tables::CharacterMessageTable::Message
 }
 
 void GamePlayerInfo3D::ShowEmoticon(uint32_t emotionID) {
+  // The id comes from another player's client, which may know emoticons that this one does not.
+  Sprite emoticon = GetEmoticonSprite(emotionID);
+  if (!emoticon) return;
   HideSpeechBallonUi();
-  emoticonBallonUi->Show(GetEmoticonSprite(emotionID));
+  emoticonBallonUi->Show(std::move(emoticon));
 }
 
 void GamePlayerInfo3D::HideEmotionForce() {
