@@ -75,6 +75,21 @@ TEST_F(Blocks, RefillingTheHandKeepsTheMonsterForARematch) {
   EXPECT_EQ(p1.HP.Value(), 50);
 }
 
+TEST(ItemBoxes, ACardItemDrawsFromThePileThatItsValueNames) {
+  TestMatch match(EngineSetup(
+      {{"ItemData", "id,blockLevel,itemType,itemValue\n1,1,Card,6", true},
+       {"UsageTypeInfo", "id,usageType\n6,ItemBoxLv3", true},
+       {"MapDeckSetInfo", "id,cardId,usageType\n10700001,19100001,ShopSlot1\n10700001,19100005,ItemBoxLv3", true}}));
+  match.SetBlock(3, BlockType::ItemBox);
+  match.p1().BlockNumber = 3;
+  BlockEffectRequestEvent request;
+  request.playerNumber = 1;
+  const auto found = match.Ask(request);
+  EXPECT_EQ(found->itemID, 1u);
+  ASSERT_NE(found->playerCardData, nullptr);
+  EXPECT_EQ(found->playerCardData->id(), kTriple);
+}
+
 TEST_F(Capture, WhoWalksInCatches) {
   p2.BlockNumber = 5;
   EXPECT_TRUE(UseBlock(p1, 5)->didProcessedBlockEffect);
