@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "authoring/support/edited_tables.h"
+#include "core/lists.h"
+#include "core/time.h"
 #include "tables/events/event_mode_table.h"
 #include "tables/guild/guild_boss_raid_table.h"
 #include "tables/guild/guild_info_table.h"
+#include "tables/guild/guild_mission_table.h"
+#include "tables/lobby/card_random_craft_table.h"
 #include "tables/lobby/dungeon_pass_table.h"
 #include "tables/lobby/emoticon_table.h"
 #include "tables/lobby/gacha_box_table.h"
@@ -73,7 +77,9 @@ TEST(LobbyTables, ValuesBeyondTheRowsTakeTheirFallback) {
                           {"GuildBuffInfo", "guildRank,infoOrder\n0,3\n3,2\n5,1", true},
                           {"DungeonReward", "tableId,level,point\n1,1,10\n1,2,20", true},
                           {"BossRaidConfig", "heroResItemValue\n3", true},
-                          {"RulebookFlow", "order,rewardBit\n1,0\n2,33", true}});
+                          {"RulebookFlow", "order,rewardBit\n1,0\n2,33", true},
+                          {"PaidItemInfo", "id,craftCnt,value1\n1,0,10\n1,1,20\n1,2,40\n2,0,5", true},
+                          {"GuildMissionRenewal", "missionLv,renewalCount1\n2,7\n1,9", true}});
   EXPECT_EQ(tables->shopItemTable().GetShopGachaRenew(1, 9)->costValue, 20);
   EXPECT_EQ(tables->gachaBoxTable().FindGachaEffect(GachaBoxTable::gachaEffectType::Gold, 11), nullptr);
   EXPECT_EQ(tables->gachaBoxTable().FindGachaEffect(GachaBoxTable::gachaEffectType::Gold, 51)->effectGrade, 4);
@@ -81,8 +87,12 @@ TEST(LobbyTables, ValuesBeyondTheRowsTakeTheirFallback) {
     EXPECT_EQ(tables->guildInfoTable().FindGuildBuffItem(rank)->guildRank, row);
   for (const auto& [points, level] : {std::pair{10, 1}, {11, 2}, {99, 2}})
     EXPECT_EQ(tables->dungeonPassTable().FindDungeonPassRewardPoint(1, points)->level, level);
-  for (const auto& [seconds, gems] : {std::pair{-5, 0}, {60, 3}, {61, 6}})
-    EXPECT_EQ(tables->guildBossRaidTable().GetHeroReviveGem(seconds), gems);
+  for (const auto& [seconds, gems] : {std::pair{-5.0, 0}, {60.9, 3}, {61.0, 6}})
+    EXPECT_EQ(tables->guildBossRaidTable().GetHeroReviveGem(TimeSpan::FromSeconds(seconds).ticks), gems);
+  for (const auto& [crafts, price] : {std::pair{1, 20}, {5, 40}})
+    EXPECT_EQ(tables->cardRandomCraftTable().GetPaidItemInfo(1, crafts)->value1, price);
+  EXPECT_EQ(tables->cardRandomCraftTable().GetPaidItemInfo(3, 0), nullptr);
+  EXPECT_EQ(ValueAt(tables->guildMissionTable().FindGuildMissionRenewal(1), 0), 7) << "rows count the levels";
   EXPECT_TRUE(tables->ruleBookTable()->IsRemainReward(0b101));
   EXPECT_FALSE(tables->ruleBookTable()->IsRemainReward(0b011));
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/time.h"
 #include "tables/format/row_search.h"
 #include "tables/format/sheet_list.h"
 
@@ -18,8 +19,10 @@ const BossInfo* GuildBossRaidTable::GetBossInfo(uint32_t bossId) const {
   return FindRow(records_BossInfo, &BossInfo::bossId, bossId);
 }
 
-int32_t GuildBossRaidTable::GetHeroReviveGem(int64_t remainingSeconds) const {
-  const auto startedMinutes = static_cast<int32_t>((std::max<int64_t>(remainingSeconds, 0) + 59) / 60);
+int32_t GuildBossRaidTable::GetHeroReviveGem(int64_t remainingTicks) const {
+  constexpr int64_t kSecondsPerMinute = 60;
+  const int64_t seconds = std::max<int64_t>(remainingTicks, 0) / kTicksPerSecond;
+  const auto startedMinutes = static_cast<int32_t>((seconds + kSecondsPerMinute - 1) / kSecondsPerMinute);
   return records_BossRaidConfig.at(0).heroResItemValue * startedMinutes;
 }
 

@@ -20,8 +20,9 @@ class GuildBossRaidTable final : public LoadableTable {
   ORVANE_NESTED_ENUM(RankType, int32_t, Absolute, Relative);
 
   const BossInfo* GetBossInfo(uint32_t bossId) const;
-  /// The price of reviving a hero now; every started minute of the wait counts.
-  int32_t GetHeroReviveGem(int64_t remainingSeconds) const;
+  /// The price of reviving a hero now, from the ticks of the wait that are left. Every started minute counts, but
+  /// not a fraction of a second.
+  int32_t GetHeroReviveGem(int64_t remainingTicks) const;
 
   std::vector<BossRaidConfig> records_BossRaidConfig;
   std::vector<BossInfo> records_BossInfo;
