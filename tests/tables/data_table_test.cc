@@ -54,6 +54,15 @@ TEST(DataTable, OnDemandTablesComeAndGo) {
   EXPECT_EQ(tables.eventModeTable(), nullptr);
 }
 
+TEST(DataTable, AnOnDemandTableThatFailsToInitialiseIsNotKept) {
+  DataTable tables(test::EditedTableFiles({{"GameConfig", "drawDamage", true}}));
+  tables.LoadTables();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_THROW(tables.LoadEventModeTable(), TableError);
+    EXPECT_EQ(tables.eventModeTable(), nullptr);
+  }
+}
+
 TEST(DataTable, TextsFollowTheLanguageAndOnlyOneIsHeld) {
   const auto tables = test::EditedTables({{"HeroText", "keyString,textEN,textDE\nHi,Hello {0},Hallo {0}"}});
   EXPECT_EQ(tables->GetFormatText(TextDataType::Hero, "Hi", 7), "Hello 7");

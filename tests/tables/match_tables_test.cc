@@ -9,6 +9,7 @@
 #include "tables/match/block_property_table.h"
 #include "tables/match/block_set_table.h"
 #include "tables/match/character_info_table.h"
+#include "tables/match/character_message_table.h"
 #include "tables/match/equipment_table.h"
 #include "tables/match/item_data_table.h"
 #include "tables/match/magic_data_table.h"
@@ -92,6 +93,26 @@ TEST(Skills, ARefIsABalanceRowOrTheValueItself) {
   EXPECT_EQ(skills.FindSkillProp(2, SkillTiming::OnHeal), nullptr) << "It has no condition.";
   EXPECT_THAT(tables->characterInfoTable().FindPlayerCharacterInfo(9u)->reorderedSkillData,
               ElementsAre(skills.FindSkill(2), skills.FindSkill(1), nullptr));
+}
+
+TEST(Heroes, WhatIsNotThereAnswersNothingAndDrawsNothing) {
+  using Message = CharacterMessageTable::MessageType;
+  const auto tables =
+      EditedTables({{"CharacterInfo", "id,charData,level,hp,winDiceCount\n1,Player,2,40,3;4\n2,Monster,2,4,", true},
+                    {"CharacterMessage", "id,message,textKey,textViewTime\n1,StartBattle,Hello,3", true}});
+  const CharacterInfoTable& characters = tables->characterInfoTable();
+  LoadedDie die(0);
+  EXPECT_EQ(characters.GetRandomMonster(die, 3), nullptr);
+  EXPECT_EQ(characters.GetRandomMonster(die, 0), nullptr);
+  EXPECT_EQ(characters.FindMonsterInfo(2)->GetMonsterWinDiceCount(die), 0u);
+  EXPECT_THAT(die.ranges, IsEmpty());
+  EXPECT_EQ(characters.FindMonsterInfo(2)->MonsterDiceNumber(), 4u);
+  EXPECT_EQ(characters.FindPlayerCharacterInfo(1u)->MonsterDiceNumber(), 0u);
+
+  const CharacterMessageTable::Line missing = tables->characterMessageTable().GetTextKey(1, Message::LevelUp, die);
+  EXPECT_EQ(missing.textKey, "> No Message: LevelUp");
+  EXPECT_EQ(missing.textTime, 0u);
+  EXPECT_EQ(tables->characterMessageTable().GetTextKey(1, Message::StartBattle, die).textTime, 3u);
 }
 
 TEST(MatchTables, ABadListOrAnAbsurdCountFailsTheLoad) {
