@@ -237,6 +237,126 @@ TEST(Layout, EventAndGuildOddities) {
   EXPECT_EQ(chat.timeLine.at(0).paramList, std::vector<Value>{"nick"});
 }
 
+TEST(Layout, BytesThatStandForFlags) {
+  const Table video{{1, 0_b}, {3, 5}, {4, 6_l}, {5, 7_l}};
+  EXPECT_TRUE(ReadExactly(op::WatchVideo.reply, video).videoRewardExist);
+  EXPECT_FALSE(Read(op::WatchVideo.reply, With(video, {{1, 2_b}})).value().videoRewardExist);
+  EXPECT_FALSE(Read(op::WatchVideo.reply, With(video, {{1, true}})));
+
+  const Table cleared{{1, -1}, {2, Item(7)}, {3, 9}, {4, 3}};
+  const std::vector<std::tuple<Table, bool, bool, size_t>> quests{
+      {cleared, false, false, 0},
+      {With(cleared, {{5, 3_b}}), true, true, 0},
+      {With(cleared, {{5, 2_b}}), false, true, 0},
+      {With(cleared, {{5, 1_b}, {10, 2_b}, {11, Tables{Item(1), Item(2), Item(3)}}}), true, false, 2},
+      {With(cleared, {{10, 0_b}, {11, Value()}}), false, false, 0},
+  };
+  for (const auto& [table, rewarded, bonus, packs] : quests) {
+    const auto quest = Read(op::QuestClear.reply, table).value();
+    EXPECT_EQ(quest.questId, 0xFFFFFFFFu);
+    EXPECT_EQ(quest.isRewarded, rewarded);
+    EXPECT_EQ(quest.isBonusRewared, bonus);
+    EXPECT_EQ(quest.rewardPack.size(), packs);
+  }
+  EXPECT_FALSE(Read(op::QuestClear.reply, With(cleared, {{10, 2_b}})));
+}
+
+TEST(Layout, GuildScoresWidenAndItsBuffListsComeInPairs) {
+  const Table member{{1, "m"}, {2, 1_l}, {3, 82},   {4, 4},     {5, 50}, {6, 1_b},
+                     {7, 3_b}, {8, 2},   {9, 60_l}, {10, true}, {11, 9}};
+  const Table guild{{1, 3},
+                    {2, 9_l},
+                    {3, "Owls"},
+                    {4, 5},
+                    {5, 8_l},
+                    {6, false},
+                    {7, true},
+                    {9, 2_b},
+                    {10, 1_b},
+                    {11, 2_b},
+                    {12, -1},
+                    {13, "hi"},
+                    {14, 100_l},
+                    {15, -5},
+                    {16, 4},
+                    {17, "url"},
+                    {19, 7},
+                    {21, 30_b},
+                    {22, 1_b},
+                    {23, 2_b},
+                    {30, 50_l},
+                    {31, 1_b},
+                    {32, Tables{member}},
+                    {40, 1_b},
+                    {41, std::vector<int32_t>{6}},
+                    {42, 0_b},
+                    {43, Tables{}},
+                    {50, 0_b},
+                    {52, 0_b}};
+  const auto full = ReadExactly(op::GetGuildInfoAll.reply, guild);
+  EXPECT_EQ(full.missionScore, -5);
+  EXPECT_EQ(full.condLeague, 0xFFFFFFFFu);
+  EXPECT_EQ(full.guildmember.at(0).grade, GuildGrade::SUBMASTER);
+
+  const auto bare = Read(op::GetGuildInfoAll.reply, Without(guild, {7, 17, 50, 52})).value();
+  EXPECT_FALSE(bare.canDonate);
+  EXPECT_EQ(bare.url, "");
+  EXPECT_FALSE(Read(op::GetGuildInfoAll.reply, With(guild, {{15, -5_l}})));
+
+  const Table buff{{1, 11}, {2, 1_l}, {3, 2_l}};
+  const std::vector<std::tuple<Table, size_t, size_t>> buffs{
+      {With(guild, {{50, 1_b}, {51, Tables{buff, buff}}}), 1, 0},
+      {With(guild, {{50, 1_b}}), 0, 0},
+      {Without(With(guild, {{51, Tables{buff}}}), {50}), 0, 0},
+      {With(guild, {{52, 2_b}, {53, std::vector<uint32_t>{1, 2}}}), 0, 2},
+      {With(guild, {{52, 0_b}, {53, std::vector<uint32_t>{1}}}), 0, 0},
+  };
+  for (const auto& [table, buffCount, shopCount] : buffs) {
+    const auto read = Read(op::GetGuildInfoAll.reply, table).value();
+    EXPECT_EQ(read.buffList.size(), buffCount);
+    EXPECT_EQ(read.buffCount, buffCount);
+    EXPECT_EQ(read.buffShopList.size(), shopCount);
+  }
+  EXPECT_FALSE(Read(op::GetGuildInfoAll.reply, With(guild, {{50, 2_b}, {51, Tables{buff}}})));
+}
+
+TEST(Layout, PairsAndTriplesOfKeysInEventRooms) {
+  const Table player{{1, 0_b}, {2, false}, {3, "g"}, {4, "n"},  {5, "guild"}, {6, 10},   {7, 82},   {8, 3},   {9, 4},
+                     {10, 5},  {11, 2_b},  {19, 6},  {20, 2_b}, {21, 100},    {22, 1_b}, {23, 200}, {24, 2_b}};
+  const Table room{{0, 6_b}, {1, 1_b}, {2, "addr"}, {3, "name"}, {4, 77_l}, {5, 1_b}, {6, player}};
+  const auto entered = ReadExactly(op::RequestEnterRoom.reply, room);
+  EXPECT_EQ(entered.memberGameData.at(0).guildName, "guild");
+  EXPECT_EQ(entered.memberGameData.at(0).equipInfos.at(1).itemId, 200u);
+  EXPECT_EQ(ReadExactly(op::RequestEnterRoom.reply, {{0, 6_b}, {1, 9_b}}).memberGameData.size(), 0u);
+
+  // A byte of keys holds 117 pairs after key 20, and 81 triples after key 10.
+  Table fullPlayer = With(player, {{20, 117_b}});
+  for (int pair = 0; pair < 117; ++pair) {
+    fullPlayer[static_cast<uint8_t>(21 + 2 * pair)] = pair;
+    fullPlayer[static_cast<uint8_t>(22 + 2 * pair)] = 1_b;
+  }
+  EXPECT_EQ(Read(op::RequestEnterRoom.reply, With(room, {{6, fullPlayer}})).value().memberGameData[0].equipInfos.size(),
+            117u);
+  EXPECT_FALSE(Read(op::RequestEnterRoom.reply, With(room, {{6, With(fullPlayer, {{20, 118_b}})}})));
+  EXPECT_FALSE(Read(op::RequestEnterRoom.reply, With(room, {{6, With(player, {{20, 3_b}})}})));
+
+  const Table party{{1, true}, {2, false}, {3, 9_l}, {4, 10_l}, {10, 1_b}, {11, 9_l}, {12, 4}, {13, "a"}};
+  const auto notice = ReadExactly(op::LeaveGuildPartyInPVEMode.reply, {{0, 22_b}, {1, 1_b}, {2, party}});
+  EXPECT_EQ(notice.partyInfo.members.at(0).nickname, "a");
+  EXPECT_TRUE(Read(op::LeaveGuildPartyInPVEMode.reply, {{0, 22_b}, {1, 1_b}, {2, With(party, {{10, 0_b}})}})
+                  .value()
+                  .partyInfo.members.empty());
+  EXPECT_FALSE(Read(op::LeaveGuildPartyInPVEMode.reply, {{0, 22_b}, {1, 1_b}, {2, With(party, {{10, 82_b}})}}));
+}
+
+TEST(Layout, OnlyTheLastExtraRewardCounts) {
+  const auto reward = [](const Table& table) { return Read(op::RequestWantedExtraReward.reply, table).value(); };
+  EXPECT_EQ(reward({{0, 35_b}, {1, 1_b}, {2, 2_b}, {3, Item(3)}, {4, Item(4)}}).rewardItem.itemId, 4u);
+  EXPECT_EQ(reward({{0, 35_b}, {1, 1_b}, {2, 0_b}, {3, Item(3)}}).rewardItem.itemId, 0u);
+  EXPECT_EQ(reward({{0, 35_b}, {1, 3_b}, {2, "not read"}}).modeErrorCode, ModeErrorCode::NoTicket);
+  EXPECT_FALSE(Read(op::RequestWantedExtraReward.reply, {{0, 35_b}, {1, 1_b}, {2, 2_b}, {3, Item(3)}}));
+}
+
 TEST(Layout, HistoryAndRankings) {
   const auto season = [](int32_t number, int32_t league) {
     return Table{{1, 0_b}, {2, number}, {3, 0.f}, {4, 0}, {5, 0}, {6, league}, {7, false}};
@@ -254,6 +374,8 @@ TEST(Layout, HistoryAndRankings) {
   EXPECT_FALSE(Read(op::GetPlayerRecord.reply, records));
 
   EXPECT_EQ(Read(op::GetGuildRankingList.reply, {{1, 1}, {2, -3.7f}, {3, Tables{}}}).value().score, -3);
+  EXPECT_EQ(Read(op::GetPlayerRankingList.reply, {{0, 1_b}, {1, 4}, {2, 2.9f}, {3, Tables{}}}).value().score, 2);
+  EXPECT_FALSE(Read(op::GetPlayerRankingList.reply, {{0, 1_b}, {1, 4}, {2, 2}, {3, Tables{}}}));
   EXPECT_FALSE(Read(op::GetGuildRankingList.reply, {{1, 1}, {2, 0.f}, {3, Value()}}));
 }
 

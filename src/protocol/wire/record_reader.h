@@ -60,15 +60,16 @@ class RecordReader : public RecordVisitor<RecordReader> {
 
  private:
   const Value& At(int key) const {
-    const auto entry = m_table.find(TableKey(key));
-    Require(entry != m_table.end(), key);
+    const uint8_t tableKey = TableKey(key);
+    const auto entry = m_table.find(tableKey);
+    Require(entry != m_table.end(), tableKey);
     return entry->second;
   }
 
   template <class T>
   const T& Get(int key) const {
     const T* value = std::get_if<T>(&At(key));
-    Require(value != nullptr, key);
+    Require(value != nullptr, TableKey(key));
     return *value;
   }
 
