@@ -1,9 +1,11 @@
 #include <arpa/inet.h>
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 
 #include <fstream>
 
+#include "protocol/support/recording_listeners.h"
 #include "protocol/support/recording_server.h"
 #include "protocol/support/sample_packets.h"
 #include "protocol/transport/address.h"
@@ -151,6 +153,41 @@ TEST_F(Loopback, AnImpostorGainsNothingBySendingTheRealCertificateAlong) {
     return report.has_value();
   }));
   EXPECT_EQ(std::get<StatusCode>(*report), StatusCode::CertificateRejected);
+}
+
+TEST_F(Loopback, AMatchServerThatIsNeverReachedEndsInADisconnect) {
+  RecordingMatchListener listener;
+  MatchInterface match(network, clock, listener);
+  const auto callsOnceItEnds = [&] {
+    EXPECT_TRUE(WaitUntil([&] {
+      if (!far) far = acceptor->Accept();
+      match.Tick();
+      return !listener.calls.empty();
+    }));
+    EXPECT_FALSE(match.IsConnected());
+    return listener.TakeCalls();
+  };
+
+  // A server that takes the connection and never shakes hands is given up after the connect time-out.
+  const auto silent = network.Listen("127.0.0.1", 0);
+  match.Connect(silent->address(), "name");
+  now += kConnectTimeout - 1ms;
+  for (int i = 0; i < 20; ++i) {
+    network.Wait(1ms);
+    match.Tick();
+  }
+  EXPECT_TRUE(listener.calls.empty());
+  EXPECT_TRUE(match.IsConnected());
+  now += 1ms;
+  EXPECT_THAT(callsOnceItEnds(), testing::ElementsAre("OnDisconnect"));
+
+  const std::string refused = network.Listen("127.0.0.1", 0)->address();
+  Address impostor = Address::Parse(acceptor->address()).value();
+  impostor.fingerprint = Certificate::Create().fingerprint();
+  for (const std::string& address : {refused, std::string("no-such-host.invalid:1"), impostor.ToString()}) {
+    match.Connect(address, "name");
+    EXPECT_THAT(callsOnceItEnds(), testing::ElementsAre("OnDisconnect")) << address;
+  }
 }
 
 TEST_F(Loopback, APortInUseIsAnError) {
