@@ -57,6 +57,7 @@ struct PlayerTest : testing::Test {
                               "characterID,rewardID,reward,rewardValue\n19000001,90,AddCoin,3\n19000001,90,AddCoin,"
                               "4\n19000001,90,AddHp,5\n19000001,90,Levelup,2"},
                              {"EquipmentInfo", "id,equipId,slotNum\n19000009,19000001,1"},
+                             {"BaseSkillData", "id,job\n19000005,None"},
                              {"EquipmentUpgrade", "id,grade,equipType1,typeValue1,baseStatusAdd\n19000009,1,ATK,25,2"}},
                    .options = {.wantedAIInfo = &opponent, .wantedEventInfo = &event}}};
   Player& me = match.p1();
@@ -72,6 +73,7 @@ TEST_F(PlayerTest, ASeatWithAMissingRowIsRefusedWithoutADraw) {
   EXPECT_FALSE(Seat(ungraded, fortSkill));
   EXPECT_FALSE(Seat(boss, fortSkill));
   EXPECT_FALSE(Seat(me.accountOwnData, 12345));
+  EXPECT_FALSE(Seat(me.accountOwnData, 19000005)) << "a fort skill without a job";
   EXPECT_EQ(match.TakeDraws(), 0u);
 }
 
@@ -112,6 +114,24 @@ TEST_F(PlayerTest, AnEarlierResultOutlivesLaterBehaviours) {
   for (int i = 0; i < 8; ++i) me.BehaviourTakeBlockDamage(1);
   EXPECT_EQ(first->skillResult->totalCalcData.damage.trapDamage, 3);
   EXPECT_EQ(me.inBehaviourStatus.damageValue, 11);
+
+  const BehaviourResultPtr firstAttack = Attack();
+  for (int i = 0; i < 4; ++i) {
+    me.AP.SetBase(2 + i);
+    Attack();
+  }
+  EXPECT_EQ(firstAttack->attackData->attackPoint, 10);
+  EXPECT_EQ(firstAttack->skillResult->totalCalcData.damage.totalDamage(), 10);
+}
+
+TEST_F(PlayerTest, TheStatsOfTheTurnStartAgainAtEveryTurn) {
+  me.BehaviourHeal(5);
+  Attack();
+  EXPECT_EQ(me.deltaStatThisSession.playerHealValue, 5);
+  EXPECT_EQ(enemy.deltaStatThisSession.totalDamage(), 10);
+  match.NextTurn();
+  EXPECT_EQ(me.deltaStatThisSession.playerHealValue, 0);
+  EXPECT_EQ(enemy.deltaStatThisSession.totalDamage(), 0);
 }
 
 TEST_F(PlayerTest, WhenAllFallTheLastOneSurvives) {
@@ -181,6 +201,23 @@ TEST_F(PlayerTest, APrisonerUsesNoCardToStayAlive) {
   Attack();
   EXPECT_FALSE(enemy.IsAlive());
   EXPECT_EQ(enemy.cardHand.totalOwnCardCount(), 2);
+}
+
+// Only a jail in an enemy fort takes away a revival card that works in prison; a hero jailed by a skill may use it.
+TEST_F(PlayerTest, ARevivalCardWorksInASkillsJailOnly) {
+  for (const bool bySkill : {false, true}) {
+    SCOPED_TRACE(bySkill ? "jailed by a skill" : "jailed in the enemy fort");
+    TestMatch jail;
+    Player& prisoner = jail.p2();
+    prisoner.HP.SetBase(5);
+    ASSERT_TRUE(jail.Give(prisoner, tables::CardAction::Revival)->tableData->canUseInPrison);
+    if (bySkill) jail.Afflict(prisoner, StatusJob::TurnStartInJail, 1, 1);
+    prisoner.SetToPrison(true);
+    const BehaviourResultPtr hit = jail.p1().BehaviourAttackToPlayer(prisoner, nullptr, 1, 0);
+    EXPECT_EQ(prisoner.IsAlive(), bySkill);
+    EXPECT_EQ(hit->revivalData && hit->revivalData->revivalType == RevivalData::RevivalType::Revivaled, bySkill);
+    EXPECT_EQ(prisoner.cardHand.totalOwnCardCount(), bySkill ? 0 : 1);
+  }
 }
 
 TEST_F(PlayerTest, APrisonerLeavesByAnExitNumberOrAKey) {

@@ -87,6 +87,28 @@ TEST(SkillTest, AChainedSkillActsOnceAndStartsNoChainOfItsOwn) {
   EXPECT_EQ(s.enemy.HP.Value(), 47) << "after the start of the first turn";
 }
 
+// A skill that wakes at a moment for which it has no property still counts as the last to act there, and so undoes
+// the moment's outcome; one that wakes and then fails a later test does not.
+TEST(SkillTest, OnlyAWakingSkillWithoutAPropertyForTheMomentSpoilsIt) {
+  const struct {
+    const char* prop;
+    bool spoils;
+  } kCases[] = {
+      {"applyTimingType=OnTurnEnd", true},
+      {"applyTimingType=OnActionDone applyPlayersType=None", false},
+      {"applyTimingType=OnActionDone refProbability=0", false},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.prop);
+    SkillMatch s({{"applyTimingType=OnActionDone job=AddDamage refSkillValue=1"},
+                  {std::string(c.prop) + " job=AddDamage refSkillValue=5", "", 2, "enableType=OnActionDone"}});
+    const BehaviourResultPtr done = s.me.BehaviourActionDone();
+    EXPECT_EQ(done->skillResult == nullptr, c.spoils);
+    EXPECT_EQ(s.enemy.HP.Value(), c.spoils ? 50 : 49);
+    EXPECT_TRUE(s.me.playerSkill.FindSkill(2)->IsActive());
+  }
+}
+
 TEST(SkillTest, BothTurnStartTimingsRun) {
   SkillMatch s({{"applyTimingType=OnTurnStart job=AddDamage refSkillValue=1"},
                 {"applyTimingType=OnTurnStart2 job=AddDamage refSkillValue=2"}});

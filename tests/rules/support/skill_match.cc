@@ -40,7 +40,8 @@ MatchSetup SetupWith(const std::vector<TestProp>& props) {
     const std::string id = std::to_string(entry.slot);
     const std::string key = "id=" + id + " applyTimingType=" + ReadCells(entry.prop).at("applyTimingType") + " ";
     if (slots.insert(entry.slot).second) {
-      setup.edits.push_back(RowEdit("SkillData", "id=" + id + " enableType=OnSkillLevelUp applyTiming=OnSkillLevelUp"));
+      setup.edits.push_back(
+          RowEdit("SkillData", "id=" + id + " enableType=OnSkillLevelUp applyTiming=OnSkillLevelUp " + entry.skill));
       hero += " skill" + id + "=" + id;
     }
     setup.edits.push_back(RowEdit(
