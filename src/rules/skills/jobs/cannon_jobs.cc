@@ -30,10 +30,10 @@ std::shared_ptr<Salvo> LoadSalvo(const SkillJobCall& call, const tables::SkillCh
 }
 
 // Answers the damage to the enemy, or nothing when every ball misses.
-std::optional<SkillCalcData> FireSalvo(const SkillJobCall& call, Salvo& salvo, const SkillInfo& cannon,
-                                       const tables::SkillPropTuple& tuple) {
+std::optional<SkillCalcData> FireSalvo(const SkillJobCall& call, Salvo& salvo, BlockNumbers inRange,
+                                       const SkillInfo& cannon, const tables::SkillPropTuple& tuple) {
   const Player& enemy = *call.assigned;
-  salvo.blockNumsToAttack = DrawAtMost(BlocksInCannonRange(cannon), salvo.numAttackBlocks, call.run.game);
+  salvo.blockNumsToAttack = DrawAtMost(std::move(inRange), salvo.numAttackBlocks, call.run.game);
   std::optional<SkillCalcData> damage;
   if (Contains(salvo.blockNumsToAttack, enemy.BlockNumber)) {
     salvo.enemyHitBlockNum = enemy.BlockNumber;
@@ -61,10 +61,11 @@ bool jobs::CannonAttack(const SkillJobCall& call) {
   const SkillInfo* chained = call.owner.playerSkill.FindSkill(call.prop().chainSkillIDToApply);
   const tables::SkillPropTuple* moreSalvoes = chained ? chained->FindPropTupleByJobType(SkillJob::AddCannon) : nullptr;
   if (moreSalvoes) call.record->skillID = chained->id();
-  if (BlocksInCannonRange(call.skill).empty()) return true;
+  BlockNumbers inRange = BlocksInCannonRange(call.skill);
+  if (inRange.empty()) return true;
 
   const std::shared_ptr<Salvo> salvo = LoadSalvo(call, call.values());
-  if (const auto damage = FireSalvo(call, *salvo, call.skill, call.tuple)) {
+  if (const auto damage = FireSalvo(call, *salvo, std::move(inRange), call.skill, call.tuple)) {
     call.record->skillCalc = *damage;
   } else {
     call.record->appliedState = AppliedStateType::AttackNoHit;
@@ -91,7 +92,10 @@ bool jobs::AddCannon(const SkillJobCall& call) {
   for (int fired = 0; fired < salvoes && call.run.BothLive(call.owner, enemy); ++fired) {
     const int benchmark = call.run.DeltaHP(enemy);
     const std::shared_ptr<Salvo> salvo = LoadSalvo(call, first->skillPropTuple->skillChangableData);
-    const auto damage = FireSalvo(call, *salvo, *first->skillInfo, *first->skillPropTuple);
+    // The balls are bought before the gunner looks for a target, so a salvo without one ends the series paid for.
+    BlockNumbers inRange = BlocksInCannonRange(*first->skillInfo);
+    if (inRange.empty()) break;
+    const auto damage = FireSalvo(call, *salvo, std::move(inRange), *first->skillInfo, *first->skillPropTuple);
     salvo->remainCannonCount = salvoes - fired;
     salvo->currentCannonCount = fired + 1;
     salvo->chainSkillPropTuple = call.tuple;

@@ -13,7 +13,8 @@ const tables::BlockStuffData* ObjectOf(const tables::SkillProp& prop, const IGam
 
 BlockStuffInstallResultList InstallFromSkill(Player& caster, const tables::SkillPropTuple& tuple,
                                              const tables::BlockStuffData& object, const BlockList& blocks) {
-  const RefValueSourceFromSkill source{tuple, caster.playerSkill.FindSkill(tuple.skillProp->id)->currentLevel};
+  const SkillInfo* skill = caster.playerSkill.FindSkill(tuple.skillProp->id);
+  const RefValueSourceFromSkill source{tuple, skill ? skill->currentLevel : 0};
   return caster.playerBlockStuffController.InstallBlockStuffElementWithPresetID(
       object, blocks, source, RefPresetIDOf(*tuple.skillProp, caster));
 }
