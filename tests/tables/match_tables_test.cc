@@ -135,6 +135,8 @@ TEST(StatusEffects, EndByTheirConditionRow) {
   EXPECT_TRUE(effects.FindEffectDataWithID(1)->CheckDestroyCondition({.stackValue = 0}));
   EXPECT_FALSE(effects.FindEffectDataWithID(1)->CheckDestroyCondition({.stackValue = 1}));
   EXPECT_FALSE(effects.FindEffectDataWithID(2)->CheckDestroyCondition({.enemyDistance = 12}));
+  EXPECT_EQ(effects.FindEffectDataWithPredicate({}), nullptr);
+  EXPECT_THAT(effects.FindEffectDatasWithPredicate({}), IsEmpty());
 }
 
 TEST(Forts, BoostWantedValuesAndPrisonDice) {
@@ -145,6 +147,7 @@ TEST(Forts, BoostWantedValuesAndPrisonDice) {
   EXPECT_THAT(prop.GenerateTuple(2, false, false)->changableData->skillValues, ElementsAre(20, 40));
   EXPECT_THAT(prop.GenerateTuple(2, true, false)->changableData->skillValues, ElementsAre(50, 0));
   EXPECT_THAT(prop.GenerateTuple(2, true, true)->changableData->skillValues, ElementsAre(22, 40));
+  EXPECT_THAT(tables->baseSkillTable().FindSkillAll({}), IsEmpty());
 
   for (const auto& [fort, attempt, faces] : {std::tuple{1, 0, 2}, {1, 5, 4}, {1, -1, 5}, {2, 0, 5}, {3, 0, 5}}) {
     EXPECT_EQ(tables->baseInfoTable().FindUpgradeCost(fort, 0)->GetPrisonDiceWithTryCount(attempt), faces);

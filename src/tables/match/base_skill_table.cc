@@ -22,11 +22,11 @@ void ResolveFortValues(BaseSkillProp& prop, const GameBalanceTable& balance) {
 }  // namespace
 
 const BaseSkillProp* BaseSkillData::FindSkillProperty(const RowTest<BaseSkillProp>& accepts) const {
-  return FindRowIf(skillProperties, accepts);
+  return accepts ? FindRowIf(skillProperties, accepts) : nullptr;
 }
 
 Rows<BaseSkillProp> BaseSkillData::FindSkillPropertiesAll(const RowTest<BaseSkillProp>& accepts) const {
-  return RowsIf(skillProperties, accepts);
+  return accepts ? RowsIf(skillProperties, accepts) : Rows<BaseSkillProp>();
 }
 
 std::optional<BaseSkillPropTuple> BaseSkillProp::GenerateTuple(int64_t level, bool isBoosted, bool isWanted) const {
@@ -63,7 +63,7 @@ const BaseSkillData* BaseSkillTable::FindSkillWithJob(JobType job) const {
 }
 
 Rows<BaseSkillData> BaseSkillTable::FindSkillAll(const RowTest<BaseSkillData>& accepts) const {
-  return RowsIf(records_BaseSkillData, accepts);
+  return accepts ? RowsIf(records_BaseSkillData, accepts) : Rows<BaseSkillData>();
 }
 
 }  // namespace orvane::tables

@@ -82,7 +82,7 @@ const StatusEffectData* StatusEffectTable::FindEffectDataWithJob(JobType job) co
 }
 
 const StatusEffectData* StatusEffectTable::FindEffectDataWithPredicate(const RowTest<StatusEffectData>& accepts) const {
-  return FindRowIf(records_StatusEffectData, accepts);
+  return accepts ? FindRowIf(records_StatusEffectData, accepts) : nullptr;
 }
 
 Rows<StatusEffectData> StatusEffectTable::FindEffectDatasWithTypes(BuffType buffType, GradeType gradeType) const {
@@ -91,7 +91,7 @@ Rows<StatusEffectData> StatusEffectTable::FindEffectDatasWithTypes(BuffType buff
 }
 
 Rows<StatusEffectData> StatusEffectTable::FindEffectDatasWithPredicate(const RowTest<StatusEffectData>& accepts) const {
-  return RowsIf(records_StatusEffectData, accepts);
+  return accepts ? RowsIf(records_StatusEffectData, accepts) : Rows<StatusEffectData>();
 }
 
 const BuffIconData* StatusEffectTable::FindBuffIconDataWithID(uint32_t id) const {
