@@ -128,7 +128,8 @@ class MapDataFile {
   bool ChangeBlockTo(uint32_t blockNumber, tables::BlockType type, uint32_t level);
   /// The id of the block's new property, or 0.
   uint32_t ChangeBlockToRandom(uint32_t blockNumber);
-  void ChangeBlocksToRandom(const BlockNumbers& numbers);
+  /// Each block takes the next property of the queue, whether or not it may change.
+  BlockNumbers ChangeBlocksToRandom(const BlockNumbers& numbers);
   /// Deals every block that nobody stands on anew.
   void ChangeAllBlocks();
   void ChangeAllBlocks(tables::BlockType type, uint32_t level, const BlockNumbers& except);

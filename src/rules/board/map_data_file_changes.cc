@@ -41,8 +41,12 @@ uint32_t MapDataFile::ChangeBlockToRandom(uint32_t blockNumber) {
   return block->RefreshBlockProp(DequeBlockProperty(), *m_gameData) ? block->blockProp->id : 0;
 }
 
-void MapDataFile::ChangeBlocksToRandom(const BlockNumbers& numbers) {
-  for (BlockInfo* block : FindBlocks(numbers)) block->RefreshBlockProp(DequeBlockProperty(), *m_gameData);
+BlockNumbers MapDataFile::ChangeBlocksToRandom(const BlockNumbers& numbers) {
+  BlockNumbers changed;
+  for (BlockInfo* block : FindBlocks(numbers)) {
+    if (block->RefreshBlockProp(DequeBlockProperty(), *m_gameData)) changed.push_back(block->firstBlockNum());
+  }
+  return changed;
 }
 
 void MapDataFile::ChangeAllBlocks() {

@@ -113,7 +113,9 @@ int GetEntityValue(const tables::SkillProp& prop, const Player& caster, const Pl
     case SkillEntity::APDirectAttack: return caster.APDirectAttack;
     case SkillEntity::Damage: return result ? result->totalCalcData.damage.totalDamage() : 0;
     case SkillEntity::SkillDamage: return result ? DamageOfNamedSkill(prop, *result, nullptr) : 0;
-    case SkillEntity::CasterBlockStuffNumber: return result ? CountEntity(prop, caster, target, &caster) : 0;
+    // Only a result that names its caster counts the caster's objects.
+    case SkillEntity::CasterBlockStuffNumber:
+      return result && result->casterNumber != 0 ? CountEntity(prop, caster, target, &caster) : 0;
     default: return CountEntity(prop, caster, target, &caster);
   }
 }

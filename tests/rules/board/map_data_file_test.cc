@@ -38,6 +38,21 @@ TEST_F(Board, DealsBothHalvesAlikeFromOneSet) {
   EXPECT_EQ(Draws(), 10u) << "the next set";
 }
 
+TEST_F(Board, ARerollReportsOnlyTheBlocksThatChangedButUsesUpAPropertyForEach) {
+  Start({.edits = {{"BlockSetInfo", "blockSetId,_10200041,_10200091\n1,6,4", true},
+                   {"MapBlockSetData", "mapID,setGroupId01,setGroupId02\n10700001,1,1", true}}});
+  MapDataFile dealt = DealAnew(*game);
+  Draws();
+
+  EXPECT_EQ(dealt.ChangeBlocksToRandom({7, 2, 99}), BlockNumbers{2}) << "a portal stays a portal";
+  EXPECT_TRUE(dealt.FindBlock(7)->Is(BlockType::Portal));
+  EXPECT_EQ(Draws(), 10u) << "a new set";
+  EXPECT_EQ(dealt.ChangeBlocksToRandom({3, 4, 5, 6, 8, 9, 10, 11}).size(), 8u);
+  EXPECT_EQ(Draws(), 0u);
+  dealt.ChangeBlocksToRandom({12});
+  EXPECT_NE(Draws(), 0u) << "the portal took the tenth property, so the queue is empty";
+}
+
 TEST_F(Board, TheTutorialFixesSomeBlocksAndMirrorsNone) {
   Start({.edits = {{"BlockSetInfo", "blockSetId,_10200041\n1,10", true},
                    {"MapBlockSetData", "mapID,setGroupId01,setGroupId02\n10700001,1,1", true},

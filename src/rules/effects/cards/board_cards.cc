@@ -134,8 +134,8 @@ void UsePlayerCard_Reconstruction(const CardPlay& play) {
 
   RemoveFirst(rebuilt, play.user.BlockNumber);
   RemoveFirst(rebuilt, play.target->BlockNumber);
-  play.board().ChangeBlocksToRandom(rebuilt);
-  play.Report<PlayerActionCardSpecialArg_Reconstruction>(rebuilt, removed, addedCoins);
+  play.Report<PlayerActionCardSpecialArg_Reconstruction>(play.board().ChangeBlocksToRandom(rebuilt), removed,
+                                                         addedCoins);
 }
 
 void UsePlayerCard_Demolition(const CardPlay& play) {
