@@ -64,6 +64,20 @@ TEST(Monsters, FallToAWinningFaceAndNeverHaveMoreThanSix) {
   }
 }
 
+TEST(Monsters, AddWinningFacesUntilTheNextTurnAndDrawNothingForAnUnknownMonster) {
+  TestMatch match;
+  MonsterAttackDiceNumber& dice = match.game().playerAttackDiceNumber();
+  match.TakeDraws();
+  EXPECT_THAT(dice.GenerateDiceNumberWithCount(3)->winDiceNumbers, ElementsAre(1, 2, 3)) << "not shuffled yet";
+  EXPECT_EQ(dice.GenerateDiceNumberWithCount(2)->winDiceNumbers.size(), 5u);
+  dice.ResetDiceNumber();
+  EXPECT_TRUE(dice.GenerateDiceNumberWithMonsterID(404)->winDiceNumbers.empty());
+  EXPECT_EQ(match.game().magicBookStack().SelectRandomMagic(9), 0u) << "no magic of that level";
+  EXPECT_EQ(match.TakeDraws(), 0u);
+  EXPECT_NE(match.game().magicBookStack().SelectRandomMagic(1), 0u);
+  EXPECT_EQ(match.TakeDraws(), 1u);
+}
+
 TEST_F(Blocks, RefillingTheHandKeepsTheMonsterForARematch) {
   match.SetBlock(3, BlockType::MonsterNest);
   match.Give(p1, kGreatLuck);
