@@ -9,6 +9,8 @@
 namespace orvane::rules {
 namespace {
 
+constexpr uint32_t kLevelOffTheBoard = 1;
+
 /// The piles of a dealer's slots follow this one in the enumeration.
 tables::UsageType FirstPileOf(DealCardSourceType source) {
   switch (source) {
@@ -48,7 +50,8 @@ RuleAnswer Process(const LevelupEnhanceRequestEvent& request, Player& player, Ru
 RuleAnswer Process(const SelectMagicIDRequestEvent& request, Player& player, RuleManager& game) {
   auto response = ResponseTo(request);
   const tables::TutorialFlow* script = game.curTutorialFlowData();
-  const uint32_t level = game.FindBlock(player.BlockNumber)->blockProp->level;
+  const BlockInfo* block = game.FindBlock(player.BlockNumber);
+  const uint32_t level = block ? block->blockProp->level : kLevelOffTheBoard;
   response->magicID = script ? script->magicCircleID : game.magicBookStack().SelectRandomMagic(level);
   return response;
 }

@@ -102,29 +102,27 @@ void MatchDriver::PlayCard(const PlayerCardData& card, bool playsItself) {
   const auto played = Ask(request);
   if (!played->cardUseData->isUseSuccess() || IsOver()) return;
   if (RollsDice(action)) return Roll(*played);
-  ChooseForCard(*played);
-  Enqueue(ArrivalsAfterCard(*played, m_game));
+  if (ChooseForCard(*played)) Enqueue(ArrivalsAfterCard(*played, m_game));
 }
 
-void MatchDriver::ChooseForCard(const UsePlayerCardResponseEvent& played) {
+bool MatchDriver::ChooseForCard(const UsePlayerCardResponseEvent& played) {
   const tables::ActionCardData& card = *played.cardUseData->tableData();
   Player& user = TurnPlayer();
-  if (const auto drawn = As<PlayerActionCardSpecialArg_RandomMagic>(played.specialArg))
-    return CastFromCard(drawn->magicID);
+  if (const auto drawn = As<PlayerActionCardSpecialArg_RandomMagic>(played.specialArg)) {
+    CastFromCard(drawn->magicID);
+    return true;
+  }
   switch (card.action) {
-    case CardAction::Shop: return ShopWithCard(DealCardSourceType::Card);
-    case CardAction::HighShop: return ShopWithCard(DealCardSourceType::CardHigh);
-    case CardAction::LevelUp: return ClaimPrize(user, played.rewardID, RewardSituation::MagicCard);
-    case CardAction::SkillUp: return RaiseAnySkill();
+    case CardAction::Shop: ShopWithCard(DealCardSourceType::Card); return true;
+    case CardAction::HighShop: ShopWithCard(DealCardSourceType::CardHigh); return true;
+    case CardAction::LevelUp: ClaimPrize(user, played.rewardID, RewardSituation::MagicCard); return true;
+    case CardAction::SkillUp: RaiseAnySkill(); return true;
     case CardAction::SwordmanLevelup:
       for (const uint32_t slot : user.playerSkill.GetSkillSlotNumbersToLevelup()) RaiseSkill(slot);
-      return;
+      return true;
     case CardAction::ElfinStorm: return TeleportByCard(card, *user.GetEnemyPlayer(), /*isOwnTeleport=*/false);
-    case CardAction::CharityTrip:
-      if (played.specialArg) TeleportByCard(card, user, /*isOwnTeleport=*/true);
-      return;
-    default:
-      if (ChoosesBlockAfterUse(card.action)) TeleportByCard(card, user, /*isOwnTeleport=*/true);
+    case CardAction::CharityTrip: return played.specialArg && TeleportByCard(card, user, /*isOwnTeleport=*/true);
+    default: return !ChoosesBlockAfterUse(card.action) || TeleportByCard(card, user, /*isOwnTeleport=*/true);
   }
 }
 
@@ -160,12 +158,12 @@ void MatchDriver::FollowMagic(const MagicSpecialArgPtr& outcome) {
     ClaimPrize(*m_game.FindPlayer(gift->targetPlayerNumber), gift->rewardID, RewardSituation::MagicCard);
 }
 
-void MatchDriver::TeleportByCard(const tables::ActionCardData& card, Player& moved, bool isOwnTeleport) {
+bool MatchDriver::TeleportByCard(const tables::ActionCardData& card, Player& moved, bool isOwnTeleport) {
   auto request = From<MoveBlockFromCardRequestEvent>(moved);
   request.targetBlockNumber = m_choices.OneOf(BlockChoicesForCard(card, moved));
   request.usedCardID = card.id;
   request.isTeleportPlayer = isOwnTeleport;
-  if (request.targetBlockNumber != 0) Ask(request);
+  return request.targetBlockNumber != 0 && Ask(request)->teleportResult;
 }
 
 void MatchDriver::Roll(const UsePlayerCardResponseEvent& played) {
@@ -174,8 +172,8 @@ void MatchDriver::Roll(const UsePlayerCardResponseEvent& played) {
   request.diceNumber = played.diceResult->baseDiceNumber;
   const auto roll = Ask(request);
   if (const CardOwnFuncApplyResultPtr training = FindTrainingTeleport(*roll)) {
-    TeleportByCard(*training->applyArg->playerCardData->tableData, TurnPlayer(), /*isOwnTeleport=*/false);
-    Arrive({roll->playerNumber});
+    const tables::ActionCardData& card = *training->applyArg->playerCardData->tableData;
+    if (TeleportByCard(card, TurnPlayer(), /*isOwnTeleport=*/false)) Arrive({roll->playerNumber});
   } else if (roll->totalMoveCount != 0 && !IsOver()) {
     Walk(*roll);
   }
@@ -293,8 +291,7 @@ void MatchDriver::FollowBattle(const PlayerBlockEffectSpecialArg_Monster& battle
 
   const tables::ActionCardData& chainHunt = *battle.cardDataAfterAttackMonster->tableData;
   const CardUseDataPtr use = player.cardHand.UsePlayerCard(chainHunt, CardUsingTiming::PassiveAutoUse);
-  if (!use || !use->isUseSuccess()) return;
-  TeleportByCard(chainHunt, player, /*isOwnTeleport=*/true);
+  if (!use || !use->isUseSuccess() || !TeleportByCard(chainHunt, player, /*isOwnTeleport=*/true)) return;
   Enqueue({{player.PlayerNumber, ForceMoveType::NoForceMove, PrevStateOption::MonsterAlwaysWinFromCard}});
 }
 
@@ -344,8 +341,7 @@ void MatchDriver::FollowSkill(const PlayerSkillJobArgPtr& act) {
   request.targetBlockNumber = m_choices.OneOf(suit->tpAvailableBlocks);
   request.skillID = suit->skillID;
   request.isTeleportPlayer = true;
-  Ask(request);
-  Enqueue({{request.playerNumber, ForceMoveType::ForceMoveBySE}});
+  if (Ask(request)->teleportResult) Enqueue({{request.playerNumber, ForceMoveType::ForceMoveBySE}});
 }
 
 }  // namespace orvane::selfplay

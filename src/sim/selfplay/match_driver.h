@@ -47,10 +47,12 @@ class MatchDriver {
   void FinishAction(rules::TurnSkipType skip);
   void EndTurn(rules::TurnSkipType skip);
   void PlayCard(const rules::PlayerCardData& card, bool playsItself);
-  void ChooseForCard(const rules::UsePlayerCardResponseEvent& played);
+  /// False when the card was to carry somebody to a chosen block and carried nobody, so nobody arrives.
+  bool ChooseForCard(const rules::UsePlayerCardResponseEvent& played);
   void ShopWithCard(rules::DealCardSourceType source);
   void CastFromCard(uint32_t magicID);
-  void TeleportByCard(const tables::ActionCardData& card, rules::Player& moved, bool isOwnTeleport);
+  /// Answers whether the player was carried off.
+  bool TeleportByCard(const tables::ActionCardData& card, rules::Player& moved, bool isOwnTeleport);
   void Roll(const rules::UsePlayerCardResponseEvent& played);
   void Walk(const rules::RollDiceResponseEvent& roll);
 

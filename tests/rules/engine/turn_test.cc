@@ -105,6 +105,19 @@ TEST_F(Turns, SomebodyPlaysEvenWhenEverybodyRestsForEver) {
   EXPECT_EQ(match.NextTurn()->playerNumber, 1u);
 }
 
+TEST_F(Turns, StunsPassTheTurnOnAHundredTimesAtMost) {
+  match.Afflict(p1, tables::StatusJob::SkipTurn, 0, 1000);
+  match.Afflict(p2, tables::StatusJob::SkipTurn, 0, 1000);
+  const auto turn = match.NextTurn();
+  const ProcessStatusEffectList skips = turn->seResultDeterminePlayer->FindProcessStatusEffectAll(
+      [](const ProcessStatusEffect& effect) { return effect.tableData->job == tables::StatusJob::SkipTurn; });
+  ASSERT_EQ(skips.size(), 100u) << "not just once round the table";
+  EXPECT_EQ(skips.front()->ownerNumber, 2u);
+  EXPECT_EQ(skips.back()->remainStackValue, 950);
+  EXPECT_EQ(turn->playerNumber, 2u) << "the candidate after the last skip plays";
+  EXPECT_EQ(match.TakeDraws(), 0u);
+}
+
 TEST_F(Turns, RunningOutOfTimeCostsACardAndTheNextDraw) {
   match.Give(p1, kDie4);
   match.NextTurn(TurnSkipType::TimeOver);

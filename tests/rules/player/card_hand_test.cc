@@ -36,6 +36,7 @@ TEST_F(CardHandTest, AShuffleGroupIsSpreadOverTheGaps) {
 
 TEST_F(CardHandTest, CardsInTheHandAreNotDealtAgain) {
   me.cardDeck.Initialize({kSpell, kSpell});
+  EXPECT_EQ(match.TakeDraws(), 1u) << "a group and its one gap, without base cards";
   EXPECT_EQ(me.DrawPlayerCards(2).size(), 2u);
   match.TakeDraws();
   EXPECT_EQ(me.DrawPlayerCard(), nullptr);
