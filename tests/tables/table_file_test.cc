@@ -136,11 +136,13 @@ TEST(CsvReload, RefillsAKeyedSheetAndKeepsTheOldRowsAlive) {
   EXPECT_TRUE(table.records_PlayerLevel.empty());
 }
 
-TEST(CsvReload, ReadsQuotedFieldsInAnyLanguage) {
+TEST(CsvReload, ReadsQuotedFieldsAndEmptyTextKeysInAnyLanguage) {
   TextTable table;
-  ReloadSheetWithCSVBuffer(table, "String,text\nkeyString,textDE\n\n\"a,b\",\"Sag \"\"hi\"\" zu Bo, bitte\"",
+  ReloadSheetWithCSVBuffer(table,
+                           "String,text\nkeyString,textDE\n\n\"a,b\",\"Sag \"\"hi\"\" zu Bo, bitte\"\r\n\"\",Namenlos",
                            "TextData", "keyString");
   EXPECT_EQ(table.GetTextString(TextDataType::Etc, "a,b", DeviceLanguage::German), "Sag \"hi\" zu Bo, bitte");
+  EXPECT_EQ(table.GetTextString(TextDataType::Etc, "", DeviceLanguage::German), "Namenlos");
 }
 
 }  // namespace

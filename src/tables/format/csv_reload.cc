@@ -54,7 +54,10 @@ void AppendTypedRow(CSheetData& sheet, const CFieldType& keys, const std::vector
   for (size_t i = 0; i < sheet.fieldTypes.size(); ++i) {
     CFieldType& column = sheet.fieldTypes[i];
     if (!HasCells(column.fieldTypeCode)) continue;
-    const bool isGiven = i < fields.size() && (&column != &keys || !fields[i].empty());
+    // An empty cell reads as 0, except as a numeric key, where it names no row.
+    const bool isEmptyNumericKey =
+        &column == &keys && column.fieldTypeCode != FieldTypeCode::String && i < fields.size() && fields[i].empty();
+    const bool isGiven = i < fields.size() && !isEmptyNumericKey;
     std::optional<Cell> cell = isGiven ? ParseCell(column.fieldTypeCode, fields[i]) : std::nullopt;
     if (!cell) throw TableError(fmt::format("Row {} has no valid {}", sheet.RowCount + 1, column.fieldTypeName));
     column.cells.push_back(std::move(*cell));
