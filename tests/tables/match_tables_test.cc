@@ -13,6 +13,7 @@
 #include "tables/match/equipment_table.h"
 #include "tables/match/item_data_table.h"
 #include "tables/match/magic_data_table.h"
+#include "tables/match/map_table.h"
 #include "tables/match/skill_data_table.h"
 #include "tables/match/status_effect_table.h"
 
@@ -51,6 +52,11 @@ TEST(BlockSets, ARefillDrawsASetAndShufflesIt) {
   EXPECT_THAT(ColumnOf(sets.CopyBlockSet(7, 1, unused), &BlockProperty::id), ElementsAre(10200051));
   EXPECT_EQ(sets.GetRandomDeathMatchBlockSetFromCard(unused), nullptr);
   EXPECT_THAT(unused.ranges, IsEmpty());
+}
+
+TEST(Maps, TrainingTakesTheMapsThatAllowItInRowOrder) {
+  const auto tables = EditedTables({{"MapInfo", "id,trainingEnable\n30,true\n10,\n20,true", true}});
+  EXPECT_THAT(tables->mapTable().mapIDsForTraining, ElementsAre(30, 20));
 }
 
 TEST(Cards, DiceFacesFollowTheAction) {
