@@ -2,13 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include "authoring/content.h"
 #include "authoring/support/edited_tables.h"
+#include "core/random.h"
 #include "support/logged_problems.h"
 #include "tables/color_table.h"
 #include "tables/const_data_table.h"
 #include "tables/data_match_table.h"
 #include "tables/format/table_error.h"
 #include "tables/lobby/ranking_mode_table.h"
+#include "tables/preload_table.h"
 
 namespace orvane::tables {
 namespace {
@@ -19,6 +22,18 @@ ORVANE_ENUM(SampleModeError, uint8_t, NoSeason = 2);
 TableSource FilesWithout(const std::string& missing) {
   return [&missing](std::string_view name) { return name == missing ? std::nullopt : BuiltTableFiles()(name); };
 }
+
+/// Always draws the first number and counts the draws.
+struct FirstDraw : SeededRandom {
+  FirstDraw() : SeededRandom(0) {}
+
+  int32_t GetRandomNumber(int32_t min, int32_t /*maxOnExclude*/) override {
+    ++draws;
+    return min;
+  }
+
+  int draws = 0;
+};
 
 TEST(DataTable, AFailedLoadLeavesNothingBehindAndCanBeRepeated) {
   std::string missing = "GuildBossRaidTable";
@@ -102,6 +117,39 @@ TEST(DataTable, ConstantsAndColoursHaveTheirDefaults) {
   EXPECT_EQ(tables->GetTeamColorBasecamp(2), (Rgba{0, 1, 0, 1}));
   EXPECT_EQ(tables->GetTeamColor(true), (Rgba{1, 0, 0, 1}));
   EXPECT_EQ(tables->colorTable().GetColorFromTable("no such colour"), (Rgba{1, 1, 1, 1}));
+}
+
+TEST(PreloadTable, AnswersBeforeAnythingIsDownloaded) {
+  authoring::Content content;
+  content.AddFile("PreloadTextData.csv", "keyString,textEN,textDE\nRetry,Retry,Nochmal");
+  content.AddFile("PreloadPopupUiTextData.csv", "id,descText\npopupAssetbundledownError,Retry");
+  content.AddFile("SplashImageData.csv", "imageTitle,isEnable\n-1,\n10100002,true\n10100003");
+  ASSERT_TRUE(content.problems().empty());
+  PreloadTable preload;
+  preload.LoadTable(content.CompileTables().at("PreloadTable"), DeviceLanguage::German);
+
+  EXPECT_EQ(preload.GetTextWithLanguage("Retry", DeviceLanguage::German), "Nochmal");
+  EXPECT_EQ(preload.GetTextWithLanguage("Retry", DeviceLanguage::English), "") << "Only German is held.";
+  EXPECT_EQ(preload.GetTextWithLanguage("", DeviceLanguage::German), "");
+  EXPECT_EQ(preload.GetTextWithLanguage("Gone", DeviceLanguage::German), std::nullopt);
+  EXPECT_EQ(preload.FindPopupValue(PreloadTable::PopupId::popupAssetbundledownError)->descText, "Retry");
+  EXPECT_EQ(preload.FindPopupValue(PreloadTable::PopupId::popupServerErrorUi), nullptr);
+
+  FirstDraw draw;
+  EXPECT_EQ(preload.GetRandomEnableSplashImage(draw)->imageTitle, 10100002);
+  EXPECT_EQ(draw.draws, 1);
+  EXPECT_EQ(preload.FindCharacterBackGround(10100003)->imageTitle, 10100003);
+  EXPECT_EQ(preload.FindCharacterBackGround(UINT32_MAX), nullptr) << "A negative title matches no hero.";
+}
+
+TEST(ColorTable, PacksChannelsAndFallsBackForUnknownCategories) {
+  const auto tables = test::EditedTables({{"ColorInfo", "colorEnumType,r,g,b,a\nUI_TEXT_ENABLE_COLOR,300,2,3,255"}});
+  const ColorTable& colors = tables->colorTable();
+  EXPECT_EQ(colors.FindInfo(ColorEnum::UI_TEXT_ENABLE_COLOR)->GetColor32(), (std::array<uint8_t, 4>{44, 2, 3, 255}));
+  EXPECT_EQ(colors.GetCardDeckColor(CardCategory{7}), colors.GetColorFromTable(ColorEnum::CARD_DECK_COLOR_DEFAULT));
+  EXPECT_EQ(colors.GetColorFromTable("TEAM_COLOR_2"), colors.GetColorFromTable(ColorEnum::TEAM_COLOR_2));
+  EXPECT_EQ(ColorTable::GetColorEnum("3"), ColorEnum::TEAM_COLOR_4);
+  EXPECT_EQ(ColorTable::GetColorEnum("no such colour"), ColorEnum::TEAM_COLOR_1);
 }
 
 }  // namespace

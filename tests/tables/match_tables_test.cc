@@ -8,6 +8,7 @@
 #include "tables/match/base_skill_table.h"
 #include "tables/match/block_property_table.h"
 #include "tables/match/block_set_table.h"
+#include "tables/match/block_stuff_data_table.h"
 #include "tables/match/character_info_table.h"
 #include "tables/match/character_message_table.h"
 #include "tables/match/equipment_table.h"
@@ -52,6 +53,36 @@ TEST(BlockSets, ARefillDrawsASetAndShufflesIt) {
   EXPECT_THAT(ColumnOf(sets.CopyBlockSet(7, 1, unused), &BlockProperty::id), ElementsAre(10200051));
   EXPECT_EQ(sets.GetRandomDeathMatchBlockSetFromCard(unused), nullptr);
   EXPECT_THAT(unused.ranges, IsEmpty());
+}
+
+TEST(BoardTables, LookUpsTakeTheFirstRowInSheetOrderAndAnswerNothingForMissingOnes) {
+  const auto tables =
+      EditedTables({{"BlockProperty", "id,categoryId,level,block\n3,5,1,AddHP\n2,9,2,Trap\n1,9,2,Trap", true},
+                    {"MapInfo", "id\n1", true},
+                    {"MapBlockSkin", "id,blockLevel", true},
+                    {"MapSpecificData",
+                     "mapID,targetType,targetID,level,value\n2,Block,7,1,5\n1,Monster,7,1,10\n1,Block,7,2,20", true},
+                    {"BlockStuffData", "id,skillIDsForLevelup\n1,\n2,5;6", true},
+                    {"BlockStuffPresetData", "presetID,blockStuffID,isDefault\n10,2,true\n11,2,true\n12,2", true}});
+  const BlockPropertyTable& properties = tables->blockPropertyTable();
+  EXPECT_EQ(properties.FindBlockTypeWithCaregoryID(9), BlockType::Trap);
+  EXPECT_EQ(properties.FindBlockTypeWithCaregoryID(77), BlockType::BaseCamp);
+  EXPECT_EQ(properties.FindPropertyByTypeAndLevel(BlockType::Trap, 2)->id, 2u);
+  EXPECT_THAT(properties.FindPropertiesByType(BlockType::Dealer), IsEmpty());
+
+  const MapInfo& map = *tables->mapTable().GetMapInfo(1);
+  EXPECT_EQ(map.FindMapSpecificDataWithID(7)->value, 10) << "Whatever its target type.";
+  EXPECT_EQ(map.FindMapSpecificDataWithLevel(MapTable::MapSpecificTargetType::Block, 2)->value, 20);
+  EXPECT_EQ(map.FindDeathMatchTurnDataWithTurnNumber(1), nullptr);
+  EXPECT_EQ(tables->mapTable().FindMapBlockSkin(1, 1), nullptr);
+
+  const BlockStuffDataTable& stuff = tables->blockStuffDataTable();
+  EXPECT_THAT(stuff.FindStuff(1)->presetDataList, IsEmpty());
+  EXPECT_EQ(stuff.FindStuff(1)->defaultPresetData, nullptr);
+  EXPECT_FALSE(stuff.FindStuff(1)->IsContainSkillIDForLevelUp(0));
+  EXPECT_EQ(stuff.FindStuff(2)->defaultPresetData->presetID, 11u) << "The last default holds.";
+  EXPECT_TRUE(stuff.FindStuff(2)->IsContainSkillIDForLevelUp(6));
+  EXPECT_EQ(stuff.FindStuff(2)->FindPresetDataWithPresetID(12)->presetID, 12u);
 }
 
 TEST(Maps, TrainingTakesTheMapsThatAllowItInRowOrder) {
