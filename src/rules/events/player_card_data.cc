@@ -13,8 +13,7 @@ void PlayerCardData::SetStatus(CardStatus status, bool isOn) {
 }
 
 std::string PlayerCardData::ToDescString() const {
-  const std::string name = tableData->cheatKeyword.empty() ? std::to_string(id()) : tableData->cheatKeyword;
-  std::string text = fmt::format("({}:[{}]", uniqueNumber, name);
+  std::string text = fmt::format("({}:[{}]", uniqueNumber, tableData ? tableData->cheatKeyword : "null");
   if (HasStatus(CardStatus::Freezed)) text += "-F";
   if (HasStatus(CardStatus::Tainted)) text += "-T";
   if (HasStatus(CardStatus::Instable)) text += "-U";

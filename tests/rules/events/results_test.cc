@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/lists.h"
 #include "rules/events/behaviour_result.h"
 #include "rules/events/move_results.h"
+#include "rules/events/player_card_data.h"
 #include "rules/events/skill_conditions.h"
 
 namespace orvane::rules {
@@ -53,6 +55,27 @@ TEST(SkillResult, TellsBlowsOnOthersFromEverythingElse) {
   EXPECT_EQ(result.CalculateAttackData(1)->attackPoint, 7);
   EXPECT_EQ(result.GetLatestAttackDamage(1), 6);
   EXPECT_EQ(result.GetLatestHitDamage(1), 3);
+}
+
+TEST(PlayerCardData, SortsByPriorityThenAgeAndDescribesItsMarks) {
+  tables::ActionCardData common;
+  common.sortPriority = 5;
+  common.cheatKeyword = "Attack";
+  tables::ActionCardData rare;
+  rare.sortPriority = 9;
+  const auto card = [](int uniqueNumber, const tables::ActionCardData& row) {
+    return std::make_shared<PlayerCardData>(uniqueNumber, 0, &row, nullptr, CardStatus::None, true);
+  };
+  std::vector<PlayerCardDataPtr> hand{card(3, common), card(1, rare), card(2, common)};
+  StableSort(hand, PlayerCardDataComparer());
+  EXPECT_EQ((std::vector{hand[0]->uniqueNumber, hand[1]->uniqueNumber, hand[2]->uniqueNumber}), (std::vector{1, 2, 3}));
+
+  hand[1]->SetStatus(CardStatus::Instable, true);
+  hand[1]->SetStatus(CardStatus::Freezed, true);
+  EXPECT_EQ(hand[1]->ToDescString(), "(2:[Attack]-F-U)");
+  EXPECT_EQ(hand[0]->ToDescString(), "(1:[])");
+  EXPECT_FALSE(hand[1]->IsSameCard(*hand[2]));
+  EXPECT_TRUE(hand[1]->IsSameCard(*hand[1]));
 }
 
 TEST(SkillConditions, AskOnlyTheFirstSourceOfTheirType) {
