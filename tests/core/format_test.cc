@@ -12,6 +12,13 @@ struct Table {
   ORVANE_NESTED_ENUM(Kind, uint8_t, None, Dice);
 };
 
+// The servers' error codes run to some 160 members.
+#define ORVANE_TEN(p) p##0, p##1, p##2, p##3, p##4, p##5, p##6, p##7, p##8, p##9
+ORVANE_ENUM(Wide, uint16_t, ORVANE_TEN(A), ORVANE_TEN(B), ORVANE_TEN(C), ORVANE_TEN(D), ORVANE_TEN(E), ORVANE_TEN(F),
+            ORVANE_TEN(G), ORVANE_TEN(H), ORVANE_TEN(I), ORVANE_TEN(J), ORVANE_TEN(K), ORVANE_TEN(L), ORVANE_TEN(M),
+            ORVANE_TEN(N), ORVANE_TEN(O), ORVANE_TEN(P));
+#undef ORVANE_TEN
+
 TEST(Format, StylesNumbers) {
   const struct {
     FormatArg value;
@@ -55,6 +62,17 @@ TEST(Enum, KnowsItsNames) {
   EXPECT_EQ(ParseEnum<Answer>("-8888"), Answer::Refused);
   EXPECT_EQ(ParseEnum<Answer>("yes"), std::nullopt);
   EXPECT_EQ(ParseEnum<Table::Kind>("256"), std::nullopt);
+
+  EXPECT_EQ(EnumValues<Wide>().size(), 160u);
+  EXPECT_EQ(EnumName(Wide{159}), "P9");
+  EXPECT_EQ(ParseEnum<Wide>("P9"), Wide{159});
+  EXPECT_EQ(EnumName(Wide{160}), "160");
+
+  // A value that is no literal would otherwise be misread as 1, and name the wrong member.
+  EXPECT_EQ(EnumInfo("A = 0x10u, B = -2, C").NameOf(-1), "C");
+  for (const char* bad : {"A = 1 << 3", "A = 1'000", "A = B"}) {
+    EXPECT_THROW(EnumInfo{bad}, std::logic_error) << bad;
+  }
 }
 
 TEST(Parse, ValueListsStopAtTheFirstBadPiece) {

@@ -45,16 +45,46 @@ TEST(Random, GivesTheSequenceThatPeersExpect) {
   for (const uint32_t face : {1, 4, 5, 1, 6, 1}) EXPECT_EQ(dice.GetRandomDiceNumber(), face);
   EXPECT_EQ(dice.GetRandomCount(), 6u);
 
-  Well512Random forced(1);
-  forced.SetCountForce(3);
-  EXPECT_EQ(forced.Next(), one.Next());
-  EXPECT_EQ(Well512Random(1).Next(5, 5), 1949012723);
+  Well512Random fresh(1);
+  EXPECT_EQ(fresh.count(), 0u);
+  EXPECT_EQ(fresh.Next(5, 6), 5);
+  EXPECT_EQ(fresh.count(), 1u);
+}
+
+TEST(Random, RangesTakeOneDrawWhateverTheirBounds) {
+  const int64_t first = Well512Random(1).Next();
+  const auto drawn = [](int32_t min, int32_t max) { return Well512Random(1).Next(min, max); };
+  EXPECT_EQ(drawn(10, 3), 10 + first % 7);
+  EXPECT_EQ(drawn(5, 5), static_cast<int32_t>(5 + first));
+  EXPECT_EQ(drawn(-3, 4), -3 + first % 7);
+  EXPECT_EQ(drawn(INT32_MIN, INT32_MAX), INT32_MIN);  // The span wraps to -1.
+  EXPECT_EQ(Well512Random(1).Next(0u), first);
+}
+
+TEST(Random, ForcingACountRepeatsTheSequenceFromAWholeRound) {
+  const auto afterDraws = [](int drawn, uint32_t forced) {
+    Well512Random random(1);
+    for (int i = 0; i < drawn; ++i) random.Next();
+    random.SetCountForce(forced);
+    return std::pair{random.Next(), random.count()};
+  };
+  Well512Random reference(1);
+  for (int i = 0; i < 3; ++i) reference.Next();
+  const uint32_t fourth = reference.Next();
+  EXPECT_EQ(afterDraws(0, 3), std::pair(fourth, 4u));
+  EXPECT_EQ(afterDraws(16, 3), std::pair(fourth, 4u));
+  // The position is not set back, so peers that force a count mid-round agree only with each other.
+  EXPECT_NE(afterDraws(1, 3).first, fourth);
+  EXPECT_EQ(afterDraws(1, 3), afterDraws(1, 3));
 }
 
 TEST(Random, DrawsOnlyWhatItMust) {
   SeededRandom random(1);
-  EXPECT_FALSE(CheckPercentPassed(0, random));
-  EXPECT_TRUE(CheckPercentPassed(100, random));
+  for (const int32_t certain : {0, -5, 100, 250}) EXPECT_EQ(CheckPercentPassed(certain, random), certain > 0);
+  EXPECT_EQ(random.GetRandomCount(), 0u);
+  SeededRandom chance(1);
+  EXPECT_EQ(CheckPercentPassed(30, chance), Well512Random(1).Next() % 100 < 30);
+  EXPECT_EQ(chance.GetRandomCount(), 1u);
   std::vector list{'a', 'b', 'c'};
   Shuffle(list, random);
   EXPECT_THAT(list, ElementsAre('c', 'b', 'a'));
@@ -80,6 +110,13 @@ TEST(OrderedMap, KeepsInsertionOrderAfterARemoval) {
   *FindValue(map, 7) = 'x';
   EXPECT_THAT(map, ElementsAre(std::pair{9, 'a'}, std::pair{7, 'x'}, std::pair{1, 'd'}));
   EXPECT_EQ(ValueOr(map, 2, '-'), '-');
+
+  MultiKeyDictionary<int, int, char> messages;
+  messages.Add(1, 2, 'a');
+  messages.Add(1, 2, 'b');
+  EXPECT_EQ(messages.Item(1, 2), 'b');
+  EXPECT_FALSE(messages.ContainsKey(1, 3));
+  EXPECT_THROW(messages.Item(2, 2), std::out_of_range);
 }
 
 }  // namespace
