@@ -4,10 +4,12 @@ option(ORVANE_RULES_ONLY "Build only core, tables, rules and the self-play progr
 option(ORVANE_SANITIZE "Build with the address, leak and undefined-behaviour sanitizers, and build the fuzzers" OFF)
 option(ORVANE_BATCHED "Compile the files of a folder in batches, over a precompiled header" ON)
 
+set(ORVANE_RULES_ONLY_REASON
+    "The game needs Clang 19: GCC 12 destroys the temporaries of a co_await expression twice. GCC builds only the "
+    "libraries without coroutines (core, tables, rules) and orvane-selfplay.")
+string(JOIN "" ORVANE_RULES_ONLY_REASON ${ORVANE_RULES_ONLY_REASON})
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" AND NOT ORVANE_RULES_ONLY)
-  message(FATAL_ERROR
-    "The game needs Clang 19: GCC 12 destroys the temporaries of a co_await expression twice. "
-    "GCC builds only the libraries without coroutines: use the preset \"gcc\" (-DORVANE_RULES_ONLY=ON).")
+  message(FATAL_ERROR "${ORVANE_RULES_ONLY_REASON} Use the preset \"gcc\" (-DORVANE_RULES_ONLY=ON).")
 endif()
 
 set(CMAKE_CXX_STANDARD 20)
