@@ -171,6 +171,8 @@ TEST(Cards, MoveTheHeroes) {
       {MovedBlock, {3}, {{}, {.block = 20}}, {{}, {.block = 23}}},
       {MovedBlock, {3}, {{}, {.block = 5}}, {{}, {.block = 2}}},
       {MovedBlock, {3}, {{}, {.block = 23}}, {{}, {.block = 1}}},
+      {MovedBlock, {3}, {{}, {.block = 4}}, {{}, {.block = 1}}},
+      {MovedBlock, {0}, {{}, {.block = 20}}, {{}, {.block = 20}}},
       {MovePortal, {}, {}, {{.block = 7}}},
       {MovePortal, {}, {{.block = 23}}, {{.block = 19}}},
       {IncompleteMove, {kOne}, {{}, {.cards = 2}}, {{}, {.block = 19, .cards = 2}}},
@@ -232,6 +234,51 @@ TEST(Cards, TrapsSpareTheFortsAndAWallOfFireStartsUnderItsVictim) {
   EXPECT_THAT(blocksOf(CardAction::DamageTrap), testing::ElementsAre(9u));
   match.p2().BlockNumber = 15;
   EXPECT_THAT(blocksOf(CardAction::FirewallTrap), testing::ElementsAre(15u, 16u, 17u));
+}
+
+TEST(Cards, MinesNeedBothHeroesOnTheBoardAndLieOnlyOffTheForts) {
+  const struct {
+    uint32_t userBlock;
+    uint32_t targetBlock;
+    std::vector<uint32_t> mined;
+  } cases[] = {
+      {4, 9, {4, 9}}, {1, 9, {9}}, {4, 13, {4}}, {1, 13, {}}, {4, 99, {}},
+  };
+  for (const CardAction action : {CardAction::DamageTrap, CardAction::FoxTrap}) {
+    for (const auto& each : cases) {
+      SCOPED_TRACE(fmt::format("{} from {} at {}", EnumName(action), each.userBlock, each.targetBlock));
+      TestMatch match;
+      match.p1().BlockNumber = each.userBlock;
+      match.p2().BlockNumber = each.targetBlock;
+      std::vector<uint32_t> mined;
+      for (const auto& install : match.Play(match.Give(match.p1(), action))->blockStuffInstallResults)
+        mined.push_back(install->targetBlockNumber);
+      EXPECT_EQ(mined, each.mined);
+    }
+  }
+}
+
+TEST(Cards, DoomsdayDrawsOneBoardAndLeavesTheOccupiedBlocks) {
+  const auto layout = [](TestMatch& match) {
+    std::vector<uint32_t> ids;
+    for (const BlockInfo* block : match.board().FindBlocksWithPredicate([](const BlockInfo&) { return true; }))
+      ids.push_back(block->blockProp->id);
+    return ids;
+  };
+  TestMatch match;
+  match.p1().BlockNumber = 5;
+  const std::vector<uint32_t> before = layout(match);
+  EXPECT_EQ(ApplyCard(match, CardAction::DeathBlocks), 1u);
+  const std::vector<uint32_t> after = layout(match);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after[4], before[4]) << "the user's block";
+  EXPECT_EQ(after[12], before[12]) << "the enemy's fort";
+
+  TestMatch withoutSets({.edits = {{"DeathMatchBlockSet", "setID,blockIDList", true},
+                                   {"DeathMatchTurnData", "mapID,turn,setIds", true}}});
+  const std::vector<uint32_t> plain = layout(withoutSets);
+  EXPECT_EQ(ApplyCard(withoutSets, CardAction::DeathBlocks), 0u);
+  EXPECT_EQ(layout(withoutSets), plain);
 }
 
 TEST(Cards, TheGhostSwordWaitsUntilTheEnemyIsOnTheSameSide) {

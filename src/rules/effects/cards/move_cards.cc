@@ -3,7 +3,6 @@
 #include <cstdlib>
 
 #include "core/lists.h"
-#include "core/numbers.h"
 #include "rules/effects/cards/card_play.h"
 #include "rules/effects/effect_steps.h"
 #include "rules/events/card_board_args.h"
@@ -66,7 +65,8 @@ void UsePlayerCard_MovedBlock(const CardPlay& play) {
   const uint32_t camp = play.user.BasecampBlockId;
   if (IsJailedInEnemyFort(*play.target) || camp == 0) return;
   const int distance = play.board().GetShortBlockDistance(play.target->BlockNumber, camp);
-  const int pull = Clamp(distance, -play.Value(), play.Value());
+  const int reach = play.Value();
+  const int pull = reach < std::abs(distance) ? (distance < 0 ? -reach : reach) : distance;
   MoveTarget(play, play.board().GetNextBlockNumber(play.target->BlockNumber, pull));
 }
 

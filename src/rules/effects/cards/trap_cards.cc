@@ -29,11 +29,13 @@ void LayTrap(const CardPlay& play, const BlockList& blocks) {
   if (trap) AppendAll(play.response.blockStuffInstallResults, Install(play, *trap, blocks, play.card.presetID));
 }
 
-/// A trap under each player who is not on a base camp.
+/// A trap under each player who is not on a base camp: under the user first, then under the target.
 void UsePlayerCard_DamageTrap(const CardPlay& play) {
-  for (const Player* player : {&play.user, play.target}) {
-    BlockInfo* block = play.board().FindBlock(player->BlockNumber);
-    if (block && !block->Is(tables::BlockType::BaseCamp)) LayTrap(play, {block});
+  BlockInfo* const underfoot[] = {play.board().FindBlock(play.user.BlockNumber),
+                                  play.board().FindBlock(play.target->BlockNumber)};
+  if (!underfoot[0] || !underfoot[1]) return;
+  for (BlockInfo* block : underfoot) {
+    if (!block->Is(tables::BlockType::BaseCamp)) LayTrap(play, {block});
   }
 }
 
@@ -65,10 +67,11 @@ void UsePlayerCard_IceMageStorm(const CardPlay& play) {
   const auto ice = [&](int stuffID, bool onTargetsSide) {
     const tables::BlockStuffData* stuff = StuffNamed(play, static_cast<uint32_t>(stuffID));
     if (!stuff) return;
-    const BlockList blocks = play.board().FindBlocksWithPredicate(
-        [&](const BlockInfo& block) { return Contains(side, block.firstBlockNum()) == onTargetsSide; });
+    const BlockList blocks = play.board().FindBlocksWithPredicate([&](const BlockInfo& block) {
+      return block.firstBlockNum() != 0 && Contains(side, block.firstBlockNum()) == onTargetsSide;
+    });
     AppendAll(installs,
-              Install(play, *stuff, blocks, stuff->defaultPresetData ? stuff->defaultPresetData->refPresetID : 0));
+              Install(play, *stuff, blocks, stuff->defaultPresetData ? stuff->defaultPresetData->presetID : 0));
   };
   ice(play.Value(1), false);
   ice(play.Value(2), true);
