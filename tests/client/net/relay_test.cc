@@ -205,6 +205,17 @@ TEST_F(ScriptedRelay, APatchEndsTheMatch) {
   EXPECT_TRUE(Sees(Etc("MsgDisconnectPatch"), 1));
 }
 
+TEST_F(ScriptedRelay, ASeatOfAnUnknownKindIsNoAnswerAndTheNextAttemptFollows) {
+  Seat(static_cast<protocol::RegisterType>(7));
+  world.Run(9);
+  EXPECT_FALSE(ui::Driver::Shows("Ok"));
+  EXPECT_EQ(relay.CountOf(protocol::Type::PK_REGISTER_ROOM_PLAYER), 1);
+  world.Run(1);
+  EXPECT_EQ(relay.CountOf(protocol::Type::PK_REGISTER_ROOM_PLAYER), 2);
+  Seat(protocol::RegisterType::Attach);
+  EXPECT_EQ(Relay().netStatus(), RelayStatus::Ready);
+}
+
 TEST_F(ScriptedRelay, ARefusedSeatIsLeftForTheMatchToExplain) {
   Answer(protocol::Refusal(relay.requests[0], protocol::ErrorCode::RELAY_UNABLE_REGISTRATION));
   Relay().RelayMessage(1, {});

@@ -18,6 +18,8 @@ constexpr float kEventReturnSeconds = 60;
 
 void QuitForLostRelay() { NetworkManager::Instance().ForceQuitRelayNework("MsgDisconnectInfo"); }
 
+bool IsKnownRegistration(protocol::RegisterType regType) { return regType <= protocol::RegisterType::Patch; }
+
 SocketResultType ResultOfRegistration(protocol::RegisterType regType) {
   switch (regType) {
     case protocol::RegisterType::Load:
@@ -143,6 +145,7 @@ bool RelayNetwork::Connect(const Action& onConnect) {
 }
 
 void RelayNetwork::BecomeReady(Action onReconnect) {
+  m_numFirstConnected = 0;
   m_netStatus = NetworkStatus::Ready;
   m_listener.delegateConnect = std::move(onReconnect);
   m_listener.delegateDisconnect.Add(this, [this] { onDisconnectedNetwork(); });
@@ -159,7 +162,12 @@ void RelayNetwork::StartSquence() {
   ++m_numFirstConnected;
   m_netStatus = NetworkStatus::Connecting;
   const auto takeSeat = [this](const ReplyHandler<protocol::SC_REGISTER_ROOM_PLAYER>& onReply) {
-    return Connect({this, [this, onReply] { RequestRoomPlayer(protocol::RegisterType::Load, onReply); }});
+    // A seat answered in a way that this version does not know is no answer: the attempt runs into its time-out.
+    const ReplyHandler<protocol::SC_REGISTER_ROOM_PLAYER> onKnownReply = {
+        this, [onReply](const protocol::SC_REGISTER_ROOM_PLAYER& reply) {
+          if (IsKnownRegistration(reply.regType)) onReply(reply);
+        }};
+    return Connect({this, [this, onKnownReply] { RequestRoomPlayer(protocol::RegisterType::Load, onKnownReply); }});
   };
   Queue<protocol::SC_REGISTER_ROOM_PLAYER>(kArenaRelayWaitSeconds, takeSeat,
                                            {this, &RelayNetwork::OnFirstConnectResult});
