@@ -27,6 +27,22 @@ std::vector<uint32_t> Chests() {
 
 class Requests : public test::WorldTest {
  protected:
+  /// The tutorial's reward came once, and the account that the next start loads from the server is the one that the
+  /// client has made of the answer.
+  void ExpectPaidOnceAndKept(sim::Client& client, const Outcome<SC_CLEAR_TUTORIAL>& outcome) {
+    ASSERT_EQ(outcome.calls, 1);
+    ASSERT_TRUE(outcome.response.ok());
+    ASSERT_EQ(outcome.response.reply.rewardBox.size(), 1);
+    EXPECT_FALSE(Loading::Instance().isShown());
+    UserData().characterData.ApplyProtocol(outcome.response.reply);
+    const auto model = [] { return std::tuple(MyAccount().storyLevel, UserData().moneyData.gold, Chests()); };
+    const auto before = model();
+
+    client.Launch();
+    ASSERT_TRUE(world.RunUntil([&] { return client.IsLoggedIn(); }));
+    EXPECT_EQ(model(), before);
+  }
+
   sim::Client& ann = world.LogIn();
 };
 
@@ -44,18 +60,26 @@ TEST_F(Requests, ACutAtAnyMomentStillChangesTheAccountExactlyOnce) {
     for (int frame = 1; frame < frames; ++frame) world.Step();
     if (frames > 0) client.link().Cut();
     world.Run(10);
+    ExpectPaidOnceAndKept(client, outcome);
+    client.Close();
+  }
+}
 
-    ASSERT_EQ(outcome.calls, 1);
-    ASSERT_TRUE(outcome.response.ok());
-    ASSERT_EQ(outcome.response.reply.rewardBox.size(), 1);
-    EXPECT_FALSE(Loading::Instance().isShown());
-    UserData().characterData.ApplyProtocol(outcome.response.reply);
-    const auto model = [] { return std::tuple(MyAccount().storyLevel, UserData().moneyData.gold, Chests()); };
-    const auto before = model();
-
-    client.Launch();
-    ASSERT_TRUE(world.RunUntil([&] { return client.IsLoggedIn(); }));
-    EXPECT_EQ(model(), before);
+TEST_F(Requests, ASecondCutInAnyStepOfTheReattachStillChangesTheAccountExactlyOnce) {
+  // Without the second cut, the reattach and the answer to the request sent again take 16 frames.
+  for (int frames = 0; frames <= 17; ++frames) {
+    SCOPED_TRACE(frames);
+    sim::Client& client = world.LogIn();
+    client.link().quality = {.minDelaySeconds = 0.04, .maxDelaySeconds = 0.04};
+    client.link().Cut();
+    world.Step();
+    Outcome<SC_CLEAR_TUTORIAL> outcome;
+    GameServer().RequestTutorial(outcome);
+    for (int frame = 0; frame < frames; ++frame) world.Step();
+    client.link().Cut();
+    world.Run(20);
+    EXPECT_FALSE(ui::Driver::Shows("Ok"));
+    ExpectPaidOnceAndKept(client, outcome);
     client.Close();
   }
 }
