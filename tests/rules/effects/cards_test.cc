@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "rules/effects/effect_registry.h"
+#include "rules/events/card_args.h"
 #include "rules/events/card_use_data.h"
 #include "rules/events/magic_args.h"
 #include "rules/events/player_card_data.h"
@@ -44,20 +45,34 @@ void Arrange(TestMatch& match, Player& player, const Standing& standing) {
   for (int i = 0; i < standing.cards; ++i) match.Give(player, kOne);
 }
 
-/// Applies the effect of a card with these values, from player 1 at player 2, and answers the draws it made.
-uint32_t ApplyCard(TestMatch& match, CardAction action, std::vector<int> values = {}, std::vector<int> values2 = {}) {
+tables::ActionCardData RowOf(CardAction action, std::vector<int> values = {}, std::vector<int> values2 = {}) {
   tables::ActionCardData row;
   row.category = tables::CardCategory::SpecialNormal;
   row.action = action;
   row.listActionIntValues = std::move(values);
   row.listAction2IntValues = std::move(values2);
+  return row;
+}
 
+/// Runs the registry for a card of this row, played by player 1 at player 2. The row must outlive the match.
+UsePlayerCardResponseEvent Dispatch(TestMatch& match, const tables::ActionCardData& row,
+                                    CardUseStatus status = CardUseStatus::Success) {
   UsePlayerCardResponseEvent response;
   const PlayerCardDataPtr card = match.p1().cardHand.AddPlayerCard(row);
   match.p1().cardHand.RemovePlayerCard(card);
-  response.cardUseData = std::make_shared<CardUseData>(CardUseStatus::Success, card, 1);
+  response.cardUseData = std::make_shared<CardUseData>(status, card, 1);
   match.TakeDraws();
-  UsePlayerCard(response, *response.cardUseData, match.p1(), &match.p2(), match.game());
+  if (status == CardUseStatus::Success)
+    UsePlayerCard(response, *response.cardUseData, match.p1(), &match.p2(), match.game());
+  else
+    UsePlayerCard_FailedProbability(response, *response.cardUseData, match.p1(), &match.p2(), match.game());
+  return response;
+}
+
+/// Applies the effect of a card with these values, from player 1 at player 2, and answers the draws it made.
+uint32_t ApplyCard(TestMatch& match, CardAction action, std::vector<int> values = {}, std::vector<int> values2 = {}) {
+  const tables::ActionCardData row = RowOf(action, std::move(values), std::move(values2));
+  Dispatch(match, row);
   return match.TakeDraws();
 }
 
@@ -155,6 +170,59 @@ TEST(Cards, ChangeStatsAndHandsWithTheirDraws) {
       {EgoRunaway, {kOne}, {{}, {.cards = 2}}, {{}, {.cards = 8}}, 0, {kOne}},
       {RussianRoulette, {}, {}, {{.block = 13, .cards = 8}, {.block = 1, .cards = 8}}},
   });
+}
+
+TEST(Cards, EveryDieOnlyRollsOneOfItsFaces) {
+  using enum CardAction;
+  for (const CardAction action :
+       {RollDice, RollDiceDouble, RollDiceReverse, RollDiceDnR, RollDiceTriple, RollDicePlus}) {
+    SCOPED_TRACE(EnumName(action));
+    TestMatch match;
+    const tables::ActionCardData row = RowOf(action, {4, 4});
+    const UsePlayerCardResponseEvent played = Dispatch(match, row);
+    ASSERT_TRUE(played.diceResult);
+    EXPECT_EQ(played.diceResult->baseDiceNumber, 4);
+    EXPECT_EQ(match.TakeDraws(), 1u);
+    EXPECT_EQ(StandingOf(match.p1()), Standing{});
+  }
+}
+
+TEST(Cards, PassiveCardsAndFailedRollsActOnlyWhereTheRulesSaySo) {
+  const struct {
+    CardAction action;
+    tables::CardCategory category;
+    CardUseStatus status;
+    Sides after;
+  } cases[] = {
+      {CardAction::NormalAttack, tables::CardCategory::Passive, CardUseStatus::Success, {}},
+      {CardAction::InvSword, tables::CardCategory::Passive, CardUseStatus::Success, {{}, {.hp = 40}}},
+      {CardAction::NormalAttack, tables::CardCategory::SpecialNormal, CardUseStatus::FailWithCardProbability, {}},
+      {CardAction::EgoSword,
+       tables::CardCategory::SpecialNormal,
+       CardUseStatus::FailWithCardProbability,
+       {{}, {.cards = 1}}},
+      {CardAction::EgoSword, tables::CardCategory::Passive, CardUseStatus::FailWithCardProbability, {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(
+        fmt::format("{} {} {}", EnumName(each.action), EnumName(each.category), static_cast<int>(each.status)));
+    TestMatch match;
+    tables::ActionCardData row = RowOf(each.action);
+    row.category = each.category;
+    Dispatch(match, row, each.status);
+    EXPECT_EQ(StandingOf(match.p1()), each.after.user);
+    EXPECT_EQ(StandingOf(match.p2()), each.after.target);
+  }
+}
+
+TEST(Cards, BothCleansingsNameTheCardThatWasPlayed) {
+  for (const CardAction action : {CardAction::RemoveMyStatusEffectsAll, CardAction::RemoveMyStatusEffectsAllPill}) {
+    TestMatch match;
+    const tables::ActionCardData row = RowOf(action);
+    const auto record = As<PlayerActionCardSpecialArg>(Dispatch(match, row).specialArg);
+    ASSERT_TRUE(record) << EnumName(action);
+    EXPECT_EQ(record->actionType, action);
+  }
 }
 
 TEST(Cards, ADieWithNothingToTurnIntoCostsOneDraw) {
@@ -365,6 +433,87 @@ TEST(Magics, ChangeTheirTarget) {
     EXPECT_EQ(match.TakeDraws(), each.draws);
     EXPECT_EQ(StandingOf(match.p1()), each.after.user);
     EXPECT_EQ(StandingOf(match.p2()), each.after.target);
+  }
+}
+
+tables::MagicData MagicOf(tables::MagicType magic, std::vector<int> values = {}, int magicValue = 0) {
+  tables::MagicData row;
+  row.id = 77;
+  row.magic = magic;
+  row.magicValue = magicValue;
+  row.magicIntValues = std::move(values);
+  return row;
+}
+
+TEST(Magics, AMapsOwnStrengthHoldsEvenAtZeroAndOnlyDamageTakesACustomAmount) {
+  using enum tables::MagicType;
+  const test::MatchSetup setup{
+      .edits = {{"MapSpecificData", "mapID,targetType,targetID,level,value\n10700001,Magic,77,1,0", true}}};
+  const struct {
+    tables::MagicType magic;
+    int customDamage;
+    Standing target;
+  } cases[] = {
+      {Fireball, 0, {}},
+      {Fireball, 5, {.hp = 45}},
+      {Alchemy, 5, {}},
+      {AddAP, 5, {}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(fmt::format("{} {}", EnumName(each.magic), each.customDamage));
+    TestMatch match(setup);
+    ASSERT_EQ(match.board().mapInfo->id, 10700001u);
+    const tables::MagicData row = MagicOf(each.magic, {}, 9);
+    ApplyMagicBookEffect(row, match.p1(), 2, 0, each.customDamage, match.game());
+    EXPECT_EQ(StandingOf(match.p2()), each.target);
+  }
+}
+
+TEST(Magics, AStormThatIsBlockedLaysNoStatusEffect) {
+  for (const bool shielded : {false, true}) {
+    TestMatch match;
+    if (shielded) match.Give(match.p2(), CardAction::Shield);
+    const tables::MagicData row = MagicOf(tables::MagicType::Blizzard, {9, 30100016, 2, 2, 30100005, 2, 0, 2});
+    const auto storm =
+        As<MagicSpecialArg_DamageAndStatusEffect>(ApplyMagicBookEffect(row, match.p1(), 2, 0, 0, match.game()));
+    ASSERT_TRUE(storm);
+    EXPECT_EQ(storm->seResult == nullptr, shielded);
+    EXPECT_EQ(match.p2().HP.Value(), shielded ? 50 : 41);
+  }
+}
+
+TEST(Magics, NobodyIsSentHomeFromAJailAndAJailedHeroCannotBeLifted) {
+  TestMatch match;
+  match.p1().BlockNumber = match.p2().BasecampBlockId;
+  match.p1().SetToPrison(/*isResetCount=*/true);
+  match.p2().BlockNumber = 9;
+  const tables::MagicData home = MagicOf(tables::MagicType::StartingPoint);
+  const auto sent = As<MagicSpecialArg_StartingPoint>(ApplyMagicBookEffect(home, match.p1(), 2, 0, 0, match.game()));
+  ASSERT_TRUE(sent);
+  EXPECT_FALSE(sent->myTeleportResult || sent->enemyTeleportResult);
+  EXPECT_EQ(match.p2().BlockNumber, 9u);
+
+  const tables::MagicData lift = MagicOf(tables::MagicType::Telekinesis);
+  const auto lifted = As<MagicSpecialArg_Teleport>(ApplyMagicBookEffect(lift, match.p2(), 1, 5, 0, match.game()));
+  ASSERT_TRUE(lifted);
+  EXPECT_FALSE(lifted->teleportResult);
+  EXPECT_EQ(match.p1().BlockNumber, match.p2().BasecampBlockId);
+}
+
+TEST(Magics, ChaosReplacesTheDiceOrTheWholeHandWithPlainDice) {
+  for (const auto& [magic, removed, added] :
+       {std::tuple(tables::MagicType::SmallChaos, 3, 3), {tables::MagicType::Chaos, 5, 8}}) {
+    SCOPED_TRACE(EnumName(magic));
+    TestMatch match;
+    for (int i = 0; i < 3; ++i) match.Give(match.p2(), kOne);
+    for (int i = 0; i < 2; ++i) match.Give(match.p2(), CardAction::NormalAttack);
+    const tables::MagicData row = MagicOf(magic);
+    const auto chaos = As<MagicSpecialArg_Chaos>(ApplyMagicBookEffect(row, match.p1(), 2, 0, 0, match.game()));
+    ASSERT_TRUE(chaos);
+    EXPECT_EQ(std::ssize(chaos->removeCards), removed);
+    EXPECT_EQ(std::ssize(chaos->addCards), added);
+    EXPECT_EQ(match.p2().cardHand.totalOwnCardCount(), 5 - removed + added);
+    EXPECT_EQ(match.TakeDraws(), 0u);
   }
 }
 
