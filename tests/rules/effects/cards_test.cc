@@ -2,8 +2,11 @@
 
 #include "rules/effects/effect_registry.h"
 #include "rules/events/card_args.h"
+#include "rules/events/card_board_args.h"
+#include "rules/events/card_stat_args.h"
 #include "rules/events/card_use_data.h"
 #include "rules/events/magic_args.h"
+#include "rules/events/move_results.h"
 #include "rules/events/player_card_data.h"
 #include "rules/support/test_match.h"
 #include "tables/match/action_card_data_table.h"
@@ -288,6 +291,55 @@ TEST(Cards, CleansingKeepsOnlyWhatItShould) {
     EXPECT_EQ(effects.FindStatusEffectElemWithJob(EnemyHeal) != nullptr, keepsBuff);
     EXPECT_EQ(effects.FindStatusEffectElemWithJob(ImmuneDebuff) != nullptr, keepsBuff);
   }
+}
+
+TEST(Cards, StatusCardsHoldBackWhereTheyShould) {
+  constexpr uint32_t kSlow = 30100016;
+  using enum CardAction;
+  {
+    SCOPED_TRACE("frost bite against a hand of passive cards");
+    TestMatch match;
+    match.Give(match.p2(), Shield);
+    tables::ActionCardData row = RowOf(FrostBite);
+    row.referenceID = kSlow;
+    const auto frost = As<PlayerActionCardSpecialArg_FrostBite>(Dispatch(match, row).specialArg);
+    ASSERT_TRUE(frost);
+    EXPECT_EQ(frost->numFrostBitePossibleCards, 0);
+    EXPECT_FALSE(frost->seResult);
+  }
+  {
+    SCOPED_TRACE("a status effect taken in jail");
+    TestMatch match;
+    match.p1().BlockNumber = match.p2().BasecampBlockId;
+    match.p1().SetToPrison(/*isResetCount=*/true);
+    tables::ActionCardData row = RowOf(TakeStatusEffect);
+    row.referenceID = kSlow;
+    EXPECT_FALSE(Dispatch(match, row).seResult);
+  }
+  {
+    SCOPED_TRACE("a cleansing whose protection the table lacks");
+    TestMatch match;
+    match.Afflict(match.p1(), tables::StatusJob::Damage, 3, 3);
+    const tables::ActionCardData row = RowOf(DebuffOff);
+    EXPECT_FALSE(Dispatch(match, row).specialArg);
+    EXPECT_FALSE(match.p1().playerStatusEffectController.FindStatusEffectElemWithJob(tables::StatusJob::Damage));
+  }
+}
+
+TEST(Cards, ABlockadeFreesItsUserFromTheEnemysJail) {
+  TestMatch match;
+  match.p1().BlockNumber = match.p2().BasecampBlockId;
+  match.p1().SetToPrison(/*isResetCount=*/true);
+  tables::ActionCardData row = RowOf(CardAction::BlockBase);
+  row.statusStackValue = 2;
+  const UsePlayerCardResponseEvent played = Dispatch(match, row);
+  const auto blockade = As<PlayerActionCardSpecialArg_BlockBase>(played.specialArg);
+  ASSERT_TRUE(blockade && blockade->escapePrisonData);
+  EXPECT_EQ(blockade->escapePrisonData->escapeType, EscapeType::EscapeByKey);
+  EXPECT_EQ(blockade->escapePrisonData->escapeCardUseData, played.cardUseData);
+  EXPECT_FALSE(match.p1().IsInPrison());
+  EXPECT_TRUE(match.p2().BlockBaseStatus.IsOn);
+  EXPECT_EQ(match.p2().BlockBaseStatus.Count, 2);
 }
 
 TEST(Cards, TrapsSpareTheFortsAndAWallOfFireStartsUnderItsVictim) {
