@@ -235,6 +235,23 @@ TEST(Cards, ADieWithNothingToTurnIntoCostsOneDraw) {
   EXPECT_EQ(match.p1().cardHand.totalOwnCardCount(), 0);
 }
 
+TEST(Cards, ASpotCheckConfiscatesUpToItsLimitWithADrawForEach) {
+  for (const auto& [limit, taken] : {std::pair(2, 2), {0, 5}, {9, 5}}) {
+    SCOPED_TRACE(limit);
+    TestMatch match;
+    for (int i = 0; i < 5; ++i) match.Give(match.p2(), CardAction::NormalAttack);
+    tables::ActionCardData row = RowOf(CardAction::SuddenCheck, {limit});
+    row.actionValues2 = std::to_string(kOne);
+    const auto check = As<PlayerActionCardSpecialArg_SuddenCheck>(Dispatch(match, row).specialArg);
+    ASSERT_TRUE(check);
+    EXPECT_EQ(match.TakeDraws(), static_cast<uint32_t>(taken));
+    EXPECT_EQ(std::ssize(check->removedCards), taken);
+    EXPECT_EQ(std::ssize(check->addedCards), taken);
+    EXPECT_EQ(check->addAP, -taken);
+    EXPECT_EQ(StandingOf(match.p2()), (Standing{.ap = 10 - taken, .block = match.p1().BasecampBlockId, .cards = 5}));
+  }
+}
+
 TEST(Cards, MoveTheHeroes) {
   using enum CardAction;
   CheckCards({
