@@ -29,6 +29,7 @@ SocketNetwork::SocketNetwork(std::string serverAddress, std::string serverName)
     : m_listener(std::make_unique<SocketNetworkListener>(m_jobProcess)),
       m_requester(
           std::make_unique<SocketNetworkRequester>(std::move(serverAddress), std::move(serverName), *m_listener)) {
+  m_listener->Initialize(*m_requester);
   m_requester->LoginGuid = NetworkManager::Instance().GetGuestGUID();
 }
 
@@ -48,6 +49,7 @@ void SocketNetwork::OnInviteFriendCode(ReplyHandler<protocol::SC_PARTY_ACTION_NO
 }
 
 void SocketNetwork::StartSequence() {
+  PublishProgress();
   m_netStatus = NetworkStatus::Connecting;
   m_recovery = {};
   auto connect = std::make_unique<ConnectProcess>(*this);
@@ -58,6 +60,8 @@ void SocketNetwork::StartSequence() {
 void SocketNetwork::OnFirstConnectResult(SocketResultType result) {
   PublishProgress();
   if (result == SocketResultType::Success) return LogIn();
+  if (result != SocketResultType::Failed) return;
+  PublishProgress();
   Disconnect();
 }
 
@@ -72,19 +76,26 @@ void SocketNetwork::LogIn() {
   if (manager.HasGuestGUID()) {
     login.userId = manager.GetGuestGUID();
     login.platform = protocol::Platform::Guest;
+    PublishProgress();
   } else if (platform.login()) {
     login.userId = platform.GetUid();
     login.userName = platform.GetNickName();
     login.platform = platform.GetPlatform();
+    PublishProgress();
   } else {
+    PublishProgress();
     return RequestJoinGuest({.regKey = "", .country = manager.country(), .osType = kOsType}, onLogin);
   }
   RequestLogin(login, onLogin);
 }
 
 void SocketNetwork::OnLogin(const Response<protocol::SC_LOGIN_USER>& response) {
+  // The listener has already shown why the server refused.
+  if (!response.ok()) {
+    PublishProgress();
+    return Disconnect();
+  }
   PublishProgress();
-  if (!response.ok()) return Disconnect();
 
   const protocol::SC_LOGIN_USER& login = response.reply;
   if (login.accessLv == protocol::AccessLevel::Ban) return ShowBan(login.banTick);
@@ -93,10 +104,12 @@ void SocketNetwork::OnLogin(const Response<protocol::SC_LOGIN_USER>& response) {
 }
 
 void SocketNetwork::OnLoginData(const protocol::SC_LOGIN_USER& login) {
+  PublishProgress();
   if (login.loginGuid.empty()) return SocketFirstConnectErrorPopup();
 
   NetworkManager::Instance().SaveGuestGUID(login.loginGuid);
   m_requester->LoginGuid = login.loginGuid;
+  PublishProgress();
   RequestRegisterPlayer();
   UserData().logData.ApplyPlatformLogin(login.joinCount, login.joinPlatform);
 }

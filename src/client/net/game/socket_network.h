@@ -45,6 +45,10 @@ class SocketNetwork : public Tracked {
   void Queued(const ResponseHandler<protocol::Reply>& onResult);
 #include "client/net/game/game_requests.inc"
 
+  /// Makes a new guest account, whose identifier the requester keeps from then on.
+  void RequestJoinGuest(const protocol::CS_JOIN_GUEST& request,
+                        const ResponseHandler<protocol::SC_LOGIN_USER>& onResult);
+
   /// `onStart` hears of each attempt, and whether the report went out.
   void RequestArenaMatchResult(const protocol::CS_ARENA_MATCH_RESULT& request, Callback<void(bool sent)> onStart,
                                const ResponseHandler<protocol::SC_ARENA_MATCH_RESULT>& onResult);

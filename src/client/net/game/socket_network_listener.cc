@@ -2,6 +2,7 @@
 
 #include "client/account/client_data.h"
 #include "client/account/user_data_manager.h"
+#include "client/net/game/socket_network_requester.h"
 #include "client/net/network_manager.h"
 
 namespace orvane::inline client {
@@ -32,6 +33,12 @@ void SocketNetworkListener::OnDebugError(const protocol::Error& error) {
 void SocketNetworkListener::OnError(const protocol::Error& error) {
   OnDebugError(error);
   NetworkManager::Instance().DoErrorProcess(SocketResultType::Failed, error);
+}
+
+void SocketNetworkListener::OnJoinGuest(const protocol::SC_LOGIN_USER& reply) {
+  // Even a reply that nobody waits for any more names the account that the server has just made for this device.
+  if (m_requester && !reply.loginGuid.empty()) m_requester->LoginGuid = reply.loginGuid;
+  delegateJoinGuest(reply);
 }
 
 void SocketNetworkListener::OnMailSync(const protocol::SC_MAIL_SYNC& push) {

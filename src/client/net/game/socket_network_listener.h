@@ -6,6 +6,7 @@
 namespace orvane::inline client {
 
 class JobProcessManager;
+class SocketNetworkRequester;
 
 /// The switchboard of the game server's events: a slot for each, named in the last column of game_requests.inc. A
 /// request takes the slot of its reply when it is sent; whoever follows a push adds a handler to its slot.
@@ -14,7 +15,11 @@ class SocketNetworkListener final : public protocol::IGameListener {
   explicit SocketNetworkListener(JobProcessManager& jobs);
   ~SocketNetworkListener() override;
 
+  /// The requester of the same connection, which keeps the identifier of a new guest.
+  void Initialize(SocketNetworkRequester& requester) { m_requester = &requester; }
+
   Slot<> delegateConnect;
+  Slot<const protocol::SC_LOGIN_USER&> delegateJoinGuest;
   /// While it is empty, new mail goes straight to the account.
   Slot<const protocol::SC_MAIL_SYNC&> delegateMailSync;
 
@@ -32,6 +37,7 @@ class SocketNetworkListener final : public protocol::IGameListener {
   void OnDebugError(const protocol::Error& error) override;
   void OnError(const protocol::Error& error) override;
 
+  void OnJoinGuest(const protocol::SC_LOGIN_USER& reply) override;
   void OnMailSync(const protocol::SC_MAIL_SYNC& push) override;
   void OnFriendAll(const protocol::SC_FRIEND_ALL& reply) override { OnFriendListAll(reply); }
   void OnSeasonChangedNotice(const protocol::SC_SEASON_CHANGED_NOTICE& push) override;
@@ -41,6 +47,7 @@ class SocketNetworkListener final : public protocol::IGameListener {
 
  private:
   JobProcessManager& m_jobs;
+  SocketNetworkRequester* m_requester = nullptr;
 };
 
 }  // namespace orvane::inline client

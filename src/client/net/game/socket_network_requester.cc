@@ -61,6 +61,12 @@ void SocketNetworkRequester::Connect(Action onConnect) {
   }
 #include "client/net/game/game_requests.inc"
 
+bool SocketNetworkRequester::RequestJoinGuest(const protocol::CS_JOIN_GUEST& request,
+                                              ReplyHandler<protocol::SC_LOGIN_USER> onReply) {
+  m_listener.delegateJoinGuest = std::move(onReply);
+  return m_gameInterface.JoinGuest(request);
+}
+
 bool SocketNetworkRequester::RequestEnterGuildPartyInPVEMode(
     const protocol::CS_MODE_ENTERPARTY_PVEMODE& request, ReplyHandler<protocol::SC_MODE_UPDATEPARTY_PVEMODE> onUpdate,
     ReplyHandler<protocol::SC_MODE_STARTPARTY_PVEMODE> onStart,

@@ -25,6 +25,8 @@ class SocketNetworkRequester {
 #define ORVANE_GAME_QUERY(Queued, Direct, Operation, Reply, ...) bool Direct(ReplyHandler<protocol::Reply> onReply);
 #include "client/net/game/game_requests.inc"
 
+  bool RequestJoinGuest(const protocol::CS_JOIN_GUEST& request, ReplyHandler<protocol::SC_LOGIN_USER> onReply);
+
   /// Enters a guild party, whose later notices go to the three handlers. The answer itself goes to whoever has taken
   /// `delegateRequestEnterPartyAck`.
   bool RequestEnterGuildPartyInPVEMode(const protocol::CS_MODE_ENTERPARTY_PVEMODE& request,

@@ -20,6 +20,12 @@ void SocketNetwork::RequestSocket(Send send, const ResponseHandler<Reply>& onRes
   }
 #include "client/net/game/game_requests.inc"
 
+void SocketNetwork::RequestJoinGuest(const protocol::CS_JOIN_GUEST& request,
+                                     const ResponseHandler<protocol::SC_LOGIN_USER>& onResult) {
+  RequestSocket([this, request](const auto& onReply) { return m_requester->RequestJoinGuest(request, onReply); },
+                onResult);
+}
+
 void SocketNetwork::RequestArenaMatchResult(const protocol::CS_ARENA_MATCH_RESULT& request,
                                             Callback<void(bool sent)> onStart,
                                             const ResponseHandler<protocol::SC_ARENA_MATCH_RESULT>& onResult) {
