@@ -4,6 +4,7 @@
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
 #include "client/net/game/socket_network_listener.h"
+#include "client/net/game/socket_network_requester.h"
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
 #include "core/files.h"
@@ -86,6 +87,17 @@ TEST_F(Login, ALogInWithoutAnIdentifierStoresNothingAndOffersARestart) {
   GameServer().networkListener().OnLoginUser(reply);
   EXPECT_TRUE(Sees(Etc("popupNetwrokDelayAppResetUi"), 1));
   EXPECT_EQ(NetworkManager::Instance().GetGuestGUID(), stored);
+}
+
+TEST_F(Login, TheIdentifierOfANewGuestIsKeptEvenWhenNobodyWaitsForIt) {
+  WaitingFor(&SocketNetworkListener::delegateLoginUser);
+  SocketNetworkListener& listener = GameServer().networkListener();
+  const std::string session = GameServer().networkRequester().LoginGuid;
+  listener.delegateJoinGuest = nullptr;
+  listener.OnJoinGuest({});
+  EXPECT_EQ(GameServer().networkRequester().LoginGuid, session);
+  listener.OnJoinGuest({.loginGuid = "made-just-now"});
+  EXPECT_EQ(GameServer().networkRequester().LoginGuid, "made-just-now");
 }
 
 TEST_F(Login, ABannedAccountCanOnlyQuit) {

@@ -173,6 +173,39 @@ TEST_F(Requests, AnErrorDropsThoseThatWaitButNotOneThatItsHandlerMakes) {
   EXPECT_EQ(paid.reply.rewardBox.size(), 1);
 }
 
+TEST_F(Requests, AnErrorIsShownAndADebugErrorIsNotButBothEndTheRequest) {
+  struct Case {
+    protocol::ErrorCode code;
+    SocketResultType result;
+    bool isShown;
+  };
+  for (const Case& error : {Case{protocol::ErrorCode::LOGIN_ADMIN_ALREADY_JOIN, SocketResultType::Failed, true},
+                            Case{protocol::ErrorCode::DEBUG_MESSAGE, SocketResultType::FailedDebug, false}}) {
+    SCOPED_TRACE(EnumName(error.code));
+    Outcome<SC_MAIL_LIST> running;
+    Outcome<SC_UNIT_LIST> waiting;
+    Loading::Instance().Show(LoadingType::Data);
+    GameServer().RequestMailList(running);
+    GameServer().RequestUnitList(waiting);
+    SocketNetworkListener& listener = GameServer().networkListener();
+    if (error.isShown) {
+      listener.OnError({error.code});
+    } else {
+      listener.OnDebugError({error.code});
+    }
+
+    EXPECT_EQ(running.calls, 1);
+    EXPECT_EQ(running.response.result, error.result);
+    EXPECT_EQ(running.response.error->code, error.code);
+    world.Run(2);
+    EXPECT_FALSE(Loading::Instance().isShown());
+    EXPECT_EQ(waiting.calls, 0);
+    EXPECT_EQ(running.calls, 1);
+    EXPECT_EQ(ui::Driver::CanTap("Ok"), error.isShown);
+    if (error.isShown) PressOk(ann);
+  }
+}
+
 TEST_F(Requests, OneThatACancelStartsKeepsItsClock) {
   Outcome<SC_MAIL_LIST> retry;
   GameServer().RequestUnitList({kNoOwner, [&](const auto&) { GameServer().RequestMailList(retry); }});
