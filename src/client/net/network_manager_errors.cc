@@ -66,6 +66,8 @@ std::string GenericErrorText(const FormatArg& code) {
 
 void NetworkManager::DoErrorProcess(SocketResultType resultType, const protocol::Error& error) {
   using enum protocol::ErrorCode;
+  // A debug error is for the developer's log, never for the player.
+  if (resultType == SocketResultType::FailedDebug) return PublishProgress();
   if (resultType != SocketResultType::Failed) return;
   PublishProgress();
 

@@ -81,6 +81,7 @@ bool NetworkManager::AnalyzeResponseData(const Action& onSuccess, std::string_vi
   try {
     reply = ServiceReply::Parse(responseData);
   } catch (const std::invalid_argument& failure) {
+    PublishProgress();
     ReportServiceFailure(
         fmt::format("AnalyzeResponseData Exception : {}\n{}\n{} bytes", tryTitle, failure.what(), responseData.size()));
     return false;
