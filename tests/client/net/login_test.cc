@@ -79,6 +79,39 @@ TEST_F(Login, ACutAtAnyMomentOffersARestartThatFindsTheSameAccount) {
   EXPECT_GT(frames, 25);
 }
 
+TEST_F(Login, ANewGuestWhoseFirstLogInIsCutKeepsTheAccountOfTheRestart) {
+  const auto connects = [] { return NetworkManager::HasInstance() && NetworkManager::socketNetworkInstance(); };
+  int frames = 0;
+  for (;; frames += 3) {
+    SCOPED_TRACE(frames);
+    sim::Client& guest = world.AddClient();
+    guest.link().quality = {.minDelaySeconds = 0.01, .maxDelaySeconds = 0.01};
+    guest.Launch();
+    ASSERT_TRUE(world.RunUntil(connects));
+    for (int frame = 0; frame < frames; ++frame) world.Step();
+    if (guest.IsLoggedIn()) break;
+
+    // Before the platform's sign-in has answered, there is no connection to cut.
+    guest.link().Cut();
+    const std::string restart = Etc("popupNetwrokDelayAppResetUi");
+    ASSERT_TRUE(world.RunUntil([&] { return guest.IsLoggedIn() || ui::Driver::Shows(restart); }, 9));
+    if (!guest.IsLoggedIn()) {
+      EXPECT_EQ(ui::Aim(restart).Candidates().size(), 1);
+      PressOk(guest);
+      ASSERT_TRUE(LogsIn(guest));
+    }
+    EXPECT_FALSE(Loading::Instance().isShown());
+    const uint64_t code = MyAccount().playerCode;
+    EXPECT_NE(code, 0);
+
+    guest.Launch();
+    ASSERT_TRUE(LogsIn(guest));
+    EXPECT_EQ(MyAccount().playerCode, code);
+    guest.Close();
+  }
+  EXPECT_GT(frames, 30);
+}
+
 TEST_F(Login, ALogInWithoutAnIdentifierStoresNothingAndOffersARestart) {
   WaitingFor(&SocketNetworkListener::delegateLoginUser);
   const std::string stored = NetworkManager::Instance().GetGuestGUID();
