@@ -48,10 +48,19 @@ void UserCollection::BaseSort(SortData sort) {
   if (sort == SortData::Name) {
     StableSortBy(baseCollection, [](const auto& fort) { return ToLower(BaseText(RowOf(*fort).nameAlias)); });
   } else if (sort == SortData::Grade) {
-    SortHighestFirst(baseCollection, [&](const UserBaseItemPtr& fort) {
-      const UserCraftDataPtr craft = FindCraftItemWithType(fort->id);
-      const bool hasWorkshop = fort->grade > 0 && fort->grade >= RowOf(*fort).baseCraftStartLevel;
-      return std::pair(fort->grade, hasWorkshop && craft && craft->equipId != 0);
+    // A running craft counts only between two forts that both have their workshop. That is no consistent order
+    // across forts of one grade with and without one, which the merge sort tolerates.
+    const auto hasWorkshop = [](const UserBaseItem& fort) {
+      return fort.grade > 0 && fort.grade >= RowOf(fort).baseCraftStartLevel;
+    };
+    const auto isCrafting = [this](const UserBaseItem& fort) {
+      const UserCraftDataPtr craft = FindCraftItemWithType(fort.id);
+      return craft && craft->equipId != 0;
+    };
+    StableSort(baseCollection, [&](const UserBaseItemPtr& a, const UserBaseItemPtr& b) {
+      if (a->grade != b->grade) return a->grade > b->grade;
+      if (hasWorkshop(*a) && hasWorkshop(*b) && isCrafting(*a) != isCrafting(*b)) return isCrafting(*a);
+      return a->id > b->id;
     });
   }
 }
