@@ -17,12 +17,21 @@ constexpr std::array kCardOrders{SortData::CardCostUp, SortData::CardCostDown, S
 constexpr uint8_t kNewestMailFirst = 1;
 constexpr uint8_t kOldestMailFirst = 2;
 
-/// Stores and answers the number that follows a press of the sort button.
-uint8_t StoreNextSortNumber(std::string_view key, int32_t number, SortData data, int32_t orderCount) {
+/// The number that follows a press of the sort button. Numbers count as unsigned, so any but the orders' wraps to 0.
+int32_t NextSortNumber(int32_t number, SortData data, int32_t orderCount) {
   if (data == SortData::Default) ++number;
-  if (number < 0 || number >= orderCount) number = 0;
+  return number < 0 || number >= orderCount ? 0 : number;
+}
+
+void StoreSortNumber(std::string_view key, int32_t number) {
   Prefs().SetInt(key, number);
   Prefs().Save();
+}
+
+/// Stores and answers the number that follows a press of a tab's sort button.
+uint8_t StoreNextSortNumber(std::string_view key, int32_t number, SortData data, int32_t orderCount) {
+  number = NextSortNumber(number, data, orderCount);
+  StoreSortNumber(key, number);
   return static_cast<uint8_t>(number);
 }
 
@@ -75,8 +84,10 @@ std::string UserSortUtil::CardSortUtil(SortData data) {
 }
 
 std::string UserSortUtil::CardDeckSortUtil(bool refresh, SortData data) {
-  if (refresh) return CardDeckSortStart(m_cardDeckSortNum);
-  return CardDeckSortStart(StoreNextSortNumber(kCardDeckSortKey, m_cardDeckSortNum, data, Count(kCardOrders)));
+  const int32_t number = refresh ? m_cardDeckSortNum : NextSortNumber(m_cardDeckSortNum, data, Count(kCardOrders));
+  const std::string label = CardDeckSortStart(number);
+  StoreSortNumber(kCardDeckSortKey, number);
+  return label;
 }
 
 void UserSortUtil::MailSortInit() {
