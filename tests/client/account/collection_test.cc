@@ -125,6 +125,32 @@ TEST_F(CollectionModel, TheSortButtonCyclesThroughTheOrders) {
   EXPECT_EQ(IndexOf(MyCollection().CharGradeIDSortList(), kPaladin), 2) << "behind the free heroes, before the locked";
 }
 
+TEST_F(CollectionModel, ARunningCraftComesFirstOnlyAmongFortsWithAWorkshop) {
+  constexpr uint32_t kCrafting = 10400002, kIdle = 10400003, kNoWorkshop = 10400004;
+  App other({.seed = 1});  // An App loads its tables only once.
+  ClientTables::Instance().LoadTablesFrom(
+      EditedTableFiles({{"BaseInfo", "id,baseCraftStartLevel\n10400002,3\n10400003,3\n10400004,7"}}));
+  Load({.blockList = {{kCrafting, 5}, {kIdle, 5}, {kNoWorkshop, 5}},
+        .craftList = {{.baseId = kCrafting, .equipId = 1}, {.baseId = kIdle}, {.baseId = kNoWorkshop}}});
+  MyCollection().DeckSort.BaseSortStart(0);
+  EXPECT_THAT(Column(std::span(MyCollection().baseCollection).first(3), &UserDataParent::id),
+              ElementsAre(kNoWorkshop, kCrafting, kIdle));
+}
+
+TEST_F(CollectionModel, TheDeckEditorAppliesEachPressAtOnce) {
+  Load(SC_UNIT_LIST{});
+  UserSortUtil& sort = MyCollection().DeckSort;
+  MyCollection().cardCollectionDeckSettingList = MyCollection().cardCollection;
+  EXPECT_EQ(sort.CardDeckSortStart(2), "Highest grade");
+  EXPECT_EQ(sort.CardDeckSortUtil(false), "Highest cost");
+  EXPECT_EQ(sort.CardDeckSortUtil(false), "Lowest cost");
+  EXPECT_EQ(sort.CardDeckSortUtil(true), "Lowest cost");
+  EXPECT_EQ(Prefs().GetInt(UserSortUtil::kCardDeckSortKey), 1);
+  const auto& cards = MyCollection().cardCollectionDeckSettingList;
+  EXPECT_LE(cards.front()->cardCost, cards.back()->cardCost);
+  EXPECT_EQ(sort.CardSortStart(0), "Highest cost") << "the card tab keeps its own order";
+}
+
 TEST_F(CollectionModel, ALimitBreakNeedsTheWholeSet) {
   struct Case {
     const char* what;
