@@ -69,6 +69,68 @@ TEST_F(ClientState, RewardPopupsOpenOneAtATimeOverOneBackdrop) {
   EXPECT_FALSE(backdrop);
 }
 
+TEST_F(ClientState, RewardPopupsOpenInAnySceneAndDimOnlyALobbyThatIsThere) {
+  struct Popup : Component {};
+  struct BattlePage : Component {
+    int dimmings = 0;
+    void ShowBackdrop(bool shown) { dimmings += shown ? 1 : 0; }
+  };
+  int opened = 0;
+  LobbyHooks& hooks = LobbyHooks::Instance();
+  hooks.OpenRewardPopup = {kNoOwner, [&](LobbyRewardQueue) -> Ref<Component> {
+                             ++opened;
+                             return Spawn<Popup>();
+                           }};
+  BattlePage* page = Spawn<BattlePage>();
+  hooks.ShowRewardBackdrop = {page, &BattlePage::ShowBackdrop};
+  ClientData& client = ClientData::Instance();
+  client.LobbyRewardPopupQueue(RewardType::Levelup, 3);
+  client.LobbyRewardPopupQueue(RewardType::Card, 10);
+  StepFrames(3);
+  EXPECT_EQ(page->dimmings, 1);
+
+  page->node()->Destroy();  // The player has left the lobby.
+  client.rewardPopup->node()->Destroy();
+  StepFrames(3);
+  EXPECT_EQ(opened, 2);
+  ASSERT_TRUE(client.HasRewardPopups()) << "the last one is still open";
+  client.rewardPopup->node()->Destroy();
+  StepFrames(3);
+  EXPECT_FALSE(client.HasRewardPopups());
+}
+
+TEST_F(ClientState, ARewardListIsTakenNoFurtherThanItsCountOrItsLength) {
+  const std::vector<REWARD_ITEM> two{{kChest, 1}, {kCrystal, 5}};
+  ClientData& client = ClientData::Instance();
+  const auto shown = [&] { return Column(client.boxData.rewardItem, &REWARD_ITEM::itemId); };
+
+  client.GachaBoxDataSet({.openSlot = 3, .rewardCnt = 9, .rewardItem = two});
+  EXPECT_THAT(shown(), ElementsAre(kChest, kCrystal));
+  EXPECT_EQ(client.boxData.slot, 3);
+  client.MailItemDataSet({.rewardPackCount = 1, .rewardPack = two});
+  EXPECT_THAT(shown(), ElementsAre(kChest));
+  EXPECT_EQ(client.sceneType, OpenSceneType::Mail);
+  client.HeroPassItemDataSet({.rewardPackCount = 4});
+  EXPECT_THAT(shown(), testing::IsEmpty());
+  client.BaseShopBoxDataSet({.buyItemCount = 0, .buyItemList = two});
+  EXPECT_THAT(shown(), ElementsAre(kChest, kCrystal)) << "a fort shop's purchase goes by its list";
+
+  UserAccount& account = UserData().characterData;
+  account.ApplyProtocol(SC_CLEAR_TUTORIAL{.boxCnt = 1, .rewardBox = {{kChest, 0}, {kChest, 2}}});
+  EXPECT_EQ(account.TutorialBoxID(), 0u);
+  account.ApplyProtocol(SC_CLEAR_TUTORIAL{.storyLevel = 3, .boxCnt = 8, .rewardBox = {{kChest, 0}, {kChest, 2}}});
+  EXPECT_EQ(account.TutorialBoxID(), kChest);
+  EXPECT_EQ(account.TutorialBoxID(), 0u) << "it is told once";
+  EXPECT_EQ(MyCollection().FindBoxItemSlot(2)->boxId, kChest);
+
+  UserLog& links = UserData().logData;
+  links.ApplyPlatformLogin(2, {{"a", Platform::GooglePlay}, {"b", Platform::Apple}, {"c", Platform::Facebook}});
+  links.ApplyPlatformLogin(5, {{"d", Platform::Guest}});
+  links.ApplyPlatformLogin(-1, {{"e", Platform::Guest}});
+  links.ApplyPlatformLogin(3, {});
+  EXPECT_THAT(Column(links.userPlatformInfo, &PLATFORM_INFO::userId), ElementsAre("a", "b", "d"));
+}
+
 TEST_F(ClientState, TheFlyInShowsWholeAmountsAndAFullBarAtTheTop) {
   int32_t shownGold = 0;
   float bar = -1;
@@ -122,6 +184,16 @@ TEST_F(ClientState, TheWalletsMessagesEndHoweverTheyAreClosedAndComeOnce) {
 
   wallet.ApplyProtocol(info);
   EXPECT_FALSE(UserData().StartRoutine(wallet.ShowLobbyMessage()).running());
+
+  mined.errorCode = NFTErrorCode::Error;
+  mined.error = 4711;
+  wallet.ApplyProtocol(mined);
+  const RoutineHandle failure = UserData().StartRoutine(wallet.ShowLobbyMessage());
+  StepSeconds(1);
+  EXPECT_TRUE(ui::Driver::Shows(Tables().GetNFTErrorText(4711)));
+  DialogManager::Instance().HideLastShownDialog();
+  ASSERT_TRUE(StepUntil([&] { return !failure.running(); }));
+  EXPECT_EQ(wallet.Diamond, 10) << "a failed mining earns nothing";
 }
 
 TEST_F(ClientState, ABeginnerIsWarnedOfTheBossButMayGoOn) {
