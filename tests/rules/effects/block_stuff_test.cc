@@ -1,5 +1,6 @@
 #include "rules/effects/blockstuff/cube.h"
 #include "rules/effects/blockstuff/emp.h"
+#include "rules/effects/forts/base_skill_element.h"
 #include "rules/events/block_stuff_args.h"
 #include "rules/events/player_card_data.h"
 #include "rules/events/requests.h"
@@ -69,6 +70,47 @@ TEST_F(BlockStuff, AnImmuneEnemyIsSparedAndClearsWhereTheyStop) {
   Lay(*me, StuffAction::IceRoads, {13, 14, 15}, FromSkill({}));
   EXPECT_EQ(board().EventBSRemove_MoveDoneWithImmuneDebuff(*foe, 14).size(), 1u);
   EXPECT_EQ(Covered(*me), BlockNumbers{15});
+}
+
+TEST_F(BlockStuff, TakesItsNumbersOnlyFromASourceThatHasThem) {
+  using tables::FortCondition;
+  using tables::FortJob;
+  const auto fort = [&](FortJob job) {
+    std::unique_ptr<BaseSkillElement> element = CreateBaseSkillElement(job);
+    element->Initialize(*game, *me, *data().baseSkillTable().FindSkillWithJob(job), 1, false);
+    return element;
+  };
+  const auto guild = fort(FortJob::FlameGuild);
+  const auto tower = fort(FortJob::FrostTower);
+  const auto coil = fort(FortJob::TeslaCoil);
+  Give(*me, StatusJob::Heat, {0, 3, 50});
+  Give(*me, StatusJob::ReverseHeal);
+  const tables::ActionCardData plainCard;
+
+  const struct {
+    StuffAction type;
+    RefValueSource source;
+    const char* damage;
+  } cases[] = {
+      // The guild's fire burns for the third of its numbers: 5, 4 and 3 on arrival at level 1.
+      {StuffAction::CardFirewall, RefValueSourceFromBaseSkill{guild.get(), FortCondition::ArriveBase}, "3"},
+      {StuffAction::CardFirewall, RefValueSourceFromBaseSkill{coil.get(), FortCondition::TurnEnd}, nullptr},
+      {StuffAction::CardFirewall, RefValueSourceFromBaseSkill{coil.get(), FortCondition::PassBase}, nullptr},
+      {StuffAction::IceRoads, RefValueSourceFromBaseSkill{tower.get(), FortCondition::PassBase}, "3"},
+      {StuffAction::IceRoads, RefValueSourceFromBaseSkill{tower.get(), FortCondition::ForceMoveDone}, nullptr},
+      {StuffAction::IceRoads, RefValueSourceFromBaseSkill{guild.get(), FortCondition::ArriveBase}, nullptr},
+      {StuffAction::IceRoads, RefValueSourceFromCard{&plainCard}, nullptr},
+      {StuffAction::HeatFire, RefValueSourceFromStatusEffect{Carried(*me, StatusJob::Heat).get()}, "50"},
+      {StuffAction::HeatFire, RefValueSourceFromStatusEffect{Carried(*me, StatusJob::ReverseHeal).get()}, nullptr},
+      {StuffAction::HeatFire, RefValueSourceFromStatusEffect{nullptr}, nullptr},
+  };
+  uint32_t number = 2;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(number);
+    const BlockStuffInstallResultList laid = Lay(*me, c.type, {number++}, c.source);
+    ASSERT_EQ(laid.size(), c.damage ? 1u : 0u);
+    if (c.damage) EXPECT_EQ(laid[0]->installBSElement->GetTextTagValue(TextTagValueType::Damage), c.damage);
+  }
 }
 
 TEST_F(BlockStuff, BombsInALineGoOffTogetherAtThePresentAttack) {

@@ -15,8 +15,7 @@ using tables::StatusJob;
 class FortSkill : public test::BoardTest {
  protected:
   /// The first player has that fort, with these numbers for the one condition that it answers.
-  void Build(FortJob job, FortCondition condition, std::string_view values) {
-    std::vector<test::SheetEdit> edits;
+  void Build(FortJob job, FortCondition condition, std::string_view values, std::vector<test::SheetEdit> edits = {}) {
     const tables::BaseSkillData& skill = *tables::StarterTables().baseSkillTable().FindSkillWithJob(job);
     const tables::BaseSkillProp& prop =
         *skill.FindSkillProperty([&](const auto& row) { return row.applyCondition == condition; });
@@ -203,6 +202,26 @@ TEST_F(FortSkill, TheCurseTotemHandsOverDebuffsAndStopsWhenNoCurseIsLeft) {
 
   while (Run<BaseSkillJobArg_CurseTotem>()->targetSEResult->HasAnyProcessStatusEffect()) Draws();
   EXPECT_EQ(Draws(), 0u);
+}
+
+TEST_F(FortSkill, TheCurseTotemDrawsOnlyAmongSeveralCurses) {
+  using Table = tables::StatusEffectTable;
+  std::vector<uint32_t> curses;
+  for (const tables::StatusEffectData& row : tables::StarterTables().statusEffectTable().records_StatusEffectData) {
+    if (row.buffType == Table::BuffType::Debuff && row.gradeType == Table::GradeType::Common &&
+        row.processProperties == Table::ProcessProperties::Turn)
+      curses.push_back(row.ID);
+  }
+  ASSERT_GT(curses.size(), 2u);
+  for (const size_t kept : {0, 1}) {
+    SCOPED_TRACE(kept);
+    std::string others = "ID,gradeType";
+    for (size_t i = kept; i < curses.size(); ++i) others += Format("\n{0},Advanced", curses[i]);
+    Build(FortJob::CurseTotem, FortCondition::PassBase, "3", {{"StatusEffectData", others}});
+    EXPECT_EQ(Run<BaseSkillJobArg_CurseTotem>()->targetSEResult->HasAnyProcessStatusEffect(), kept == 1);
+    EXPECT_EQ(Draws(), 0u);
+    if (kept == 1) EXPECT_EQ(foe->playerStatusEffectController.statusEffectsList().at(0)->ID(), curses[0]);
+  }
 }
 
 TEST_F(FortSkill, TheDiceFactoryGrindsSpecialCardsOrAddsADie) {

@@ -48,7 +48,8 @@ class BlockStuffElement_BombBase : public BlockStuffElement {
     for (const int direction : {+1, -1}) {
       for (uint32_t number = board().GetNextBlockNumber(blockNumber(), direction); !Contains(visited, number);
            number = board().GetNextBlockNumber(number, direction)) {
-        const BlockStuffElementPtr bomb = board().FindBlock(number)->FindBlockStuffElement(isOwnBomb);
+        const BlockInfo* block = board().FindBlock(number);
+        const BlockStuffElementPtr bomb = block ? block->FindBlockStuffElement(isOwnBomb) : nullptr;
         if (!bomb) break;
         line.push_back(bomb);
         visited.push_back(number);

@@ -62,10 +62,13 @@ class BlockStuffElement_CardFirewall : public WallOfFire {
       m_damageValue = Parse<int>(card->cardData->actionValues).value_or(0);
       return true;
     }
+    // A fort lays fire only on a visit, and only with numbers for that visit.
     const auto* fort = std::get_if<RefValueSourceFromBaseSkill>(&source);
-    if (fort)
-      m_damageValue = fort->baseSkillElement->SkillValue(fort->applyConditionType, FlameGuildValue::kFireDamage);
-    return fort != nullptr;
+    if (!fort || !IsVisit(fort->applyConditionType) ||
+        !fort->baseSkillElement->FindPropTupleWithConditionType(fort->applyConditionType))
+      return false;
+    m_damageValue = fort->baseSkillElement->SkillValue(fort->applyConditionType, FlameGuildValue::kFireDamage);
+    return true;
   }
 
   BlockStuffApplyResultPtr OnTurnEndApply(Player& turnPlayer) override {
@@ -81,8 +84,13 @@ class BlockStuffElement_CardFirewall : public WallOfFire {
 class BlockStuffElement_HeatFire : public BlockStuffElement {
   bool SetRefValue(const RefValueSource& source) override {
     const auto* status = std::get_if<RefValueSourceFromStatusEffect>(&source);
-    if (status) m_damageRate = status->seElem->variableData.applyValue3();
-    return status != nullptr;
+    if (!status || !status->seElem || !IsHeat(*status->seElem)) return false;
+    m_damageRate = status->seElem->variableData.applyValue3();
+    return true;
+  }
+
+  static bool IsHeat(const PlayerStatusEffectElement& effect) {
+    return effect.data->job == tables::StatusJob::Heat || effect.data->job == tables::StatusJob::OverHeat;
   }
 
   BlockStuffApplyResultPtr OnTurnEndApply(Player& turnPlayer) override {

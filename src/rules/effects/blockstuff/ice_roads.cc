@@ -63,7 +63,8 @@ class BlockStuffElement_IceRoads : public Ice {
       return true;
     }
     const auto* fort = std::get_if<RefValueSourceFromBaseSkill>(&source);
-    if (!fort || fort->baseSkillElement->jobType() != tables::FortJob::FrostTower) return false;
+    if (!fort || fort->baseSkillElement->jobType() != tables::FortJob::FrostTower || !IsVisit(fort->applyConditionType))
+      return false;
     m_damageValue = fort->baseSkillElement->SkillValue(fort->applyConditionType, FrostTowerValue::kIceDamage);
     m_numExistTurns = fort->baseSkillElement->SkillValue(fort->applyConditionType, FrostTowerValue::kIceTurns);
     return true;

@@ -22,6 +22,11 @@ struct RefValueSourceFromBaseSkill {
   tables::FortCondition applyConditionType = tables::FortCondition::None;
 };
 
+/// Whether a fort lays objects at that moment: its owner passes or reaches it.
+inline bool IsVisit(tables::FortCondition condition) {
+  return condition == tables::FortCondition::PassBase || condition == tables::FortCondition::ArriveBase;
+}
+
 /// An object laid by a card.
 struct RefValueSourceFromCard {
   const tables::ActionCardData* cardData = nullptr;

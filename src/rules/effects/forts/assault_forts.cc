@@ -77,7 +77,9 @@ class BaseSkillElement_BreezyBastion : public AssaultFort {
     if (visit != Condition::ArriveBase || IsJailedInEnemyFort(target) || !camp) return nullptr;
 
     const int reach = SkillValue(visit, kPullDistance);
-    const int pull = Clamp(board().GetShortBlockDistance(target.BlockNumber, camp->firstBlockNum()), -reach, reach);
+    int pull = board().GetShortBlockDistance(target.BlockNumber, camp->firstBlockNum());
+    // Never further than the reach, whichever way the fort lies.
+    if (std::abs(pull) > reach) pull = (pull > 0 ? 1 : pull < 0 ? -1 : 0) * reach;
     const auto report = Report<BaseSkillJobArg_BreezyBastion>();
     report->teleportResult =
         GenerateTeleportResult(target, board().GetNextBlockNumber(target.BlockNumber, pull), false);

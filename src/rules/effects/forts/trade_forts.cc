@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "core/lists.h"
 #include "rules/effects/forts/fort_kinds.h"
 #include "rules/effects/shared_rules.h"
 #include "rules/engine/game_data.h"
@@ -64,14 +65,18 @@ class BaseSkillElement_DiceFactory : public TradeFort {
     const auto report = Report<BaseSkillJobArg_DiceFactory_PassBase>();
     report->countCardsBeforeApply = hand.totalOwnCardCount();
     report->hasSpecialCards = hand.specialCardCount() > 0;
+    const int ground = std::min(hand.specialCardCount(), SkillValue(Condition::PassBase, 0));
+    for (int i = 0; i < ground; ++i) AppendIfAny(report->removedCards, hand.RemovePlayerCardRandom(false));
+
     const tables::ActionCardData* die = game().Tables().actionCardDataTable().defaultCardData;
     if (!die) return report;
-
-    const int ground = std::min(hand.specialCardCount(), SkillValue(Condition::PassBase, 0));
-    for (int i = 0; i < ground; ++i) report->removedCards.push_back(hand.RemovePlayerCardRandom(false));
-    const int dice = report->hasSpecialCards ? ground : std::min(hand.GetLeftCardSlotCount(), 1);
-    for (int i = 0; i < dice; ++i) report->addedCards.push_back(hand.AddPlayerCard(*die));
+    const int dice = report->hasSpecialCards ? Count(report->removedCards) : (hand.CanAddPlayerCard() ? 1 : 0);
+    for (int i = 0; i < dice; ++i) AppendIfAny(report->addedCards, hand.AddPlayerCard(*die));
     return report;
+  }
+
+  static void AppendIfAny(PlayerCardDataList& cards, PlayerCardDataPtr card) {
+    if (card) cards.push_back(std::move(card));
   }
 };
 

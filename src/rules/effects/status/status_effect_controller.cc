@@ -67,6 +67,10 @@ void StepStackOnApply(PlayerStatusEffectElement& element) {
   if (element.data->changeStackTiming == StatusEffectTable::ChangeStackTiming::OnApply) element.ChangeStackValue();
 }
 
+std::vector<int> OverheatStrengths(const tables::SkillChangableData& heat, const tables::SkillChangableData& overheat) {
+  return {heat.skillValue, heat.skillValue2 * overheat.skillValue, heat.jobValue};
+}
+
 /// The strengths of the effect that a skill gives at its present level; none for overheat without heat.
 std::vector<int> StrengthsFromSkill(const Player& carrier, const SkillInfo& skill, const tables::SkillPropTuple& tuple,
                                     SkillProcessTiming timing) {
@@ -77,9 +81,7 @@ std::vector<int> StrengthsFromSkill(const Player& carrier, const SkillInfo& skil
     case Job::FoxAddStatusEffectHeat: return {values.skillValue, values.skillValue2, values.jobValue};
     case Job::FoxAddStatusEffectOverHeat: {
       const auto* heatTuple = carrier.playerSkill.FindSkillPropTupleWithJobType(Job::FoxAddStatusEffectHeat);
-      if (!heatTuple) return {};
-      const tables::SkillChangableData& heat = heatTuple->skillChangableData;
-      return {heat.skillValue, heat.skillValue2 * values.skillValue, heat.jobValue};
+      return heatTuple ? OverheatStrengths(heatTuple->skillChangableData, values) : std::vector<int>{};
     }
     default: {
       const int first = skill.CalcValue(nullptr, nullptr, tuple, timing);
@@ -197,10 +199,11 @@ AppliedSkillList PlayerStatusEffectController::ApplyStatusEffects(tables::Status
 
 bool PlayerStatusEffectController::RemoveStatusEffectElement(const ElementPtr& element, Check check) {
   if (!element || (check == Check::CheckCondition && !element->IsDestroyAvailable())) return false;
+  if (!RemoveFirst(m_elements, element)) return false;
   if (element->data->specialFunction == StatusEffectTable::SpecialFunction::NoInstallAtRemoveSession) {
     m_cannotInstallIDList.push_back(element->ID());
   }
-  return RemoveFirst(m_elements, element);
+  return true;
 }
 
 ProcessStatusEffectPtr PlayerStatusEffectController::Remove(const ElementPtr& element, Check check,
@@ -307,17 +310,19 @@ void PlayerStatusEffectController::ModifyStatusEffectAtChangeSkillLevel(Player& 
                                                                         const SkillInfo& skill,
                                                                         const tables::SkillPropTuple& tuple,
                                                                         SkillProcessTiming timing) {
-  const tables::SkillPropTuple* giver = &tuple;
+  if (!tuple.skillProp) return;
   ElementPtr element = FindGivenBy(skillOwner, tuple);
-  if (!element && tuple.skillProp->job == tables::SkillJob::FoxAddStatusEffectHeat) {
-    // Overheat stands in for heat, and is made of its numbers.
-    giver = skillOwner.playerSkill.FindSkillPropTupleWithJobType(tables::SkillJob::FoxAddStatusEffectOverHeat);
-    if (giver) element = FindGivenBy(skillOwner, *giver);
+  std::vector<int> strengths;
+  if (element) {
+    strengths = StrengthsFromSkill(m_owner, skill, tuple, timing);
+  } else if (tuple.skillProp->job == tables::SkillJob::FoxAddStatusEffectHeat) {
+    // Overheat stands in for heat, and is made of the heat's new numbers.
+    const auto* overheat =
+        skillOwner.playerSkill.FindSkillPropTupleWithJobType(tables::SkillJob::FoxAddStatusEffectOverHeat);
+    if (overheat && overheat->skillProp) element = FindGivenBy(skillOwner, *overheat);
+    if (element) strengths = OverheatStrengths(tuple.skillChangableData, overheat->skillChangableData);
   }
-  if (!element) return;
-
-  const std::vector<int> strengths = StrengthsFromSkill(m_owner, skill, *giver, timing);
-  if (strengths.empty()) return;
+  if (!element || strengths.empty()) return;
   element->variableData.applyValues = strengths;
   result.AddProcessStatusEffect(Describe(element, ProcessType::Modified, nullptr));
 }
@@ -325,6 +330,7 @@ void PlayerStatusEffectController::ModifyStatusEffectAtChangeSkillLevel(Player& 
 PlayerStatusEffectElementPtr PlayerStatusEffectController::FindGivenBy(const Player& caster,
                                                                        const tables::SkillPropTuple& tuple) const {
   using enum StatusEffectTable::EffectTargetType;
+  if (tuple.skillProp->statusEffectID == 0) return nullptr;
   const ElementPtr element = FindStatusEffectElemWithID(tuple.skillProp->statusEffectID);
   const bool matches = element && element->statusCaster == &caster &&
                        element->data->effectTarget == (&caster == &m_owner ? Me : Enemy) &&

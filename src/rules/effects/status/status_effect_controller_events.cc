@@ -51,7 +51,7 @@ void PlayerStatusEffectController::EventDisableEnemyBlockBase(StatusEffectResult
 BlockStuffInstallResultList PlayerStatusEffectController::EventBeforeDiceMove(const MoveRequestEvent& move,
                                                                               uint32_t startBlock, uint32_t destBlock) {
   BlockStuffInstallResultList installed;
-  for (const ElementPtr& element : m_elements)
+  for (const ElementPtr& element : ElementList(m_elements))
     AppendAll(installed, element->OnEventBeforeDiceMove(move, startBlock, destBlock));
   return installed;
 }
