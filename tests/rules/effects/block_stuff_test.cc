@@ -207,6 +207,21 @@ TEST_F(BlockStuff, ASkullRefreshesItsOwnerAndCursesTheEnemy) {
   EXPECT_TRUE(Covered(*me).empty());
 }
 
+TEST_F(BlockStuff, ASkullWithoutACurseWaitsForItsOwnerAndASoulForTheEnemy) {
+  Start({.edits = {{"BlockStuffData", "id,referenceIDs\n30500008,"}}});
+  Lay(*me, StuffAction::Skull, {3}, FromSkill({.skillValue = 4, .statusEffectStackCount = 3}));
+  EXPECT_TRUE(Stop(*foe, 3).empty());
+  EXPECT_EQ(Covered(*me), BlockNumbers{3});
+  EXPECT_EQ(Stop(*me, 3).size(), 1u);
+  EXPECT_TRUE(Covered(*me).empty());
+
+  Lay(*me, StuffAction::Soul, {5}, FromSkill({}));
+  Stop(*me, 5);
+  EXPECT_EQ(Covered(*me), BlockNumbers{5});
+  Stop(*foe, 5);
+  EXPECT_TRUE(Covered(*me).empty());
+}
+
 TEST_F(BlockStuff, OnlyAWitchAttacksThroughASoul) {
   Lay(*me, StuffAction::Soul, {3}, FromSkill({}));
   EXPECT_TRUE(board().EventBSApply_BasicBlockEffect(*me, 3).empty());
@@ -241,6 +256,44 @@ TEST_F(BlockStuff, TheFireTrailFollowsDiceMovesOnly) {
   EXPECT_EQ(foe->HP.Value(), 45);
   Stop(*me, 20);
   EXPECT_TRUE(Covered(*me).empty());
+}
+
+TEST_F(BlockStuff, TheFireTrailEndsAtTheFirstGapBehindItsOwner) {
+  Give(*me, StatusJob::Heat, {0, 3, 50});
+  me->inBehaviourStatus.usedCardData = data().actionCardDataTable().defaultCardData;
+  const auto roll = [&](uint32_t start, uint32_t dest) {
+    MoveRequestEvent move;
+    move.firstMoveStartBlockNum = start;
+    move.finalDestBlockNum = dest;
+    move.totalMoveCount = static_cast<int>(dest - start);
+    me->playerStatusEffectController.EventBeforeDiceMove(move, start, dest);
+    RollDiceMoveDoneElement done;
+    done.destBlockNumber = dest;
+    done.totalMoveCount = move.totalMoveCount;
+    board().EventBSRemove_MoveDone(*me, dest, &done);
+  };
+  roll(8, 14);
+  board().RemoveBlockStuffBlocks(board().FindBlocks({13}), {});
+  roll(14, 15);
+  EXPECT_EQ(Covered(*me), BlockNumbers{14});
+}
+
+TEST_F(BlockStuff, APulseTrapsZoneLeavesOutItsBlockAtAMoveAndGrowsUnderAFireFox) {
+  const RefValueSource dud = FromSkill({.skillValue = 0, .jobValue = 1, .jobValue2 = 2}, 2);
+  Lay(*me, StuffAction::EMP, {10}, dud);
+  EXPECT_TRUE(Stop(*foe, 10).empty()) << "a trap without damage does not go off, and its own block is outside";
+  EXPECT_EQ(board().EventBSApply_TurnEnd(*foe).size(), 1u);
+  EXPECT_TRUE(Carried(*foe, StatusJob::EMP));
+
+  for (const bool isFireFox : {false, true}) {
+    isFireFox ? StartAs(tables::CharacterInfoTable::CareerDataType::FireFox) : Start({});
+    const auto trap = As<BlockStuffElement_EMP>(Lay(*me, StuffAction::EMP, {10}, dud).at(0)->installBSElement);
+    me->BlockNumber = 10;
+    EXPECT_FALSE(trap->CheckEMPInside(13, false, false));
+    EXPECT_EQ(trap->CheckEMPInside(13, true, false), isFireFox);
+    me->BlockNumber = 9;
+    EXPECT_FALSE(trap->CheckEMPInside(13, true, false));
+  }
 }
 
 TEST_F(BlockStuff, APulseTrapJamsFromLevelTwoAndStunsAtThree) {

@@ -220,10 +220,59 @@ TEST_F(StatusEffect, MarkedCardsHurtAndTheEffectEndsWithThem) {
 }
 
 TEST_F(StatusEffect, ACageOpensWhenItsEffectIsRemovedByForce) {
-  Give(*me, StatusJob::TurnStartInJail);
-  EXPECT_EQ(me->prisonStatusType(), PrisonStatusType::InPrisonBySkill);
-  mine().RemoveStatusEffectsAll(effects, kAlways);
-  EXPECT_FALSE(me->IsInPrison());
+  const std::pair<std::optional<EscapeType>, EscapeType> cases[] = {
+      {std::nullopt, EscapeType::EscapeByMoveForce},
+      {EscapeType::EscapeByMoveForce, EscapeType::EscapeByMoveForce},
+      {EscapeType::EscapeByKey, EscapeType::EscapeByKey},
+      {EscapeType::EscapeByRollDice, EscapeType::EscapeByRollDice},
+  };
+  for (const auto& [given, reported] : cases) {
+    SCOPED_TRACE(static_cast<int>(reported));
+    Start({});
+    Give(*me, StatusJob::TurnStartInJail);
+    EXPECT_EQ(me->prisonStatusType(), PrisonStatusType::InPrisonBySkill);
+    const ProcessStatusEffectList removed = mine().RemoveStatusEffectsAll(effects, kAlways, {.escapeType = given});
+    ASSERT_EQ(removed.size(), 1u);
+    EXPECT_EQ(As<StatusEffectJobArg_TurnStartInJail>(removed[0]->jobArgument)->escapePrisonData->escapeType, reported);
+    EXPECT_EQ(me->IsInPrison(), reported != EscapeType::EscapeByMoveForce)
+        << "a key or a roll is the escape's business";
+  }
+}
+
+TEST_F(StatusEffect, StacksStepAsTheRowSays) {
+  Give(*me, StatusJob::Damage, {3}, -1);
+  EXPECT_EQ(Carried(*me, StatusJob::Damage)->ChangeStackValue(), -1) << "a negative stack never runs down";
+
+  Start({.edits = {{"StatusEffectData", "ID,changeStackNeedSkillID\n30100004,10300001"}}});
+  Give(*me, StatusJob::Damage, {3}, 2);
+  const PlayerStatusEffectElementPtr poison = Carried(*me, StatusJob::Damage);
+  EXPECT_EQ(poison->ChangeStackValue(), 2) << "the caster lacks the skill that counts it down";
+  EXPECT_TRUE(poison->GetHidingStackNumberForce());
+
+  const std::pair<const char*, std::vector<int>> defaults[] = {
+      {"3,7", {3, 7}}, {"3;;7\n9", {3, 7, 9}}, {"3;x", {}}, {"", {}}};
+  tables::StatusEffectData row;
+  for (const auto& [text, values] : defaults) {
+    row.defaultApplyValues = text;
+    EXPECT_EQ(VariableData::CreateDefaultWithStack(row, 4).applyValues, values) << text;
+  }
+}
+
+TEST_F(StatusEffect, AHeroSkillCannotRemoveWhatIsNotYetOver) {
+  Give(*me, StatusJob::Damage, {3}, 2);
+  SkillResult skills;
+  EXPECT_TRUE(mine()
+                  .RemoveStatusEffects(tables::StatusEffectTable::DestroyTiming::OnMyTurnEnd, skills,
+                                       CheckDestroyConditionType::CheckCondition)
+                  .empty());
+  EXPECT_TRUE(skills.appliedSkillInfoList.empty());
+  Carried(*me, StatusJob::Damage)->variableData.stackValue = 0;
+  EXPECT_EQ(mine()
+                .RemoveStatusEffects(tables::StatusEffectTable::DestroyTiming::OnMyTurnEnd, skills,
+                                     CheckDestroyConditionType::CheckCondition)
+                .size(),
+            1u);
+  EXPECT_EQ(skills.appliedSkillInfoList.at(0)->appliedState, AppliedStateType::Deactivate);
 }
 
 TEST_F(StatusEffect, AFailedEscapeFreezesCardsOnlyIfTheJailerCan) {
