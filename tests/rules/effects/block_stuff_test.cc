@@ -361,6 +361,15 @@ TEST_F(BlockStuff, AnEnhancedCubeWidensForAWhileAndSendsBothHome) {
   board().EventBSApply_BasicBlockEffect(*me, 4);
   EXPECT_EQ(std::pair(me->BlockNumber, foe->BlockNumber), std::pair(1u, 13u));
   EXPECT_TRUE(cube->IsEmptyBlocks());
+
+  // A prisoner stays in the cell; the owner still goes home and the cube is spent.
+  Lay(*me, StuffAction::Cube, {4}, FromSkill({}));
+  me->BlockNumber = 4;
+  foe->BlockNumber = 1;
+  foe->SetToPrison(true);
+  board().EventBSApply_BasicBlockEffect(*me, 4);
+  EXPECT_EQ(std::pair(me->BlockNumber, foe->BlockNumber), std::pair(1u, 1u));
+  EXPECT_TRUE(Covered(*me).empty());
 }
 
 }  // namespace

@@ -86,6 +86,10 @@ TEST_F(StatusEffect, ACleanseDrawsOnlyAmongSeveralAndSparesTheStubborn) {
   }
   EXPECT_TRUE(mine().RemoveStatusEffectsOnlyDebuffAll(effects, kAlways, {.debuffOff = true}).empty());
   EXPECT_EQ(mine().RemoveStatusEffectsOnlyDebuffAll(effects, kAlways).size(), 1u);
+
+  Give(*me, StatusJob::Damage);
+  EXPECT_TRUE(mine().RemoveStatusEffect(Effect(StatusJob::Damage)->ID, kAlways, effects, {.debuffOff = true}))
+      << "a removal by name takes it all the same";
 }
 
 TEST_F(StatusEffect, NothingMoreIsAppliedToTheDead) {
