@@ -106,11 +106,16 @@ void MessageDialog::OnFrame() {
 }
 
 void MessageDialog::OnOk() {
+  // A waiting box stays until its caller ends it, and must not give up a second time when it goes.
+  if (m_waitingSince) {
+    Guarded(onOk.Take());
+    return;
+  }
   Guarded([this] {
     onOk();
     onOkText(InputField->text());
   });
-  if (!m_waitingSince) Close();
+  Close();
 }
 
 void MessageDialog::OnCancel() {
