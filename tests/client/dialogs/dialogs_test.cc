@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "authoring/support/edited_tables.h"
 #include "client/app/main_controller.h"
 #include "client/app/settings.h"
 #include "client/dialogs/dialog_manager.h"
@@ -183,7 +184,27 @@ TEST_F(Dialogs, AWaitingBoxCountsAndGivesUpUnlessWithdrawn) {
   box->CloseOnly();
   MessageDialog::CreateTimerDialog("Wait", "", Note("gave up"));
   manager.HideLastShownDialog();
-  EXPECT_THAT(heard, ElementsAre("gave up"));
+  const Ref<MessageDialog> pressed = MessageDialog::CreateTimerDialog("Wait", "", Note("pressed"));
+  Tap("Ok");
+  EXPECT_TRUE(pressed);
+  pressed->Close();
+  EXPECT_THAT(heard, ElementsAre("gave up", "pressed"));
+}
+
+TEST_F(Dialogs, SupportOpensOnlyTheCommunityLinksThatAreWebAddresses) {
+  App other({.seed = 1});  // An App loads its tables only once.
+  RegisterClient();
+  ClientTables::Instance().LoadTablesFrom(EditedTableFiles({{"ConstDataValue",
+                                                             "constEnum,constValue\n"
+                                                             "OPTION_COMUNITY_LINK_A,file:///etc/passwd\n"
+                                                             "OPTION_COMUNITY_LINK_B,https://forum.example.org"}}));
+  UIRoot::WakeUp();
+  Device::Current().linkOpener = {kNoOwner, [&](const std::string& link) { heard.push_back(link); }};
+  MessageDialogInquire::DoModal();
+  other.Step(0.5);
+  EXPECT_FALSE(ui::Driver::CanTap(Etc("SupportQuestion")));
+  player.Tap(Etc("SupportSuggestion"));
+  EXPECT_THAT(heard, ElementsAre("https://forum.example.org"));
 }
 
 TEST_F(Dialogs, SupportOpensAnEscapedMailLink) {
