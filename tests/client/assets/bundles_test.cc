@@ -77,8 +77,9 @@ TEST_F(Bundles, OnlyANewOrLostBundleIsFetchedAndOnlyASoundOneKept) {
 }
 
 TEST_F(Bundles, ABadIndexIsTriedTwiceAndLeadsNowhere) {
-  for (const std::string& index : {IndexNaming("data", "1", "0.0"), IndexNaming("../data", "1"), IndexNaming("..", "1"),
-                                   IndexNaming("", "1"), IndexNaming("a\\u0000b", "1"), std::string("<html>")}) {
+  for (const std::string& index :
+       {IndexNaming("data", "1", "0.0"), IndexNaming("../data", "1"), IndexNaming("..", "1"), IndexNaming(".", "1"),
+        IndexNaming("", "1"), IndexNaming("a\\\\b", "1"), IndexNaming("a\\u0000b", "1"), std::string("<html>")}) {
     files[kIndex] = index;
     EXPECT_FALSE(DownloadTables()) << index;
     EXPECT_THAT(asked, testing::ElementsAre(kIndex, kIndex)) << index;
