@@ -7,7 +7,9 @@
 #include "client/assets/sound_manager.h"
 #include "client/dialogs/notices.h"
 #include "client/support/screen_fixture.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "support/logged_problems.h"
 
 namespace orvane::test {
@@ -149,6 +151,18 @@ TEST_F(Scenes, TheOverlayBlocksUntilOneHideAndTheOtherBlockerEnds) {
   StepSeconds(2);
   EXPECT_FALSE(UIRoot::IsEventSystemEnable());
   EXPECT_FALSE(ui::Driver::Shows("Curtain"));
+}
+
+TEST_F(Scenes, TheOverlayIsScaledByTheScreensHeightAlone) {
+  const ui::Canvas& overlay = *app.scene().FindNode("LoadingUI")->Get<ui::Canvas>();
+  // Wide, nearly square, and narrower than any phone.
+  for (const auto& [screen, reference] :
+       {std::pair{Vec2(2400, 1080), 1080}, {Vec2(1280, 800), 1400}, {Vec2(1024, 768), 1400}, {Vec2(600, 1000), 1400}}) {
+    Screen::Current().size = screen;
+    StepFrames();
+    EXPECT_EQ(overlay.referenceSize.y, reference) << screen.x;
+    EXPECT_FLOAT_EQ(overlay.scaleFactor(), screen.y / reference) << screen.x;
+  }
 }
 
 TEST_F(Scenes, ToastsWaitForTheLobbyAndAreDroppedOnLeavingIt) {
