@@ -3,6 +3,7 @@
 #include "client/app/main_controller.h"
 #include "client/app/settings.h"
 #include "client/assets/bundle_loaders.h"
+#include "client/net/network_manager.h"
 #include "core/files.h"
 #include "core/format.h"
 #include "core/version.h"
@@ -24,10 +25,33 @@ std::string DescribeAccount() {
   return fmt::format("{} / {}", MyAccount().nickName, MyAccount().playerCode);
 }
 
+/// Whether the game server could be reached at the time.
+std::string_view DescribeConnection() {
+  using enum SocketNetwork::NetworkStatus;
+  const SocketNetwork* gameServer = NetworkManager::socketNetworkInstance();
+  if (!gameServer) return "NoConnection";
+  switch (gameServer->netStatus()) {
+    case NotConnected: return "NotConnected";
+    case Connecting: return "Connecting";
+    case Ready: return "Ready";
+  }
+  return "Unknown";
+}
+
+/// A desktop game has no installer of its own; how it was built tells a report from a developer's apart.
+std::string_view DescribeInstallation() {
+#ifdef NDEBUG
+  return "None / Release";
+#else
+  return "None / DeveloperBuild";
+#endif
+}
+
 std::string DescribeDevice() {
   const Device& device = Device::Current();
   const ClientData* client = ClientData::Existing();
-  return fmt::format("Linux / {} / {}\n{} / {}", device.model, device.operatingSystem, device.language,
+  return fmt::format("Linux / {} / {} / {}\n{}\n{} / {}", device.model, device.operatingSystem, DescribeConnection(),
+                     DescribeInstallation(), device.language,
                      client ? ToText(ToUnderlying(client->currentLanguage())) : "Unknown");
 }
 

@@ -76,6 +76,14 @@ TEST_F(DeviceServices, WithoutAMailServerReportsStayInTheDataFolder) {
   Guarded([] { throw std::runtime_error("ours"); });
 
   const std::string report = ReadFile(folder / "Reports/2026-01-01.txt").value_or("");
+  // Below the subject: the game, the account, the machine and its connection, the build, the languages, two empty
+  // lines and the log.
+  const std::vector<std::string_view> lines = Split(report, "\n");
+  ASSERT_GT(lines.size(), 8u) << report;
+  EXPECT_THAT(lines[3], testing::EndsWith(" / NoConnection"));
+  EXPECT_THAT(lines[4], testing::StartsWith("None / "));
+  EXPECT_EQ(lines[7], "");
+  EXPECT_EQ(lines[8], "Exception: ours");
   EXPECT_THAT(report, testing::HasSubstr("ours"));
   EXPECT_THAT(report, testing::Not(testing::HasSubstr("not ours")));
   EXPECT_FALSE(Mailer::Current().IsBusy());
