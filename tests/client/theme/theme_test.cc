@@ -1,4 +1,5 @@
 #include "client/support/screen_fixture.h"
+#include "client/theme/font_manager.h"
 #include "client/theme/localize_text.h"
 #include "client/theme/skill_text.h"
 #include "core/lists.h"
@@ -44,6 +45,22 @@ TEST_F(ThemeTest, ADialogHasItsTitleAndItsButtonsWithinReach) {
   player.Tap("Yes");
   player.Tap("Close");
   EXPECT_EQ(heard, "yes closed");
+}
+
+TEST_F(ThemeTest, AFontIsFoundByItsExactNameAndOnlyTheDefaultLanguageStandsIn) {
+  using enum tables::DeviceLanguage;
+  constexpr auto kUnknown = static_cast<tables::DeviceLanguage>(0);
+  FontManager& fonts = FontManager::Instance();
+  fonts.languageFontInfos.at(2).fontInfos.push_back({.fontName = "Title", .addSize = 4});
+  ASSERT_EQ(fonts.languageFontInfos.at(2).language, German);
+
+  EXPECT_EQ(fonts.FindFontInfo(German, "Title", false)->addSize, 4);
+  EXPECT_EQ(fonts.FindFontInfo(German, "", false)->fontName, "Default");
+  EXPECT_FALSE(fonts.FindFontInfo(German, "title", true));
+  EXPECT_EQ(fonts.FindFontInfo(kUnknown, "Default", true)->fontName, "Default");
+  const FontManager::FontPair pair = fonts.MakeFontPair(kUnknown, German, "Title");
+  EXPECT_FALSE(pair.prev);
+  EXPECT_EQ(pair.current->addSize, 4);
 }
 
 TEST_F(ThemeTest, RefreshingALabelAppliesTheFontsCorrectionsOnce) {
