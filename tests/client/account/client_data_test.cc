@@ -5,6 +5,8 @@
 #include "engine/platform/device.h"
 #include "engine/scene/clock.h"
 #include "tables/lobby/ranking_mode_table.h"
+#include "tables/match/action_card_data_table.h"
+#include "tables/match/map_table.h"
 
 namespace orvane::test {
 namespace {
@@ -209,6 +211,63 @@ TEST_F(ClientState, ABeginnerIsWarnedOfTheBossButMayGoOn) {
   MyAccount().level = 5;
   UserData().HandleBossjackLimit(start);
   EXPECT_EQ(starts, 2);
+}
+
+TEST_F(ClientState, VideosKeepTheirPlacesAndAListWithoutAnyLeavesThem) {
+  SC_PLAYER_INFO info;
+  info.videoList = {{"a", "1"}, {"", ""}, {"c", "3"}, {"d", "4"}, {"e", "5"}, {"f", "6"}};
+  UserVideos& videos = UserData().UserVideos;
+  videos.ApplyProtocol(info);
+  const auto ids = [](auto video) {
+    std::vector<std::string> found;
+    for (int32_t i = 0; video(i); ++i) found.push_back(video(i)->ID);
+    return found;
+  };
+  const auto players = [&](int32_t i) { return videos.GetUserVideo(i); };
+  const auto ours = [&](int32_t i) { return videos.GetOrvaneVideo(i); };
+  EXPECT_THAT(ids(players), ElementsAre("a", "c", "d"));
+  EXPECT_THAT(ids(ours), ElementsAre("e", "f"));
+
+  info.videoList = {{"", "7"}};
+  videos.ApplyProtocol(info);
+  EXPECT_THAT(ids(players), ElementsAre("a", "c", "d"));
+}
+
+TEST_F(ClientState, LastSeasonsBestGuildsAreFoundByCodeOrName) {
+  EXPECT_EQ(UserData().IsLastTopRankGuild("Rollers", 5), 0) << "before the event info";
+  SC_EVENT_INFO events;
+  events.lastGuildRankerList = {{4, "Owls"}, {5, "Rollers"}, {6, "Moles"}, {5, "Rollers"}};
+  Load(events);
+  struct Case {
+    const char* name;
+    uint64_t code;
+    int32_t place;
+  };
+  for (const Case& each :
+       {Case{"", 0, 0}, Case{"", 5, 2}, Case{"Moles", 99, 3}, Case{"Owls", 6, 1}, Case{"Hens", 9, 0}})
+    EXPECT_EQ(UserData().IsLastTopRankGuild(each.name, each.code), each.place) << each.name << each.code;
+}
+
+TEST_F(ClientState, AnEmptyDeckIsNoticedFromTheFourthLevelAndRetiredCardsAreFound) {
+  const uint32_t playable = Tables().actionCardDataTable().actionCardInfoView.front()->id;
+  Load({.chrList = {{kVampire, 1}}, .cardPresetList = {{kVampire, {0, 0, 0, 0, 0}}}});
+  MyAccount().level = 3;
+  EXPECT_FALSE(UserData().IsNoticeEmptyCurrentDeck());
+  MyAccount().level = 4;
+  EXPECT_TRUE(UserData().IsNoticeEmptyCurrentDeck());
+
+  MyCollection().FindCharacterItemWithID(kVampire)->cardArray = {playable, kUnknown, 0, kUnknown + 1, 0};
+  EXPECT_FALSE(UserData().IsNoticeEmptyCurrentDeck());
+  EXPECT_THAT(UserData().CardDeckSetting(), ElementsAre(kUnknown, kUnknown + 1));
+}
+
+TEST_F(ClientState, TrainingBoardsComeRoundInTurn) {
+  const std::vector<uint32_t>& boards = Tables().mapTable().mapIDsForTraining;
+  ASSERT_FALSE(boards.empty());
+  std::vector<uint32_t> played;
+  for (size_t i = 0; i <= boards.size(); ++i) played.push_back(ClientData::Instance().RotatedMapID());
+  EXPECT_EQ(std::vector(played.begin(), played.end() - 1), boards);
+  EXPECT_EQ(played.back(), boards.front());
 }
 
 TEST_F(ClientState, QuestCountersWrapAndCountOnlyDuringAMatch) {
