@@ -33,7 +33,7 @@ struct MasterOfHeroInfo {
 /// One of a season's best guilds.
 struct HIGH_RANKER_GUILD_INFO {
   uint64_t code = 0;
-  int32_t GP = 0;
+  int64_t GP = 0;  // The guild's mission points.
   std::string name;
   uint32_t emblem = 0;
 };

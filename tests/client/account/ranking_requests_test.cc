@@ -79,7 +79,12 @@ TEST_F(RankingRequests, AHallOfFameIsKeptOnlyWithItsPlayers) {
   Answer([&] { server.OnHallOfFame({3, R"({"ranker":[{"nick":"Ann"}]})", ""}); });
   ASSERT_TRUE(halls.IsPreparedData(3));
   EXPECT_EQ(halls.GetData(3)->ranker.at(0).nick, "Ann");
-  EXPECT_EQ(arrivals, 2);
+  EXPECT_TRUE(halls.GetData(3)->guilds.empty());
+
+  halls.SeasonDataReq(4);
+  Answer([&] { server.OnHallOfFame({4, R"({"ranker":[]})", R"([{"name":"Rollers","GP":5000000000}])"}); });
+  EXPECT_EQ(halls.GetData(4)->guilds.at(0).GP, 5'000'000'000);
+  EXPECT_EQ(arrivals, 3);
 }
 
 }  // namespace
