@@ -133,6 +133,21 @@ TEST_F(Login, TheIdentifierOfANewGuestIsKeptEvenWhenNobodyWaitsForIt) {
   EXPECT_EQ(GameServer().networkRequester().LoginGuid, "made-just-now");
 }
 
+TEST_F(Login, WithoutAnIdentifierNoRegistrationGoesOut) {
+  sim::Client& ann = WaitingFor(&SocketNetworkListener::delegateRegisterPlayer);
+  SocketNetworkRequester& requester = GameServer().networkRequester();
+  const std::string session = std::exchange(requester.LoginGuid, "");
+  const Tracked owner;
+  int answers = 0;
+  EXPECT_FALSE(requester.RequestRegisterPlayer({}, {&owner, [&](const auto&) { ++answers; }}));
+
+  // The registration that was sent before still hears its answer.
+  requester.LoginGuid = session;
+  GameServer().networkListener().OnRegisterPlayer({.regType = protocol::RegisterType::Attach});
+  EXPECT_EQ(answers, 0);
+  EXPECT_TRUE(ann.IsLoggedIn());
+}
+
 TEST_F(Login, ABannedAccountCanOnlyQuit) {
   sim::Client& ann = WaitingFor(&SocketNetworkListener::delegateLoginUser);
   protocol::SC_LOGIN_USER reply;

@@ -68,7 +68,6 @@ void ConnectProcess::OnConnect() {
 }
 
 bool RegisterChain::Register(protocol::RegisterType regType) {
-  if (requester().LoginGuid.empty()) return false;
   m_regType = regType;
   const ServiceInfo& service = NetworkManager::Instance().serviceInfo();
   return requester().RequestRegisterPlayer({.regType = regType,

@@ -61,6 +61,13 @@ void SocketNetworkRequester::Connect(Action onConnect) {
   }
 #include "client/net/game/game_requests.inc"
 
+bool SocketNetworkRequester::RequestRegisterPlayer(const protocol::CS_REGISTER_PLAYER& request,
+                                                   ReplyHandler<protocol::SC_REGISTER_PLAYER> onReply) {
+  if (LoginGuid.empty()) return false;
+  m_listener.delegateRegisterPlayer = std::move(onReply);
+  return m_gameInterface.RegisterPlayer(request);
+}
+
 bool SocketNetworkRequester::RequestJoinGuest(const protocol::CS_JOIN_GUEST& request,
                                               ReplyHandler<protocol::SC_LOGIN_USER> onReply) {
   m_listener.delegateJoinGuest = std::move(onReply);

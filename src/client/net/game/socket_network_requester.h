@@ -25,6 +25,9 @@ class SocketNetworkRequester {
 #define ORVANE_GAME_QUERY(Queued, Direct, Operation, Reply, ...) bool Direct(ReplyHandler<protocol::Reply> onReply);
 #include "client/net/game/game_requests.inc"
 
+  /// Answers false, and leaves the slot alone, while there is no login identifier to register.
+  bool RequestRegisterPlayer(const protocol::CS_REGISTER_PLAYER& request,
+                             ReplyHandler<protocol::SC_REGISTER_PLAYER> onReply);
   bool RequestJoinGuest(const protocol::CS_JOIN_GUEST& request, ReplyHandler<protocol::SC_LOGIN_USER> onReply);
 
   /// Enters a guild party, whose later notices go to the three handlers. The answer itself goes to whoever has taken
