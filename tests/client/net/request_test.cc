@@ -206,6 +206,26 @@ TEST_F(Requests, AnErrorIsShownAndADebugErrorIsNotButBothEndTheRequest) {
   }
 }
 
+TEST_F(Requests, NewMailAndANewSeasonReachTheAccountWhenNobodyListens) {
+  SocketNetworkListener& server = GameServer().networkListener();
+  ASSERT_FALSE(server.delegateMailSync.HasHandlers());
+  const size_t mails = UserData().mailListData.mailList.size();
+  server.OnMailSync({.totalCount = 1, .mailList = {{.index = 7}}});
+  EXPECT_EQ(UserData().mailListData.mailList.size(), mails + 1);
+
+  server.OnSeasonChangedNotice({.lastLoginStatus = 3, .globalRank = 12});
+  ASSERT_TRUE(UserData().UserRank.PrevSeason);
+  EXPECT_TRUE(UserData().UserRank.PrevSeason->HasData);
+  EXPECT_EQ(UserData().UserRank.PrevSeason->Rank, 12);
+
+  // The answer to the list of all friends comes under either of two codes.
+  int answers = 0;
+  server.delegateFriendListAll = {&ann, [&](const protocol::SC_FRIEND_ALL&) { ++answers; }};
+  server.OnFriendAll({});
+  server.OnFriendListAll({});
+  EXPECT_EQ(answers, 2);
+}
+
 TEST_F(Requests, OneThatACancelStartsKeepsItsClock) {
   Outcome<SC_MAIL_LIST> retry;
   GameServer().RequestUnitList({kNoOwner, [&](const auto&) { GameServer().RequestMailList(retry); }});
