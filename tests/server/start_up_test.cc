@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/files.h"
+#include "core/log.h"
 #include "core/version.h"
 #include "protocol/operations/numbering.h"
 #include "server/accounts/database.h"
@@ -139,6 +140,40 @@ TEST(LogIn, ARepeatedRequestIsAnsweredAgainButActsOnceUntilTheNextLoad) {
 
   EXPECT_EQ(player.Reconnect(world.server->gameAddress(), RegisterType::Load), RegisterType::Load);
   EXPECT_EQ(player.game->Refusal(open), ErrorCode::OPEN_BOX_EMPTY_SLOT);
+}
+
+// The server logs the battle ids, which let a third person watch; nothing that lets anyone log in or take a seat.
+TEST(LogIn, NoIdentifierThatGrantsARightIsLogged) {
+  std::vector<std::string> lines;
+  const LogObserver observer([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+  TestWorld world({.switches = {.botWait = std::chrono::minutes(1)}});
+  TestPlayer& ann = world.AddPlayer();
+  TestPlayer& bob = world.AddPlayer();
+  ann.Queue();
+  bob.Queue();
+  ann.StartMatch();
+  bob.StartMatch();
+  ann.JoinRelay();
+  bob.JoinRelay();
+  ann.Say(1, "a");
+
+  bob.game->Refusal(op::ArenaMatchResult.request.Encode({.playGuid = ann.playGuid, .result = MatchResult::Win}));
+  TestLink stranger(world.wiring(), world.server->gameAddress());
+  stranger.Ask(op::CheckVersion);
+  stranger.Refusal(op::RegisterPlayer.request.Encode({RegisterType::Attach, ann.loginGuid + "x"}));
+  stranger.Ask(op::UserLogin, {bob.loginGuid});
+  const auto garbage = world.network.Connect(ann.relayAddress);
+  world.Pass(std::chrono::milliseconds(100));
+  garbage->Write(Bytes{0, 0, 0, 2, 9, 9});
+  bob.relay.reset();
+  world.Pass(std::chrono::seconds(31));
+  ann.Report(MatchResult::Win);
+  ann.Reconnect(world.server->gameAddress(), RegisterType::Attach);
+
+  EXPECT_THAT(lines, testing::Contains(HasSubstr("Battle ")));
+  for (const std::string& id : {ann.loginGuid, bob.loginGuid, ann.playGuid, bob.playGuid}) {
+    EXPECT_THAT(lines, testing::Each(testing::Not(HasSubstr(id)))) << id;
+  }
 }
 
 TEST(Store, AnAccountOutlivesTheServerButItsLoginIdentifierIsNotKept) {
