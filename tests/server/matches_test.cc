@@ -177,6 +177,19 @@ TEST_F(Matches, APlayerWhoComesBackHearsAllSinceTheLastReport) {
   EXPECT_THAT(Heard(ann), ElementsAre("4 b"));
 }
 
+TEST_F(Matches, RegisteringAgainOnTheSameConnectionResendsNothing) {
+  PairAndJoin();
+  ann.Say(1, "a");
+  Heard(ann);
+  for (const RegisterType type : {RegisterType::Load, RegisterType::Attach}) {
+    ann.relay->Ask(op::RegisterRoomPlayer, {type, ann.playGuid});
+  }
+  EXPECT_THAT(Heard(ann), testing::IsEmpty());
+
+  bob.Say(1, "b");
+  EXPECT_THAT(Heard(ann), ElementsAre("4 b"));
+}
+
 TEST_F(Matches, ANewConnectionTakesOverTheSeatWithoutAlarmingTheOpponent) {
   PairAndJoin();
   Heard(ann);

@@ -55,15 +55,20 @@ void RelayServer::Register(RelayClient& client, const CS_REGISTER_ROOM_PLAYER& r
               (client.playGuid.empty() || client.playGuid == request.playGuid),
           ErrorCode::RELAY_UNABLE_REGISTRATION);
 
-  if (seat->relayPeer != &client.peer) Unseat(*seat);
+  // A connection has been sent all that was numbered while it held the seat, so only a new one needs the log. Sending
+  // it again would let a few bytes of requests make the server send whole matches.
+  const bool isNewConnection = seat->relayPeer != &client.peer;
+  if (isNewConnection) Unseat(*seat);
   client.playGuid = request.playGuid;
   seat->relayPeer = &client.peer;
   const bool isFirstTime = std::exchange(seat->state, Seat::State::Present) == Seat::State::Expected;
   const bool resumes = request.regType == RegisterType::Attach;
 
   client.peer.Send(op::RegisterRoomPlayer.reply.Encode({resumes ? RegisterType::Attach : RegisterType::Load}));
-  for (const Packet& event : std::span(room->events).subspan(resumes ? seat->confirmedEvents : 0)) {
-    client.peer.Send(event);
+  if (isNewConnection) {
+    for (const Packet& event : std::span(room->events).subspan(resumes ? seat->confirmedEvents : 0)) {
+      client.peer.Send(event);
+    }
   }
   if (!isFirstTime || !seat->IsPerson()) return;
 
