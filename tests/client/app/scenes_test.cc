@@ -1,16 +1,23 @@
 #include <gmock/gmock.h>
 
+#include "authoring/bundle_writer.h"
+#include "authoring/support/edited_tables.h"
 #include "client/app/loading.h"
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/app/scene_parameters.h"
+#include "client/app/title_screen.h"
 #include "client/assets/sound_manager.h"
 #include "client/dialogs/notices.h"
 #include "client/support/screen_fixture.h"
+#include "core/files.h"
+#include "engine/platform/device.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
+#include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "support/logged_problems.h"
+#include "support/temp_folder.h"
 
 namespace orvane::test {
 namespace {
@@ -163,6 +170,31 @@ TEST_F(Scenes, TheOverlayIsScaledByTheScreensHeightAlone) {
     EXPECT_EQ(overlay.referenceSize.y, reference) << screen.x;
     EXPECT_FLOAT_EQ(overlay.scaleFactor(), screen.y / reference) << screen.x;
   }
+}
+
+using TitleTest = ScreenTest;
+
+TEST_F(TitleTest, APictureOfTheCachedTablesReplacesTheBuiltInOnes) {
+  const TempFolder folder;
+  Device::Current().dataFolder = folder.Path();
+  const auto title = [&] {
+    auto* screen = Instantiate<TitleScreen>(TitleScreen::kPath, UIRoot::DefaultPanel());
+    screen->UpdateTitleImage();
+    StepFrames();
+    // The built-in pictures leave the name at the top.
+    const float height = ui::Aim("Orvane").Candidates().at(0)->parent()->Get<ui::Box>()->anchoredPosition().y;
+    screen->node()->Destroy();
+    return height;
+  };
+  EXPECT_GT(title(), 0);
+
+  const tables::SplashImageData& builtIn = PreloadTableObject::Instance().table().records_SplashImageData.at(0);
+  const tables::TableSource patched =
+      EditedTableFiles({{"SplashImagePatchData", fmt::format("imageTitle,isEnable,splashPosEnum,atlasName,"
+                                                             "portraitNameInAtlas\n9,true,LOWERRIGHT,{},{}",
+                                                             builtIn.atlasName, builtIn.portraitNameInAtlas)}});
+  WriteFile(folder / "Patch/tabledata", authoring::WriteBundle({{"ColorTable", patched("ColorTable").value()}}));
+  EXPECT_LT(title(), 0);
 }
 
 TEST_F(Scenes, ToastsWaitForTheLobbyAndAreDroppedOnLeavingIt) {
