@@ -1,5 +1,6 @@
 #include "client/app/start_up.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "client/app/game_initializer.h"
@@ -15,6 +16,7 @@
 #include "client/theme/templates.h"
 #include "client/widgets/ui_root.h"
 #include "core/event_aggregator.h"
+#include "core/text.h"
 #include "engine/render/backdrop.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scene.h"
@@ -38,10 +40,12 @@ void BuildClickBlocker(Node& root) {
   ui.Scrim();
 }
 
-/// "Initialize" from "void orvane::GameInitializer::Initialize()".
-std::string_view MemberName(std::string_view signature) {
-  signature = signature.substr(0, signature.find('('));
-  return signature.substr(signature.find_last_of(": ") + 1);
+/// "Initialize" from "void orvane::GameInitializer::Initialize()", and "TryLoadTables" from
+/// "bool orvane::(anonymous namespace)::TryLoadTables()".
+std::string MemberName(std::string_view signature) {
+  std::string plain = ReplaceAll(signature, "(anonymous namespace)::", "");
+  plain.resize(std::min(plain.find('('), plain.size()));
+  return plain.substr(plain.find_last_of(": ") + 1);
 }
 
 }  // namespace

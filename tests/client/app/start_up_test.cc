@@ -6,6 +6,7 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
 #include "client/app/scene_manager.h"
+#include "core/event_aggregator.h"
 #include "core/files.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -25,6 +26,12 @@ struct EmptyLobby final : GameScene {
 void RegisterEmptyLobby() {
   AddTemplate("EmptyLobby", [](Node& root) { root.Add<EmptyLobby>(); });
   RegisterScene({SceneType::Lobby, "EmptyLobby", true, 1});
+}
+
+/// Answers the line of its announcement.
+int AnnounceResources() {
+  PublishProgress(events::GameInitialize::Type::Resource);
+  return __LINE__ - 1;
 }
 
 bool IsBundle(const WebQuery& query) { return query.url.ends_with("tabledata.asset"); }
@@ -68,6 +75,17 @@ class StartUp : public testing::Test {
   std::function<void(std::string& bytes)> spoilBundle;
   int downloads = 0;
 };
+
+TEST(StartUpProgress, ACodeNamesTheKindTheFileTheMemberAndTheLine) {
+  const App app;
+  std::vector<std::string> codes;
+  EventAggregator::Subscribe<events::GameInitialize>(
+      kNoOwner, [&](const events::GameInitialize& event) { codes.push_back(event.ProgressText); });
+  const int first = AnnounceResources();
+  PublishProgress();
+  const int second = __LINE__ - 1;
+  EXPECT_EQ(codes, (std::vector{fmt::format("RSTan{}", first), fmt::format("STte{}", second)}));
+}
 
 TEST_F(StartUp, TheBundleIsDownloadedOnceAndTheAccountKept) {
   client.Launch();
