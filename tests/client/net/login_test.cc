@@ -2,12 +2,14 @@
 
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
+#include "client/app/sns_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/net/game/socket_network_listener.h"
 #include "client/net/game/socket_network_requester.h"
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
 #include "core/files.h"
+#include "engine/platform/phone_services.h"
 #include "engine/platform/preferences.h"
 
 namespace orvane {
@@ -242,6 +244,50 @@ TEST_F(Login, ASilentOrGarbledServiceIsAskedThreeTimesAndNoReportHoldsTheIdentif
     written += text;
   }
   EXPECT_THAT(written, Not(HasSubstr(identifier)));
+}
+
+/// Clients whose players sign in with the platform as the game starts, while `signedIn` holds.
+class LogInChoice : public test::WorldTest {
+ protected:
+  LogInChoice()
+      : WorldTest({.setUpClient = [this] {
+          if (!signedIn) return;
+          SignInService::Instance().availableAccount = {{.id = "platform-7", .name = "Gamer"}};
+          SignInService::Instance().SignIn(nullptr);
+        }}) {}
+
+  /// Starts the client and answers which of the two log-in requests it makes.
+  std::string FirstRequest(sim::Client& client) {
+    client.Launch();
+    std::string request;
+    EXPECT_TRUE(world.RunUntil([&] {
+      if (!NetworkManager::HasInstance() || !NetworkManager::socketNetworkInstance()) return false;
+      const SocketNetworkListener& listener = GameServer().networkListener();
+      if (listener.delegateLoginUser.HasHandlers()) request = "log in";
+      if (listener.delegateJoinGuest.HasHandlers()) request = "join as a guest";
+      return !request.empty();
+    }));
+    EXPECT_TRUE(world.RunUntil([&] { return client.IsLoggedIn(); }));
+    return request;
+  }
+
+  bool signedIn = false;
+};
+
+TEST_F(LogInChoice, TheStoredAccountComesBeforeThePlatformsAndANewGuestComesLast) {
+  sim::Client& guest = world.AddClient();
+  EXPECT_EQ(FirstRequest(guest), "join as a guest");
+  const uint64_t guestCode = MyAccount().playerCode;
+
+  signedIn = true;
+  sim::Client& gamer = world.AddClient();
+  EXPECT_EQ(FirstRequest(gamer), "log in");
+  EXPECT_NE(MyAccount().playerCode, guestCode);
+
+  // Once the device holds an account, that is the one, even for a player who is signed in with the platform.
+  EXPECT_EQ(FirstRequest(guest), "log in");
+  EXPECT_TRUE(SNSManager::Instance().login());
+  EXPECT_EQ(MyAccount().playerCode, guestCode);
 }
 
 TEST(ServiceReply, AMaintenanceMessageIsItsJsonHoweverDeepItIsNested) {
