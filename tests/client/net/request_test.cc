@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
@@ -5,6 +7,7 @@
 #include "client/net/game/socket_network_listener.h"
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
+#include "core/log.h"
 #include "support/temp_folder.h"
 
 namespace orvane {
@@ -267,10 +270,18 @@ TEST(LostSession, TheAccountIsLoadedAgainBeforeTheRequestIsSent) {
 
 class AccountChoice : public Requests {
  protected:
+  static constexpr const char* kPlatformGuid = "platform-account-7c1e";
+
+  /// Whichever account is chosen, its identifier appears in no line of the log.
+  void TearDown() override {
+    EXPECT_THAT(written, testing::Not(testing::HasSubstr(stored)));
+    EXPECT_THAT(written, testing::Not(testing::HasSubstr(kPlatformGuid)));
+  }
+
   /// Picks an account, confirms it, and answers the update in the server's place.
   void Choose(const char* card, const std::string& answeredGuid) {
     protocol::SC_JOIN_PLATFORM other;
-    other.loginGuid = "other";
+    other.loginGuid = kPlatformGuid;
     other.accountInfo.nickname = "Other";
     AccountDialog::DoModal(other, protocol::Platform::GooglePlay, nullptr, {kNoOwner, [this] { ++ends; }});
     world.Run(1);
@@ -285,11 +296,13 @@ class AccountChoice : public Requests {
 
   const std::string stored = NetworkManager::Instance().GetGuestGUID();
   int ends = 0;
+  std::string written;
+  const LogObserver observer{[this](LogLevel, std::string_view line) { written += line; }};
 };
 
 TEST_F(AccountChoice, ThePlatformsAccountReplacesTheStoredOne) {
-  Choose("PlatformAccount", "other");
-  EXPECT_EQ(NetworkManager::Instance().GetGuestGUID(), "other");
+  Choose("PlatformAccount", kPlatformGuid);
+  EXPECT_EQ(NetworkManager::Instance().GetGuestGUID(), kPlatformGuid);
   world.Run(1);
   EXPECT_FALSE(ann.IsLoggedIn());
   EXPECT_EQ(ends, 0);
