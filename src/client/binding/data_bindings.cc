@@ -72,7 +72,11 @@ void CanvasGroupAlphaBinding::OnSourceChanged() { node()->GetOrAdd<ui::Group>()-
 
 void ColorBinding::OnSourceChanged() { widget<ui::Graphic>().SetColor(ValueAs<Color>()); }
 
-void ImageBinding::OnSourceChanged() { widget<ui::Image>().SetSprite(ValueAs<Sprite>()); }
+void ImageBinding::OnSourceChanged() {
+  widget<ui::Image>().SetSprite(ValueAs<Sprite>());
+  // The new picture shows the effect's present values at once, rather than at the end of the frame.
+  if (ArtSpriteEffectHelper* effect = Get<ArtSpriteEffectHelper>()) effect->Process();
+}
 
 void MaterialBinding::OnSourceChanged() { ApplyMaterial(widget<ui::Image>(), ValueAs<MaterialPtr>().get()); }
 

@@ -16,6 +16,8 @@ bool IsInLobby() { return OrvaneSceneManager::Instance().currentSceneType() == S
 }  // namespace
 
 void NoticeItem::Build(theme::Kit& ui) {
+  WaitTimer = 2.5f;
+  EndTimer = 0.35f;
   ui.Root().Anchor(ui::kTop, 0, kToastAboveScreen).Size(760, 130).PassThrough();
   ui.Row().Padding(26, 16).Gap(22).Background(theme::Glowing(theme::kPanel)).Holds([&] {
     MainImage = ui.Icon(84, Sprite::Emoji("🏅"));
@@ -39,13 +41,15 @@ void NoticeItem::SetData(const NoticeInfo& info) {
 }
 
 Routine NoticeItem::Slide() {
-  constexpr float kSlideSeconds = 0.35f;
-  constexpr float kReadingSeconds = 2.5f;
   constexpr float kPauseBeforeNext = 1;
+  // From its place above the screen each time, so that a toast cut short does not start from where it stopped.
+  const Vec2 away{0, kToastAboveScreen};
+  ui::Box& box = *Get<ui::Box>();
+  box.SetAnchoredPosition(away);
   PlaySFX("Notice");
-  co_await Get<ui::Box>()->MoveAnchoredYTo(-20, kSlideSeconds).SetEase(Ease::kOutBack);
-  co_await Seconds(kReadingSeconds);
-  co_await Get<ui::Box>()->MoveAnchoredYTo(kToastAboveScreen, kSlideSeconds);
+  co_await box.MoveAnchoredTo(away + EndPos, StartTimer);
+  co_await Seconds(WaitTimer);
+  co_await box.MoveAnchoredTo(away, EndTimer);
   co_await Seconds(kPauseBeforeNext);
   SetActive(false);
 }

@@ -25,6 +25,13 @@ class NoticeItem final : public Component {
  public:
   static constexpr const char* kPath = "Prefabs/UI/Lobby/NoticeItem";
 
+  /// How far it comes in from above the screen.
+  Vec2 EndPos{0, -180};
+  /// Seconds of coming in, of staying, and of going out again.
+  float StartTimer = 0;
+  float WaitTimer = 0;
+  float EndTimer = 0;
+
   /// Slides in and out, and is inactive afterwards.
   void SetData(const NoticeInfo& info);
   void Build(theme::Kit& ui);

@@ -16,10 +16,10 @@ class ObjectBuffer {
 
   /// Any function may be missing. The preloaded objects are hidden and free.
   void Init(std::function<T()> creator, Handler destroyer, Handler enabler, Handler disabler, int preloadCount) {
-    m_creator = std::move(creator);
-    m_destroyer = std::move(destroyer);
-    m_enabler = std::move(enabler);
-    m_disabler = std::move(disabler);
+    m_objectCreator = std::move(creator);
+    m_objectDestroier = std::move(destroyer);
+    m_objectEnabler = std::move(enabler);
+    m_objectDisabler = std::move(disabler);
     for (int i = 0; i < preloadCount; ++i) Push(CreateObject());
   }
 
@@ -30,7 +30,7 @@ class ObjectBuffer {
     m_enabledBuffer.push_back(std::move(m_unusedBuffer.back()));
     m_unusedBuffer.pop_back();
     const T object = m_enabledBuffer.back();
-    Tell(m_enabler, object);
+    Tell(m_objectEnabler, object);
     return object;
   }
 
@@ -38,20 +38,20 @@ class ObjectBuffer {
   void Push(T object) {
     if (!object || Contains(m_unusedBuffer, object)) return;
     RemoveFirst(m_enabledBuffer, object);
-    Tell(m_disabler, object);
+    Tell(m_objectDisabler, object);
     m_unusedBuffer.push_back(std::move(object));
   }
 
-  /// Frees all that are in use.
+  /// Frees all that are in use. Where one of them has gone meanwhile, a new one takes its place among the free.
   void ResetBuffer(const Handler& resetFunc = {}) {
     const std::vector<T> inUse = std::exchange(m_enabledBuffer, {});
     for (const T& object : inUse) Tell(resetFunc, object);
-    for (const T& object : inUse) Push(object);
+    for (const T& object : inUse) Push(object || !m_objectDisabler ? object : CreateObject());
   }
 
   /// Destroys the free objects.
   void Clear() {
-    for (const T& object : std::exchange(m_unusedBuffer, {})) Tell(m_destroyer, object);
+    for (const T& object : std::exchange(m_unusedBuffer, {})) Tell(m_objectDestroier, object);
   }
 
   int Count() const { return static_cast<int>(m_enabledBuffer.size()); }
@@ -60,7 +60,7 @@ class ObjectBuffer {
   auto end() const { return m_enabledBuffer.end(); }
 
  private:
-  T CreateObject() const { return m_creator ? m_creator() : T(); }
+  T CreateObject() const { return m_objectCreator ? m_objectCreator() : T(); }
 
   static void Tell(const Handler& handler, const T& object) {
     if (handler && object) handler(object);
@@ -68,10 +68,10 @@ class ObjectBuffer {
 
   std::vector<T> m_enabledBuffer;
   std::vector<T> m_unusedBuffer;
-  std::function<T()> m_creator;
-  Handler m_destroyer;
-  Handler m_enabler;
-  Handler m_disabler;
+  std::function<T()> m_objectCreator;
+  Handler m_objectDestroier;
+  Handler m_objectEnabler;
+  Handler m_objectDisabler;
 };
 
 }  // namespace orvane::inline client

@@ -73,6 +73,11 @@ TEST_F(ThemeTest, RefreshingALabelAppliesTheFontsCorrectionsOnce) {
   EXPECT_EQ(label->style().size, theme::kBody.size + 2);
   EXPECT_EQ(label->box().anchoredPosition().y, 5);
   EXPECT_EQ(label->text(), "Kept");
+
+  english.addSize = -1;
+  label->Get<LocalizeText>()->RefreshText();
+  EXPECT_EQ(label->style().size, theme::kBody.size - 1);
+  EXPECT_EQ(label->box().anchoredPosition().y, 5);
 }
 
 TEST_F(ThemeTest, SkillTagsShowTheBalanceTablesValues) {
