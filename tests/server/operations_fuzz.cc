@@ -1,7 +1,10 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <string_view>
+#include <vector>
 
 #include "authoring/support/edited_tables.h"
 #include "core/lists.h"
@@ -154,5 +157,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (level == LogLevel::Exception) std::abort();
   });
   test::OperationsFuzzer(data, size).Run();
+  return 0;
+}
+
+// A step takes a few bytes, and libFuzzer lets its inputs grow from a few bytes only slowly, so a short run would try
+// little more than single steps. Unless it is told otherwise, it starts with inputs that hold whole sessions.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static char lengthControl[] = "-len_control=0";
+  static char longest[] = "-max_len=240";
+  static std::vector<char*> arguments(*argv, *argv + *argc);
+  const auto isGiven = [](std::string_view option) {
+    return std::ranges::any_of(arguments,
+                               [&](const char* argument) { return std::string_view(argument).starts_with(option); });
+  };
+  if (!isGiven("-len_control=")) arguments.push_back(lengthControl);
+  if (!isGiven("-max_len=")) arguments.push_back(longest);
+  *argc = static_cast<int>(arguments.size());
+  arguments.push_back(nullptr);
+  *argv = arguments.data();
   return 0;
 }
