@@ -3,8 +3,10 @@
 #include <type_traits>
 
 #include "client/account/user_data_manager.h"
+#include "client/app/events.h"
 #include "client/net/game/socket_network_listener.h"
 #include "client/support/world_fixture.h"
+#include "core/event_aggregator.h"
 #include "protocol/wire/record_visitor.h"
 
 namespace orvane {
@@ -138,11 +140,32 @@ class LoadingTheAccount : public test::WorldTest {
 
     constexpr uint64_t kGuildCode = 41;
     truth.player.guildCode = kGuildCode;
+    truth.guild.guildCode = kGuildCode;
+    truth.guild.masterCode = MyAccount().playerCode;
     truth.guild.lastState = protocol::GuildState::Join;
     truth.guild.guildmember.push_back({.playerCode = MyAccount().playerCode});
     truth.guild.totalListCount = 1;
     return truth;
   }
+
+  /// Starts the client again, until it asks to be registered.
+  void StartAgain(sim::Client& client) {
+    client.Launch();
+    ASSERT_TRUE(world.RunUntil([] {
+      return NetworkManager::HasInstance() && NetworkManager::socketNetworkInstance() &&
+             GameServer().networkListener().delegateRegisterPlayer.HasHandlers();
+    }));
+  }
+
+  /// Notes what becomes of the player's guild while the connection was down.
+  void FollowGuildNews() {
+    EventAggregator::Subscribe<events::GuildReconnectLastState>(
+        &news, [this](const auto& event) { guildNews.push_back("lost: " + std::string(EnumName(event.state))); });
+    EventAggregator::Subscribe<events::GuildSync>(&news, [this](const auto&) { guildNews.push_back("sync"); });
+  }
+
+  const Tracked news;
+  std::vector<std::string> guildNews;
 };
 
 TEST_F(LoadingTheAccount, RepliesThatLieAboutTheirListsStillGiveAWorkingAccount) {
@@ -152,16 +175,12 @@ TEST_F(LoadingTheAccount, RepliesThatLieAboutTheirListsStillGiveAWorkingAccount)
 
   for (const Lie& lie : kLies) {
     SCOPED_TRACE(lie.name);
-    ann.Launch();
-    ASSERT_TRUE(world.RunUntil([] {
-      return NetworkManager::HasInstance() && NetworkManager::socketNetworkInstance() &&
-             GameServer().networkListener().delegateRegisterPlayer.HasHandlers();
-    }));
     Registration told = truth;
     told.Tell(lie);
     const protocol::SC_UNIT_LIST& heroes = told.collection;
     EXPECT_TRUE(heroes.chrCount != std::ssize(heroes.chrList) ||
                 heroes.chrList.front().itemId != truth.collection.chrList.front().itemId);
+    StartAgain(ann);
     told.Answer(GameServer().networkListener());
     EXPECT_TRUE(ann.IsLoggedIn());
 
@@ -170,6 +189,36 @@ TEST_F(LoadingTheAccount, RepliesThatLieAboutTheirListsStillGiveAWorkingAccount)
     EXPECT_TRUE(ann.IsLoggedIn());
     EXPECT_EQ(MyAccount().playerCode, truth.player.playerCode);
   }
+}
+
+TEST_F(LoadingTheAccount, AGuildThatTheServerNoLongerListsIsClearedAndAReattachSaysHow) {
+  sim::Client& ann = world.LogIn();
+  Registration told = Truth();
+  StartAgain(ann);
+  told.Answer(GameServer().networkListener());
+  EXPECT_TRUE(UserData().userGuild.HasGuild());
+
+  // The connection is lost, and when it is back the server has the account loaded again.
+  FollowGuildNews();
+  told.guild.lastState = protocol::GuildState::Ban;
+  GameServer().networkListener().delegateRegisterPlayer = nullptr;
+  ann.link().Cut();
+  test::Outcome<protocol::SC_MAIL_LIST> mail;
+  GameServer().RequestMailList(mail);
+  ASSERT_TRUE(world.RunUntil([] { return GameServer().networkListener().delegateRegisterPlayer.HasHandlers(); }));
+  told.Answer(GameServer().networkListener());
+  EXPECT_FALSE(UserData().userGuild.HasGuild());
+  EXPECT_EQ(guildNews, (std::vector<std::string>{"lost: Ban", "sync"}));
+
+  // At a log-in the guild goes without a word.
+  guildNews.clear();
+  StartAgain(ann);
+  FollowGuildNews();
+  told.Answer(GameServer().networkListener());
+  EXPECT_TRUE(ann.IsLoggedIn());
+  EXPECT_FALSE(UserData().userGuild.HasGuild());
+  EXPECT_EQ(UserData().userGuild.guildLoginState, protocol::GuildState::Ban);
+  EXPECT_TRUE(guildNews.empty());
 }
 
 }  // namespace
