@@ -2,6 +2,7 @@
 
 #include "authoring/support/edited_tables.h"
 #include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
 #include "client/app/settings.h"
 #include "client/dialogs/dialog_manager.h"
 #include "client/dialogs/message_dialog.h"
@@ -111,6 +112,24 @@ TEST_F(Dialogs, ALayerThatEmptiesWhileCoveredIsSkipped) {
   EXPECT_THAT(Reachable(), ElementsAre("C"));
   Tap("C");
   EXPECT_THAT(Reachable(), ElementsAre("A"));
+}
+
+TEST_F(Dialogs, OpenOnesOutlastTheLoadOfTheGame) {
+  struct EmptyScene final : GameScene {
+    void OnSceneEnabled(const Entry&) override {}
+  };
+  AddTemplate("Empty", [](Node& root) { root.Add<EmptyScene>(); });
+  RegisterScene({SceneType::Lobby, "Empty"});
+  const auto a = Open("A");
+  const auto b = Open("B", {.nests = false});
+  MainController::Instance().MoveToGame();
+  ASSERT_TRUE(StepUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::Lobby; }));
+  StepSeconds(2);
+
+  EXPECT_THAT(Reachable(), ElementsAre("B"));
+  Tap("B");
+  EXPECT_THAT(Reachable(), ElementsAre("A"));
+  EXPECT_EQ(a->node()->parent()->parent(), UIRoot::DialogPanel());
 }
 
 TEST_F(Dialogs, ClosingTwiceHidesOnceAndTheBackKeyNever) {
