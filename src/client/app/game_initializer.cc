@@ -127,6 +127,7 @@ void GameInitializer::LoadingSecondData() {
   PublishProgress(ProgressKind::Resource);
   Loading::Instance();
   SoundManager::Instance();
+  PublishProgress(ProgressKind::Resource);
   if (!TryLoadTables()) return;
 
   PublishProgress();
