@@ -138,6 +138,13 @@ class OperationsFuzzer {
     const auto info = player.Info();
     const auto units = player.Units();
     if (info.coin < 0 || info.cash < 0 || info.arenaScore < 0 || units.boxList.size() > units.slotCount) std::abort();
+
+    const auto isNegative = [](const auto& owned) { return owned.piece < 0; };
+    if (std::ranges::any_of(units.chrList, isNegative) || std::ranges::any_of(units.blockList, isNegative) ||
+        std::ranges::any_of(units.equipList, isNegative) ||
+        std::ranges::any_of(units.extraItemList, [](const ITEM_INFO& item) { return item.stack < 0; })) {
+      std::abort();
+    }
   }
 
   FuzzedDataProvider m_input;
