@@ -128,19 +128,20 @@ void GameEndProcessor::RequestArenaResult(const protocol::CS_ARENA_MATCH_RESULT&
   };
   const auto onAnswer = [this, report](const Response<protocol::SC_ARENA_MATCH_RESULT>& response) {
     if (response.ok()) ApplyArenaResult(response.reply);
-    if (!NoteAnswer("OnMatchResult", response.result)) return;
+    const bool isRefused = WasRefused(response.result);
+    const std::string refusal = isRefused ? " Error:[" + DescribeRefusal(response.error) + "]" : "";
+    if (!NoteAnswer("OnMatchResult", response.result, refusal)) return;
     if (response.ok()) return SceneChange();
-    if (!WasRefused(response.result)) return;
-    Track(ProcessType::EndGame, "Error:[" + DescribeRefusal(response.error) + "]");
+    if (!isRefused) return;
     m_game->CallAfter(kResendSeconds, {this, [=, this] { RequestArenaResult(report, "RequestArenaMatch [Re]"); }});
   };
   GameServer().RequestArenaMatchResult(report, {m_player, onStart}, {m_game, onAnswer});
 }
 
-bool GameEndProcessor::NoteAnswer(std::string_view handler, SocketResultType result) {
+bool GameEndProcessor::NoteAnswer(std::string_view handler, SocketResultType result, std::string_view detail) {
   Loading::Instance().Hide();
   if (!m_game->IsAlive() || m_game->gamePlayers.empty()) return false;
-  Track(ProcessType::EndGame, fmt::format("{} - SocketResultType:{}", handler, EnumName(result)));
+  Track(ProcessType::EndGame, fmt::format("{} - SocketResultType:{}{}", handler, EnumName(result), detail));
   return true;
 }
 

@@ -21,8 +21,8 @@ class GameEndProcessor final : public ResponseProcessor<rules::GameResultRespons
   void RequestWantedFinish();
   void RequestArenaResult(const protocol::CS_ARENA_MATCH_RESULT& report, std::string_view attempt);
   void OnWantedFinish(const Response<protocol::SC_MODE_WANTED_FINISH>& response);
-  /// Takes the overlay away, and answers whether the match is still on screen.
-  bool NoteAnswer(std::string_view handler, SocketResultType result);
+  /// Takes the overlay away, and answers whether the match is still on screen. `detail` follows the result in the log.
+  bool NoteAnswer(std::string_view handler, SocketResultType result, std::string_view detail = {});
   void SceneChange();
 
   bool m_hasWon = false;

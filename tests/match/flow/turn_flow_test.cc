@@ -137,6 +137,10 @@ TEST_F(TurnFlowTest, ARefusedArenaResultIsSentAgain) {
   };
   EXPECT_TRUE(world.RunUntil(hasResent, 30));
   EXPECT_FALSE(played.hasResult());
+  EXPECT_NE(game().behaviourTracker().GenerateBehaviourTrackerString().find(
+                "OnMatchResult - SocketResultType:Failed Error:[Req:"),
+            std::string::npos)
+      << "The refusal and its reason are one line of the log";
 }
 
 TEST_F(TurnFlowTest, AFriendMatchOpensItsResultWhateverTheServerSays) {
