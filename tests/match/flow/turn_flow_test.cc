@@ -7,6 +7,7 @@
 #include "match/flow/game_state_manager.h"
 #include "match/flow/orvane_game_logic.h"
 #include "match/scene/game_modes.h"
+#include "rules/board/map_data_file.h"
 #include "rules/effects/effect_registry.h"
 #include "rules/engine/game_data.h"
 #include "rules/events/magic_args.h"
@@ -53,6 +54,20 @@ class TurnFlowTest : public test::AvatarTest {
     MainController::Instance().GameModeChange(mode);
     me().player->AddHp(-me().player->HP.Value());
     states().ChangeState(GameStateType::PlayerTurnFinish);
+  }
+
+  /// Puts a card of that kind into the local hand, on screen too, with room for two more.
+  rules::PlayerCardDataPtr Deal(tables::CardAction action) {
+    rules::PlayerActionCardHand& hand = me().player->cardHand;
+    while (hand.GetLeftCardSlotCount() < 3) {
+      const rules::PlayerCardDataPtr spare = hand.RemovePlayerCardLowestSortPriority();
+      EXPECT_TRUE(Presents([&](Action done) { me().RemovePlayerCard(spare, done); }));
+    }
+    const auto& cards = Tables().actionCardDataTable().records_ActionCardData;
+    const rules::PlayerCardDataPtr card =
+        hand.AddPlayerCard(*FindIf(cards, [&](const auto& row) { return row.action == action; }));
+    EXPECT_TRUE(Presents([&](Action done) { me().AddPlayerCard(card, CardAddStatus::NormalAdd, done); }));
+    return card;
   }
 
   std::vector<uint32_t> TakeQueuedArrivals() {
@@ -114,6 +129,28 @@ TEST_F(TurnFlowTest, APrisonerStaysPutWhenBothAreSentHomeButBothArrive) {
   homeward->enemyTeleportResult = nullptr;
   ASSERT_TRUE(Presents([&](Action done) { ProcessMagicBookEffect(homeward, &game(), done); }));
   EXPECT_EQ(TakeQueuedArrivals(), (std::vector{computer().PlayerNumber(), me().PlayerNumber()}));
+}
+
+TEST_F(TurnFlowTest, ABattleThatRefillsTheHandIsFoughtAgainAndThenSettled) {
+  me().player->AddHp(100);
+  const rules::PlayerCardDataPtr refill = Deal(tables::CardAction::GenDice);
+  const uint32_t nest =
+      game().mapLoader->mapData()->FindBlocksWithType(tables::BlockType::MonsterNest).at(0)->firstBlockNum();
+  game().gameLogic->RequestAdmin_MoveBlock(me().PlayerNumber(), nest);
+  const auto isAsked = [&] { return me().behaviourState() == PlayerBehaviourState::SelectCardMonster; };
+  ASSERT_TRUE(world.RunUntil(isAsked, 30));
+
+  const int32_t turn = game().BehaviourCount;
+  GameMessageSender::SelectCardBattle(me().PlayerNumber(), turn, refill->id(), refill->uniqueNumber);
+  ASSERT_TRUE(world.RunUntil([&] { return !isAsked(); }, 5));
+  ASSERT_TRUE(world.RunUntil(isAsked, 30)) << "The new dice are for another try";
+  EXPECT_EQ(states().currentStateType(), GameStateType::PlayerTurnBlockEffect);
+  EXPECT_FALSE(me().player->cardHand.HasPlayerCardWithID(refill->id(), refill->uniqueNumber));
+
+  // Without a card the battle is lost, and the turn goes on from there.
+  GameMessageSender::SelectCardBattle(me().PlayerNumber(), turn, 0, 0);
+  EXPECT_TRUE(world.RunUntil([&] { return game().CurrentTurnPlayer == &computer(); }, 60));
+  EXPECT_TRUE(game().sentErrorMails().empty());
 }
 
 TEST_F(TurnFlowTest, ATurnMagicStrikesBeforeTheBossChooses) {
