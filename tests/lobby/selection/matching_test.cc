@@ -70,6 +70,13 @@ TEST_F(MatchingTest, TwoPlayersMeetAndAThirdWatchesAndThenPlays) {
   world.Run(1);
   hand.Type("BattleId", world.server().BattleIds().front());
   Tap({"JoinBattle"});
+  // The spectator's connection only joins the room: nobody searches on their behalf.
+  bool searched = false;
+  ASSERT_TRUE(world.RunUntil([&] {
+    searched |= Driver::Shows("CancelMatching");
+    return scenes().currentSceneType() == SceneType::InGame;
+  }));
+  EXPECT_FALSE(searched);
 
   std::set<std::pair<int32_t, uint32_t>> boards;
   std::set<std::string> relayGuids;
@@ -109,6 +116,28 @@ TEST_F(MatchingTest, AnUnknownBattleIdLeavesThePlayerFreeToPlay) {
   ASSERT_TRUE(IsBackAtChoosing());
   Tap({"StartBattle"});
   EXPECT_TRUE(Reaches(SceneType::InGame));
+}
+
+// The register is the one step that the game server answers before any connection is made.
+TEST_F(MatchingTest, AFailedRegisterFreesTheButtonsAndTheWatch) {
+  Join().link().quality = {.minDelaySeconds = 0.5, .maxDelaySeconds = 0.5};
+  Tap({"StartBattle"});
+  world.Run(0.2);
+  GameServer().CancelRequestProcess();
+  ASSERT_TRUE(IsBackAtChoosing());
+
+  Tap({"Watch"});
+  world.Run(1);
+  hand.Type("BattleId", "ANYBATTLE");
+  Tap({"JoinBattle"});
+  world.Run(0.2);
+  ASSERT_TRUE(Observ::Instance().LOCK);
+  GameServer().CancelRequestProcess();
+  EXPECT_TRUE(Sees(Etc("ObserverBattleidNone")));
+  EXPECT_FALSE(Observ::Instance().LOCK);
+  world.Run(0.2);
+  hand.Back();
+  EXPECT_TRUE(IsBackAtChoosing());
 }
 
 TEST_F(MatchingTest, TheSearchCanBeCancelledAtAnyMomentAndBegunAgain) {
