@@ -63,7 +63,8 @@ endfunction()
 
 # orvane_layer(<name> [PUBLIC <libraries>] [PRIVATE <libraries>] [EXCLUDE <regex>] [ALONE <files>])
 # The library orvane_<name> of every source below the current folder. ALONE keeps files out of the batches: those
-# that include a third-party header with macros or an implementation of its own.
+# that include a third-party header with macros or an implementation of its own, and those so slow to compile that
+# they are better compiled side by side.
 function(orvane_layer name)
   cmake_parse_arguments(PARSE_ARGV 1 arg "" "EXCLUDE" "PUBLIC;PRIVATE;ALONE")
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cc)

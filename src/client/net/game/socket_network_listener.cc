@@ -10,12 +10,7 @@ namespace orvane::inline client {
 SocketNetworkListener::SocketNetworkListener(JobProcessManager& jobs) : m_jobs(jobs) {}
 SocketNetworkListener::~SocketNetworkListener() = default;
 
-#define ORVANE_GAME_PUSH(Record, OnEvent, slot) \
-  void SocketNetworkListener::OnEvent(const protocol::Record& record) { slot(record); }
-#define ORVANE_GAME_REQUEST(Queued, Direct, Operation, Request, ...) ORVANE_GAME_PUSH(__VA_ARGS__)
-#define ORVANE_GAME_QUERY(Queued, Direct, Operation, ...) ORVANE_GAME_PUSH(__VA_ARGS__)
-#define ORVANE_GAME_DIRECT(Direct, Operation, Request, ...) ORVANE_GAME_PUSH(__VA_ARGS__)
-#include "client/net/game/game_requests.inc"
+// The handlers of the rows of game_requests.inc are in game_request_code.inc.
 
 // The next request, or the time-out of the running one, takes the session up again.
 void SocketNetworkListener::OnDisconnect() { LogDebug("The connection to the game server has ended"); }

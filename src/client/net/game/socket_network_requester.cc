@@ -3,6 +3,7 @@
 #include "client/account/client_data.h"
 #include "client/assets/bundle_loaders.h"
 #include "client/assets/client_tables.h"
+#include "client/net/game/game_request_code.h"
 #include "client/net/game/socket_network_listener.h"
 #include "client/net/network_manager.h"
 #include "client/net/transport.h"
@@ -10,14 +11,6 @@
 #include "tables/data_match_table.h"
 
 namespace orvane::inline client {
-namespace {
-
-// What a query sends: an empty record, or what the client knows without being told.
-
-template <class Request>
-Request QueryRecord(const protocol::Message<Request>&) {
-  return {};
-}
 
 protocol::CS_LOCALE_INFO QueryRecord(const protocol::Message<protocol::CS_LOCALE_INFO>&) {
   return {ClientData::HasInstance() ? ClientData::Instance().LangueServerData() : protocol::Language::textEN};
@@ -34,8 +27,6 @@ protocol::CS_CHK_VERSION QueryRecord(const protocol::Message<protocol::CS_CHK_VE
           .eventModeVersion = data.EventModeVersion};
 }
 
-}  // namespace
-
 SocketNetworkRequester::SocketNetworkRequester(std::string serverAddress, std::string serverName,
                                                SocketNetworkListener& listener)
     : m_serverAddress(std::move(serverAddress)),
@@ -48,18 +39,7 @@ void SocketNetworkRequester::Connect(Action onConnect) {
   m_gameInterface.Connect(m_serverAddress, m_serverName);
 }
 
-#define ORVANE_GAME_DIRECT(Direct, Operation, Request, Reply, OnReply, slot)                                     \
-  bool SocketNetworkRequester::Direct(const protocol::Request& request, ReplyHandler<protocol::Reply> onReply) { \
-    m_listener.slot = std::move(onReply);                                                                        \
-    return m_gameInterface.Operation(request);                                                                   \
-  }
-#define ORVANE_GAME_REQUEST(Queued, ...) ORVANE_GAME_DIRECT(__VA_ARGS__)
-#define ORVANE_GAME_QUERY(Queued, Direct, Operation, Reply, OnReply, slot)          \
-  bool SocketNetworkRequester::Direct(ReplyHandler<protocol::Reply> onReply) {      \
-    m_listener.slot = std::move(onReply);                                           \
-    return m_gameInterface.Operation(QueryRecord(protocol::op::Operation.request)); \
-  }
-#include "client/net/game/game_requests.inc"
+// The senders of the rows of game_requests.inc are in game_request_code.inc.
 
 bool SocketNetworkRequester::RequestRegisterPlayer(const protocol::CS_REGISTER_PLAYER& request,
                                                    ReplyHandler<protocol::SC_REGISTER_PLAYER> onReply) {

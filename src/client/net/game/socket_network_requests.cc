@@ -1,24 +1,9 @@
-#include "client/net/game/req_process.h"
-#include "client/net/game/socket_network.h"
+#include "client/net/game/game_request_code.h"
 #include "client/net/game/socket_network_requester.h"
 
 namespace orvane::inline client {
 
-template <class Reply, class Send>
-void SocketNetwork::RequestSocket(Send send, const ResponseHandler<Reply>& onResult) {
-  using Process = TemplateProcess<ReqProcess, Reply>;
-  m_jobProcess.AddJob(std::make_unique<Process>(typename Process::Sender(this, std::move(send)), onResult, *this));
-}
-
-#define ORVANE_GAME_REQUEST(Queued, Direct, Operation, Request, Reply, ...)                                          \
-  void SocketNetwork::Queued(const protocol::Request& request, const ResponseHandler<protocol::Reply>& onResult) {   \
-    RequestSocket([this, request](const auto& onReply) { return m_requester->Direct(request, onReply); }, onResult); \
-  }
-#define ORVANE_GAME_QUERY(Queued, Direct, Operation, Reply, ...)                                   \
-  void SocketNetwork::Queued(const ResponseHandler<protocol::Reply>& onResult) {                   \
-    RequestSocket([this](const auto& onReply) { return m_requester->Direct(onReply); }, onResult); \
-  }
-#include "client/net/game/game_requests.inc"
+// The requests of the rows of game_requests.inc are in game_request_code.inc.
 
 void SocketNetwork::RequestJoinGuest(const protocol::CS_JOIN_GUEST& request,
                                      const ResponseHandler<protocol::SC_LOGIN_USER>& onResult) {

@@ -1,0 +1,2 @@
+#define ORVANE_GAME_CODE_PART 2
+#include "client/net/game/game_request_code.inc"

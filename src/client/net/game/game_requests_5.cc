@@ -1,0 +1,2 @@
+#define ORVANE_GAME_CODE_PART 5
+#include "client/net/game/game_request_code.inc"
