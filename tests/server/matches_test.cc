@@ -190,6 +190,22 @@ TEST_F(Matches, RegisteringAgainOnTheSameConnectionResendsNothing) {
   EXPECT_THAT(Heard(ann), ElementsAre("4 b"));
 }
 
+TEST_F(Matches, APlayerWhoComesBackIsToldOfAnOpponentWhoIsStillAway) {
+  PairAndJoin();
+  Heard(ann);
+  bob.relay.reset();
+  ann.relay.reset();  // Nobody is left to hear of it.
+  world.Pass(10s);
+
+  bob.JoinRelay(RegisterType::Attach);
+  const auto notice = op::DisconnectRoomPlayer.Decode(bob.relay->Await(op::DisconnectRoomPlayer.route)).value();
+  EXPECT_EQ(notice.playGuid, ann.playGuid);
+  EXPECT_NEAR(notice.expireDelay, 20'000, 200);
+
+  ann.JoinRelay(RegisterType::Attach);
+  EXPECT_THAT(Heard(ann), testing::Not(testing::Contains("DISCONNECT_ROOM_PLAYER")));
+}
+
 TEST_F(Matches, ANewConnectionTakesOverTheSeatWithoutAlarmingTheOpponent) {
   PairAndJoin();
   Heard(ann);

@@ -69,6 +69,7 @@ void RelayServer::Register(RelayClient& client, const CS_REGISTER_ROOM_PLAYER& r
     for (const Packet& event : std::span(room->events).subspan(resumes ? seat->confirmedEvents : 0)) {
       client.peer.Send(event);
     }
+    TellOfAbsentPlayers(*room, *seat);
   }
   if (!isFirstTime || !seat->IsPerson()) return;
 
@@ -111,8 +112,22 @@ void RelayServer::OnLeave(RelayClient& client) {
   seat->awaySince = m_world.clock();
   if (!seat->IsPerson() || seat->won) return;
 
-  const auto expireDelay = static_cast<int32_t>(kPatience.count());
-  SendToAll(*room, op::DisconnectRoomPlayer.Encode({client.playGuid, m_world.utc().ticks, expireDelay}));
+  SendToAll(*room, NoticeOfAbsence(*seat));
+}
+
+// The notice of a lost connection is not numbered and not kept, so one who was away as well when it went out would
+// take the silence of the absent player for a refusal to play.
+void RelayServer::TellOfAbsentPlayers(const Room& room, const Seat& listener) {
+  for (const Seat& seat : std::span(room.seats).first(Room::kPlayerCount)) {
+    if (&seat == &listener || seat.state != Seat::State::Away || !seat.IsPerson() || seat.won) continue;
+    listener.relayPeer->Send(NoticeOfAbsence(seat));
+  }
+}
+
+Packet RelayServer::NoticeOfAbsence(const Seat& seat) const {
+  const Milliseconds remaining = std::max(kPatience - (m_world.clock() - seat.awaySince), Milliseconds{0});
+  return op::DisconnectRoomPlayer.Encode(
+      {seat.member.playGuid, m_world.utc().ticks, static_cast<int32_t>(remaining.count())});
 }
 
 void RelayServer::Tick() {

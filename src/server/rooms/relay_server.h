@@ -32,6 +32,8 @@ class RelayServer final : public Service<RelayClient> {
   void Confirm(RelayClient& client, const protocol::CS_RELAY_MESSAGE_SYNC& report);
   void Forward(RelayClient& client, const protocol::Packet& message);
 
+  void TellOfAbsentPlayers(const Room& room, const Seat& listener);
+  protocol::Packet NoticeOfAbsence(const Seat& seat) const;
   void WatchSeat(Room& room, Seat& seat);
   Place PlaceOf(const RelayClient& client);
 
