@@ -31,6 +31,8 @@ class OrvaneGameLogic;
 class SkillJobManager;
 struct ProcessInfo;
 struct SkillInfo;
+template <class T>
+class Reply;
 
 /// The colour in which the blocks on offer are marked.
 enum class SelectEffectType { Green, Red, Max };

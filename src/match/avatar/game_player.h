@@ -350,8 +350,10 @@ class GamePlayer final : public Component {
   void UsePlayerCard(rules::CardUseDataPtr cardUseData, AutoUseCardSituation situation, Action onEnd);
   /// The extra card that a lucky card earns, if there is one.
   void CheckAndProcessBonusCard(rules::CardUseDataWithBonusPtr bonusCardData, Action onEnd);
-  /// Lets the seat choose a block for the card, and teleports it there. The caller queues the arrival.
-  void ProcessTeleportFromCard(const tables::ActionCardData* cardTableData, bool isTeleportPlayer, Action onEnd);
+  /// Lets the seat choose a block for the card, and teleports it there. `hasMoved` comes once the seat has arrived or
+  /// has stayed put; the caller queues the arrival then.
+  void ProcessTeleportFromCard(const tables::ActionCardData* cardTableData, bool isTeleportPlayer,
+                               Reply<bool> hasMoved);
 
   // Changes of the hand. With no cards they end at once.
   /// `price` is the change of its coins.

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "client/account/client_data.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
@@ -9,11 +11,15 @@
 #include "match/scene/game_modes.h"
 #include "rules/board/map_data_file.h"
 #include "rules/effects/effect_registry.h"
+#include "rules/engine/choices.h"
 #include "rules/engine/game_data.h"
 #include "rules/events/magic_args.h"
 
 namespace orvane::match {
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 constexpr int kTurnMagicDamage = 5;
 
@@ -56,6 +62,11 @@ class TurnFlowTest : public test::AvatarTest {
     states().ChangeState(GameStateType::PlayerTurnFinish);
   }
 
+  static const tables::ActionCardData& CardOf(tables::CardAction action) {
+    return *FindIf(Tables().actionCardDataTable().records_ActionCardData,
+                   [&](const auto& card) { return card.action == action; });
+  }
+
   /// Puts a card of that kind into the local hand, on screen too, with room for two more.
   rules::PlayerCardDataPtr Deal(tables::CardAction action) {
     rules::PlayerActionCardHand& hand = me().player->cardHand;
@@ -63,11 +74,26 @@ class TurnFlowTest : public test::AvatarTest {
       const rules::PlayerCardDataPtr spare = hand.RemovePlayerCardLowestSortPriority();
       EXPECT_TRUE(Presents([&](Action done) { me().RemovePlayerCard(spare, done); }));
     }
-    const auto& cards = Tables().actionCardDataTable().records_ActionCardData;
-    const rules::PlayerCardDataPtr card =
-        hand.AddPlayerCard(*FindIf(cards, [&](const auto& row) { return row.action == action; }));
+    const rules::PlayerCardDataPtr card = hand.AddPlayerCard(CardOf(action));
     EXPECT_TRUE(Presents([&](Action done) { me().AddPlayerCard(card, CardAddStatus::NormalAdd, done); }));
     return card;
+  }
+
+  /// Plays a card that takes the player to a block of their choice, picks `block` for it, and answers what the match
+  /// has done from then until the other seat's turn.
+  std::string PlayAndChoose(tables::CardAction action, uint32_t block) {
+    const rules::PlayerCardDataPtr card = Deal(action);
+    GameMessageSender::SelectCard(me().PlayerNumber(), game().BehaviourCount, card->id(), card->uniqueNumber,
+                                  SelectCardState::Normal);
+    EXPECT_TRUE(world.RunUntil([&] { return IsAskedFor(PlayerBehaviourState::SelectBlockForUseCard); }, 30));
+    GameMessageSender::SelectBlockForCard(me().PlayerNumber(), game().BehaviourCount, block);
+    EXPECT_TRUE(
+        world.RunUntil([&] { return computer().behaviourState() == PlayerBehaviourState::SelectCardTurnStart; }, 60));
+
+    const std::string log = game().behaviourTracker().GenerateBehaviourTrackerString();
+    const size_t choice = log.rfind("Type:SelectBlockForUseCard");
+    EXPECT_NE(choice, std::string::npos) << log;
+    return choice == std::string::npos ? "" : log.substr(choice);
   }
 
   std::vector<uint32_t> TakeQueuedArrivals() {
@@ -151,6 +177,24 @@ TEST_F(TurnFlowTest, ABattleThatRefillsTheHandIsFoughtAgainAndThenSettled) {
   GameMessageSender::SelectCardBattle(me().PlayerNumber(), turn, 0, 0);
   EXPECT_TRUE(world.RunUntil([&] { return game().CurrentTurnPlayer == &computer(); }, 60));
   EXPECT_TRUE(game().sentErrorMails().empty());
+}
+
+TEST_F(TurnFlowTest, ACardThatMovesNobodyToAChosenBlockSettlesNoArrival) {
+  constexpr uint32_t kOffTheBoard = 9999;
+  for (const uint32_t block : {0u, kOffTheBoard}) {
+    SCOPED_TRACE(block);
+    const uint32_t stays = me().player->BlockNumber;
+    EXPECT_THAT(PlayAndChoose(tables::CardAction::EnergyPortal, block), Not(HasSubstr("eventType:MoveDone")));
+    EXPECT_TRUE(StandsOn(me(), stays));
+    // A peer may name a block that is not there.
+    ASSERT_TRUE(played.PlayUntil([&] { return IsAskedFor(PlayerBehaviourState::SelectCardTurnStart); }));
+  }
+}
+
+TEST_F(TurnFlowTest, ACardThatMovesToAChosenBlockSettlesTheArrival) {
+  const uint32_t block = rules::BlockChoicesForCard(CardOf(tables::CardAction::EnergyPortal), *me().player).front();
+  EXPECT_THAT(PlayAndChoose(tables::CardAction::EnergyPortal, block), HasSubstr("eventType:MoveDone"));
+  EXPECT_TRUE(StandsOn(me(), block));
 }
 
 TEST_F(TurnFlowTest, ATurnMagicStrikesBeforeTheBossChooses) {

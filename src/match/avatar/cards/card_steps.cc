@@ -64,12 +64,14 @@ Routine GrantPrize(GamePlayer& player, uint32_t rewardID, rules::RewardSituation
 }
 
 Routine MoveToChosenBlock(GamePlayer& chooser, GamePlayer& moved, const tables::ActionCardData& card,
-                          bool isTeleportPlayer, Routine withoutBlock) {
+                          bool isTeleportPlayer, Routine withoutBlock, Reply<bool> hasMoved) {
   OrvaneGame& game = *chooser.game;
+  const auto tellMoved = hasMoved.Receiver();
   const Reply<uint32_t> block;
   chooser.BehaviourSelectBlockForUseCard(&moved, &card, {&game, block.Receiver()});
   co_await block;
   if (*block == 0) {
+    tellMoved(false);
     co_await std::move(withoutBlock);
     co_return;
   }
@@ -79,7 +81,9 @@ Routine MoveToChosenBlock(GamePlayer& chooser, GamePlayer& moved, const tables::
                                            reply.Refuser<rules::InvalidRuleEventPtr>());
   co_await reply;
   const auto& answer = *reply;
-  if (!answer || ForcedMove(answer->teleportResult).destBlockNum == 0) co_return;
+  const bool goes = answer && ForcedMove(answer->teleportResult).destBlockNum != 0;
+  tellMoved(goes);
+  if (!goes) co_return;
 
   moved.ResetCurrentBlock();
   co_await TravelToChosenBlock(moved, answer->teleportResult, card);

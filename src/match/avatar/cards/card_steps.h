@@ -44,9 +44,9 @@ Wait ChangeCards(GamePlayer& player, const rules::PlayerCardDataList& from, cons
 /// Has the rules grant a set of rewards, and shows it.
 Routine GrantPrize(GamePlayer& player, uint32_t rewardID, rules::RewardSituation situation);
 /// Lets `chooser` pick a block for the card, and has the rules put `moved` there. `withoutBlock` runs if none is
-/// picked.
+/// picked. `hasMoved` learns whether the seat went anywhere: the rules refuse a block that is not on the board.
 Routine MoveToChosenBlock(GamePlayer& chooser, GamePlayer& moved, const tables::ActionCardData& card,
-                          bool isTeleportPlayer, Routine withoutBlock = {});
+                          bool isTeleportPlayer, Routine withoutBlock = {}, Reply<bool> hasMoved = {});
 /// A teleport between the card's two effects.
 Wait TeleportWithEffects(GamePlayer& player, const rules::TeleportResultPtr& teleport,
                          const tables::ActionCardData& card);

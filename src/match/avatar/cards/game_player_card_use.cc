@@ -146,9 +146,10 @@ Routine ShowBonusCard(GamePlayer& owner, rules::CardUseDataWithBonusPtr bonus) {
   owner.game->gameUi->ViewUi->DisableCardUseInput(&owner);
 }
 
-Routine TeleportByCard(GamePlayer& player, const tables::ActionCardData& card, bool isTeleportPlayer) {
+Routine TeleportByCard(GamePlayer& player, const tables::ActionCardData& card, bool isTeleportPlayer,
+                       Reply<bool> hasMoved) {
   co_await show::Shot(player, CameraActionType::RevertFast);
-  co_await MoveToChosenBlock(player, player, card, isTeleportPlayer);
+  co_await MoveToChosenBlock(player, player, card, isTeleportPlayer, {}, std::move(hasMoved));
 }
 
 }  // namespace
@@ -178,9 +179,11 @@ void GamePlayer::CheckAndProcessBonusCard(rules::CardUseDataWithBonusPtr bonusCa
 }
 
 void GamePlayer::ProcessTeleportFromCard(const tables::ActionCardData* cardTableData, bool isTeleportPlayer,
-                                         Action onEnd) {
-  if (!cardTableData) return onEnd();
-  CallFuncAfter(game, TeleportByCard(*this, *cardTableData, isTeleportPlayer), std::move(onEnd));
+                                         Reply<bool> hasMoved) {
+  if (!cardTableData) return hasMoved.Receiver()(false);
+  const Reply<bool> arrival;
+  CallFuncAfter(game, TeleportByCard(*this, *cardTableData, isTeleportPlayer, arrival),
+                {game, [arrival, hasMoved] { hasMoved.Receiver()(arrival.isDone() && *arrival); }});
 }
 
 }  // namespace orvane::match

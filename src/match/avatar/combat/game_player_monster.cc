@@ -1,5 +1,6 @@
 #include "client/account/client_data.h"
 #include "client/toolbox/timed_calls.h"
+#include "match/avatar/cards/card_steps.h"
 #include "match/avatar/game_player.h"
 #include "match/avatar/skills/skill_job_manager.h"
 #include "match/board/game_block.h"
@@ -131,7 +132,10 @@ Routine GamePlayer::ProcessUseCardAfterAttackMonster(rules::PlayerCardDataPtr ca
   if (!use) co_return;
   co_await Completion([&](Action done) { UsePlayerCard(use, AutoUseCardSituation::AfterMonsterAttack, done); });
   if (!use->isUseSuccess() || card->tableData->action != tables::CardAction::HunterChainHunt) co_return;
-  co_await Completion([&](Action done) { ProcessTeleportFromCard(card->tableData, true, done); });
+  const Reply<bool> hasMoved;
+  ProcessTeleportFromCard(card->tableData, true, hasMoved);
+  co_await hasMoved;
+  if (!*hasMoved) co_return;
   game->gameStateManager->GetQueue().Enqueue(
       GameStateType::PlayerTurnMoveDone,
       GameStateParamObject_MoveDone{.targetPlayerNumber = PlayerNumber(),

@@ -138,8 +138,8 @@ Routine CardPresentation::PresentationOfCard() {
     case ChainSickle:           return WithOutcome(&Show::ShowChainSickle);
     case BrokenJail:            return WithOutcome(&Show::ShowBrokenJail);
     case CharityTrip:           return WithOutcome(&Show::ShowCharityTrip);
-    case ElfinStorm:            return MoveToChosenBlock(m_user, m_target, m_card, false);
-    case EnergyPortal:          return MoveToChosenBlock(m_user, m_user, m_card, true);
+    case ElfinStorm:            return MoveToChosenBlock(m_user, m_target, m_card, false, {}, m_hasMovedToChosenBlock);
+    case EnergyPortal:          return MoveToChosenBlock(m_user, m_user, m_card, true, {}, m_hasMovedToChosenBlock);
     case WindShoesActive: case PrisonTraining:
     case MagicMove:             return TravelToChosenBlock();
 

@@ -33,6 +33,8 @@ class CardPresentation final : public Tracked {
 
   Routine ShowSuccess();
   Routine ShowFailedProbability();
+  /// Whether the seat that a card of chosen blocks moves has reached one, once `ShowSuccess` has ended.
+  bool HasMovedToChosenBlock() const { return m_hasMovedToChosenBlock.isDone() && *m_hasMovedToChosenBlock; }
 
  private:
   using Cards = rules::PlayerCardDataList;
@@ -162,6 +164,7 @@ class CardPresentation final : public Tracked {
   GamePlayer& m_user;
   /// The user, for a card that is aimed at nobody else.
   GamePlayer& m_target;
+  Reply<bool> m_hasMovedToChosenBlock;
 };
 
 }  // namespace orvane::match

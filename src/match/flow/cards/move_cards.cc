@@ -117,7 +117,7 @@ Routine CardPresentation::ShowCharityTrip(const rules::PlayerActionCardSpecialAr
 }
 
 Routine CardPresentation::TravelToChosenBlock() {
-  return MoveToChosenBlock(m_user, m_user, m_card, true, Explain("InfoEnemyHasNoBlock"));
+  return MoveToChosenBlock(m_user, m_user, m_card, true, Explain("InfoEnemyHasNoBlock"), m_hasMovedToChosenBlock);
 }
 
 }  // namespace orvane::match

@@ -10,6 +10,7 @@
 #include "match/scene/hero_missions.h"
 #include "match/scene/orvane_game.h"
 #include "rules/effects/hand_refills.h"
+#include "rules/engine/choices.h"
 #include "rules/events/card_attack_args.h"
 #include "rules/events/card_use_data.h"
 #include "rules/events/skill_result.h"
@@ -30,6 +31,7 @@ AutoUseCardSituation AutoUseOf(const rules::UsePlayerCardRequestArgPtr& request)
 }  // namespace
 
 Routine UsePlayerCardEventProcessor::RunProcess() {
+  m_hasMovedToChosenBlock = false;
   const rules::CardUseDataPtr use = m_response->cardUseData;
   // A card that the player does not hold.
   if (!use || !use->cardData) {
@@ -84,6 +86,7 @@ Routine UsePlayerCardEventProcessor::AfterUsePlayerCard(bool isCardUseSuccess) {
   if (isCardUseSuccess) {
     Track(ProcessType::AfterUsePlayerCard, EnumName(use.tableData()->action));
     co_await presentation.ShowSuccess();
+    m_hasMovedToChosenBlock = presentation.HasMovedToChosenBlock();
   } else if (use.cardUseStatus == rules::CardUseStatus::FailWithCardProbability && m_response->specialArg) {
     co_await presentation.ShowFailedProbability();
   } else {
@@ -110,7 +113,7 @@ void UsePlayerCardEventProcessor::DidFinishProcess(bool isCardUseSuccess) {
     stateQueue().Enqueue(
         GameStateType::PlayerTurnRollDice,
         GameStateParamObject_RollDice{m_player->PlayerNumber(), m_response->cardUseData, m_response->diceResult});
-  } else {
+  } else if (!rules::ChoosesBlockAfterUse(m_response->cardUseData->tableData()->action) || m_hasMovedToChosenBlock) {
     stateQueue().Enqueue(rules::ArrivalsAfterCard(*m_response, *m_game->ruleManagerData));
   }
   ChangeStateFromQueue();

@@ -16,6 +16,9 @@ class UsePlayerCardEventProcessor final : public ResponseProcessor<rules::UsePla
   Routine AfterUsePlayerCard(bool isCardUseSuccess);
   void ProcessCannotEscapePrisonStatusEffectApply(const rules::StatusEffectResultPtr& seResult, Action onEnd) const;
   void DidFinishProcess(bool isCardUseSuccess);
+
+  /// A card that moves a seat to a chosen block calls for its arrival only if it did move it.
+  bool m_hasMovedToChosenBlock = false;
 };
 
 }  // namespace orvane::match

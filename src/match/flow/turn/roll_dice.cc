@@ -1,3 +1,4 @@
+#include "match/avatar/cards/card_steps.h"
 #include "match/avatar/game_player.h"
 #include "match/board/map_loader.h"
 #include "match/flow/shared_steps.h"
@@ -20,10 +21,12 @@ Routine RollDiceEventProcessor::RunProcess() {
   const uint32_t playerNumber = m_response->playerNumber;
   co_await ProcessEscapePrison();
   if (const rules::CardOwnFuncApplyResultPtr teleport = rules::FindTrainingTeleport(*m_response)) {
-    co_await Completion([&](Action done) {
-      m_player->ProcessTeleportFromCard(teleport->applyArg->playerCardData->tableData, /*isTeleportPlayer=*/false,
-                                        done);
-    });
+    const Reply<bool> hasMoved;
+    m_player->ProcessTeleportFromCard(teleport->applyArg->playerCardData->tableData, /*isTeleportPlayer=*/false,
+                                      hasMoved);
+    co_await hasMoved;
+    // The teleport takes the place of the roll's move, so without it the seat has done all it could.
+    if (!*hasMoved) co_return EndProcess(GameStateType::PlayerTurnActionDone);
     co_return EndProcess(GameStateType::PlayerTurnMoveDone, GameStateParamObject_MoveDone{playerNumber});
   }
 
