@@ -180,6 +180,18 @@ TEST_F(MatchingTest, ARefusedSeatLeavesAMessageAndWorkingButtons) {
   EXPECT_TRUE(IsBackAtChoosing());
 }
 
+class BoardlessMatchingTest : public SelectionTest {
+ protected:
+  BoardlessMatchingTest()
+      : SelectionTest({{"MapInfo", "id,trainingEnable\n10700001,false\n10700002,false\n10700003,false"}}) {}
+};
+
+TEST_F(BoardlessMatchingTest, WithoutABoardToPlayOnTheButtonsComeBack) {
+  Join();
+  Tap({"StartBattle"});
+  EXPECT_TRUE(IsBackAtChoosing());
+}
+
 TEST_F(MatchingTest, ADeckWithAWithdrawnCardStaysAtHome) {
   Join();
   MyCollection().FindCharacterItemWithID(kAldric)->cardArray[0] = 999;

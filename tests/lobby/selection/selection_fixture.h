@@ -1,11 +1,13 @@
 #pragma once
 
+#include "authoring/support/edited_tables.h"
 #include "client/account/client_data.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/app/scene_parameters.h"
+#include "client/assets/client_tables.h"
 #include "client/net/network_manager.h"
 #include "client/support/world_fixture.h"
 #include "engine/scene/template.h"
@@ -22,6 +24,12 @@ class SelectionTest : public WorldTest {
   static constexpr uint32_t kMorwensSkin = 10500001, kAldricsSkin = 10500002, kCrypt = 10400002;
 
   SelectionTest() : WorldTest({.setUpClient = RegisterScenes}) {}
+  /// Players whose game reads the starter content with these edits.
+  explicit SelectionTest(std::vector<SheetEdit> edits)
+      : WorldTest({.setUpClient = [edits] {
+          ClientTables::Instance().LoadTablesFrom(EditedTableFiles(edits));
+          RegisterScenes();
+        }}) {}
 
   /// A player who is past their first match, so that nobody suggests training.
   sim::Client& Join(MatchSceneType purpose = MatchSceneType::RandomMatch) {
