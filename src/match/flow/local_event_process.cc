@@ -29,9 +29,7 @@ void LocalEventProcess::OnEventReceive(rules::RuleEventType eventType, const rul
   if (invalidEvent) {
     raised->onError(invalidEvent);
     m_onErrorUnpressed(invalidEvent);
-  } else if (raised->onResult) {
-    raised->onResult(response);
-  } else {
+  } else if (!raised->onResult || !raised->onResult(eventType, response)) {
     m_onEvent(eventType, response);
   }
 }

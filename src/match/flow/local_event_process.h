@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "core/callback.h"
+#include "core/enum.h"
 #include "rules/events/event_protocol.h"
 
 namespace orvane::match {
@@ -28,8 +29,11 @@ class LocalEventProcess final : public rules::IEventListener {
   void AddEvent(Request request, OnAnswer<Request> onResult = {}, OnRuleError onError = {}) {
     BaseEvent event{Request::kType, std::make_shared<Request>(std::move(request)), {}, std::move(onError)};
     if (onResult) {
-      event.onResult = [onResult](const rules::EventProtocolPtr& answer) {
+      event.onResult = [onResult](rules::RuleEventType answerType, const rules::EventProtocolPtr& answer) {
+        // Any other answer is news for the state machine.
+        if (answerType != AnswerTypeOf(Request::kType)) return false;
         onResult(std::dynamic_pointer_cast<typename Request::Response>(answer));
+        return true;
       };
     }
     m_events.push_back(std::move(event));
@@ -44,10 +48,16 @@ class LocalEventProcess final : public rules::IEventListener {
                       const rules::InvalidRuleEventPtr& invalidEvent, uint32_t randomCount) override;
 
  private:
+  /// The rules answer a request of one type with the next.
+  static constexpr rules::RuleEventType AnswerTypeOf(rules::RuleEventType requestType) {
+    return static_cast<rules::RuleEventType>(ToUnderlying(requestType) + 1);
+  }
+
   struct BaseEvent {
     rules::RuleEventType curEventType;
     rules::EventProtocolPtr curEventProtocol;
-    std::function<void(const rules::EventProtocolPtr&)> onResult;
+    /// False when it has left the answer to the state machine.
+    std::function<bool(rules::RuleEventType, const rules::EventProtocolPtr&)> onResult;
     OnRuleError onError;
   };
 

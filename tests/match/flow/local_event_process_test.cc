@@ -11,11 +11,16 @@ namespace {
 using rules::RuleEventType;
 using testing::ElementsAre;
 
-/// Stands in front of rules that refuse bail, ignore the end of a turn, and answer everything else.
+/// Stands in front of rules that refuse bail, ignore the end of a turn, answer a magic with the turn's news, and
+/// answer everything else in kind.
 class LocalEventProcessTest : public testing::Test {
  protected:
   void Answer(RuleEventType type) {
     if (type == RuleEventType::TurnEndRequest) return;
+    if (type == RuleEventType::MagicFromCardRequest) {
+      return process.OnEventReceive(RuleEventType::TurnInfoResponse, std::make_shared<rules::TurnInfoResponseEvent>(),
+                                    nullptr, 0);
+    }
     if (type == RuleEventType::EscapePrisonWithBailRequest) {
       return process.OnEventReceive(RuleEventType::Error, nullptr, std::make_shared<rules::InvalidRuleEvent>(), 0);
     }
@@ -44,6 +49,13 @@ TEST_F(LocalEventProcessTest, RaisesOneRequestInAFrameAndKeepsOwnAnswersFromTheS
   EXPECT_THAT(heard, ElementsAre("own"));
   Pump(2);
   EXPECT_THAT(heard, ElementsAre("own", "TurnInfoResponse", "TurnFinishResponse"));
+}
+
+TEST_F(LocalEventProcessTest, AnAnswerOfAnotherKindGoesToTheStateMachineAndNotToTheRequest) {
+  process.AddEvent(rules::MagicFromCardRequestEvent(), {kNoOwner, [this](const auto&) { heard.push_back("own"); }});
+  process.AddEvent(rules::SelectMagicIDRequestEvent());
+  Pump(2);
+  EXPECT_THAT(heard, ElementsAre("TurnInfoResponse", "SelectMagicIDResponse"));
 }
 
 TEST_F(LocalEventProcessTest, ReportsARefusalToTheRequestThenToTheMatchAndGoesOn) {
