@@ -30,15 +30,20 @@ Routine TurnEndEventProcessor::RunProcess() {
   m_game->CheckAndShowTutorialTip(tables::TutorialTable::OutputTiming::TurnEnd);
 
   if (m_player->isAliveInGame) co_await ProcessAttacksAndDamage();
-  co_await ShowClosingSkill(m_player, end.behaviourResultAfterSE, "MyTurnEndAfterSE");
-  co_await ShowClosingSkill(m_player, end.enemyBehaviourResultAfterSE, "EnemyTurnEndAfterSE");
+  // After a match has been decided, nobody casts any more; the cards and the fort still have their say.
+  if (!m_game->DidGameEnd()) {
+    co_await ShowClosingSkill(m_player, end.behaviourResultAfterSE, "MyTurnEndAfterSE");
+    co_await ShowClosingSkill(m_player, end.enemyBehaviourResultAfterSE, "EnemyTurnEndAfterSE");
+  }
   m_game->ProcessRemoveBlockStuffs(end.blockStuffRemoveResultsTurnEnd);
   m_game->CheckAllPlayersBlockStuffMiniInfoIcon();
   co_await ProcessBaseSkill();
   co_await ProcessCards();
-  co_await ShowClosingSkill(m_player, end.behaviourResultPost, "MyTurnEndPost");
-  co_await ShowClosingSkill(m_player, end.enemyBehaviourResultPost, "EnemyTurnEndPost");
-  co_await RunCardOwnFuncs(m_game, end.cardOwnFuncApplyResultsPostTurnEnd);
+  if (!m_game->DidGameEnd()) {
+    co_await ShowClosingSkill(m_player, end.behaviourResultPost, "MyTurnEndPost");
+    co_await ShowClosingSkill(m_player, end.enemyBehaviourResultPost, "EnemyTurnEndPost");
+    co_await RunCardOwnFuncs(m_game, end.cardOwnFuncApplyResultsPostTurnEnd);
+  }
   m_game->RefreshAllPlayers2DUI();
   co_await ProcessCheckDie();
   TidyUp();
