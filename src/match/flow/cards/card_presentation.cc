@@ -2,6 +2,7 @@
 
 #include "match/hud/panels/game_player_info_2d.h"
 #include "rules/events/card_use_data.h"
+#include "rules/events/status_effect_result.h"
 
 namespace orvane::match {
 namespace {
@@ -17,7 +18,13 @@ GamePlayer& TargetOrUser(GamePlayer& user, uint32_t targetNumber) {
 }  // namespace
 
 Routine RunProcessStatusEffect(GamePlayer& player, rules::StatusEffectResultPtr seResult) {
-  co_await ShowStatusEffects(&player, seResult);
+  if (!seResult) co_return;
+  for (const rules::ProcessStatusEffectPtr& change :
+       rules::ProcessStatusEffectList(seResult->processStatusEffectList)) {
+    // A change on someone else is shown where it happens, by whoever presents that.
+    if (change->ownerNumber != player.PlayerNumber()) continue;
+    co_await Completion([&](Action done) { player.ModifyStatusEffectFX(change, done); });
+  }
   player.ModifyStatusEffectUI(seResult);
 }
 
@@ -70,11 +77,11 @@ Routine CardPresentation::PresentationOfCard() {
     case AddAPWithCoins:        return ShowAddAPWithCoins();
     case GambleCoin:            return ShowGambleCoin();
     case GambleAP:              return WithOutcome(&Show::ShowGambleAP);
-    case APChange:              return WithOutcome(&Show::ShowAPChange);
-    case HPChange:              return WithOutcome(&Show::ShowHPChange);
+    case APChange:              return WhileUserStands(&Show::ShowAPChange);
+    case HPChange:              return WhileUserStands(&Show::ShowHPChange);
     case ChangeCoins:           return WithOutcome(&Show::ShowChangeCoins);
     case ChangeHands:           return WithOutcome(&Show::ShowChangeHands);
-    case EgoMirror:             return WithOutcome(&Show::ShowEgoMirror);
+    case EgoMirror:             return WhileUserStands(&Show::ShowEgoMirror);
 
     case GiveStatusEffect:      return ShowStatusOn(m_target, m_response->seResult, firstEffect());
     case TakeStatusEffect:      return ShowStatusOn(m_user, m_response->seResult);
@@ -82,7 +89,7 @@ Routine CardPresentation::PresentationOfCard() {
     case RemoveMyStatusEffectsAllPill:
     case RemoveMyStatusEffectsAll: return WithOutcome(&Show::ShowCleansing);
     case DebuffOff:             return WithOutcome(&Show::ShowDebuffOff);
-    case RandomDebuff:          return WithOutcome(&Show::ShowRandomDebuff);
+    case RandomDebuff:          return WhileUserStands(&Show::ShowRandomDebuff);
     case PaladinShield:         return WithOutcome(&Show::ShowPaladinShield);
     case LevelDownSkills:       return WithOutcome(&Show::ShowLevelDownSkills);
     case SkillUp:               return ShowSkillUp();
@@ -125,10 +132,10 @@ Routine CardPresentation::PresentationOfCard() {
     case MonsterTame: case Demolition:
     case MonsterGrowth:         return WithOutcome(&Show::ShowBlocksForGain);
     case BlockBase:             return WithOutcome(&Show::ShowBlockBase);
-    case BlackOut:              return WithOutcome(&Show::ShowBlackOut);
+    case BlackOut:              return WhileUserStands(&Show::ShowBlackOut);
 
     case Return: case MiniPortal: case MovePortal: case ShadowMove: case BrokenPortal:
-    case MoveOut:               return WithOutcome(&Show::ShowOwnMove);
+    case MoveOut:               return WhileUserStands(&Show::ShowOwnMove);
     case SelfJail: case ChaseHunt:
     case ChaseAttack:           return ShowChase();
     case Jail:
@@ -136,7 +143,7 @@ Routine CardPresentation::PresentationOfCard() {
     case Swap:                  return WithOutcome(&Show::ShowSwap);
     case TimeControl:           return WithOutcome(&Show::ShowTimeControl);
     case ChainSickle:           return WithOutcome(&Show::ShowChainSickle);
-    case BrokenJail:            return WithOutcome(&Show::ShowBrokenJail);
+    case BrokenJail:            return WhileUserStands(&Show::ShowBrokenJail);
     case CharityTrip:           return WithOutcome(&Show::ShowCharityTrip);
     case ElfinStorm:            return MoveToChosenBlock(m_user, m_target, m_card, false, {}, m_hasMovedToChosenBlock);
     case EnergyPortal:          return MoveToChosenBlock(m_user, m_user, m_card, true, {}, m_hasMovedToChosenBlock);
@@ -168,8 +175,14 @@ void CardPresentation::ZoomOn(GamePlayer& player) const {
   m_game.gameCamera->CameraEvent(&player, CameraActionType::NormalTargetZoomIn, GameType::Play, {});
 }
 
-Wait CardPresentation::BoardEffect(std::string_view path) const {
-  return Completion([&](Action done) { m_user.characterEffectInfo.PlayOnceWithEventTime(path, true, done, {}); });
+Wait CardPresentation::BoardEffect(GamePlayer& player, std::string_view path) const {
+  return Completion([&](Action done) { player.characterEffectInfo.PlayOnceWithEventTime(path, true, done, {}); });
 }
+
+Wait CardPresentation::SlowCoins(GamePlayer& player, int amount) {
+  return Completion([&](Action done) { player.AddCoin(amount, true, kExchangeSeconds, done); });
+}
+
+bool CardPresentation::UserStands() const { return m_user.player->IsAlive(); }
 
 }  // namespace orvane::match

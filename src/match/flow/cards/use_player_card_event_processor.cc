@@ -73,7 +73,9 @@ void UsePlayerCardEventProcessor::ProcessQuest() const {
 Routine UsePlayerCardEventProcessor::ProcessStartUseCardSEDamage(rules::StatusEffectResultPtr seResult) {
   if (!HasChanges(seResult)) co_return;
   Track(ProcessType::StatusEffect, "UseCardSEResult");
-  co_await RunProcessStatusEffect(*m_player, seResult);
+  // What the card costs its user, whoever's effect it is.
+  co_await ShowStatusEffects(m_player, seResult);
+  m_player->ModifyStatusEffectUI(seResult);
   co_await Seconds(kCardPenaltyPause);
   if (!m_player->isAliveInGame) co_return;
   Track(ProcessType::Camera, "UseCardSEResult");
