@@ -52,7 +52,7 @@ Routine CardPresentation::ShowBurnBlade(const rules::PlayerActionCardSpecialArg_
 
 Routine CardPresentation::ShowGoldenSword(const rules::PlayerActionCardSpecialArg_GoldenSword& attack) {
   co_await ShowDirectAttack(attack);
-  if (attack.lostCoins > 0) co_await show::Coins(m_target, -attack.lostCoins);
+  if (attack.lostCoins > 0) co_await SlowCoins(m_target, -attack.lostCoins);
 }
 
 Routine CardPresentation::ShowStrike(rules::BehaviourResultPtr damage, DeadType deadType) {
@@ -109,7 +109,7 @@ Routine CardPresentation::ShowGangsta() {
 }
 
 Routine CardPresentation::ShowThunderStorm() {
-  co_await BoardEffect(firstEffect());
+  co_await BoardEffect(m_target, firstEffect());
   if (m_response->behaviourResult) {
     ZoomOn(m_user);
     co_await show::Effect(m_user, secondEffect());
@@ -140,14 +140,16 @@ Routine CardPresentation::ShowCardCountAttack() {
 Routine CardPresentation::ShowRobbery(const rules::PlayerActionCardSpecialArg_Robbery& robbery) {
   co_await Hurt(m_target, robbery.damageBR);
   if (robbery.stealedCoins <= 0) co_return;
-  m_target.AddCoin(-robbery.stealedCoins, true);
-  co_await show::Coins(m_user, robbery.stealedCoins);
+  m_target.AddCoin(-robbery.stealedCoins, true, kExchangeSeconds);
+  co_await SlowCoins(m_user, robbery.stealedCoins);
 }
 
 Routine CardPresentation::ShowShuriken() {
-  if (!m_response->targetBehaviourResult) co_return;
+  const bool isNinja = m_user.player->characterInfo->careerData == GamePlayer::CareerDataType::Ninja;
+  if (!isNinja && !m_response->targetBehaviourResult) co_return;
   m_user.LookAtEachOther(&m_target);
-  if (m_user.player->characterInfo->careerData == GamePlayer::CareerDataType::Ninja) {
+  if (isNinja) {
+    // The star lands at the motion's first blow only, however many more the motion has.
     co_await ShowNinjaShuriken();
   } else {
     co_await AlignedEffectOn(m_user, firstEffect());
@@ -170,7 +172,7 @@ Routine CardPresentation::ShowNinjaShuriken() {
 }
 
 Routine CardPresentation::ShowIceMageStorm(const rules::PlayerActionCardSpecialArg_IceMageStorm& storm) {
-  co_await BoardEffect(firstEffect());
+  co_await BoardEffect(m_target, firstEffect());
   m_game.ProcessInstallBlockStuffs(storm.bsInstallResults);
   co_await Hurt(m_target, storm.damageBR);
   co_await show::StatusChanges(m_game, storm.seResult);

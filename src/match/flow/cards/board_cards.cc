@@ -35,6 +35,8 @@ Routine CardPresentation::ShowTraps() {
 }
 
 Routine CardPresentation::ShowReconstruction() {
+  if (!UserStands()) co_return;
+  // The rules clear objects and pay for them even where no block changes, so the objects decide.
   const auto* works = Outcome<rules::PlayerActionCardSpecialArg_Reconstruction>();
   if (!works || works->bsRemoveResults.empty()) {
     co_await Explain("InfoEnemyHasNoBlock");

@@ -58,8 +58,18 @@ class CardPresentation final : public Tracked {
   const std::string& EffectBySign(int change) const { return change >= 0 ? firstEffect() : secondEffect(); }
   /// Awaits the one on the user.
   Wait EffectOnBoth(std::string_view onUser, std::string_view onTarget) const;
-  /// One that plays over the middle of the board.
-  Wait BoardEffect(std::string_view path) const;
+  /// One that plays over the middle of the board, held by that player.
+  Wait BoardEffect(GamePlayer& player, std::string_view path) const;
+  /// Coins that stay on show for a while, for an exchange that the eye must follow.
+  static Wait SlowCoins(GamePlayer& player, int amount);
+  static constexpr float kExchangeSeconds = 1;
+  /// Whether the user is still alive in the rules; a fallen user's card has nothing more to show.
+  bool UserStands() const;
+  /// The same card, or nothing once the user has fallen.
+  template <class Record>
+  Routine WhileUserStands(Routine (CardPresentation::*show)(const Record&)) {
+    return UserStands() ? WithOutcome(show) : Routine();
+  }
   void CameraOn(GamePlayer& player) const;
   void ZoomOn(GamePlayer& player) const;
   /// Says why the card has nothing to show.

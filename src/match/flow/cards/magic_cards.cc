@@ -24,7 +24,7 @@ std::string EffectOfDraw(const tables::ActionCardData& card, const tables::Magic
 Routine CardPresentation::ShowRandomMagic(const rules::PlayerActionCardSpecialArg_RandomMagic& draw) {
   const tables::MagicData* magic = Tables().magicDataTable().FindMagic(draw.magicID);
   if (!magic) co_return;
-  co_await BoardEffect(EffectOfDraw(m_card, *magic));
+  co_await BoardEffect(m_user, EffectOfDraw(m_card, *magic));
   co_await Completion([&](Action done) { m_game.ShowSelectedMagicInfoEffect(&m_user, draw.magicID, done); });
 
   const Reply<std::shared_ptr<rules::MagicFromCardResponseEvent>> answer;

@@ -44,6 +44,7 @@ Routine CardPresentation::ShowOwnMove(const rules::PlayerActionCardSpecialArg_Mo
 }
 
 Routine CardPresentation::ShowChase() {
+  if (!UserStands()) return {};
   const auto* move = Outcome<rules::PlayerActionCardSpecialArg_Move>();
   return move ? ShowOwnMove(*move) : Explain("InfoEnemyHasNoBlock");
 }

@@ -83,11 +83,12 @@ Routine CardPresentation::ExchangeHp(int userHp, int targetHp) {
 
 Routine CardPresentation::ExchangeCoins(int userLoses, int targetLoses, int userGains, int targetGains) {
   co_await EffectOnBoth(firstEffect(), firstEffect());
-  m_target.AddCoinWithRemainValue(-targetLoses, 0, false);
-  co_await Completion([&](Action done) { m_user.AddCoinWithRemainValue(-userLoses, 0, false, 0, done); });
+  m_target.AddCoinWithRemainValue(-targetLoses, 0, false, kExchangeSeconds);
+  co_await Completion(
+      [&](Action done) { m_user.AddCoinWithRemainValue(-userLoses, 0, false, kExchangeSeconds, done); });
   co_await EffectOnBoth(secondEffect(), secondEffect());
-  m_target.AddCoin(targetGains, true);
-  co_await show::Coins(m_user, userGains);
+  m_target.AddCoin(targetGains, true, kExchangeSeconds);
+  co_await SlowCoins(m_user, userGains);
 }
 
 Routine CardPresentation::ExchangeHands(Cards userGains, Cards targetGains) {
