@@ -113,6 +113,22 @@ TEST_F(TurnFlowTest, BailThatWasNotOnOfferOnlyPassesTheTurn) {
   EXPECT_EQ(game().CurrentTurnPlayer, &computer());
 }
 
+TEST_F(TurnFlowTest, ACardThatTheRulesDoNotKnowIsAFailedUseThatPassesTheTurnWithoutASkip) {
+  constexpr uint32_t kUnknownCard = 99999999;
+  for (const uint32_t cardID : {0u, kUnknownCard}) {
+    SCOPED_TRACE(cardID);
+    ASSERT_TRUE(
+        played.PlayUntil([&] { return played.game() && IsAskedFor(PlayerBehaviourState::SelectCardTurnStart); }));
+    const int skips = me().player->skipCount;
+    const protocol::Milliseconds sent = world.now();
+    GameMessageSender::SelectCard(me().PlayerNumber(), game().BehaviourCount, cardID, 0, SelectCardState::Normal);
+    ASSERT_TRUE(Reaches(GameStateType::PlayerTurnActionDone));
+    EXPECT_GE(world.now() - sent, protocol::Milliseconds(1000));
+    ASSERT_TRUE(world.RunUntil([&] { return game().CurrentTurnPlayer == &computer(); }, 30));
+    EXPECT_EQ(me().player->skipCount, skips);
+  }
+}
+
 TEST_F(TurnFlowTest, APlayerWhoKeepsRunningOutOfTimeLoses) {
   for (int turn = 0; turn < 10 && !played.hasResult(); ++turn) {
     Choose(SelectCardState::TimeOver);

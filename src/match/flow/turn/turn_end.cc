@@ -119,6 +119,8 @@ void TurnEndEventProcessor::TidyUp() {
 
 void TurnEndEventProcessor::CheckPlayersCardListInRuleManager() {
   GamePlayer* local = m_game->GetLocalPlayer();
+  // Someone who only watches has no hand of their own on screen.
+  if (!local || local->PlayerNumber() == 0) return;
   std::vector<uint32_t> held;
   for (const rules::PlayerCardDataPtr& card : local->player->cardHand.GenerateAllCardsList())
     held.push_back(card->id());
@@ -134,7 +136,7 @@ bool IsTurnSkipMax(int turnSkipCount) {
 }
 
 Routine TurnFinishEventProcessor::RunProcess() {
-  m_player->ShowTurnEffect(false);
+  if (m_player) m_player->ShowTurnEffect(false);
   if (m_response->gameEnd) {
     if (m_response->deadPlayerNumber != 0) m_game->OnPostPlayerDead(m_response->deadPlayerNumber);
     co_return ChangeState(GameStateType::End, {}, kPauseBetweenTurns);
