@@ -37,15 +37,6 @@ CardRows SampleCards(size_t count) {
   return cards;
 }
 
-rules::PlayerCardDataList SampleHand(size_t count) {
-  rules::PlayerCardDataList hand;
-  for (const auto* card : SampleCards(count)) {
-    hand.push_back(
-        std::make_shared<rules::PlayerCardData>(Count(hand) + 1, 0, card, nullptr, rules::CardStatus::None, true));
-  }
-  return hand;
-}
-
 GamePlayerInfoActionCardUi& DealHand(CardEvent& hub, bool isLocal, const rules::PlayerCardDataList& cards) {
   auto* seat = Instantiate<GamePlayer>("Heroes/Paladin");
   seat->isLocalPlayer = isLocal;
@@ -111,6 +102,15 @@ void ShowMagic(Stage& stage) {
 }
 
 }  // namespace
+
+rules::PlayerCardDataList SampleHand(size_t count) {
+  rules::PlayerCardDataList hand;
+  for (const auto* card : SampleCards(count)) {
+    hand.push_back(
+        std::make_shared<rules::PlayerCardData>(Count(hand) + 1, 0, card, nullptr, rules::CardStatus::None, true));
+  }
+  return hand;
+}
 
 ScreenList CardScreens() {
   return {

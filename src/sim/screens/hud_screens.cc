@@ -5,6 +5,9 @@
 #include "client/widgets/ui_root.h"
 #include "core/files.h"
 #include "core/per_app.h"
+#include "match/avatar/game_player.h"
+#include "match/hud/cards/card_event.h"
+#include "match/hud/cards/game_player_info_action_card_ui.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/in_game_ui.h"
 #include "match/hud/panels/game_player_info_2d.h"
@@ -134,6 +137,21 @@ void ShowWanted(Stage& stage) {
   hud.SetEnableDisconnectImage(true);
 }
 
+/// Both hands full beside the panels, with the longest card texts.
+void ShowFullHands(Stage& stage) {
+  InGameUi& hud = ShowHud(stage);
+  match::GamePlayerInfoActionCardUi* own = nullptr;
+  for (const bool isLocal : {false, true}) {
+    auto* seat = Instantiate<match::GamePlayer>("Heroes/Paladin");
+    seat->isLocalPlayer = isLocal;
+    own = &hud.cardHub()->HandOf(seat);
+    own->Init(seat);
+    own->SetStartCards(SampleHand(8));
+  }
+  stage.Wait(2);
+  own->Turn();
+}
+
 void ShowLoadScreen(Stage&) {
   MainController::Instance().roomInfo.AddPlayer(SampleSeat(true));
   MainController::Instance().roomInfo.AddPlayer(SampleSeat(false));
@@ -154,6 +172,7 @@ ScreenList HudScreens() {
          InGameUi& hud = ShowHud(stage);
          hud.CallAfter(0.5f, {hud.EventUi->TurnUi, &match::PlayerTurnUi::Show});
        }},
+      {"hud_full_hands", ShowFullHands},
       {"hud_chatter", ShowChatter},
       {"hud_monster", ShowMonsterFight},
       {"hud_prison", ShowPrison},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/fwd.h"
 #include "sim/screens/stage.h"
 
 namespace orvane::sim {
@@ -28,5 +29,8 @@ ScreenList HudScreens();
 ScreenList LobbyScreens();
 ScreenList SelectionScreens();
 ScreenList AllScreens();
+
+/// A hand of some cards of each kind, the longest name and the longest text among them.
+rules::PlayerCardDataList SampleHand(size_t count);
 
 }  // namespace orvane::sim
