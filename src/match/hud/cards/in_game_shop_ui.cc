@@ -16,6 +16,8 @@ using rules::DealCardSourceType;
 constexpr int kOfferSlotCount = 4;
 constexpr int kHandSlotCount = 9;
 constexpr float kDealClosingSeconds = 1;
+/// A fort's sale has a label for each of its three levels.
+constexpr uint32_t kFortSaleLevels = 3;
 
 struct Dealer {
   const char* emoji;
@@ -72,7 +74,9 @@ void InGameShopUi::ShowDealer(const Terms& terms) {
   const Dealer dealer = DealerOf(terms.source);
   m_dealer->SetSprite(Sprite::Emoji(dealer.emoji));
   m_title->SetText(Etc(dealer.titleKey));
-  baseShopSaleImage->SetActive(terms.source == DealCardSourceType::BaseSkill && terms.baseSkillLevel > 0);
+  const bool isFortSale = terms.source == DealCardSourceType::BaseSkill && terms.baseSkillLevel >= 1 &&
+                          terms.baseSkillLevel <= kFortSaleLevels;
+  baseShopSaleImage->SetActive(isFortSale);
   m_saleText->SetText(Etc("DealerFortSale", terms.discountPercent));
 }
 
