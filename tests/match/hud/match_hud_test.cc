@@ -3,10 +3,13 @@
 #include "client/assets/sound_manager.h"
 #include "client/theme/texts.h"
 #include "client/toolbox/play_speed_changer.h"
+#include "core/lists.h"
+#include "match/hud/cards/game_player_info_action_card_ui.h"
 #include "match/hud/head/balloons.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/in_game_states_ui.h"
 #include "match/hud/in_game_ui.h"
+#include "match/hud/panels/game_player_info_2d.h"
 #include "match/scene/game_modes.h"
 #include "match/support/match_fixture.h"
 #include "rules/player/player.h"
@@ -87,6 +90,40 @@ TEST_F(HudInMatchTest, TheMusicWarnsOfAnyLastBlowAndTheScreenOnlyOfOneAtThePlaye
   EXPECT_EQ(check(0, 1, me()), std::pair(enemyInReach.first, true));
   EXPECT_EQ(check(0, 1, computer()), std::pair(enemyInReach.first, true));
   EXPECT_EQ(check(1, 1, computer()), calm);
+}
+
+TEST_F(HudInMatchTest, EachTurnBeginsWithTheHandsAndPanelsThatTheRulesHold) {
+  constexpr int kTurnsWatched = 12;
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const auto sortedIDs = [](std::vector<uint32_t> ids) {
+    StableSort(ids);
+    return ids;
+  };
+  for (int turn = 0; turn < kTurnsWatched; ++turn) {
+    for (GamePlayer* seat : {&me(), &computer()}) {
+      const char* side = seat == &me() ? ", own" : ", other";
+      const rules::Player& rules = *seat->player;
+      std::vector<uint32_t> held;
+      for (const auto& card : rules.cardHand.GenerateAllCardsList()) held.push_back(card->id());
+      const GamePlayerInfoActionCardUi& hand = game().gameUi->ViewUi->HandOf(seat);
+      if (seat == &me()) {
+        EXPECT_EQ(sortedIDs(hand.GetCardIDList()), sortedIDs(held)) << "turn " << turn;
+        EXPECT_EQ(hand.node()->FindAllBelow<PlayerActionCardUi>().size(), held.size()) << "turn " << turn;
+      } else {
+        EXPECT_EQ(hand.GetShownBackCount(), Count(held)) << "turn " << turn;
+      }
+      const GamePlayerInfo2D& panel = *seat->PlayerInfo2D;
+      EXPECT_EQ(std::tuple(panel.HPValue(), panel.APValue(), panel.CoinValue()),
+                std::tuple(rules.HP.Value(), rules.AP.Value(), rules.Coin))
+          << "turn " << turn << side;
+    }
+    const int32_t asked = game().BehaviourCount;
+    if (!played.PlayUntil(
+            [&] { return game().BehaviourCount != asked && IsAskedFor(PlayerBehaviourState::SelectCardTurnStart); })) {
+      break;
+    }
+  }
 }
 
 }  // namespace

@@ -90,6 +90,10 @@ void GamePlayerInfoActionCardUi::RefreshPlayerHandCounter() {
   if (!m_showsFaces && m_player && m_player->player) ShowBacks(m_player->player->cardHand.totalOwnCardCount());
 }
 
+int GamePlayerInfoActionCardUi::GetShownBackCount() const {
+  return Count(Filter(m_backs, [](const Ref<Node>& back) { return back->activeSelf(); }));
+}
+
 void GamePlayerInfoActionCardUi::ShowBacks(int count) {
   for (int i = 0; i < Count(m_backs); ++i) m_backs[i]->SetActive(i < count);
 }

@@ -31,6 +31,8 @@ class GamePlayerInfoActionCardUi final : public Component {
   // What it shows, from left to right; nothing for a row of backs.
   const std::vector<Ref<PlayerActionCardUi>>& playerHands() const { return m_hand; }
   int GetCardListCount() const { return Count(m_hand); }
+  /// The backs that a hand of hidden faces shows.
+  int GetShownBackCount() const;
   std::vector<uint32_t> GetCardIDList() const;
   /// Whether it shows these cards, in any order.
   bool CheckCards(const std::vector<uint32_t>& ruleCardIDs) const;
