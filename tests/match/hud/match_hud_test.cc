@@ -92,6 +92,30 @@ TEST_F(HudInMatchTest, TheMusicWarnsOfAnyLastBlowAndTheScreenOnlyOfOneAtThePlaye
   EXPECT_EQ(check(1, 1, computer()), calm);
 }
 
+TEST_F(HudInMatchTest, ADealerSellsWhatItsFlagUnlocksAndHandsBackTheSoldCardsByNumber) {
+  constexpr uint32_t kThree = 30300003;
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  me().player->Coin = 100;
+  rules::PlayerCardDataList hand = me().player->cardHand.GenerateAllCardsList();
+  StableSort(hand, rules::PlayerCardDataComparer());
+  std::vector<std::pair<std::vector<uint32_t>, std::vector<SoldCard>>> deals;
+  game().gameUi->ShowItemShop(
+      {{kThree, true}, {kThree, false}}, &me(), 0, rules::DealCardState::CanDealCard,
+      rules::DealCardSourceType::BlockEffect, 0,
+      {kNoOwner, [&](const auto& bought, const auto& sold) { deals.emplace_back(bought, sold); }});
+  world.RunUntil([] { return false; }, 1);
+  const std::vector<Node*> offers = ui::Aim("ShopOffer").Candidates();
+  ASSERT_EQ(offers.size(), 2u);
+  EXPECT_FALSE(ui::Driver::CanTap(offers[1])) << "a cleared flag locks the slot, however cheap";
+  client.hand().Tap(offers[0]);
+  client.hand().Tap(ui::Aim("ShopSale").Candidates().front());
+  client.hand().Tap("ShopConfirm");
+  world.RunUntil([] { return false; }, 2);
+  const std::vector<SoldCard> sold = {{hand.front()->id(), hand.front()->uniqueNumber}};
+  EXPECT_EQ(deals, (std::vector{std::pair(std::vector{kThree}, sold)}));
+}
+
 TEST_F(HudInMatchTest, EachTurnBeginsWithTheHandsAndPanelsThatTheRulesHold) {
   constexpr int kTurnsWatched = 12;
   ASSERT_TRUE(StartMatch());
