@@ -169,6 +169,22 @@ TEST_F(HudWidgetTest, OnlyAnAnimatedMessageStays) {
   }
 }
 
+TEST_F(HudWidgetTest, AMessageWaitsItsFirstTimeBeforeItAppears) {
+  GameMessageInformUi& message = Put<GameMessageInformUi>();
+  const auto alpha = [&] { return message.Get<ui::Group>()->alpha(); };
+  message.ShowMessage("Roll", true, 2);
+  StepSeconds(1.5);
+  EXPECT_EQ(alpha(), 0);
+  StepSeconds(1.6);
+  EXPECT_EQ(alpha(), 1);
+
+  message.ShowMessage("Roll", true, 2);
+  StepSeconds(1);
+  message.HideMessage();
+  StepSeconds(4);
+  EXPECT_FALSE(message.activeSelf()) << "hidden while it waited, it stays hidden";
+}
+
 TEST_F(HudWidgetTest, BlockedDiceAddUpAndSurviveAnOldHide) {
   InGameDiceInfoUi& dice = Put<InGameDiceInfoUi>();
   const auto faces = [&] { return dice.node()->FindAllBelow<ui::Image>().size(); };
