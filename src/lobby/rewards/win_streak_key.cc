@@ -145,27 +145,32 @@ void WinStreakKey::OnWinSteak(const Response<protocol::SC_WINSTREAK_REWARD>& res
   const protocol::SC_WINSTREAK_REWARD& reply = response.reply;
   MyAccount().winSteak = UserData().characterData.changeWinSteak = reply.winStreak;
   const UserBoxItemPtr chest = MyCollection().FindBoxItemSlot(reply.openSlot);
-  MyCollection().RemoveBox(reply.openSlot);
-  if (!active()) return;
-
-  InitData();
   if (!chest) return;
+  if (!active()) {
+    MyCollection().RemoveBox(reply.openSlot);
+    return;
+  }
+
+  auto opening = std::make_shared<OrvaneBoxOpenSceneData>(chest->boxId, reply.openSlot, LobbySceneOpenType::Normal);
   ClientData::Instance().KeyItemDataSet(reply);
   PlaySFX("lobby_jurnal_clear");
-  StartRoutine(OpenClaimedChest(reply.openSlot, std::make_shared<OrvaneBoxOpenSceneData>(chest->boxId, reply.openSlot,
-                                                                                         LobbySceneOpenType::Normal)));
+  m_claim.Stop();
+  m_claim = StartRoutine(OpenClaimedChest(reply.openSlot, std::move(opening)));
 }
 
 Routine WinStreakKey::OpenClaimedChest(uint8_t slot, SceneParameterPtr opening) {
   constexpr int32_t kCoins = 10;
+  // Without a slot on the page to fly to, the chest opens at once.
   if (const Ref<GachaBoxData> target = ValueAt(chestSlots, slot - 1)) {
     ClientData& client = ClientData::Instance();
     client.LoadingBlock(true);
     client.ResourceEffectCount(kCoins);
     ResourceEffect{.itemValue = kCoins, .stack = kCoins, .startPos = node(), .endPos = target->node()}.Start();
+    for (const Ref<ui::Image>& key : keyImage) key->SetActive(false);
     co_await While([&client] { return client.hasResourceEffects(); });
   }
   OrvaneSceneManager::Instance().ChangeScene(SceneType::BoxOpen, std::move(opening));
+  MyCollection().RemoveBox(slot);
 }
 
 WinstreakPopup* WinstreakPopup::DoModal() {

@@ -27,6 +27,8 @@ class WinStreakKey final : public Component {
   void InitData();
   /// Plays what the last match did to the streak. It reads the match result before its first wait.
   Routine KeyEffect();
+  /// Takes the server's answer to a claim of the full streak: the chest that it put into a slot opens at once.
+  void OnWinSteak(const Response<protocol::SC_WINSTREAK_REWARD>& response);
 
  private:
   void OnCreated() override { InitData(); }
@@ -40,12 +42,12 @@ class WinStreakKey final : public Component {
   Routine LoseKeys();
 
   void OnClick();
-  void OnWinSteak(const Response<protocol::SC_WINSTREAK_REWARD>& response);
   Routine OpenClaimedChest(uint8_t slot, SceneParameterPtr opening);
 
   /// Before the last match, and after it.
   uint8_t m_winSteak = 0;
   uint8_t m_changeSteak = 0;
+  RoutineHandle m_claim;
 
   std::vector<Ref<ui::Image>> keyImage;
   std::vector<Ref<Node>> appearEffect;

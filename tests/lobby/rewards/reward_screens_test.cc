@@ -6,6 +6,7 @@
 #include "client/app/scene_parameters.h"
 #include "client/support/screen_fixture.h"
 #include "lobby/rewards/box_open_dialog.h"
+#include "lobby/rewards/chest_slot.h"
 #include "lobby/rewards/chest_terms.h"
 #include "lobby/rewards/lobby_reward_popup.h"
 #include "lobby/rewards/resource_effect.h"
@@ -141,6 +142,33 @@ TEST_F(RewardScreenTest, TheKeysFollowTheLastMatch) {
     EXPECT_EQ(MyAccount().winSteak, match.after);
     EXPECT_EQ(Shows(Etc("WinStreakSaved")), match.saved);
     screen.Destroy();
+  }
+}
+
+TEST_F(RewardScreenTest, AClaimedChestFliesToItsSlotOrOpensAtOnceWithoutOne) {
+  for (const bool hasSlot : {true, false}) {
+    SCOPED_TRACE(hasSlot);
+    MyCollection().BoxInsert(kChest, 2);
+    Ref<WinStreakKey> keys;
+    const Ref<Node> screen = &Show([&](theme::Kit& ui) {
+      keys = ui.Embed<WinStreakKey>();
+      const Ref<GachaBoxData> first = ui.Embed<GachaBoxData>(1), second = ui.Embed<GachaBoxData>(2);
+      keys->chestSlots = hasSlot ? std::vector{first, second} : std::vector{first};
+    });
+    Response<protocol::SC_WINSTREAK_REWARD> claimed{.result = SocketResultType::Success};
+    claimed.reply.openSlot = 2;
+    keys->OnWinSteak(claimed);
+
+    // The coins hold the input until they have arrived; without them the chest goes to be opened at once.
+    OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
+    EXPECT_EQ(scenes.isChangingScene(), !hasSlot);
+    if (hasSlot) EXPECT_FALSE(UIRoot::IsEventSystemEnable());
+    Pass(3);
+    EXPECT_EQ(scenes.currentSceneType(), SceneType::BoxOpen);
+    EXPECT_TRUE(UIRoot::IsEventSystemEnable());
+    EXPECT_FALSE(MyCollection().FindBoxItemSlot(2));
+    EXPECT_EQ(ClientData::Instance().boxData.slot, 2);
+    if (screen) screen->Destroy();
   }
 }
 
