@@ -122,12 +122,17 @@ bool CanPlayAtRandom() {
                              [needed](const auto* fort) { return GradeOfFort(fort->id) >= needed; });
 }
 
+int32_t RandomPlayShare(int32_t drawn, int32_t whole, int32_t most) {
+  if (most <= 0) return 0;
+  // The server counts no more heroes than that. Multiplied first, so that four of ten earn four tenths in full.
+  return static_cast<int32_t>(int64_t{std::clamp(drawn, 0, most)} * whole / most);
+}
+
 std::string RandomPlayBonusText() {
-  const double most =
-      Tables().constDataTable().FindConstValueToFloat(tables::ConstEnumType::RANDOMPLAY_SELECTHERO_MAXCNT);
-  // The server counts no more heroes than that.
-  const double drawn = std::min<double>(Count(ClientData::Instance().RandomCharacters), most);
-  const auto share = [&](int32_t whole) { return most > 0 ? ToInt(drawn * whole / most) : 0; };
+  const int32_t most =
+      Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::RANDOMPLAY_SELECTHERO_MAXCNT);
+  const int32_t drawn = Count(ClientData::Instance().RandomCharacters);
+  const auto share = [&](int32_t whole) { return RandomPlayShare(drawn, whole, most); };
 
   const auto* bonus = Tables().rankModeTable().GetRandomPlayBonusWithPoint(UserData().UserRank.RankPoint);
   const int32_t diamonds = share(UserData().UserWallet.RandomBonusDiamond);

@@ -39,6 +39,8 @@ tables::Rows<tables::BaseInfo> FortsToChooseFrom();
 /// The grade that every hero and fort needs before the choice can be left to chance.
 int32_t RandomPlayGrade();
 bool CanPlayAtRandom();
+/// The part of a random-play bonus that so many heroes in the draw earn, of a most that counts; 0 without a most.
+int32_t RandomPlayShare(int32_t drawn, int32_t whole, int32_t most);
 /// What the heroes now in the draw add to a win, and take off a defeat.
 std::string RandomPlayBonusText();
 

@@ -99,6 +99,17 @@ TEST_F(PickersTest, TheRandomBonusLosesNothingToRounding) {
   EXPECT_THAT(lobby::RandomPlayBonusText(), testing::HasSubstr(">10</color> more diamonds"));
 }
 
+TEST(RandomPlayShareTest, CountsTheDrawnHeroesUpToTheMostAndNeedsAMost) {
+  struct Case {
+    int32_t drawn, whole, most, share;
+  };
+  for (const Case& each :
+       {Case{4, 25, 10, 10}, {3, 25, 10, 7}, {12, 25, 10, 25}, {4, -15, 10, -6}, {4, 25, 0, 0}, {4, 25, -1, 0}}) {
+    EXPECT_EQ(lobby::RandomPlayShare(each.drawn, each.whole, each.most), each.share)
+        << each.drawn << " of " << each.most;
+  }
+}
+
 TEST_F(PickersTest, AnInvitationCanBeChangedAndDismissedOnlyUntilItIsSent) {
   std::optional<bool> sentOption;
   int cancels = 0;
