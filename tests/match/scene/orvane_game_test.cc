@@ -2,6 +2,7 @@
 
 #include "client/account/client_data.h"
 #include "client/theme/texts.h"
+#include "match/board/map_loader.h"
 #include "match/support/match_fixture.h"
 #include "match/support/without_lobby.h"
 
@@ -59,6 +60,24 @@ TEST_F(OrvaneGameTest, ABoardThatCannotBeBuiltEndsInAMessage) {
   ASSERT_TRUE(Sees(Etc("ExitGameWithLogicError")));
   PressOk(client);
   EXPECT_EQ(played.nextScene(), SceneType::Lobby);
+}
+
+TEST_F(OrvaneGameTest, HoldingABlockDescribesItUntilItIsLetGo) {
+  ASSERT_TRUE(StartMatch());
+  const auto in = client.Enter();
+  const GameBlock* block = FirstOrDefault(game().mapLoader->gameBlockList(), [](const GameBlock* each) {
+    return each->Is(tables::BlockType::Basic) && ui::Driver::CanTap(each);
+  });
+  ASSERT_TRUE(block);
+  const std::string name = Etc(block->BlockInfo()->blockProp->nameAlias);
+  ASSERT_FALSE(ui::Driver::Shows(name));
+
+  client.hand().Press(ui::Driver::PointOn(block));
+  world.Run(1);
+  EXPECT_TRUE(ui::Driver::Shows(name));
+  client.hand().Release();
+  world.Run(2);
+  EXPECT_FALSE(ui::Driver::Shows(name));
 }
 
 TEST_F(OrvaneGameTest, ASurrenderLosesTheMatch) {

@@ -101,9 +101,13 @@ TEST_F(OnlineMatchTest, TheComputerPlaysOnForAnOpponentWhoVanishes) {
   ASSERT_TRUE(PlayUntilTurn(5));
   EXPECT_EQ(ann.client().Do(CurrentGameMode), GameMode::AI);
 
-  ann.client().Do([] {
-    NetworkManager::relayNetworkInstance()->networkListener().delegateExitRoomPlayer({.playGuid = "a spectator"});
+  const bool isStillListed = ann.client().Do([] {
+    RelayNetwork& relay = *NetworkManager::relayNetworkInstance();
+    relay.playerJoinRoom.push_back("a spectator");
+    relay.networkListener().delegateExitRoomPlayer({.playGuid = "a spectator"});
+    return Contains(relay.playerJoinRoom, std::string("a spectator"));
   });
+  EXPECT_FALSE(isStillListed);
   EXPECT_TRUE(PlayUntilTurn(7)) << "Only a seat's leaving ends the match";
 }
 
