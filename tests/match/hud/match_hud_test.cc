@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "client/app/scene_manager.h"
 #include "client/assets/sound_manager.h"
 #include "client/theme/texts.h"
 #include "client/toolbox/play_speed_changer.h"
 #include "core/lists.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
 #include "match/hud/cards/game_player_info_action_card_ui.h"
 #include "match/hud/head/balloons.h"
 #include "match/hud/head/game_player_info_3d.h"
@@ -12,6 +15,7 @@
 #include "match/hud/panels/game_player_info_2d.h"
 #include "match/scene/game_modes.h"
 #include "match/support/match_fixture.h"
+#include "match/support/without_lobby.h"
 #include "rules/player/player.h"
 
 namespace orvane::match {
@@ -148,6 +152,36 @@ TEST_F(HudInMatchTest, EachTurnBeginsWithTheHandsAndPanelsThatTheRulesHold) {
       break;
     }
   }
+}
+
+TEST_F(HudInMatchTest, TheHudIsScaledByTheScreensHeightForEachShapeOfScreen) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const ui::Canvas& canvas = *game().gameUi->node()->FindAbove<ui::Canvas>();
+  for (const auto& [screen, reference] : {std::pair{Vec2(2520, 1080), 1080},
+                                          {Vec2(1920, 1080), 1080},
+                                          {Vec2(1920, 1200), 1200},
+                                          {Vec2(1600, 1200), 1440}}) {
+    Screen::Current().size = screen;
+    world.Step();
+    EXPECT_EQ(canvas.referenceSize, Vec2(1920, reference)) << screen.x;
+    EXPECT_FLOAT_EQ(canvas.scaleFactor(), screen.y / reference) << screen.x;
+  }
+}
+
+TEST_F(HudInMatchTest, TheEndOfTheMatchOpensItsResultSceneOnceAfterTheBannerHasPlayed) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const test::WithoutLobby withoutLobby;
+  const Tracked listener;
+  std::vector<SceneType> changes;
+  OrvaneSceneManager::Instance().onSceneChangePrev.Add(&listener, [&](SceneType scene) { changes.push_back(scene); });
+  game().gameUi->GameEnd(&me(), &me());
+  world.RunUntil([] { return false; }, 1);
+  EXPECT_TRUE(changes.empty()) << "the banner is still showing";
+  ASSERT_TRUE(world.RunUntil([&] { return !changes.empty(); }, 10));
+  world.RunUntil([] { return false; }, 5);
+  EXPECT_EQ(changes, std::vector{SceneType::ResultWin});
 }
 
 }  // namespace
