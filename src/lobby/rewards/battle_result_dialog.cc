@@ -49,14 +49,17 @@ void BuildLineUp(theme::Kit& ui, const BattlePlayerInfo& side) {
 
 void BuildPlayedDeck(theme::Kit& ui, const std::vector<protocol::CARD_INFO>& deck) {
   constexpr float kCardWidth = 124;
+  // The rented mark hangs below its card, so that it hides none of the card's text.
+  constexpr float kRentedDrop = 40;
   const tables::ActionCardDataTable& cards = Tables().actionCardDataTable();
-  ui.Row().Centered().Gap(14).Padding(0, 10).Holds([&] {
+  ui.Row().Centered().Gap(14).Padding(0, 10, 0, kRentedDrop).Holds([&] {
     for (size_t slot = 0; slot < kDeckSlotCount; ++slot) {
       const protocol::CARD_INFO held = ValueAt(deck, static_cast<int64_t>(slot));
       const tables::ActionCardData* card = cards.FindCard(held.itemId);
       ui.Stack([&] {
         ui.Embed<match::PlayerActionCardUiMinor>(kCardWidth)->SetCardData(card ? card : cards.defaultCardData);
-        if (card && held.grade == 0) ui.Tag(Etc("BattleCardRented"), theme::kMagicColor).Anchor(ui::kBottom, 0, -10);
+        if (card && held.grade == 0)
+          ui.Tag(Etc("BattleCardRented"), theme::kMagicColor).Anchor(ui::kBottom, 0, -kRentedDrop);
       });
     }
   });

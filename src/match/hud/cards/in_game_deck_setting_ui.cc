@@ -65,7 +65,10 @@ void InGameDeckSettingUi::OnAnimCardShowingComplete(bool isEnemy, Action onEnd) 
   for (int i = 0; i < kDeckCardCount; ++i) {
     flight.Insert(kFlightInterval * i, FlyToPile(*deckSettingCardUIs[isEnemy ? i : kDeckCardCount - 1 - i], isEnemy));
   }
-  if (!isEnemy) flight.Insert(kArrivalMoment, FlashPicture(m_insertBurst, Sprite::Emoji("✨"), 0.4f));
+  // Each card that reaches the player's own pile lights it up.
+  for (int i = 0; i < kDeckCardCount && !isEnemy; ++i) {
+    flight.Insert(kFlightInterval * i + kArrivalMoment, FlashPicture(m_insertBurst, Sprite::Emoji("✨"), 0.4f));
+  }
   flight.AppendCall({this, [this] { SetActive(false); }}).AppendCall(std::move(onEnd));
 }
 
@@ -73,7 +76,7 @@ Sequence InGameDeckSettingUi::FlyToPile(PlayerActionCardUiMinor& card, bool isEn
   const Vec3 start = card.node()->localPosition();
   const Vec3 pile = (isEnemy ? enemyDeckTransform : myDeckTransform)->localPosition();
   const float side = isEnemy ? -1 : 1;
-  const std::vector<Vec3> path = {start + Vec3(60, 60, 0) * side, pile + Vec3(-60, 30, 0) * side, pile};
+  const std::vector<Vec3> path = {start + Vec3(10, 10, 0) * side, pile + Vec3(-10, 5, 0) * side, pile};
   return Sequence(this)
       .AppendCall({this, [] { PlaySFX("CardSlide"); }})
       .Join(MoveAlong(&card, path, kFlightSeconds, Space::kLocal).SetEase(Ease::kInOutSine))
