@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "core/lists.h"
+#include "engine/audio/sound_source.h"
+#include "engine/scene/scene.h"
 #include "match/hud/head/balloons.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/inform/game_history_ui.h"
@@ -39,6 +41,29 @@ TEST_F(HudWidgetTest, TimerStopsInputBeforeItRunsOut) {
   timer.AddTime(10);
   StepSeconds(5);
   EXPECT_EQ(over, 1) << "a tutorial waits";
+}
+
+TEST_F(HudWidgetTest, TimerTicksOnceAsEachWholeSecondIsReached) {
+  TimeSlider& timer = Put<TimeSlider>();
+  const auto isTicking = [] {
+    return std::ranges::any_of(Scene::Current().FindAll<SoundSource>(), [](const SoundSource* source) {
+      return source->isPlaying() && source->clip->name() == "Tick";
+    });
+  };
+  const auto ticksOver = [&](double seconds) {
+    int ticks = 0;
+    bool wasTicking = isTicking();
+    for (double spent = 0; spent < seconds; spent += 1 / 60.0) {
+      StepFrames();
+      ticks += isTicking() && !wasTicking;
+      wasTicking = isTicking();
+    }
+    return ticks;
+  };
+  timer.Show(3, nullptr);
+  EXPECT_EQ(ticksOver(0.9), 0);
+  EXPECT_EQ(ticksOver(2.5), 3) << "at 2, 1 and 0 seconds left";
+  EXPECT_FALSE(timer.activeSelf());
 }
 
 TEST_F(HudWidgetTest, PausedTimerResumesWithWhatItKept) {

@@ -76,12 +76,21 @@ void TimeSlider::OnFrame() {
   m_time += DeltaTime();
   stayTime = m_time;
   stayTargetTime = m_targetTime;
-  if (remainSeconds() != m_shownSeconds && remainSeconds() < kHurrySeconds && !TIME_TICK_SFX.empty())
-    PlaySFX(TIME_TICK_SFX);
+  RefreshTick();
   ShowTime();
 
   if (currentRemainTime() <= 0) return Hide(true);
   if (currentRemainTime() <= kInputStopTime) m_onInputStop.Take()();
+}
+
+// Read to a tenth, a whole second is reached once; the tick waits for a tenth in between before it may come again.
+void TimeSlider::RefreshTick() {
+  const double tenths = std::trunc(static_cast<double>(currentRemainTime()) * 10) / 10;
+  if (tenths != std::trunc(tenths)) {
+    m_tickSoundPlay = true;
+    return;
+  }
+  if (std::exchange(m_tickSoundPlay, false) && !TIME_TICK_SFX.empty()) PlaySFX(TIME_TICK_SFX);
 }
 
 void TimeSlider::ShowTime() {

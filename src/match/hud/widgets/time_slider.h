@@ -16,7 +16,7 @@ class TimeSlider final : public Component {
   float DefaultTime = 0;
   /// The least that `Stay(true)` keeps.
   float minimumTime = 3;
-  /// Empty for a silent bar. It ticks only through the last seconds.
+  /// Empty for a silent bar. It ticks as each whole second is reached.
   std::string TIME_TICK_SFX = "Tick";
   /// How long the bar takes to drain when it is hidden.
   float AnimHideTime = 0;
@@ -49,6 +49,7 @@ class TimeSlider final : public Component {
  private:
   void OnFrame() override;
   void ShowTime();
+  void RefreshTick();
 
   float m_time = 0;
   /// 0 while it does not run.
@@ -60,6 +61,7 @@ class TimeSlider final : public Component {
   int m_shownSeconds = 0;
   int m_runCount = 0;
   bool m_isTutorial = false;
+  bool m_tickSoundPlay = false;
   Action m_onTimeOver;
   Action m_onInputStop;
   Ref<ui::Slider> m_slider;
