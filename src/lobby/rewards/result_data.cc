@@ -155,9 +155,12 @@ void ResultData::CountRankPoints() {
   const float score = m_matchResultData->BattleScore;
   if (score == 0) return;
   PlayerGetRankPoint->SetColor(score > 0 ? theme::kHealthColor : theme::kOtherColor);
-  CountUpOn(PlayerGetRankPoint, score, [label = PlayerGetRankPoint](double points) {
-    if (GainText(points) != label->text()) PlaySFX("AddPoint");
-    return GainText(points);
+  // A gain keeps its plus sign from the first frame on; a loss carries its own minus.
+  const std::string sign = score > 0 ? "+" : "";
+  CountUpOn(PlayerGetRankPoint, score, [label = PlayerGetRankPoint, sign](double points) {
+    const std::string text = sign + std::to_string(ToInt(points));
+    if (text != label->text()) PlaySFX("AddPoint");
+    return text;
   });
 }
 
