@@ -1,8 +1,11 @@
 #include "match/scene/orvane_game.h"
 
 #include "client/account/client_data.h"
+#include "client/app/main_controller.h"
 #include "client/theme/texts.h"
 #include "match/board/map_loader.h"
+#include "match/hud/panels/game_player_info_2d.h"
+#include "match/hud/widgets/time_slider.h"
 #include "match/support/match_fixture.h"
 #include "match/support/without_lobby.h"
 
@@ -78,6 +81,22 @@ TEST_F(OrvaneGameTest, HoldingABlockDescribesItUntilItIsLetGo) {
   client.hand().Release();
   world.Run(2);
   EXPECT_FALSE(ui::Driver::Shows(name));
+}
+
+TEST_F(OrvaneGameTest, TimeAwayCountsAgainstTheOwnTurnOnlyWhenAnotherDeviceWaits) {
+  ASSERT_TRUE(StartMatch());
+  const Ref<TimeSlider> timer = me().PlayerInfo2D->timeSlider;
+  const auto spent = [&](double secondsAway) {
+    const float before = timer->currentRemainTime();
+    client.app().SetPaused(true);
+    world.Run(secondsAway);
+    client.app().SetPaused(false);
+    return before - timer->currentRemainTime();
+  };
+  // The simulated device keeps drawing while it is away, so its frames count once in any case.
+  EXPECT_NEAR(spent(3), 3, 0.1f) << "Nobody waits in a training match";
+  client.Do([] { MainController::Instance().GameModeChange(GameMode::AI); });
+  EXPECT_NEAR(spent(3), 6, 0.1f);
 }
 
 TEST_F(OrvaneGameTest, ASurrenderLosesTheMatch) {
