@@ -48,6 +48,20 @@ TEST_F(OrvaneGameTest, AMatchCanBeLeftAtAnyMomentAndAnotherBegun) {
   }
 }
 
+TEST_F(OrvaneGameTest, SeatsGoByNumberWhateverTheRoomsOrderAndTheSecondSeesTheRingTurned) {
+  plan.localPlayerNumber = 2;
+  played.Start(plan);
+  ASSERT_FALSE(played.game()) << "The room must still be open to change";
+  client.Do([] { std::ranges::reverse(MainController::Instance().roomInfo.Players); });
+  ASSERT_TRUE(played.PlayUntil([&] { return IsAskedFor(PlayerBehaviourState::SelectCardTurnStart); }));
+
+  ASSERT_EQ(game().gamePlayers.size(), 2u);
+  EXPECT_EQ(game().gamePlayers[0]->PlayerNumber(), 1u);
+  EXPECT_EQ(game().gamePlayers[1]->PlayerNumber(), 2u);
+  EXPECT_TRUE(game().gamePlayers[1]->isLocalPlayer);
+  EXPECT_NEAR(game().mapLoader->blockRootTm()->localEuler().y, 180, 0.01f);
+}
+
 TEST_F(OrvaneGameTest, ASeatThatTheTablesCannotFillEndsInAMessage) {
   plan.computer.heroLevel = 99;
   played.Start(plan);
