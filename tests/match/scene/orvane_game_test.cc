@@ -62,6 +62,23 @@ TEST_F(OrvaneGameTest, SeatsGoByNumberWhateverTheRoomsOrderAndTheSecondSeesTheRi
   EXPECT_NEAR(game().mapLoader->blockRootTm()->localEuler().y, 180, 0.01f);
 }
 
+TEST_F(OrvaneGameTest, TheHighestScoreInTheRoomChoosesTheTimeLimits) {
+  const test::WithoutLobby withoutLobby;
+  // Ranks up to 850 points take their time, and those above are quicker.
+  for (const auto [score, turnSeconds] : {std::pair(849.9f, 45.0f), std::pair(850.0f, 30.0f)}) {
+    sim::PlayedMatch match(world, client, 1);
+    match.Start(plan);
+    ASSERT_FALSE(match.game());
+    client.Do([score] { MainController::Instance().roomInfo.Players.back()->score = score; });
+    ASSERT_TRUE(world.RunUntil([&] { return match.game() && match.game()->gameStateManager; }));
+    world.Run(1);
+    EXPECT_EQ(client.Do([&] { return match.game()->GetTimingData(IngameTime::INGAME_TURN_TIME); }), turnSeconds)
+        << score;
+    client.Do([&] { match.game()->RequestExitGame(); });
+    ASSERT_TRUE(world.RunUntil([&] { return !match.game(); }));
+  }
+}
+
 TEST_F(OrvaneGameTest, ASeatThatTheTablesCannotFillEndsInAMessage) {
   plan.computer.heroLevel = 99;
   played.Start(plan);
