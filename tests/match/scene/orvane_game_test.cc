@@ -130,6 +130,22 @@ TEST_F(OrvaneGameTest, TimeAwayCountsAgainstTheOwnTurnOnlyWhenAnotherDeviceWaits
   EXPECT_NEAR(spent(3), 6, 0.1f);
 }
 
+TEST_F(OrvaneGameTest, ABlockChoiceEndsOnceByATapOrEmptyWhenItsTimeRunsOut) {
+  ASSERT_TRUE(StartMatch());
+  const auto in = client.Enter();
+  const float limit = game().GetTimingData(IngameTime::INGAME_SELECT_BLOCK_TIME);
+  const GameBlock* offered = game().mapLoader->FindBlock(3);
+  for (const bool taps : {true, false}) {
+    std::vector<const GameBlock*> answers;
+    game().SelectBlockWithSpecificBlocks({3}, SelectEffectType::Green,
+                                         {kNoOwner, [&](GameBlock* block) { answers.push_back(block); }});
+    if (taps) client.hand().Tap(offered);
+    world.Run(limit + 1);
+    client.hand().Tap(offered);
+    EXPECT_EQ(answers, std::vector{taps ? offered : nullptr}) << taps;
+  }
+}
+
 TEST_F(OrvaneGameTest, ASurrenderLosesTheMatch) {
   ASSERT_TRUE(StartMatch());
   me().SendSurrenderMsg();
