@@ -1,6 +1,7 @@
 #include "lobby/shell/league_ladder.h"
 
 #include "client/account/account_texts.h"
+#include "client/account/client_data.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/sprites.h"
@@ -15,11 +16,23 @@ void MainMenuLeagueInfo::Build(theme::Kit& ui) {
   RankLevel = ui.Icon(26).Anchor(ui::kTopRight, 8, 8);
   Point = ui.Label(theme::Colored(theme::Sized(theme::kStrong, 21), theme::kActionColor));
   ui.Edit(*Point).OneLine().Size(120, 28).Anchor(ui::kBottom, 0, -34);
+  RankName = ui.Label(theme::Colored(theme::Sized(theme::kSmall, 17), theme::kTextColor));
+  ui.Edit(*RankName).OneLine().Size(160, 22).Anchor(ui::kBottom, 0, -60);
+}
+
+void MainMenuLeagueInfo::OnCreated() { m_language = ClientData::Instance().currentLanguage(); }
+
+void MainMenuLeagueInfo::OnEnabled() {
+  const tables::DeviceLanguage language = ClientData::Instance().currentLanguage();
+  if (!m_rankData || language == m_language) return;
+  m_language = language;
+  RankName->SetText(Etc(m_rankData->rankTitle));
 }
 
 void MainMenuLeagueInfo::SetItem(LeagueCheck league, const tables::Rank& tableRank, const tables::Rank& myRank,
                                  int32_t score) {
   constexpr float kFaded = 0.6f;
+  m_rankData = &tableRank;
   const bool isMine = league == LeagueCheck::Now;
   const BoxStyle plate = theme::Solid(isMine ? theme::kRaisedColor : theme::kWellColor, theme::kFullyRound);
   const Color edge = league == LeagueCheck::Before ? theme::kAmberColor : theme::kEdgeColor;
@@ -34,11 +47,13 @@ void MainMenuLeagueInfo::SetItem(LeagueCheck league, const tables::Rank& tableRa
   if (level > 0) RankLevel->SetSprite(SpriteOf("Level", Format("Icon_Level{0}", level)));
   Point->SetActive(isMine);
   Point->SetText(GetRankPointText(score));
+  RankName->SetActive(isMine);
+  RankName->SetText(Etc(tableRank.rankTitle));
 }
 
 void LeagueLadder::Build(theme::Kit& ui) {
   ui.Root().Name("Ladder").Width(860);
-  ui.Panel().Padding(44, 18, 44, 46).Holds([&] {
+  ui.Panel().Padding(44, 18, 44, 68).Holds([&] {
     leagueTitle = ui.Label(theme::kStrong).OneLine();
     ui.Row().Holds([&] {
       battleLeagueRankSlider =

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "client/theme/kit.h"
+#include "tables/device_language.h"
 #include "tables/lobby/ranking_mode_table.h"
 
 namespace orvane::lobby {
@@ -19,10 +20,17 @@ class MainMenuLeagueInfo final : public Component {
   void SetItem(LeagueCheck league, const tables::Rank& tableRank, const tables::Rank& myRank, int32_t score);
 
  private:
+  void OnCreated() override;
+  /// A name written in another language is written again.
+  void OnEnabled() override;
+
   Ref<ui::Image> m_plate;
   Ref<ui::Image> RankImage;
   Ref<ui::Image> RankLevel;
+  Ref<ui::Label> RankName;
   Ref<ui::Label> Point;
+  const tables::Rank* m_rankData = nullptr;
+  tables::DeviceLanguage m_language{};
 };
 
 /// The season, and the player's way along the leagues.

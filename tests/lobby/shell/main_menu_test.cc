@@ -4,6 +4,7 @@
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/app/scene_parameters.h"
+#include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
 #include "lobby/shell/battle_ui.h"
@@ -14,6 +15,7 @@
 #include "lobby/shell/status_bar_tab_ui.h"
 #include "lobby/shell/top_bar.h"
 #include "lobby/support/lobby_fixture.h"
+#include "tables/lobby/ranking_mode_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -35,11 +37,15 @@ TEST_F(MainMenuTest, TheLadderFollowsTheRankPoints) {
   const LeagueLadder& ladder = *Menu().node()->FindBelow<LeagueLadder>();
   // Nine leagues, of which the first three begin at 0, 100 and 400, and the last at 4600.
   const std::pair<int32_t, float> kCases[] = {{0, 0}, {50, 0.5f / 8}, {100, 1.0f / 8}, {250, 1.5f / 8}, {9000, 1}};
+  const auto leagues = Tables().rankModeTable().FindRankTitleInfo();
   for (const auto& [points, progress] : kCases) {
     UserData().UserRank.RankPoint = points;
     Lobby::Current()->RefreshViewModel();
     EXPECT_FLOAT_EQ(ladder.progress(), progress) << points;
     EXPECT_TRUE(ui::Driver::Shows(Etc("MainMenuRankPoint", points)));
+    // Only the player's own league is named under its picture.
+    EXPECT_EQ(ui::Driver::Shows(Etc(leagues.front()->rankTitle)), points < 100) << points;
+    EXPECT_EQ(ui::Driver::Shows(Etc(leagues.back()->rankTitle)), points == 9000) << points;
   }
 }
 
