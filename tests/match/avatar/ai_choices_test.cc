@@ -51,6 +51,12 @@ TEST_F(AiChoicesTest, ADieThatMightEndBadlyIsPlayedOnlyWhenAllMight) {
   EXPECT_EQ(Moves(), (CardIDs{kTwo, kLowRoll, kBackOne}));
 }
 
+TEST_F(AiChoicesTest, ALoneDieIsPlayedWhereverItLeads) {
+  Hold({kTwo});
+  table.SetBlock(3, BlockType::Trap);
+  EXPECT_EQ(Moves(), CardIDs{kTwo});
+}
+
 TEST_F(AiChoicesTest, OnlyTheEnemysFortIsAvoided) {
   Hold({kOne, kTwo});
   table.SetBlock(2, BlockType::Trap);

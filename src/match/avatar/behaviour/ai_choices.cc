@@ -17,7 +17,8 @@ using rules::CardUsingTiming;
 using rules::PlayerCardDataList;
 using rules::PlayerCardDataPtr;
 
-bool CoinToss() { return RandomFloat() < 0.5f; }
+/// A draw in [0, 1) that comes out at or above one half.
+bool CoinToss() { return RandomFloat() >= 0.5f; }
 
 /// The cards of a hand that can be played at one moment.
 struct PlayableCards {
@@ -54,6 +55,7 @@ bool AlwaysEndsWell(const rules::Player& player, const rules::PlayerCardData& di
 PlayerCardDataPtr FindMoveCard(const rules::Player& player, bool isStupid) {
   const PlayableCards cards(player, CardUsingTiming::TurnNormal);
   if (cards.TossForSpecial()) return RandomPick(cards.special);
+  if (cards.dice.size() == 1) return cards.dice.front();
   const PlayerCardDataPtr safe =
       FirstOrDefault(cards.dice, [&](const PlayerCardDataPtr& die) { return AlwaysEndsWell(player, *die, isStupid); });
   return safe ? safe : RandomPick(cards.dice);
@@ -71,11 +73,12 @@ PlayerCardDataPtr FindCorrectCard(const rules::Player& player, CardUsingTiming t
 }
 
 std::vector<uint32_t> ChoosePurchase(const rules::Player& player, const DealerVisit& visit) {
+  if (CoinToss()) return {};
   const auto affordable = Filter(visit.offers, [&](const auto& offer) {
     const tables::ActionCardData* card = player.gameData().Tables().actionCardDataTable().FindCard(offer.cardID);
     return offer.isActive && card && rules::CalculateDiscountedCardPrice(card, visit.discountPercent) <= player.Coin;
   });
-  if (affordable.empty() || CoinToss()) return {};
+  if (affordable.empty()) return {};
   return {RandomPick(affordable).cardID};
 }
 

@@ -8,6 +8,7 @@
 #include "match/avatar/game_player.h"
 #include "match/board/game_block.h"
 #include "match/board/map_loader.h"
+#include "match/hud/in_game_ui.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 #include "tables/const_data_table.h"
@@ -70,10 +71,12 @@ void GamePlayerAI::BuyDealerItem(const DealerVisit& visit, Action cannotDealPost
 }
 
 void GamePlayerAI::PlayerSkillUp() {
+  if (!m_seat.player->HasSkillToLevelup()) return SendSkillSlot(0);
   AfterThinking([this, slot = m_seat.GetRandomSkillSlotNumberToLevelUp()] { SendSkillSlot(slot); });
 }
 
 void GamePlayerAI::SelectBlock(const BlockChoice& choice) {
+  if (choice.magic) game().gameUi->HideGameMessage();
   SendBlock(choice.messageType, choice.magic ? ChooseBlockForMagic(choice) : RandomPick(choice.offered));
 }
 

@@ -8,6 +8,21 @@
 #include "match/scene/orvane_game.h"
 
 namespace orvane::match {
+namespace {
+
+/// What the player is told to pick. Of the magics only those that move a hero explain themselves.
+std::string_view PromptFor(const tables::MagicData* magic) {
+  using enum tables::MagicDataTable::MagicType;
+  if (!magic) return "MagicTeleportInfo";
+  switch (magic->magic) {
+    case Teleport:
+    case Blink: return "MagicTeleportInfo";
+    case Telekinesis: return "MagicTelekinesisInfo";
+    default: return {};
+  }
+}
+
+}  // namespace
 
 void GamePlayerLocal::Turn(const std::vector<int>& /*exitPrisonNumbers*/, rules::BailState bailState) {
   InGameUi& hud = *game().gameUi;
@@ -49,6 +64,7 @@ void GamePlayerLocal::BuyDealerItem(const DealerVisit& visit, Action cannotDealP
 }
 
 void GamePlayerLocal::PlayerSkillUp() {
+  if (!m_seat.player->HasSkillToLevelup()) return SendSkillSlot(0);
   m_seat.soundInfo.ShowSkillLevelup();
   game().gameUi->ShowLevelupEnhanceUi(&m_seat, {this, [this](uint32_t slot) { SendSkillSlot(slot); }});
 }
@@ -56,9 +72,8 @@ void GamePlayerLocal::PlayerSkillUp() {
 void GamePlayerLocal::SelectBlock(const BlockChoice& choice) {
   if (choice.offered.empty()) return SendBlock(choice.messageType, 0);
 
-  const bool isTelekinesis = choice.magic && choice.magic->magic == tables::MagicType::Telekinesis;
   const bool movesEnemy = choice.magic && choice.magic->target == tables::MagicDataTable::TargetType::Enemy;
-  m_seat.ShowPrompt(Etc(isTelekinesis ? "MagicTelekinesisInfo" : "MagicTeleportInfo"));
+  if (const std::string_view prompt = PromptFor(choice.magic); !prompt.empty()) m_seat.ShowPrompt(Etc(prompt));
   game().SelectBlockWithSpecificBlocks(choice.offered, movesEnemy ? SelectEffectType::Red : SelectEffectType::Green,
                                        {this, [this, type = choice.messageType](GameBlock* block) {
                                           game().gameUi->HideGameMessage();
