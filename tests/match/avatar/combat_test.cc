@@ -78,6 +78,26 @@ TEST_F(AvatarCombat, AHungAttackIsGivenUpAndItsLateEndIsIgnored) {
   EXPECT_FALSE(world.RunUntil([&] { return ends > 1; }, 5));
 }
 
+TEST_F(AvatarCombat, TheLateEndOfAGivenUpAttackNeitherEndsNorHastensTheNext) {
+  AddStep(AppliedStateType::BasicAttack, me(), computer(), 7, 50);
+  game().CancelTurn();
+  ASSERT_TRUE(world.RunUntil([&] { return me().behaviourState() == PlayerBehaviourState::Processing; }));
+  game().StopRoutines();
+  me().charAnimator->speed = 0;
+  int firstEnds = 0;
+  Attack({kNoOwner, [&] { ++firstEnds; }});
+  ASSERT_TRUE(world.RunUntil([&] { return firstEnds > 0; }, GamePlayerMotionHelper::MaxPlayTime + 1));
+
+  // The second motion cuts the first one short, whose blow then lands and whose end comes late.
+  int secondEnds = 0;
+  Attack({kNoOwner, [&] { ++secondEnds; }});
+  EXPECT_FALSE(world.RunUntil([&] { return secondEnds > 0; }, GamePlayerMotionHelper::MaxPlayTime - 2));
+  EXPECT_EQ(ShownHP(computer()), 50);
+  EXPECT_TRUE(world.RunUntil([&] { return secondEnds > 0; }, 4));
+  me().charAnimator->speed = 1;
+  EXPECT_FALSE(world.RunUntil([&] { return firstEnds > 1 || secondEnds > 1; }, 5));
+}
+
 TEST_F(AvatarCombat, ACutInHoldsTheDamageBackUntilItHasEnded) {
   const int before = ShownHP(me());
   me().OnCameraEventCutIn(CutInType::Play);

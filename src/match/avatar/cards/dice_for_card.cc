@@ -4,6 +4,7 @@
 #include "client/assets/sound_manager.h"
 #include "client/theme/style.h"
 #include "engine/scene/template.h"
+#include "match/scene/game_modes.h"
 #include "tables/lobby/dice_table.h"
 
 namespace orvane::match {
@@ -131,7 +132,8 @@ void DiceForCard::InitDice(uint32_t diceID) {
   const tables::DiceSkin* skin = dice.FindDiceSkin(diceID);
   if (!skin) skin = dice.FindDiceSkin(dice.GetSkinIDs().front());
   if (basicDice) basicDice->node()->Destroy();
-  basicDice = Instantiate<DiceItem>(skin->prefabPath, DiceParent);
+  const bool isEventMode = CurrentGameMode() == GameMode::DidezovUraz;
+  basicDice = Instantiate<DiceItem>(isEventMode ? skin->eventmodeprefabPath : skin->prefabPath, DiceParent);
 }
 
 void DiceForCard::Show(bool show) {
