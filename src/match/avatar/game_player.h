@@ -455,7 +455,10 @@ class GamePlayer final : public Component {
   Routine Dash(uint32_t destBlockNum, float moveDuration);
 
   Routine StartToMoveToPrison(rules::MoveToPrisonDataPtr data);
-  Routine CatchedByPlayer(Ref<GamePlayer> catchPlayer);
+  /// The catcher pulls the caught hero into the middle of the board.
+  Routine PullToMapCenter(Ref<GamePlayer> catchPlayer);
+  /// What the caught hero says once the cage has it.
+  void CatchedByPlayer();
   Routine CheckAvoidMoveToPrison(rules::AvoidPrisonDataPtr avoidPrisonData);
   Routine EnterCage(rules::MoveToPrisonDataPtr data);
   void LeaveCage(bool soundOn);

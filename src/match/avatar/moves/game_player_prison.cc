@@ -40,7 +40,7 @@ void GamePlayer::MoveToPrison(rules::MoveToPrisonDataPtr moveToPrisonData,
 
 Routine GamePlayer::StartToMoveToPrison(rules::MoveToPrisonDataPtr data) {
   const Ref<GamePlayer> owner = game->FindGamePlayer(data->prisonOwnerNumber);
-  if (data->isCachedByPlayer) co_await CatchedByPlayer(owner);
+  if (data->isCachedByPlayer) co_await PullToMapCenter(owner);
   co_await CheckAvoidMoveToPrison(data->avoidPrisonData);
   if (data->IsAvoidPrison()) co_return;
   if (data->resultType == rules::MoveToPrisonResultType::NoPrisonInByBlockBase) {
@@ -63,7 +63,7 @@ Routine GamePlayer::StartToMoveToPrison(rules::MoveToPrisonDataPtr data) {
   });
 }
 
-Routine GamePlayer::CatchedByPlayer(Ref<GamePlayer> catchPlayer) {
+Routine GamePlayer::PullToMapCenter(Ref<GamePlayer> catchPlayer) {
   const Vec3 from = node()->position();
   const Vec3 center = game->mapLoader->mapCenterPos();
   catchPlayer->LookAt(center);
@@ -75,6 +75,8 @@ Routine GamePlayer::CatchedByPlayer(Ref<GamePlayer> catchPlayer) {
   for (const Bounce& bounce : kBounces)
     co_await JumpTo(this, Mix(from, center, bounce.shareOfWay), bounce.height, 1, bounce.seconds);
 }
+
+void GamePlayer::CatchedByPlayer() { ShowSpeechBallonUi(Speech::MoveToPrison); }
 
 Routine GamePlayer::CheckAvoidMoveToPrison(rules::AvoidPrisonDataPtr avoidPrisonData) {
   if (!avoidPrisonData || !avoidPrisonData->avoidCardUseData) co_return;
@@ -104,7 +106,7 @@ Routine GamePlayer::EnterCage(rules::MoveToPrisonDataPtr data) {
   PlayerInfo2D->buffUi->AddBuffIconCustom(IconType::Jail, IconDetailType::Jail, 0, 0, false);
   ShowTurnEffect(false);
   ShowTargetEffect(false);
-  if (data->isCachedByPlayer) ShowSpeechBallonUi(Speech::MoveToPrison);
+  if (data->isCachedByPlayer) CatchedByPlayer();
 
   const uint32_t fort = game->mapLoader->mapData()->FindBaseCampBlock(data->prisonOwnerNumber)->firstBlockNum();
   if (!m_playerCage) co_return MoveBlockForceWithNoAnim(fort);
