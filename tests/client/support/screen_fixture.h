@@ -13,9 +13,10 @@ namespace orvane::test {
 /// A fixture with the starter tables, the client's templates and an empty UI root. It has no account and no server.
 class ScreenTest : public AppTest {
  protected:
-  ScreenTest() {
+  ScreenTest() : ScreenTest(tables::BuiltTableFiles()) {}
+  explicit ScreenTest(tables::TableSource tables) {
     RegisterClient();
-    ClientTables::Instance().LoadTablesFrom(tables::BuiltTableFiles());
+    ClientTables::Instance().LoadTablesFrom(std::move(tables));
     UIRoot::WakeUp();
   }
 

@@ -74,6 +74,14 @@ TEST_F(DealtBoardTest, AMonsterWithoutClipsEndsItsAttackAndItsDeathAtOnce) {
   monster->Attack(Counting(ends));
   monster->Death(Counting(ends));
   EXPECT_EQ(ends, 2);
+
+  // A hero's rig has an animator, but not the monster's states.
+  auto* stranger = Instantiate("Heroes/Paladin")->Add<match::GameBlockMonster>();
+  stranger->characterAnimEvent = stranger->node()->FindBelow<match::CharacterAnimEvent>();
+  ASSERT_TRUE(stranger->characterAnimEvent && stranger->animator());
+  stranger->Attack(Counting(ends));
+  stranger->Death(Counting(ends));
+  EXPECT_EQ(ends, 4);
 }
 
 TEST_P(BoardWaitsTest, EveryFortAnswersEachInputWithOneSkillMoment) {
@@ -119,9 +127,10 @@ TEST_P(BoardWaitsTest, EveryShotEndsOnceAndKeepsItsSubjectInView) {
     for (const uint32_t corner : {1, 7, 13, 19}) {
       int ends = 0;
       heroes[0]->node()->SetPosition(map->FindBlock(corner)->GetTopPos());
-      rig->CameraEvent(shot, GameType::Play, Counting(ends));
-      rig->CameraEvent(heroes[0], shot, GameType::End, Counting(ends));
-      rig->CameraEvent(heroes[0], shot, GameType::Play, Counting(ends));
+      const bool hasEntry = shot != CameraActionType::None;
+      EXPECT_EQ(rig->CameraEvent(shot, GameType::Play, Counting(ends)), rig->IsCameraAction(shot));
+      EXPECT_FALSE(rig->CameraEvent(heroes[0], shot, GameType::End, Counting(ends)));
+      EXPECT_EQ(rig->CameraEvent(heroes[0], shot, GameType::Play, Counting(ends)), hasEntry);
       Settle();
       EXPECT_EQ(ends, 3);
       for (const Vec3& point : {heroes[0]->node()->position(), heroes[0]->headTm->position()}) {

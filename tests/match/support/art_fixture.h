@@ -10,6 +10,7 @@ namespace orvane::test {
 class ArtTest : public ScreenTest {
  protected:
   ArtTest() { match::AddMatchTemplates(); }
+  explicit ArtTest(tables::TableSource tables) : ScreenTest(std::move(tables)) { match::AddMatchTemplates(); }
 
   match::GamePlayer& Hero(std::string_view path = "Heroes/Paladin") {
     auto& hero = *Instantiate<match::GamePlayer>(path);

@@ -1,3 +1,6 @@
+#include "authoring/support/edited_tables.h"
+#include "client/assets/asset_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/effects/particle_player.h"
 #include "engine/scene/scene.h"
 #include "match/support/art_fixture.h"
@@ -92,6 +95,44 @@ TEST_F(Character, HeldCopiesOfACardShareOneEffectWhichMayRunOutFirst) {
     EXPECT_EQ(EffectsShowing(), 0u);
     EXPECT_FALSE(effects.IsPlayingCardOwnEffect(card.id));
   }
+}
+
+/// Heal, which runs out by itself, comes from a pool.
+class PooledCharacter : public test::ArtTest {
+ protected:
+  PooledCharacter()
+      : ArtTest(test::EditedTableFiles(
+            {{"ObjectPool", "id,preloadCount,prefabPath,usageType,loadKey\n1,3,Effects/Heal,InGameCommon,", true}})) {
+    bool loaded = false;
+    AssetManager::LoadPoolTableObject(PoolUsage::InGameCommon, "Effects/Heal", {kNoOwner, [&] { loaded = true; }});
+    EXPECT_TRUE(StepUntil([&] { return loaded; }));
+  }
+};
+
+TEST_F(PooledCharacter, ACopyThatRanOutIsNotTakenBackFromItsNextUser) {
+  GamePlayer& caster = Hero();
+  CharacterEffectInfo& effects = Hero().characterEffectInfo;
+  tables::ActionCardData card{};
+  card.ownEffectPrefab = "Effects/Heal";
+  tables::StatusEffectPresetData preset{};
+  preset.prefabName = preset.casterPrefabName = preset.destroyPrefabName = "Effects/Heal";
+  effects.PlayCardOwnEffect(&card);
+  effects.PlayEffectOfStatusEffect(kPoison, &preset, &caster);
+  EXPECT_EQ(EffectsShowing(), 3u);
+  StepSeconds(2);
+  ASSERT_EQ(EffectsShowing(), 0u);
+
+  // The pool hands the same three copies to others, whom releasing the records must leave alone.
+  std::vector<Node*> others;
+  for (int i = 0; i < 3; ++i) others.push_back(AssetManager::CreateGameObject("Effects/Heal"));
+  for (Node* other : others) ASSERT_TRUE(other->Get<ObjectPoolType>());
+  effects.RemoveCardOwnEffect(&card);
+  effects.StopEffectOfStatusEffect(kPoison, false);
+  effects.PlayEffectOfStatusEffect(kPoison, &preset, &caster);
+  EXPECT_EQ(EffectsShowing(), 5u);
+  effects.Clear();
+  for (Node* other : others) EXPECT_TRUE(other->active());
+  EXPECT_EQ(EffectsShowing(), 3u);
 }
 
 TEST_F(Character, TheChainReachesItsTargetAndFollowsIt) {
