@@ -90,6 +90,11 @@ TEST_F(DealtBoardTest, ObjectsSurviveABlockChangeAndEachAttackEndsOnce) {
   stuff->parentBlock()->AttackBlockStuff(999, heroes[1], Counting(absent));
   StepSeconds(2);
   EXPECT_EQ(std::tuple(first, second, absent), std::tuple(1, 1, 1));
+  // Without its model nothing would report the end of the attack.
+  int bare = 0;
+  stuff->GetStuffObject()->Destroy();
+  stuff->parentBlock()->AttackBlockStuff(element->groupID, heroes[1], Counting(bare));
+  EXPECT_EQ(bare, 1);
 
   map->mapData()->RemoveBlockStuffsAll({});
   map->CheckEmptyStuffsInRM();

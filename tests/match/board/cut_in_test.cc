@@ -1,4 +1,6 @@
+#include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/scene/scene.h"
 #include "match/board/board_fixture.h"
 #include "match/hud/game_player_ui_event.h"
 #include "match/scene/orvane_game.h"
@@ -46,6 +48,20 @@ TEST_F(BoardCutInTest, ACutInGivesEverythingBackHoweverSoonItStops) {
     EXPECT_EQ(map->FindBlock(1)->node()->layer, match::kBlockLayer);
     EXPECT_EQ(heroes[0]->node()->layer, match::kFirstPlayerLayer);
   }
+}
+
+TEST_F(BoardCutInTest, EveryCameraAndLightTreatsBothAvatarLayersAlike) {
+  const auto alike = [](uint32_t mask) {
+    return ((mask & LayerBit(match::kFirstPlayerLayer)) != 0) == ((mask & LayerBit(match::kSecondPlayerLayer)) != 0);
+  };
+  for (const Camera* camera : Scene::Current().FindAll<Camera>(Search::kAll)) {
+    EXPECT_TRUE(alike(camera->layerMask)) << camera->node()->name;
+  }
+  for (const Light* light : Scene::Current().FindAll<Light>(Search::kAll)) {
+    EXPECT_TRUE(alike(light->layerMask)) << light->node()->name;
+  }
+  EXPECT_TRUE(rig->camera->Sees(match::kFirstPlayerLayer) &&
+              map->Lights[0]->layerMask & LayerBit(match::kFirstPlayerLayer));
 }
 
 TEST_F(BoardCutInTest, TheAttackViewFramesTheAttackerAndIsLeftEvenIfThatIsAskedAtOnce) {
