@@ -45,6 +45,8 @@ void BehaviourTracker::AddTrackerElement_Processing(ProcessType processType, uin
                                 additionalDesc.empty() ? "" : " Desc:", additionalDesc));
 }
 
+// Each kind of line opens with a marker of its own ("@@", "+++", "---"); an error's "XXX" makes it stand out in a
+// report that a person reads.
 void BehaviourTracker::AddTrackerElement_Error(ErrorType errorType, uint32_t processPN, std::string_view desc) {
   AddTrackerElement(fmt::format("XXX Error => [{}] PN:{} {}", EnumName(errorType), processPN, desc));
 }

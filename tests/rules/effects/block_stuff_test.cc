@@ -28,6 +28,19 @@ class BlockStuff : public test::BoardTest {
   void PassRounds(int count) {
     for (int i = 0; i < count; ++i) game->CheckCountTurn();
   }
+
+  /// A walk by the dice from one block to another, as the rules see it before and after.
+  void RollDice(Player& player, uint32_t start, uint32_t dest) {
+    MoveRequestEvent move;
+    move.firstMoveStartBlockNum = start;
+    move.finalDestBlockNum = dest;
+    move.totalMoveCount = static_cast<int>(dest - start);
+    player.playerStatusEffectController.EventBeforeDiceMove(move, start, dest);
+    RollDiceMoveDoneElement done;
+    done.destBlockNumber = dest;
+    done.totalMoveCount = move.totalMoveCount;
+    board().EventBSRemove_MoveDone(player, dest, &done);
+  }
 };
 
 TEST(BlockStuffOverlap, FollowsTheTable) {
@@ -236,20 +249,9 @@ TEST_F(BlockStuff, OnlyAWitchAttacksThroughASoul) {
 TEST_F(BlockStuff, TheFireTrailFollowsDiceMovesOnly) {
   Give(*me, StatusJob::Heat, {0, 3, 50});
   me->inBehaviourStatus.usedCardData = data().actionCardDataTable().defaultCardData;
-  const auto roll = [&](uint32_t start, uint32_t dest) {
-    MoveRequestEvent move;
-    move.firstMoveStartBlockNum = start;
-    move.finalDestBlockNum = dest;
-    move.totalMoveCount = static_cast<int>(dest - start);
-    me->playerStatusEffectController.EventBeforeDiceMove(move, start, dest);
-    RollDiceMoveDoneElement done;
-    done.destBlockNumber = dest;
-    done.totalMoveCount = move.totalMoveCount;
-    board().EventBSRemove_MoveDone(*me, dest, &done);
-  };
-  roll(8, 14);
+  RollDice(*me, 8, 14);
   EXPECT_EQ(Covered(*me), (BlockNumbers{11, 12, 13}));
-  roll(14, 16);
+  RollDice(*me, 14, 16);
   EXPECT_EQ(Covered(*me), (BlockNumbers{13, 14, 15}));
 
   board().EventBSApply_TurnEnd(*foe);
@@ -261,20 +263,9 @@ TEST_F(BlockStuff, TheFireTrailFollowsDiceMovesOnly) {
 TEST_F(BlockStuff, TheFireTrailEndsAtTheFirstGapBehindItsOwner) {
   Give(*me, StatusJob::Heat, {0, 3, 50});
   me->inBehaviourStatus.usedCardData = data().actionCardDataTable().defaultCardData;
-  const auto roll = [&](uint32_t start, uint32_t dest) {
-    MoveRequestEvent move;
-    move.firstMoveStartBlockNum = start;
-    move.finalDestBlockNum = dest;
-    move.totalMoveCount = static_cast<int>(dest - start);
-    me->playerStatusEffectController.EventBeforeDiceMove(move, start, dest);
-    RollDiceMoveDoneElement done;
-    done.destBlockNumber = dest;
-    done.totalMoveCount = move.totalMoveCount;
-    board().EventBSRemove_MoveDone(*me, dest, &done);
-  };
-  roll(8, 14);
+  RollDice(*me, 8, 14);
   board().RemoveBlockStuffBlocks(board().FindBlocks({13}), {});
-  roll(14, 15);
+  RollDice(*me, 14, 15);
   EXPECT_EQ(Covered(*me), BlockNumbers{14});
 }
 
