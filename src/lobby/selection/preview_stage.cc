@@ -15,6 +15,8 @@
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/input.h"
 #include "lobby/selection/choices.h"
 #include "match/art/figure_clips.h"
 #include "match/avatar/forts/game_base_camp.h"
@@ -39,7 +41,9 @@ constexpr Vec3 kHeroSpot{0.25f, 0, -1.1f};
 constexpr Vec3 kFortSpot{-1.6f, 0, 0.7f};
 constexpr Vec3 kStageAngles{24, 0, 0};
 constexpr float kCameraGlide = 0.4f;
-constexpr float kPixelsPerDegree = 3;
+constexpr float kPointsPerDegree = 3;
+/// The side of the square around a press within which its release is a tap.
+constexpr float kTapSquare = 20;
 
 /// The field of view from a ratio of the screen on: the narrower it is, the more it needs to keep the island in.
 struct FovStep {
@@ -155,6 +159,45 @@ match::GamePlayer* PreviewStage::CurrentCharacter() const { return m_hero.Get();
 void PreviewStage::OnFrame() {
   UpdateCameraFovByResolution();
   if (m_fort) m_fort->EnableBoost(BoostEndOfFort(m_fortId).has_value());
+  if (touchEnable && m_hero) FollowPointer();
+}
+
+void PreviewStage::FollowPointer() {
+  const ui::Input& input = ui::Input::Current();
+  const Vec2 pointer = input.pointer();
+  if (input.justPressed()) {
+    // A press on a widget, or while input is shut off, is nobody's touch of the hero.
+    if (input.enabled && ui::WidgetsAt(pointer).empty()) {
+      TouchBegin(pointer);
+    } else {
+      TouchPosition = Vec2(0);
+      TouchRect = {};
+    }
+  }
+  if (input.held()) TouchMove(pointer);
+  if (input.justReleased()) TouchEnd(pointer);
+}
+
+void PreviewStage::TouchBegin(Vec2 position) {
+  TouchPosition = position;
+  TouchRect = {position.x - kTapSquare / 2, position.y - kTapSquare / 2, kTapSquare, kTapSquare};
+}
+
+void PreviewStage::TouchMove(Vec2 position) {
+  if (!m_hero || !m_characterTouchRect.Contains(position) || TouchPosition == Vec2(0)) return;
+  Node& hero = *m_hero->node();
+  hero.SetLocalEuler({0, hero.localEuler().y + (TouchPosition.x - position.x) / kPointsPerDegree, 0});
+  TouchPosition = position;
+}
+
+void PreviewStage::TouchEnd(Vec2 position) {
+  if (!m_characterTouchRect.Contains(position)) return;
+  if (TouchRect.Contains(position)) PlayAttack();
+  TouchPosition = Vec2(0);
+}
+
+void PreviewStage::CurrentCharacterPositionReset() {
+  if (m_hero) m_hero->node()->SetLocalRotation(kNoRotation);
 }
 
 void PreviewStage::UpdateCameraFovByResolution() {
@@ -208,12 +251,7 @@ void PreviewStage::RemoveFort() {
   if (m_fort) std::exchange(m_fort, nullptr)->node()->Destroy();
 }
 
-void PreviewStage::LookAt(View view) {
-  MoveLocalTo(cam, CameraSpotFor(view), kCameraGlide).SetEase(Ease::kInOutCubic);
-  RotateLocalTo(m_island, kZero3, kCameraGlide);
-}
-
-void PreviewStage::TouchMove(float pixels) { m_island->Turn({0, -pixels / kPixelsPerDegree, 0}); }
+void PreviewStage::LookAt(View view) { MoveLocalTo(cam, CameraSpotFor(view), kCameraGlide).SetEase(Ease::kInOutCubic); }
 
 void PreviewStage::PlayAttack() {
   if (!m_hero || std::exchange(TouchSkillEvent, true)) return;

@@ -37,11 +37,19 @@ class PreviewStage final : public Component {
   void ShowRandomModel();
 
   void LookAt(View view);
-  /// Turns the island by a drag of so many pixels.
-  void TouchMove(float pixels);
-  // These two are ignored while the hero is still busy with the last.
-  void PlayAttack();
-  /// The slot counts from 0.
+  /// Turns the hero back to face the way the island does.
+  void CurrentCharacterPositionReset();
+
+  /// Touches act on the hero only while this is on, and only within the area. Positions are screen points.
+  bool touchEnable = false;
+  void TouchRectInit(const Rect& area) { m_characterTouchRect = area; }
+  void TouchBegin(Vec2 position);
+  /// Turns the hero by a third of a degree for each point dragged.
+  void TouchMove(Vec2 position);
+  /// A release near where the press was is a tap, which has the hero attack.
+  void TouchEnd(Vec2 position);
+
+  /// The slot counts from 0. Ignored, as a tap is, while the hero is still busy with the last.
   void OnSelectSkill(int32_t index);
 
   void ShowEmoticon(float delay);
@@ -49,6 +57,8 @@ class PreviewStage final : public Component {
 
  private:
   void OnFrame() override;
+  void FollowPointer();
+  void PlayAttack();
   void BuildIsland();
   void BuildEmoticon();
   void UpdateCameraFovByResolution();
@@ -76,6 +86,11 @@ class PreviewStage final : public Component {
   uint32_t m_fortId = 0;
   /// An attack or a skill is playing.
   bool TouchSkillEvent = false;
+  Rect m_characterTouchRect;
+  /// Where the pointer was last; (0, 0) while no drag is going on.
+  Vec2 TouchPosition{0};
+  /// Around the press: a release within it is a tap.
+  Rect TouchRect;
   RoutineHandle m_emoticonRoutine;
   RoutineHandle m_stateRoutine;
 };

@@ -7,6 +7,7 @@
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "core/lists.h"
+#include "engine/ui/canvas.h"
 #include "lobby/selection/choices.h"
 #include "match/hud/widgets/slots.h"
 #include "tables/match/character_info_table.h"
@@ -67,9 +68,8 @@ void SelectCharacterUi::Build(theme::Kit& ui) {
   ui.Root().Fill();
   ui.Row().Fill(theme::kMargin).Holds([&] {
     ui.Panel().Width(540).Padding(theme::kMargin).Holds([&] { BuildFacts(ui); });
-    ui::Item touchRect = ui.Area().Name("TouchHero").Grow().Height(800).OnClick(this, [this] { onTouchTap(); });
-    touchRect.With<ui::DragArea>()->onDrag.Add(this,
-                                               [this](const ui::PointerEvent& drag) { onTouchMove(drag.delta.x); });
+    // It only keeps the room; the stage itself follows the pointer there.
+    touchRect = ui.Area().Name("TouchHero").Grow().Height(800);
     ui.Panel().Size(620, 920).Holds([&] {
       ui.Label(theme::kHeading, Etc("SelectUiChooseHero"));
       ui.Scroller([&] { characterSelectBtnsRoot = AddTileGrid(ui, 4); });
@@ -117,6 +117,11 @@ void SelectCharacterUi::OnCreated() {
     m_heroTiles.emplace_back(tile);
   }
   Refresh();
+
+  ui::Box& area = ui::Box::Of(*touchRect);
+  ui::Box::Of(*node()).LayoutNow();
+  onTouchRect(Rect::FromCorners(ui::LocalToScreen(*touchRect, area.rect().min()),
+                                ui::LocalToScreen(*touchRect, area.rect().max())));
 }
 
 void SelectCharacterUi::Commit() {

@@ -42,9 +42,9 @@ class SelectCharacterUi final : public Component {
   Signal<int32_t> onSelectSkill;
   Signal<int32_t> onSelectItem;
   Signal<uint32_t /*heroId*/> onClickAbility;
-  // On the stage, between the facts and the list.
-  Signal<> onTouchTap;
-  Signal<float /*pixels*/> onTouchMove;
+  /// The screen area between the facts and the list, in which touches act on the hero of the stage. Raised once, when
+  /// the panel first opens.
+  Signal<const Rect&> onTouchRect;
   Signal<> onDone;
 
   void InitSelectCharacter(uint32_t skinId);
@@ -75,6 +75,7 @@ class SelectCharacterUi final : public Component {
   /// The chosen hero has just been tapped, so another tap on them confirms.
   bool CharacterClick = false;
 
+  Ref<Node> touchRect;
   Ref<Node> characterSelectBtnsRoot;
   ChoiceTiles m_heroTiles;
   Ref<ui::Image> HeroLevel;

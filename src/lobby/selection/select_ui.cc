@@ -69,8 +69,7 @@ void SelectUi::ConnectPanels() {
                                       [this](int32_t index) { OnSelectDescPopup(SelectType::HERO_EQUIP, index); });
   selectCharacterUi->onClickAbility.Add(this,
                                         [](uint32_t heroId) { SelectDescPopup::DoModalLevelUpStat(heroId, false); });
-  selectCharacterUi->onTouchTap.Add(&stage(), &PreviewStage::PlayAttack);
-  selectCharacterUi->onTouchMove.Add(&stage(), &PreviewStage::TouchMove);
+  selectCharacterUi->onTouchRect.Add(&stage(), &PreviewStage::TouchRectInit);
   selectCharacterUi->onDone.Add(this, &SelectUi::ClosePanel);
 
   fortSelectUi->onSelectBase.Add(&stage(), &PreviewStage::OnSelectedBase);
@@ -145,17 +144,22 @@ void SelectUi::OpenPanel(Component& panel, PreviewStage::View view) {
   ShowPage(*panel.node());
   stage().CloseEmoticon();
   stage().LookAt(view);
+  // The hero can be turned and tapped only while it is the hero that is being chosen.
+  stage().touchEnable = view == PreviewStage::View::HeroView;
+  if (!stage().touchEnable) stage().CurrentCharacterPositionReset();
   PlaySFX("CardSlide");
 }
 
 bool SelectUi::ClosePanel() {
   if (selectCharacterUi->activeSelf()) {
     selectCharacterUi->Commit();
+    stage().CurrentCharacterPositionReset();
   } else if (fortSelectUi->activeSelf()) {
     fortSelectUi->Commit();
   } else {
     return false;
   }
+  stage().touchEnable = false;
   ShowPage(*m_home->node());
   Refresh();
   stage().LookAt(PreviewStage::View::Idle);

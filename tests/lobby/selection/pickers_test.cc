@@ -2,6 +2,7 @@
 
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
+#include "engine/render/screen.h"
 #include "lobby/selection/choices.h"
 #include "lobby/selection/invite_party_dialog.h"
 #include "lobby/selection/preview_stage.h"
@@ -23,6 +24,12 @@ class PickersTest : public SelectionTest {
     return dynamic_cast<lobby::SelectCharacter&>(*scenes().GetScene(SceneType::SelectCharacter)).stage();
   }
   static std::vector<uint32_t>& drawn() { return ClientData::Instance().RandomCharacters; }
+  /// Between the hero's facts and the list of heroes, where nothing else is.
+  static Vec2 HeroSpot() { return Screen::Current().size / 2.0f; }
+  static float HeroYaw() { return stage().CurrentCharacter()->node()->localEuler().y; }
+  static bool IsAttacking() {
+    return stage().CurrentCharacter()->playerMotion->currentMotionType() == match::MotionType::Attack;
+  }
 };
 
 TEST_F(PickersTest, OnlyTwoTapsInARowConfirmAHero) {
@@ -58,7 +65,8 @@ TEST_F(PickersTest, WhatIsLockedCanBeLookedAtButNotChosen) {
 TEST_F(PickersTest, EveryHeroShowsItsAttackAndSkills) {
   Tap({"ChooseHero"});
   for (const tables::CharacterInfo* hero : lobby::HeroesToChooseFrom()) {
-    Tap({HeroTile(hero->id), "TouchHero"});
+    Tap({HeroTile(hero->id)});
+    hand.TapAt(HeroSpot());
     for (int32_t slot = 0; slot < 3; ++slot) {
       world.Run(2.5);
       stage().OnSelectSkill(slot);
@@ -66,6 +74,40 @@ TEST_F(PickersTest, EveryHeroShowsItsAttackAndSkills) {
     world.Run(1);
     EXPECT_NE(stage().CurrentCharacter()->playerMotion->currentMotionType(), match::MotionType::Attack) << hero->id;
   }
+}
+
+TEST_F(PickersTest, TheHeroTurnsWithADragAndAttacksAtATap) {
+  struct Case {
+    const char* what;
+    Vec2 press, release;
+    float yaw;
+    bool attacks;
+  };
+  Tap({"ChooseHero"});
+  const Vec2 spot = HeroSpot();
+  const Vec2 onTheList = Driver::PointOn(HeroTile(kDwarf));
+  const auto touch = [&](Vec2 press, Vec2 release) {
+    stage().CurrentCharacterPositionReset();
+    hand.Press(press);
+    for (int step = 1; step <= 4; ++step) hand.MoveTo(press + (release - press) * (static_cast<float>(step) / 4));
+    hand.Release();
+    world.Step();
+  };
+  // The attack goes on after its motion, so the tap comes last.
+  for (const Case& each : {Case{"drag", spot, spot + Vec2(60, 0), -20, false},
+                           {"drag from the list", onTheList, spot, 0, false},
+                           {"tap", spot, spot + Vec2(6, -6), -2, true}}) {
+    SCOPED_TRACE(each.what);
+    touch(each.press, each.release);
+    EXPECT_NEAR(std::remainder(HeroYaw() - each.yaw, 360.0f), 0, 0.01f);
+    EXPECT_EQ(IsAttacking(), each.attacks);
+  }
+
+  // Once the hero is chosen it faces the front again, and can no longer be turned.
+  Tap({"ClosePanel"});
+  EXPECT_NEAR(std::remainder(HeroYaw(), 360.0f), 0, 0.01f);
+  touch(spot, spot + Vec2(60, 0));
+  EXPECT_NEAR(std::remainder(HeroYaw(), 360.0f), 0, 0.01f);
 }
 
 TEST_F(PickersTest, RandomPlayNeedsEnoughHeroesAndAConfirmation) {
