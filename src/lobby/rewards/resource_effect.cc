@@ -65,7 +65,15 @@ Routine EffectItem::Fly(ResourceEffect flight, int32_t order) {
       .SetEase(Ease::kInOutSine);
 
   if (flight.resource) Deliver(flight);
-  ClientData::Instance().ResourceEffectReset(1);
+  Land();
+}
+
+// Its flight dies with it, and cannot be taken up again.
+void EffectItem::OnDisabled() { Land(); }
+
+void EffectItem::Land() {
+  if (std::exchange(m_landed, true)) return;
+  if (ClientData* client = ClientData::Existing()) client->ResourceEffectReset(1);
   node()->Destroy();
 }
 

@@ -22,7 +22,8 @@ struct ResourceEffect {
   bool resource = false;
 };
 
-/// One icon of a `ResourceEffect`.
+/// One icon of a `ResourceEffect`. One that goes before it arrives, with the window it flies over or on its own, takes
+/// itself off the count all the same, so that the input is not held for an icon that will never come.
 class EffectItem final : public Component {
  public:
   static constexpr const char* kPath = "Prefabs/UI/Effect/EffectUI";
@@ -32,9 +33,12 @@ class EffectItem final : public Component {
   void SetItem(const ResourceEffect& flight, int32_t order);
 
  private:
+  void OnDisabled() override;
   Routine Fly(ResourceEffect flight, int32_t order);
+  void Land();
 
   Ref<ui::Image> m_picture;
+  bool m_landed = false;
 };
 
 }  // namespace orvane::lobby

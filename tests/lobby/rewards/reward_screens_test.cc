@@ -119,6 +119,18 @@ TEST_F(RewardScreenTest, TheLastFlyingIconFreesTheInputEvenIfItsTargetHasGone) {
   EXPECT_TRUE(UIRoot::IsEventSystemEnable());
 }
 
+TEST_F(RewardScreenTest, IconsThatGoBeforeTheyArriveFreeTheInputToo) {
+  Node& screen = Show([](theme::Kit& ui) { ui.Backdrop(); });
+  ClientData::Instance().LoadingBlock(true);
+  ClientData::Instance().ResourceEffectCount(10);
+  ResourceEffect{.itemValue = 10, .startPos = &screen, .endPos = &screen}.Start();
+  Pass(0.2);
+  UIRoot::NoticeWindow()->DestroyChildren();
+  Pass(0.1);
+  EXPECT_TRUE(UIRoot::IsEventSystemEnable());
+  EXPECT_FALSE(ClientData::Instance().hasResourceEffects());
+}
+
 TEST_F(RewardScreenTest, TheKeysFollowTheLastMatch) {
   using enum protocol::MatchResult;
   struct Case {
