@@ -3,6 +3,7 @@
 #include "client/account/client_data.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
+#include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/localize_text.h"
 #include "client/theme/texts.h"
@@ -113,13 +114,15 @@ Routine BattleUi::BoxGetEffect() {
   return {};
 }
 
-// Gives the button the time to spring back, and shuts out a second press meanwhile.
+// Gives the button the time to spring back, and shuts out a second press meanwhile. Should the lobby be on its way out
+// by then, the press is forgotten, and the change of scene takes the overlay down.
 void BattleUi::AfterPress(Action action) {
   constexpr float kPressSeconds = 0.1f;
   Lobby* lobby = Lobby::Current();
   if (!lobby || !UIRoot::IsEventSystemEnable()) return;
   Loading::Instance().Show(LoadingType::Data);
   lobby->CallAfter(kPressSeconds, {this, [action] {
+                                     if (OrvaneSceneManager::Instance().isChangingScene()) return;
                                      Loading::Instance().Hide();
                                      action();
                                    }});

@@ -1,12 +1,14 @@
 #include "client/account/client_data.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/app/scene_parameters.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
+#include "lobby/rewards/box_open_dialog.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/league_ladder.h"
 #include "lobby/shell/lobby.h"
@@ -168,6 +170,26 @@ TEST_F(MainMenuTest, ASecondPageBringsTheTabsAndTheirDots) {
   Tap(ann, "LobbyTab");
   EXPECT_FALSE(ui::Driver::Shows("StatusBar"));
   EXPECT_TRUE(Menu().BattleUI->active());
+}
+
+TEST_F(MainMenuTest, APressIsForgottenIfTheLobbyIsLeftBeforeItActs) {
+  OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
+  for (const char* button : {"Battle", "ChestSlot1"}) {
+    SCOPED_TRACE(button);
+    Tap(ann, button);
+    scenes.ChangeScene(SceneType::Lobby, std::make_shared<OrvaneLobbySceneOpenType>(LobbySceneOpenType::Normal));
+    bool wentOn = false;
+    world.RunUntil(
+        [&] {
+          wentOn = wentOn || scenes.currentSceneType() != SceneType::Lobby ||
+                   UIRoot::DialogPanel()->FindBelow<BoxOpenDialog>(Search::kAll);
+          return false;
+        },
+        3);
+    EXPECT_FALSE(wentOn);
+    EXPECT_FALSE(Loading::Instance().isShown());
+    EXPECT_TRUE(UIRoot::IsEventSystemEnable());
+  }
 }
 
 }  // namespace
