@@ -55,6 +55,11 @@ Routine GameBlockMonster::OnPlayerArrived(Action, Action onShowEnd) {
   onShowEnd();
 }
 
+bool GameBlockMonster::IsDying() const {
+  const Animator* own = animator();
+  return own && (own->currentState().name == kDeathState || own->nextState().name == kDeathState);
+}
+
 bool GameBlockMonster::CanPlay(std::string_view stateName) const {
   return characterAnimEvent && animator() && animator()->active() && animator()->HasState(stateName);
 }
@@ -126,7 +131,7 @@ void GameBlockMonster::PlayDeathEffect() {
 
 void GameBlockMonster::Initialize() {
   HandleAlone(characterAnimEvent->onHit, {this, [this] {
-                                            if (animator()->primaryState().name == kDeathState) return;
+                                            if (IsDying()) return;
                                             playHitSounds();
                                             StartParticlePlayerOnceWithPrefabPath(MonsterHitPrefab, node()->position());
                                           }});
@@ -167,11 +172,10 @@ void GameBlockMonster::PlayState(std::string_view trigger, std::string_view stat
 
 Routine GameBlockMonster::CorCheckAnimEnd(std::string_view stateName) {
   const Ref<Animator> own = animator();
-  const auto isPlaying = [&] {
-    return own->primaryState().name == stateName && own->primaryState().normalizedTime < 1;
-  };
-  co_await Until(isPlaying);
-  co_await While(isPlaying);
+  const auto isInState = [&] { return own->primaryState().name == stateName; };
+  // A long frame may enter a short state already past its end, and leave it in the next.
+  co_await Until(isInState);
+  co_await While([&] { return isInState() && own->primaryState().normalizedTime < 1; });
 }
 
 Routine GameBlockMonster::CorAttackRecursive(Action lookAtPlayer, Callback<bool()> isEverybodyDead, float attackDelay) {

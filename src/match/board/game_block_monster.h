@@ -58,6 +58,7 @@ class GameBlockMonster final : public GameBlockNormal {
   Routine OnPlayerArrived(Action onAttack, Action onShowEnd) override;
 
   bool CanPlay(std::string_view stateName) const;
+  bool IsDying() const;
   void AttackerWin();
   void OnMonsterHit(bool isPlayerWin);
   void OnMonsterAttackToPlayer();

@@ -84,6 +84,23 @@ TEST_F(DealtBoardTest, AMonsterWithoutClipsEndsItsAttackAndItsDeathAtOnce) {
   EXPECT_EQ(ends, 4);
 }
 
+TEST_F(DealtBoardTest, AMonstersShortStateEndsEvenWhenOneFrameOutlastsIt) {
+  AnimatorController states;
+  states.State("idle", Clip(1).Loop()).On(Trigger("Idle"));
+  states.State("attack", Clip(0.05f)).On(Trigger("Attack")).Then("idle");
+  states.State("death", Clip(0.05f)).On(Trigger("Die"));
+  Node& root = *Node::Create("Slime");
+  root.Add<Animator>(std::move(states));
+  auto& monster = *root.Add<match::GameBlockMonster>();
+  monster.characterAnimEvent = root.Add<match::CharacterAnimEvent>();
+  monster.Initialize();
+  AppClock().timeScale = 4;
+  int ends = 0;
+  monster.Attack({kNoOwner, [&] { monster.Death(Counting(ends)); }});
+  for (int frame = 0; frame < 10; ++frame) app.Step(0.1);
+  EXPECT_EQ(ends, 1);
+}
+
 TEST_P(BoardWaitsTest, EveryFortAnswersEachInputWithOneSkillMoment) {
   std::vector<std::string> paths;
   for (const tables::BaseInfo& row : Tables().baseInfoTable().records_BaseInfo) paths.push_back(row.prefabFile);
