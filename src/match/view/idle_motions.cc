@@ -7,7 +7,12 @@ namespace orvane::match {
 namespace {
 
 constexpr int kAxisCount = 3;
+// The Euler angle that each axis turns.
+constexpr int kPitch = 0;
+constexpr int kYaw = 1;
+constexpr int kRoll = 2;
 constexpr float kSwingDegreesPerSpeed = 100;
+constexpr std::string_view kEndPause = "EndPause";
 
 /// Counts a wait down, and when it is over draws the next.
 bool IsTimeForNext(float& untilNext, float shortest, float longest) {
@@ -15,6 +20,15 @@ bool IsTimeForNext(float& untilNext, float shortest, float longest) {
   if (untilNext > 0) return false;
   untilNext = RandomFloat(shortest, longest);
   return true;
+}
+
+/// `from` turned towards `to` by at most `maxDegrees`.
+Vec3 TurnedTowards(Vec3 from, Vec3 to, float maxDegrees) {
+  const float angle = AngleBetween(from, to);
+  if (angle <= maxDegrees) return Length(to) > 0 ? to : from;
+  const Vec3 axis = Normalized(Cross(from, to));
+  if (axis == kZero3) return from;
+  return AboutAxis(axis, maxDegrees) * from;
 }
 
 }  // namespace
@@ -66,44 +80,103 @@ void ART_ScaleTranformByParentRect::UpdateScale() {
 }
 
 void ART_PingPongLookAtRotator::OnStarted() {
+  pauseLoop = lookTarget = false;
   for (int axis = 0; axis < kAxisCount; ++axis) {
-    if (const Ref<Node>& pivot = SwingAbout(axis).pivot) m_progress[axis].startAngle = pivot->localEuler()[axis];
+    m_axisT[axis] = Pivot(axis) ? Pivot(axis) : Ref<Node>(node());
+    initialDir[axis] = m_axisT[axis]->localEuler()[axis];
+    modifiedRotateSpeed[axis] = Speed(axis);
   }
 }
 
 void ART_PingPongLookAtRotator::OnFrame() {
-  if (pauseLoop || (lookTarget && !target)) return;
+  if (pauseLoop) return;
+  if (lookTarget) return LookAtTarget();
+  for (int axis = 0; axis < kAxisCount; ++axis)
+    currentAngle[axis] = ShortestTurn(initialDir[axis], m_axisT[axis]->localEuler()[axis]);
+  if (doUnlockReverseCheck) ChooseDirectionsAfterLook();
+  for (const int axis : {kYaw, kPitch, kRoll}) StepAxis(axis);
+  // On the angles from before this frame's step, so that a swing may show one step past its end.
+  for (const int axis : {kPitch, kYaw, kRoll}) CheckEnd(axis);
+  unlockTarget = {};
+}
+
+void ART_PingPongLookAtRotator::LookAtTarget() {
+  if (!getLockInitialDir) {
+    for (int axis = 0; axis < kAxisCount; ++axis) lockStartDir[axis] = m_axisT[axis]->localEuler()[axis];
+    getLockInitialDir = true;
+  }
+  if (!target) return;
+  StopRoutines(kEndPause);
+  unlockTarget = {true, true, true};
+  doUnlockReverseCheck = true;
+  for (const int axis : {kYaw, kPitch, kRoll}) {
+    modifiedRotateSpeed[axis] = Speed(axis);
+    const Ref<Node>& pivot = Pivot(axis);
+    if (!pivot) continue;
+    const Vec3 wanted = target->position() - pivot->position();
+    const float maxDegrees = ToDegrees(Speed(axis) * DeltaTime() * lookSpeedMultipier);
+    pivot->SetRotation(Facing(TurnedTowards(pivot->forward(), wanted, maxDegrees)));
+    Vec3 kept = kZero3;
+    kept[axis] = pivot->localEuler()[axis];
+    pivot->SetLocalEuler(kept);
+  }
+}
+
+void ART_PingPongLookAtRotator::ChooseDirectionsAfterLook() {
   for (int axis = 0; axis < kAxisCount; ++axis) {
-    const Swing& swing = SwingAbout(axis);
-    if (!swing.pivot || swing.speed <= 0) continue;
-    Vec3 angles = swing.pivot->localEuler();
-    angles[axis] = lookTarget ? Aimed(axis, angles[axis]) : Swung(axis, angles[axis]);
-    swing.pivot->SetLocalEuler(angles);
+    const float lookStart = ShortestTurn(initialDir[axis], lockStartDir[axis]);
+    // A pitch swings back towards where the look began; yaw and roll swing on the way the look took them.
+    const bool isPastStart = axis == kPitch ? currentAngle[axis] > lookStart : currentAngle[axis] < lookStart;
+    const bool isShortOfStart = axis == kPitch ? currentAngle[axis] < lookStart : currentAngle[axis] > lookStart;
+    if (reverse[axis] && isShortOfStart)
+      reverse[axis] = false;
+    else if (!reverse[axis] && isPastStart)
+      reverse[axis] = true;
   }
+  doUnlockReverseCheck = getLockInitialDir = false;
 }
 
-float ART_PingPongLookAtRotator::Swung(int axis, float angle) {
-  Progress& progress = m_progress[axis];
-  progress.restLeft -= DeltaTime();
-  if (progress.restLeft > 0) return angle;
-
-  const Swing& swing = SwingAbout(axis);
-  const float end = progress.direction * swing.maximumAngle;
-  const float offset =
-      StepTowards(ShortestTurn(progress.startAngle, angle), end, swing.speed * kSwingDegreesPerSpeed * DeltaTime());
-  if (offset == end) {
-    progress.direction = -progress.direction;
-    progress.restLeft = stopTime;
-  }
-  return progress.startAngle + offset;
+void ART_PingPongLookAtRotator::StepAxis(int axis) {
+  const Ref<Node>& pivot = Pivot(axis);
+  if (!pivot || Speed(axis) <= 0) return;
+  Vec3 angles = pivot->localEuler();
+  float step = modifiedRotateSpeed[axis] * DeltaTime() * kSwingDegreesPerSpeed;
+  if (MaximumAngle(axis) == 0) step = std::min(step, std::abs(currentAngle[axis]));
+  angles[axis] += reverse[axis] ? -step : step;
+  rotateAngle[axis] = angles[axis];
+  pivot->SetLocalEuler(angles);
 }
 
-float ART_PingPongLookAtRotator::Aimed(int axis, float angle) {
-  m_progress[axis].restLeft = 0;
-  const Swing& swing = SwingAbout(axis);
-  const Quat frame = swing.pivot->parent() ? swing.pivot->parent()->rotation() : kNoRotation;
-  const float wanted = ToEuler(Facing(Inverse(frame) * (target->position() - swing.pivot->position())))[axis];
-  return angle + StepTowards(0, ShortestTurn(angle, wanted), ToDegrees(swing.speed * lookSpeedMultipier * DeltaTime()));
+void ART_PingPongLookAtRotator::CheckEnd(int axis) {
+  const Ref<Node>& pivot = Pivot(axis);
+  if (!pivot || Speed(axis) <= 0) return;
+  const float limit = MaximumAngle(axis);
+  const bool isPastEnd = reverse[axis] ? currentAngle[axis] < -limit : currentAngle[axis] > limit;
+  if (!isPastEnd) return;
+  Vec3 angles = pivot->localEuler();
+  angles[axis] = initialDir[axis] + (reverse[axis] ? -limit : limit);
+  pivot->SetLocalEuler(angles);
+  reverse[axis] = !reverse[axis];
+  StartRoutine(EndPause(axis), kEndPause);
+}
+
+Routine ART_PingPongLookAtRotator::EndPause(int axis) {
+  if (std::exchange(unlockTarget[axis], false)) co_return;
+  modifiedRotateSpeed[axis] = 0;
+  co_await Seconds(stopTime);
+  modifiedRotateSpeed[axis] = Speed(axis);
+}
+
+const Ref<Node>& ART_PingPongLookAtRotator::Pivot(int axis) const {
+  return axis == kPitch ? pitchPivot : axis == kYaw ? yawPivot : rollPivot;
+}
+
+float ART_PingPongLookAtRotator::Speed(int axis) const {
+  return axis == kPitch ? pitchSpeed : axis == kYaw ? yawSpeed : rollSpeed;
+}
+
+float ART_PingPongLookAtRotator::MaximumAngle(int axis) const {
+  return axis == kPitch ? pitchMaximumAngle : axis == kYaw ? yawMaximumAngle : rollMaximumAngle;
 }
 
 }  // namespace orvane::match

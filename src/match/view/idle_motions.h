@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/scene/component.h"
 #include "engine/ui/box.h"
 #include "match/view/spring.h"
@@ -90,44 +92,59 @@ class ART_ScaleTranformByParentRect final : public Component {
   void OnStarted() override { UpdateScale(); }
 };
 
-/// Swings up to three pivots back and forth, as a searchlight does, or turns them to a target.
+/// Swings up to three pivots back and forth, as a searchlight does, resting at each end; or, while `lookTarget` is set,
+/// turns them to a target and then swings on from where the look left them.
 class ART_PingPongLookAtRotator final : public Component {
  public:
-  /// The turning about one axis. It needs a pivot.
-  struct Swing {
-    Ref<Node> pivot;
-    /// In hundreds of degrees a second.
-    float speed = 0;
-    /// To either side of where the pivot was at the start.
-    float maximumAngle = 0;
-  };
-
-  Swing pitch;
-  Swing yaw;
-  Swing roll;
-  /// The rest at each end.
+  // In hundreds of degrees a second. An axis whose speed is 0 or less, or which has no pivot, stays still.
+  float yawSpeed = 0;
+  float pitchSpeed = 0;
+  float rollSpeed = 0;
+  /// The rest at each end of a swing.
   float stopTime = 0;
-  bool pauseLoop = false;
+  // To either side of where the pivot was at the start.
+  float yawMaximumAngle = 0;
+  float pitchMaximumAngle = 0;
+  float rollMaximumAngle = 0;
 
   Ref<Node> target;
   bool lookTarget = false;
   /// Times an axis's speed, in radians a second.
   float lookSpeedMultipier = 1;
 
+  Ref<Node> yawPivot;
+  Ref<Node> pitchPivot;
+  Ref<Node> rollPivot;
+  bool pauseLoop = false;
+
  private:
-  struct Progress {
-    float startAngle = 0;
-    float direction = 1;
-    float restLeft = 0;
-  };
+  // Each vector below holds pitch in x, yaw in y and roll in z, as the Euler angles do.
 
   void OnStarted() override;
   void OnFrame() override;
-  const Swing& SwingAbout(int axis) const { return axis == 0 ? pitch : axis == 1 ? yaw : roll; }
-  float Swung(int axis, float angle);
-  float Aimed(int axis, float angle);
+  void LookAtTarget();
+  void ChooseDirectionsAfterLook();
+  void StepAxis(int axis);
+  void CheckEnd(int axis);
+  Routine EndPause(int axis);
+  const Ref<Node>& Pivot(int axis) const;
+  float Speed(int axis) const;
+  float MaximumAngle(int axis) const;
 
-  Progress m_progress[3];
+  /// The pivots, or this node for those that are unset.
+  std::array<Ref<Node>, 3> m_axisT;
+  Vec3 modifiedRotateSpeed = kZero3;
+  /// From the start angles, in (-180, 180].
+  Vec3 currentAngle = kZero3;
+  Vec3 rotateAngle = kZero3;
+  Vec3 initialDir = kZero3;
+  Vec3 lockStartDir = kZero3;
+  /// Towards smaller angles.
+  std::array<bool, 3> reverse{};
+  /// The look has just ended: the next end reached starts no rest.
+  std::array<bool, 3> unlockTarget{};
+  bool doUnlockReverseCheck = false;
+  bool getLockInitialDir = false;
 };
 
 }  // namespace orvane::match

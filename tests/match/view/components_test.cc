@@ -74,24 +74,58 @@ TEST_F(ViewComponents, ABalloonIsPushedBackOntoTheScreen) {
   EXPECT_NEAR(balloon.localPosition().y, 30, 0.1);
 }
 
-TEST_F(ViewComponents, APivotSwingsBetweenItsLimitsOrTurnsToItsTarget) {
+TEST_F(ViewComponents, APivotSwingsBetweenItsLimitsAndRestsAtEachEnd) {
   auto& rotator = *Spawn<ART_PingPongLookAtRotator>();
   Node& pivot = *rotator.node();
-  pivot.SetLocalEuler({0, 10, 0});
-  rotator.yaw = {.pivot = &pivot, .speed = 1, .maximumAngle = 30};
-  std::vector<float> yaws;
-  for (int frame = 0; frame < 120; ++frame) {
-    StepFrames();
-    yaws.push_back(ShortestTurn(0, pivot.localEuler().y));
+  pivot.SetLocalEuler({10, 0, 0});
+  rotator.pitchPivot = &pivot;
+  rotator.pitchSpeed = 1;
+  rotator.pitchMaximumAngle = 30;
+  rotator.stopTime = 0.5f;
+  constexpr float kFrame = 0.02f;
+  const float step = 100 * kFrame;
+  std::vector<float> pitches;
+  int restingFrames = 0;
+  for (int frame = 0; frame < 100; ++frame) {
+    app.Step(kFrame);
+    const float pitch = ShortestTurn(0, pivot.localEuler().x);
+    if (!pitches.empty() && pitch == pitches.back()) ++restingFrames;
+    pitches.push_back(pitch);
   }
-  EXPECT_NEAR(std::ranges::min(yaws), -20, 0.01);
-  EXPECT_NEAR(std::ranges::max(yaws), 40, 0.01);
+  // It may show one step past an end, and lies on the end the frame after.
+  EXPECT_GE(std::ranges::min(pitches), -20 - step - 0.01f);
+  EXPECT_LE(std::ranges::max(pitches), 40 + step + 0.01f);
+  EXPECT_TRUE(std::ranges::any_of(pitches, [](float pitch) { return std::abs(pitch - 40) < 0.01f; }));
+  EXPECT_TRUE(std::ranges::any_of(pitches, [](float pitch) { return std::abs(pitch + 20) < 0.01f; }));
+  // In 2 s: out to 40, a rest, back to -20 and a rest.
+  EXPECT_NEAR(static_cast<float>(restingFrames) * kFrame, 2 * 0.5f, 4 * kFrame);
+}
+
+TEST_F(ViewComponents, APivotTurnsToItsTargetAndSwingsOnWithoutResting) {
+  auto& rotator = *Spawn<ART_PingPongLookAtRotator>();
+  Node& pivot = *rotator.node();
+  rotator.yawPivot = &pivot;
+  rotator.yawSpeed = 1;
+  rotator.yawMaximumAngle = 30;
+  rotator.stopTime = 100;
+  ASSERT_TRUE(StepUntil([&] { return std::abs(ShortestTurn(0, pivot.localEuler().y) - 30) < 0.01f; }));
+  const float resting = pivot.localEuler().y;
+  StepSeconds(0.5f);
+  EXPECT_NEAR(pivot.localEuler().y, resting, 1e-4);
+
+  // Without a target it only notes where the look began.
+  rotator.lookTarget = true;
+  StepSeconds(0.5f);
+  EXPECT_NEAR(pivot.localEuler().y, resting, 1e-4);
 
   rotator.target = Node::Create("Target");
-  rotator.target->SetPosition(kRight);
-  rotator.lookTarget = true;
+  rotator.target->SetPosition(kRight * 5.0f);
   StepSeconds(3);
   EXPECT_NEAR(pivot.localEuler().y, 90, 0.01);
+  // Past its end now, it goes back to the end and swings on at once: the look has ended its rest.
+  rotator.lookTarget = false;
+  StepFrames(3);
+  EXPECT_LT(pivot.localEuler().y, 29);
 }
 
 TEST_F(ViewComponents, AClipsCodeSwapsOneMaterialUntilTheNodeIsHidden) {
