@@ -14,14 +14,6 @@ constexpr int kRoll = 2;
 constexpr float kSwingDegreesPerSpeed = 100;
 constexpr std::string_view kEndPause = "EndPause";
 
-/// Counts a wait down, and when it is over draws the next.
-bool IsTimeForNext(float& untilNext, float shortest, float longest) {
-  untilNext -= DeltaTime();
-  if (untilNext > 0) return false;
-  untilNext = RandomFloat(shortest, longest);
-  return true;
-}
-
 /// `from` turned towards `to` by at most `maxDegrees`.
 Vec3 TurnedTowards(Vec3 from, Vec3 to, float maxDegrees) {
   const float angle = AngleBetween(from, to);
@@ -33,35 +25,49 @@ Vec3 TurnedTowards(Vec3 from, Vec3 to, float maxDegrees) {
 
 }  // namespace
 
-void ArtRandomLook::OnEnabled() {
-  initialAngle = node()->localRotation();
-  m_untilNext = 0;
-}
-
-void ArtRandomLook::OnFrame() {
-  if (IsTimeForNext(m_untilNext, repeatTimeMin, repeatTimeMax)) {
+Routine ArtRandomLook::ChoiceNextAngle() {
+  while (true) {
+    const float wait = RandomFloat(repeatTimeMin, repeatTimeMax);
     nextAngle = AboutAxis(kUp, RandomFloat(-rotateAngle, rotateAngle));
     lerpval = 0;
+    co_await Seconds(wait);
   }
+}
+
+// From where it has got to, so that it slows as it comes near.
+void ArtRandomLook::OnFrame() {
   lerpval += DeltaTime() / rotateTime;
   node()->SetLocalRotation(Slerp(node()->localRotation(), nextAngle, lerpval));
 }
 
-void ArtRandomMoveInsideSphere::OnEnabled() {
-  initialPos = node()->localPosition();
-  m_spring = {};
-  m_untilNext = 0;
+void ArtRandomLook::OnDisabled() {
+  StopRoutines();
+  node()->SetLocalRotation(nextAngle = initialAngle);
+}
+
+Routine ArtRandomMoveInsideSphere::ChoiceNextAngle() {
+  while (true) {
+    const float wait = RandomFloat(repeatTimeMin, repeatTimeMax);
+    nextPos = initialPos + RandomInSphere() * radius;
+    co_await Seconds(wait);
+  }
 }
 
 void ArtRandomMoveInsideSphere::OnFrame() {
-  if (IsTimeForNext(m_untilNext, repeatTimeMin, repeatTimeMax)) nextPos = initialPos + RandomInSphere() * radius;
   node()->SetLocalPosition(m_spring.Step(node()->localPosition(), nextPos, moveTime, DeltaTime()));
 }
 
+void ArtRandomMoveInsideSphere::OnDisabled() {
+  StopRoutines();
+  node()->SetLocalPosition(nextPos = initialPos);
+  m_spring = {};
+}
+
 void ArtRotator::OnLateFrame() {
-  if (!x && !y && !z) return;
-  angle += Vec3(x, y, z) * rotateSpeed * DeltaTime();
-  node()->SetLocalEuler(angle);
+  constexpr float kLeastChange = 1e-10f;
+  const Vec3 change = Vec3(x, y, z) * rotateSpeed * DeltaTime();
+  angle += change;
+  if (Dot(change, change) >= kLeastChange) node()->SetLocalEuler(angle);
 }
 
 void Art_BlockRandomRotator::OnEnabled() {
@@ -74,9 +80,16 @@ void Art_ParentChangerToWorld::OnLateFrame() {
   node()->SetRotation(kNoRotation);
 }
 
-void ART_ScaleTranformByParentRect::UpdateScale() {
+void ART_ScaleTranformByParentRect::OnStarted() {
   if (!_parentRect) return LogError("ART_ScaleTranformByParentRect : _parentRect is null in {}", node()->path());
-  node()->SetLocalScale(_baseScale * Vec3(_parentRect->size() / _ReferenceRectVal, 1));
+  UpdateScale();
+}
+
+void ART_ScaleTranformByParentRect::UpdateScale() {
+  const Vec2 size = _parentRect->size();
+  if (_oldParentRect == size) return;
+  node()->SetLocalScale(_baseScale * Vec3(size / _ReferenceRectVal, 1));
+  _oldParentRect = size;
 }
 
 void ART_PingPongLookAtRotator::OnStarted() {

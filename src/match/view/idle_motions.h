@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/scene/component.h"
 #include "engine/ui/box.h"
@@ -17,14 +18,15 @@ class ArtRandomLook final : public Component {
   float rotateAngle = 30;
 
  private:
-  void OnEnabled() override;
+  void OnCreated() override { initialAngle = nextAngle = node()->localRotation(); }
+  void OnEnabled() override { StartRoutine(ChoiceNextAngle()); }
   void OnFrame() override;
-  void OnDisabled() override { node()->SetLocalRotation(initialAngle); }
+  void OnDisabled() override;
+  Routine ChoiceNextAngle();
 
   Quat initialAngle = kNoRotation;
   Quat nextAngle = kNoRotation;
   float lerpval = 0;
-  float m_untilNext = 0;
 };
 
 /// Drifts about its place.
@@ -37,14 +39,15 @@ class ArtRandomMoveInsideSphere final : public Component {
   float radius = 0.2f;
 
  private:
-  void OnEnabled() override;
+  void OnCreated() override { initialPos = nextPos = node()->localPosition(); }
+  void OnEnabled() override { StartRoutine(ChoiceNextAngle()); }
   void OnFrame() override;
-  void OnDisabled() override { node()->SetLocalPosition(initialPos); }
+  void OnDisabled() override;
+  Routine ChoiceNextAngle();
 
   Vec3 initialPos = kZero3;
   Vec3 nextPos = kZero3;
   Spring m_spring;
-  float m_untilNext = 0;
 };
 
 /// Spins about the chosen axes.
@@ -57,9 +60,9 @@ class ArtRotator final : public Component {
   float rotateSpeed = 0;
 
  private:
-  void OnEnabled() override { initialAngle = angle = node()->localEuler(); }
+  void OnCreated() override { initialAngle = angle = node()->localEuler(); }
   void OnLateFrame() override;
-  void OnDisabled() override { node()->SetLocalEuler(initialAngle); }
+  void OnDisabled() override { node()->SetLocalEuler(angle = initialAngle); }
 
   Vec3 angle = kZero3;
   Vec3 initialAngle = kZero3;
@@ -74,6 +77,7 @@ class Art_BlockRandomRotator final : public Component {
 class Art_ParentChangerToWorld final : public Component {
   void OnEnabled() override { processed = false; }
   void OnLateFrame() override;
+  void OnDisabled() override { processed = true; }
 
   bool processed = false;
 };
@@ -86,10 +90,13 @@ class ART_ScaleTranformByParentRect final : public Component {
   Vec3 _baseScale = kOne3;
   Vec2 _ReferenceRectVal{1};
 
+  /// Only when the widget's size has changed since the last time.
   void UpdateScale();
 
  private:
-  void OnStarted() override { UpdateScale(); }
+  void OnStarted() override;
+
+  std::optional<Vec2> _oldParentRect;
 };
 
 /// Swings up to three pivots back and forth, as a searchlight does, resting at each end; or, while `lookTarget` is set,

@@ -128,6 +128,48 @@ TEST_F(ViewComponents, APivotTurnsToItsTargetAndSwingsOnWithoutResting) {
   EXPECT_LT(pivot.localEuler().y, 29);
 }
 
+TEST_F(ViewComponents, IdleMotionsTurnOnlyAsTheirSettingsSay) {
+  // Looking about by 0 degrees settles on no turn at all, not on the turn it started with.
+  Node& head = *Node::Create("Head");
+  head.SetLocalEuler({0, 40, 0});
+  auto& look = *head.Add<ArtRandomLook>();
+  look.rotateAngle = 0;
+  StepSeconds(3);
+  EXPECT_NEAR(AngleBetween(look.node()->forward(), kForward), 0, 0.01);
+  look.SetEnabled(false);
+  EXPECT_NEAR(look.node()->localEuler().y, 40, 0.01);
+
+  auto& still = *Spawn<ArtRotator>();
+  still.rotateSpeed = 90;
+  StepFrames();
+  still.node()->SetLocalEuler({0, 45, 0});
+  StepSeconds(1);
+  EXPECT_NEAR(still.node()->localEuler().y, 45, 0.01);
+
+  // Each time it appears, a quarter, half or three-quarter turn more.
+  auto& deco = *Spawn<Art_BlockRandomRotator>();
+  float before = 0;
+  for (int appearance = 0; appearance < 8; ++appearance) {
+    const float turn = Wrap(deco.node()->localEuler().z - before, 360);
+    EXPECT_TRUE(std::abs(turn - 90) < 0.01f || std::abs(turn - 180) < 0.01f || std::abs(turn - 270) < 0.01f) << turn;
+    before = deco.node()->localEuler().z;
+    deco.SetActive(false);
+    deco.SetActive(true);
+  }
+}
+
+TEST_F(ViewComponents, AScaleFollowsItsWidgetOnlyWhenTheWidgetsSizeChanges) {
+  Node& screen = Show([](theme::Kit& ui) { ui.Panel(theme::kPanel).Size(200, 100).At(0, 0); });
+  auto& scaler = *Spawn<ART_ScaleTranformByParentRect>();
+  scaler._parentRect = screen.child(0)->Get<ui::Box>();
+  scaler._ReferenceRectVal = {100, 100};
+  StepFrames();
+  EXPECT_EQ(scaler.node()->localScale(), Vec3(2, 1, 1));
+  scaler._baseScale = Vec3(3);
+  scaler.UpdateScale();
+  EXPECT_EQ(scaler.node()->localScale(), Vec3(2, 1, 1));
+}
+
 TEST_F(ViewComponents, AClipsCodeSwapsOneMaterialUntilTheNodeIsHidden) {
   const MaterialPtr plain = Material::Lit();
   auto& changer = *Spawn<ART_AnimationEventMaterialChanger>();
