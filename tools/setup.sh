@@ -6,15 +6,18 @@ is_debian_12() {
   [ -r /etc/os-release ] && (. /etc/os-release && [ "${ID:-}" = debian ] && [ "${VERSION_ID:-}" = 12 ])
 }
 
-missing_packages() {
+# CMAKE_BUILD_PARALLEL_LEVEL, when set, limits both the build and the tests to that many jobs.
+jobs() { echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; }
+
+missing_packages() { # list
   local installed
   installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' 2>/dev/null | sed -n 's/^installed //p' || true)
-  grep -vxF -e "$installed" tools/packages.txt || true
+  grep -vxF -e "$installed" "$1" || true
 }
 
-install_packages() {
+install_packages() { # list, tools/packages.txt by default
   local missing as_root=()
-  mapfile -t missing < <(missing_packages)
+  mapfile -t missing < <(missing_packages "${1:-tools/packages.txt}")
   [ ${#missing[@]} -eq 0 ] && return
 
   if ! is_debian_12; then
@@ -37,7 +40,7 @@ configure() { # preset
 
 build() { # preset, targets
   configure "$1"
-  ninja -C "build/$1" "${@:2}" >&2
+  ninja -C "build/$1" -j "$(jobs)" "${@:2}" >&2
 }
 
 # For editors and clang-tidy: one command for each file, which the batched builds do not have.
