@@ -1,5 +1,6 @@
 #include "engine/platform/transfer.h"
 
+#include <csignal>
 #include <stdexcept>
 #include <utility>
 
@@ -9,7 +10,12 @@ namespace orvane::inline engine {
 
 Transfer::Transfer(const std::string& url, const char* protocols, float timeoutSeconds)
     : m_multi(nullptr, &curl_multi_cleanup), m_easy(nullptr, &curl_easy_cleanup) {
-  static const CURLcode initialised = curl_global_init(CURL_GLOBAL_DEFAULT);
+  static const CURLcode initialised = [] {
+    // With CURLOPT_NOSIGNAL libcurl leaves SIGPIPE alone, and a TLS write to a peer that has hung up would end the
+    // whole game. A closed connection is an error of one transfer, which it reports.
+    std::signal(SIGPIPE, SIG_IGN);
+    return curl_global_init(CURL_GLOBAL_DEFAULT);
+  }();
   Check(initialised);
   m_multi.reset(curl_multi_init());
   m_easy.reset(curl_easy_init());

@@ -131,16 +131,27 @@ class MailSite {
 using Mailing = test::AppTest;
 
 // A server that cannot show a certificate that the system trusts never learns the account, let alone the password.
+// Nor does one that the game cannot even check, because the system has no authorities to trust; the game gives up
+// the connection then, and must not die of it.
 TEST_F(Mailing, SendsNothingBeforeTheServerHasProvedItself) {
-  for (std::optional<protocol::Certificate> certificate :
-       {std::optional<protocol::Certificate>(), std::optional(protocol::Certificate::Create())}) {
-    const MailSite site(certificate);
+  struct Case {
+    std::optional<protocol::Certificate> certificate;
+    std::string authorityFile;
+  };
+  for (const Case& test : {Case{}, Case{.certificate = protocol::Certificate::Create()},
+                           Case{.certificate = protocol::Certificate::Create(), .authorityFile = "/nonexistent.pem"}}) {
+    SCOPED_TRACE(test.authorityFile);
+    const MailSite site(test.certificate);
     std::vector<std::string> warnings;
     const LogObserver observer([&](LogLevel level, std::string_view line) {
       if (level == LogLevel::Warning) warnings.emplace_back(line);
     });
 
-    const MailServer server{.host = "127.0.0.1", .port = site.port(), .account = "ann", .password = kPassword};
+    const MailServer server{.host = "127.0.0.1",
+                            .port = site.port(),
+                            .account = "ann",
+                            .password = kPassword,
+                            .authorityFile = test.authorityFile};
     ASSERT_TRUE(Mailer::Current().Send(server, {.from = "ann@a.test", .to = "bob@a.test", .body = "report"}));
     ASSERT_TRUE(StepUntil([&] {
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
