@@ -111,6 +111,20 @@ void BoxFullDialog::OnClick() {
   Close();
 }
 
+DeckDialog* DeckDialog::DoModal() {
+  auto& dialog = Create<DeckDialog>();
+  dialog.Show();
+  return &dialog;
+}
+
+void DeckDialog::Build(theme::Kit& ui) {
+  ui.Dialog(Etc("DeckEmptyTitle"), [&] {
+    ui.Emoji("🃏", 130);
+    ui.Label(theme::kBody, Etc("DeckEmptyDesc"));
+    ui.Buttons([&] { ui.Button(Etc("ButtonInfoConfirm")).OnClick(this, &DeckDialog::Close); });
+  });
+}
+
 RateDialog* RateDialog::DoModal() {
   auto& dialog = Create<RateDialog>();
   dialog.Show();

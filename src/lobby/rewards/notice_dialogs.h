@@ -57,6 +57,16 @@ class BoxFullDialog final : public DialogBase {
   Action m_onOk;
 };
 
+/// Tells a player about to play ranked that their hero's deck holds no action card.
+class DeckDialog final : public DialogBase {
+ public:
+  static constexpr const char* kPath = "Prefabs/UI/Dialog/DeckDialog";
+
+  static DeckDialog* DoModal();
+
+  void Build(theme::Kit& ui);
+};
+
 /// Asks for one to five stars, and takes a pleased player to the store page.
 class RateDialog final : public DialogBase {
  public:

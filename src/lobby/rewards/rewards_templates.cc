@@ -22,6 +22,7 @@ void RegisterRewards() {
   AddTemplates({
       {BattleResultDialog::kPath, ui::BuildAs<BattleResultDialog>},
       {BoxFullDialog::kPath, ui::BuildAs<BoxFullDialog>},
+      {DeckDialog::kPath, ui::BuildAs<DeckDialog>},
       {BoxItemUi::kPath, ui::BuildAs<BoxItemUi>},
       {BoxOpenDialog::kPath, ui::BuildAs<BoxOpenDialog>},
       {BoxOpenScene::kPath, BoxOpenScene::Build},

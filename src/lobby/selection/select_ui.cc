@@ -8,6 +8,7 @@
 #include "client/dialogs/message_dialog.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
+#include "lobby/rewards/notice_dialogs.h"
 #include "lobby/selection/choices.h"
 #include "lobby/selection/entry_dialogs.h"
 #include "lobby/selection/fort_select_ui.h"
@@ -194,6 +195,11 @@ void SelectUi::OnClickPvp() {
 }
 
 void SelectUi::DoRandomMatch() {
+  if (!isPopupedDeckDialog && !ClientData::Instance().IsRandomPlay() && UserData().IsNoticeEmptyCurrentDeck()) {
+    DeckDialog::DoModal();
+    isPopupedDeckDialog = true;
+    return;
+  }
   const char* warningKey = BadgeWarningKey();
   if (!warningKey) return Launch(GameMode::Pvp);
   MessageDialog::DoModal(Etc(warningKey), "", BtnType::OkCancel, {this, [this] { Launch(GameMode::Pvp); }});

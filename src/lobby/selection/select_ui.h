@@ -99,6 +99,8 @@ class SelectUi final : public Component {
   Ref<Node> TimeBack;
   Ref<ui::Label> TimeText;
   Ref<ui::Label> RoomGuid;
+  /// The warning about an empty deck is given once a visit.
+  bool isPopupedDeckDialog = false;
 };
 
 }  // namespace orvane::lobby

@@ -144,6 +144,7 @@ ScreenList All() {
       {"chest_contents", [](Stage& stage) { OpenChest(stage, 7); }},
       {"chest_choices", ShowChoices},
       {"chest_slots_full", [](Stage&) { BoxFullDialog::DoModal(nullptr); }},
+      {"deck_empty", [](Stage&) { DeckDialog::DoModal(); }},
       {"result_ranked_win", [](Stage& stage) { ShowResult(stage, GameMode::Pvp, true); }},
       {"result_training_loss", [](Stage& stage) { ShowResult(stage, GameMode::Training, false); }},
       {"result_details", ShowDetails},

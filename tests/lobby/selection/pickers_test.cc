@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "engine/render/screen.h"
@@ -108,6 +109,18 @@ TEST_F(PickersTest, TheHeroTurnsWithADragAndAttacksAtATap) {
   EXPECT_NEAR(std::remainder(HeroYaw(), 360.0f), 0, 0.01f);
   touch(spot, spot + Vec2(60, 0));
   EXPECT_NEAR(std::remainder(HeroYaw(), 360.0f), 0, 0.01f);
+}
+
+TEST_F(PickersTest, AnEmptyDeckIsPointedOutOnceAVisit) {
+  UserData().characterData.userAccountData.level = 4;
+  auto& deck = MyCollection().FindCharacterItemWithID(UserData().currentCharacterId())->cardArray;
+  std::ranges::fill(deck, 0);
+  Tap({"StartBattle"});
+  EXPECT_TRUE(Sees(Etc("DeckEmptyTitle")));
+  EXPECT_FALSE(Driver::Shows("CancelMatching"));
+
+  Tap({Etc("ButtonInfoConfirm"), "StartBattle"});
+  EXPECT_TRUE(Sees("CancelMatching"));
 }
 
 TEST_F(PickersTest, RandomPlayNeedsEnoughHeroesAndAConfirmation) {

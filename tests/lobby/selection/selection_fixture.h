@@ -11,6 +11,7 @@
 #include "client/net/network_manager.h"
 #include "client/support/world_fixture.h"
 #include "engine/scene/template.h"
+#include "lobby/rewards/rewards_templates.h"
 #include "lobby/selection/selection_templates.h"
 #include "match/templates.h"
 
@@ -74,6 +75,7 @@ class SelectionTest : public WorldTest {
   static void RegisterScenes() {
     match::RegisterMatch();
     lobby::RegisterSelection();
+    lobby::RegisterRewards();
     // The lobby would send a new account to the tutorial.
     AddTemplate("EmptyLobby", [](Node& root) { root.Add<EmptyScene>(); });
     RegisterScene({.sceneType = SceneType::Lobby, .sceneObjPath = "EmptyLobby"});
