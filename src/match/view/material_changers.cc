@@ -43,16 +43,24 @@ void ART_AnimationEventBlockCutter::OnDisabled() {
 
 void ART_AnimationEventMaterialChanger::RememberOriginals() {
   if (!groupOriginalMats.empty()) return;
-  for (const Ref<MaterialRenderer>& renderer : renderers) groupOriginalMats.push_back(renderer->materials);
+  for (const Ref<MaterialRenderer>& renderer : renderers)
+    groupOriginalMats.push_back(renderer ? renderer->materials : std::vector<MaterialPtr>());
+  groupTargetMats = groupOriginalMats;
 }
 
 void ART_AnimationEventMaterialChanger::AnimChangeMaterial(int code) {
-  const Ref<MaterialRenderer> renderer = ValueAt(renderers, code / 100);
-  const int slot = code / 10 % 10;
-  const MaterialPtr material = ValueAt(targetMaterials, code % 10);
-  if (!renderer || !material || !HasIndex(renderer->materials, slot)) return;
+  constexpr int kSlots = 4;
+  if (code < 0 || renderers.empty() || targetMaterials.empty()) return;
+  const int index = code / 100;
+  const Ref<MaterialRenderer> renderer = ValueAt(renderers, index);
+  if (!renderer) return;
   RememberOriginals();
-  renderer->materials[slot] = material;
+  std::vector<MaterialPtr>& target = groupTargetMats[index];
+  const int slot = code % 100 / 10;
+  const MaterialPtr material = ValueAt(targetMaterials, code % 10);
+  if (slot < kSlots && material && HasIndex(groupOriginalMats[index], slot)) target[slot] = material;
+  // Even unchanged, its list of swaps comes back over a change of all materials.
+  renderer->materials = target;
 }
 
 void ART_AnimationEventMaterialChanger::AnimChangeAllMaterial(int index) {
@@ -60,7 +68,7 @@ void ART_AnimationEventMaterialChanger::AnimChangeAllMaterial(int index) {
   if (!material) return;
   RememberOriginals();
   for (const Ref<MaterialRenderer>& renderer : renderers) {
-    renderer->materials.assign(std::max<size_t>(renderer->materials.size(), 1), material);
+    if (renderer) renderer->materials.assign(renderer->materials.size(), material);
   }
 }
 
@@ -69,6 +77,7 @@ void ART_AnimationEventMaterialChanger::AnimRevertMaterial() {
     if (renderers[i]) renderers[i]->materials = groupOriginalMats[i];
   }
   groupOriginalMats.clear();
+  groupTargetMats.clear();
 }
 
 void ART_AnimationEventMaterialChanger::OnClipEvent(const ClipEvent& event) {

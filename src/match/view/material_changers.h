@@ -50,7 +50,8 @@ class ART_AnimationEventMaterialChanger final : public ClipEventListener {
   std::vector<Ref<MaterialRenderer>> renderers;
   std::vector<MaterialPtr> targetMaterials;
 
-  /// The digits of `code` are the renderer, its slot and the material: 215 gives slot 1 of renderer 2 material 5.
+  /// The digits of `code` are the renderer, its slot (0 to 3) and the material: 215 gives slot 1 of renderer 2
+  /// material 5.
   void AnimChangeMaterial(int code);
   void AnimChangeAllMaterial(int index);
   void AnimRevertMaterial();
@@ -60,7 +61,9 @@ class ART_AnimationEventMaterialChanger final : public ClipEventListener {
   void OnDisabled() override { AnimRevertMaterial(); }
   void RememberOriginals();
 
+  // By renderer: its materials from before the first swap, and those with the swaps made so far.
   std::vector<std::vector<MaterialPtr>> groupOriginalMats;
+  std::vector<std::vector<MaterialPtr>> groupTargetMats;
 };
 
 /// Raises properties to 1 each time it appears.

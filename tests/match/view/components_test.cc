@@ -174,13 +174,28 @@ TEST_F(ViewComponents, AClipsCodeSwapsOneMaterialUntilTheNodeIsHidden) {
   const MaterialPtr plain = Material::Lit();
   auto& changer = *Spawn<ART_AnimationEventMaterialChanger>();
   changer.targetMaterials = {Material::Unlit(), Material::Additive()};
-  for (int i = 0; i < 2; ++i) changer.renderers.emplace_back(Spawn<MeshRenderer>())->materials = {plain, plain};
+  const MaterialPtr& unlit = changer.targetMaterials[0];
+  const MaterialPtr& additive = changer.targetMaterials[1];
+  changer.renderers.emplace_back(Spawn<MeshRenderer>())->materials = {plain};
+  changer.renderers.emplace_back(Spawn<MeshRenderer>())->materials = {plain, plain, plain, plain, plain};
+  const auto materials = [&](int renderer) { return changer.renderers[renderer]->materials; };
   changer.AnimChangeMaterial(111);
-  changer.AnimChangeMaterial(31);
-  EXPECT_EQ(changer.renderers[0]->materials, std::vector({plain, plain}));
-  EXPECT_EQ(changer.renderers[1]->materials, std::vector({plain, changer.targetMaterials[1]}));
+  changer.AnimChangeMaterial(41);
+  changer.AnimChangeMaterial(141);
+  EXPECT_EQ(materials(0), std::vector({plain}));
+  EXPECT_EQ(materials(1), std::vector({plain, additive, plain, plain, plain}));
+
+  // A change of all gives way to the swaps at the next swap, even one that changes nothing.
+  changer.AnimChangeAllMaterial(0);
+  EXPECT_EQ(materials(0), std::vector({unlit}));
+  changer.AnimChangeMaterial(11);
+  EXPECT_EQ(materials(0), std::vector({plain}));
+  EXPECT_EQ(materials(1), std::vector({unlit, unlit, unlit, unlit, unlit}));
+  changer.AnimChangeMaterial(100);
+  EXPECT_EQ(materials(1), std::vector({unlit, additive, plain, plain, plain}));
+
   changer.SetActive(false);
-  EXPECT_EQ(changer.renderers[1]->materials, std::vector({plain, plain}));
+  EXPECT_EQ(materials(1), std::vector({plain, plain, plain, plain, plain}));
 }
 
 TEST_F(ViewComponents, AShieldKeepsItsLastFourHitsUntilTheyFade) {
