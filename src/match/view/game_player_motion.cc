@@ -10,6 +10,15 @@ namespace orvane::match {
 
 using AnimEffectType = CharacterAnimEvent::EffectType;
 
+void GamePlayerMotion::OnCreated() {
+  std::vector<MotionType> types;
+  for (const MotionPlay& play : motionPlayInfos) {
+    if (Contains(types, play.motionType))
+      LogError("{} has two motions of the type {}", node()->name, EnumName(play.motionType));
+    types.push_back(play.motionType);
+  }
+}
+
 void GamePlayerMotion::Init(GamePlayer* player, Animator* animator, CharacterAnimEvent* animEvent,
                             CharacterEffectInfo* effectInfo) {
   m_player = player;

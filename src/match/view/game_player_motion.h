@@ -66,6 +66,7 @@ class GamePlayerMotion final : public Component {
  private:
   friend class MotionRun;
 
+  void OnCreated() override;
   void SetEvent(CharacterAnimEvent::EffectType type, int number);
   void Forward(Signal<CharacterAnimEvent::EffectType, int>& signal);
   void Forward(Signal<CharacterAnimEvent::EffectType>& signal);
