@@ -65,15 +65,16 @@ Routine EffectItem::Fly(ResourceEffect flight, int32_t order) {
       .SetEase(Ease::kInOutSine);
 
   if (flight.resource) Deliver(flight);
-  Land();
+  m_landed = true;
+  ClientData::Instance().ResourceEffectReset(1);
+  node()->Destroy();
 }
 
-// Its flight dies with it, and cannot be taken up again.
-void EffectItem::OnDisabled() { Land(); }
-
-void EffectItem::Land() {
+// Its flight dies with it, and cannot be taken up again; only the count that waits for it is left to settle.
+void EffectItem::OnDisabled() {
   if (std::exchange(m_landed, true)) return;
-  if (ClientData* client = ClientData::Existing()) client->ResourceEffectReset(1);
+  ClientData* client = ClientData::Existing();
+  if (client && client->hasResourceEffects()) client->ResourceEffectReset(1);
   node()->Destroy();
 }
 

@@ -35,7 +35,6 @@ class EffectItem final : public Component {
  private:
   void OnDisabled() override;
   Routine Fly(ResourceEffect flight, int32_t order);
-  void Land();
 
   Ref<ui::Image> m_picture;
   bool m_landed = false;
