@@ -2,14 +2,19 @@
 #include "client/assets/client_tables.h"
 #include "client/effects/particle_player.h"
 #include "core/lists.h"
+#include "engine/ui/driver.h"
 #include "match/avatar/avatar_fixture.h"
+#include "match/avatar/cards/game_card_own_func_manager.h"
 #include "match/avatar/forts/base_skill_processor.h"
 #include "match/avatar/skills/skill_job_manager.h"
 #include "match/board/map_loader.h"
 #include "rules/effects/blockstuff/cube.h"
 #include "rules/effects/forts/base_skill_element.h"
+#include "rules/events/block_results.h"
+#include "rules/events/card_use_data.h"
 #include "rules/events/skill_args.h"
 #include "rules/events/status_effect_args.h"
+#include "rules/player/card_own_func.h"
 
 namespace orvane::match {
 namespace {
@@ -23,11 +28,12 @@ class Presenters : public test::AvatarTest {
     return *hasEnded;
   }
 
-  int CountOn(uint32_t blockNumber, std::string_view path) const {
+  std::vector<ParticlePlayer*> EffectsOn(uint32_t blockNumber, std::string_view path) const {
     const auto effects = game().mapLoader->FindBlock(blockNumber)->node()->FindAllBelow<ParticlePlayer>();
-    return Count(
-        Filter(effects, [&](const ParticlePlayer* effect) { return effect->node()->source() == FindTemplate(path); }));
+    return Filter(effects,
+                  [&](const ParticlePlayer* effect) { return effect->node()->source() == FindTemplate(path); });
   }
+  int CountOn(uint32_t blockNumber, std::string_view path) const { return Count(EffectsOn(blockNumber, path)); }
 
   rules::BlockStuffInstallResultList Lay(tables::StuffAction kind, const rules::BlockNumbers& blocks) {
     const auto& rows = Tables().blockStuffDataTable().records_BlockStuffData;
@@ -67,6 +73,52 @@ TEST_F(Presenters, ABombGoesUpAsItHurtsAndIsShownOnlyOnce) {
   EXPECT_TRUE(EndsAtOnce([&](Action done) { game().ProcessApplyBlockStuffs(blast, done); }));
 }
 
+TEST_F(Presenters, AnObjectTakenAwayInTheMidstOfItsAttackLetsItsBlockBack) {
+  const auto laid = Lay(tables::StuffAction::Bomb, {4}).at(0);
+  game().ProcessInstallBlockStuffs({laid});
+  const Node& block = *game().mapLoader->FindBlock(4)->node();
+  const int layer = block.layer;
+  game().ProcessAttackBlockStuffs({std::make_shared<rules::BlockStuffAttackResult>(
+      rules::BlockStuffAttackResult{computer().PlayerNumber(), 4, laid->installBSElement, {}})});
+  ASSERT_NE(block.layer, layer);
+
+  const rules::BlockStuffRemoveResult removal{4, laid->installBSElement, 0, {}};
+  game().ProcessRemoveBlockStuffs({std::make_shared<rules::BlockStuffRemoveResult>(removal)});
+  EXPECT_TRUE(world.RunUntil([&] { return block.layer == layer; }, 1));
+}
+
+TEST_F(Presenters, HeldCardActsAreShownInTurnAndOnlyAsTheirTypeSays) {
+  const rules::PlayerCardDataPtr card = me().player->cardHand.GenerateAllCardsList().at(0);
+  const auto envy = [&](rules::CardOwnFuncType type, uint32_t ownerNumber, int addAp) {
+    auto result = std::make_shared<rules::CardOwnFuncApplyResult>(type, std::make_shared<rules::PlayerCardOwnFunc>());
+    result->ownerNumber = ownerNumber;
+    result->applyArg = std::make_shared<rules::CardOwnFuncApplyArg_Envy>(card, addAp);
+    return result;
+  };
+  using enum rules::CardOwnFuncType;
+  const uint32_t mine = me().PlayerNumber();
+
+  // Between two envies: none at all, one of no type, one whose details are not of its type, and one of nobody.
+  const rules::CardOwnFuncApplyResultList acts{envy(Envy, mine, 1),       nullptr,          envy(None, mine, 2),
+                                               envy(PirateToll, mine, 3), envy(Envy, 9, 4), envy(Envy, mine, 5)};
+  std::string shown;
+  const auto ended = std::make_shared<int>(0);
+  game().cardOwnFuncManager->RunProcessor(acts, {kNoOwner, [ended] { ++*ended; }});
+  EXPECT_TRUE(world.RunUntil(
+      [&] {
+        for (const char ap : std::string_view("12345")) {
+          if (ui::Driver::Shows(std::string("+") + ap) && !shown.ends_with(ap)) shown += ap;
+        }
+        return *ended > 0;
+      },
+      15));
+  world.Run(2);
+  EXPECT_EQ(*ended, 1);
+  EXPECT_EQ(shown, "15");
+
+  EXPECT_TRUE(EndsAtOnce([&](Action done) { game().cardOwnFuncManager->RunProcessor({}, done); }));
+}
+
 class CubeZones : public Presenters {
  protected:
   static constexpr uint32_t kEngineer = 10100015;
@@ -97,22 +149,59 @@ TEST_F(CubeZones, AZoneLastsWhileAnyCubeCoversItsBlock) {
   for (uint32_t block = 1; block <= 12; ++block) EXPECT_EQ(CountOn(block, kZone), 0) << block;
 }
 
-TEST_F(Presenters, ASalvoLandsOnTheEnemyLastAndEndsWithoutShells) {
-  const tables::SkillPresetData preset{.specialEffectPrefab = "Effects/Cannon"};
-  const auto salvo = std::make_shared<rules::PlayerSkillJobArg_CannonAttack>(0);
-  salvo->blockNumsToAttack = {2, 8, 14};
-  salvo->enemyHitBlockNum = 2;
-  const auto fire = [&](Action done) {
-    game().skillJobManager->ProcessSkillJob(SkillMoment::OnUseSkill, &me(), salvo, done);
-  };
-  EXPECT_TRUE(EndsAtOnce(fire));
+/// The pirate's broadside, shelling blocks 2, 8 and 14 with the enemy on block 2.
+class Salvoes : public Presenters {
+ protected:
+  static constexpr uint32_t kBroadside = 10300047;
 
+  Salvoes() {
+    salvo->blockNumsToAttack = {2, 8, 14};
+    salvo->enemyHitBlockNum = 2;
+  }
+
+  void Fire(Action done) const {
+    game().skillJobManager->ProcessSkillJob(SkillMoment::OnUseSkill, &me(), salvo, std::move(done));
+  }
+
+  const tables::SkillPresetData preset{.specialEffectPrefab = "Effects/Cannon"};
+  const std::shared_ptr<rules::PlayerSkillJobArg_CannonAttack> salvo =
+      std::make_shared<rules::PlayerSkillJobArg_CannonAttack>(kBroadside);
+};
+
+TEST_F(Salvoes, ASalvoLandsOnTheEnemyLastAndEndsWithoutShells) {
+  const auto fire = [&](Action done) { Fire(std::move(done)); };
+  EXPECT_TRUE(EndsAtOnce(fire));
   salvo->presetData = &preset;
+  salvo->skillID = 0;
+  EXPECT_TRUE(EndsAtOnce(fire)) << "a skill without its row fires nothing";
+  EXPECT_EQ(CountOn(8, preset.specialEffectPrefab), 0);
+
+  salvo->skillID = kBroadside;
   fire(nullptr);
   EXPECT_EQ(CountOn(8, preset.specialEffectPrefab), 1);
   ASSERT_TRUE(world.RunUntil([&] { return CountOn(14, preset.specialEffectPrefab) == 1; }));
   EXPECT_EQ(CountOn(2, preset.specialEffectPrefab), 0);
   EXPECT_TRUE(world.RunUntil([&] { return CountOn(2, preset.specialEffectPrefab) == 1; }, 1));
+}
+
+class SecondSeatSalvoes : public Salvoes {
+ protected:
+  SecondSeatSalvoes() { plan.localPlayerNumber = 2; }
+};
+
+TEST_F(SecondSeatSalvoes, ShellsFaceAlongTheSidesAsTheSecondPlayerSeesThem) {
+  salvo->presetData = &preset;
+  Fire(nullptr);
+  std::map<uint32_t, float> yaws;
+  EXPECT_TRUE(world.RunUntil([&] {
+    for (const uint32_t block : salvo->blockNumsToAttack) {
+      for (const ParticlePlayer* shell : EffectsOn(block, preset.specialEffectPrefab))
+        yaws.emplace(block, shell->node()->euler().y);
+    }
+    return yaws.size() == 3;
+  }));
+  for (const auto& [block, yaw] : std::map<uint32_t, float>{{8, 270}, {14, 0}, {2, 180}})
+    EXPECT_NEAR(std::remainder(yaws[block] - yaw, 360.0f), 0, 0.5f) << block;
 }
 
 TEST_F(Presenters, EveryStatusEffectComesActsAndGoes) {

@@ -60,7 +60,7 @@ Wait ChangeCards(GamePlayer& player, const rules::PlayerCardDataList& from, cons
 
 Routine GrantPrize(GamePlayer& player, uint32_t rewardID, rules::RewardSituation situation) {
   co_await Completion([&](Action done) { player.RequestPrize(rewardID, 0, situation, done); });
-  player.PlayerInfo2D->RefreshInfo(true);
+  if (player.PlayerInfo2D) player.PlayerInfo2D->RefreshInfo(true);
 }
 
 Routine MoveToChosenBlock(GamePlayer& chooser, GamePlayer& moved, const tables::ActionCardData& card,
