@@ -54,11 +54,14 @@ void BlockStuffInfo::PlayDestroyEffect() const {
 }
 
 void BlockStuffInfo::Clear() {
+  // An attack that is still on ends with the model, which will not report it any more.
+  Signal<> attacksOn = m_animEvent ? std::exchange(m_animEvent->onEndAttack, {}) : Signal<>();
   SetParentBlock(nullptr);
   m_stuffAnimator = nullptr;
   m_animEvent = nullptr;
   m_glowProcessor = nullptr;
   AssetManager::DestroyGameObject(std::exchange(m_stuffObj, nullptr));
+  attacksOn();
 }
 
 }  // namespace orvane::match

@@ -90,11 +90,12 @@ Routine GameBlockStuffManager::AttackBlockStuff(rules::BlockStuffAttackResultPtr
   if (!IsShown(*result->installBSElement, result->targetBlockNumber)) co_return;
   if (const Ref<GameBlock> block = m_game.mapLoader->FindBlock(result->targetBlockNumber)) {
     // It stays lit in the cut-in of its owner's skill.
+    const int layer = block->node()->layer;
     block->node()->SetLayerOfTree(kCutInLayer);
     m_game.gameCamera->PlayerBlockListAdd(result->targetBlockNumber);
     GamePlayer* target = m_game.FindGamePlayer(result->targetPlayerNumber);
     co_await Completion([&](Action done) { block->AttackBlockStuff(result->installBSElement->groupID, target, done); });
-    if (block) block->node()->SetLayerOfTree(kBlockLayer);
+    if (block && layer > 0) block->node()->SetLayerOfTree(layer);
   }
   RemoveBlockStuffs(result->removeResultsAfterAttack);
 }

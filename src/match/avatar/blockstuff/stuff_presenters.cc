@@ -35,7 +35,9 @@ struct Firing {
   const rules::BlockStuffElement& element;
   uint32_t blockNumber;
 
-  const Cube& cube() const { return dynamic_cast<const Cube&>(element); }
+  const Cube* cube() const { return dynamic_cast<const Cube*>(&element); }
+  /// Some objects act only on their owner, some only on the owner's enemy.
+  bool isOwnerHit() const { return &target == &owner; }
 };
 
 Node* ModelOf(OrvaneGame& game, const rules::BlockStuffElement& element, uint32_t blockNumber) {
@@ -79,6 +81,7 @@ float FireYaw(uint32_t blockNumber) {
 // Skulls and souls.
 
 Routine PickUpSkull(Firing& f, const rules::BlockStuffApplyArg_SkullHeal& act) {
+  if (!f.isOwnerHit()) co_return;
   if (const tables::BlockStuffPresetData* preset = f.element.presetData) {
     StartParticlePlayerOnceWithPrefabPath(preset->specialPrefabFile, f.target.node()->position());
   }
@@ -87,7 +90,7 @@ Routine PickUpSkull(Firing& f, const rules::BlockStuffApplyArg_SkullHeal& act) {
 }
 
 Routine StepOnSkull(Firing& f, const rules::BlockStuffApplyArg_AddStatusEffect& act) {
-  if (!act.statusEffectResult) co_return;
+  if (f.isOwnerHit() || !act.statusEffectResult) co_return;
   ParallelActionCheckList curses(&f.target);
   for (const rules::ProcessStatusEffectPtr& change : act.statusEffectResult->processStatusEffectList) {
     curses.AddAction([&f, change](Action done) { f.target.ModifyStatusEffectFX(change, done); });
@@ -147,11 +150,13 @@ Routine ReachEmp(Firing& f, const rules::BlockStuffApplyArg_EMPOwnerArrive&) { r
 Routine LeaveEmp(Firing& f, const rules::BlockStuffApplyArg_EMPOwnerLeave&) { return BoostEmp(f, false); }
 
 Routine SpringEmp(Firing& f, const rules::BlockStuffApplyArg_EMPEnemyArrive& act) {
+  if (f.isOwnerHit()) co_return;
   co_await Hit(f, act);
   co_await show::StatusChanges(f.game, act.statusEffectResult);
 }
 
 Routine PulseEmp(Firing& f, const rules::BlockStuffApplyArg_EMPEnemyInsideRange& act) {
+  if (f.isOwnerHit()) co_return;
   if (Animator* emp = AnimatorOf(f.game, f.element, f.blockNumber)) {
     emp->SetTrigger("Active");
     co_await Seconds(kEmpSeconds);
@@ -162,7 +167,7 @@ Routine PulseEmp(Firing& f, const rules::BlockStuffApplyArg_EMPEnemyInsideRange&
 // Cubes.
 
 Routine ChargeAtCube(Firing& f, const rules::BlockStuffApplyArg_CubeOwnerArrive& act) {
-  co_await show::Effect(f.owner, f.cube().ownerArrivePrefabPath);
+  if (const Cube* cube = f.cube()) co_await show::Effect(f.owner, cube->ownerArrivePrefabPath);
   if (act.addAPBehaviourResult) co_await show::Ap(f.owner, act.addAPBehaviourResult->addAP);
 }
 
@@ -171,16 +176,19 @@ Routine Recall(Firing& f, const rules::BlockStuffApplyArg_CubeOwnerBasicBlockEff
 }
 
 Routine Unsettle(Firing& f, const rules::BlockStuffApplyArg_CubeEnemyInsideRange& act) {
+  if (f.isOwnerHit()) co_return;
   co_await show::StatusChanges(f.game, act.statusEffectResult);
 }
 
 Routine ShockAtCube(Firing& f, const rules::BlockStuffApplyArg_CubeEnemyArrive& act) {
-  co_await show::Effect(f.target, f.cube().enemyArrivePrefabPath);
+  if (f.isOwnerHit()) co_return;
+  if (const Cube* cube = f.cube()) co_await show::Effect(f.target, cube->enemyArrivePrefabPath);
   co_await Hit(f, act);
 }
 
 void ShrinkZone(Firing& f, const rules::BlockStuffApplyArg_CubeRangeBuffEnd& act) {
-  f.game.mapLoader->mapSpecialEffectManager()->CubeModifyRange(f.cube(), act.modifiedCubeRange);
+  if (act.originalCubeRange == act.modifiedCubeRange || !f.cube()) return;
+  f.game.mapLoader->mapSpecialEffectManager()->CubeModifyRange(*f.cube(), act.modifiedCubeRange);
 }
 
 }  // namespace

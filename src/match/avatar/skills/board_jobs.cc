@@ -1,3 +1,4 @@
+#include "client/assets/client_tables.h"
 #include "match/avatar/cards/card_steps.h"
 #include "match/avatar/skills/show.h"
 #include "match/avatar/skills/skill_jobs.h"
@@ -77,7 +78,8 @@ Routine FireCannon(GamePlayer& hero, const rules::PlayerSkillJobArg_CannonAttack
     // The second player sees the board from its other side.
     const float boardYaw = game.GetLocalPlayer()->PlayerNumber() == 1 ? 0 : 180;
     const std::string shell = job.presetData ? job.presetData->specialEffectPrefab : "";
-    co_await show::Salvo(game, job.blockNumsToAttack, job.enemyHitBlockNum, shell, boardYaw);
+    if (Tables().skillDataTable().FindSkill(job.skillID))
+      co_await show::Salvo(game, job.blockNumsToAttack, job.enemyHitBlockNum, shell, boardYaw);
   }
   game.ProcessRemoveBlockStuffs(job.blockStuffRemoveResults, true);
   if (job.enemyHitBlockNum == 0) co_await Seconds(kSecondsAfterMiss);

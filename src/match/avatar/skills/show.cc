@@ -49,13 +49,17 @@ void AttachEffect(GamePlayer& hero, std::string_view path, Action onEvent) {
 
 Routine Salvo(OrvaneGame& game, std::vector<uint32_t> blocks, uint32_t hitBlock, std::string effect, float addedYaw) {
   if (std::erase(blocks, hitBlock) > 0) blocks.push_back(hitBlock);
+  // The first shell shakes the board, unless its block is missing.
   Action shake = {&game, [&game] { game.gameCamera->ShakeCamera(ShakeType::Small); }};
   for (const uint32_t& number : blocks) {
     GameBlock* block = game.mapLoader->FindBlock(number);
-    if (!block) continue;
+    if (!block) {
+      shake = nullptr;
+      continue;
+    }
     Node* shell = AssetManager::CreateGameObject(effect);
     if (!shell) co_return;
-    shell->SetEuler({0, SideYaw(number) + addedYaw, 0});
+    shell->SetEuler({0, std::fmod(SideYaw(number) + addedYaw, 360.0f), 0});
 
     const Action onLand = shake.Take();
     if (&number != &blocks.back()) {

@@ -67,7 +67,7 @@ Routine ClaimReward(GamePlayer& hero, const rules::PlayerSkillJobArg_LevelUpAndA
 }
 
 void GatherSouls(GamePlayer& hero, const rules::PlayerSkillJobArg_CaptureSoul& job) {
-  hero.game->ProcessRemoveBlockStuffs(job.bsRemoveResults, true);
+  if (hero.game->FindGamePlayer(job.targetPlayer)) hero.game->ProcessRemoveBlockStuffs(job.bsRemoveResults, true);
 }
 
 Routine TakeLevels(GamePlayer& hero, const rules::PlayerSkillJobArg_CaptureSoul& job) {

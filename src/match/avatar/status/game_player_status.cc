@@ -70,20 +70,21 @@ void GamePlayer::ModifyStatusEffectFX(rules::ProcessStatusEffectPtr processStatu
 
 void GamePlayer::ModifyStatusEffectUI(const rules::ProcessStatusEffectPtr& processStatusEffect, bool isRefreshUI) {
   if (!processStatusEffect || processStatusEffect->ownerNumber != PlayerNumber() || !PlayerInfo2D) return;
-  PlayerInfo2D->buffUi->ModifyStatusEffectIconInfo(processStatusEffect, isRefreshUI);
+  if (PlayerInfo2D->buffUi) PlayerInfo2D->buffUi->ModifyStatusEffectIconInfo(processStatusEffect, isRefreshUI);
 
   using Side = tables::StatusEffectTable::TargetPlayerType;
   const Side side = processStatusEffect->tableData->skillSlotEffectTargetType;
   if (side == Side::None) return;
   const GamePlayer* marked = side == Side::Owner ? this : GetEnemyPlayer();
-  if (marked) marked->PlayerInfo2D->skillUi->ModifyStatusEffectSlotEffect(processStatusEffect);
+  const GamePlayerInfo2D* panel = marked ? marked->PlayerInfo2D.Get() : nullptr;
+  if (panel && panel->skillUi) panel->skillUi->ModifyStatusEffectSlotEffect(processStatusEffect);
 }
 
 void GamePlayer::ModifyStatusEffectUI(const rules::StatusEffectResultPtr& statusEffectResult) {
   if (!statusEffectResult || !statusEffectResult->HasAnyProcessStatusEffect() || !PlayerInfo2D) return;
   for (const rules::ProcessStatusEffectPtr& change : statusEffectResult->processStatusEffectList)
     ModifyStatusEffectUI(change, false);
-  PlayerInfo2D->buffUi->BuffUiRefesh();
+  if (PlayerInfo2D->buffUi) PlayerInfo2D->buffUi->BuffUiRefesh();
 }
 
 }  // namespace orvane::match

@@ -15,6 +15,8 @@ using Timing = rules::StatusEffectTiming;
 constexpr float kVanishedScale = 0.001f;
 constexpr float kReappearSeconds = 1;
 constexpr float kSecondsAfterDrain = 1;
+/// The gold that a curse moves is counted slowly, so that both purses are seen to change.
+constexpr float kCursedGoldSeconds = 1;
 
 bool Acts(const rules::StatusEffectJobArg& job) { return job.statusEffectTiming == Timing::Apply; }
 bool Ends(const rules::StatusEffectJobArg& job) { return job.statusEffectTiming == Timing::Deactivate; }
@@ -75,6 +77,7 @@ Routine CountStacks(Showing& s, const rules::StatusEffectJobArg_SubtractDiceWith
   InGameDebufCountUi& counter = *s.owner.PlayerInfo3D->debufCountUi;
   if (Begins(job)) co_return counter.Show(s.change.remainStackValue);
   if (Ends(job)) co_return counter.Hide();
+  if (job.statusEffectTiming == Timing::None) co_return;
   s.owner.characterEffectInfo.SetTriggetToStatusEffectAnimator(s.change.statusEffectID(), "Shake");
   co_await Completion([&](Action done) { counter.ModifyCountWithAnim(s.change.remainStackValue, done); });
 }
@@ -141,7 +144,9 @@ void ScaleAp(Showing& s, const rules::StatusEffectJobArg_AddAPPercent& job) {
 }
 
 void JamSkills(Showing& s, const rules::StatusEffectJobArg_EMP& job) {
-  if (Begins(job) || Ends(job)) s.owner.PlayerInfo2D->skillUi->SetActivateShutDownAll(Begins(job));
+  GamePlayerInfo2D* panel = s.owner.PlayerInfo2D.Get();
+  if (!panel || !panel->skillUi) return;
+  if (Begins(job) || Ends(job)) panel->skillUi->SetActivateShutDownAll(Begins(job));
 }
 
 Routine Shell(Showing& s, const rules::StatusEffectJobArg_CannonAttack& job) {
@@ -165,14 +170,16 @@ Routine Reappear(Showing& s, const rules::StatusEffectJobArg_Stealth& job) {
 
 Routine FeedOnHeal(Showing& s, const rules::StatusEffectJobArg_AbsorbHP_AddAP& job) {
   GamePlayer* feeder = s.game.FindGamePlayer(job.targetPlayerNumber);
-  if (!Acts(job) || !feeder || job.addedAP == 0) co_return;
+  const bool onHeal = s.change.applyTimingType == tables::StatusTiming::OnHeal;
+  if (!Acts(job) || !onHeal || !feeder || job.addedAP == 0) co_return;
   s.game.gameCamera->FollowCamera(feeder);
   co_await show::Ap(*feeder, job.addedAP);
 }
 
 Routine Drain(Showing& s, const rules::StatusEffectJobArg_AbsorbHP_Absorb& job) {
   const Ref<GamePlayer> enemy = s.owner.GetEnemyPlayer();
-  if (!Acts(job) || !enemy) co_return;
+  const bool onTurnStart = s.change.applyTimingType == tables::StatusTiming::OnTurnStart;
+  if (!Acts(job) || !onTurnStart || !enemy) co_return;
   co_await HitWithSound(s, job.ownerDamageBR);
   if (HasSteps(job.enemyHealBR) && job.enemyHealBR->skillResult->FindLatestHealInfo(enemy->PlayerNumber())) {
     enemy->characterEffectInfo.PlayOnce(SpecialEffect(s));
@@ -201,8 +208,10 @@ Routine CurseGold(Showing& s, const rules::StatusEffectJobArg_GoldCurse& job) {
   co_await Hit(s, job.ownerDamageBR);
   GamePlayer* thief = s.game.FindGamePlayer(job.addCoinPlayer);
   if (!thief || job.stealCoins <= 0) co_return;
-  s.owner.AddCoin(-job.stealCoins, true);
-  co_await show::Coins(*thief, job.stealCoins);
+  co_await Completion([&](Action done) {
+    thief->AddCoin(job.stealCoins, true, kCursedGoldSeconds, done);
+    s.owner.AddCoin(-job.stealCoins, true, kCursedGoldSeconds);
+  });
 }
 
 }  // namespace
