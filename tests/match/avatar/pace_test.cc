@@ -121,6 +121,20 @@ TEST_P(AvatarPace, ASkillsCardIsGainedAndSpentAgain) {
   }
 }
 
+TEST_P(AvatarPace, ASalvoEndsOnceHoweverManyShellsAFrameHolds) {
+  constexpr uint32_t kBroadside = 10300047;
+  const tables::SkillPresetData preset{.specialEffectPrefab = "Effects/Cannon"};
+  const auto salvo = std::make_shared<rules::PlayerSkillJobArg_CannonAttack>(kBroadside);
+  salvo->blockNumsToAttack = {2, 3, 4, 8, 14};
+  salvo->presetData = &preset;
+  for (const uint32_t enemyBlock : {2u, 0u}) {
+    salvo->enemyHitBlockNum = enemyBlock;
+    EXPECT_TRUE(PresentsAtPace([&](Action done) {
+      game().skillJobManager->ProcessSkillJob(SkillMoment::OnUseSkill, &me(), salvo, done);
+    })) << enemyBlock;
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Extremes, AvatarPace, testing::Values(Pace{"Slow", 0.5f, 0.05}, Pace{"FastAndChoppy", 4, 0.1}),
                          [](const auto& pace) { return pace.param.name; });
 

@@ -28,6 +28,8 @@ class BoardWaitsTest : public DealtBoardTest, public testing::WithParamInterface
 TEST_P(BoardWaitsTest, EveryArrivalOnEveryMapEndsOnceAndOnlyTrapsBite) {
   for (const tables::MapInfo& info : Tables().mapTable().records_MapInfo) {
     Deal(1, info.id);
+    // Heat fires and cannon shells turn by sides of six blocks.
+    EXPECT_EQ(map->maxBlockNumber(), 24u) << info.id;
     EXPECT_TRUE(map->subCameras.at(0)->Get<match::CameraFade>() && rig->camera->Get<match::CameraFade>());
     EXPECT_TRUE(map->node()->FindChild("AttackCenter") && map->Lights.size() == 4);
     for (const tables::BlockProperty& property : Tables().blockPropertyTable().records_BlockProperty) {
