@@ -98,6 +98,19 @@ TEST_F(MainMenuTest, TheBackKeyAsksWhetherToQuit) {
   EXPECT_TRUE(Sees(Etc("popupQuit"), 1));
 }
 
+TEST_F(MainMenuTest, TheBackKeyIsOffWhileAPressedButtonActs) {
+  Tap(ann, "ChestSlot1");
+  ann.hand().Back();
+  world.Run(0.5);
+  EXPECT_TRUE(UIRoot::DialogPanel()->FindBelow<BoxOpenDialog>());
+  EXPECT_FALSE(ui::Driver::Shows(Etc("popupQuit")));
+
+  // Once it is open, the key closes it.
+  ann.hand().Back();
+  world.Run(0.5);
+  EXPECT_FALSE(UIRoot::DialogPanel()->FindBelow<BoxOpenDialog>());
+}
+
 TEST_F(MainMenuTest, TheMenuIsKeptOnlyWithItsLobby) {
   const Ref<LobbyUi> first = &Menu();
   MainController::Instance().OnSceneChangeUIData(SceneType::SelectCharacter, nullptr, OpenSceneType::Mail);
