@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "client/account/client_data.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
@@ -5,6 +7,7 @@
 #include "client/app/scene_manager.h"
 #include "client/app/scene_parameters.h"
 #include "client/support/screen_fixture.h"
+#include "lobby/rewards/battle_result_dialog.h"
 #include "lobby/rewards/box_open_dialog.h"
 #include "lobby/rewards/chest_slot.h"
 #include "lobby/rewards/chest_terms.h"
@@ -129,6 +132,25 @@ TEST_F(RewardScreenTest, IconsThatGoBeforeTheyArriveFreeTheInputToo) {
   Pass(0.1);
   EXPECT_TRUE(UIRoot::IsEventSystemEnable());
   EXPECT_FALSE(ClientData::Instance().hasResourceEffects());
+}
+
+TEST_F(RewardScreenTest, TheMatchDetailsFillEachBarInASecondAndOmitWhatAnOldRecordLacks) {
+  BattlePlayerInfo side{.AttackDamage = 49, .HitDamage = 199, .HeroLevel = 19, .GetGold = 0};
+  for (const int32_t version : {0, 1}) {
+    SCOPED_TRACE(version);
+    const Ref<BattleResultDialog> dialog =
+        BattleResultDialog::DoModal({.DataVersion = version, .MatchTotalTurn = 23, .BattlePlayerInfos = {side}}, 0);
+    Pass(1.2);
+    EXPECT_EQ(Shows(Etc("BattleTurns", 23)), version > 0);
+    EXPECT_EQ(Shows(Etc("BattleHeroLevel")), version > 0);
+    std::vector<float> bars;
+    for (const ui::Slider* bar : dialog->node()->FindAllBelow<ui::Slider>()) bars.push_back(bar->value());
+    // Damage dealt, taken, hardest blow and healing fill at 100, the hero level at 20 and the coins at 200.
+    const std::vector<float> expected =
+        version > 0 ? std::vector{0.5f, 1.0f, 0.01f, 0.01f, 1.0f, 0.005f} : std::vector{0.5f, 1.0f, 0.01f, 0.01f};
+    EXPECT_THAT(bars, testing::Pointwise(testing::FloatNear(1e-4f), expected));
+    dialog->Close();
+  }
 }
 
 TEST_F(RewardScreenTest, TheKeysFollowTheLastMatch) {
