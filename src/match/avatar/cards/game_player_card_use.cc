@@ -29,68 +29,94 @@ Wait PlayByItself(GamePlayer& owner, const rules::CardUseDataPtr& use, AutoUseCa
 /// How a card that lies on a display turns out: it works, it fails, or something steps in and stops it.
 class CardOutcome {
  public:
-  CardOutcome(GamePlayer& user, SelectedPlayerCardUi& display, rules::CardUseDataPtr use)
+  /// Without a display the card's fate is not shown, but what follows from it is.
+  CardOutcome(GamePlayer& user, SelectedPlayerCardUi* display, rules::CardUseDataPtr use)
       : m_user(user), m_game(*user.game), m_display(display), m_use(std::move(use)) {}
 
+  /// The status decides what is shown; an interference without its details shows nothing.
   Routine Show() const {
     const rules::CardUseInterferencePtr& cause = m_use->cardUseInterfereceData;
-    if (!cause) co_await Verdict();
-    if (const auto status = As<rules::CardUseInterference_StatusEffect>(cause)) co_await StoppedBy(*status);
-    if (const auto skill = As<rules::CardUseInterference_EnemySkill>(cause)) co_await StoppedBy(*skill);
-    if (const auto trick = As<rules::CardUseInterference_Card_Trick>(cause)) co_await StoppedBy(*trick);
-    if (const auto illusion = As<rules::CardUseInterference_Card_Illusion>(cause)) {
-      co_await StoppedByCard(illusion->cardUseData, AutoUseCardSituation::BlockUseCard);
-    }
-    if (const auto risk = As<rules::CardUseInterference_Card_Risk>(cause)) {
-      co_await StoppedByCard(risk->cardUseData, AutoUseCardSituation::RiskBlockUseCard);
+    switch (m_use->cardUseStatus) {
+      case CardUseStatus::Success:
+      case CardUseStatus::FailWithCardProbability:
+      case CardUseStatus::FailWithDead: co_await Verdict(); break;
+      case CardUseStatus::FailWithStatusEffect:
+        if (const auto status = As<rules::CardUseInterference_StatusEffect>(cause)) co_await StoppedBy(*status);
+        break;
+      case CardUseStatus::InterfereWithSkill:
+        if (const auto skill = As<rules::CardUseInterference_EnemySkill>(cause)) co_await StoppedBy(*skill);
+        break;
+      case CardUseStatus::InterfereWithIllusionCard:
+        if (const auto illusion = As<rules::CardUseInterference_Card_Illusion>(cause))
+          co_await StoppedByCard(illusion->cardUseData, AutoUseCardSituation::BlockUseCard);
+        break;
+      case CardUseStatus::InterfereWithTrickCard:
+        if (const auto trick = As<rules::CardUseInterference_Card_Trick>(cause)) co_await StoppedBy(*trick);
+        break;
+      case CardUseStatus::InterfereWithRiskCard:
+        if (const auto risk = As<rules::CardUseInterference_Card_Risk>(cause))
+          co_await StoppedByCard(risk->cardUseData, AutoUseCardSituation::RiskBlockUseCard);
+        break;
     }
   }
 
  private:
   Wait Verdict() const {
-    return Completion([&](Action done) { m_display.PostAnimSelectedCard(m_use->cardUseStatus, done); });
+    return Completion([&](Action done) {
+      if (!m_display) return done();
+      m_display->PostAnimSelectedCard(m_use->cardUseStatus, done);
+    });
+  }
+
+  void LoadFailEffect(std::string_view path) const {
+    if (m_display) m_display->LoadCardFailSkillEffect(path);
   }
 
   GamePlayer* Interferer() const { return m_game.FindGamePlayer(m_use->cardUseInterfereceData->interferePN); }
 
   Routine StoppedBy(const rules::CardUseInterference_StatusEffect& cause) const {
     if (!cause.seElem) co_return;
-    if (const auto* preset = cause.seElem->presetData) m_display.LoadCardFailSkillEffect(preset->applyPrefabName);
+    if (const auto* preset = cause.seElem->presetData) LoadFailEffect(preset->applyPrefabName);
     co_await Verdict();
   }
 
   Routine StoppedBy(const rules::CardUseInterference_EnemySkill& cause) const {
     if (!cause.skillResult || cause.skillResult->appliedSkillInfoList.empty()) co_return;
     const rules::AppliedSkill& skill = *cause.skillResult->appliedSkillInfoList.front();
-    GamePlayer& caster = *m_game.FindGamePlayer(skill.casterPlayerNumber);
-    if (skill.skillProp)
-      m_display.LoadCardFailSkillEffect(skill.skillProp->FindPresetDataWithSkinID(caster.player->skinData->skinid));
+    GamePlayer* caster = m_game.FindGamePlayer(skill.casterPlayerNumber);
+    if (!caster) co_return;
+    if (skill.skillProp && m_display)
+      m_display->LoadCardFailSkillEffect(skill.skillProp->FindPresetDataWithSkinID(caster->player->skinData->skinid));
 
-    const auto breakCard = [display = &m_display](CharacterAnimEvent::EffectType type, auto&&...) {
-      if (type == CharacterAnimEvent::EffectType::OnUseSkill)
+    const Ref<SelectedPlayerCardUi> display = m_display;
+    const auto breakCard = [display](CharacterAnimEvent::EffectType type, auto&&...) {
+      if (display && type == CharacterAnimEvent::EffectType::OnUseSkill)
         display->PostAnimSelectedCard(CardUseStatus::InterfereWithSkill, {});
     };
     co_await Completion([&](Action done) {
-      caster.playerMotionHelper->PlayMotion(MotionType::Attack, cause.skillResult, {&m_display, breakCard}, done);
+      caster->playerMotionHelper->PlayMotion(MotionType::Attack, cause.skillResult, {caster, breakCard}, done);
     });
-    if (cause.spentCardData) co_await ConsumeCard(caster, cause.spentCardData);
+    if (cause.spentCardData) co_await ConsumeCard(*caster, cause.spentCardData);
   }
 
   Routine StoppedByCard(rules::CardUseDataPtr blocker, AutoUseCardSituation situation) const {
     GamePlayer* owner = Interferer();
     if (!owner || !blocker || !blocker->isUseSuccess()) co_return;
-    m_display.AnimFadeOutCanvasGroup(kGiveWayDelay, 0, kGiveWaySeconds, {});
+    if (m_display) m_display->AnimFadeOutCanvasGroup(kGiveWayDelay, 0, kGiveWaySeconds, {});
     co_await PlayByItself(*owner, blocker, situation);
-    co_await Completion([&](Action done) { m_display.AnimFadeInCanvasGroup(1, kComeBackSeconds, done); });
-    if (situation == AutoUseCardSituation::BlockUseCard)
-      m_display.LoadCardFailSkillEffect(blocker->tableData()->firstEffectPrefab);
+    co_await Completion([&](Action done) {
+      if (!m_display) return done();
+      m_display->AnimFadeInCanvasGroup(1, kComeBackSeconds, done);
+    });
+    if (situation == AutoUseCardSituation::BlockUseCard && blocker->tableData())
+      LoadFailEffect(blocker->tableData()->firstEffectPrefab);
     co_await Verdict();
   }
 
   Routine StoppedBy(const rules::CardUseInterference_Card_Trick& trick) const {
     GamePlayer* trickster = Interferer();
     if (!trickster) co_return;
-    m_display.LoadCardFailSkillEffect(trick.trickCardTableData->firstEffectPrefab);
+    if (trick.trickCardTableData) LoadFailEffect(trick.trickCardTableData->firstEffectPrefab);
     co_await Verdict();
     if (trick.ownerAddedCard) co_await HandOpenly(m_user, trick.ownerAddedCard);
     if (trick.enemyAddedCard) co_await HandOpenly(*trickster, trick.enemyAddedCard);
@@ -101,18 +127,18 @@ class CardOutcome {
       co_await show::Message(m_game, "InfoEnemyHasNoCards");
       co_return;
     }
-    co_await show::Effect(m_user, trick.trickCardTableData->secondEffectPrefab);
+    if (trick.trickCardTableData) co_await show::Effect(m_user, trick.trickCardTableData->secondEffectPrefab);
     co_await Hurt(m_user, trick.cardUserDamageBR);
   }
 
   static Routine HandOpenly(GamePlayer& receiver, rules::PlayerCardDataPtr card) {
     co_await GainCards(receiver, {card}, CardAddStatus::NormalAdd, false);
-    if (!receiver.isLocalPlayer) co_await show::RevealAdded(*receiver.game, 0, {card});
+    if (!receiver.isLocalPlayer && card->tableData) co_await show::RevealAdded(*receiver.game, 0, {card});
   }
 
   GamePlayer& m_user;
   OrvaneGame& m_game;
-  SelectedPlayerCardUi& m_display;
+  Ref<SelectedPlayerCardUi> m_display;
   rules::CardUseDataPtr m_use;
 };
 
@@ -130,13 +156,13 @@ Routine ProcessUsePlayerCard(GamePlayer& user, UseCardInfo info) {
 
   // The user's own display holds the card that the risk card is stopping.
   const bool isBesideOwnCard = info.autoUseCardSituation == AutoUseCardSituation::RiskBlockUseCard;
-  SelectedPlayerCardUi& display =
-      *hud.cardHub()->FindSelectedPlayerCardUI(isBesideOwnCard ? user.GetEnemyPlayer() : &user);
-  if (isBesideOwnCard) display.SetActive(true);
-  const CardOutcome outcome(user, display, info.cardUseData);
+  const Ref<SelectedPlayerCardUi> display =
+      hud.cardHub()->FindSelectedPlayerCardUI(isBesideOwnCard ? user.GetEnemyPlayer() : &user);
+  if (display && isBesideOwnCard) display->SetActive(true);
+  const CardOutcome outcome(user, display.Get(), info.cardUseData);
   co_await outcome.Show();
   user.game->ModifyStatusEffectFXAndUI(info.cardUseData->afterUseCardSuccessSEResult);
-  display.DeactivateObject();
+  if (display) display->DeactivateObject();
 }
 
 Routine ShowBonusCard(GamePlayer& owner, rules::CardUseDataWithBonusPtr bonus) {
@@ -156,13 +182,15 @@ Routine TeleportByCard(GamePlayer& player, const tables::ActionCardData& card, b
 
 void GamePlayer::UsePlayerCard(rules::CardUseDataPtr cardUseData, int diceNumber, UseCardSituation useCardSituation,
                                AutoUseCardSituation autoUseCardSituation, Action onEnd) {
-  if (!cardUseData || !cardUseData->cardData) {
+  const tables::ActionCardData* card = cardUseData ? cardUseData->tableData() : nullptr;
+  if (!isAliveInGame || !card) {
     game->AddTrackerElementProcessing(ProcessType::UsePlayerCard, this, "EmptyOrUnknown");
-    return onEnd();
+    if (!card) return onEnd();
+  } else {
+    const std::string roll = diceNumber != 0 ? ":" + std::to_string(diceNumber) : "";
+    game->AddTrackerElementProcessing(ProcessType::UsePlayerCard, this, cardUseData->cardData->ToDescString() + roll);
   }
-  const std::string roll = diceNumber != 0 ? ":" + std::to_string(diceNumber) : "";
-  game->AddTrackerElementProcessing(ProcessType::UsePlayerCard, this, cardUseData->cardData->ToDescString() + roll);
-  CountSpentCard(*cardUseData->tableData());
+  CountSpentCard(*card);
   CallFuncAfter(
       game, ProcessUsePlayerCard(*this, {std::move(cardUseData), diceNumber, useCardSituation, autoUseCardSituation}),
       std::move(onEnd));
