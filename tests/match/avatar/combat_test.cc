@@ -1,7 +1,12 @@
 #include "client/account/client_data.h"
+#include "client/net/peer/game_message_sender.h"
 #include "match/avatar/avatar_fixture.h"
 #include "match/avatar/combat/game_player_motion_helper.h"
+#include "match/board/map_loader.h"
+#include "match/flow/game_state_manager.h"
+#include "rules/engine/choices.h"
 #include "rules/events/behaviour_result.h"
+#include "rules/events/block_effect_args.h"
 
 namespace orvane::match {
 namespace {
@@ -116,6 +121,42 @@ TEST_F(AvatarCombat, AFatalHitTopplesTheHeroOnceAndKeepsTheFirstCause) {
   EXPECT_EQ(computer().charAnimator->primaryState().name, "Die");
   EXPECT_EQ(ShownHP(computer()), 0);
   EXPECT_EQ(ClientData::Instance().deathLog.deadType, protocol::DeadType::Trap);
+}
+
+TEST_F(AvatarCombat, AHunterCardIsSpentByTheBattleAndTakesTheHunterToTheNextNest) {
+  rules::PlayerActionCardHand& hand = me().player->cardHand;
+  if (hand.HasCardMaxCount()) hand.RemovePlayerCardLowestSortPriority();
+  const auto& rows = Tables().actionCardDataTable().records_ActionCardData;
+  const auto& hunter = *FindIf(rows, [](const auto& row) { return row.action == tables::CardAction::HunterChainHunt; });
+  const rules::PlayerCardDataPtr card = hand.AddPlayerCard(hunter);
+  const auto battle = std::make_shared<rules::PlayerBlockEffectSpecialArg_Monster>(me().player);
+  battle->monsterBlockInfo = game().mapLoader->mapData()->FindBlocksWithType(tables::BlockType::MonsterNest).at(0);
+  battle->monsterInfo = game().FindMonsterInfo(battle->monsterBlockInfo->blockMonsterId);
+  battle->isMonsterBattleWin = true;
+  battle->cardDataAfterAttackMonster = card;
+  const uint32_t nest = rules::BlockChoicesForCard(hunter, *me().player).at(0);
+  GameStateQueue& queue = game().gameStateManager->GetQueue();
+  while (queue.Dequeue()) {
+  }
+
+  EXPECT_TRUE(Presents([&](Action done) {
+    me().AttackMonster(battle, done);
+    ASSERT_TRUE(world.RunUntil([&] { return IsAskedFor(PlayerBehaviourState::SelectBlockForUseCard); }, 15));
+    GameMessageSender::SelectBlockForCard(me().PlayerNumber(), game().BehaviourCount, nest);
+  }));
+  EXPECT_FALSE(hand.FindOwnPlayerCardWithType(tables::CardAction::HunterChainHunt));
+  EXPECT_TRUE(StandsOn(me(), nest));
+  const auto arrival = queue.Dequeue();
+  ASSERT_TRUE(arrival);
+  EXPECT_EQ(arrival->stateType, GameStateType::PlayerTurnMoveDone);
+  const auto& moveDone = std::get<GameStateParamObject_MoveDone>(arrival->paramObject);
+  EXPECT_EQ(moveDone.targetPlayerNumber, me().PlayerNumber());
+  EXPECT_EQ(moveDone.prevStateOption, rules::PrevStateOption::MonsterAlwaysWinFromCard);
+
+  // The card is no longer held, so the next battle ends where it was fought.
+  EXPECT_TRUE(Presents([&](Action done) { me().AttackMonster(battle, done); }));
+  EXPECT_TRUE(StandsOn(me(), nest));
+  EXPECT_FALSE(queue.Dequeue());
 }
 
 }  // namespace

@@ -39,7 +39,8 @@ void GamePlayer::AttackMonster(MonsterBattle monsterSpecialArg, Action onAttackE
 }
 
 Routine GamePlayer::FightMonster(MonsterBattle battle) {
-  const bool mayHuntOn = player->IsAlive() && battle->cardDataAfterAttackMonster;
+  const bool mayHuntOn =
+      player->IsAlive() && battle->cardDataAfterAttackMonster && battle->cardDataAfterAttackMonster->tableData;
   co_await Completion(
       [&](Action done) { uiEvent->UIEventAttackToMonster(battle->diceNumber, battle->isMonsterBattleWin, done); });
   if (battle->monsterBattleStatus != rules::MonsterBattleStatus::AlwaysWinWithSkill)
