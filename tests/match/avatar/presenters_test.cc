@@ -6,10 +6,12 @@
 #include "match/avatar/avatar_fixture.h"
 #include "match/avatar/cards/game_card_own_func_manager.h"
 #include "match/avatar/forts/base_skill_processor.h"
+#include "match/avatar/forts/game_base_camp.h"
 #include "match/avatar/skills/skill_job_manager.h"
 #include "match/board/map_loader.h"
 #include "rules/effects/blockstuff/cube.h"
 #include "rules/effects/forts/base_skill_element.h"
+#include "rules/events/base_event_data.h"
 #include "rules/events/block_results.h"
 #include "rules/events/card_use_data.h"
 #include "rules/events/skill_args.h"
@@ -266,6 +268,19 @@ TEST_P(FortSkills, APassIsAskedForAndShown) {
                               }});
   }));
   EXPECT_EQ(answer != nullptr, BaseSkillProcessor::IsBaseSkillAvailable(&me(), &me(), kPass));
+}
+
+TEST_P(FortSkills, ItsEventsEndOnceAndWithoutAnAnimatorAtOnce) {
+  rules::BaseSkillElement* element = &me().player->playerBaseSkill.element();
+  const rules::BaseEventDataList events{
+      std::make_shared<rules::BaseEventData_PoliceOfficeGameStart>(element),
+      std::make_shared<rules::BaseEventData_PoliceOfficeOwnerLeave>(element),
+      std::make_shared<rules::BaseEventData_PoliceOfficeOwnerArrive>(element),
+      std::make_shared<rules::BaseEventData_PoliceOfficeOwnerDirectHit>(element, computer().player),
+      std::make_shared<rules::BaseEventData_PoliceOfficeOwnerDirectHit>(element, nullptr)};
+  EXPECT_TRUE(Presents([&](Action done) { game().baseSkillProcessor->ProcessEvents(events, done); }));
+  me().gameBaseCamp->baseAnim = nullptr;
+  EXPECT_TRUE(EndsAtOnce([&](Action done) { game().baseSkillProcessor->ProcessEvents(events, done); }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starter, FortSkills, testing::Range(10400001u, 10400015u));

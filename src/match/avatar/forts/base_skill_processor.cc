@@ -84,8 +84,9 @@ Routine StopAttack(GamePlayer& owner, rules::BaseEventDataPtr event) {
     attacker->LookAtEachOther(&owner);
   co_await Seconds(kSecondsBeforeGuard);
   co_await Completion([&](Action done) { owner.game->gameCamera->FollowCamera(&owner, done); });
-  owner.characterEffectInfo.PlayOnce(event->element->tableData->sub2EffectPath);
-  owner.gameBaseCamp->SetTrigger("Skill1React");
+  if (const tables::BaseSkillData* skill = event->element->tableData)
+    owner.characterEffectInfo.PlayOnce(skill->sub2EffectPath);
+  if (owner.gameBaseCamp) owner.gameBaseCamp->SetTrigger("Skill1React");
   co_await Seconds(kGuardSeconds);
 }
 
@@ -118,7 +119,8 @@ bool BaseSkillProcessor::IsBaseSkillAvailable(const GamePlayer* turnPlayer, cons
 void BaseSkillProcessor::ProcessEvent(const rules::BaseEventDataPtr& baseEventData, Action onEnd) {
   GamePlayer* owner =
       baseEventData && baseEventData->element ? m_game.FindGamePlayer(baseEventData->element->owner) : nullptr;
-  if (!owner || !owner->gameBaseCamp) return onEnd();
+  // Only a fort that can move reacts.
+  if (!owner || !owner->gameBaseCamp || !owner->gameBaseCamp->baseAnim) return onEnd();
 
   using Event = rules::BaseEventData::EventType;
   if (baseEventData->eventType == Event::PoliceOffice_OwnerDirectHit)

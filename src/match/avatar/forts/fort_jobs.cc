@@ -56,6 +56,11 @@ Routine ShowTargetEffect(Act& act) {
 
 /// The police office looks through the target's special cards under its searchlight, and then fines them.
 Routine SearchAndFine(Act& act, const rules::BaseSkillJobArg_PoliceOffice& job) {
+  // An office without a searchlight fines at once.
+  if (act.skill.targetEffectPath.empty()) {
+    co_await Strike(act.target, job.behaviourResult);
+    co_return;
+  }
   // Forgotten at its own end: a pooled effect may then be playing for someone else.
   const auto light = std::make_shared<Ref<Node>>();
   *light = act.target.characterEffectInfo.PlayOnce(act.skill.subEffectPath, {kNoOwner, [light] { *light = nullptr; }});
@@ -108,8 +113,10 @@ void Bless(Act& act, const rules::BaseSkillJobArg_Cathedral& job) {
 
 Routine Trade(Act& act, const rules::BaseSkillJobArg_Shop& job) {
   if (job.buyCardDatas.empty() && job.sellCardDatas.empty()) co_return;
+  // The shop serves whom the skill names; the dice factory always its owner.
+  GamePlayer& buyer = act.skill.job == Job::DiceFactory ? act.owner : act.target;
   co_await Completion([&](Action done) {
-    act.owner.BuyPlayerCard(job.buyCardDatas, job.sellCardDatas, job.bonusCardUseData, job.addCoin, done);
+    buyer.BuyPlayerCard(job.buyCardDatas, job.sellCardDatas, job.bonusCardUseData, job.addCoin, done);
   });
 }
 
