@@ -123,6 +123,30 @@ TEST_F(AvatarCombat, AFatalHitTopplesTheHeroOnceAndKeepsTheFirstCause) {
   EXPECT_EQ(ClientData::Instance().deathLog.deadType, protocol::DeadType::Trap);
 }
 
+TEST_F(AvatarCombat, AHiddenHeroEndsItsBattlesAndItsFall) {
+  me().ShowCharacter(false, true);
+  const auto battle = std::make_shared<rules::PlayerBlockEffectSpecialArg_Monster>(me().player);
+  battle->monsterBlockInfo = game().mapLoader->mapData()->FindBlocksWithType(tables::BlockType::MonsterNest).at(0);
+  // Without a reward, which could raise a level and ask which skill to raise.
+  tables::CharacterInfo monster = *game().FindMonsterInfo(battle->monsterBlockInfo->blockMonsterId);
+  monster.rewardId = 0;
+  battle->monsterInfo = &monster;
+  battle->playerHitBR = me().player->BehaviourTakeBlockDamage(5);
+  EXPECT_TRUE(Presents([&](Action done) { me().AttackMonster(battle, done); }));
+
+  // A win that brings action points has the hero flex.
+  battle->isMonsterBattleWin = true;
+  battle->playerAfterSuccessedBR = std::make_shared<rules::BehaviourResult>();
+  battle->playerAfterSuccessedBR->skillResult = result;
+  AddStep(AppliedStateType::Apply, me(), me(), 0, me().player->HP.Value());
+  result->totalCalcData.changedAP = 2;
+  EXPECT_TRUE(Presents([&](Action done) { me().AttackMonster(battle, done); }));
+
+  // A fall for show, while the rules keep the hero alive.
+  EXPECT_TRUE(Presents([&](Action done) { me().PlayerDie(nullptr, done, nullptr); }));
+  EXPECT_TRUE(me().isAliveInGame);
+}
+
 TEST_F(AvatarCombat, AHunterCardIsSpentByTheBattleAndTakesTheHunterToTheNextNest) {
   rules::PlayerActionCardHand& hand = me().player->cardHand;
   if (hand.HasCardMaxCount()) hand.RemovePlayerCardLowestSortPriority();

@@ -84,9 +84,9 @@ void GamePlayer::AddPlayerCard(const PlayerCardDataPtr& addCardData, CardAddStat
 
 void GamePlayer::AddPlayerCards(const PlayerCardDataList& addCardDatas, CardAddStatus cardAddStatus, Action onEnd,
                                 bool isAbleToUseCardAfterAdded) {
+  game->AddTrackerElementProcessing(ProcessType::AddPlayerCard, this, PlayerCardDatasToString(addCardDatas));
   // Even without cards the hand must hear that it may be used again.
   if (addCardDatas.empty() && !isAbleToUseCardAfterAdded) return onEnd();
-  game->AddTrackerElementProcessing(ProcessType::AddPlayerCard, this, PlayerCardDatasToString(addCardDatas));
   AddCardBuffIconsAndEffects(addCardDatas);
   CheckMPEffect();
   uiCardEvent->UICardEventAddPlayerCards(addCardDatas, std::move(onEnd), isAbleToUseCardAfterAdded, cardAddStatus);
