@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -54,39 +55,59 @@ class ART_MeshEffectProjectionController final : public Component {
   float m_startYaw = 0;
 };
 
-/// Draws a spot of light at each of a few points of the world, whose w is the spot's size.
+/// Draws a spot of light at each of a few points of the world. Without a surface a spot faces the camera and its w is
+/// its size; on a surface (`collisionU`, `collisionV`) it lies on it, and its w is its life, which shrinks it.
 class SpotRenderer final : public MaterialRenderer {
  public:
   static constexpr size_t kMaxSpots = 4;
 
   std::vector<Vec4> positions;
+  /// Of each spot in turn: the surface's tangent over the spot's size, and the size.
+  std::vector<Vec4> collisionU;
+  /// The bitangent over the size, and the turn that it starts with.
+  std::vector<Vec4> collisionV;
 
   void Draw(View& view) override;
+};
+
+/// A point where something has struck, and the surface there.
+struct CollisionContact {
+  Vec3 point;
+  Vec3 normal;
 };
 
 /// Lights up where something has struck, as on a shield. The spots go with the node and shrink away.
 class ART_MeshEffectColliderController final : public ClipEventListener {
  public:
   struct meshEffectCollisionStruct {
+    /// Switched on while there is a hit to show.
     std::vector<Ref<SpotRenderer>> meshs;
+    bool randomStartRotation = true;
     float effectLifeTime = 1;
     /// Of the nodes whose blows it shows.
     std::string tag = {};
-    /// Where the clip event "TriggerFakeCollision" strikes.
+    /// Where the clip event "TriggerFakeCollision" strikes, along their forward direction.
     std::vector<Ref<Node>> fakeTriggerTransform = {};
-    /// Oldest first; w is the life that is left, from 1 to 0.
+    // The last hits, oldest first and in step: where each is with the life it has left, from 1 to 0, and the two
+    // halves of its surface frame, as `SpotRenderer` takes them.
     std::vector<Vec4> positionsList = {};
+    std::vector<Vec4> uList = {};
+    std::vector<Vec4> vList = {};
+    bool isEffectActive = false;
   };
 
   std::vector<meshEffectCollisionStruct> effectArray;
 
-  void OnCollision(const Node& other, const std::vector<Vec3>& contacts);
+  void OnCollision(const Node& other, const std::vector<CollisionContact>& contacts);
   void TriggerFakeCollision(int effectIndex);
+  void EnableMeshs(int effectIndex, bool enable);
+  void DisableAllMeshs();
   void OnClipEvent(const ClipEvent& event) override;
 
  private:
-  void OnEnabled() override { previousPosition = node()->position(); }
+  void OnEnabled() override;
   void OnFrame() override;
+  void AddHit(meshEffectCollisionStruct& effect, Vec3 point, Vec3 normal, float size) const;
 
   Vec3 previousPosition = kZero3;
 };
@@ -95,13 +116,24 @@ class ART_MeshEffectColliderController final : public ClipEventListener {
 class ART_MeshEffectWorldPositionController final : public Component {
  public:
   struct meshEffectWorldPositionStruct {
+    /// Switched on while one of the nodes is active.
     std::vector<Ref<SpotRenderer>> meshs;
+    /// At most four.
     std::vector<Ref<Node>> objects;
+    /// Of each node, where it was last active and its size, or 0 while it is not.
+    std::array<Vec4, SpotRenderer::kMaxSpots> positions{};
+    int loopLength = 0;
+    bool isEffectActive = false;
   };
 
   std::vector<meshEffectWorldPositionStruct> effectArray;
 
+  void EnableMeshs(int effectIndex, bool enable);
+  void DisableAllMeshs();
+
  private:
+  void OnCreated() override { DisableAllMeshs(); }
+  void OnEnabled() override;
   void OnFrame() override;
   void OnDisabled() override;
 };

@@ -198,17 +198,54 @@ TEST_F(ViewComponents, AClipsCodeSwapsOneMaterialUntilTheNodeIsHidden) {
   EXPECT_EQ(materials(1), std::vector({plain, plain, plain, plain, plain}));
 }
 
-TEST_F(ViewComponents, AShieldKeepsItsLastFourHitsUntilTheyFade) {
+TEST_F(ViewComponents, AShieldKeepsItsLastFourHitsOnItsSurfaceUntilTheyFade) {
   auto& shield = *Spawn<ART_MeshEffectColliderController>();
   SpotRenderer* spots = Spawn<SpotRenderer>();
-  shield.effectArray = {{.meshs = {spots}, .effectLifeTime = 0.5f}};
-  shield.OnCollision(*Node::Create("Arrow"), {kZero3, kRight, kUp, kUp, kUp});
+  shield.effectArray = {{.meshs = {spots}, .effectLifeTime = 0.5f, .tag = "Arrow"}};
+  shield.SetEnabled(false);
+  shield.SetEnabled(true);
+  StepFrames();
+  EXPECT_FALSE(spots->node()->active());
+  Node& arrow = *Node::Create("Arrow");
+  arrow.tag = "Arrow";
+  arrow.SetLocalScale(2);
+  shield.OnCollision(*Node::Create("Leaf"), {{kZero3, kUp}});
+  EXPECT_FALSE(spots->node()->active());
+  shield.OnCollision(arrow, {{kZero3, kUp}, {kRight, kForward}, {kUp, kRight}, {kUp, kUp}, {kUp, kUp}});
   shield.node()->SetPosition(kRight);
   StepFrames();
   ASSERT_EQ(spots->positions.size(), 4u);
   EXPECT_EQ(Vec3(spots->positions.front()), kRight * 2.0f);
-  StepSeconds(0.55);
-  EXPECT_TRUE(spots->positions.empty());
+  // Tangents: along the up axis crossed with forward, along forward crossed with right, else crossed with up.
+  EXPECT_EQ(Vec3(spots->collisionU[0]) * 2.0f, Cross(kForward, kRight));
+  EXPECT_EQ(Vec3(spots->collisionU[1]) * 2.0f, Cross(kRight, kUp));
+  EXPECT_EQ(Vec3(spots->collisionU[2]) * 2.0f, Cross(kUp, kForward));
+  EXPECT_EQ(spots->collisionU[3].w, 2);
+
+  // The frame that the hits run out still has the spots switched on; they go in the next.
+  ASSERT_TRUE(StepUntil([&] { return spots->positions.empty(); }));
+  EXPECT_TRUE(spots->node()->active());
+  StepFrames();
+  EXPECT_FALSE(spots->node()->active());
+}
+
+TEST_F(ViewComponents, TrackedSpotsShowOnlyWhileTheirNodesAreActive) {
+  auto& tracker = *Spawn<ART_MeshEffectWorldPositionController>();
+  SpotRenderer* spots = Spawn<SpotRenderer>();
+  Node& first = *Node::Create("First");
+  Node& second = *Node::Create("Second");
+  second.SetPosition(kRight);
+  tracker.effectArray = {{.meshs = {spots}, .objects = {&first, &second}}};
+  tracker.SetEnabled(false);
+  tracker.SetEnabled(true);
+  StepFrames();
+  second.SetActive(false);
+  StepFrames();
+  EXPECT_TRUE(spots->node()->active());
+  EXPECT_EQ(spots->positions, (std::vector<Vec4>{Vec4(kZero3, 1), Vec4(kRight, 0)}));
+  first.SetActive(false);
+  StepFrames();
+  EXPECT_FALSE(spots->node()->active());
 }
 
 TEST_F(ViewComponents, ADrainShowsItsTrailsOnTheWayThereAndHome) {
