@@ -51,6 +51,18 @@ TEST_F(MainMenuTest, TheLadderFollowsTheRankPoints) {
   }
 }
 
+TEST_F(MainMenuTest, TheBattlePageShowsWhichSlotsCanHoldAChestAndAPlaceOnlyOnceThereIsOne) {
+  // The first slot holds the chest of the tutorial.
+  MyCollection().BoxData.invenCount = 3;
+  for (const int32_t place : {0, 7}) {
+    UserData().UserRank.LocalRank = place;
+    Lobby::Current()->RefreshViewModel();
+    EXPECT_EQ(ui::Driver::Shows(Etc("UiRankDescMyRank", 7)), place > 0);
+  }
+  EXPECT_EQ(ui::Aim(Etc("MainMenuEmptySlot")).Candidates().size(), 2u);
+  EXPECT_EQ(ui::Aim(Etc("MainMenuSlotUnlockGuideText")).Candidates().size(), 1u);
+}
+
 TEST_F(MainMenuTest, RivalsRefreshAfterTheirCoolTimeAndGoWithTheSeason) {
   UserRivalLeague& league = UserData().UserRivalLeague;
   league.rivalDatas.resize(2);
