@@ -47,6 +47,7 @@ Routine ShowDeal(GamePlayer& buyer, PlayerCardDataList bought, PlayerCardDataLis
 void GamePlayer::AddCardBuffIconsAndEffects(const PlayerCardDataList& addCardDatas) {
   if (addCardDatas.empty()) return;
   for (const PlayerCardDataPtr& card : addCardDatas) {
+    if (!card || !card->tableData) continue;
     if (card->tableData->buffIconID != 0) PlayerInfo2D->buffUi->AddBuffIconForCard(card, false);
     if (!card->tableData->ownEffectPrefab.empty()) characterEffectInfo.PlayCardOwnEffect(card->tableData);
   }
@@ -55,6 +56,7 @@ void GamePlayer::AddCardBuffIconsAndEffects(const PlayerCardDataList& addCardDat
 
 void GamePlayer::RemoveCardBuffIconsAndEffects(const PlayerCardDataList& removeCardDatas) {
   for (const PlayerCardDataPtr& card : removeCardDatas) {
+    if (!card || !card->tableData) continue;
     if (card->tableData->buffIconID != 0) PlayerInfo2D->buffUi->RemoveBuffIconForCard(card);
     if (!card->tableData->ownEffectPrefab.empty()) characterEffectInfo.RemoveCardOwnEffect(card->tableData);
   }
@@ -100,7 +102,9 @@ void GamePlayer::RemovePlayerCard(const PlayerCardDataPtr& removeCardData, Actio
 void GamePlayer::RemovePlayerCards(const PlayerCardDataList& removeCardDatas, Action onEnd, RemoveCardReason reason) {
   if (removeCardDatas.empty()) return onEnd();
   game->AddTrackerElementProcessing(ProcessType::RemovePlayerCard, this, PlayerCardDatasToString(removeCardDatas));
-  for (const PlayerCardDataPtr& card : removeCardDatas) CountSpentCard(*card->tableData);
+  for (const PlayerCardDataPtr& card : removeCardDatas) {
+    if (card && card->tableData) CountSpentCard(*card->tableData);
+  }
   RemoveCardBuffIconsAndEffects(removeCardDatas);
   uiCardEvent->UICardEventRemovePlayerCards({removeCardDatas, std::move(onEnd), reason});
 }

@@ -112,7 +112,7 @@ void BaseSkillProcessor::CheckAndProcessBaseSkill(GamePlayer* turnPlayer,
 
 bool BaseSkillProcessor::IsBaseSkillAvailable(const GamePlayer* turnPlayer, const GamePlayer* baseSkillOwner,
                                               tables::FortCondition conditionType) {
-  return turnPlayer && baseSkillOwner &&
+  return turnPlayer && turnPlayer->player && baseSkillOwner && baseSkillOwner->player &&
          baseSkillOwner->player->playerBaseSkill.CheckSkillAvailable(*turnPlayer->player, conditionType);
 }
 

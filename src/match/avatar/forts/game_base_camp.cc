@@ -40,7 +40,9 @@ void GameBaseCamp::AimAt(NodeArg target) const {
   if (searchlight) searchlight->target = static_cast<Node*>(target);
 }
 
-void AttackCenter::OnCreated() { cameraFade->onAction = {this, &AttackCenter::StartEffect}; }
+void AttackCenter::OnCreated() {
+  if (cameraFade) cameraFade->onAction = {this, &AttackCenter::StartEffect};
+}
 
 void AttackCenter::StartEffect() const { StartParticlePlayerOnceWithPrefab(EffectObject, node()->position()); }
 
