@@ -1,6 +1,7 @@
 #include "client/account/client_data.h"
 #include "client/assets/client_tables.h"
 #include "client/effects/particle_player.h"
+#include "client/net/peer/game_message_sender.h"
 #include "core/lists.h"
 #include "engine/ui/driver.h"
 #include "match/avatar/avatar_fixture.h"
@@ -281,6 +282,29 @@ TEST_P(FortSkills, ItsEventsEndOnceAndWithoutAnAnimatorAtOnce) {
   EXPECT_TRUE(Presents([&](Action done) { game().baseSkillProcessor->ProcessEvents(events, done); }));
   me().gameBaseCamp->baseAnim = nullptr;
   EXPECT_TRUE(EndsAtOnce([&](Action done) { game().baseSkillProcessor->ProcessEvents(events, done); }));
+}
+
+class ShopFort : public Presenters {
+ protected:
+  static constexpr uint32_t kShop = 10400010;
+
+  ShopFort() { plan.local.fortID = kShop; }
+};
+
+TEST_F(ShopFort, AnArrivalAsksTheRulesOnlyOnceTheOwnerHasShopped) {
+  constexpr auto kArrive = tables::FortCondition::ArriveBase;
+  ASSERT_TRUE(BaseSkillProcessor::IsBaseSkillAvailable(&me(), &me(), kArrive));
+  std::optional<rules::BaseSkillApplyResponseEventPtr> answer;
+  game().baseSkillProcessor->CheckAndProcessBaseSkill(
+      &me(), &me(), kArrive, {kNoOwner, [&answer](rules::BaseSkillApplyResponseEventPtr given) { answer = given; }});
+  ASSERT_TRUE(world.RunUntil([&] { return IsAskedFor(PlayerBehaviourState::BuyDealerItem); }, 10));
+  EXPECT_FALSE(answer);
+
+  GameMessageSender::BuyDealerItem(me().PlayerNumber(), game().BehaviourCount, {}, {});
+  ASSERT_TRUE(world.RunUntil([&] { return answer.has_value(); }, 10));
+  EXPECT_TRUE(*answer);
+  EXPECT_FALSE(me().gameBaseCamp->baseAnim->GetBool("SkillActive"));
+  EXPECT_FALSE(world.RunUntil([&] { return IsAskedFor(PlayerBehaviourState::BuyDealerItem); }, 2));
 }
 
 INSTANTIATE_TEST_SUITE_P(Starter, FortSkills, testing::Range(10400001u, 10400015u));
