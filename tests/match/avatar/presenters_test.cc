@@ -3,6 +3,7 @@
 #include "client/effects/particle_player.h"
 #include "client/net/peer/game_message_sender.h"
 #include "core/lists.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/driver.h"
 #include "match/avatar/avatar_fixture.h"
 #include "match/avatar/cards/game_card_own_func_manager.h"
@@ -14,9 +15,11 @@
 #include "rules/effects/forts/base_skill_element.h"
 #include "rules/events/base_event_data.h"
 #include "rules/events/block_results.h"
+#include "rules/events/block_stuff_args.h"
 #include "rules/events/card_use_data.h"
 #include "rules/events/skill_args.h"
 #include "rules/events/status_effect_args.h"
+#include "rules/events/status_effect_result.h"
 #include "rules/player/card_own_func.h"
 
 namespace orvane::match {
@@ -88,6 +91,30 @@ TEST_F(Presenters, AnObjectTakenAwayInTheMidstOfItsAttackLetsItsBlockBack) {
   const rules::BlockStuffRemoveResult removal{4, laid->installBSElement, 0, {}};
   game().ProcessRemoveBlockStuffs({std::make_shared<rules::BlockStuffRemoveResult>(removal)});
   EXPECT_TRUE(world.RunUntil([&] { return block.layer == layer; }, 1));
+}
+
+TEST_F(Presenters, AnEmpPulsesOnlyAtTheEnemyOfItsOwner) {
+  constexpr uint32_t kPoison = 30100004;
+  const auto laid = Lay(tables::StuffAction::EMP, {4}).at(0);
+  game().ProcessInstallBlockStuffs({laid});
+  for (GamePlayer* target : {&me(), &computer()}) {
+    SCOPED_TRACE(target->PlayerNumber());
+    const auto poison = std::make_shared<rules::StatusEffectResult>();
+    poison->AddProcessStatusEffect(std::make_shared<rules::ProcessStatusEffect>(
+        rules::ProcessStatusEffect{.ownerNumber = target->PlayerNumber(),
+                                   .processType = rules::ProcessStatusEffect::ProcessType::Activate,
+                                   .tableData = Tables().statusEffectTable().FindEffectDataWithID(kPoison)}));
+    const auto pulse = std::make_shared<rules::BlockStuffApplyResult>(
+        rules::BlockStuffApplyResult{target->PlayerNumber(),
+                                     4,
+                                     laid->installBSElement,
+                                     std::make_shared<rules::BlockStuffApplyArg_EMPEnemyInsideRange>(poison),
+                                     {}});
+    const bool isOwner = target == &me();
+    if (isOwner) EXPECT_TRUE(EndsAtOnce([&](Action done) { game().ProcessApplyBlockStuffs({pulse}, done); }));
+    if (!isOwner) EXPECT_TRUE(Presents([&](Action done) { game().ProcessApplyBlockStuffs({pulse}, done); }));
+    EXPECT_EQ(target->characterEffectInfo.IsPlayingStatusEffect(kPoison), !isOwner);
+  }
 }
 
 TEST_F(Presenters, HeldCardActsAreShownInTurnAndOnlyAsTheirTypeSays) {
@@ -235,6 +262,49 @@ TEST_F(Presenters, EveryStatusEffectComesActsAndGoes) {
   }
   EXPECT_EQ(me().node()->localScale(), size);
   EXPECT_FALSE(ClientData::Instance().specialState.noneCrowdControl);
+}
+
+TEST_F(Presenters, AChangedStatusEffectRestartsOnlyForANewLookOrWhenItOverlaps) {
+  constexpr uint32_t kPoison = 30100004;
+  constexpr std::string_view kDestroy = "Effects/Smoke";
+  tables::StatusEffectData row = *Tables().statusEffectTable().FindEffectDataWithID(kPoison);
+  const tables::StatusEffectPresetData first = *row.defaultPresetData;
+  tables::StatusEffectPresetData second = first;
+  second.presetID = first.presetID + 1;
+  const auto destroys = [&] {
+    return Count(Filter(Scene::Current().FindAll<ParticlePlayer>(), [&](const ParticlePlayer* effect) {
+      return effect->node()->source() == FindTemplate(kDestroy);
+    }));
+  };
+  CharacterEffectInfo& effects = me().characterEffectInfo;
+
+  const struct {
+    bool overlaps;
+    const tables::StatusEffectPresetData* given;
+    const tables::StatusEffectPresetData* playsAfter;
+    int destroysShown;
+  } cases[] = {
+      {false, &first, &first, 0}, {false, &second, &second, 0}, {false, nullptr, &first, 0},
+      {true, &first, &first, 1},  {true, nullptr, nullptr, 1},
+  };
+  for (const auto& [overlaps, given, playsAfter, destroysShown] : cases) {
+    SCOPED_TRACE(testing::Message() << overlaps << " " << (given ? given->presetID : 0));
+    effects.StopEffectOfStatusEffect(kPoison, false);
+    effects.PlayEffectOfStatusEffect(kPoison, &first, nullptr);
+    ASSERT_TRUE(world.RunUntil([&] { return destroys() == 0; }, 3));
+    row.effectOverlap = overlaps;
+    const auto change = std::make_shared<rules::ProcessStatusEffect>(
+        rules::ProcessStatusEffect{.ownerNumber = me().PlayerNumber(),
+                                   .processType = rules::ProcessStatusEffect::ProcessType::Modified,
+                                   .tableData = &row,
+                                   .presetData = given});
+    int ended = 0;
+    me().ModifyStatusEffectFX(change, {kNoOwner, [&ended] { ++ended; }});
+    EXPECT_EQ(ended, 1) << "a change of look costs no frame";
+    EXPECT_TRUE(effects.IsPlayingStatusEffect(kPoison));
+    EXPECT_EQ(effects.GetPlayingStatusEffectPresetData(kPoison), playsAfter);
+    EXPECT_EQ(destroys(), destroysShown);
+  }
 }
 
 TEST_F(Presenters, OverlappingStealthsBringTheHeroBack) {
