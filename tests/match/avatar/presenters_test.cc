@@ -41,10 +41,13 @@ class Presenters : public test::AvatarTest {
   }
   int CountOn(uint32_t blockNumber, std::string_view path) const { return Count(EffectsOn(blockNumber, path)); }
 
-  rules::BlockStuffInstallResultList Lay(tables::StuffAction kind, const rules::BlockNumbers& blocks) {
+  /// By default as a skill would lay it.
+  rules::BlockStuffInstallResultList Lay(tables::StuffAction kind, const rules::BlockNumbers& blocks,
+                                         std::optional<rules::RefValueSource> given = {}) {
     const auto& rows = Tables().blockStuffDataTable().records_BlockStuffData;
     const auto& row = *FindIf(rows, [&](const auto& stuff) { return stuff.actionType == kind; });
-    const rules::RefValueSourceFromSkill source{{&m_skillProp, {.skillValue = 50}}, 1};
+    const rules::RefValueSource source =
+        given.value_or(rules::RefValueSourceFromSkill{{&m_skillProp, {.skillValue = 50}}, 1});
     return me().player->playerBlockStuffController.InstallBlockStuffElement(
         row, game().mapLoader->mapData()->FindBlocks(blocks), source, row.defaultPresetData);
   }
@@ -91,6 +94,33 @@ TEST_F(Presenters, AnObjectTakenAwayInTheMidstOfItsAttackLetsItsBlockBack) {
   const rules::BlockStuffRemoveResult removal{4, laid->installBSElement, 0, {}};
   game().ProcessRemoveBlockStuffs({std::make_shared<rules::BlockStuffRemoveResult>(removal)});
   EXPECT_TRUE(world.RunUntil([&] { return block.layer == layer; }, 1));
+}
+
+TEST_F(Presenters, AHeatFireLiesAlongItsSideAndAcrossCorners) {
+  rules::PlayerStatusEffectController& effects = me().player->playerStatusEffectController;
+  rules::StatusEffectResult given;
+  effects.AddStatusEffect(*computer().player,
+                          Tables().statusEffectTable().FindEffectDataWithJob(tables::StatusJob::Heat),
+                          rules::StatusEffectSource::Card, 0, nullptr, {{0, 3, 50}, 1}, given);
+  const rules::RefValueSourceFromStatusEffect heat{effects.FindStatusEffectElemWithJob(tables::StatusJob::Heat).get()};
+  const rules::BlockStuffElementPtr fire = Lay(tables::StuffAction::HeatFire, {3}, heat).at(0)->installBSElement;
+  for (const auto& [block, yaw] : std::map<uint32_t, float>{{1, -45}, {2, 0}, {7, 45}, {8, 90}, {19, 225}, {24, 270}}) {
+    game().ProcessInstallBlockStuffs({std::make_shared<rules::BlockStuffInstallResult>(
+        rules::BlockStuffInstallResult{.targetBlockNumber = block, .installBSElement = fire})});
+    const Node* model = game().mapLoader->FindBlockStuffInfo(block, fire->groupID)->GetStuffObject();
+    EXPECT_NEAR(std::remainder(model->localEuler().y - yaw, 360.0f), 0, 0.5f) << block;
+  }
+}
+
+TEST_F(Presenters, AnEmpShowsOnlyTheLevelsThatItHas) {
+  const auto laid = Lay(tables::StuffAction::EMP, {4}).at(0);
+  game().ProcessInstallBlockStuffs({laid});
+  const Animator& emp = *game().mapLoader->FindBlockStuffInfo(4, laid->installBSElement->groupID)->stuffAnimator();
+  for (const auto& [level, shown] : std::map<uint32_t, int>{{3, 2}, {4, 2}, {1, 0}, {0, 0}, {2, 1}}) {
+    game().ProcessModifyBlockStuffs({std::make_shared<rules::BlockStuffModifyResult>(rules::BlockStuffModifyResult{
+        4, laid->installBSElement, std::make_shared<rules::BlockStuffModifyArg_EMPLevelChange>(level)})});
+    EXPECT_EQ(emp.GetInt("LV"), shown) << level;
+  }
 }
 
 TEST_F(Presenters, AnEmpPulsesOnlyAtTheEnemyOfItsOwner) {
