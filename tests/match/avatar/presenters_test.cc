@@ -123,6 +123,39 @@ TEST_F(Presenters, AnEmpShowsOnlyTheLevelsThatItHas) {
   }
 }
 
+TEST_F(Presenters, ASoulFliesToTheEnemyUnlessItsOwnerGathersIt) {
+  using Cause = rules::BlockStuffRemoveSrcType;
+  constexpr std::string_view kSoul = "Effects/Soul";
+  const auto souls = [&] {
+    return Filter(Scene::Current().FindAll<ParticlePlayer>(),
+                  [&](const ParticlePlayer* effect) { return effect->node()->source() == FindTemplate(kSoul); });
+  };
+  const Node* haunted = computer().characterEffectInfo.effectTm.Get();
+
+  const struct {
+    rules::Player* remover;
+    Cause cause;
+    bool flies;
+  } cases[] = {
+      {me().player, Cause::RemoveBySkill, false},
+      {nullptr, Cause::MoveDoneRemove, false},
+      {me().player, Cause::MoveDoneRemove, true},
+      {computer().player, Cause::RemoveBySkill, true},
+  };
+  uint32_t block = 2;
+  for (const auto& [remover, cause, flies] : cases) {
+    SCOPED_TRACE(block);
+    const auto laid = Lay(tables::StuffAction::Soul, {block}).at(0);
+    game().ProcessInstallBlockStuffs({laid});
+    const rules::BlockStuffRemoveResult removal{block++, laid->installBSElement, 0, {remover, cause}};
+    game().ProcessRemoveBlockStuffs({std::make_shared<rules::BlockStuffRemoveResult>(removal)});
+    EXPECT_FALSE(IsOnShow(*laid));
+    ASSERT_EQ(Count(souls()), flies ? 1 : 0);
+    if (flies) EXPECT_TRUE(world.RunUntil([&] { return !souls().empty() && souls()[0]->node()->parent() == haunted; }));
+    EXPECT_TRUE(world.RunUntil([&] { return souls().empty(); }, 3));
+  }
+}
+
 TEST_F(Presenters, AnEmpPulsesOnlyAtTheEnemyOfItsOwner) {
   constexpr uint32_t kPoison = 30100004;
   const auto laid = Lay(tables::StuffAction::EMP, {4}).at(0);
