@@ -16,7 +16,8 @@ constexpr int kFacesOfADie = 6;
 
 void MagicCardEffectPreViewer::Init(OrvaneGame* game) {
   m_game = game;
-  SetUp(m_moveEffects, movePosPrefabPath, 1);
+  // Without a template of its own a chosen move is marked by nothing that shows.
+  if (!movePosPrefabPath.empty()) SetUp(m_moveEffects, movePosPrefabPath, 1);
   SetUp(m_posEffects, targetPosPrefabPath, kFacesOfADie);
   SetUp(m_attackTargetEffects, attackTargetPrefabPath, 1);
 }

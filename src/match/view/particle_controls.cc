@@ -103,12 +103,20 @@ void ParticleActivator::ShowEffectObject(int i, bool show) {
   if (const Ref<Node> object = ValueAt(effectObjects, i)) object->SetActive(show);
 }
 
+void ART_ParticlePauseTimer::OnCreated() {
+  if (!particlesys) particlesys = Get<ParticleSystem>();
+}
+
 void ART_ParticlePauseTimer::OnEnabled() {
-  if (auto* system = Get<ParticleSystem>()) CallAfter(pauseTime, {system, &ParticleSystem::Pause});
+  if (particlesys) CallAfter(pauseTime, {particlesys, [system = particlesys] { system->Pause(); }});
+}
+
+void ART_ParticleSeamlessLoop::OnStarted() {
+  if (!ps) ps = Get<ParticleSystem>();
+  ResetLoop();
 }
 
 void ART_ParticleSeamlessLoop::StartLoop() {
-  auto* ps = Get<ParticleSystem>();
   if (!ps) return;
   ps->seed = seed;
   ps->loop = ps->prewarm = false;
@@ -118,7 +126,6 @@ void ART_ParticleSeamlessLoop::StartLoop() {
 
 void ART_ParticleSeamlessLoop::StopLoop() {
   intervalChecker.reset();
-  auto* ps = Get<ParticleSystem>();
   if (!ps) return;
   ps->Stop();
   ps->Clear();
@@ -130,7 +137,7 @@ void ART_ParticleSeamlessLoop::ResetLoop() {
 }
 
 void ART_ParticleSeamlessLoop::OnLateFrame() {
-  if (intervalChecker && intervalChecker->Check()) StartParticles(Get<ParticleSystem>(), true);
+  if (intervalChecker && intervalChecker->Check()) StartParticles(ps, true);
 }
 
 }  // namespace orvane::match

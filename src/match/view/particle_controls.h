@@ -50,9 +50,12 @@ class ParticleActivator final : public ClipEventListener {
 /// Freezes the particles on its node some time after they appear.
 class ART_ParticlePauseTimer final : public Component {
  public:
+  /// By default those on its node.
+  Ref<ParticleSystem> particlesys;
   float pauseTime = 0;
 
  private:
+  void OnCreated() override;
   void OnEnabled() override;
 };
 
@@ -61,6 +64,8 @@ class ART_ParticleSeamlessLoop final : public Component {
  public:
   float loopDuration = 1;
   uint32_t seed = 1;
+  /// By default those on its node.
+  Ref<ParticleSystem> ps;
 
   void StartLoop();
   /// Also removes the particles.
@@ -68,7 +73,7 @@ class ART_ParticleSeamlessLoop final : public Component {
   void ResetLoop();
 
  private:
-  void OnStarted() override { ResetLoop(); }
+  void OnStarted() override;
   void OnLateFrame() override;
   void OnDisabled() override { StopLoop(); }
 

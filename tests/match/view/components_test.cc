@@ -7,6 +7,7 @@
 #include "match/view/idle_motions.h"
 #include "match/view/material_changers.h"
 #include "match/view/mesh_effects.h"
+#include "match/view/particle_controls.h"
 #include "match/view/trails.h"
 
 namespace orvane::match {
@@ -246,6 +247,53 @@ TEST_F(ViewComponents, TrackedSpotsShowOnlyWhileTheirNodesAreActive) {
   first.SetActive(false);
   StepFrames();
   EXPECT_FALSE(spots->node()->active());
+}
+
+TEST_F(ViewComponents, ClipsStartParticlesOnlyAsFarAsTheyAreTold) {
+  auto& activator = *Spawn<ParticleActivator>();
+  std::vector<ParticleSystem*> group;
+  for (int i = 0; i < 3; ++i) group.push_back(Spawn<ParticleSystem>(activator.node()));
+  for (ParticleSystem* system : group) system->style.duration = 5;
+  activator.particleGroup = {{group.begin(), group.end()}};
+  activator.particlesys = {group[0]};
+  activator.SetEnabled(false);
+  activator.SetEnabled(true);
+  EXPECT_FALSE(group[0]->isEmitting() || group[0]->playOnAwake);
+
+  group[1]->Play();
+  activator.ParticleGroupForcePlay(0);
+  EXPECT_TRUE(group[0]->isEmitting());
+  EXPECT_FALSE(group[2]->isEmitting());
+
+  StepSeconds(0.3);
+  activator.ParticlePlay(0);
+  EXPECT_NEAR(group[0]->time(), 0.3, 0.05);
+  activator.ParticleGroupPlay(0);
+  EXPECT_EQ(group[0]->time(), 0);
+  activator.ParticlePauseResume(0);
+  EXPECT_TRUE(group[0]->isPaused());
+  activator.ParticlePauseResume(0);
+  EXPECT_TRUE(group[0]->isEmitting());
+}
+
+TEST_F(ViewComponents, ASeamlessLoopReplaysOnTheBeatEvenInLateFrames) {
+  Node& node = *Node::Create("Loop");
+  ParticleSystem& particles = *node.Add<ParticleSystem>(ParticleStyle{.duration = 0.3f});
+  auto& loop = *node.Add<ART_ParticleSeamlessLoop>();
+  loop.seed = 7;
+  StepFrames();
+  std::vector<float> replays;
+  float before = particles.time();
+  // Late enough that a replay which waited from its late frame would miss the third beat.
+  for (int frame = 0; frame < 11; ++frame) {
+    app.Step(0.3);
+    if (particles.time() < before) replays.push_back(particles.time());
+    before = particles.time();
+  }
+  EXPECT_EQ(replays.size(), 3u);
+  EXPECT_EQ(particles.seed, 7u);
+  loop.SetEnabled(false);
+  EXPECT_EQ(particles.particleCount(), 0);
 }
 
 TEST_F(ViewComponents, ADrainShowsItsTrailsOnTheWayThereAndHome) {
