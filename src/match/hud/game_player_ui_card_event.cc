@@ -2,8 +2,6 @@
 
 #include "match/avatar/game_player.h"
 #include "match/board/in_game_camera.h"
-#include "match/hud/cards/card_event.h"
-#include "match/hud/cards/game_player_info_action_card_ui.h"
 #include "match/hud/cards/hand_changes.h"
 #include "match/hud/in_game_ui.h"
 #include "match/hud/panels/game_player_info_2d.h"
@@ -14,61 +12,57 @@ namespace orvane::match {
 
 GamePlayerUICardEvent::GamePlayerUICardEvent(OrvaneGame* game, GamePlayer* player) : m_game(game), m_player(player) {}
 
-GamePlayerInfoActionCardUi* GamePlayerUICardEvent::hand() const {
-  return m_game && m_game->gameUi ? &m_game->gameUi->ViewUi->HandOf(m_player.Get()) : nullptr;
-}
+InGameUi* GamePlayerUICardEvent::hud() const { return m_game ? m_game->gameUi.Get() : nullptr; }
 
 void GamePlayerUICardEvent::UICardEventAddPlayerCards(const rules::PlayerCardDataList& cards, Action onEnd,
                                                       bool isAbleToUseCardAfterAdded, CardAddStatus cardAddStatus) {
-  if (!hand()) return onEnd();
-  hand()->PlayerCardsAdded(cards, isAbleToUseCardAfterAdded, cardAddStatus, std::move(onEnd));
+  if (!hud()) return onEnd();
+  hud()->OnPlayerCard_AddPlayerCards(m_player.Get(), cards, std::move(onEnd), isAbleToUseCardAfterAdded, cardAddStatus);
 }
 
 void GamePlayerUICardEvent::UICardEventUsePlayerCard(const UseCardInfo& info) {
-  if (!hand()) return info.onEnd();
+  if (!hud()) return info.onEnd();
   // The hand comes last, because its completion may run at once and start the timer anew.
   if (const tables::ActionCardData* card = info.cardUseData->tableData()) {
-    m_game->gameUi->ViewUi->gameHistoryUi->UseCard(m_player.Get(), card);
     m_game->gameCamera->OnPlayerCard_UsePlayerCard(m_player.Get(), card->action);
     m_player->PlayerInfo2D->OnPlayerCard_UsePlayerCard(*card);
   }
-  m_game->gameUi->cardHub()->PlayerCardsUsed(m_player.Get(), info);
+  hud()->OnPlayerCard_UsePlayerCard(m_player.Get(), info);
 }
 
 void GamePlayerUICardEvent::UICardEventRemovePlayerCards(const RemovedCardInfo& info) {
-  if (!hand() || info.removedCardDatas.empty()) return info.onEnd();
-  hand()->PlayerCardsRemoved(info.removedCardDatas, info.reason, info.onEnd);
+  if (!hud()) return info.onEnd();
+  hud()->OnPlayerCard_RemovePlayerCards(m_player.Get(), info);
 }
 
 void GamePlayerUICardEvent::UICardEventRemovePlayerAllCards(Action onEnd) {
-  if (!hand()) return onEnd();
-  hand()->PlayerAllCardsRemoved(std::move(onEnd));
+  if (!hud()) return onEnd();
+  hud()->OnPlayerCard_RemovePlayerAllCards(m_player.Get(), std::move(onEnd));
 }
 
 void GamePlayerUICardEvent::UICardEventChangePlayerCard(const ChangeCardInfo& info) {
-  if (!hand() || info.targetCardDatas.empty() || info.targetCardDatas.size() != info.newCardDatas.size())
-    return info.onEnd();
-  hand()->PlayerCardChanged(info.targetCardDatas, info.newCardDatas, info.onEnd);
+  if (!hud()) return info.onEnd();
+  hud()->OnPlayerCard_ChangePlayerCard(m_player.Get(), info);
 }
 
 void GamePlayerUICardEvent::UICardEventChangePlayerAllCards(const rules::PlayerCardDataList& cards, Action onEnd) {
-  if (!hand()) return onEnd();
-  hand()->PlayerAllCardsChanged(cards, std::move(onEnd));
+  if (!hud()) return onEnd();
+  hud()->OnPlayerCard_ChangePlayerAllCards(m_player.Get(), cards, std::move(onEnd));
 }
 
 void GamePlayerUICardEvent::UICardEventChangeStatusPlayerCard(const ChangeStatusCardInfo& info) {
-  if (!hand() || info.changeStatusCardDatas.empty()) return info.onEnd();
-  hand()->PlayerCardsStatusChanged(info.changeStatusCardDatas, info.cardStatus, info.onEnd);
+  if (!hud()) return info.onEnd();
+  hud()->OnPlayerCard_ChangeStatusPlayerCard(m_player.Get(), info);
 }
 
 void GamePlayerUICardEvent::UICardEventResetPlayerCardsStatus(Action onEnd) {
-  if (!hand()) return onEnd();
-  hand()->PlayerCardsStatusReseted(std::move(onEnd));
+  if (!hud()) return onEnd();
+  hud()->OnPlayerCard_ResetPlayerCardsStatus(m_player.Get(), std::move(onEnd));
 }
 
 void GamePlayerUICardEvent::UICardEventExplodeFreezedCard(const rules::PlayerCardDataPtr& card, Action onEnd) {
-  if (!hand()) return onEnd();
-  hand()->PlayerCardExplodeFreezedCard(card, std::move(onEnd));
+  if (!hud()) return onEnd();
+  hud()->OnPlayerCard_ExplodeFreezedCard(m_player.Get(), card, std::move(onEnd));
 }
 
 }  // namespace orvane::match

@@ -7,7 +7,7 @@
 
 namespace orvane::match {
 
-class GamePlayerInfoActionCardUi;
+class InGameUi;
 enum class CardAddStatus;
 struct ChangeCardInfo;
 struct ChangeStatusCardInfo;
@@ -31,7 +31,7 @@ class GamePlayerUICardEvent {
   void UICardEventExplodeFreezedCard(const rules::PlayerCardDataPtr& card, Action onEnd);
 
  private:
-  GamePlayerInfoActionCardUi* hand() const;
+  InGameUi* hud() const;
 
   Ref<OrvaneGame> m_game;
   Ref<GamePlayer> m_player;

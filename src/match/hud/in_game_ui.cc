@@ -19,6 +19,7 @@
 #include "match/hud/widgets/bail_button_ui.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
+#include "rules/events/card_use_data.h"
 #include "rules/player/player.h"
 #include "tables/match/map_table.h"
 
@@ -119,6 +120,7 @@ void InGameUi::ShowStartUi(Action onEnd, bool bMap) {
 }
 
 void InGameUi::ShowFirstTurnInfo(const std::vector<Ref<GamePlayer>>& players, Action onEnd) {
+  SetEnableClickable(true);
   for (const Ref<GamePlayer>& player : players) {
     if (player != m_game->CurrentTurnPlayer) ViewUi->PlayerTurnEnd(player.Get());
   }
@@ -225,6 +227,8 @@ void InGameUi::ShowGameMessage(std::string_view msg, bool anim, float firstHideT
   if (!IsSpectator()) EventUi->InfoUi->Message->ShowMessage(msg, anim, firstHideTime);
 }
 
+void InGameUi::SetEnableClickable(bool enable) { EventUi->InfoUi->BlockDescriptionEnable(enable); }
+
 // Monsters, levels and skills.
 
 void InGameUi::ShowMonsterAttackDiceInfo(GamePlayer* player, const GameBlock* gameBlock,
@@ -264,11 +268,67 @@ void InGameUi::OnPlayerObtainMagicBook(const GamePlayer* player, const tables::M
   ViewUi->gameHistoryUi->UseMagic(player, magic);
 }
 
+// Hands.
+
+Action InGameUi::WhileAnimating(Action onEnd) {
+  SetEnableClickable(false);
+  return {this, [this, onEnd = std::move(onEnd)] {
+            SetEnableClickable(true);
+            onEnd();
+          }};
+}
+
+void InGameUi::OnPlayerCard_AddPlayerCards(GamePlayer* player, const rules::PlayerCardDataList& datas, Action onEnd,
+                                           bool isAbleToUseCardAfterAdded, CardAddStatus cardAddStatus) {
+  ViewUi->HandOf(player).PlayerCardsAdded(datas, isAbleToUseCardAfterAdded, cardAddStatus,
+                                          WhileAnimating(std::move(onEnd)));
+}
+
+void InGameUi::OnPlayerCard_UsePlayerCard(GamePlayer* player, const UseCardInfo& info) {
+  if (const tables::ActionCardData* card = info.cardUseData ? info.cardUseData->tableData() : nullptr)
+    ViewUi->gameHistoryUi->UseCard(player, card);
+  cardHub()->PlayerCardsUsed(player, info);
+}
+
+void InGameUi::OnPlayerCard_RemovePlayerCards(GamePlayer* player, const RemovedCardInfo& info) {
+  if (info.removedCardDatas.empty()) return info.onEnd();
+  ViewUi->HandOf(player).PlayerCardsRemoved(info.removedCardDatas, info.reason, WhileAnimating(info.onEnd));
+}
+
+void InGameUi::OnPlayerCard_RemovePlayerAllCards(GamePlayer* player, Action onEnd) {
+  ViewUi->HandOf(player).PlayerAllCardsRemoved(WhileAnimating(std::move(onEnd)));
+}
+
+void InGameUi::OnPlayerCard_ChangePlayerCard(GamePlayer* player, const ChangeCardInfo& info) {
+  if (info.targetCardDatas.empty() || info.targetCardDatas.size() != info.newCardDatas.size()) return info.onEnd();
+  ViewUi->HandOf(player).PlayerCardChanged(info.targetCardDatas, info.newCardDatas, WhileAnimating(info.onEnd));
+}
+
+void InGameUi::OnPlayerCard_ChangePlayerAllCards(GamePlayer* player, const rules::PlayerCardDataList& newCardDatas,
+                                                 Action onEnd) {
+  ViewUi->HandOf(player).PlayerAllCardsChanged(newCardDatas, WhileAnimating(std::move(onEnd)));
+}
+
+void InGameUi::OnPlayerCard_ChangeStatusPlayerCard(GamePlayer* player, const ChangeStatusCardInfo& info) {
+  if (info.changeStatusCardDatas.empty()) return info.onEnd();
+  ViewUi->HandOf(player).PlayerCardsStatusChanged(info.changeStatusCardDatas, info.cardStatus,
+                                                  WhileAnimating(info.onEnd));
+}
+
+void InGameUi::OnPlayerCard_ResetPlayerCardsStatus(GamePlayer* player, Action onEnd) {
+  ViewUi->HandOf(player).PlayerCardsStatusReseted(WhileAnimating(std::move(onEnd)));
+}
+
+void InGameUi::OnPlayerCard_ExplodeFreezedCard(GamePlayer* player, const rules::PlayerCardDataPtr& data, Action onEnd) {
+  ViewUi->HandOf(player).PlayerCardExplodeFreezedCard(data, std::move(onEnd));
+}
+
 // Pop-ups.
 
 void InGameUi::ShowItemShop(const std::vector<rules::DealerSellListResponseEvent::DealerOffer>& saleItems,
                             GamePlayer* dealPlayer, int discountPercent, rules::DealCardState dealCardState,
                             rules::DealCardSourceType dealCardSrcType, uint32_t baseSkillLevel, OnBuyItems onBuyItems) {
+  SetEnableClickable(false);
   dealPlayer->PlayerInfo3D->ShowPlayerSelecting(SelectType::Shop);
   dealPlayer->PlayerInfo3D->HideEmotionForce();
   if (dealPlayer->isLocalPlayer) PlayerUi->HideWithFadeOut(kShopFadeOutTime);
@@ -278,6 +338,7 @@ void InGameUi::ShowItemShop(const std::vector<rules::DealerSellListResponseEvent
   const auto onClosed = [=, this](const std::vector<uint32_t>& bought, const rules::PlayerCardDataList& sold) {
     if (dealPlayer->isLocalPlayer) PlayerUi->ShowWithFadeIn(kShopFadeInTime);
     dealPlayer->PlayerInfo3D->HidePlayerSelecting();
+    SetEnableClickable(true);
     SetWantedMagicShown(true);
     onBuyItems(bought, AsSoldCards(sold));
   };

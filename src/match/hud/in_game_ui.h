@@ -6,6 +6,7 @@
 #include "client/net/peer/messages.h"
 #include "client/theme/kit.h"
 #include "match/fwd.h"
+#include "match/hud/cards/hand_changes.h"
 #include "match/hud/in_game_event_ui.h"
 #include "match/hud/in_game_view_ui.h"
 #include "match/hud/inform/tutorial_tip_ui.h"
@@ -68,6 +69,8 @@ class InGameUi final : public Component {
   void ShowGameMessage(std::string_view msg, bool anim, float firstHideTime);
   void ModifyGameMessage(std::string_view msg) { EventUi->InfoUi->Message->ModifyMessageText(msg); }
   void HideGameMessage() { EventUi->InfoUi->Message->HideMessage(); }
+  /// Switches the description of held blocks and cards, which goes on regardless.
+  void SetEnableClickable(bool enable);
 
   // Monsters, levels and skills.
   void ShowMonsterAttackDiceInfo(GamePlayer* player, const GameBlock* gameBlock,
@@ -78,6 +81,20 @@ class InGameUi final : public Component {
   void ShowLevelupEnhanceUi(GamePlayer* player, Callback<void(uint32_t slot)> onSelectSlot);
   void ShowAppliedSkillInfo(const rules::AppliedSkillList& appliedSkills);
   void OnPlayerObtainMagicBook(const GamePlayer* player, const tables::MagicData* magic);
+
+  // A seat's hand. A change that animates turns the descriptions off until it has been shown.
+  void OnPlayerCard_AddPlayerCards(GamePlayer* player, const rules::PlayerCardDataList& datas, Action onEnd,
+                                   bool isAbleToUseCardAfterAdded, CardAddStatus cardAddStatus);
+  void OnPlayerCard_UsePlayerCard(GamePlayer* player, const UseCardInfo& info);
+  void OnPlayerCard_RemovePlayerCards(GamePlayer* player, const RemovedCardInfo& info);
+  void OnPlayerCard_RemovePlayerAllCards(GamePlayer* player, Action onEnd);
+  /// Nothing changes unless each target has its new card.
+  void OnPlayerCard_ChangePlayerCard(GamePlayer* player, const ChangeCardInfo& info);
+  void OnPlayerCard_ChangePlayerAllCards(GamePlayer* player, const rules::PlayerCardDataList& newCardDatas,
+                                         Action onEnd);
+  void OnPlayerCard_ChangeStatusPlayerCard(GamePlayer* player, const ChangeStatusCardInfo& info);
+  void OnPlayerCard_ResetPlayerCardsStatus(GamePlayer* player, Action onEnd);
+  void OnPlayerCard_ExplodeFreezedCard(GamePlayer* player, const rules::PlayerCardDataPtr& data, Action onEnd);
 
   // Pop-ups.
   void ShowItemShop(const std::vector<rules::DealerSellListResponseEvent::DealerOffer>& saleItems,
@@ -99,6 +116,8 @@ class InGameUi final : public Component {
 
  private:
   void InitializePlayers();
+  /// Turns the descriptions off until `onEnd` is called.
+  Action WhileAnimating(Action onEnd);
   void SetWantedMagicShown(bool shown);
 
   Ref<Node> DisconnectObject;

@@ -36,13 +36,16 @@ void OrvaneGame::CancelTurn() {
 
 void OrvaneGame::SelectBlockWithSpecificBlocks(const rules::BlockNumbers& specificBlocks, SelectEffectType effectType,
                                                OnSelectBlock onSelect) {
+  gameUi->SetEnableClickable(false);
   gameUi->ShowTimeLimit(GetTimingData(IngameTime::INGAME_SELECT_BLOCK_TIME), {this, [=, this] {
+                                                                                gameUi->SetEnableClickable(true);
                                                                                 mapLoader->DisableBlockSelect();
                                                                                 onSelect(nullptr);
                                                                               }});
   mapLoader->EnableBlockSelectWithSpecificBlocks(specificBlocks, nullptr, effectType,
                                                  {this, [=, this](GameBlock* block) {
                                                     gameUi->HideTimeLimit();
+                                                    gameUi->SetEnableClickable(true);
                                                     onSelect(block);
                                                   }});
 }

@@ -120,6 +120,33 @@ TEST_F(HudInMatchTest, ADealerSellsWhatItsFlagUnlocksAndHandsBackTheSoldCardsByN
   EXPECT_EQ(deals, (std::vector{std::pair(std::vector{kThree}, sold)}));
 }
 
+TEST_F(HudInMatchTest, TheDescriptionsAreSwitchedOffWhileTheShopOrAHandChangeIsShown) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  InGameUi& hud = *game().gameUi;
+  const auto describes = [&] { return hud.EventUi->InfoUi->isBlockDescriptionEnabled(); };
+  EXPECT_TRUE(describes()) << "from the first turn on";
+
+  int deals = 0;
+  hud.ShowItemShop({{30300003, true}}, &me(), 0, rules::DealCardState::CanDealCard,
+                   rules::DealCardSourceType::BlockEffect, 0, {kNoOwner, [&](const auto&, const auto&) { ++deals; }});
+  world.RunUntil([] { return false; }, 1);
+  EXPECT_FALSE(describes());
+  client.hand().Tap("ShopLeave");
+  ASSERT_TRUE(world.RunUntil([&] { return deals > 0; }, 3));
+  EXPECT_TRUE(describes());
+
+  const rules::PlayerCardDataPtr card = me().player->cardHand.GenerateAllCardsList().front();
+  int removals = 0;
+  hud.OnPlayerCard_RemovePlayerCards(
+      &me(),
+      {.removedCardDatas = {card}, .onEnd = {kNoOwner, [&] { ++removals; }}, .reason = RemoveCardReason::BySteal});
+  world.RunUntil([] { return false; }, 1);
+  EXPECT_FALSE(describes()) << "the card is still being taken";
+  ASSERT_TRUE(world.RunUntil([&] { return removals > 0; }, 5));
+  EXPECT_TRUE(describes());
+}
+
 TEST_F(HudInMatchTest, EachTurnBeginsWithTheHandsAndPanelsThatTheRulesHold) {
   constexpr int kTurnsWatched = 12;
   ASSERT_TRUE(StartMatch());

@@ -53,12 +53,18 @@ class InformUi final : public Component {
   void MonsterBattleResult(bool success, int diceNumber, Action onEnd);
   void HideMonsterInfo() { TipMessage->HideMonsterInfo(); }
 
+  /// The HUD turns this off while the shop or a card animation has the player's attention. Holding a block or a
+  /// card describes it all the same, so nothing depends on it.
+  void BlockDescriptionEnable(bool enable) { m_isBlockDescriptionEnabled = enable; }
+  bool isBlockDescriptionEnabled() const { return m_isBlockDescriptionEnabled; }
+
   void Build(theme::Kit& ui);
 
  private:
   void BlockPressed(GameBlock* block);
 
   Ref<OrvaneGame> game;
+  bool m_isBlockDescriptionEnabled = false;
 };
 
 }  // namespace orvane::match
