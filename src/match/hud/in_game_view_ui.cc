@@ -78,9 +78,10 @@ void InGameViewUi::SetGameOver(bool isOver) {
   SetSurrenderAndGoodGame(isOver);
 }
 
+// Only a card that shows its face puts anything up, but letting go of any card takes down what the last one put up.
 void InGameViewUi::OnPointerEnterOnPlayerCard(bool isPointerEnter, PlayerActionCardUi* cardUi) {
-  if (!cardUi || !cardUi->actionCardData() || cardUi->isBlind()) return;
-  const tables::ActionCardData* card = cardUi->actionCardData();
+  const tables::ActionCardData* card = cardUi && !cardUi->isBlind() ? cardUi->actionCardData() : nullptr;
+  if (isPointerEnter && !card) return;
   if (m_game->gameUi->EventUi->InfoUi->TipMessage->OnPointerEnterOnPlayerCard(isPointerEnter, card)) return;
   // A die that is thrown at a monster moves nobody, so the board has nothing to mark.
   const bool isPreviewed = isPointerEnter && m_cardEventUi->lastDiceType == tables::DiceType::Normal;

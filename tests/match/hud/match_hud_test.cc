@@ -16,6 +16,7 @@
 #include "match/scene/game_modes.h"
 #include "match/support/match_fixture.h"
 #include "match/support/without_lobby.h"
+#include "match/view/magic_card_effect_pre_viewer.h"
 #include "rules/player/player.h"
 
 namespace orvane::match {
@@ -145,6 +146,29 @@ TEST_F(HudInMatchTest, TheDescriptionsAreSwitchedOffWhileTheShopOrAHandChangeIsS
   EXPECT_FALSE(describes()) << "the card is still being taken";
   ASSERT_TRUE(world.RunUntil([&] { return removals > 0; }, 5));
   EXPECT_TRUE(describes());
+}
+
+TEST_F(HudInMatchTest, PressingAFaceDownCardTakesThePreviewOfTheRaisedCardOffTheBoard) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  GamePlayerInfoActionCardUi& hand = game().gameUi->ViewUi->HandOf(&me());
+  const Node& putAway = *game().magicCardEffectPreviewer->node();
+  const int allPutAway = putAway.childCount();
+  std::vector<PlayerActionCardUi*> dice;
+  for (const auto& card : hand.playerHands()) {
+    if (card->actionCardData()->isDiceCard()) dice.push_back(card.Get());
+  }
+  ASSERT_GE(dice.size(), 2u);
+  world.RunUntil([] { return false; }, 1);
+
+  client.hand().Tap(dice[0]);
+  world.RunUntil([] { return false; }, 0.5);
+  EXPECT_LT(putAway.childCount(), allPutAway) << "the blocks that the die reaches are marked";
+  hand.BlindPlayerCard(true);
+  world.RunUntil([] { return false; }, 1);
+  client.hand().Tap(dice[1]);
+  world.RunUntil([] { return false; }, 0.5);
+  EXPECT_EQ(putAway.childCount(), allPutAway);
 }
 
 TEST_F(HudInMatchTest, EachTurnBeginsWithTheHandsAndPanelsThatTheRulesHold) {

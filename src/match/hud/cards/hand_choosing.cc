@@ -104,8 +104,11 @@ void GamePlayerInfoActionCardUi::OnPointerDown(PlayerActionCardUi& card) {
   if (!m_isMyTurn) return CantUseCard();
   if (!TakesInput()) return;
   if (!IsUsable(card)) return CantUseCard();
+  const Ref<PlayerActionCardUi> previous = m_currentSelectedCard;
   SelectCard(card);
-  onShowBlockGuide(!card.isBlind(), &card);
+  // A face-down card shows no preview, and takes down the one of the card that was raised before.
+  if (card.isBlind()) return onShowBlockGuide(false, previous != &card ? previous.Get() : nullptr);
+  onShowBlockGuide(true, &card);
 }
 
 void GamePlayerInfoActionCardUi::SelectCard(PlayerActionCardUi& card) {
