@@ -129,7 +129,9 @@ void InGameUi::ShowFirstTurnInfo(const std::vector<Ref<GamePlayer>>& players, Ac
 }
 
 void InGameUi::SetWantedMagicShown(bool shown) {
-  if (EventUi->WantedMagicUI) EventUi->WantedMagicUI->SetActive(shown);
+  if (!EventUi->WantedMagicUI) return;
+  if (shown) return EventUi->WantedMagicUI->Show();
+  EventUi->WantedMagicUI->Hide();
 }
 
 void InGameUi::DrawFirstCards() { cardHub()->RefreshPlayerCards(); }

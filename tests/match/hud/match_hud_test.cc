@@ -171,6 +171,19 @@ TEST_F(HudInMatchTest, PressingAFaceDownCardTakesThePreviewOfTheRaisedCardOffThe
   EXPECT_EQ(putAway.childCount(), allPutAway);
 }
 
+TEST_F(HudInMatchTest, ACardPressedInTheOtherTurnShakesTheHandAndSaysWhoseTurnItIs) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  ASSERT_TRUE(played.PlayUntil([&] { return game().CurrentTurnPlayer == &computer(); }));
+  const GamePlayerInfoActionCardUi& hand = game().gameUi->ViewUi->HandOf(&me());
+  ASSERT_FALSE(hand.playerHands().empty());
+  client.hand().Tap(hand.playerHands().front());
+  world.RunUntil([] { return false; }, 0.3);
+  EXPECT_TRUE(ui::Driver::Shows(Etc("BattleEnemyTurnActionMsg")));
+  const std::vector<Node*> notices = ui::Aim(Etc("HandCannotUse")).Candidates();
+  EXPECT_TRUE(std::ranges::any_of(notices, [](const Node* notice) { return notice->Get<ui::Group>()->alpha() > 0; }));
+}
+
 TEST_F(HudInMatchTest, EachTurnBeginsWithTheHandsAndPanelsThatTheRulesHold) {
   constexpr int kTurnsWatched = 12;
   ASSERT_TRUE(StartMatch());

@@ -123,12 +123,11 @@ void GamePlayerInfoActionCardUi::SelectCard(PlayerActionCardUi& card) {
   RefreshLooks();
 }
 
+// Whatever the reason, the hand shakes and says so; out of turn the player's panel also says whose turn it is.
 void GamePlayerInfoActionCardUi::CantUseCard() {
-  for (const auto& card : m_hand) card->ShakeCard();
-  if (!m_isMyTurn && m_player->PlayerInfo2D && !m_player->isMyTurn()) {
+  if (!m_isMyTurn && m_player->PlayerInfo2D && !m_player->isMyTurn())
     m_player->PlayerInfo2D->ShowCardText(Etc("BattleEnemyTurnActionMsg"), kEnemyTurnTextSeconds);
-    return;
-  }
+  for (const auto& card : m_hand) card->ShakeCard();
   m_noticeFade.Kill();
   cardDisable->SetAlpha(1);
   m_noticeFade = cardDisable->FadeTo(0, 0.2f).SetDelay(showCardDisableTime);

@@ -20,7 +20,10 @@ class WantedMagicUI final : public Component {
   void SetMagicTurnText(int slotId, std::string_view turnText);
   void OnCastMagic(int slotId);
   void Show() { SetActive(true); }
-  void Hide() { SetActive(false); }
+  void Hide() {
+    SetActiveDescc(false);
+    SetActive(false);
+  }
 
   void Build(theme::Kit& ui);
 
