@@ -27,7 +27,7 @@ void ART_MeshEffectProjectionController::OnCreated() {
 
 void ART_MeshEffectProjectionController::initializeValues() {
   curveDeltaTime = 0;
-  m_startYaw = randomStartRotation ? RandomFloat(0, 360) : 0;
+  m_startYaw = randomStartRotation ? static_cast<float>(RandomInt(0, 360)) : 0;
   Paint(0, 0);
 }
 

@@ -7,8 +7,10 @@
 namespace orvane::match {
 namespace {
 
-/// The share of its life in which an after-image appears.
+/// The share of its life in which an after-image appears; it then fades by a little more than its life would take, so
+/// that it has all but gone when it is removed.
 constexpr float kGhostFlashIn = 0.1f;
+constexpr float kGhostFadePerLife = 1.1f;
 constexpr float kCurveSmoothness = 5;
 
 }  // namespace
@@ -49,7 +51,8 @@ void ART_GhostTrailController::OnFrame() {
   m_age += DeltaTime();
   if (m_age >= destroyTime) return node()->Destroy();
   const float lived = m_age / destroyTime;
-  const float fadeVal = lived < kGhostFlashIn ? lived / kGhostFlashIn : InverseLerp(1, kGhostFlashIn, lived);
+  const float fadeVal =
+      lived < kGhostFlashIn ? lived / kGhostFlashIn : std::max(0.0f, 1 - (lived - kGhostFlashIn) * kGhostFadePerLife);
   Get<MaterialRenderer>()->overrides.Set(property::kGhostOpacity, fadeVal * fadeVal);
 }
 

@@ -53,6 +53,17 @@ TEST_F(DealtBoardTest, AUsedBlockIsRoadUntilItIsRebuiltAndCornersNeverChange) {
   map->RefreshAllBlocks();
   EXPECT_TRUE(map->FindBlock(3)->Is(BlockType::ItemBox) && map->FindBlock(3)->decoBlock);
 
+  // A sprung trap bites nobody more, and keeps the road it became.
+  GameBlock& trap = Make(5, BlockType::Trap);
+  ASSERT_TRUE(trap.SetUsedBlockInfo());
+  const rules::BlockInfo* road = trap.BlockInfo();
+  EXPECT_TRUE(trap.SetUsedBlockInfo());
+  EXPECT_EQ(trap.BlockInfo(), road);
+  int bites = 0, ends = 0;
+  trap.PlayerArrived(heroes[0], Counting(bites), Counting(ends));
+  StepSeconds(1);
+  EXPECT_EQ(std::pair(bites, ends), std::pair(0, 1));
+
   EXPECT_FALSE(map->FindBlock(1)->SetUsedBlockInfo());
   EXPECT_FALSE(map->ChangeToEmptyBlock(7));
   EXPECT_FALSE(map->ChangeBlock(3, 0));
