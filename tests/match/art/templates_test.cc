@@ -8,6 +8,7 @@
 #include "match/support/art_fixture.h"
 #include "match/view/game_player_motion.h"
 #include "tables/match/magic_data_table.h"
+#include "tables/object_pool_table.h"
 
 namespace orvane::match {
 namespace {
@@ -97,6 +98,7 @@ TEST_F(ArtTemplates, EveryEffectThatTheTablesNameExists) {
          &Stuff::destroyEffectFile_Enemy, &Stuff::specialPrefabFile);
   gather(BuiltInArt().records_HeroArt, &HeroArt::attackEffect, &HeroArt::skill1Effect, &HeroArt::skill2Effect,
          &HeroArt::skill3Effect, &HeroArt::mpEffect);
+  gather(Tables().objectPoolTable().records_ObjectPool, &ObjectPool::prefabPath);
 
   ASSERT_FALSE(paths.empty());
   for (const std::string& path : paths) EXPECT_TRUE(FindTemplate(path)) << path;
