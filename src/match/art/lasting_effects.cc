@@ -17,6 +17,8 @@ constexpr const char* kFill = "Fill";
 /// A block object stands off the middle, where the block's own picture and the heroes do.
 constexpr float kObjectOffset = 0.55f;
 constexpr int kEmpLevels = 3;
+/// The chain stops one link short of the thrower's hand.
+constexpr size_t kChainLinks = 16;
 
 Clip Bobbing(float height) {
   return Clip(kPulseSeconds)
@@ -96,6 +98,7 @@ void BuildMote(const EffectParts& parts) {
 void BuildChain(const EffectParts& parts) {
   auto& chain = *parts.root().Add<ChainSickleAnimator>();
   chain.lineRenderer = parts.root().Add<LineStrip>();
+  chain.lineRenderer->points.resize(kChainLinks);
   chain.lineRenderer->materials = {Material::Unlit(parts.color())};
   chain.spearHead = parts.Glyph(EffectParts::kChest, 0.9f).node();
   chain.animator = &parts.Stay(Clip(kPulseSeconds));

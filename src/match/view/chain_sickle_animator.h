@@ -25,6 +25,14 @@ class ChainSickleAnimator final : public Component {
   void AnimatePullChain();
   void AnimateFailedPullChain(Action onEnd);
 
+  /// Every link at one place.
+  void setLineRendererPositions(Vec3 pos);
+  /// The first link at `end`, the others evenly towards `start`; the last stops one link short of it.
+  void setLineRendererPositions(Vec3 start, Vec3 end);
+  void setSpearHeadTransform(Vec3 position);
+  void setSpearHeadRotation(Vec3 target);
+  static Vec3 findMidPosition(Vec3 start, Vec3 end, float val);
+
  private:
   bool IsReady() const { return lineRenderer && m_caster && m_target; }
   void Lay(Vec3 hand, Vec3 tip);

@@ -90,11 +90,15 @@ void CharacterEffectInfo::End(StatusEffectInfo& info, bool playDestroyEffect) {
 }
 
 void CharacterEffectInfo::CarryAlong(Node* effect) const {
-  // Under a hidden character the effect would never report its moment.
   Node* holder = m_baseTm ? m_baseTm->parent() : nullptr;
-  if (!effect || !holder || !holder->active()) return;
-  effect->SetParent(holder);
-  effect->ResetPlacement();
+  if (!effect || !holder) return;
+  if (holder->active()) {
+    effect->SetParent(holder);
+    return effect->ResetPlacement();
+  }
+  // Under a hidden character the effect would never report its moment, so it plays where the character stands.
+  effect->SetPosition(holder->position());
+  effect->SetRotation(holder->rotation());
 }
 
 }  // namespace orvane::match

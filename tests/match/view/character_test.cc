@@ -81,6 +81,30 @@ TEST_F(Character, AStatusEffectShowsOnceUntilItIsStopped) {
   EXPECT_EQ(Scene::Current().FindAll<ParticlePlayer>(Search::kAll).size(), 0u);
 }
 
+TEST_F(Character, AHiddenHerosStatusEffectsStartAndEndWhereItStands) {
+  GamePlayer& hero = Hero();
+  CharacterEffectInfo& effects = hero.characterEffectInfo;
+  effects.PlayEffectOfStatusEffect(kPoison, nullptr, nullptr);
+  hero.node()->SetPosition({6, 0, 0});
+  hero.SetActive(false);
+  const auto onlyEffectShowing = [] {
+    const std::vector<ParticlePlayer*> showing = Scene::Current().FindAll<ParticlePlayer>();
+    return showing.size() == 1 ? showing[0]->node() : nullptr;
+  };
+
+  int applied = 0;
+  effects.PlayApplyEffectOfStatusEffect(kPoison, Counting(applied));
+  ASSERT_TRUE(onlyEffectShowing());
+  EXPECT_EQ(onlyEffectShowing()->position(), hero.node()->position());
+  StepSeconds(2);
+  EXPECT_EQ(applied, 1);
+
+  effects.StopEffectOfStatusEffect(kPoison, true);
+  ASSERT_TRUE(onlyEffectShowing());
+  EXPECT_EQ(onlyEffectShowing()->position(), hero.node()->position());
+  EXPECT_TRUE(StepUntil([] { return EffectsShowing() == 0; }));
+}
+
 TEST_F(Character, HeldCopiesOfACardShareOneEffectWhichMayRunOutFirst) {
   CharacterEffectInfo& effects = Hero().characterEffectInfo;
   tables::ActionCardData card{};
@@ -147,9 +171,20 @@ TEST_F(Character, TheChainReachesItsTargetAndFollowsIt) {
   chain.AnimateAttackChain(Counting(ends));
   ASSERT_TRUE(StepUntil([&] { return ends == 2; }));
   EXPECT_FLOAT_EQ(chain.spearHead->position().x, 6);
+  const std::vector<Vec3>& links = chain.lineRenderer->points;
+  ASSERT_GT(links.size(), 2u);
+  EXPECT_FLOAT_EQ(links.front().x, 6);
+  EXPECT_FLOAT_EQ(links.back().x, 6.0f / static_cast<float>(links.size()));
   chain.AnimatePullChain();
   target.node()->SetPosition({2, 0, 0});
   StepFrames();
+  EXPECT_FLOAT_EQ(chain.spearHead->position().x, 2);
+  EXPECT_FLOAT_EQ(links.front().x, 2);
+
+  chain.UnbindPlayerObjects();
+  target.node()->SetPosition({4, 0, 0});
+  StepFrames();
+  EXPECT_TRUE(std::ranges::all_of(links, [](Vec3 link) { return link == kZero3; }));
   EXPECT_FLOAT_EQ(chain.spearHead->position().x, 2);
 }
 
