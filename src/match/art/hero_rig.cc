@@ -83,7 +83,7 @@ void BuildHero(Node& root, const tables::HeroArt& art) {
   player.soundInfo = HeroSounds();
   player.mpEffectPath = art.mpEffect;
   root.Add<GamePlayerMotion>()->motionPlayInfos = HeroMotions(art);
-  root.Add<CharacterTurnGlow>();
+  root.Add<CharacterTurnGlow>()->glowSettingSwitch = true;
   root.Add<ui::HitVolume>(Vec3(2 * kHeroDiscRadius, kHeroHeight, 2 * kHeroDiscRadius), kUp * (kHeroHeight / 2));
 }
 

@@ -22,24 +22,47 @@ void CharacterTurnGlow::OnPlayerTurnEnd() {
 }
 
 void CharacterTurnGlow::GlowStart() {
-  init = true;
+  ShowStrength(maxTime);
   turnGlowEnd = false;
-  time = 0;
+  Reverse = false;
+  time = maxTime;
 }
 
 void CharacterTurnGlow::GlowEnd() {
-  init = true;
   turnGlowEnd = true;
-  ShowStrength(0);
+  Reverse = false;
+  time = minTime;
 }
 
 void CharacterTurnGlow::OnFrame() {
   const GamePlayer* player = Get<GamePlayer>();
-  if (!player || !player->game) return;
-  // Until it is first told, it goes by whose turn it is.
-  if (!init) turnGlowEnd = !allGlow && !player->isMyTurn();
+  if (!player || !player->game || !player->game->CurrentTurnPlayer) return;
+  if (!init) {
+    if (!player->player) return;
+    // Until it is first told, it goes by whose turn it is.
+    if (!allGlow) turnGlowEnd = !player->isMyTurn();
+    init = true;
+  }
+  if (turnGlowEnd) return ShowStrength(0);
+  GlowStep();
+}
+
+void CharacterTurnGlow::GlowStep() {
   time += DeltaTime();
-  ShowStrength(turnGlowEnd ? 0 : maxTime - BackAndForth(time / turnGlowTime, maxTime - minTime));
+  const float ramp = time / turnGlowTime;
+  const float strength = Reverse ? maxTime - ramp : ramp;
+  ShowStrength(strength);
+  if (!glowSettingSwitch) {
+    if (ramp < maxTime) return;
+    Reverse = !Reverse;
+    time = 1;
+  } else if (!Reverse && strength >= maxTime) {
+    Reverse = true;
+    time = 0;
+  } else if (Reverse && strength <= minTime) {
+    Reverse = false;
+    time = 0;
+  }
 }
 
 void CharacterTurnGlow::ShowStrength(float strength) {

@@ -14,12 +14,19 @@ class CharacterTurnGlow final : public Component {
  public:
   /// Seconds for the strength to change by 1.
   float turnGlowTime = 0.8f;
-  float minTime = 0;
-  float maxTime = 1;
   /// It never ends.
   bool allGlow = false;
   /// It lasts the whole turn, not just until the avatar moves.
   bool turnGlow = true;
+  bool turnGlowEnd = false;
+  /// Whether the strength is falling.
+  bool Reverse = false;
+  float time = 0;
+  float minTime = 0;
+  float maxTime = 1;
+  /// A pulse that rises to `maxTime`, falls to `minTime` and starts again from 0; without it the strength swings
+  /// between `maxTime` and what one second of ramp gives.
+  bool glowSettingSwitch = false;
 
   void OnPlayerTurn();
   void OnPlayerMoveStart();
@@ -28,12 +35,12 @@ class CharacterTurnGlow final : public Component {
   void GlowEnd();
 
  private:
+  void OnCreated() override { ShowStrength(0); }
   void OnFrame() override;
+  void GlowStep();
   void ShowStrength(float strength);
 
   bool init = false;
-  bool turnGlowEnd = false;
-  float time = 0;
 };
 
 /// Outlines an object on a block in its owner's colour.

@@ -11,6 +11,7 @@
 #include "match/avatar/forts/game_base_camp.h"
 #include "match/avatar/skills/skill_job_manager.h"
 #include "match/board/map_loader.h"
+#include "match/view/glows.h"
 #include "rules/effects/blockstuff/cube.h"
 #include "rules/effects/forts/base_skill_element.h"
 #include "rules/events/base_event_data.h"
@@ -384,6 +385,38 @@ TEST_F(Presenters, OverlappingStealthsBringTheHeroBack) {
   me().ModifyStatusEffectFX(dodge, {kNoOwner, [] {}});
   EXPECT_TRUE(Presents([&](Action done) { me().ModifyStatusEffectFX(dodge, done); }));
   EXPECT_EQ(me().node()->localScale(), size);
+}
+
+TEST_F(Presenters, TheTurnGlowPulsesUntilItsTurnEndsOrForEver) {
+  GamePlayer& seat = *game().CurrentTurnPlayer;
+  GamePlayer& other = seat.PlayerNumber() == me().PlayerNumber() ? computer() : me();
+  CharacterTurnGlow& glow = *seat.Get<CharacterTurnGlow>();
+  const auto strength = [](const GamePlayer& avatar) {
+    return avatar.outLineMeshRender.at(0)->overrides.GetFloat(property::kRimStrength);
+  };
+  const auto range = [&](float seconds) {
+    std::pair<float, float> seen{1e9f, -1e9f};
+    for (int frame = 0; frame < static_cast<int>(seconds / App::kDefaultStep); ++frame) {
+      world.Step();
+      seen = {std::min(seen.first, strength(seat)), std::max(seen.second, strength(seat))};
+      EXPECT_EQ(strength(other), 0);
+    }
+    return seen;
+  };
+  const auto pulses = [](std::pair<float, float> seen) { return seen.first < 0.1f && seen.second > 0.9f; };
+
+  EXPECT_TRUE(pulses(range(2)));
+  glow.OnPlayerMoveStart();
+  EXPECT_TRUE(pulses(range(2)));
+  glow.OnPlayerTurnEnd();
+  EXPECT_EQ(range(1), std::pair(0.0f, 0.0f));
+
+  glow.OnPlayerTurn();
+  EXPECT_EQ(strength(seat), glow.maxTime);
+  glow.allGlow = true;
+  glow.OnPlayerTurnEnd();
+  glow.OnPlayerMoveStart();
+  EXPECT_TRUE(pulses(range(2)));
 }
 
 class FortSkills : public Presenters, public testing::WithParamInterface<uint32_t> {
