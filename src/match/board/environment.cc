@@ -51,7 +51,8 @@ void ArtEnvironmentController::ShowFog(float darkness, float thickness) {
   air.fog = thickness > 0;
   air.fogColor = fogColor;
   air.fogDensity = thickness * kFogDensity;
-  if (bgEffectMaterial) bgEffectMaterial->Set(property::kColor, GreyOf(1 - darkness));
+  // A strong fog lifts from deeper than the backdrop can darken.
+  if (bgEffectMaterial) bgEffectMaterial->Set(property::kColor, GreyOf(1 - std::clamp(darkness, 0.0f, 1.0f)));
 }
 
 Routine ArtEnvironmentController::FadeTo(bool day) {

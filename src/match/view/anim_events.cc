@@ -39,7 +39,9 @@ bool CharacterAnimEvent::RaiseMotionEvent(const std::string& name, int number) {
   } else if (name == "OnUseSkill") {
     RaiseOnce(onUseSkill, EffectType::OnUseSkill);
   } else if (name == "OnSkillEvent") {
+    // Its own handlers hear every one of a clip's skill events; a one-shot model then takes no skill use.
     onSkillEvent(EffectType::OnSkillEvent, number);
+    if (oneShotEvent) onUseSkill.Clear();
   } else if (name == "OnAttack_MJ") {
     RaiseOnce(onAttack_MJ, EffectType::OnAttack, number);
   } else if (name == "OnAttackSkill_MJ") {

@@ -25,6 +25,9 @@ class GameMotionControllerTest final : public Component, public ui::KeyHandler {
   void TakeKeyboard();
   void Animation(MotionType type);
   void TurnCharacter(bool leftTurn);
+
+  /// A space bar without a motion to play makes the rest of its frame's keys count for nothing.
+  int64_t m_ignoredFrame = -1;
 };
 
 /// Gives such a scene the sounds and the tables without the start-up.

@@ -1,5 +1,6 @@
 #include "engine/scene/scene.h"
 #include "match/support/art_fixture.h"
+#include "match/view/anim_events.h"
 #include "match/view/anim_group.h"
 #include "match/view/camera_fade.h"
 #include "match/view/followers.h"
@@ -32,6 +33,31 @@ TEST_F(ViewComponents, ACameraFadesOutToOffAndBackOn) {
   EXPECT_EQ(ends, 3);
   EXPECT_TRUE(camera.enabled());
   EXPECT_FALSE(fade.ShownBy(&camera));
+}
+
+TEST_F(ViewComponents, AOneShotModelsEventsReachTheirHandlersOnceButItsSkillEventsEachTime) {
+  auto& events = *Spawn<CharacterAnimEvent>();
+  events.oneShotEvent = true;
+  std::string heard;
+  const auto hear = [&](char letter) { return [&heard, letter](auto&&...) { heard += letter; }; };
+  events.onAttack.Add(kNoOwner, hear('a'));
+  events.onSkillEvent.Add(kNoOwner, hear('e'));
+  events.onUseSkill.Add(kNoOwner, hear('u'));
+  events.onRevertCamera.Add(kNoOwner, [&](bool anim) { heard += anim ? 'R' : 'r'; });
+  for (const auto& [name, number] : std::vector<std::pair<std::string, float>>{{"OnAnimAttack", 1},
+                                                                               {"OnAnimAttack", 2},
+                                                                               {"OnSkillEvent", 1},
+                                                                               {"OnUseSkill", 0},
+                                                                               {"OnSkillEvent", 2},
+                                                                               {"OnRevertCamera", 0},
+                                                                               {"OnRevertCamera", 1}}) {
+    events.OnClipEvent({.name = name, .number = number});
+  }
+  EXPECT_EQ(heard, "aeeRr");
+
+  events.onUseSkill.Add(kNoOwner, hear('u'));
+  for (int use = 0; use < 2; ++use) events.OnClipEvent({.name = "OnUseSkill"});
+  EXPECT_EQ(heard, "aeeRru");
 }
 
 TEST_F(ViewComponents, AGroupThatIsPlayedAgainEndsOnceWithItsLastItem) {
