@@ -135,7 +135,9 @@ TEST_P(AvatarPace, ASalvoEndsOnceHoweverManyShellsAFrameHolds) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Extremes, AvatarPace, testing::Values(Pace{"Slow", 0.5f, 0.05}, Pace{"FastAndChoppy", 4, 0.1}),
+INSTANTIATE_TEST_SUITE_P(Extremes, AvatarPace,
+                         testing::Values(Pace{"Slow", 0.5f, 0.05}, Pace{"SlowAndChoppy", 0.5f, 0.1},
+                                         Pace{"Fast", 4, 1.0 / 60}, Pace{"FastAndChoppy", 4, 0.1}),
                          [](const auto& pace) { return pace.param.name; });
 
 }  // namespace
