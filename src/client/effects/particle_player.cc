@@ -2,10 +2,16 @@
 
 #include "client/assets/asset_manager.h"
 #include "core/lists.h"
+#include "engine/animation/animator.h"
 
 namespace orvane::inline client {
 
 void ParticlePlayer::OnEnabled() {
+  // Heard afresh each time, because the template may give it its animator after it.
+  if (auto* animator = Get<Animator>()) {
+    animator->eventRaised.Remove(Owner(this));
+    animator->On("OnPlay", this, &ParticlePlayer::OnPlay);
+  }
   if (playOnAwake) Play(0);
 }
 

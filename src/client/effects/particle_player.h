@@ -22,6 +22,8 @@ class ParticlePlayer final : public Component {
 
   /// Plays one of the systems and starts a wait for the end; nothing for an index that has none.
   void Play(int particleIndex);
+  /// The same, for a clip of an animator beside it.
+  void OnPlay(int particleNumber) { Play(particleNumber); }
   /// With no wait.
   void JustPlayAll();
 

@@ -3,6 +3,7 @@
 #include "client/effects/one_shot_effects.h"
 #include "client/effects/particle_player.h"
 #include "client/support/screen_fixture.h"
+#include "engine/animation/animator.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
 
@@ -62,6 +63,25 @@ TEST_F(EffectTest, WithNothingToWaitForTheEndComesAtOnce) {
   EXPECT_EQ(heard, "ab");
   StepSeconds(2);
   EXPECT_TRUE(lasting);
+}
+
+TEST_F(EffectTest, AClipPlaysItsSystemsByNumberAndEachPlayEndsOnce) {
+  Node& effect = *Node::Create("Sparks", {}, [](Node& root) {
+    ParticlePlayer& timing = *root.Add<ParticlePlayer>();
+    timing.playOnAwake = false;
+    timing.destroyTime = 0.5f;
+    timing.particleObj = {root.Add<ParticleSystem>()};
+    AnimatorController states;
+    states.State("Burst", Clip(2).Event(0.2f, "OnPlay", 0).Event(0.4f, "OnPlay", 1).Event(0.6f, "OnPlay", 0));
+    root.Add<Animator>(std::move(states));
+  });
+  auto& timing = *effect.Get<ParticlePlayer>();
+  timing.onPlayEnd = Note('.');
+  for (const int outside : {-1, 1}) timing.Play(outside);
+  StepSeconds(0.3);
+  EXPECT_EQ(heard, "");
+  StepSeconds(2);
+  EXPECT_EQ(heard, "..");
 }
 
 TEST_F(EffectTest, QualityStartsHighAndReachesWhatFollowsIt) {
