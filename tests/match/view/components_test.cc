@@ -9,6 +9,7 @@
 #include "match/view/material_changers.h"
 #include "match/view/mesh_effects.h"
 #include "match/view/particle_controls.h"
+#include "match/view/test_scene_aids.h"
 #include "match/view/trails.h"
 
 namespace orvane::match {
@@ -58,6 +59,26 @@ TEST_F(ViewComponents, AOneShotModelsEventsReachTheirHandlersOnceButItsSkillEven
   events.onUseSkill.Add(kNoOwner, hear('u'));
   for (int use = 0; use < 2; ++use) events.OnClipEvent({.name = "OnUseSkill"});
   EXPECT_EQ(heard, "aeeRru");
+}
+
+TEST_F(ViewComponents, AnArtistsKeysPlayMotionsOnEveryHeroAndTurnThem) {
+  GamePlayer& hero = Hero();
+  auto& keys = *Spawn<GameMotionControllerTest>();
+  keys.motionPlayer = {hero.playerMotion};
+  StepFrames();
+  const auto type = [&](std::vector<WindowEvent> events) {
+    for (WindowEvent& event : events) ui::Input::Current().Post(std::move(event));
+    StepFrames();
+  };
+  const WindowEvent space{.type = WindowEvent::Type::Text, .text = " "};
+  const WindowEvent one{.type = WindowEvent::Type::Text, .text = "1"};
+
+  type({space, one});
+  EXPECT_EQ(hero.playerMotion->currentMotionType(), MotionType::None);
+  type({one});
+  EXPECT_EQ(hero.playerMotion->currentMotionType(), MotionType::Attack);
+  type({{.type = WindowEvent::Type::Key, .key = WindowEvent::Key::Left}});
+  EXPECT_NEAR(hero.node()->localEuler().y, 2, 1e-3);
 }
 
 TEST_F(ViewComponents, AGroupThatIsPlayedAgainEndsOnceWithItsLastItem) {
