@@ -76,6 +76,7 @@ void InGameUi::Build(theme::Kit& ui) {
 
 void InGameUi::Initialize(OrvaneGame* game) {
   m_game = game;
+  m_isEmergencyBGMPlaying = false;
   ViewUi->Initialize(game);
   EventUi->Initialize(game, *cardHub());
   InitializePlayers();
@@ -97,6 +98,7 @@ void InGameUi::Clear() {
   CloseGameExitPopup();
   ViewUi->Clear();
   onGameExit.Clear();
+  m_isEmergencyBGMPlaying = false;
   // Merely hidden, they would complete their popups into a match that is being taken apart.
   PlayerUi->headPanels->DestroyChildren();
 }
