@@ -42,8 +42,19 @@ std::vector<Heard> AwaitedEvents(MotionType motion, bool isFireFox) {
   return events;
 }
 
-TEST_F(ArtTemplates, EveryHeroRaisesWhatTheMatchWaitsForEvenAtTenFastFramesASecond) {
-  AppClock().timeScale = 4;
+/// At half and at four times the play speed, ten frames a second.
+class PacedArt : public ArtTemplates, public testing::WithParamInterface<float> {
+ protected:
+  /// Until the condition holds, and one more second of play to see that nothing more comes.
+  void Settle(const std::function<bool()>& isDone) {
+    AppClock().timeScale = GetParam();
+    constexpr float kLongest = 10;
+    for (float passed = 0; passed < kLongest && !isDone(); passed += DeltaTime()) app.Step(0.1);
+    for (float passed = 0; passed < 1; passed += DeltaTime()) app.Step(0.1);
+  }
+};
+
+TEST_P(PacedArt, EveryHeroRaisesWhatTheMatchWaitsFor) {
   GamePlayer& enemy = Hero();
   for (const tables::CharacterSkin& skin : Tables().characterSkinTable().records_CharacterSkin) {
     GamePlayer& hero = Hero(skin.prefabPath);
@@ -62,7 +73,7 @@ TEST_F(ArtTemplates, EveryHeroRaisesWhatTheMatchWaitsForEvenAtTenFastFramesASeco
                                       }};
       int ends = 0;
       hero.playerMotion->Play(motion, {}, &enemy, listen, Counting(ends));
-      for (int frame = 0; frame < 12; ++frame) app.Step(0.1);
+      Settle([&] { return ends > 0; });
       ASSERT_EQ(ends, 1);
       EXPECT_EQ(heard, AwaitedEvents(motion, hero.CharacterType == GamePlayer::CareerDataType::FireFox));
       EXPECT_EQ(openCutIns, 0);
@@ -71,7 +82,7 @@ TEST_F(ArtTemplates, EveryHeroRaisesWhatTheMatchWaitsForEvenAtTenFastFramesASeco
   }
 }
 
-TEST_F(ArtTemplates, EveryEffectHasItsPictureAndEitherStaysOrReportsItsMomentAndGoes) {
+TEST_P(PacedArt, EveryEffectHasItsPictureAndEitherStaysOrReportsItsMomentAndGoes) {
   for (const tables::EffectArt& art : BuiltInArt().records_EffectArt) {
     SCOPED_TRACE(art.path);
     EXPECT_TRUE(art.glyph.empty() || Sprite::Emoji(art.glyph));
@@ -79,12 +90,14 @@ TEST_F(ArtTemplates, EveryEffectHasItsPictureAndEitherStaysOrReportsItsMomentAnd
     const Ref<Node> effect = StartParticlePlayerOnceWithPrefabEventTime(
         art.path, kZero3, {kNoOwner, [&] { reports += "moment "; }}, {kNoOwner, [&] { reports += "end"; }});
     EXPECT_EQ(reports.empty(), !IsLasting(art.shape));
-    for (int frame = 0; frame < 16; ++frame) app.Step(0.1);
+    Settle([&] { return reports.ends_with("end"); });
     EXPECT_EQ(reports, "moment end");
     ASSERT_EQ(static_cast<bool>(effect), IsLasting(art.shape));
     if (effect) effect->Destroy();
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Speeds, PacedArt, testing::Values(0.5f, 4.0f));
 
 TEST_F(ArtTemplates, EveryEffectThatTheTablesNameExists) {
   std::vector<std::string> paths;
