@@ -51,8 +51,7 @@ void ArtEnvironmentController::ShowFog(float darkness, float thickness) {
   air.fog = thickness > 0;
   air.fogColor = fogColor;
   air.fogDensity = thickness * kFogDensity;
-  // A strong fog lifts from deeper than the backdrop can darken.
-  if (bgEffectMaterial) bgEffectMaterial->Set(property::kColor, GreyOf(1 - std::clamp(darkness, 0.0f, 1.0f)));
+  if (bgEffectMaterial) bgEffectMaterial->Set(property::kColor, GreyOf(1 - darkness));
 }
 
 Routine ArtEnvironmentController::FadeTo(bool day) {

@@ -1,4 +1,7 @@
+#include "engine/render/lighting.h"
 #include "engine/scene/scene.h"
+#include "match/board/companions.h"
+#include "match/board/environment.h"
 #include "match/support/art_fixture.h"
 #include "match/view/anim_events.h"
 #include "match/view/anim_group.h"
@@ -79,6 +82,52 @@ TEST_F(ViewComponents, AnArtistsKeysPlayMotionsOnEveryHeroAndTurnThem) {
   EXPECT_EQ(hero.playerMotion->currentMotionType(), MotionType::Attack);
   type({{.type = WindowEvent::Type::Key, .key = WindowEvent::Key::Left}});
   EXPECT_NEAR(hero.node()->localEuler().y, 2, 1e-3);
+}
+
+TEST_F(ViewComponents, TheIntroFogThickensForASecondThenThinsAwayAndKeepsTheBackdropWithinBlack) {
+  for (const float power : {1.0f, 3.0f}) {
+    auto& weather = *Node::Create("Map", {}, [&](Node& root) {
+                       auto& controller = *root.Add<ArtEnvironmentController>();
+                       controller.fogPower = power;
+                       controller.bgEffectMaterial = Material::Unlit();
+                     })->Get<ArtEnvironmentController>();
+    const Atmosphere& air = Atmosphere::Current();
+    float thickest = 0;
+    float thickestAt = 0;
+    float darkest = 1;
+    // It thins from where it was at the same pace whatever its power.
+    for (float passed = 0; passed < 1 + power + 0.2f; passed += DeltaTime()) {
+      StepFrames();
+      if (air.fogDensity > thickest) std::tie(thickest, thickestAt) = std::pair(air.fogDensity, passed);
+      darkest = std::min(darkest, weather.bgEffectMaterial->GetColor(property::kColor).r);
+    }
+    EXPECT_NEAR(thickest, power / 30, 0.002f) << power;
+    EXPECT_NEAR(thickestAt, 1, 0.05f) << power;
+    EXPECT_GE(darkest, 0) << power;
+    EXPECT_FALSE(air.fog);
+    EXPECT_EQ(air.fogDensity, 0);
+    weather.node()->Destroy();
+  }
+}
+
+TEST_F(ViewComponents, APieceHeldAtAHeightStaysThereAndOneThatFacesTheCameraStaysUpright) {
+  Camera& camera = *Spawn<Camera>();
+  camera.node()->SetPosition({0, 10, -10});
+  Node& parent = *Node::Create("Parent");
+  parent.SetPosition({3, 5, 0});
+  auto& held = *Spawn<ArtPosition>(&parent);
+  held.offset = kUp * 2.0f;
+  held.fixedHeight = true;
+  auto& facing = *Spawn<LookAtCamera>();
+  facing.y = false;
+  facing.targetCamera = &camera;
+  for (const float height : {5.0f, -1.0f}) {
+    parent.SetPosition({3, height, 0});
+    StepFrames(2);
+    EXPECT_NEAR(held.node()->position().y, 2, 1e-4) << height;
+  }
+  EXPECT_NEAR(facing.node()->forward().y, 0, 1e-4);
+  EXPECT_NEAR(facing.node()->forward().z, -1, 1e-4);
 }
 
 TEST_F(ViewComponents, AGroupThatIsPlayedAgainEndsOnceWithItsLastItem) {
