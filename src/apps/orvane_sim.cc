@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "sim/bench/bench_command.h"
 #include "sim/match/match_command.h"
 #include "sim/screens/screens_command.h"
 #include "sim/selfplay/rules_command.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) try {
   orvane::sim::DefineMatchCommand(*program.add_subcommand("match"));
   orvane::sim::DefineOnlineCommand(*program.add_subcommand("online"));
   orvane::sim::DefineScreensCommand(*program.add_subcommand("screens"));
+  orvane::sim::DefineBenchCommand(*program.add_subcommand("bench"));
   CLI11_PARSE(program, argc, argv);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

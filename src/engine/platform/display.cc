@@ -74,7 +74,9 @@ void Display::Show() {
   if (m_window.minimized()) return;
   m_graphics->DrawFrame();
   m_graphics->CopyToWindow(m_window.pixelSize());
+  const SteadyClock::time_point start = SteadyClock::now();
   m_window.Present();
+  m_presentTime = SteadyClock::now() - start;
 }
 
 }  // namespace orvane::inline engine

@@ -33,6 +33,8 @@ class Display : public Tracked {
   Bitmap Capture();
   /// Of the last frame or capture.
   int drawCalls() const;
+  /// How long the last frame in the window waited to be shown, in which a software renderer also finishes drawing it.
+  std::chrono::duration<double> presentTime() const { return m_presentTime; }
 
  private:
   using SteadyClock = std::chrono::steady_clock;
@@ -47,6 +49,7 @@ class Display : public Tracked {
   std::unique_ptr<Graphics> m_graphics;
   SteadyClock::time_point m_lastFrame = SteadyClock::now();
   SteadyClock::time_point m_nextFrame = m_lastFrame;
+  std::chrono::duration<double> m_presentTime{0};
 };
 
 }  // namespace orvane::inline engine

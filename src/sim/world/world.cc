@@ -21,11 +21,12 @@ World::World(WorldOptions options) : m_options(std::move(options)), m_network([t
   m_options.server.webAddress = kWebAddress;
   m_options.server.port = kGamePort;
   RestartServer();
-  m_folder = MakeWorldFolder();
+  m_folder = m_options.folder.empty() ? MakeWorldFolder() : m_options.folder;
 }
 
 World::~World() {
   while (!m_clients.empty()) m_clients.pop_back();
+  if (!m_options.folder.empty()) return;
   std::error_code ignored;
   std::filesystem::remove_all(m_folder, ignored);
 }

@@ -75,6 +75,8 @@ struct WorldOptions {
   server::Options server = {};
   /// Runs in each new App before its game starts, to register the layers above the client's.
   std::function<void()> setUpClient = {};
+  /// Where the clients keep their data, which then outlives the world; empty takes a folder that goes with it.
+  std::filesystem::path folder = {};
 };
 
 /// The local server and any number of clients on one thread and one virtual clock, so that a seed replays it all.

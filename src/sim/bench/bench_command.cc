@@ -1,0 +1,291 @@
+#include "sim/bench/bench_command.h"
+
+#include <CLI/CLI.hpp>
+#include <fmt/core.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <optional>
+
+#include "client/app/scene_manager.h"
+#include "core/numbers.h"
+#include "core/parse.h"
+#include "engine/platform/display.h"
+#include "lobby/templates.h"
+#include "match/templates.h"
+#include "sim/match/match_series.h"
+#include "sim/match/played_match.h"
+#include "sim/world/world.h"
+
+extern char** environ;
+
+namespace orvane::sim {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr double kStartLimitSeconds = 2;
+constexpr double kFrameLimitMs = 2;
+constexpr double kFramesPerSecondFloor = 30;
+constexpr double kResidentLimitMb = 300;
+/// What a heap may wander by between two matches without having grown.
+constexpr double kGrowthLimitMb = 5;
+/// The matches that fill the caches before the growth is counted.
+constexpr int kWarmUpMatches = 10;
+/// In the run of matches one frame in so many is drawn, so that the textures and buffers are in it too.
+constexpr int kStepsPerDrawing = 30;
+constexpr glm::ivec2 kWindowSize{1280, 720};
+constexpr double kBytesPerMb = 1024.0 * 1024.0;
+
+struct BenchOptions {
+  int matches = 100;
+  uint32_t seed = 1;
+  /// Set only in the process that the start is measured in.
+  std::filesystem::path startFolder;
+};
+
+WorldOptions WholeGame(uint32_t seed, std::filesystem::path folder = {}) {
+  WorldOptions options{.seed = seed, .folder = std::move(folder)};
+  if (!options.folder.empty()) options.server.store = options.folder / "accounts.db";
+  options.setUpClient = [] {
+    match::RegisterMatch();
+    lobby::RegisterLobby();
+  };
+  return options;
+}
+
+bool AwaitScene(World& world, Client& client, SceneType scene) {
+  return world.RunUntil([&] {
+    return client.Do([&] {
+      const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
+      return scenes && scenes->currentSceneType() == scene && !scenes->isChangingScene();
+    });
+  });
+}
+
+bool Tap(World& world, Client& client, const ui::Aim& aim) {
+  const auto in = client.Enter();
+  if (!world.RunUntil([&] { return ui::Driver::CanTap(aim); })) return false;
+  client.hand().Tap(aim);
+  return true;
+}
+
+/// Goes on through the result, chests and pop-ups until the lobby can start another match.
+bool BackToTheLobby(World& world, Client& client) {
+  const auto in = client.Enter();
+  for (int second = 0; second < 60; ++second) {
+    world.Run(1);
+    if (ui::Driver::CanTap("Battle")) return true;
+    for (const char* name : {"Confirm", "Next", "Skip", "LobbyRewardPopup"}) {
+      if (ui::Driver::CanTap(name)) client.hand().Tap(name);
+    }
+  }
+  return false;
+}
+
+/// The first match from the lobby is the lesson, and each later one a training match against the computer.
+bool PlayFromTheLobby(World& world, Client& client, uint32_t seed, bool isFirst) {
+  PlayedMatch match(world, client, seed);
+  const std::vector<const char*> taps =
+      isFirst ? std::vector{"Battle"} : std::vector{"Battle", "Training", "StartTraining"};
+  for (const char* name : taps) {
+    if (!Tap(world, client, name)) return false;
+  }
+  match.Follow();
+  if (!world.RunUntil([&] { return match.game() != nullptr; }) || !match.PlayToEnd()) return false;
+  return BackToTheLobby(world, client);
+}
+
+double ResidentMb() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / kBytesPerMb;
+}
+
+double PeakResidentMb() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmHWM:")) return Parse<double>(line.substr(6, line.size() - 9)).value_or(0) / 1024;
+  }
+  return 0;
+}
+
+/// Measured from the process's start, which the kernel keeps in clock ticks after the boot.
+double SecondsSinceProcessStart() {
+  std::ifstream statFile("/proc/self/stat");
+  std::string stat;
+  std::getline(statFile, stat);
+  // The fields after the name, which may hold spaces, begin with the third; the start is the twenty-second.
+  constexpr size_t kStartField = 22 - 3;
+  const std::vector<std::string_view> fields = Split(std::string_view(stat).substr(stat.rfind(')') + 2), " ");
+  const double started = Parse<double>(fields.at(kStartField)).value_or(0) / static_cast<double>(sysconf(_SC_CLK_TCK));
+  timespec now{};
+  clock_gettime(CLOCK_BOOTTIME, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
+}
+
+/// In the process of its own: from the start of the process to the first drawn frame of a lobby that takes input,
+/// with the data folder of an earlier start. The clock of the world is virtual, so the waits of the transitions take
+/// no time.
+void MeasureStartHere(const BenchOptions& options) {
+  World world(WholeGame(options.seed, options.startFolder));
+  Client& client = world.AddClient();
+  client.Launch();
+  Display display(client.app(), {.size = kWindowSize, .offscreen = true});
+  if (!AwaitScene(world, client, SceneType::Lobby)) throw std::runtime_error("The lobby never opened");
+  display.Capture();
+  fmt::print("{}\n", SecondsSinceProcessStart());
+}
+
+/// Runs this program with these arguments, and answers what it printed.
+std::string RunSelf(std::vector<std::string> arguments) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("Cannot make a pipe");
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, pipeEnds[1], STDOUT_FILENO);
+  posix_spawn_file_actions_addclose(&actions, pipeEnds[0]);
+  std::vector<char*> argv;
+  for (std::string& argument : arguments) argv.push_back(argument.data());
+  argv.push_back(nullptr);
+  pid_t child = 0;
+  const int failed = posix_spawn(&child, "/proc/self/exe", &actions, nullptr, argv.data(), environ);
+  posix_spawn_file_actions_destroy(&actions);
+  close(pipeEnds[1]);
+
+  std::string output;
+  std::array<char, 256> buffer{};
+  for (ssize_t got = 0; (got = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;) output.append(buffer.data(), got);
+  close(pipeEnds[0]);
+  int status = 0;
+  if (failed != 0 || waitpid(child, &status, 0) != child || status != 0) {
+    throw std::runtime_error("The measured start has failed");
+  }
+  return output;
+}
+
+/// The second of two starts, each in a new process, so that the first has left its cached bundle.
+double MeasureStart(const BenchOptions& options) {
+  std::string pattern = std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX";
+  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a folder for the start");
+  const std::vector<std::string> arguments{"orvane-sim", "bench",  "--start-in",
+                                           pattern,      "--seed", std::to_string(options.seed)};
+  RunSelf(arguments);
+  const std::optional<double> seconds = Parse<double>(RunSelf(arguments));
+  std::filesystem::remove_all(pattern);
+  if (!seconds) throw std::runtime_error("The measured start has said no time");
+  return *seconds;
+}
+
+/// What the resident memory did over matches in a row.
+struct MemoryFigures {
+  double afterWarmUpMb = 0;
+  double lastMb = 0;
+  double peakMb = 0;
+  int played = 0;
+};
+
+MemoryFigures PlayInARow(const BenchOptions& options) {
+  MemoryFigures figures;
+  World world(WholeGame(options.seed));
+  Client& client = world.LogIn();
+  Display display(client.app(), {.size = kWindowSize, .offscreen = true});
+  world.onStep.Add(kNoOwner, [&, steps = 0]() mutable {
+    if (++steps % kStepsPerDrawing == 0) client.Do([&] { display.Capture(); });
+  });
+  if (!AwaitScene(world, client, SceneType::Lobby)) throw std::runtime_error("The lobby never opened");
+  for (; figures.played < options.matches; ++figures.played) {
+    const uint32_t seed = options.seed + static_cast<uint32_t>(figures.played);
+    if (!PlayFromTheLobby(world, client, seed, figures.played == 0)) {
+      throw std::runtime_error(fmt::format("Match {} of the row did not come back to the lobby", figures.played + 1));
+    }
+    figures.lastMb = ResidentMb();
+    if (figures.played + 1 == std::min(kWarmUpMatches, options.matches)) figures.afterWarmUpMb = figures.lastMb;
+  }
+  figures.peakMb = PeakResidentMb();
+  return figures;
+}
+
+/// What one match in a real window cost.
+struct FrameFigures {
+  double workMsP99 = 0;
+  double framesPerSecond = 0;
+};
+
+/// As fast as it goes, so that the frames a second are what the machine can do. The game's own work is the frame
+/// less its wait for the picture to be shown.
+FrameFigures MeasureFrames(const BenchOptions& options) {
+  World world(WholeGame(options.seed));
+  Client& client = world.LogIn();
+  Display display(client.app(), {.title = "Orvane", .size = kWindowSize});
+  MatchTally tally;
+  SteadyClock::time_point last = SteadyClock::now();
+  world.onStep.Add(kNoOwner, [&] {
+    const SteadyClock::time_point now = SteadyClock::now();
+    tally.CountFrame(world.options().stepSeconds, now - std::exchange(last, now) - display.presentTime());
+  });
+  PlayedMatch match(world, client, options.seed);
+  const SteadyClock::time_point start = SteadyClock::now();
+  client.Do([&] { match.Start(MatchPlan::Random(options.seed)); });
+  if (!match.PlayToEnd()) throw std::runtime_error("The match in the window did not end");
+  const std::chrono::duration<double> took = SteadyClock::now() - start;
+
+  int frames = 0;
+  for (const auto& [bucket, count] : tally.frameTimes) frames += count;
+  return {.workMsP99 = tally.FrameMsPercentile(0.99), .framesPerSecond = frames / took.count()};
+}
+
+/// One line of the report, which says whether the figure keeps to its limit.
+bool Say(std::string_view what, double figure, std::string_view unit, double limit, bool isCeiling) {
+  const bool kept = isCeiling ? figure < limit : figure >= limit;
+  fmt::print("{:<44} {:>9.2f} {:<4} {} {:>6.1f}  {}\n", what, figure, unit, isCeiling ? "under" : "at least", limit,
+             kept ? "ok" : "TOO FAR");
+  return kept;
+}
+
+bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+void RunBench(const BenchOptions& options) {
+  bool kept = Say("start to the lobby, with a cached bundle", MeasureStart(options), "s", kStartLimitSeconds, true);
+
+  const MemoryFigures memory = PlayInARow(options);
+  kept &= Say(fmt::format("resident at most, over {} matches in a row", memory.played), memory.peakMb, "MB",
+              kResidentLimitMb, true);
+  kept &= Say(fmt::format("growth from match {} to match {}", std::min(kWarmUpMatches, memory.played), memory.played),
+              memory.lastMb - memory.afterWarmUpMb, "MB", kGrowthLimitMb, true);
+
+  if (HasDisplay()) {
+    const FrameFigures frames = MeasureFrames(options);
+    kept &= Say("game's work for a match frame, 99th percentile", frames.workMsP99, "ms", kFrameLimitMs, true);
+    kept &= Say("frames a second at 1280 x 720 in a window", frames.framesPerSecond, "", kFramesPerSecondFloor, false);
+  } else {
+    fmt::print("The frames are measured in a window, and there is no display: try xvfb-run.\n");
+    kept = false;
+  }
+  if (!kept) throw CLI::RuntimeError(EXIT_FAILURE);
+}
+
+}  // namespace
+
+void DefineBenchCommand(CLI::App& command) {
+  const auto options = std::make_shared<BenchOptions>();
+  command.description("Measures the start, the frames and the memory of the game against their limits.");
+  command.add_option("--matches", options->matches, "How many matches to play in a row")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
+  command.add_option("--seed", options->seed, "The seed of the first match")->capture_default_str();
+  command.add_option("--start-in", options->startFolder)->group("");
+  command.callback([=] {
+    if (!options->startFolder.empty()) return MeasureStartHere(*options);
+    RunBench(*options);
+  });
+}
+
+}  // namespace orvane::sim
