@@ -46,6 +46,8 @@ Bitmap Display::Capture() {
 
 int Display::drawCalls() const { return m_graphics->drawCalls(); }
 
+std::chrono::duration<double> Display::drawListTime() const { return m_graphics->listTime(); }
+
 double Display::WaitForFrame() {
   std::this_thread::sleep_until(m_nextFrame);
   const SteadyClock::time_point now = SteadyClock::now();
@@ -72,11 +74,11 @@ void Display::Handle(WindowEvent event) {
 
 void Display::Show() {
   if (m_window.minimized()) return;
+  const SteadyClock::time_point start = SteadyClock::now();
   m_graphics->DrawFrame();
   m_graphics->CopyToWindow(m_window.pixelSize());
-  const SteadyClock::time_point start = SteadyClock::now();
   m_window.Present();
-  m_presentTime = SteadyClock::now() - start;
+  m_drawTime = SteadyClock::now() - start;
 }
 
 }  // namespace orvane::inline engine

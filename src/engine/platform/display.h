@@ -33,8 +33,10 @@ class Display : public Tracked {
   Bitmap Capture();
   /// Of the last frame or capture.
   int drawCalls() const;
-  /// How long the last frame in the window waited to be shown, in which a software renderer also finishes drawing it.
-  std::chrono::duration<double> presentTime() const { return m_presentTime; }
+  /// The whole of the drawing of the last frame in the window, and of it the time spent on the list of what is drawn.
+  /// The rest is OpenGL's, which a software renderer does on the processor.
+  std::chrono::duration<double> drawTime() const { return m_drawTime; }
+  std::chrono::duration<double> drawListTime() const;
 
  private:
   using SteadyClock = std::chrono::steady_clock;
@@ -49,7 +51,7 @@ class Display : public Tracked {
   std::unique_ptr<Graphics> m_graphics;
   SteadyClock::time_point m_lastFrame = SteadyClock::now();
   SteadyClock::time_point m_nextFrame = m_lastFrame;
-  std::chrono::duration<double> m_presentTime{0};
+  std::chrono::duration<double> m_drawTime{0};
 };
 
 }  // namespace orvane::inline engine

@@ -10,6 +10,8 @@
 namespace orvane::inline engine {
 namespace {
 
+using SteadyClock = std::chrono::steady_clock;
+
 constexpr size_t kMaxScratchTextures = 12;
 // In heights of the picture.
 constexpr float kVignetteBlurRadius = 0.012f;
@@ -45,6 +47,7 @@ float VignetteAt(Vec2 fraction) { return glm::smoothstep(0.3f, 1.0f, RadialDista
 }  // namespace
 
 void Graphics::DrawFrame() {
+  const SteadyClock::time_point start = SteadyClock::now();
   const glm::ivec2 size = glm::max(Screen::Current().size, 1.0f);
   if (m_frame->size != size) m_frame = std::make_shared<Texture>(size);
   if (m_scratch.size() > kMaxScratchTextures) m_scratch.clear();
@@ -55,6 +58,7 @@ void Graphics::DrawFrame() {
   std::vector<Renderer*> renderers = EnabledInScene<Renderer>();
   StableSort(renderers, [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
   const std::vector<Light*> lights = EnabledInScene<Light>();
+  m_listTime = SteadyClock::now() - start;
 
   m_gpu.Clear(*m_frame, kBlack);
   for (const Camera* camera : CamerasToDraw()) {
@@ -72,6 +76,7 @@ Texture& Graphics::TargetOf(const Camera& camera) {
 
 void Graphics::DrawView(const Camera* camera, Texture& target, std::vector<Renderer*> renderers,
                         std::span<Light* const> lights) {
+  const SteadyClock::time_point start = SteadyClock::now();
   std::erase_if(renderers, [camera](const Renderer* renderer) { return !renderer->ShownBy(camera); });
   m_batcher.Reset(target.size);
   View view(m_batcher, camera, lights);
@@ -80,6 +85,7 @@ void Graphics::DrawView(const Camera* camera, Texture& target, std::vector<Rende
   }
   if (camera) SortFarToNear(renderers, view);
   for (Renderer* renderer : renderers) renderer->Draw(view);
+  m_listTime += SteadyClock::now() - start;
   m_gpu.Draw(target, m_batcher.batches());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 
@@ -19,6 +21,8 @@ class Graphics {
   void CopyToWindow(glm::ivec2 windowSize) { m_gpu.CopyToWindow(*m_frame, windowSize); }
   Bitmap ReadFrame() { return m_gpu.Read(*m_frame); }
   int drawCalls() const { return m_gpu.drawCalls; }
+  /// The part of the last frame spent on finding, sorting and batching what is drawn, without the calls to OpenGL.
+  std::chrono::duration<double> listTime() const { return m_listTime; }
 
  private:
   Texture& TargetOf(const Camera& camera);
@@ -35,6 +39,7 @@ class Graphics {
   std::shared_ptr<Texture> m_frame = std::make_shared<Texture>(glm::ivec2(1));
   // By width, height and index.
   std::map<std::array<int, 3>, std::shared_ptr<Texture>> m_scratch;
+  std::chrono::duration<double> m_listTime{0};
 };
 
 }  // namespace orvane::inline engine

@@ -40,6 +40,8 @@ constexpr int kWarmUpMatches = 10;
 /// In the run of matches one frame in so many is drawn, so that the textures and buffers are in it too.
 constexpr int kStepsPerDrawing = 30;
 constexpr glm::ivec2 kWindowSize{1280, 720};
+/// About a minute of a match, at the frames of the game.
+constexpr int kMeasuredFrames = 3600;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 
 struct BenchOptions {
@@ -219,26 +221,31 @@ struct FrameFigures {
   double framesPerSecond = 0;
 };
 
-/// As fast as it goes, so that the frames a second are what the machine can do. The game's own work is the frame
-/// less its wait for the picture to be shown.
+/// The first minute or so of a match, as fast as it goes, so that the frames a second are what the machine can do. The
+/// game's own work is a frame less what OpenGL does in it.
 FrameFigures MeasureFrames(const BenchOptions& options) {
-  World world(WholeGame(options.seed));
+  WorldOptions worldOptions = WholeGame(options.seed);
+  worldOptions.stepSeconds = App::kDefaultStep;
+  World world(std::move(worldOptions));
   Client& client = world.LogIn();
   Display display(client.app(), {.title = "Orvane", .size = kWindowSize});
+  if (!AwaitScene(world, client, SceneType::Lobby)) throw std::runtime_error("The lobby never opened");
   MatchTally tally;
+  int frames = 0;
   SteadyClock::time_point last = SteadyClock::now();
   world.onStep.Add(kNoOwner, [&] {
     const SteadyClock::time_point now = SteadyClock::now();
-    tally.CountFrame(world.options().stepSeconds, now - std::exchange(last, now) - display.presentTime());
+    const auto drawnByOpenGl = display.drawTime() - display.drawListTime();
+    tally.CountFrame(world.options().stepSeconds, now - std::exchange(last, now) - drawnByOpenGl);
+    ++frames;
   });
   PlayedMatch match(world, client, options.seed);
   const SteadyClock::time_point start = SteadyClock::now();
   client.Do([&] { match.Start(MatchPlan::Random(options.seed)); });
-  if (!match.PlayToEnd()) throw std::runtime_error("The match in the window did not end");
+  if (!match.PlayUntil([&] { return frames >= kMeasuredFrames; }) && !match.hasResult()) {
+    throw std::runtime_error("The match in the window has come to a stop");
+  }
   const std::chrono::duration<double> took = SteadyClock::now() - start;
-
-  int frames = 0;
-  for (const auto& [bucket, count] : tally.frameTimes) frames += count;
   return {.workMsP99 = tally.FrameMsPercentile(0.99), .framesPerSecond = frames / took.count()};
 }
 

@@ -11,6 +11,7 @@
 #include "core/files.h"
 #include "engine/platform/phone_services.h"
 #include "engine/platform/preferences.h"
+#include "support/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -54,6 +55,22 @@ TEST_F(Login, ANewGuestGetsAnAccountThatTheNextStartFindsAgain) {
   ASSERT_TRUE(LogsIn(ann));
   EXPECT_EQ(MyAccount().playerCode, code);
   EXPECT_EQ(Prefs().GetString("MacAddr"), device);
+}
+
+// As when the game starts again in a new process: only what the folder holds is left of the first start.
+TEST(LoginAfterTheProcess, AWorldOnTheFolderOfAnEarlierOneFindsTheSameAccount) {
+  const test::TempFolder folder;
+  const sim::WorldOptions options{.server = {.store = folder / "accounts.db"}, .folder = folder.Path()};
+  uint64_t code = 0;
+  {
+    sim::World first(options);
+    first.LogIn();
+    code = MyAccount().playerCode;
+  }
+  ASSERT_TRUE(std::filesystem::exists(folder / "1" / "preferences.json"));
+  sim::World second(options);
+  second.LogIn();
+  EXPECT_EQ(MyAccount().playerCode, code);
 }
 
 TEST_F(Login, ACutAtAnyMomentOffersARestartThatFindsTheSameAccount) {
