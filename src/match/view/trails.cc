@@ -57,8 +57,9 @@ void ART_GhostTrailController::OnFrame() {
 }
 
 void BloodSucking::OnCreated() {
-  for (int i = 0; i < trailCount && trailPrefab; ++i)
-    trails.emplace_back(AssetManager::CreateGameObject(trailPrefab, this));
+  for (int i = 0; i < trailCount && trailPrefab; ++i) {
+    if (Node* trail = AssetManager::CreateGameObject(trailPrefab, this)) trails.emplace_back(trail);
+  }
   ShowTrails(false);
 }
 
@@ -66,41 +67,60 @@ Routine BloodSucking::StartRun(Ref<Node> srcTm, Ref<Node> destTm) {
   if (trails.empty() || !srcTm) co_return;
   const Vec3 home = srcTm->position() + characterCenter;
   ShowTrails(false);
-  MoveTrails(home);
+  for (const Ref<Node>& trail : trails) trail->SetPosition(home);
   co_await NextFrame();
   ShowTrails(true);
+  // A curve that went on home leaves nothing for a stretch without points to do.
   bool isHome = false;
   for (const PosInfo& stretch : posInfos) {
-    if (!destTm || (stretch.positions.empty() && isHome)) continue;
-    co_await StartDrawCurves(WayOf(stretch, *destTm, home), stretch.playTime);
-    if (stretch.positions.size() > 1) isHome = stretch.curvedToEndPos;
+    if (!destTm) break;
+    if (stretch.positions.size() > 1) {
+      co_await StartDrawCurves(CurveOf(stretch, *destTm, home), stretch.playTime);
+      isHome = stretch.curvedToEndPos;
+    } else if (stretch.positions.size() == 1) {
+      co_await StartDrawLine(destTm->ToWorld(stretch.positions.front()), stretch.playTime);
+    } else if (!isHome) {
+      co_await StartDrawLine(home, stretch.playTime);
+    }
   }
   ShowTrails(false);
 }
 
-std::vector<Vec3> BloodSucking::WayOf(const PosInfo& stretch, const Node& dest, Vec3 home) const {
-  const Vec3 start = trails.front()->position();
-  if (stretch.positions.empty()) return {start, home};
-  if (stretch.positions.size() == 1) return {start, dest.ToWorld(stretch.positions.front())};
-
-  std::vector<Vec3> controls{start};
+std::vector<Vec3> BloodSucking::CurveOf(const PosInfo& stretch, const Node& dest, Vec3 home) const {
+  std::vector<Vec3> controls{trails.front()->position()};
   for (const Vec3& position : stretch.positions) controls.push_back(dest.ToWorld(position) + characterCenter);
   if (stretch.curvedToEndPos) controls.push_back(home);
   return MakeSmoothCurve(controls, kCurveSmoothness);
 }
 
-Routine BloodSucking::StartDrawCurves(std::vector<Vec3> points, float drawTime) {
-  for (float timer = 0; timer < drawTime; timer += DeltaTime()) {
-    const float along = timer / drawTime * static_cast<float>(points.size() - 1);
-    const int passed = static_cast<int>(along);
-    MoveTrails(Lerp(points[passed], ValueAt(points, passed + 1, points.back()), along - static_cast<float>(passed)));
+Routine BloodSucking::StartDrawLine(Vec3 target, float drawTime) {
+  const Vec3 start = trails.front()->position();
+  for (float timer = 0; timer < drawTime;) {
     co_await NextFrame();
+    timer += DeltaTime();
+    MoveTrails(Mix(start, target, std::clamp(timer / drawTime, 0.0f, 1.0f)));
   }
-  MoveTrails(points.back());
 }
 
+// A point at most each frame: a quick stroke of many points ends where its time runs out.
+Routine BloodSucking::StartDrawCurves(std::vector<Vec3> points, float drawTime) {
+  const float stepTime = drawTime / static_cast<float>(points.size());
+  float timer = 0;
+  float stepTimer = 0;
+  for (size_t next = 0; timer < drawTime && next < points.size();) {
+    co_await NextFrame();
+    timer += DeltaTime();
+    stepTimer += DeltaTime();
+    if (stepTimer < stepTime) continue;
+    stepTimer -= stepTime;
+    MoveTrails(points[next++]);
+  }
+}
+
+// The trails keep their spacing.
 void BloodSucking::MoveTrails(Vec3 position) {
-  for (const Ref<Node>& trail : trails) trail->SetPosition(position);
+  const Vec3 shift = position - trails.front()->position();
+  for (const Ref<Node>& trail : trails) trail->SetPosition(trail->position() + shift);
 }
 
 void BloodSucking::ShowTrails(bool show) {

@@ -63,8 +63,9 @@ class BloodSucking final : public Component {
  private:
   void OnCreated() override;
   Routine StartRun(Ref<Node> srcTm, Ref<Node> destTm);
+  Routine StartDrawLine(Vec3 target, float drawTime);
   Routine StartDrawCurves(std::vector<Vec3> points, float drawTime);
-  std::vector<Vec3> WayOf(const PosInfo& stretch, const Node& dest, Vec3 home) const;
+  std::vector<Vec3> CurveOf(const PosInfo& stretch, const Node& dest, Vec3 home) const;
   void MoveTrails(Vec3 position);
   void ShowTrails(bool show);
 

@@ -406,6 +406,19 @@ TEST_F(ViewComponents, ADrainShowsItsTrailsOnTheWayThereAndHome) {
   ASSERT_TRUE(StepUntil([&] { return trail.active() && trail.position().x > 7; }));
   ASSERT_TRUE(StepUntil([&] { return !trail.active(); }));
   EXPECT_EQ(trail.position(), drain->characterCenter);
+
+  // A line ends on its point itself. A quick curve of many points stops where its time runs out, and when it was
+  // to go on home, the stretch home is left out.
+  drain->posInfos = {{.positions = {kUp}}};
+  drain->Run(drain->node(), victim);
+  ASSERT_TRUE(StepUntil([&] { return trail.active(); }));
+  ASSERT_TRUE(StepUntil([&] { return !trail.active(); }));
+  EXPECT_LT(Distance(trail.position(), victim->position() + kUp), 1e-4f);
+  drain->posInfos = {{.positions = {kUp, kRight}, .curvedToEndPos = true}, {}};
+  drain->Run(drain->node(), victim);
+  ASSERT_TRUE(StepUntil([&] { return trail.active(); }));
+  ASSERT_TRUE(StepUntil([&] { return !trail.active(); }));
+  EXPECT_GT(Distance(trail.position(), drain->characterCenter), 0.5f);
 }
 
 }  // namespace
