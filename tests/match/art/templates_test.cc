@@ -78,6 +78,13 @@ TEST_P(PacedArt, EveryHeroRaisesWhatTheMatchWaitsFor) {
       EXPECT_EQ(heard, AwaitedEvents(motion, hero.CharacterType == GamePlayer::CareerDataType::FireFox));
       EXPECT_EQ(openCutIns, 0);
     }
+    // A trigger "Idle" left set would cut the next motion short.
+    Animator& animator = *hero.charAnimator;
+    EXPECT_TRUE(animator.HasState("Stun") && animator.HasState("Die"));
+    animator.SetTrigger("Idle");
+    Settle([&] { return !animator.GetBool("Idle"); });
+    EXPECT_EQ(animator.primaryState().name, "Idle");
+    EXPECT_FALSE(animator.GetBool("Idle"));
     hero.node()->Destroy();
   }
 }
