@@ -28,6 +28,7 @@ void PlayerPlate::Build(theme::Kit& ui) {
 void PlayerPlate::Set(const std::string& name, const std::string& guildName, uint32_t country, int32_t score,
                       uint32_t titleId) {
   m_league->SetSprite(RankImage(score, false));
+  RankNumberImage->SetActive(score > 0);
   if (score > 0) RankNumberImage->SetSprite(RankImage(score, true));
   Country->SetSprite(GetFlagSprite(country));
   PlayerName->SetText(name);

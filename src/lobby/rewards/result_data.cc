@@ -9,7 +9,7 @@
 #include "client/net/network_manager.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
-#include "engine/animation/tween.h"
+#include "engine/animation/animator.h"
 #include "lobby/rewards/battle_result_dialog.h"
 #include "lobby/rewards/flourishes.h"
 #include "tables/lobby/item_info_table.h"
@@ -55,16 +55,24 @@ BattlePlayerInfo BattleSideOf(const PlayerInfo& seat, bool hasWon) {
           .CardList = seat.deckData};
 }
 
-/// Raises a label from nothing to `total`, in the words of `toText`.
-template <class ToText>
-void CountUpOn(const Ref<ui::Label>& label, double total, ToText toText) {
-  constexpr float kSeconds = 2;
-  TweenBetween(label, 0.0f, 1, kSeconds, [=](float share) {
-    label->SetText(toText(total * share));
-  }).SetEase(Ease::kLinear);
-}
+constexpr float kCountSeconds = 2;
 
-std::string GainText(double amount) { return (amount >= 1 ? "+" : "") + std::to_string(ToInt(amount)); }
+/// The title drops in, a kept streak is announced as it lands, and the screen's own animation ends a moment later.
+AnimatorController ResultStates() {
+  constexpr float kDrop = 0.3f, kLanded = 0.9f, kEnd = 1.2f;
+  AnimatorController states;
+  states.State("Idle");
+  for (const bool won : {true, false}) {
+    Clip clip(kEnd);
+    clip.Grow("Title", {{0, 0}, {kDrop, 0}, {kLanded, 1, Ease::kOutBack}})
+        .Event(kDrop, "OnAniEventSound", won ? "ResultWin" : "ResultLose")
+        .Event(kLanded, "OnAniEventWinStreakActive")
+        .Event(kEnd, "OnAniEventEndAnimation");
+    if (won) clip.Show(kLanded, "Celebration");
+    states.State(won ? "Win" : "Lose", std::move(clip)).OnTrigger();
+  }
+  return states;
+}
 
 }  // namespace
 
@@ -80,13 +88,14 @@ void ResultData::Build(theme::Kit& ui) {
   };
   ui.Root().Fill();
   ui.Area().At(0, 390).Size(1200, 170).Holds([&] {
-    m_celebration = ui.Area([&] {
-                        AddHalo(ui, 520);
-                        AddSparks(ui, 620).Hidden(false);
-                      })
-                        .Fill()
-                        .Hidden();
-    m_title = ui.Label(theme::Sized(theme::kBanner, 132)).Fill();
+    ui.Area([&] {
+        AddHalo(ui, 520);
+        AddSparks(ui, 620).Hidden(false);
+      })
+        .Fill()
+        .Name("Celebration")
+        .Hidden();
+    m_title = ui.Label(theme::Sized(theme::kBanner, 132)).Fill().Name("Title");
     WinStreakActive =
         ui.Tag(Etc("ResultWinStreak"), theme::kAmberColor).Anchor(ui::kBottom, 0, -36).Hidden().With<theme::PopIn>();
   });
@@ -96,8 +105,15 @@ void ResultData::Build(theme::Kit& ui) {
   ui.Buttons([&] {
       m_detailButton =
           ui.Button(Etc("ResultDetails"), theme::kQuiet).Name("Details").OnClick(this, &ResultData::OnClickDetailData);
-      ui.Button(Etc("ResultContinue")).Name("Confirm").Width(320).OnClick(this, [] { MoveToLobby(); });
+      ui.Button(Etc("ResultContinue")).Name("Confirm").Width(320).OnClick(this, &ResultData::OnClickConfirm);
     }).Anchor(ui::kBottom, 0, 2 * theme::kMargin);
+
+  Animator* animator = node()->Add<Animator>(ResultStates());
+  animator->On("OnAniEventWinStreakActive", this, &ResultData::OnAniEventWinStreakActive);
+  animator->On("OnAniEventEndAnimation", this, &ResultData::OnAniEventEndAnimation);
+  animator->eventRaised.Add(this, [](const ClipEvent& event) {
+    if (event.name == "OnAniEventSound") PlaySFX(event.text);
+  });
 }
 
 void ResultData::BuildRewards(theme::Kit& ui) {
@@ -118,14 +134,15 @@ void ResultData::BuildRewards(theme::Kit& ui) {
 
 void ResultData::OnCreated() {
   NetworkManager::Instance().RelayNetworkReset();
+  m_animator = node()->Get<Animator>();
+  m_matchResultData = MyCollection().MatchResultData;
   const GameMode mode = MainController::Instance().gameMode();
-  if (IsArenaMode(mode)) {
-    m_matchResultData = MyCollection().MatchResultData;
-    m_isWin = m_matchResultData && m_matchResultData->Result == protocol::MatchResult::Win;
-  } else {
-    m_isWin = ClientData::Instance().trainingResult;
-  }
+  m_isWin = IsArenaMode(mode) ? m_matchResultData && m_matchResultData->Result == protocol::MatchResult::Win
+                              : ClientData::Instance().trainingResult;
+  m_isWinStreakHold =
+      m_matchResultData && m_matchResultData->MatchBonus.bonusType == protocol::MatchBonus::KeepWinStreak;
 
+  WinStreakActive->SetActive(false);
   m_title->SetText(Etc(m_isWin ? "ResultWinTitle" : "ResultLoseTitle"));
   m_title->SetColor(m_isWin ? theme::kActionColor : theme::kMutedColor);
   ShowSeatOn(*m_ownPlate, SeatOfSide(true));
@@ -137,74 +154,102 @@ void ResultData::OnCreated() {
   StartRoutine(ShowResult());
 }
 
-Routine ResultData::ShowResult() {
-  co_await ScaleTo(m_title, 1, 0.6f)
-      .From(0.0f)
-      .SetDelay(0.3f)
-      .SetEase(Ease::kOutBack)
-      .OnStart({this, [this] { PlaySFX(m_isWin ? "ResultWin" : "ResultLose"); }});
-  m_celebration->SetActive(m_isWin);
-  if (!m_rewardRoot->activeSelf()) co_return;
-  CountDiamonds();
-  if (!m_matchResultData) co_return;
-  CountRankPoints();
-  CountGold();
+void ResultData::OnAniEventWinStreakActive() {
+  if (m_isWinStreakHold && WinStreakActive) WinStreakActive->SetActive(true);
 }
 
-void ResultData::CountRankPoints() {
-  const float score = m_matchResultData->BattleScore;
-  if (score == 0) return;
+Routine ResultData::ShowResult() {
+  m_animator->SetTrigger(m_isWin ? "Win" : "Lose");
+  m_isAnimaionPlaying = true;
+  while (m_isAnimaionPlaying) co_await NextFrame();
+  if (!m_rewardRoot->activeSelf()) co_return;
+  if (m_matchResultData && m_matchResultData->BattleScore != 0) {
+    StartRoutine(CountRankPoints(m_matchResultData->BattleScore));
+  }
+  StartRoutine(CountGold());
+  StartRoutine(CountDiamonds());
+}
+
+Routine ResultData::CountRankPoints(float score) {
   PlayerGetRankPoint->SetColor(score > 0 ? theme::kHealthColor : theme::kOtherColor);
   // A gain keeps its plus sign from the first frame on; a loss carries its own minus.
   const std::string sign = score > 0 ? "+" : "";
-  CountUpOn(PlayerGetRankPoint, score, [label = PlayerGetRankPoint, sign](double points) {
-    const std::string text = sign + std::to_string(ToInt(points));
-    if (text != label->text()) PlaySFX("AddPoint");
-    return text;
-  });
+  int32_t shown = 0;
+  int32_t chimed = 0;
+  // A score with a fraction never reaches its whole part, so the count also ends with its time.
+  for (float elapsed = 0, share = 0; std::abs(score) > std::abs(shown) && share < 1; elapsed += DeltaTime()) {
+    share = std::clamp(elapsed / kCountSeconds, 0.0f, 1.0f);
+    shown = ToInt(score * share);
+    PlayerGetRankPoint->SetText(sign + std::to_string(shown));
+    if (shown != chimed) {
+      chimed = shown;
+      PlaySFX("AddPoint");
+    }
+    co_await NextFrame();
+  }
 }
 
-void ResultData::CountGold() {
+Routine ResultData::CountGold() {
   int64_t gold = 0;
   int purses = 0;
-  for (const protocol::REWARD_ITEM& reward : m_matchResultData->RewardItem) {
-    const tables::ItemList* item = Tables().iteminfoTable().FindItem(reward.itemId);
-    if (!item || item->type != tables::ItemType::Gold) continue;
-    gold += reward.stack;
-    ++purses;
+  const int32_t bonus = m_matchResultData ? m_matchResultData->MatchBonus.bonusGold : 0;
+  if (m_matchResultData) {
+    for (const protocol::REWARD_ITEM& reward : m_matchResultData->RewardItem) {
+      const tables::ItemList* item = Tables().iteminfoTable().FindItem(reward.itemId);
+      if (!item || item->type != tables::ItemType::Gold) continue;
+      gold += reward.stack;
+      ++purses;
+    }
   }
   // An event pays its extra gold as a reward of its own.
-  GoldEventImage->SetActive(purses > 1);
-  if (purses > 1) PlayerGetGold->SetColor(theme::kActionColor);
-  CountUpOn(PlayerGetGold, static_cast<double>(gold), GainText);
-
-  const protocol::MATCH_BONUS& bonus = m_matchResultData->MatchBonus;
-  if (bonus.bonusType != protocol::MatchBonus::KeepWinStreak) return;
-  WinStreakActive->SetActive(true);
-  WinStreakRewardActive->SetActive(bonus.bonusGold != 0);
-  CountUpOn(WinStreakRewardText, bonus.bonusGold, GainText);
+  m_isGoldEvent = purses > 1;
+  if (m_isGoldEvent) {
+    GoldEventImage->SetActive(true);
+    PlayerGetGold->SetColor(theme::kActionColor);
+  }
+  WinStreakRewardActive->SetActive(m_isWinStreakHold);
+  if (gold == 0 && bonus == 0) co_return;
+  for (float elapsed = 0;; elapsed += DeltaTime()) {
+    const double share = std::clamp(elapsed / kCountSeconds, 0.0f, 1.0f);
+    PlayerGetGold->SetText(std::to_string(ToInt(share * static_cast<double>(gold))));
+    if (m_isWinStreakHold) WinStreakRewardText->SetText(std::to_string(ToInt(share * bonus)));
+    if (share >= 1) co_return;
+    co_await NextFrame();
+  }
 }
 
-void ResultData::CountDiamonds() {
+Routine ResultData::CountDiamonds() {
   UserWallet& wallet = UserData().UserWallet;
-  if (!wallet.NFTMiningResult || wallet.NFTMiningResult->errorCode != protocol::NFTErrorCode::Success) return;
+  if (!wallet.NFTMiningResult || wallet.NFTMiningResult->errorCode != protocol::NFTErrorCode::Success) co_return;
   protocol::SC_NFT_MININGRESULT mined = *wallet.NFTMiningResult;
-  if (m_isWin) {
+  if (m_matchResultData && m_matchResultData->Result == protocol::MatchResult::Win) {
     mined.total_dia += mined.win_dia;
     mined.dia += mined.win_dia;
     wallet.ApplyProtocol(mined);
   }
-  CountUpOn(PlayerGetDiamond, mined.dia, UserWallet::GetDiamondText);
+  const double diamonds = mined.dia;
+  if (diamonds == 0) co_return;
+  for (float elapsed = 0;; elapsed += DeltaTime()) {
+    const double share = std::clamp(elapsed / kCountSeconds, 0.0f, 1.0f);
+    if (share >= 1) break;
+    PlayerGetDiamond->SetText(UserWallet::GetDiamondText(diamonds * share));
+    co_await NextFrame();
+  }
+  PlayerGetDiamond->SetText(UserWallet::GetDiamondText(diamonds));
 }
 
-void ResultData::OnClickDetailData() const {
-  const ResultBattleInfo& figures = ClientData::Instance().resultBattleInfo;
-  BattleResultData details{.DataVersion = figures.DataVersion, .MatchTotalTurn = figures.MatchTotalTurn};
-  for (const bool isLocal : {true, false}) {
-    if (const PlayerInfoPtr seat = SeatOfSide(isLocal))
-      details.BattlePlayerInfos.push_back(BattleSideOf(*seat, m_isWin == isLocal));
+void ResultData::OnClickConfirm() { MoveToLobby(); }
+
+void ResultData::OnClickDetailData() {
+  if (!m_battleDetailData) {
+    const ResultBattleInfo& figures = ClientData::Instance().resultBattleInfo;
+    m_battleDetailData = BattleResultData{.DataVersion = figures.DataVersion, .MatchTotalTurn = figures.MatchTotalTurn};
+    for (const bool isLocal : {true, false}) {
+      if (const PlayerInfoPtr seat = SeatOfSide(isLocal))
+        m_battleDetailData->BattlePlayerInfos.push_back(BattleSideOf(*seat, m_isWin == isLocal));
+    }
   }
-  BattleResultDialog::DoModal(details, MainController::Instance().roomInfo.MapId);
+  BattleResultDialog::DoModal(*m_battleDetailData, MainController::Instance().roomInfo.MapId);
 }
 
 }  // namespace orvane::lobby

@@ -1,11 +1,17 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "client/account/collection/collection_records.h"
 #include "client/theme/kit.h"
 #include "engine/scene/component.h"
+#include "lobby/rewards/battle_result_dialog.h"
 #include "lobby/rewards/player_plate.h"
+
+namespace orvane::inline engine {
+class Animator;
+}
 
 namespace orvane::lobby {
 
@@ -18,20 +24,30 @@ class ResultData final : public Component {
 
   void Build(theme::Kit& ui);
 
+  void OnClickConfirm();
+  void OnClickDetailData();
+  /// Raised at the end of the "Win" and "Lose" animations.
+  void OnAniEventEndAnimation() { m_isAnimaionPlaying = false; }
+  /// Raised inside them, where a kept streak is announced.
+  void OnAniEventWinStreakActive();
+
  private:
   void OnCreated() override;
   void BuildRewards(theme::Kit& ui);
   Routine ShowResult();
-  void CountRankPoints();
-  void CountGold();
-  void CountDiamonds();
-  void OnClickDetailData() const;
+  Routine CountRankPoints(float score);
+  Routine CountGold();
+  Routine CountDiamonds();
 
   std::shared_ptr<MatchResultData> m_matchResultData;
+  std::optional<BattleResultData> m_battleDetailData;
+  Ref<Animator> m_animator;
   bool m_isWin = false;
+  bool m_isWinStreakHold = false;
+  bool m_isGoldEvent = false;
+  bool m_isAnimaionPlaying = false;
 
   Ref<ui::Label> m_title;
-  Ref<Node> m_celebration;
   Ref<PlayerPlate> m_ownPlate;
   Ref<PlayerPlate> m_otherPlate;
   Ref<Node> m_rewardRoot;

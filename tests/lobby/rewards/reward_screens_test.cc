@@ -208,34 +208,42 @@ TEST_F(RewardScreenTest, AClaimedChestFliesToItsSlotOrOpensAtOnceWithoutOne) {
 
 TEST_F(RewardScreenTest, TheResultFollowsTheModeAndTheServersVerdict) {
   using enum protocol::MatchResult;
+  using Rewards = std::vector<protocol::REWARD_ITEM>;
+  const Rewards twoPurses{{kGold, 40}, {kGems, 7}, {kGold, 10}};
+  const protocol::MATCH_BONUS streak{
+      .bonusType = protocol::MatchBonus::KeepWinStreak, .bonusValue = 1, .bonusGold = 30};
   struct Case {
     GameMode mode;
     std::optional<protocol::MatchResult> verdict;
     float score;
-    std::vector<const char*> shown, hidden;
+    Rewards rewards;
+    protocol::MATCH_BONUS bonus;
+    std::vector<std::string> shown, hidden;
   };
+  const std::string streakMarker = Etc("ResultWinStreak");
   const Case cases[] = {
-      {GameMode::Pvp, Win, 28.5f, {"Victory", "+28", "+50", "Event", "Details"}, {}},
-      {GameMode::AI, Lose, -12, {"Defeat", "-12"}, {}},
-      {GameMode::Pvp, Draw, 0, {"Defeat"}, {}},
-      {GameMode::Pvp, std::nullopt, 0, {"Defeat", "Rank points"}, {"Event"}},
-      {GameMode::Training, Lose, -12, {"Victory", "Details"}, {"Rank points"}},
-      {GameMode::Wanted, std::nullopt, 0, {"Victory"}, {"Details"}},
+      {GameMode::Pvp, Win, 28.5f, twoPurses, {}, {"Victory", "+28", "50", "Event", "Details"}, {streakMarker}},
+      {GameMode::Pvp, Win, 3, {{kGold, 40}}, streak, {"+3", "40", "30", streakMarker}, {"Event"}},
+      {GameMode::AI, Lose, -12, twoPurses, {}, {"Defeat", "-12"}, {}},
+      {GameMode::Pvp, Draw, 0, twoPurses, {}, {"Defeat"}, {}},
+      {GameMode::Pvp, std::nullopt, 0, {}, {}, {"Defeat", "Rank points"}, {"Event"}},
+      {GameMode::Training, Lose, -12, twoPurses, {}, {"Victory", "Details"}, {"Rank points"}},
+      {GameMode::Wanted, std::nullopt, 0, {}, {}, {"Victory"}, {"Details"}},
   };
   ClientData::Instance().trainingResult = true;
   for (const Case& match : cases) {
     SCOPED_TRACE(&match - cases);
     MainController::Instance().GameModeChange(match.mode);
     MyCollection().MatchResultData =
-        !match.verdict
-            ? nullptr
-            : std::make_shared<MatchResultData>(MatchResultData{.Result = *match.verdict,
-                                                                .BattleScore = match.score,
-                                                                .RewardItem = {{kGold, 40}, {kGems, 7}, {kGold, 10}}});
+        !match.verdict ? nullptr
+                       : std::make_shared<MatchResultData>(MatchResultData{.Result = *match.verdict,
+                                                                           .BattleScore = match.score,
+                                                                           .RewardItem = match.rewards,
+                                                                           .MatchBonus = match.bonus});
     OrvaneSceneManager::Instance().ChangeScene(SceneType::ResultWin);
     Pass(5);
-    for (const char* text : match.shown) EXPECT_TRUE(Shows(text)) << text;
-    for (const char* text : match.hidden) EXPECT_FALSE(Shows(text)) << text;
+    for (const std::string& text : match.shown) EXPECT_TRUE(Shows(text)) << text;
+    for (const std::string& text : match.hidden) EXPECT_FALSE(Shows(text)) << text;
   }
 }
 
