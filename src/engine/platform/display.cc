@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "core/thread_clock.h"
 #include "engine/render/graphics.h"
 #include "engine/render/screen.h"
 #include "engine/scene/app.h"
@@ -74,11 +75,11 @@ void Display::Handle(WindowEvent event) {
 
 void Display::Show() {
   if (m_window.minimized()) return;
-  const SteadyClock::time_point start = SteadyClock::now();
+  const ThreadClock::time_point start = ThreadClock::now();
   m_graphics->DrawFrame();
   m_graphics->CopyToWindow(m_window.pixelSize());
   m_window.Present();
-  m_drawTime = SteadyClock::now() - start;
+  m_drawTime = ThreadClock::now() - start;
 }
 
 }  // namespace orvane::inline engine

@@ -33,8 +33,8 @@ class Display : public Tracked {
   Bitmap Capture();
   /// Of the last frame or capture.
   int drawCalls() const;
-  /// The whole of the drawing of the last frame in the window, and of it the time spent on the list of what is drawn.
-  /// The rest is OpenGL's, which a software renderer does on the processor.
+  /// The processor time of this thread for the drawing of the last frame in the window, and of it the time spent on
+  /// the list of what is drawn. The rest is OpenGL's, which a software renderer spends on the processor.
   std::chrono::duration<double> drawTime() const { return m_drawTime; }
   std::chrono::duration<double> drawListTime() const;
 

@@ -1,6 +1,7 @@
 #include "engine/render/graphics.h"
 
 #include "core/lists.h"
+#include "core/thread_clock.h"
 #include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/screen_grid.h"
@@ -10,29 +11,38 @@
 namespace orvane::inline engine {
 namespace {
 
-using SteadyClock = std::chrono::steady_clock;
-
 constexpr size_t kMaxScratchTextures = 12;
 // In heights of the picture.
 constexpr float kVignetteBlurRadius = 0.012f;
 
-template <class T>
-std::vector<T*> EnabledInScene() {
-  std::vector<T*> found = Scene::Current().FindAll<T>();
-  std::erase_if(found, [](const T* component) { return !component->activeAndEnabled(); });
+/// What a frame draws, found in one walk of the scene, each in the order of the tree.
+struct Drawables {
+  std::vector<Renderer*> renderers;
+  std::vector<Light*> lights;
+  std::vector<Camera*> cameras;
+};
+
+Drawables FindDrawables() {
+  Drawables found;
+  for (Component* component : Scene::Current().FindAll<Component>()) {
+    if (auto* renderer = dynamic_cast<Renderer*>(component); renderer && renderer->activeAndEnabled()) {
+      found.renderers.push_back(renderer);
+    }
+    if (auto* light = dynamic_cast<Light*>(component); light && light->activeAndEnabled())
+      found.lights.push_back(light);
+    if (auto* camera = dynamic_cast<Camera*>(component)) found.cameras.push_back(camera);
+  }
   return found;
 }
 
 // Those with a target come first, so that the others see this frame's picture in it.
-std::vector<Camera*> CamerasToDraw() {
-  std::vector<Camera*> cameras = Scene::Current().FindAll<Camera>();
+void SortCamerasToDraw(std::vector<Camera*>& cameras) {
   std::erase_if(cameras, [](const Camera* camera) {
     return !camera->enabled() && !(camera->target && camera->renderRequested());
   });
   StableSort(cameras, [](const Camera* a, const Camera* b) {
     return std::pair(!a->target, a->depth) < std::pair(!b->target, b->depth);
   });
-  return cameras;
 }
 
 void SortFarToNear(std::vector<Renderer*>& renderers, const View& view) {
@@ -47,7 +57,7 @@ float VignetteAt(Vec2 fraction) { return glm::smoothstep(0.3f, 1.0f, RadialDista
 }  // namespace
 
 void Graphics::DrawFrame() {
-  const SteadyClock::time_point start = SteadyClock::now();
+  const ThreadClock::time_point start = ThreadClock::now();
   const glm::ivec2 size = glm::max(Screen::Current().size, 1.0f);
   if (m_frame->size != size) m_frame = std::make_shared<Texture>(size);
   if (m_scratch.size() > kMaxScratchTextures) m_scratch.clear();
@@ -55,13 +65,14 @@ void Graphics::DrawFrame() {
   m_gpu.Trim();
   m_gpu.drawCalls = 0;
 
-  std::vector<Renderer*> renderers = EnabledInScene<Renderer>();
+  // One walk of the scene for all three, since the tree of a screen is large and most of it draws nothing.
+  auto [renderers, lights, cameras] = FindDrawables();
   StableSort(renderers, [](const Renderer* a, const Renderer* b) { return a->sortingOrder < b->sortingOrder; });
-  const std::vector<Light*> lights = EnabledInScene<Light>();
-  m_listTime = SteadyClock::now() - start;
+  SortCamerasToDraw(cameras);
+  m_listTime = ThreadClock::now() - start;
 
   m_gpu.Clear(*m_frame, kBlack);
-  for (const Camera* camera : CamerasToDraw()) {
+  for (const Camera* camera : cameras) {
     Texture& target = TargetOf(*camera);
     m_gpu.Clear(target, camera->target ? camera->background.value_or(kClear) : camera->background);
     DrawView(camera, target, renderers, lights);
@@ -76,7 +87,7 @@ Texture& Graphics::TargetOf(const Camera& camera) {
 
 void Graphics::DrawView(const Camera* camera, Texture& target, std::vector<Renderer*> renderers,
                         std::span<Light* const> lights) {
-  const SteadyClock::time_point start = SteadyClock::now();
+  const ThreadClock::time_point start = ThreadClock::now();
   std::erase_if(renderers, [camera](const Renderer* renderer) { return !renderer->ShownBy(camera); });
   m_batcher.Reset(target.size);
   View view(m_batcher, camera, lights);
@@ -85,7 +96,7 @@ void Graphics::DrawView(const Camera* camera, Texture& target, std::vector<Rende
   }
   if (camera) SortFarToNear(renderers, view);
   for (Renderer* renderer : renderers) renderer->Draw(view);
-  m_listTime += SteadyClock::now() - start;
+  m_listTime += ThreadClock::now() - start;
   m_gpu.Draw(target, m_batcher.batches());
 }
 

@@ -21,7 +21,7 @@ class Graphics {
   void CopyToWindow(glm::ivec2 windowSize) { m_gpu.CopyToWindow(*m_frame, windowSize); }
   Bitmap ReadFrame() { return m_gpu.Read(*m_frame); }
   int drawCalls() const { return m_gpu.drawCalls; }
-  /// The part of the last frame spent on finding, sorting and batching what is drawn, without the calls to OpenGL.
+  /// The processor time of the last frame spent on finding, sorting and batching what is drawn, without OpenGL's.
   std::chrono::duration<double> listTime() const { return m_listTime; }
 
  private:

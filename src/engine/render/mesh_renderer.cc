@@ -1,5 +1,7 @@
 #include "engine/render/mesh_renderer.h"
 
+#include <optional>
+
 #include "engine/render/view.h"
 
 namespace orvane::inline engine {
@@ -39,9 +41,14 @@ class MeshRenderer::Pose {
         m_surfaces(std::move(surfaces)),
         m_solid(mesh.kind != Mesh::Kind::Decal && std::ranges::none_of(m_surfaces, Blends)),
         m_pixel(view.PixelSizeAt(toWorld[3])),
-        m_slots(mesh.points.size(), kUnshaded) {
+        m_slots(mesh.points.size(), kUnshaded),
+        m_lifted(mesh.points.size()) {
     ChooseState();
+    // Made anew in every frame, so each list is given its whole size at once.
     m_places.reserve(mesh.points.size());
+    m_vertices.reserve(mesh.points.size());
+    m_shows.reserve(mesh.triangles.size());
+    m_indices.reserve(mesh.triangles.size() * 3);
     for (const Mesh::Point& point : mesh.points) m_places.emplace_back(toWorld * Vec4(point.position, 1));
     for (size_t i = 0; i < mesh.triangles.size(); ++i) {
       m_shows.push_back(Shows(i));
@@ -55,6 +62,8 @@ class MeshRenderer::Pose {
 
   void DrawFringes() {
     if (m_view.camera() && !m_view.camera()->smoothEdges) return;
+    m_fringe.reserve(m_mesh.edges.size() * 4);
+    m_fringeIndices.reserve(m_mesh.edges.size() * 6);
     // Backwards, so that the fringe of a top lies over that of its bevel.
     for (auto edge = m_mesh.edges.rbegin(); edge != m_mesh.edges.rend(); ++edge) {
       const bool first = m_shows[edge->first.triangle];
@@ -116,11 +125,18 @@ class MeshRenderer::Pose {
     return vertex;
   }
 
+  // A point lies on several edges, and is lifted and projected once.
+  Vec4 LiftedPosition(uint32_t point) {
+    std::optional<Vec4>& lifted = m_lifted[point];
+    if (!lifted) lifted = m_view.Project(m_places[point], kSurfaceLift * m_pixel);
+    return *lifted;
+  }
+
   void AddFringe(const Mesh::EdgeSide& side) {
     Vertex from = m_vertices[m_slots[side.from]], to = m_vertices[m_slots[side.to]];
     const Vec4 opposite = m_vertices[m_slots[side.opposite]].position;
-    from.position = m_view.Project(m_places[side.from], kSurfaceLift * m_pixel);
-    to.position = m_view.Project(m_places[side.to], kSurfaceLift * m_pixel);
+    from.position = LiftedPosition(side.from);
+    to.position = LiftedPosition(side.to);
     if (from.position.w <= 0 || to.position.w <= 0 || opposite.w <= 0) return;
 
     const Vec2 half = m_view.batcher().targetSize() / 2.0f;
@@ -152,6 +168,7 @@ class MeshRenderer::Pose {
   // For each point of the mesh: where it is in the world, and which of the vertices it has become.
   std::vector<Vec3> m_places;
   std::vector<uint32_t> m_slots;
+  std::vector<std::optional<Vec4>> m_lifted;
   // For each triangle.
   std::vector<char> m_shows;
   std::vector<Vertex> m_vertices, m_fringe;

@@ -15,6 +15,7 @@
 #include "client/app/scene_manager.h"
 #include "core/numbers.h"
 #include "core/parse.h"
+#include "core/thread_clock.h"
 #include "engine/platform/display.h"
 #include "lobby/templates.h"
 #include "match/templates.h"
@@ -222,7 +223,8 @@ struct FrameFigures {
 };
 
 /// The first minute or so of a match, as fast as it goes, so that the frames a second are what the machine can do. The
-/// game's own work is a frame less what OpenGL does in it.
+/// game's own work is the processor time of a frame less what OpenGL does in it; on a machine that others share, it
+/// is what a frame would take if the game had a processor to itself.
 FrameFigures MeasureFrames(const BenchOptions& options) {
   WorldOptions worldOptions = WholeGame(options.seed);
   worldOptions.stepSeconds = App::kDefaultStep;
@@ -232,9 +234,9 @@ FrameFigures MeasureFrames(const BenchOptions& options) {
   if (!AwaitScene(world, client, SceneType::Lobby)) throw std::runtime_error("The lobby never opened");
   MatchTally tally;
   int frames = 0;
-  SteadyClock::time_point last = SteadyClock::now();
+  ThreadClock::time_point last = ThreadClock::now();
   world.onStep.Add(kNoOwner, [&] {
-    const SteadyClock::time_point now = SteadyClock::now();
+    const ThreadClock::time_point now = ThreadClock::now();
     const auto drawnByOpenGl = display.drawTime() - display.drawListTime();
     tally.CountFrame(world.options().stepSeconds, now - std::exchange(last, now) - drawnByOpenGl);
     ++frames;
