@@ -66,8 +66,10 @@ void GamePlayerInfo3D::BuildHead(theme::Kit& ui) {
 
 void GamePlayerInfo3D::Init(GamePlayer* player) {
   gamePlayer = player;
+  // The head panels speak of seats, not of sides: the first seat's colour for this client, the second for the rest.
+  const int32_t colorSeat = player->isLocalPlayer ? 1 : 2;
   SetIdentity(player->PlayerName, player->characterID(), player->isLocalPlayer,
-              ToColor(Tables().GetTeamColor(player->isLocalPlayer)));
+              ToColor(Tables().GetTeamColorOfPlayer(colorSeat)));
   for (const PlayerInfoPtr& seat : MainController::Instance().roomInfo.Players) {
     if (seat->playerNumber == player->PlayerNumber()) ShowPlayerTitle(*titleUi, seat->playerTitle);
   }
