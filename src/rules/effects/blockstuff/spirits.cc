@@ -66,6 +66,7 @@ class BlockStuffElement_Skull : public BlockStuffElement {
 class BlockStuffElement_Soul : public BlockStuffElement {
   static constexpr uint32_t kSoulAttackSlot = 3;
 
+  // A soul has no numbers of its own: it strikes with its owner's attack.
   bool SetRefValue(const RefValueSource&) override { return true; }
 
   BlockStuffApplyResultPtr OnBasicBlockEffectApply(Player& blockUser, uint32_t number) override {
