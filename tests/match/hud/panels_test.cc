@@ -78,6 +78,39 @@ TEST_F(HudPanelTest, CardIconCountsTheCardsAndOutlastsPrison) {
   EXPECT_EQ(buffs.GetActiveBuffCount(), 0);
 }
 
+TEST_F(HudPanelTest, AChangeColoursItsNumberAndALossShakesItUnlessTheHeroHasFallen) {
+  struct Case {
+    int hp, ap, change;
+    std::optional<Color> color;
+    bool shakes;
+  };
+  const Case cases[] = {
+      {40, 37, -3, theme::kOtherColor, true},
+      {0, 38, -3, std::nullopt, false},
+      {40, 39, 3, theme::kHealthColor, false},
+  };
+  for (const Case& change : cases) {
+    SCOPED_TRACE(change.ap);
+    seat.HP.SetBase(change.hp);
+    seat.AP.SetBase(change.ap);
+    panel.RefreshApWithChangedValue(change.change);
+    Node& number = *ui::Aim(std::to_string(change.ap)).Candidates().at(0);
+    const Vec3 rest = number.localPosition();
+    bool shaken = false;
+    for (int frame = 0; frame < 10; ++frame) {
+      StepFrames();
+      shaken = shaken || number.localPosition() != rest;
+    }
+    EXPECT_EQ(shaken, change.shakes);
+    EXPECT_EQ(number.Get<ui::Label>()->color(), change.color.value_or(theme::kTextColor));
+    EXPECT_EQ(number.localScale().x > 1, change.color.has_value());
+    StepSeconds(1.5);
+    EXPECT_EQ(number.Get<ui::Label>()->color(), theme::kTextColor);
+    EXPECT_EQ(number.localPosition(), rest);
+    EXPECT_EQ(number.localScale().x, 1);
+  }
+}
+
 TEST_F(HudPanelTest, ALevelUpIsAnsweredOnceByHandOrByTheClock) {
   std::vector<uint32_t> chosen;
   const auto ask = [&] {

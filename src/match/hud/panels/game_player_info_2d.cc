@@ -170,11 +170,25 @@ void GamePlayerInfo2D::ChangeHPText(int hp) {
 }
 
 void GamePlayerInfo2D::PlayChange(ui::Label& label, bool isUp) const {
-  label.ColorTo(theme::kTextColor, kChangeHoldTime)
-      .From(isUp ? theme::kHealthColor : theme::kOtherColor)
-      .SetDelay(kChangeHoldTime);
-  Bump(&label, kChangeScale).SetDelay(kChangeHoldTime);
-  if (!isUp && m_player->IsAlive()) ShakePosition(&label, 0.4f, kLossShake);
+  constexpr float kRiseSettleTime = 1;
+  constexpr float kLossShakeTime = 0.4f;
+  constexpr float kLossSettleTime = 0.5f;
+  KillTweens(&label);
+  label.node()->SetLocalScale(1);
+  label.SetColor(theme::kTextColor);
+  // A hero that has just fallen takes its last loss without a fuss.
+  if (!isUp && !m_player->IsAlive()) return;
+
+  label.node()->SetLocalScale(kChangeScale);
+  label.SetColor(isUp ? theme::kHealthColor : theme::kOtherColor);
+  const Sequence change(&label);
+  if (isUp) {
+    change.AppendWait(kChangeHoldTime).Append(ScaleTo(&label, 1, kRiseSettleTime).SetEase(Ease::kInExpo));
+  } else {
+    change.Append(ShakePosition(&label, kLossShakeTime, kLossShake).SetEase(Ease::kLinear))
+        .Append(ScaleTo(&label, 1, kLossSettleTime).SetEase(Ease::kInExpo));
+  }
+  change.AppendCall({&label, [&label] { label.SetColor(theme::kTextColor); }});
 }
 
 void GamePlayerInfo2D::RefreshApWithRMValue() { RefreshApWithResultValue(m_player->AP.Value()); }
