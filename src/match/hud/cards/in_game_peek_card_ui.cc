@@ -42,10 +42,12 @@ void InGamePeekCardUi::ShowIncompleteMoveAnimation(const CardRows& cards, const 
 
 void InGamePeekCardUi::ShowBurnAnimation(const CardRows& cards, Action onEnd) {
   constexpr float kBurnSeconds = 2.3f;
+  constexpr float kDiceBurnSeconds = 2;
+  constexpr float kNameBurnSeconds = 0.8333f;
   DisableCardUIsAll();
   const Sequence show = Open(kSuddenFadeSeconds).AppendCall(Sounding("Fire")).AppendWait(kBurnSeconds);
   for (const CardUIData& place : SetActionCardList(cards, 0, false)) {
-    show.Join(place.cardUI->Dissolve(kBurnSeconds).SetEase(Ease::kInQuad));
+    show.Join(place.cardUI->Burn(kBurnSeconds, kDiceBurnSeconds, kNameBurnSeconds));
     show.Join(FlashPicture(place.effect, Sprite::Emoji("🔥"), kBurnSeconds / 2).SetDelay(kBurnSeconds / 2));
   }
   Close(show, std::move(onEnd));

@@ -69,11 +69,29 @@ void PlayerActionCardUiMinor::ShowBack(bool showBack) {
 }
 
 void PlayerActionCardUiMinor::SetDissolve(float amount) {
-  for (ui::Graphic* graphic : node()->FindAllBelow<ui::Graphic>(Search::kAll)) graphic->dissolve = amount;
+  SetDissolve(amount, amount);
+  if (amount == 0) frontObj->title->SetAlpha(1);
+}
+
+void PlayerActionCardUiMinor::SetDissolve(float artAmount, float diceAmount) {
+  for (ui::Graphic* graphic : node()->FindAllBelow<ui::Graphic>(Search::kAll)) graphic->dissolve = artAmount;
+  for (const Ref<ui::Image>& die : m_dice) die->dissolve = diceAmount;
 }
 
 Tween PlayerActionCardUiMinor::Dissolve(float seconds) {
   return TweenBetween(this, 0.0f, 1.0f, seconds, [this](float amount) { SetDissolve(amount); }).SetEase(Ease::kLinear);
+}
+
+Tween PlayerActionCardUiMinor::Burn(float seconds, float diceSeconds, float nameSeconds) {
+  // The fire has already caught when the card is shown.
+  constexpr float kScorched = 0.1f;
+  const auto burn = [=, this](float time) {
+    const float art = kScorched + (1 - kScorched) * std::min(time / seconds, 1.0f);
+    SetDissolve(art, std::min(time / diceSeconds, 1.0f));
+    frontObj->title->SetAlpha(1 - std::min(time / nameSeconds, 1.0f));
+  };
+  burn(0);
+  return TweenBetween(this, 0.0f, seconds, seconds, burn).SetEase(Ease::kLinear);
 }
 
 void PlayerActionCardUiMinor::Build(theme::Kit& ui, float width) {

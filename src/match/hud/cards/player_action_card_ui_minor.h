@@ -13,9 +13,11 @@ class PlayerActionCardUiMinor final : public Component {
   /// Without a card the face is blank.
   void SetCardData(const tables::ActionCardData* card, bool showBack = false);
   void ShowBack(bool showBack);
-  /// Burns it away, from 0, whole, to 1.
+  /// Burns it away, from 0, whole, to 1. At 0 its name shows again too.
   void SetDissolve(float amount);
   Tween Dissolve(float seconds);
+  /// Catches fire: the name goes up first, the dice a little before the rest of the card.
+  Tween Burn(float seconds, float diceSeconds, float nameSeconds);
 
   const tables::ActionCardData* actionCardData() const { return m_card; }
   bool isShowBack() const { return backObj->activeSelf(); }
@@ -24,6 +26,7 @@ class PlayerActionCardUiMinor final : public Component {
 
  private:
   void ShowDice();
+  void SetDissolve(float artAmount, float diceAmount);
 
   const tables::ActionCardData* m_card = nullptr;
   Ref<theme::GameCard> frontObj;

@@ -41,6 +41,21 @@ TEST_F(CardOverlayTest, APresentationSurvivesTheEndOfTheOneBefore) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(CardOverlayTest, ABurningCardLosesItsNameFirstAndGetsItBackForTheNextShow) {
+  auto& peek = Put<InGamePeekCardUi>();
+  const auto name = [&] { return ui::Aim("Cleave").Candidates().at(0)->Get<ui::Label>(); };
+  peek.ShowBurnAnimation({Row(kCleave)}, nullptr);
+  StepSeconds(1.2);
+  EXPECT_EQ(name()->alpha(), 0);
+  EXPECT_GT(name()->dissolve, 0.1f);
+  EXPECT_LT(name()->dissolve, 1);
+  StepSeconds(2);
+  peek.ShowPeekAnimation({Row(kCleave)}, nullptr);
+  StepFrames();
+  EXPECT_EQ(name()->alpha(), 1);
+  EXPECT_EQ(name()->dissolve, 0);
+}
+
 TEST_F(CardOverlayTest, AShortDeckIsFilledUpAndBothSidesAreRevealed) {
   auto& deck = Put<InGameDeckSettingUi>();
   deck.BindActionCardIDs({kCleave, kShield, kThree});
