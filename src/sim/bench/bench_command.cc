@@ -34,7 +34,7 @@ constexpr double kStartLimitSeconds = 2;
 constexpr double kFrameLimitMs = 2;
 constexpr double kFramesPerSecondFloor = 30;
 constexpr double kResidentLimitMb = 300;
-/// What a heap may wander by between two matches without having grown.
+/// What the mean of ten matches may wander by without the memory having grown.
 constexpr double kGrowthLimitMb = 5;
 /// The matches that fill the caches before the growth is counted.
 constexpr int kWarmUpMatches = 10;
@@ -189,10 +189,23 @@ double MeasureStart(const BenchOptions& options) {
 
 /// What the resident memory did over matches in a row.
 struct MemoryFigures {
-  double afterWarmUpMb = 0;
-  double lastMb = 0;
+  /// After each match. A single one wanders with what the allocator keeps, so growth compares the means of ten.
+  std::vector<double> afterMatchMb;
   double peakMb = 0;
-  int played = 0;
+
+  int played() const { return static_cast<int>(afterMatchMb.size()); }
+  double MeanMb(int first, int count) const {
+    double sum = 0;
+    for (int index = first; index < first + count; ++index) sum += afterMatchMb[index];
+    return sum / count;
+  }
+  /// The first matches fill the caches; the ten after them are compared with the last ten.
+  double growthMb() const {
+    const int count = std::min(kWarmUpMatches, played() / 3);
+    if (count == 0) return 0;
+    const int first = std::min(kWarmUpMatches, played() - 2 * count);
+    return MeanMb(played() - count, count) - MeanMb(first, count);
+  }
 };
 
 MemoryFigures PlayInARow(const BenchOptions& options) {
@@ -204,13 +217,12 @@ MemoryFigures PlayInARow(const BenchOptions& options) {
     if (++steps % kStepsPerDrawing == 0) client.Do([&] { display.Capture(); });
   });
   if (!AwaitScene(world, client, SceneType::Lobby)) throw std::runtime_error("The lobby never opened");
-  for (; figures.played < options.matches; ++figures.played) {
-    const uint32_t seed = options.seed + static_cast<uint32_t>(figures.played);
-    if (!PlayFromTheLobby(world, client, seed, figures.played == 0)) {
-      throw std::runtime_error(fmt::format("Match {} of the row did not come back to the lobby", figures.played + 1));
+  while (figures.played() < options.matches) {
+    const uint32_t seed = options.seed + static_cast<uint32_t>(figures.played());
+    if (!PlayFromTheLobby(world, client, seed, figures.played() == 0)) {
+      throw std::runtime_error(fmt::format("Match {} of the row did not come back to the lobby", figures.played() + 1));
     }
-    figures.lastMb = ResidentMb();
-    if (figures.played + 1 == std::min(kWarmUpMatches, options.matches)) figures.afterWarmUpMb = figures.lastMb;
+    figures.afterMatchMb.push_back(ResidentMb());
   }
   figures.peakMb = PeakResidentMb();
   return figures;
@@ -265,10 +277,9 @@ void RunBench(const BenchOptions& options) {
   bool kept = Say("start to the lobby, with a cached bundle", MeasureStart(options), "s", kStartLimitSeconds, true);
 
   const MemoryFigures memory = PlayInARow(options);
-  kept &= Say(fmt::format("resident at most, over {} matches in a row", memory.played), memory.peakMb, "MB",
+  kept &= Say(fmt::format("resident at most, over {} matches in a row", memory.played()), memory.peakMb, "MB",
               kResidentLimitMb, true);
-  kept &= Say(fmt::format("growth from match {} to match {}", std::min(kWarmUpMatches, memory.played), memory.played),
-              memory.lastMb - memory.afterWarmUpMb, "MB", kGrowthLimitMb, true);
+  kept &= Say("growth, last ten matches on ten early ones", memory.growthMb(), "MB", kGrowthLimitMb, true);
 
   if (HasDisplay()) {
     const FrameFigures frames = MeasureFrames(options);
