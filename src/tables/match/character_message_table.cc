@@ -17,10 +17,10 @@ CharacterMessageTable::Line CharacterMessageTable::GetTextKey(uint32_t heroId, M
   return {line->textKey, line->textViewTime};
 }
 
-const std::string& GetCharacterMessage(const DataTable& tables, uint32_t characterId,
-                                       CharacterMessageTable::MessageType messageType, IRandomNumbers& random) {
-  return tables.GetText(TextDataType::Hero,
-                        tables.characterMessageTable().GetTextKey(characterId, messageType, random).textKey);
+CharacterMessageText GetCharacterMessage(const DataTable& tables, uint32_t characterId,
+                                         CharacterMessageTable::MessageType messageType, IRandomNumbers& random) {
+  const CharacterMessageTable::Line line = tables.characterMessageTable().GetTextKey(characterId, messageType, random);
+  return {tables.GetText(TextDataType::Hero, line.textKey), line.textTime};
 }
 
 }  // namespace orvane::tables

@@ -46,8 +46,13 @@ struct CharacterMessage {
   ORVANE_COLUMN(uint32_t, textViewTime);
 };
 
-/// The text of one of a hero's lines for an event; empty when the hero has none.
-const std::string& GetCharacterMessage(const DataTable& tables, uint32_t characterId,
-                                       CharacterMessageTable::MessageType messageType, IRandomNumbers& random);
+/// One of a hero's lines as it is shown: in the current language, for so many seconds. Empty, for 0 s, when the hero
+/// has none for the event.
+struct CharacterMessageText {
+  std::string text;
+  uint32_t textTime = 0;
+};
+CharacterMessageText GetCharacterMessage(const DataTable& tables, uint32_t characterId,
+                                         CharacterMessageTable::MessageType messageType, IRandomNumbers& random);
 
 }  // namespace orvane::tables

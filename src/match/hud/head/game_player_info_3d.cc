@@ -35,7 +35,7 @@ void ShowPlayerTitle(ui::Label& label, uint32_t titleId) {
   label.SetColor(Tables().playerInfoTable().FindTitleEffectActive(titleId) ? theme::kActionColor : theme::kMutedColor);
 }
 
-std::string HeroLine(uint32_t heroId, tables::CharacterMessageTable::MessageType occasion) {
+tables::CharacterMessageText HeroLine(uint32_t heroId, tables::CharacterMessageTable::MessageType occasion) {
   return tables::GetCharacterMessage(Tables(), heroId, occasion, AppRandom());
 }
 
@@ -108,7 +108,8 @@ void GamePlayerInfo3D::ShowPlayerSelecting(SelectType type) {
 
 void GamePlayerInfo3D::ShowSpeechBallonUi(tables::CharacterMessageTable::MessageType messageType, Action onEnd) {
   if (emoticonBallonUi->active()) return onEnd();
-  PlayerEffectUi->ShowSpeechBallonUi(HeroLine(m_charId, messageType), std::move(onEnd));
+  const auto line = HeroLine(m_charId, messageType);
+  PlayerEffectUi->ShowSpeechBallonUi(line.text, static_cast<float>(line.textTime), std::move(onEnd));
 }
 
 void GamePlayerInfo3D::ShowEmoticon(uint32_t emotionID) {

@@ -93,7 +93,7 @@ using SelectType = GamePlayerInfo3D::SelectType;
 
 /// Writes a player's title into a label, which is hidden for none.
 void ShowPlayerTitle(ui::Label& label, uint32_t titleId);
-/// One of the hero's lines for the occasion; empty when it has none.
-std::string HeroLine(uint32_t heroId, tables::CharacterMessageTable::MessageType occasion);
+/// One of the hero's lines for the occasion, and how long it stays up.
+tables::CharacterMessageText HeroLine(uint32_t heroId, tables::CharacterMessageTable::MessageType occasion);
 
 }  // namespace orvane::match

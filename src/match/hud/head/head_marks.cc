@@ -30,8 +30,8 @@ void GamePlayerEffectUi::HideAll() {
   Hide(ShowType::SpeechBalloon);
 }
 
-void GamePlayerEffectUi::ShowSpeechBallonUi(std::string_view msg, Action onEnd) {
-  speechBallonUi->ShowMessage(msg, kSpeechTime, std::move(onEnd));
+void GamePlayerEffectUi::ShowSpeechBallonUi(std::string_view msg, float seconds, Action onEnd) {
+  speechBallonUi->ShowMessage(msg, seconds, std::move(onEnd));
 }
 
 void GamePlayerHeadEffectUI::Build(theme::Kit& ui) { m_target = ui.Emoji("🎯", 52).Hidden().With<theme::Pulse>(); }

@@ -16,7 +16,8 @@ class GamePlayerEffectUi final : public Component {
   void Show(ShowType type) { GetEffectUiObject(type).SetActive(true); }
   void Hide(ShowType type) { GetEffectUiObject(type).SetActive(false); }
   void HideAll();
-  void ShowSpeechBallonUi(std::string_view msg, Action onEnd);
+  /// For so many seconds; 0 for the balloon's own time.
+  void ShowSpeechBallonUi(std::string_view msg, float seconds, Action onEnd);
 
   void Build(theme::Kit& ui);
 

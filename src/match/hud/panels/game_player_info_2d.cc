@@ -245,7 +245,9 @@ void GamePlayerInfo2D::ShowAppliedSkillInfo(const rules::AppliedSkillList& appli
 // The balloon.
 
 void GamePlayerInfo2D::ShowCharacterMessage(tables::CharacterMessageTable::MessageType messageType) {
-  if (!ballonUi->activeSelf()) ballonUi->ShowMessage(HeroLine(m_player->characterInfo->id, messageType));
+  if (ballonUi->activeSelf()) return;
+  const auto line = HeroLine(m_player->characterInfo->id, messageType);
+  ballonUi->ShowMessage(line.text, static_cast<float>(line.textTime));
 }
 
 void GamePlayerInfo2D::OnChatReceived(const std::string& chatMsg) { ballonUi->ShowMessage(chatMsg); }
@@ -253,8 +255,10 @@ void GamePlayerInfo2D::OnChatReceived(const std::string& chatMsg) { ballonUi->Sh
 void GamePlayerInfo2D::HideChatWindow() { ballonUi->Hide(); }
 
 Routine GamePlayerInfo2D::ShowSurrenderWindow() {
-  ballonUi->ShowMessage(HeroLine(m_player->characterInfo->id, GamePlayer::Speech::EmotionSurrender));
-  co_await Seconds(kSpeechTime);
+  const auto line = HeroLine(m_player->characterInfo->id, GamePlayer::Speech::EmotionSurrender);
+  const float seconds = line.textTime != 0 ? static_cast<float>(line.textTime) : ballonUi->autoHideTime;
+  ballonUi->ShowMessage(line.text, seconds);
+  co_await Seconds(seconds);
 }
 
 void GamePlayerInfo2D::ShowCardText(std::string_view text, float showSeconds) {
