@@ -9,7 +9,6 @@
 #include "match/flow/turn/block_choices.h"
 #include "match/flow/turn/block_effect_event_processor.h"
 #include "match/flow/turn/turn_processors.h"
-#include "match/hud/cards/in_game_shop_ui.h"
 #include "match/hud/in_game_ui.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
@@ -98,7 +97,7 @@ void GameStateManager::OnEnter(GameStateType stateType, const GameStateParamObje
     case PlayerTurnBlockEffect: return EnterBlockEffect(std::get<GameStateParamObject_BlockEffect>(paramObject));
     case PlayerTurnActionDone: return logic.RequestActionDone(SkipTypeOf<GameStateParamObject_ActionDone>(paramObject));
     case PlayerTurnEnd:
-      if (IsSpectator()) m_game->gameUi->EventUi->PopupUi->shopUi->Hide();
+      if (IsSpectator()) m_game->gameUi->HideItemShop();
       return logic.RequestTurnEnd(SkipTypeOf<GameStateParamObject_TurnEnd>(paramObject));
     case PlayerTurnFinish: return logic.RequestTurnFinish();
     case End: PlaySpeedChanger::Revert(); return logic.RequestGameResult();

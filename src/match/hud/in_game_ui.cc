@@ -339,15 +339,29 @@ void InGameUi::ShowItemShop(const std::vector<rules::DealerSellListResponseEvent
   SetWantedMagicShown(false);
   EventUi->skillDescriptionUi->Hide();
 
+  m_shopVisitor = dealPlayer;
   const auto onClosed = [=, this](const std::vector<uint32_t>& bought, const rules::PlayerCardDataList& sold) {
-    if (dealPlayer->isLocalPlayer) PlayerUi->ShowWithFadeIn(kShopFadeInTime);
-    dealPlayer->PlayerInfo3D->HidePlayerSelecting();
-    SetEnableClickable(true);
-    SetWantedMagicShown(true);
+    ShowAfterShop(dealPlayer);
     onBuyItems(bought, AsSoldCards(sold));
   };
   EventUi->PopupUi->shopUi->Show(saleItems, dealPlayer, discountPercent, dealCardState, dealCardSrcType, baseSkillLevel,
                                  {this, onClosed});
+}
+
+void InGameUi::HideItemShop() {
+  InGameShopUi& shop = *EventUi->PopupUi->shopUi;
+  if (!shop.activeSelf()) return;
+  shop.Hide();
+  // The panels faded out for the visit, and nobody answers it now who would bring them back.
+  if (GamePlayer* visitor = m_shopVisitor.Get()) ShowAfterShop(visitor);
+}
+
+void InGameUi::ShowAfterShop(GamePlayer* dealPlayer) {
+  m_shopVisitor = nullptr;
+  if (dealPlayer->isLocalPlayer) PlayerUi->ShowWithFadeIn(kShopFadeInTime);
+  dealPlayer->PlayerInfo3D->HidePlayerSelecting();
+  SetEnableClickable(true);
+  SetWantedMagicShown(true);
 }
 
 void InGameUi::ShowSelectedMagicCard(const tables::MagicData* selectedMagicInfo, Action onEnd) {

@@ -100,6 +100,8 @@ class InGameUi final : public Component {
   void ShowItemShop(const std::vector<rules::DealerSellListResponseEvent::DealerOffer>& saleItems,
                     GamePlayer* dealPlayer, int discountPercent, rules::DealCardState dealCardState,
                     rules::DealCardSourceType dealCardSrcType, uint32_t baseSkillLevel, OnBuyItems onBuyItems);
+  /// Closes an open shop without an answer, as a spectator's does when the turn ends before its time runs out.
+  void HideItemShop();
   void ShowSelectedMagicCard(const tables::MagicData* selectedMagicInfo, Action onEnd);
   void ShowTimeLimit(float limitTime, Action onTimeUp);
   void HideTimeLimit();
@@ -119,8 +121,10 @@ class InGameUi final : public Component {
   /// Turns the descriptions off until `onEnd` is called.
   Action WhileAnimating(Action onEnd);
   void SetWantedMagicShown(bool shown);
+  void ShowAfterShop(GamePlayer* dealPlayer);
 
   Ref<Node> DisconnectObject;
+  Ref<GamePlayer> m_shopVisitor;
   Ref<OrvaneGame> m_game;
   Ref<MessageDialog> m_gameExitPopup;
   bool m_isEmergencyBGMPlaying = false;

@@ -184,6 +184,27 @@ TEST_F(HudInMatchTest, ACardPressedInTheOtherTurnShakesTheHandAndSaysWhoseTurnIt
   EXPECT_TRUE(std::ranges::any_of(notices, [](const Node* notice) { return notice->Get<ui::Group>()->alpha() > 0; }));
 }
 
+TEST_F(HudInMatchTest, ASpectatorsPanelsComeBackWhenTheTurnEndsOnAnOpenShop) {
+  constexpr uint32_t kThree = 30300003;
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  Observ::Instance().OBSERV = true;
+  InGameUi& hud = *game().gameUi;
+  const auto panelsAlpha = [&] { return hud.PlayerUi->node()->Get<ui::Group>()->alpha(); };
+  int answers = 0;
+  hud.ShowItemShop({{kThree, true}}, &me(), 0, rules::DealCardState::CanDealCard,
+                   rules::DealCardSourceType::BlockEffect, 0, {kNoOwner, [&](const auto&, const auto&) { ++answers; }});
+  world.RunUntil([] { return false; }, 1);
+  ASSERT_EQ(panelsAlpha(), 0) << "the shop covers the panels";
+
+  hud.HideItemShop();
+  world.RunUntil([] { return false; }, 1);
+  EXPECT_EQ(panelsAlpha(), 1);
+  EXPECT_EQ(answers, 0) << "nobody answers the shop that a spectator sees";
+  EXPECT_FALSE(ui::Driver::CanTap("ShopConfirm"));
+  EXPECT_TRUE(hud.EventUi->InfoUi->isBlockDescriptionEnabled());
+}
+
 TEST_F(HudInMatchTest, EachTurnBeginsWithTheHandsAndPanelsThatTheRulesHold) {
   constexpr int kTurnsWatched = 12;
   ASSERT_TRUE(StartMatch());
