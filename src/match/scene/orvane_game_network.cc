@@ -3,6 +3,8 @@
 #include "client/net/peer/game_network.h"
 #include "match/avatar/game_player.h"
 #include "match/hud/in_game_ui.h"
+#include "match/hud/in_game_view_ui.h"
+#include "match/hud/inform/game_history_ui.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 
@@ -102,6 +104,8 @@ void OrvaneGame::ProcessRemotePlayerOut(GamePlayer* outPlayer) {
   if (CurrentGameMode() == GameMode::Pvp) {
     if (outPlayer->isLocalPlayer) return;
     StopWaitingGameMessage();
+    // The waiting message is gone, and nothing else would tell the player who it is that plays on.
+    gameUi->ViewUi->gameHistoryUi->LeftToComputer(outPlayer);
     MainController::Instance().GameModeChange(GameMode::AI);
     return outPlayer->ChangePVPPlayTypeToAI();
   }

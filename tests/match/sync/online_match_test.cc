@@ -98,6 +98,12 @@ TEST_F(OnlineMatchTest, AClientThatReturnsAfterItsSeatIsGoneIsTold) {
 TEST_F(OnlineMatchTest, TheComputerPlaysOnForAnOpponentWhoVanishes) {
   ASSERT_TRUE(PlayUntilTurn(2));
   bob.client().Close();
+  ASSERT_TRUE(match.PlayUntil([&] { return ann.client().Do(CurrentGameMode) == GameMode::AI; }));
+  {
+    const auto in = ann.client().Enter();
+    const std::string bobsName = ann.game()->GetLocalPlayer()->GetEnemyPlayer()->PlayerName;
+    EXPECT_TRUE(Sees(Etc("BroadcastLeftToComputer", bobsName), 3)) << "the player is told who plays on";
+  }
   ASSERT_TRUE(PlayUntilTurn(5));
   EXPECT_EQ(ann.client().Do(CurrentGameMode), GameMode::AI);
 

@@ -126,4 +126,8 @@ void GameHistoryUi::GameEnd(const GamePlayer* winner) {
   if (winner) Tell(*winner, Etc("BroadcastVictory", winner->PlayerName));
 }
 
+void GameHistoryUi::LeftToComputer(const GamePlayer* player) {
+  Tell(*player, Etc("BroadcastLeftToComputer", player->PlayerName));
+}
+
 }  // namespace orvane::match

@@ -31,6 +31,7 @@ class GameHistoryUi final : public Component {
   void MoveToPrison(const GamePlayer* player, const GamePlayer* catcher);
   void ExitPrison(const GamePlayer* player, bool success);
   void GameEnd(const GamePlayer* winner);
+  void LeftToComputer(const GamePlayer* player);
 
   /// It waits for its turn while lines are moving.
   void AddMessage(std::string text, Color color);
