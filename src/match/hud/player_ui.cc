@@ -7,6 +7,7 @@
 #include "match/hud/hud_style.h"
 #include "match/hud/in_game_ui.h"
 #include "match/hud/panels/game_player_info_2d.h"
+#include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 
 namespace orvane::match {
@@ -42,12 +43,13 @@ void PlayerTurnUi::Build(theme::Kit& ui, bool isLocal) {
   SetTitle(false);
 }
 
-void PlayerTurnUi::SetTitle(bool oneMoreTurn) {
+void PlayerTurnUi::SetTitle(bool oneMoreTurn, std::string_view turnPlayerName) {
   const char* again = m_isLocal ? "title_yourMore" : "title_enemyMore";
   const char* usual = m_isLocal ? "title_yourturn" : "title_enemyturn";
   const char* title = oneMoreTurn ? again : usual;
   TurnImage->SetSprite(SpriteOf("Turn", title));
-  textUi->SetText(Etc(title));
+  if (!IsSpectator()) return textUi->SetText(Etc(title));
+  textUi->SetText(Etc(oneMoreTurn ? "title_playerMore" : "title_playerturn", turnPlayerName));
 }
 
 void PlayerTurnUi::Show() {

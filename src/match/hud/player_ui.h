@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string_view>
 #include <vector>
 
 #include "client/theme/kit.h"
@@ -13,7 +14,8 @@ class InGamePeekCardUi;
 /// The banner that sweeps by when a turn begins.
 class PlayerTurnUi final : public Component {
  public:
-  void SetTitle(bool oneMoreTurn);
+  /// A spectator has no turn of their own, so they are told whose it is.
+  void SetTitle(bool oneMoreTurn, std::string_view turnPlayerName = {});
   void Show();
   void Hide() { m_group->SetActive(false); }
 

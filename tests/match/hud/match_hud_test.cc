@@ -10,9 +10,11 @@
 #include "match/hud/cards/game_player_info_action_card_ui.h"
 #include "match/hud/head/balloons.h"
 #include "match/hud/head/game_player_info_3d.h"
+#include "match/hud/in_game_event_ui.h"
 #include "match/hud/in_game_states_ui.h"
 #include "match/hud/in_game_ui.h"
 #include "match/hud/panels/game_player_info_2d.h"
+#include "match/hud/player_ui.h"
 #include "match/scene/game_modes.h"
 #include "match/support/match_fixture.h"
 #include "match/support/without_lobby.h"
@@ -203,6 +205,24 @@ TEST_F(HudInMatchTest, ASpectatorsPanelsComeBackWhenTheTurnEndsOnAnOpenShop) {
   EXPECT_EQ(answers, 0) << "nobody answers the shop that a spectator sees";
   EXPECT_FALSE(ui::Driver::CanTap("ShopConfirm"));
   EXPECT_TRUE(hud.EventUi->InfoUi->isBlockDescriptionEnabled());
+}
+
+TEST_F(HudInMatchTest, ASpectatorIsToldWhoseTurnItIsRatherThanThatItIsTheirs) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const auto announce = [&](GamePlayer& turnPlayer, bool oneMoreTurn) {
+    PlayerTurnUi& banner = game().gameUi->EventUi->TurnUiOf(&turnPlayer);
+    banner.SetTitle(oneMoreTurn, turnPlayer.PlayerName);
+    banner.Show();
+  };
+  announce(computer(), false);
+  EXPECT_TRUE(Sees(Etc("title_enemyturn"), 0.5));
+
+  Observ::Instance().OBSERV = true;
+  announce(me(), false);
+  EXPECT_TRUE(Sees(Etc("title_playerturn", me().PlayerName), 0.5));
+  announce(computer(), true);
+  EXPECT_TRUE(Sees(Etc("title_playerMore", computer().PlayerName), 0.5));
 }
 
 TEST_F(HudInMatchTest, EachTurnBeginsWithTheHandsAndPanelsThatTheRulesHold) {

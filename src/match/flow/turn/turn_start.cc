@@ -60,7 +60,7 @@ void TurnStartEventProcessor::AnnounceTurn() {
   const rules::IGameData& data = *m_game->ruleManagerData;
   m_game->behaviourTracker().AddTrackerElement_ChangeTurn(data.currentTurnCount(), data.currentBehaviourCount(),
                                                           m_response->playerNumber);
-  m_game->gameUi->EventUi->TurnUiOf(m_player).SetTitle(m_response->oneMoreTurn);
+  m_game->gameUi->EventUi->TurnUiOf(m_player).SetTitle(m_response->oneMoreTurn, m_player->PlayerName);
   if (m_player->isLocalPlayer) CheckAndShowCardInfoText();
   m_game->CheckAndShowTutorialTip(tables::TutorialTable::OutputTiming::TurnStart);
   if (m_player->player->IsInPrison())
