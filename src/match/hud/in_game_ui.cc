@@ -57,9 +57,10 @@ void InGameUi::Build(theme::Kit& ui) {
   PlayerUi->peekCardUi = ui.Embed<InGamePeekCardUi>();
   EventUi = ui.Embed<InGameEventUi>().Fill();
   tutorialTipUi = ui.Embed<TutorialTipUi>().Anchor(ui::kTopLeft, theme::kMargin, -kBelowTurnCounter);
+  // At the top, clear of the loading dots that a reconnection brings up in the middle at the same time.
   DisconnectObject = ui.Row()
                          .Background(theme::Edged(theme::kPanel, theme::kOtherColor))
-                         .At(0, 0)
+                         .Anchor(ui::kTop, 0, -kBelowTurnCounter)
                          .Padding(theme::kMargin)
                          .Gap(theme::kGap)
                          .Hidden()
