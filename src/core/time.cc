@@ -33,6 +33,11 @@ std::string TimeField(char letter, size_t width, const CivilTime& civil, int64_t
 
 }  // namespace
 
+DateTime DateTime::FromSystemTime(std::chrono::system_clock::time_point time) {
+  using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
+  return {kUnixEpochTicks + std::chrono::duration_cast<Ticks>(time.time_since_epoch()).count()};
+}
+
 DateTime DateTime::FromCivil(const CivilTime& civil) {
   const int64_t day = std::chrono::sys_days(CalendarDayOf(civil)).time_since_epoch().count() + kUnixEpochDay;
   return {day * kTicksPerDay + civil.hour * kTicksPerHour + civil.minute * kTicksPerMinute +

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <compare>
 #include <cstdint>
 #include <optional>
@@ -65,6 +66,8 @@ struct DateTime {
 
   static DateTime FromCivil(const CivilTime& civil);
   static constexpr DateTime FromUnixSeconds(int64_t seconds) { return {kUnixEpochTicks + seconds * kTicksPerSecond}; }
+  /// The moment that a reading of the system's clock stands for; the fraction below a tick is dropped.
+  static DateTime FromSystemTime(std::chrono::system_clock::time_point time);
   /// Reads "2030-01-31", optionally followed by "17:05" or "17:05:09".
   static std::optional<DateTime> Parse(std::string_view text);
 

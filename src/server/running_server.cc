@@ -26,9 +26,7 @@ protocol::Milliseconds SteadyNow() {
   return std::chrono::duration_cast<protocol::Milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-DateTime UtcNow() {
-  return DateTime::FromUnixSeconds(0) + TimeSpan{std::chrono::system_clock::now().time_since_epoch() / 100ns};
-}
+DateTime UtcNow() { return DateTime::FromSystemTime(std::chrono::system_clock::now()); }
 
 std::optional<asio::ip::address> NumericAddress(const std::string& host) {
   asio::error_code error;

@@ -100,6 +100,9 @@ TEST(Time, ConvertsBetweenTicksAndTheCalendar) {
   const DateTime leapDay = DateTime::Parse("2024-02-29 13:05:09").value() + TimeSpan::FromMilliseconds(250);
   EXPECT_EQ(leapDay.ToUnixSeconds(), 1709211909);
   EXPECT_EQ(leapDay.DayOfWeek(), 4);
+  const auto systemTime = std::chrono::system_clock::from_time_t(1709211909) + std::chrono::milliseconds(250) +
+                          std::chrono::nanoseconds(99);
+  EXPECT_EQ(DateTime::FromSystemTime(systemTime), leapDay);
   EXPECT_EQ(leapDay.ToString("yy/M/dd hh:mm:ss:ff"), "24/2/29 01:05:09:25");
   EXPECT_EQ(DateTime::Parse("2023-02-29"), std::nullopt);
   EXPECT_EQ(DateTime{INT64_MIN}.ToString(), "0001-01-01 00:00:00");

@@ -111,13 +111,11 @@ void App::SetFocused(bool focused) {
 }
 
 void App::FollowSystemCalendar() {
-  using Ticks = std::chrono::duration<int64_t, std::ratio<1, kTicksPerSecond>>;
   const auto now = std::chrono::system_clock::now();
   const std::time_t seconds = std::chrono::system_clock::to_time_t(now);
   std::tm local{};
   localtime_r(&seconds, &local);
-  m_clock.SetCalendar({DateTime::kUnixEpochTicks + std::chrono::duration_cast<Ticks>(now.time_since_epoch()).count()},
-                      {local.tm_gmtoff * kTicksPerSecond});
+  m_clock.SetCalendar(DateTime::FromSystemTime(now), {local.tm_gmtoff * kTicksPerSecond});
 }
 
 }  // namespace orvane::inline engine

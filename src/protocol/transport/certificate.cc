@@ -5,10 +5,10 @@
 #include <openssl/x509.h>
 
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include "core/files.h"
 #include "protocol/transport/fingerprint.h"
@@ -68,9 +68,9 @@ Certificate Certificate::Create() {
 Certificate Certificate::LoadOrCreate(const std::filesystem::path& file) {
   if (!std::filesystem::exists(file)) WriteFile(file, Create().pem(), FileAccess::OwnerOnly);
 
-  std::ifstream stream(file, std::ios::binary);
-  if (!stream) throw std::runtime_error("Cannot read " + file.string());
-  return Certificate(std::string(std::istreambuf_iterator<char>(stream), {}));
+  std::optional<std::string> pem = ReadFile(file);
+  if (!pem) throw std::runtime_error("Cannot read " + file.string());
+  return Certificate(std::move(*pem));
 }
 
 }  // namespace orvane::protocol
