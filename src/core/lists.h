@@ -23,8 +23,8 @@ bool HasIndex(const List& list, int64_t index) {
 
 /// A copy of the item at `index`, or the fallback when there is no such place.
 template <class List>
-typename List::value_type ValueAt(const List& list, int64_t index, typename List::value_type fallback = {}) {
-  return HasIndex(list, index) ? list[static_cast<size_t>(index)] : std::move(fallback);
+typename List::value_type ValueAt(const List& list, int64_t index, const typename List::value_type& fallback = {}) {
+  return HasIndex(list, index) ? list[static_cast<size_t>(index)] : fallback;
 }
 
 /// The place of the first equal item, or -1.

@@ -15,19 +15,19 @@ void Log(LogLevel level, std::string_view message);
 
 template <class... Args>
 void LogDebug(fmt::format_string<Args...> pattern, Args&&... args) {
-  Log(LogLevel::Debug, fmt::vformat(pattern, fmt::make_format_args(args...)));
+  Log(LogLevel::Debug, fmt::format(pattern, std::forward<Args>(args)...));
 }
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> pattern, Args&&... args) {
-  Log(LogLevel::Info, fmt::vformat(pattern, fmt::make_format_args(args...)));
+  Log(LogLevel::Info, fmt::format(pattern, std::forward<Args>(args)...));
 }
 template <class... Args>
 void LogWarning(fmt::format_string<Args...> pattern, Args&&... args) {
-  Log(LogLevel::Warning, fmt::vformat(pattern, fmt::make_format_args(args...)));
+  Log(LogLevel::Warning, fmt::format(pattern, std::forward<Args>(args)...));
 }
 template <class... Args>
 void LogError(fmt::format_string<Args...> pattern, Args&&... args) {
-  Log(LogLevel::Error, fmt::vformat(pattern, fmt::make_format_args(args...)));
+  Log(LogLevel::Error, fmt::format(pattern, std::forward<Args>(args)...));
 }
 
 /// `LogMissing("sprite", name)`.
@@ -40,7 +40,7 @@ void LogCurrentException();
 template <class F>
 bool Guarded(F&& work) {
   try {
-    work();
+    std::forward<F>(work)();
     return true;
   } catch (...) {
     LogCurrentException();

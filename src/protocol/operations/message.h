@@ -47,6 +47,7 @@ struct Message {
   bool (*read)(Record& record, const Packet& packet);
 
   /// Counts are taken from the lengths of their lists. Throws if a list is too long for the layout.
+  // NOLINTNEXTLINE(performance-unnecessary-value-param): writing fills in the counts of this copy.
   Packet Encode(Record record = {}) const {
     Packet packet{static_cast<uint8_t>(route.code), {}};
     if (route.command) packet.parameters[Route::kCommandKey] = *route.command;

@@ -39,8 +39,10 @@ namespace orvane::protocol {
 ///     ORVANE_PUSH(name, route, listener function, record)
 namespace op {
 
+// NOLINTBEGIN(bugprone-macro-parentheses): the arguments are names and types, which parentheses would not leave so.
 #define ORVANE_REQUEST(Name, route, Request, OnReply, Reply) extern const Operation<Request, Reply> Name;
 #define ORVANE_PUSH(Name, route, OnPush, Record) extern const Message<Record> Name;
+// NOLINTEND(bugprone-macro-parentheses)
 #include "protocol/operations/game_operations.inc"
 #include "protocol/operations/match_operations.inc"
 #include "protocol/operations/relay_operations.inc"

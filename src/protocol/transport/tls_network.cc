@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "core/log.h"
 #include "protocol/transport/tls_socket.h"
 
 namespace orvane::protocol {
@@ -18,8 +19,10 @@ class TlsStream final : public Stream {
   TlsStream(asio::io_context& io, std::shared_ptr<TlsSocket> socket) : m_io(io), m_socket(std::move(socket)) {}
 
   ~TlsStream() override {
-    m_socket->CloseGently();
-    m_io.poll();
+    Guarded([&] {
+      m_socket->CloseGently();
+      m_io.poll();
+    });
   }
 
   StreamState state() const override { return m_socket->state(); }

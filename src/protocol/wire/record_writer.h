@@ -44,6 +44,7 @@ class RecordWriter : public RecordVisitor<RecordWriter> {
   void Array(int key, auto& list, int64_t count) {
     Require(count == std::ssize(list), key);
     std::vector<ParameterTable> tables;
+    tables.reserve(list.size());
     for (auto& record : list) tables.push_back(TableOf(record));
     Put(key, std::move(tables));
   }

@@ -9,7 +9,7 @@
 namespace orvane::rules {
 
 template <class Record>
-std::shared_ptr<Record> FindFirst(const std::vector<std::shared_ptr<Record>>& records, auto matches) {
+std::shared_ptr<Record> FindFirst(const std::vector<std::shared_ptr<Record>>& records, const auto& matches) {
   for (const auto& record : records) {
     if (matches(*record)) return record;
   }
@@ -17,7 +17,7 @@ std::shared_ptr<Record> FindFirst(const std::vector<std::shared_ptr<Record>>& re
 }
 
 template <class Record>
-std::shared_ptr<Record> FindLast(const std::vector<std::shared_ptr<Record>>& records, auto matches) {
+std::shared_ptr<Record> FindLast(const std::vector<std::shared_ptr<Record>>& records, const auto& matches) {
   for (auto it = records.rbegin(); it != records.rend(); ++it) {
     if (matches(**it)) return *it;
   }
@@ -25,7 +25,7 @@ std::shared_ptr<Record> FindLast(const std::vector<std::shared_ptr<Record>>& rec
 }
 
 template <class Record>
-std::vector<std::shared_ptr<Record>> FindAll(const std::vector<std::shared_ptr<Record>>& records, auto matches) {
+std::vector<std::shared_ptr<Record>> FindAll(const std::vector<std::shared_ptr<Record>>& records, const auto& matches) {
   std::vector<std::shared_ptr<Record>> found;
   for (const auto& record : records) {
     if (matches(*record)) found.push_back(record);

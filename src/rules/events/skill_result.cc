@@ -4,6 +4,7 @@
 
 #include "core/lists.h"
 #include "rules/engine/game_data.h"
+#include "rules/events/behaviour_result.h"
 #include "rules/events/card_use_data.h"
 #include "rules/events/status_effect_result.h"
 #include "rules/player/delta_stats.h"
@@ -206,7 +207,7 @@ BlockStuffInstallResultList SkillResult::SeparateInstallBlockStuffResult(const P
   return installs;
 }
 
-void SkillResult::RemoveAppliedSkillInfo(AppliedSkillPtr appliedSkill) {
+void SkillResult::RemoveAppliedSkillInfo(const AppliedSkillPtr& appliedSkill) {
   RemoveFirst(appliedSkillInfoList, appliedSkill);
 }
 

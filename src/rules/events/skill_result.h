@@ -139,7 +139,7 @@ struct SkillResult {
                                       uint32_t baseAttackMotionSkillSlot = 0);
   /// Takes the player's install steps out of the list and answers what they installed.
   BlockStuffInstallResultList SeparateInstallBlockStuffResult(const Player& installPlayer);
-  void RemoveAppliedSkillInfo(AppliedSkillPtr appliedSkill);
+  void RemoveAppliedSkillInfo(const AppliedSkillPtr& appliedSkill);
   void RemoveAppliedSkillInfoAll(std::predicate<const AppliedSkill&> auto matches) {
     std::erase_if(appliedSkillInfoList, [&](const AppliedSkillPtr& step) { return matches(*step); });
   }

@@ -34,7 +34,7 @@ ProcessStatusEffectPtr StatusEffectResult::AddProcessStatusEffect(ProcessStatusE
   return processStatusEffectList.emplace_back(std::move(process));
 }
 
-void StatusEffectResult::RemoveProcessStatusEffect(ProcessStatusEffectPtr process) {
+void StatusEffectResult::RemoveProcessStatusEffect(const ProcessStatusEffectPtr& process) {
   RemoveFirst(processStatusEffectList, process);
 }
 

@@ -37,7 +37,7 @@ struct ProcessStatusEffect {
 struct StatusEffectResult {
   void CombineResult(const StatusEffectResultPtr& other);
   ProcessStatusEffectPtr AddProcessStatusEffect(ProcessStatusEffectPtr process);
-  void RemoveProcessStatusEffect(ProcessStatusEffectPtr process);
+  void RemoveProcessStatusEffect(const ProcessStatusEffectPtr& process);
 
   ProcessStatusEffectPtr FindProcessStatusEffect(std::predicate<const ProcessStatusEffect&> auto matches) const {
     return FindFirst(processStatusEffectList, matches);

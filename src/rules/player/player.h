@@ -44,9 +44,8 @@ class Player {
 
   /// Null, with nothing drawn or registered, when a row that the seat needs is missing.
   static std::unique_ptr<Player> CreatePlayer(uint32_t playerNumber, uint32_t teamNumber, uint32_t baseSkillID,
-                                              const AccountOwnData& accountOwnData,
-                                              const tables::CharacterInfo& characterInfo,
-                                              const tables::CharacterSkin& skinData,
+                                              const AccountOwnData& account, const tables::CharacterInfo& hero,
+                                              const tables::CharacterSkin& skin,
                                               const TutorialInGameCharacterData* tutorialData, IGameData& gameData);
   Player(const Player&) = delete;
   Player& operator=(const Player&) = delete;

@@ -18,7 +18,7 @@ using SkillEntity = tables::SkillDataTable::EntityType;
 
 /// The moment at which a skill is asked to act, with the particulars that some moments bring.
 struct SkillTrigger {
-  SkillTiming timing;
+  SkillTiming timing{};
   Player* assignedPlayer = nullptr;
   uint32_t assistValue = 0;  // The object, skill or status effect that set it off.
   int monsterLevel = 0;

@@ -69,6 +69,7 @@ bool ActionCardData::HasDiceNumber(int32_t number, bool allowNegative) const {
 std::optional<std::vector<int32_t>> ActionCardData::GetDiceNumbersTypeApplied() const {
   if (!RollsDice(action)) return std::nullopt;
   std::vector<int32_t> steps;
+  steps.reserve(listActionIntValues.size());
   for (const int32_t face : listActionIntValues) steps.push_back(StepsOfFace(*this, face));
   return steps;
 }

@@ -64,9 +64,9 @@ enum class Aim { None, Target };
 
 /// One line of the registry.
 struct CardEffect {
-  tables::CardAction action;
-  Aim aim;
-  void (*apply)(const CardPlay&);
+  tables::CardAction action{};
+  Aim aim = Aim::None;
+  void (*apply)(const CardPlay&) = nullptr;
   /// Runs instead when the card fails its own roll.
   void (*applyFailed)(const CardPlay&) = nullptr;
 };

@@ -41,8 +41,8 @@ ProcessStatusEffectPtr RunStep(const ProcessStatusEffectPtr& process, StatusEffe
 
 AppliedSkillPtr RunStep(const ProcessStatusEffectPtr& process, AppliedStateType state, uint32_t casterNumber,
                         SkillResult& result, const SpecialParameterList& special) {
-  const AppliedSkillPtr applied = result.AddAppliedSkillInfo(process->ownerNumber, process->chainSkillID, state,
-                                                             nullptr, {}, nullptr, casterNumber);
+  AppliedSkillPtr applied = result.AddAppliedSkillInfo(process->ownerNumber, process->chainSkillID, state, nullptr, {},
+                                                       nullptr, casterNumber);
   applied->processStatusEffect = process;
   const ProcessJobResult outcome =
       process->element->OnProcessJobFromSkill({StepOf(*process, special), result, *applied});
@@ -122,7 +122,7 @@ ProcessStatusEffectPtr PlayerStatusEffectController::AddStatusEffect(
       FindFirst(ApplyStatusEffects(tables::StatusTiming::OnActivateDebuff, result), IsImmunityAtWork)) {
     return nullptr;
   }
-  const ProcessStatusEffectPtr added = AddStatusEffectInternal(*data, {&caster, source, sourceID, preset}, values);
+  ProcessStatusEffectPtr added = AddStatusEffectInternal(*data, {&caster, source, sourceID, preset}, values);
   if (!added || !RunStep(added, result, {})) return nullptr;
 
   const ElementList ended = EndedBy([&](Element& element) { return element.OnEventAddAnyDebuff(*added->element); });
@@ -145,7 +145,7 @@ AppliedSkillPtr PlayerStatusEffectController::AddStatusEffect(Player& caster, co
   if (!added) return nullptr;
   const auto state =
       added->processType == ProcessType::Activate ? AppliedStateType::Activate : AppliedStateType::StatusEffectModified;
-  const AppliedSkillPtr applied = RunStep(added, state, caster.PlayerNumber, result, {});
+  AppliedSkillPtr applied = RunStep(added, state, caster.PlayerNumber, result, {});
   if (!applied) return nullptr;
 
   const ElementList ended = EndedBy([&](Element& element) { return element.OnEventAddAnyDebuff(*added->element); });
@@ -232,6 +232,7 @@ AppliedSkillPtr PlayerStatusEffectController::RemoveStatusEffect(uint32_t id, Ch
   return Remove(FindStatusEffectElemWithID(id), check, result, special);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the list may be this controller's own.
 ProcessStatusEffectList PlayerStatusEffectController::RemoveStatusEffects(ElementList elements,
                                                                           StatusEffectResult& result, Check check,
                                                                           const SpecialParameterList& special) {
@@ -255,6 +256,7 @@ ProcessStatusEffectList PlayerStatusEffectController::RemoveStatusEffects(Status
   return RemoveStatusEffects(FindStatusEffectElemsWithSpecialFunction(function), result, check, special);
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): a copy, since the list may be this controller's own.
 AppliedSkillList PlayerStatusEffectController::RemoveStatusEffects(ElementList elements, SkillResult& result,
                                                                    Check check, const SpecialParameterList& special) {
   AppliedSkillList steps;

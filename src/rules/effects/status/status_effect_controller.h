@@ -56,6 +56,7 @@ class PlayerStatusEffectController {
                                             const SpecialParameterList& special = {});
   AppliedSkillPtr RemoveStatusEffect(uint32_t id, Check check, SkillResult& result,
                                      const SpecialParameterList& special = {});
+  /// `elements` is taken by value: it may be this controller's own list, which each removal changes.
   ProcessStatusEffectList RemoveStatusEffects(ElementList elements, StatusEffectResult& result, Check check,
                                               const SpecialParameterList& special = {});
   ProcessStatusEffectList RemoveStatusEffects(tables::StatusEffectTable::DestroyTiming timing,
