@@ -35,7 +35,7 @@ int main(int argc, char** argv) try {
 
   const sigset_t endSignals = BlockEndSignals();
   const orvane::server::RunningServer server(options);
-  std::cout << server.address() << std::endl;
+  std::cout << server.address() << '\n' << std::flush;
 
   int received = 0;
   sigwait(&endSignals, &received);

@@ -25,9 +25,9 @@ auto FindValue(Map& map, const Key& key) -> decltype(&map.at(key)) {
 
 /// A copy of the value that a map holds under a key, or the fallback.
 template <class Map, class Key>
-typename Map::mapped_type ValueOr(const Map& map, const Key& key, typename Map::mapped_type fallback = {}) {
+typename Map::mapped_type ValueOr(const Map& map, const Key& key, const typename Map::mapped_type& fallback = {}) {
   const auto* value = FindValue(map, key);
-  return value ? *value : std::move(fallback);
+  return value ? *value : fallback;
 }
 
 /// A map with two keys.

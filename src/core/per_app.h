@@ -76,7 +76,8 @@ class PerApp {
   T& Emplace(Args&&... args) const {
     AppSlots& slots = AppSlots::Current();
     slots.Erase(Index());
-    AppSlots::Value value(new T(std::forward<Args>(args)...), [](void* each) { delete static_cast<T*>(each); });
+    AppSlots::Value value(static_cast<void*>(new T(std::forward<Args>(args)...)),
+                          [](void* each) { delete static_cast<T*>(each); });
     return *static_cast<T*>(slots.Store(Index(), std::move(value)));
   }
 

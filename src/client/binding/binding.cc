@@ -24,6 +24,7 @@ void DataBinding::UpdateFromSource() {
 
 std::vector<BoxedValue> DataBinding::values() const {
   std::vector<BoxedValue> all;
+  all.reserve(m_properties.size());
   for (const Ref<PropertyBase>& each : m_properties) all.push_back(each->GetRawValue());
   return all;
 }

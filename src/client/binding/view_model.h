@@ -34,7 +34,8 @@ class ViewModel : public Component {
  protected:
   /// For the constructor: `Expose("Pick", &Shelf::Pick, {"index"})`.
   template <class Self, CanSerialize... Args>
-  void Expose(std::string name, void (Self::*method)(Args...), std::array<std::string, sizeof...(Args)> names = {}) {
+  void Expose(const std::string& name, void (Self::*method)(Args...),
+              std::array<std::string, sizeof...(Args)> names = {}) {
     [&]<size_t... Index>(std::index_sequence<Index...>) {
       const auto call = [self = static_cast<Self*>(this), method]([[maybe_unused]] auto arguments) {
         (self->*method)(FromVariable<Args>(arguments[Index])...);

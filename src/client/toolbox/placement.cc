@@ -25,7 +25,7 @@ Node* GetOrCreateChildTm(Node& parent, std::string_view name) {
 
 void CopyCamera(const Camera& src, Camera& dest) {
   const float depth = dest.depth;
-  dest.settings() = src;
+  dest.settings() = src.settings();
   dest.depth = depth;
   dest.node()->SetPosition(src.node()->position());
   dest.node()->SetRotation(src.node()->rotation());

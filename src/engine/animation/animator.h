@@ -35,7 +35,7 @@ class Animator final : public Component {
 
   /// `On("OnAnimHit", this, &Hero::OnAnimHit)`. The method may take the event's number, its text, or nothing.
   template <class T, class Method>
-  void On(std::string eventName, T* owner, Method method) {
+  void On(const std::string& eventName, T* owner, Method method) {
     eventRaised.Add(owner, [=](const ClipEvent& event) {
       if (event.name != eventName) return;
       if constexpr (std::is_invocable_v<Method, T*>) {

@@ -32,12 +32,12 @@ struct Clip {
     Curve<T> curve;
   };
   struct PlacementTrack : Track<Vec3> {
-    Placement placement;
+    Placement placement = Placement::kPosition;
   };
   struct Switch {
-    float time;
+    float time = 0;
     std::string node;
-    bool active;
+    bool active = false;
   };
 
   explicit Clip(float seconds = 0) : length(seconds) {}

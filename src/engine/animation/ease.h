@@ -32,8 +32,8 @@ template <class T>
 class Curve {
  public:
   struct Key {
-    float time;
-    T value;
+    float time = 0;
+    T value{};
     /// Of the stretch that leads to this key.
     Ease ease = Ease::kInOutSine;
   };

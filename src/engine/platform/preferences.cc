@@ -23,7 +23,9 @@ Preferences& Prefs() {
   return *preferences;
 }
 
-Preferences::~Preferences() { Save(); }
+Preferences::~Preferences() {
+  Guarded([this] { Save(); });
+}
 
 void Preferences::Open(std::filesystem::path file) {
   m_values.clear();

@@ -61,6 +61,7 @@ class Camera : public Component, public CameraSettings {
   static std::vector<Camera*> All();
 
   CameraSettings& settings() { return *this; }
+  const CameraSettings& settings() const { return *this; }
   bool Sees(int layer) const { return (layerMask & LayerBit(layer)) != 0; }
   /// Of its target, or of the screen.
   Vec2 pixelSize() const;

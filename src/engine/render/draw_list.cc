@@ -76,10 +76,10 @@ float SteppedGlyphSize(float pixels) {
 // A rounded rectangle with its colours as they go into vertices.
 struct DrawList::BoxShape {
   Rect rect;
-  float radiusTop;
-  float radiusBottom;
+  float radiusTop = 0;
+  float radiusBottom = 0;
   // The width over which its edge fades out.
-  float softness;
+  float softness = 0;
   Color top;
   Color bottom;
   float borderWidth = 0;

@@ -92,7 +92,7 @@ class DrawList {
   void PushClip(const Rect& rect);
   void PopClip();
 
-  void DrawBox(const Rect& rect, const BoxStyle& style, const Paint& paint = {});
+  void DrawBox(const Rect& placed, const BoxStyle& style, const Paint& paint = {});
   /// Stretches the sprite over `rect`.
   void DrawSprite(const Rect& rect, const Sprite& sprite, const Paint& paint = {});
   void DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects& effects = {}, const Paint& paint = {});

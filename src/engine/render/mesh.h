@@ -41,7 +41,7 @@ class Mesh {
   };
   /// An edge that may show as an outline or a fold, and so needs smoothing.
   struct Edge {
-    EdgeSide first;
+    EdgeSide first{};
     std::optional<EdgeSide> second;
     /// The shading or the material changes across it.
     bool fold = false;

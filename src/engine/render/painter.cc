@@ -50,7 +50,7 @@ void Painter::Cover(const Rect& area, Color color, const Coverage& coverage) {
       const float alpha = color.a * coverage(Vec2((x + 0.5f) * m_pixelSize.x, (y + 0.5f) * m_pixelSize.y));
       if (alpha <= 0) continue;
       const auto over = [alpha](uint8_t below, float value) {
-        return static_cast<uint8_t>(Lerp<float>(below, Clamp01(value) * 255, alpha) + 0.5f);
+        return static_cast<uint8_t>(RoundHalfAway(Lerp<float>(below, Clamp01(value) * 255, alpha)));
       };
       Bitmap::Pixel& pixel = m_bitmap.At(x, size.y - 1 - y);
       pixel = {over(pixel.r, color.r), over(pixel.g, color.g), over(pixel.b, color.b), over(pixel.a, 1)};

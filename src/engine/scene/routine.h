@@ -122,7 +122,7 @@ class Routine::promise_type {
 
   template <class Pointer>
     requires(!Pollable<Pointer>) && Pollable<decltype(*std::declval<Pointer>())>
-  std::suspend_always await_transform(Pointer work) {
+  std::suspend_always await_transform(const Pointer& work) {
     return await_transform(Until([work] { return !work || work->isDone(); }));
   }
 

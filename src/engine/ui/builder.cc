@@ -140,7 +140,7 @@ void Builder::FinishScroll(ScrollView& view, Direction axis, Children children) 
          [&] { AddScrollContent(view, axis, (axis == kVertical ? Column(children) : Row(children)).box()); });
 }
 
-Item<RecyclingList> Builder::List(TemplatePtr cell, Direction axis) {
+Item<RecyclingList> Builder::List(const TemplatePtr& cell, Direction axis) {
   Item<RecyclingList> list = Area().Name("List").With<RecyclingList>();
   Within(*list.node(), [&] { AddScrollContent(*list, axis, Area().box()); });
   if (cell) list->getCell = {&*list, [&list = *list, cell](int /*index*/) { return list.TakeCell(cell); }};

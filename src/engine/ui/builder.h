@@ -106,7 +106,7 @@ class Builder {
     return view;
   }
   /// A recycling list of copies of `cell`. Without one, set its `getCell`.
-  Item<RecyclingList> List(TemplatePtr cell = nullptr, Direction axis = kVertical);
+  Item<RecyclingList> List(const TemplatePtr& cell = nullptr, Direction axis = kVertical);
 
   // Other components.
 

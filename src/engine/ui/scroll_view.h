@@ -27,7 +27,7 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   float offset() const;
   float maxOffset() const;
   /// These settle the layout first, and end a fling.
-  void ScrollTo(float offset);
+  void ScrollTo(float target);
   void ScrollToStart() { ScrollTo(0); }
   virtual void ScrollToEnd() { ScrollTo(kUnlimited); }
   /// Brings something in the content to the middle of the view, or as near as the ends allow.

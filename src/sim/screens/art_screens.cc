@@ -32,7 +32,8 @@ class Gallery {
 
   Node* NextBlock() {
     const float across = static_cast<float>(m_count % m_columns) - static_cast<float>(m_columns - 1) / 2;
-    const float deep = static_cast<float>(m_rows - 1) / 2 - static_cast<float>(m_count / m_columns);
+    const int row = m_count / m_columns;
+    const float deep = static_cast<float>(m_rows - 1) / 2 - static_cast<float>(row);
     ++m_count;
     Node* block = Node::Create("Block");
     block->SetPosition(AboutAxis(kUp, 45) * Vec3(across * kColumnPitch, 0, deep * kRowPitch));

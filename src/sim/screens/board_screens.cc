@@ -75,7 +75,7 @@ class DealtBoard final : public Component, private rules::IEventListener {
   std::unique_ptr<rules::RuleManager> m_rules;
 };
 
-ScreenRecipe OnBoard(std::string name, uint32_t mapID, std::function<void(DealtBoard&)> arrange = nullptr) {
+ScreenRecipe OnBoard(std::string name, uint32_t mapID, const std::function<void(DealtBoard&)>& arrange = nullptr) {
   return {std::move(name), [=](Stage& stage) {
             constexpr double kUntilCloudsAreOut = 6;
             DealtBoard& board = DealtBoard::Show(mapID);

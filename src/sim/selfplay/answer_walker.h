@@ -46,7 +46,7 @@ class AnswerWalker {
 
   /// Specialised for every record that holds others.
   template <class Record>
-  void Visit(const Record& record);
+  void Visit(const Record&);
 };
 
 }  // namespace orvane::selfplay

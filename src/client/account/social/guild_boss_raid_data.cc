@@ -67,6 +67,7 @@ void GuildBossRaidDataManager::SetNoBossInfo() {
 void GuildBossRaidDataManager::ApplyGuildMemberRanking(const protocol::SC_BOSSRAID_GUILDMEMBER_RANKINGLIST& reply) {
   using Row = GuildMemberRaidRankingInfo;
   std::vector<Row> rows;
+  rows.reserve(reply.guildMembers.size());
   for (const auto& raider : reply.guildMembers) {
     rows.push_back({0, raider.playerCode, raider.country, raider.userName, raider.rankPoint, raider.titleIcon});
   }

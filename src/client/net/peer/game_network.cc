@@ -55,7 +55,7 @@ void GameNetwork::OnFrame() {
   m_jobProcessorManager.Update();
 }
 
-void GameNetwork::Send(NetMessagePtr message, uint32_t reserveData) {
+void GameNetwork::Send(const NetMessagePtr& message, uint32_t reserveData) {
   if (m_currentNetwork == NetworkType::Local) {
     CallAfter(0, {this, [this, message] { ProcessRecvEvent(kLoopBackSender, message); }});
     return m_onSendMessage(kLoopBackSender, message);

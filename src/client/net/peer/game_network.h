@@ -27,7 +27,7 @@ class GameNetwork final : public Singleton<GameNetwork> {
   void ResetSendIDCount() { m_sendIDCount = 1; }
 
   /// `reserveData` rides beside the message for the relay to see.
-  void Send(NetMessagePtr message, uint32_t reserveData = 0);
+  void Send(const NetMessagePtr& message, uint32_t reserveData = 0);
   /// Takes a message from the relay. One that makes no sense is dropped.
   void OnRelayMessageRecvEvent(const protocol::ParameterTable& parameters);
 
