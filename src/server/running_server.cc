@@ -107,7 +107,7 @@ class RunningServer::Threads {
                              .store = options.dataFolder / "server.db",
                              .switches = {.botWait = options.botWait}});
     StartWeb();
-    m_gameThread = std::jthread([this](std::stop_token stop) { RunGame(stop); });
+    m_gameThread = std::jthread([this](const std::stop_token& stop) { RunGame(stop); });
   }
 
   ~Threads() { m_web->stop(); }

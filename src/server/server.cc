@@ -63,7 +63,7 @@ struct Server::Parts {
   protocol::Host relayHost;
 };
 
-Server::Server(protocol::Network& network, protocol::Clock clock, UtcClock utc, Options options)
+Server::Server(protocol::Network& network, const protocol::Clock& clock, UtcClock utc, const Options& options)
     : m_parts(std::make_unique<Parts>(network, clock, std::move(utc), options)) {}
 
 Server::~Server() = default;

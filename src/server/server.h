@@ -65,7 +65,7 @@ struct HttpReply {
 class Server {
  public:
   /// Throws std::runtime_error if a port is in use or the database cannot be used.
-  Server(protocol::Network& network, protocol::Clock clock, UtcClock utc, Options options = {});
+  Server(protocol::Network& network, const protocol::Clock& clock, UtcClock utc, const Options& options = {});
   ~Server();
 
   /// Answers what has arrived and acts on what has run out.

@@ -14,7 +14,7 @@ namespace orvane::inline client {
 namespace {
 
 struct TitleBlock {
-  const char* emoji;
+  const char* emoji = nullptr;
   Color color;
 };
 

@@ -108,8 +108,8 @@ ui::Item<ui::ScrollView> Kit::Scroller(ui::Children children) {
   return Scroll(children).Grow().Gap(kRowGap).Padding(0, 0, kScrollGutter, 0);
 }
 
-ui::Item<ui::RecyclingList> Kit::Rows(TemplatePtr cell) {
-  return List(std::move(cell)).Grow().Gap(kRowGap).Padding(0, 0, kScrollGutter, 0);
+ui::Item<ui::RecyclingList> Kit::Rows(const TemplatePtr& cell) {
+  return List(cell).Grow().Gap(kRowGap).Padding(0, 0, kScrollGutter, 0);
 }
 
 ui::Item<ui::Layout> Kit::Divider() { return Panel(Solid(kEdgeColor, 0)).Name("Divider").Height(kBorder); }

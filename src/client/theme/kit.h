@@ -53,7 +53,7 @@ class Kit : public ui::Builder {
   /// A column that scrolls and takes the room that is left; what holds it needs a height.
   ui::Item<ui::ScrollView> Scroller(ui::Children children = {});
   /// The same over any number of copies of `cell`.
-  ui::Item<ui::RecyclingList> Rows(TemplatePtr cell = nullptr);
+  ui::Item<ui::RecyclingList> Rows(const TemplatePtr& cell = nullptr);
   ui::Item<ui::Layout> Divider();
   /// A heading with a line after it.
   ui::Item<ui::Layout> Section(std::string_view title);

@@ -32,7 +32,9 @@ std::unique_ptr<Bundle> Bundle::FromBytes(std::string bytes) {
   size_t total = 0;
   for (int64_t i = 0; i < zip_get_num_entries(bundle->m_archive, 0); ++i) {
     const auto asset = bundle->ReadAt(i);
-    if (!asset || (total += asset->size()) > kLargestBundle) return nullptr;
+    if (!asset) return nullptr;
+    total += asset->size();
+    if (total > kLargestBundle) return nullptr;
   }
   return bundle;
 }

@@ -61,10 +61,10 @@ bool Preferences::Save() {
 }
 
 template <class T>
-T Preferences::Get(std::string_view key, T fallback) const {
+T Preferences::Get(std::string_view key, const T& fallback) const {
   const auto entry = m_values.find(key);
   const T* value = entry == m_values.end() ? nullptr : std::get_if<T>(&entry->second);
-  return value ? *value : std::move(fallback);
+  return value ? *value : fallback;
 }
 
 int32_t Preferences::GetInt(std::string_view key, int32_t fallback) const { return Get(key, fallback); }

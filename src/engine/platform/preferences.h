@@ -38,7 +38,7 @@ class Preferences {
   using Value = std::variant<int32_t, float, std::string>;
 
   template <class T>
-  T Get(std::string_view key, T fallback) const;
+  T Get(std::string_view key, const T& fallback) const;
   void Set(std::string_view key, Value value);
   bool Load(std::string_view text);
 

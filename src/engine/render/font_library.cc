@@ -9,6 +9,8 @@
 #include <array>
 #include <stdexcept>
 
+#include "core/numbers.h"
+
 namespace orvane::inline engine {
 namespace {
 
@@ -38,7 +40,7 @@ PatternHandle MakeQuery(const char* family, FontStyle style, char32_t needed) {
 }
 
 // FreeType counts in 64ths of a pixel.
-FT_Pos ToSubpixels(float pixels) { return static_cast<FT_Pos>(pixels * 64 + 0.5f); }
+FT_Pos ToSubpixels(float pixels) { return RoundHalfAway(pixels * 64); }
 
 void GrowOutline(FT_Library library, FT_Glyph& glyph, float pixels) {
   FT_Stroker stroker = nullptr;

@@ -74,6 +74,7 @@ Gpu::Gpu() {
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, m_buffers[1]);
   for (GLuint i = 0; i < kVertexAttributes; ++i) {
     glEnableVertexAttribArray(i);
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): GL takes the offset into the bound buffer as a pointer.
     glVertexAttribPointer(i, 4, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(i * sizeof(Vec4)));
   }
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -16,7 +16,7 @@ bool PointSameWay(Vec3 a, Vec3 b) { return Dot(a, b) > 0.9999f; }
 
 }  // namespace
 
-Mesh::Mesh(Kind kind, std::vector<Point> newPoints, std::vector<Triangle> newTriangles)
+Mesh::Mesh(Kind kind, std::vector<Point> newPoints, const std::vector<Triangle>& newTriangles)
     : kind(kind), points(std::move(newPoints)) {
   for (const Triangle& triangle : newTriangles) {
     const Point &a = points.at(triangle[0]), &b = points.at(triangle[1]), &c = points.at(triangle[2]);

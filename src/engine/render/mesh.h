@@ -69,7 +69,7 @@ class Mesh {
   static MeshPtr Frame(Vec2 size, float width, float cornerRadius = 0.1f);
 
   /// The normals of a triangle's points tell its outside; their order does not matter.
-  Mesh(Kind kind, std::vector<Point> points, std::vector<Triangle> triangles);
+  Mesh(Kind kind, std::vector<Point> points, const std::vector<Triangle>& triangles);
 
   Kind kind;
   std::vector<Point> points;

@@ -2,6 +2,8 @@
 
 #include <limits>
 
+#include "core/numbers.h"
+
 namespace orvane::inline engine {
 namespace {
 

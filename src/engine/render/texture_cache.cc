@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include "core/numbers.h"
 #include "engine/render/font_library.h"
 
 namespace orvane::inline engine {
@@ -17,7 +18,7 @@ int SteppedHeight(const Sprite& sprite, float wanted) {
   wanted = wanted > 8 ? std::min(wanted, kMaxPackedSide) : 8;
   const float stepsPerDoubling = wanted < 64 ? 6 : 2;
   const float stepped = std::exp2(std::ceil(std::log2(wanted) * stepsPerDoubling - 0.1f) / stepsPerDoubling);
-  return std::max(1, static_cast<int>(std::min(stepped, limit) + 0.5f));
+  return std::max(1, RoundHalfAway(std::min(stepped, limit)));
 }
 
 Bitmap Rasterize(const Sprite& sprite, int height) {
@@ -72,7 +73,7 @@ TextureRegion TextureCache::FindWhole(const Sprite& sprite) {
 
 const TextureCache::Glyph& TextureCache::FindGlyph(GlyphId id, float size, int phase, float outline) {
   constexpr float kMaxOutline = 63;
-  const auto quarters = [](float pixels) { return static_cast<uint64_t>(pixels * 4 + 0.5f); };
+  const auto quarters = [](float pixels) { return static_cast<uint64_t>(RoundHalfAway(pixels * 4)); };
   outline = std::min(outline, kMaxOutline);
   const uint64_t key = uint64_t{id.face} << 48 | uint64_t{id.index} << 32 | quarters(size) << 16 |
                        quarters(outline) << 8 | static_cast<uint64_t>(phase);

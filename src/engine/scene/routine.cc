@@ -44,7 +44,7 @@ std::suspend_always Routine::promise_type::await_transform(Routine part) {
   return {};
 }
 
-std::suspend_always Routine::promise_type::await_transform(RoutineHandle other) {
+std::suspend_always Routine::promise_type::await_transform(const RoutineHandle& other) {
   return await_transform(Wait{Wait::Kind::kOtherRoutine, 0, [other] { return !other.running(); }});
 }
 

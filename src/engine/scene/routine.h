@@ -110,7 +110,7 @@ class Routine::promise_type {
 
   std::suspend_always await_transform(Wait wait);
   std::suspend_always await_transform(Routine part);
-  std::suspend_always await_transform(RoutineHandle other);
+  std::suspend_always await_transform(const RoutineHandle& other);
   std::suspend_always await_transform(ActionCheckList& steps);
 
   template <class Work>

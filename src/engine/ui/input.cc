@@ -78,7 +78,7 @@ void Input::Aim() {
 
   std::vector<Ref<Node>> hovered;
   for (Node* node = m_event.hit.Get(); (node = HandlerAbove<HoverHandler>(node)); node = node->parent()) {
-    hovered.push_back(node);
+    hovered.emplace_back(node);
   }
   const std::vector<Ref<Node>> before = std::exchange(m_hovered, hovered);
   for (const Ref<Node>& node : before) {

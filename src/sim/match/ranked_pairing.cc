@@ -45,7 +45,7 @@ Reply Exchange(World& world, const auto& request) {
 PendingReply<NoFields> JoinQueue(World& world, Client& client) {
   const auto in = client.Enter();
   const auto server = Exchange<protocol::SC_ARENA_MATCH_REGISTER>(
-      world, [](auto reply) { GameServer().RequestArenaMatchRegister({}, reply); });
+      world, [](const auto& reply) { GameServer().RequestArenaMatchRegister({}, reply); });
   MatchNetwork& matching = NetworkManager::Instance().MatchNetworkInit();
   matching.Initialize(server, MatchSceneType::RandomMatch, nullptr, nullptr);
 
@@ -55,13 +55,13 @@ PendingReply<NoFields> JoinQueue(World& world, Client& client) {
   join.bundleVersion = Tables().dataMatch().Version;
   join.season = server.season;
   matching.RequestJoinRandom(join, nullptr);
-  Exchange<NoFields>(world, [&](auto reply) { matching.RequestMatchEnterGame(reply); });
+  Exchange<NoFields>(world, [&](const auto& reply) { matching.RequestMatchEnterGame(reply); });
 
-  const auto ready = Exchange<protocol::SC_ARENA_MATCH_READY>(world, [](auto reply) {
+  const auto ready = Exchange<protocol::SC_ARENA_MATCH_READY>(world, [](const auto& reply) {
     GameServer().RequestArenaMatchReady(
         {MatchType::VS, MyAccount().characterID, MyAccount().baseID, MyAccount().skinId}, reply);
   });
-  return PendingReply<NoFields>([&](auto reply) { matching.RequestMatchReady(ready.playGuid, reply); });
+  return PendingReply<NoFields>([&](const auto& reply) { matching.RequestMatchReady(ready.playGuid, reply); });
 }
 
 void FillRankedRoom(const protocol::SC_ARENA_MATCH_START& start, RelayNetwork& relay) {
@@ -86,13 +86,13 @@ void StartRankedMatch(World& world, Client& client) {
   const auto in = client.Enter();
   MatchNetwork& matching = *NetworkManager::matchNetworkInstance();
   const auto game =
-      Exchange<protocol::SC_START_GAME>(world, [&](auto reply) { matching.RequestMatchStartGame(reply); });
+      Exchange<protocol::SC_START_GAME>(world, [&](const auto& reply) { matching.RequestMatchStartGame(reply); });
   protocol::CS_ARENA_MATCH_START request{
       MatchType::VS, MyAccount().characterID, MyAccount().baseID, MyAccount().skinId, 0, 0, {}};
   for (const auto& [code, member] : matching.joinRoomMember()) request.roomMembers.push_back(member);
   NetworkManager::Instance().MatchNetworkReset();
   const auto start = Exchange<protocol::SC_ARENA_MATCH_START>(
-      world, [&](auto reply) { GameServer().RequestArenaMatchStart(request, reply); });
+      world, [&](const auto& reply) { GameServer().RequestArenaMatchStart(request, reply); });
 
   RelayNetwork& relay = NetworkManager::Instance().RelayNetworkInit();
   relay.Initialize(game.relayServerAddr, game.relayServerName);

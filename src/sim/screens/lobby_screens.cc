@@ -44,7 +44,7 @@ void EnterLobby(Stage& stage) {
 }
 
 /// Opens the lobby, and taps these in turn.
-auto LobbyAfter(std::vector<std::string> taps) {
+auto LobbyAfter(const std::vector<std::string>& taps) {
   return [taps](Stage& stage) {
     PlayForAFewDays();
     EnterLobby(stage);

@@ -39,7 +39,7 @@ void OwnEveryHeroAndFort() {
 }
 
 /// Opens the hero selection, and taps these in turn.
-auto SelectionAfter(std::vector<std::string> taps) {
+auto SelectionAfter(const std::vector<std::string>& taps) {
   return [taps](Stage& stage) {
     OwnEveryHeroAndFort();
     OrvaneSceneManager::Instance().ChangeScene(SceneType::SelectCharacter);

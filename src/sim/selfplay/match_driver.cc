@@ -4,6 +4,7 @@
 #include "rules/effects/forts/base_skill_element.h"
 #include "rules/effects/hand_refills.h"
 #include "rules/engine/choices.h"
+#include "rules/events/behaviour_result.h"
 #include "rules/events/block_effect_args.h"
 #include "rules/events/card_stat_args.h"
 #include "rules/events/card_use_data.h"

@@ -126,7 +126,7 @@ std::vector<uint8_t> NetMessage::SerializeMsg() const {
 }
 
 std::shared_ptr<NetMessage> NetMessage::Deserialize(MessageType type, std::span<const uint8_t> body) {
-  const std::shared_ptr<NetMessage> message =
+  std::shared_ptr<NetMessage> message =
       MakeOneOf<SyncPlayerInfoMsg, ReadyRoomMsg, StartRoomMsg, ReadyGameMsg, StartGameMsg, SelectCardMsg,
                 BuyDealerItemMsg, SkillUpMsg, TurnEndMsg, CardSelectBlockMsg, SelectCardMonsterMsg, MagicSelectBlockMsg,
                 SelectBlockForChainHuntMsg, SelectBlockForSkillMsg, EmotionMsg, SurrenderMsg, ChattingMsg, GameOverMsg>(

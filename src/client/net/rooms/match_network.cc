@@ -65,7 +65,7 @@ void MatchNetworkListener::OnError(const protocol::Error& error) {
 MatchNetwork::MatchNetwork() : m_listener(m_jobs), m_matchInterface(Transport(), TransportClock(), m_listener) {}
 
 template <class Reply, class Send>
-void MatchNetwork::Queue(Slot<const Reply&>& slot, Send send, const ResponseHandler<Reply>& onResult) {
+void MatchNetwork::Queue(Slot<const Reply&>& slot, const Send& send, const ResponseHandler<Reply>& onResult) {
   using Process = TemplateProcess<MatchReqProcess, Reply>;
   const auto start = [&slot, send](const ReplyHandler<Reply>& onReply) {
     slot = onReply;

@@ -86,7 +86,7 @@ class MatchNetwork : public Tracked {
 
  private:
   template <class Reply, class Send>
-  void Queue(Slot<const Reply&>& slot, Send send, const ResponseHandler<Reply>& onResult);
+  void Queue(Slot<const Reply&>& slot, const Send& send, const ResponseHandler<Reply>& onResult);
 
   void StartSquence(const std::string& address, const std::string& name, Action connectAction, Action failAction);
   void OnConnected(const Response<protocol::NoFields>& response);
