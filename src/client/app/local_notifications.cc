@@ -23,9 +23,8 @@ void InitializeNotifications() {
 Routine RequestNotificationPermission() {
   if (PermissionService::Instance().IsGranted(NotificationService::kPermission)) co_return;
   PublishProgress();
-  co_await Completion([](const Action& answered) {
-    PermissionService::Instance().Request(NotificationService::kPermission, answered);
-  });
+  co_await Completion(
+      [](Action answered) { PermissionService::Instance().Request(NotificationService::kPermission, answered); });
 }
 
 void SendNotification(int32_t id, std::string title, std::string text, TimeSpan after) {

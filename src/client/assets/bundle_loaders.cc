@@ -27,7 +27,6 @@ struct Fetched {
 };
 
 /// Hands what `url` holds to `take`, and tries once more if the transfer fails or `take` refuses it.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters): callers await it, outcome lives on.
 Routine Fetch(std::string url, std::function<bool(const std::string&)> take, Fetched& outcome) {
   outcome = {};
   for (int attempt = 0; attempt < kDownloadAttempts && !outcome.taken; ++attempt) {

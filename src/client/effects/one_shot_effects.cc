@@ -17,7 +17,7 @@ void RestartAt(Node& effect, const EffectPlace& place) {
 
 }  // namespace
 
-Node* StartParticlePlayerOnce(NodeArg effect, const EffectPlace& place, std::string_view audio, const Action& onEnd) {
+Node* StartParticlePlayerOnce(NodeArg effect, const EffectPlace& place, std::string_view audio, Action onEnd) {
   if (effect && !audio.empty()) PlaySFX(audio);
   if (effect) RestartAt(*effect, place);
 

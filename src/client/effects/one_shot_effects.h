@@ -23,8 +23,7 @@ struct EffectPlace {
 };
 
 /// Restarts an effect that exists, with the sound `audio` unless that is empty.
-Node* StartParticlePlayerOnce(NodeArg effect, const EffectPlace& place, std::string_view audio = {},
-                              const Action& onEnd = {});
+Node* StartParticlePlayerOnce(NodeArg effect, const EffectPlace& place, std::string_view audio = {}, Action onEnd = {});
 Node* StartParticlePlayerOnceWithPrefabPath(std::string_view templatePath, const EffectPlace& place,
                                             std::string_view audio = {}, Action onEnd = {});
 Node* StartParticlePlayerOnceWithPrefab(const TemplatePtr& source, const EffectPlace& place,

@@ -22,14 +22,14 @@ class PendingAnswers : public LazySingleton<PendingAnswers>, public Tracked {
 
 }  // namespace
 
-void SignInService::SignIn(const Action& onEnd) {
+void SignInService::SignIn(Action onEnd) {
   PendingAnswers::Add({this, [this, onEnd] {
                          m_account = availableAccount;
                          onEnd();
                        }});
 }
 
-void PermissionService::Request(const std::string& permission, const Action& onAnswered) {
+void PermissionService::Request(const std::string& permission, Action onAnswered) {
   PendingAnswers::Add({this, [this, permission, onAnswered] {
                          if (answer == Answer::RefuseForGood) m_refusedForGood.insert(permission);
                          if (answer == Answer::Grant && MayAskAgain(permission)) withheld.erase(permission);

@@ -31,7 +31,7 @@ class SignInService : public LazySingleton<SignInService>, public Tracked {
   /// The platform's own page that was last asked for.
   std::optional<Page> shownPage;
 
-  void SignIn(const Action& onEnd);
+  void SignIn(Action onEnd);
   void SignOut() { m_account.reset(); }
   void Show(Page page) { shownPage = page; }
   const std::optional<Account>& account() const { return m_account; }
@@ -53,7 +53,7 @@ class PermissionService : public LazySingleton<PermissionService>, public Tracke
   bool IsGranted(const std::string& permission) const { return !withheld.contains(permission); }
   /// Whether the system would show its prompt again.
   bool MayAskAgain(const std::string& permission) const { return !m_refusedForGood.contains(permission); }
-  void Request(const std::string& permission, const Action& onAnswered = nullptr);
+  void Request(const std::string& permission, Action onAnswered = nullptr);
   void OpenSettings();
 
  private:

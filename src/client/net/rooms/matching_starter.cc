@@ -46,7 +46,7 @@ bool MatchingStarter::Accept(const Response<Reply>& response) {
   return false;
 }
 
-void MatchingStarter::RequestPVEModeSolo(uint32_t skinId, const Action& onRequest, bool isBossjack) {
+void MatchingStarter::RequestPVEModeSolo(uint32_t skinId, Action onRequest, bool isBossjack) {
   UserEvent& event = UserData().userEvent;
   event.IsBossJackPlay = isBossjack;
 

@@ -19,7 +19,7 @@ class RelayNetwork;
 class MatchingStarter final : public Singleton<MatchingStarter> {
  public:
   /// `onRequest` runs as soon as the game server has answered, whatever it says.
-  void RequestPVEModeSolo(uint32_t skinId, const Action& onRequest, bool isBossjack);
+  void RequestPVEModeSolo(uint32_t skinId, Action onRequest, bool isBossjack);
   /// Goes on from the game server's answer, which a guild party asks for itself.
   void OnRequestPVEModeParty(const Response<protocol::SC_MODE_REQUEST_PVEMODE>& response);
   /// The player has given up waiting.

@@ -205,8 +205,7 @@ void RelayNetwork::LeaveMatch(SocketResultType reason) const {
 
 // Event modes
 
-void RelayNetwork::Initialize(std::string addr, std::string serverName, const Action& connectAction,
-                              const Action& failAction) {
+void RelayNetwork::Initialize(std::string addr, std::string serverName, Action connectAction, Action failAction) {
   Initialize(std::move(addr), std::move(serverName));
   m_netStatus = NetworkStatus::Connecting;
   const auto connect = [this](const ReplyHandler<protocol::NoFields>& onConnected) {

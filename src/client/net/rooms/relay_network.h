@@ -74,7 +74,7 @@ class RelayNetwork : public Tracked {
   void StartSquence();
 
   /// Connects for an event mode, with one attempt.
-  void Initialize(std::string addr, std::string serverName, const Action& connectAction, const Action& failAction);
+  void Initialize(std::string addr, std::string serverName, Action connectAction, Action failAction);
   void EnterGameRoom(const protocol::CS_MODE_ENTER_GAMEROOM& request,
                      const ResponseHandler<protocol::SC_MODE_ENTER_GAMEROOM>& onResult);
   bool EnterGameRoomImmediately(const protocol::CS_MODE_ENTER_GAMEROOM& request,
