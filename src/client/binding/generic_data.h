@@ -70,6 +70,7 @@ bool IsSameType(const GenericVariable& variable) {
 }
 
 template <CanSerialize T>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the name is moved into the variable.
 GenericVariable ToVariable(T value, std::string name = {}) {
   constexpr EGenericType kType = kGenericTypeOf<T>;
   GenericVariable variable{.typeInfo = CreateTypeInfo<T>(), .name = std::move(name)};

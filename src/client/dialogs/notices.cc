@@ -74,18 +74,18 @@ Routine NoticeManager::NoticeShowLoop() {
   } while (!IsInLobby());
 
   while (!NoticeQueue.empty() && IsInLobby()) {
-    if (!m_noticeItem) m_noticeItem = Instantiate<NoticeItem>(NoticeItem::kPath, UIRoot::NoticeWindow());
+    if (!_NoticeItem) _NoticeItem = Instantiate<NoticeItem>(NoticeItem::kPath, UIRoot::NoticeWindow());
     const NoticeInfo next = std::move(NoticeQueue.front());
     NoticeQueue.pop_front();
-    m_noticeItem->SetData(next);
-    co_await While([this] { return m_noticeItem && m_noticeItem->active(); });
+    _NoticeItem->SetData(next);
+    co_await While([this] { return _NoticeItem && _NoticeItem->active(); });
   }
   NoticeQueue.clear();
 }
 
 void NoticeManager::CancelPvpMatchWaitTime() {
   constexpr float kQuietSeconds = 10;
-  if (m_matchWait > 1) return;
+  if (_matchWait > 1) return;
   NoticeMatchWait();
   CallAfter(kQuietSeconds, {this, &NoticeManager::NoticeMatchReset});
 }

@@ -64,17 +64,17 @@ class NoticeManager final : public Singleton<NoticeManager> {
   void NoticeShow();
 
   /// While this is exactly 1 the player is waiting for a match, and the quests queue nothing.
-  int MatchWait() const { return m_matchWait; }
-  void NoticeMatchWait() { ++m_matchWait; }
-  void NoticeMatchReset() { m_matchWait = 0; }
+  int MatchWait() const { return _matchWait; }
+  void NoticeMatchWait() { ++_matchWait; }
+  void NoticeMatchReset() { _matchWait = 0; }
   void CancelPvpMatchWaitTime();
 
  private:
   Routine NoticeShowLoop();
 
-  Ref<NoticeItem> m_noticeItem;
+  Ref<NoticeItem> _NoticeItem;
   RoutineHandle m_noticeCoroutine;
-  int m_matchWait = 0;
+  int _matchWait = 0;
 };
 
 }  // namespace orvane::inline client
