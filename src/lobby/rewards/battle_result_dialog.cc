@@ -18,10 +18,10 @@ namespace {
 
 /// One line of the figures.
 struct BattleFigure {
-  const char* key;
-  int32_t BattlePlayerInfo::* value;
+  const char* key = nullptr;
+  int32_t BattlePlayerInfo::* value = nullptr;
   /// What fills its bar.
-  float full;
+  float full = 0;
   int32_t sinceVersion = 0;
 };
 
