@@ -38,7 +38,7 @@ bool CanFell(const GamePlayer& attacker, const GamePlayer& defender) {
 std::vector<SoldCard> AsSoldCards(const rules::PlayerCardDataList& cards) {
   std::vector<SoldCard> sold;
   for (const rules::PlayerCardDataPtr& card : cards) {
-    if (card) sold.push_back({card->id(), card->uniqueNumber});
+    if (card) sold.emplace_back(card->id(), card->uniqueNumber);
   }
   return sold;
 }
@@ -88,7 +88,7 @@ void InGameUi::InitializePlayers() {
     auto* head = Instantiate<GamePlayerInfo3D>(GamePlayerInfo3D::kPath, PlayerUi->headPanels);
     head->node()->MakeFirstSibling();
     head->SetActive(false);
-    PlayerInfo3DList.push_back(head);
+    PlayerInfo3DList.emplace_back(head);
     player->InitializeUIInfo((player->isLocalPlayer ? PlayerUi->BluePlayerInfo2D : PlayerUi->RedPlayerInfo2D).Get(),
                              head);
     ViewUi->PlayerInit(player.Get());

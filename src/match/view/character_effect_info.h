@@ -80,8 +80,8 @@ class CharacterEffectInfo final : public Tracked {
   };
 
   struct StatusEffectInfo {
-    const tables::StatusEffectData* data;
-    const tables::StatusEffectPresetData* givenPreset;
+    const tables::StatusEffectData* data = nullptr;
+    const tables::StatusEffectPresetData* givenPreset = nullptr;
     HeldEffect loopEffect = {};
     HeldEffect casterEffect = {};
 
@@ -89,8 +89,8 @@ class CharacterEffectInfo final : public Tracked {
   };
 
   struct CardOwnInfo {
-    uint32_t cardID;
-    int numOwnCards;
+    uint32_t cardID = 0;
+    int numOwnCards = 0;
     HeldEffect effect;
   };
 

@@ -58,7 +58,7 @@ class BloodSucking final : public Component {
   std::vector<PosInfo> posInfos;
   Vec3 characterCenter{0.5f};
 
-  void Run(Ref<Node> srcTm, Ref<Node> destTm) { StartRoutine(StartRun(srcTm, destTm)); }
+  void Run(Ref<Node> srcTm, Ref<Node> destTm) { StartRoutine(StartRun(std::move(srcTm), std::move(destTm))); }
 
  private:
   void OnCreated() override;

@@ -11,8 +11,8 @@ namespace {
 
 /// How an avatar shows a step, if it does.
 struct StepRole {
-  bool isKept;
-  AppliedSkillInfo::ProcessType type;
+  bool isKept = false;
+  AppliedSkillInfo::ProcessType type{};
   AppliedSkillInfo::ProcessTiming timing = AppliedSkillInfo::ProcessTiming::All;
 };
 

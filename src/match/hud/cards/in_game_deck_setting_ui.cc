@@ -19,7 +19,10 @@ constexpr float kFlightSeconds = 17 / 30.0f;
 constexpr float kTurnMoment = 7 / 30.0f;
 constexpr float kArrivalMoment = 13 / 30.0f;
 
-Vec2 DeckCardPlace(int place) { return {(place - kDeckCardCount / 2) * (kDeckCardWidth + theme::kMargin), 5}; }
+Vec2 DeckCardPlace(int place) {
+  const int fromMiddle = place - kDeckCardCount / 2;
+  return {static_cast<float>(fromMiddle) * (kDeckCardWidth + theme::kMargin), 5};
+}
 
 }  // namespace
 

@@ -20,10 +20,10 @@ constexpr float kPopupRise = 16;
 constexpr Color kDamageColor{1, 0.62f, 0.58f, 1};
 
 struct StateLook {
-  const char* emoji;
+  const char* emoji = nullptr;
   Color color;
   /// Empty where the scene has a sound of its own.
-  const char* sound;
+  const char* sound = nullptr;
 };
 
 // By `StateType`.

@@ -46,9 +46,9 @@ class GamePlayerStateUi final : public Component {
 
  private:
   struct DisplayData {
-    StateType uiType;
-    ShowNumberType showNumberType;
-    int addValue;
+    StateType uiType{};
+    ShowNumberType showNumberType{};
+    int addValue = 0;
     Action onStart;
     Action onEnd;
   };
