@@ -62,7 +62,8 @@ class PresentationPace : public test::ArtTest, public testing::WithParamInterfac
   static void ApplyPoison(GamePlayer& hero, Missing missing, Action done) {
     static tables::StatusEffectPresetData unseen{};
     unseen.applyPrefabName = kNowhere;
-    hero.characterEffectInfo.PlayEffectOfStatusEffect(kSlowPoison, missing == Missing::Effect ? &unseen : nullptr, nullptr);
+    hero.characterEffectInfo.PlayEffectOfStatusEffect(kSlowPoison, missing == Missing::Effect ? &unseen : nullptr,
+                                                      nullptr);
     if (missing == Missing::Model) hero.SetActive(false);
     hero.characterEffectInfo.PlayApplyEffectOfStatusEffect(kSlowPoison, std::move(done));
   }
