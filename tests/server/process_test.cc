@@ -44,7 +44,9 @@ class ServerProcess {
   ServerProcess(const TempFolder& data, const char* botWait) {
     const std::filesystem::path program = ProgramFolder() / "orvane-server";
     int output[2];
-    if (pipe(output) != 0 || (m_pid = fork()) < 0) throw std::system_error(errno, std::generic_category());
+    if (pipe(output) != 0) throw std::system_error(errno, std::generic_category());
+    m_pid = fork();
+    if (m_pid < 0) throw std::system_error(errno, std::generic_category());
     if (m_pid == 0) {
       dup2(output[1], STDOUT_FILENO);
       execl(program.c_str(), program.c_str(), "--data-dir", data.Path().c_str(), "--bot-wait", botWait, nullptr);

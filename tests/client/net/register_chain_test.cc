@@ -161,7 +161,7 @@ class LoadingTheAccount : public test::WorldTest {
   void FollowGuildNews() {
     EventAggregator::Subscribe<events::GuildReconnectLastState>(
         &news, [this](const auto& event) { guildNews.push_back("lost: " + std::string(EnumName(event.state))); });
-    EventAggregator::Subscribe<events::GuildSync>(&news, [this](const auto&) { guildNews.push_back("sync"); });
+    EventAggregator::Subscribe<events::GuildSync>(&news, [this](const auto&) { guildNews.emplace_back("sync"); });
   }
 
   const Tracked news;

@@ -47,7 +47,8 @@ std::vector<Node*> AddBlocks(Node* board) {
   std::vector<Node*> blocks;
   for (int i = 0; i < 4 * kBlocksPerSide; ++i) {
     const SampleBlock& kind = kSampleBlocks[i % kSampleBlocks.size()];
-    const Quat side = AboutAxis(kUp, -90.0f * (i / kBlocksPerSide));
+    const int sideIndex = i / kBlocksPerSide;
+    const Quat side = AboutAxis(kUp, -90.0f * static_cast<float>(sideIndex));
     Node* block = NodeAt(board, "Block", side * Vec3(-half + kBlockPitch * (i % kBlocksPerSide), 0, -half));
     block->Add<MeshRenderer>(slab, Material::Lit(Color::Hex(kind.color)));
     block->Add<Picture>(Sprite::Emoji(kind.emoji), i % kBlocksPerSide == 0 ? 1.7f : 1.15f);

@@ -4,6 +4,7 @@
 #include "client/effects/graphics_quality.h"
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
+#include "engine/ui/box.h"
 #include "lobby/support/lobby_fixture.h"
 
 namespace orvane::lobby {

@@ -35,7 +35,7 @@ class LocalEventProcessTest : public testing::Test {
   std::vector<std::string> heard;
   LocalEventProcess process{[this](RuleEventType type, const auto&) { Answer(type); },
                             {kNoOwner, [this](RuleEventType type, const auto&) { heard.push_back(EnumName(type)); }},
-                            {kNoOwner, [this](const auto&) { heard.push_back("match error"); }}};
+                            {kNoOwner, [this](const auto&) { heard.emplace_back("match error"); }}};
 };
 
 TEST_F(LocalEventProcessTest, RaisesOneRequestInAFrameAndKeepsOwnAnswersFromTheStateMachine) {
@@ -52,7 +52,7 @@ TEST_F(LocalEventProcessTest, RaisesOneRequestInAFrameAndKeepsOwnAnswersFromTheS
 }
 
 TEST_F(LocalEventProcessTest, AnAnswerOfAnotherKindGoesToTheStateMachineAndNotToTheRequest) {
-  process.AddEvent(rules::MagicFromCardRequestEvent(), {kNoOwner, [this](const auto&) { heard.push_back("own"); }});
+  process.AddEvent(rules::MagicFromCardRequestEvent(), {kNoOwner, [this](const auto&) { heard.emplace_back("own"); }});
   process.AddEvent(rules::SelectMagicIDRequestEvent());
   Pump(2);
   EXPECT_THAT(heard, ElementsAre("TurnInfoResponse", "SelectMagicIDResponse"));
@@ -60,8 +60,8 @@ TEST_F(LocalEventProcessTest, AnAnswerOfAnotherKindGoesToTheStateMachineAndNotTo
 
 TEST_F(LocalEventProcessTest, ReportsARefusalToTheRequestThenToTheMatchAndGoesOn) {
   process.AddEvent(rules::EscapePrisonWithBailRequestEvent(),
-                   {kNoOwner, [this](const auto&) { heard.push_back("own"); }},
-                   {kNoOwner, [this](const auto&) { heard.push_back("own error"); }});
+                   {kNoOwner, [this](const auto&) { heard.emplace_back("own"); }},
+                   {kNoOwner, [this](const auto&) { heard.emplace_back("own error"); }});
   process.AddEvent(rules::TurnInfoRequestEvent());
   Pump(2);
   EXPECT_THAT(heard, ElementsAre("own error", "match error", "TurnInfoResponse"));

@@ -12,9 +12,9 @@ namespace orvane::test {
 /// those of the first property of a slot.
 struct TestProp {
   std::string prop;
-  std::string condition = "";
+  std::string condition;
   uint32_t slot = 1;
-  std::string skill = "";
+  std::string skill;
 };
 
 /// The plain match with the test cards, in which player 1 stands on block 3 and has skills made of `props`, whose
