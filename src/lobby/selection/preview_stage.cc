@@ -271,7 +271,7 @@ void PreviewStage::OnSelectSkill(int32_t index) {
   if (career == Career::Ninja) m_hero->SetAnimIntCondition("State", 0);
   if (career == Career::Engineer && motion == MotionType::Skill_Attack_3) HoldState(kSuitSeconds);
 
-  const auto onEvent = [this, prop, motion](match::CharacterAnimEvent::EffectType type, auto...) {
+  const auto onEvent = [this, prop, motion](match::CharacterAnimEvent::EffectType type, const auto&...) {
     if (type == match::CharacterAnimEvent::EffectType::OnUseSkill) OnSkillUsed(*prop, motion);
   };
   TouchSkillEvent = true;

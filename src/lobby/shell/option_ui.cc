@@ -54,7 +54,7 @@ Ref<ui::Slider> AddVolume(theme::Kit& ui, std::string nameKey, float volume, voi
   return slider;
 }
 
-ui::Item<ui::Button> AddLink(theme::Kit& ui, std::string name, const theme::ButtonStyle& style = theme::kQuiet) {
+ui::Item<ui::Button> AddLink(theme::Kit& ui, const std::string& name, const theme::ButtonStyle& style = theme::kQuiet) {
   return theme::Localize(ui.Button({}, style), "MainMenuOption" + name).Name(name);
 }
 
