@@ -252,7 +252,7 @@ class GamePlayer final : public Component {
   void MoveToBlockForceWithBlink(const ForcedMove& move, MoveEffects effects, Action onEnd);
   void MoveToBlockForceWithShadowMove(const ForcedMove& move, MoveEffects effects, Action onEnd);
   void MoveToBlockForceWithBrokenJail(const ForcedMove& move, GamePlayer* targetPlayer,
-                                      std::vector<rules::BlockInfo*> unblessedBlocks, MoveEffects effects,
+                                      const std::vector<rules::BlockInfo*>& unblessedBlocks, MoveEffects effects,
                                       Action onEnd);
   void MoveToBlockForceWithMoveOut(const ForcedMove& move, MoveEffects effects, Action onEnd);
   /// Without a preset the avatar is there at once.

@@ -28,7 +28,7 @@ AnimGroup& AnimGroup::TweenObj(float delayTime, Ref<TweenPlayer> tweener, DoType
   return Add({delayTime, false, act}, delayTime + tweener->delay() + tweener->duration());
 }
 
-AnimGroup& AnimGroup::SoundObj(float delayTime, std::string soundKey) {
+AnimGroup& AnimGroup::SoundObj(float delayTime, const std::string& soundKey) {
   return Add({delayTime, false, [soundKey] { PlaySFX(soundKey); }});
 }
 

@@ -21,7 +21,7 @@ class AnimGroup final : public Component {
   AnimGroup& AnimationObj(float delayTime, Ref<Animator> anim);
   AnimGroup& AnimatorObj(float delayTime, Ref<Animator> anim, bool active = true);
   AnimGroup& TweenObj(float delayTime, Ref<TweenPlayer> tweener, DoType doType = DoType::Play);
-  AnimGroup& SoundObj(float delayTime, std::string soundKey);
+  AnimGroup& SoundObj(float delayTime, const std::string& soundKey);
 
   /// From the start; a play that was running does not report its end.
   void Play();

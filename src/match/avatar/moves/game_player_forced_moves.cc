@@ -117,8 +117,8 @@ void GamePlayer::MoveToBlockForceWithShadowMove(const ForcedMove& move, MoveEffe
 }
 
 void GamePlayer::MoveToBlockForceWithBrokenJail(const ForcedMove& move, GamePlayer* targetPlayer,
-                                                std::vector<rules::BlockInfo*> unblessedBlocks, MoveEffects effects,
-                                                Action onEnd) {
+                                                const std::vector<rules::BlockInfo*>& unblessedBlocks,
+                                                MoveEffects effects, Action onEnd) {
   if (!BeginForcedMove(move, onEnd)) return;
   const Action blockade{targetPlayer, [=] { targetPlayer->ProcessActivateBlockBase(unblessedBlocks); }};
   CallFuncAfter(this, Vanish(move.destBlockNum, {std::move(effects), kBrokenJailSeconds, kBrokenJailSeconds, blockade}),

@@ -157,7 +157,8 @@ void AddSky(Node& root, MapLoader& map, const tables::MapArt& art) {
 void AddBlockPlaces(Node& blocks) {
   for (int i = 0; i < 4 * kBlocksPerSide; ++i) {
     const Vec3 alongFirstSide{kRingHalf, 0, kRingHalf - kBlockPitch * static_cast<float>(i % kBlocksPerSide)};
-    const Quat side = AboutAxis(kUp, 90.0f * static_cast<float>(i / kBlocksPerSide));
+    const int sideIndex = i / kBlocksPerSide;
+    const Quat side = AboutAxis(kUp, 90.0f * static_cast<float>(sideIndex));
     AddNodeAt(blocks, "Place", side * alongFirstSide)
         ->Add<EditorGameBlock>(rules::BlockNumbers{static_cast<uint32_t>(i + 1)});
   }

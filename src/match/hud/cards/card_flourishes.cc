@@ -4,7 +4,7 @@ namespace orvane::match {
 
 ui::Item<ui::Image> FlashPlace(theme::Kit& ui, float size) { return ui.Icon(size).At(0, 0).Tint(kWhite.WithAlpha(0)); }
 
-Sequence FlashPicture(const Ref<ui::Image>& place, Sprite picture, float seconds) {
+Sequence FlashPicture(const Ref<ui::Image>& place, const Sprite& picture, float seconds) {
   const auto begin = [=] {
     place->SetSprite(picture);
     place->SetAlpha(1);

@@ -13,7 +13,7 @@ inline Tween TweenCallAfter(const Tracked* owner, float seconds, Action action) 
 /// A picture in the middle of its parent that is unseen but for `FlashPicture`.
 ui::Item<ui::Image> FlashPlace(theme::Kit& ui, float size);
 /// Makes the picture spring up, hang and fade.
-Sequence FlashPicture(const Ref<ui::Image>& place, Sprite picture, float seconds);
+Sequence FlashPicture(const Ref<ui::Image>& place, const Sprite& picture, float seconds);
 
 /// A dark band across the middle of the screen, to lay cards on.
 ui::Item<ui::Layout> CardBand(theme::Kit& ui);

@@ -28,7 +28,7 @@ const tables::BuffIconData* BuffRow(IconType iconType, IconDetailType detailType
 }
 
 std::string GetBuffDesc(const tables::BuffIconData& row, int stack, int value) {
-  const std::string text = Etc(row.iconDescTextID);
+  std::string text = Etc(row.iconDescTextID);
   if (row.iconType != IconType::StatusEffect) return text;
   return ReplaceAll(ReplaceAll(text, "<turn>", ToText(std::abs(stack))), "<value>", ToText(std::abs(value)));
 }
