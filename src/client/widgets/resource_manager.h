@@ -53,7 +53,7 @@ class ResourceManager final : public Component {
 
   /// At once for a cached template, else in the next frame. Nothing is made for a callback whose owner has gone.
   template <class T>
-  void CreateObjectAsync(std::string rscPath, Ref<Node> bornTm, ResourceTag tag, Callback<void(T*)> onCreate) {
+  void CreateObjectAsync(const std::string& rscPath, Ref<Node> bornTm, ResourceTag tag, Callback<void(T*)> onCreate) {
     StartRoutine([=, this]() -> Routine {
       if (!m_caches.at(tag).templates.contains(rscPath)) co_await NextFrame();
       const TemplatePtr source = CreateResource(rscPath, tag);
