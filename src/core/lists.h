@@ -42,7 +42,7 @@ bool Contains(const List& list, const T& item) {
 /// The address of the first item that passes the test, or null.
 template <class List, class Test>
 auto* FindIf(List& list, Test test) {
-  const auto found = std::find_if(std::begin(list), std::end(list), test);
+  const auto found = std::find_if(std::begin(list), std::end(list), std::move(test));
   return found == std::end(list) ? nullptr : &*found;
 }
 

@@ -138,7 +138,7 @@ Tween StartTween(TweenTarget target, TweenDrive drive, TweenNumbers to, float se
 
 /// Tweens a float, a vector or a colour: `TweenValue({this, "zoom"}, getter, setter, 2.0f, 0.5f)`.
 template <class T, class Get, class Set>
-Tween TweenValue(TweenTarget target, Get get, Set set, T to, float seconds) {
+Tween TweenValue(TweenTarget target, const Get& get, const Set& set, T to, float seconds) {
   return StartTween(
       std::move(target),
       {[get] { return TweenNumbers(T(get())).numbers; }, [set](Vec4 value) { set(TweenNumbers(value).As<T>()); }}, to,

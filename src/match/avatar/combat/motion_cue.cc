@@ -5,7 +5,8 @@
 
 namespace orvane::match {
 
-MotionCallbacks WithCue(std::vector<CharacterAnimEvent::EffectType> cues, AnimEventAction onAnimEvent, Action onEnd) {
+MotionCallbacks WithCue(const std::vector<CharacterAnimEvent::EffectType>& cues, AnimEventAction onAnimEvent,
+                        Action onEnd) {
   const auto hasCome = std::make_shared<bool>(false);
   const auto hear = [=](CharacterAnimEvent::EffectType type, int value, bool isLastEvent, const MotionInfo& step) {
     if (Contains(cues, type)) *hasCome = true;

@@ -15,7 +15,8 @@ struct MotionCallbacks {
 
 /// For a motion that something waits on. A motion that is hidden, missing or cut across by another ends without its
 /// events; if none of the `cues` has come by then, the first of them is raised just before `onEnd`.
-MotionCallbacks WithCue(std::vector<CharacterAnimEvent::EffectType> cues, AnimEventAction onAnimEvent, Action onEnd);
+MotionCallbacks WithCue(const std::vector<CharacterAnimEvent::EffectType>& cues, AnimEventAction onAnimEvent,
+                        Action onEnd);
 
 /// No skill for none.
 MotionSkill MotionSkillOf(const SkillInfo* skillInfo);
