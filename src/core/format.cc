@@ -155,7 +155,7 @@ std::optional<std::string> FillPlace(std::string_view place, std::span<const For
   const auto width = numbers.size() > 1 ? Parse<int8_t>(numbers[1]) : int8_t{0};
   if (!index || *index >= args.size() || !width || numbers.size() > 2) return std::nullopt;
 
-  const std::string text = args[*index].ToText(place.substr(std::min(colon + 1, place.size())));
+  std::string text = args[*index].ToText(place.substr(std::min(colon + 1, place.size())));
   if (*width == 0) return text;
   const std::string padding(std::max(std::abs(*width) - static_cast<int32_t>(Utf16Length(text)), 0), ' ');
   return *width < 0 ? text + padding : padding + text;
