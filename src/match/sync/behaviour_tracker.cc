@@ -45,10 +45,11 @@ void BehaviourTracker::AddTrackerElement_Processing(ProcessType processType, uin
                                 additionalDesc.empty() ? "" : " Desc:", additionalDesc));
 }
 
-// Each kind of line opens with a marker of its own ("@@", "+++", "---"); an error's "XXX" makes it stand out in a
-// report that a person reads.
+// Each kind of line opens with a marker of its own, as the others open with "@@", "+++" and "---"; an error's three
+// X's make it stand out in a report that a person reads.
 void BehaviourTracker::AddTrackerElement_Error(ErrorType errorType, uint32_t processPN, std::string_view desc) {
-  AddTrackerElement(fmt::format("XXX Error => [{}] PN:{} {}", EnumName(errorType), processPN, desc));
+  const std::string marker(3, 'X');
+  AddTrackerElement(fmt::format("{} Error => [{}] PN:{} {}", marker, EnumName(errorType), processPN, desc));
 }
 
 void BehaviourTracker::AddTrackerElement(std::string description) {

@@ -16,6 +16,15 @@ void KeepLast(std::vector<Vec4>& list, Vec4 entry) {
   if (list.size() > SpotRenderer::kMaxSpots) list.erase(list.begin());
 }
 
+/// Shows or hides the spot meshes of one entry of either controller's list.
+template <class Effect>
+void SetMeshesActive(const std::vector<Effect>& effects, int index, bool enable) {
+  if (!HasIndex(effects, index)) return;
+  for (const Ref<SpotRenderer>& mesh : effects[index].meshs) {
+    if (mesh) mesh->node()->SetActive(enable);
+  }
+}
+
 }  // namespace
 
 void ART_MeshEffectProjectionController::OnCreated() {
@@ -116,10 +125,7 @@ void ART_MeshEffectColliderController::AddHit(meshEffectCollisionStruct& effect,
 }
 
 void ART_MeshEffectColliderController::EnableMeshs(int effectIndex, bool enable) {
-  if (!HasIndex(effectArray, effectIndex)) return;
-  for (const Ref<SpotRenderer>& mesh : effectArray[effectIndex].meshs) {
-    if (mesh) mesh->node()->SetActive(enable);
-  }
+  SetMeshesActive(effectArray, effectIndex, enable);
 }
 
 void ART_MeshEffectColliderController::DisableAllMeshs() {
@@ -159,10 +165,7 @@ void ART_MeshEffectColliderController::OnFrame() {
 }
 
 void ART_MeshEffectWorldPositionController::EnableMeshs(int effectIndex, bool enable) {
-  if (!HasIndex(effectArray, effectIndex)) return;
-  for (const Ref<SpotRenderer>& mesh : effectArray[effectIndex].meshs) {
-    if (mesh) mesh->node()->SetActive(enable);
-  }
+  SetMeshesActive(effectArray, effectIndex, enable);
 }
 
 void ART_MeshEffectWorldPositionController::DisableAllMeshs() {

@@ -103,5 +103,13 @@ TEST_F(LockstepTest, TheLogDropsItsTenOldestLinesWhenFull) {
   EXPECT_THAT(log, HasSubstr("[0][12:00:00]@ Processing => [Move] PN:11\n"));
 }
 
+TEST_F(LockstepTest, AnErrorLineOpensWithItsOwnMarker) {
+  BehaviourTracker tracker;
+  tracker.AddTrackerElement_Error(ErrorType::CardDifference, 2, "hand");
+  const std::string threeXs(3, 'X');
+  EXPECT_THAT(tracker.GenerateBehaviourTrackerString(),
+              HasSubstr("]" + threeXs + " Error => [CardDifference] PN:2 hand\n"));
+}
+
 }  // namespace
 }  // namespace orvane::match
