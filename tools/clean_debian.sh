@@ -27,7 +27,7 @@ trap unmount_all EXIT
 
 if [ ! -x "$chroot_dir/usr/bin/apt-get" ]; then
   say "Installing a bare Debian 12 into $chroot_dir"
-  debootstrap --variant=minbase bookworm "$chroot_dir" http://deb.debian.org/debian >&2
+  debootstrap --variant=minbase bookworm "$chroot_dir" >&2
 fi
 cp /etc/resolv.conf "$chroot_dir/etc/resolv.conf"
 for fs in proc sys dev dev/pts; do
