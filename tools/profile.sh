@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs the profilers (a sampling profiler and a heap tracker) and runs the command given under one of them:
+#   tools/profile.sh perf record -g -- build/release/bin/orvane-sim bench --matches 5
+#   tools/profile.sh heaptrack build/release/bin/orvane-sim bench --matches 20
+set -euo pipefail
+cd "$(dirname "$(readlink -f "$0")")/.."
+. tools/setup.sh
+
+install_packages tools/profile_packages.txt
+[ $# -gt 0 ] || { echo "usage: tools/profile.sh perf|heaptrack ARGUMENTS..." >&2 && exit 2; }
+exec "$@"
