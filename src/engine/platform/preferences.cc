@@ -71,8 +71,8 @@ int32_t Preferences::GetInt(std::string_view key, int32_t fallback) const { retu
 
 float Preferences::GetFloat(std::string_view key, float fallback) const { return Get(key, fallback); }
 
-std::string Preferences::GetString(std::string_view key, std::string fallback) const {
-  return Get(key, std::move(fallback));
+std::string Preferences::GetString(std::string_view key, const std::string& fallback) const {
+  return Get(key, fallback);
 }
 
 void Preferences::Set(std::string_view key, Value value) {

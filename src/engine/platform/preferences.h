@@ -27,7 +27,7 @@ class Preferences {
   bool Has(std::string_view key) const { return m_values.contains(key); }
   int32_t GetInt(std::string_view key, int32_t fallback = 0) const;
   float GetFloat(std::string_view key, float fallback = 0) const;
-  std::string GetString(std::string_view key, std::string fallback = {}) const;
+  std::string GetString(std::string_view key, const std::string& fallback = {}) const;
 
   void SetInt(std::string_view key, int32_t value) { Set(key, value); }
   void SetFloat(std::string_view key, float value) { Set(key, value); }

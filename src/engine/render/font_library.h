@@ -41,9 +41,9 @@ class FontLibrary {
   static constexpr int kUnitsPerEm = 2048;
 
   /// White, `size` pixels to the em, moved right by `shift` and grown by `outline` pixels.
-  GlyphBitmap RasterizeOutline(GlyphId glyph, float size, float shift, float outline);
+  GlyphBitmap RasterizeOutline(GlyphId id, float size, float shift, float outline);
   /// In colour, at the one size that the emoji font holds.
-  Bitmap RasterizeEmoji(GlyphId glyph);
+  Bitmap RasterizeEmoji(GlyphId id);
 
  private:
   struct Face;
