@@ -23,8 +23,6 @@
 #include "sim/match/played_match.h"
 #include "sim/world/world.h"
 
-extern char** environ;
-
 namespace orvane::sim {
 namespace {
 
