@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "core/callback.h"
 #include "engine/scene/node.h"
@@ -15,7 +16,7 @@ namespace orvane::inline client {
 /// Where an effect plays. A plain position converts to it; what is left out stays as its template has it.
 struct EffectPlace {
   EffectPlace(Vec3 position, std::optional<Quat> rotation = {}, std::optional<Vec3> scale = {})
-      : position(position), rotation(rotation), scale(scale) {}
+      : position(position), rotation(std::move(rotation)), scale(std::move(scale)) {}
 
   Vec3 position;
   std::optional<Quat> rotation;
