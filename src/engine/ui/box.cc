@@ -114,7 +114,7 @@ void Box::SetPivot(Vec2 pivot) {
 void Box::AnchorAt(Vec2 point, Vec2 offset) {
   m_extent += parentRect().size() * (m_anchorMax - m_anchorMin);
   m_anchorMin = m_anchorMax = m_pivot = point;
-  m_hints.floating = true;
+  Float();
   WishChanged();
   SetAnchoredPosition(offset);
 }
@@ -129,7 +129,7 @@ void Box::Fill(Direction axis, Insets insets) {
   m_anchorMax[axis] = 1;
   m_extent[axis] = -insets.total()[axis];
   m_fit[axis] = false;
-  m_hints.floating = true;
+  Float();
   WishChanged();
 
   Vec2 position = anchoredPosition();
@@ -143,7 +143,14 @@ void Box::SetFit(Direction axis, bool fit) {
 
 LayoutHints& Box::EditHints() {
   WishChanged();
+  // The hints may take the box into the parent's layout or out of it.
+  if (Box* parent = parentBox()) parent->ContentChanged();
   return m_hints;
+}
+
+void Box::Float() {
+  if (std::exchange(m_hints.floating, true)) return;
+  if (Box* parent = parentBox()) parent->ContentChanged();
 }
 
 std::array<Vec3, 4> Box::WorldCorners() const {
@@ -211,7 +218,9 @@ void Box::WishChanged() {
   m_placedSize.reset();
   Refresh();
   MarkDirty();
-  if (Box* parent = parentBox()) parent->ContentChanged();
+  // A floating box takes no room in its parent's layout, so a bar's fill can slide without placing its neighbours
+  // again, which would undo their own moves.
+  if (Box* parent = m_hints.floating ? nullptr : parentBox()) parent->ContentChanged();
 }
 
 void Box::FitToContent() {

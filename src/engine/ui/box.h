@@ -102,6 +102,8 @@ class Box final : public Component {
   Vec2 MeasureContent(float width) const;
   void Refresh();
   void WishChanged();
+  /// Leaves the parent's layout.
+  void Float();
   void MarkDirty();
   void Arrange(bool wholeTree);
   void FitToContent();

@@ -79,22 +79,33 @@ TEST_F(HudPanelTest, CardIconCountsTheCardsAndOutlastsPrison) {
 }
 
 TEST_F(HudPanelTest, AChangeColoursItsNumberAndALossShakesItUnlessTheHeroHasFallen) {
+  enum class Stat { Ap, Hp };
   struct Case {
+    Stat stat;
     int hp, ap, change;
     std::optional<Color> color;
     bool shakes;
   };
   const Case cases[] = {
-      {40, 37, -3, theme::kOtherColor, true},
-      {0, 38, -3, std::nullopt, false},
-      {40, 39, 3, theme::kHealthColor, false},
+      {Stat::Ap, 40, 37, -3, theme::kOtherColor, true},
+      {Stat::Ap, 0, 38, -3, std::nullopt, false},
+      {Stat::Ap, 40, 39, 3, theme::kHealthColor, false},
+      // The health bar slides while its number shakes.
+      {Stat::Hp, 21, 39, -9, theme::kOtherColor, true},
+      {Stat::Hp, 26, 39, 5, theme::kHealthColor, false},
   };
   for (const Case& change : cases) {
-    SCOPED_TRACE(change.ap);
+    SCOPED_TRACE(testing::Message() << change.ap << " " << change.hp);
     seat.HP.SetBase(change.hp);
     seat.AP.SetBase(change.ap);
-    panel.RefreshApWithChangedValue(change.change);
-    Node& number = *ui::Aim(std::to_string(change.ap)).Candidates().at(0);
+    std::string shown = std::to_string(change.ap);
+    if (change.stat == Stat::Hp) {
+      panel.ShowHp(change.change, change.hp);
+      shown = Format("{0} / {1}", change.hp, seat.HP.MaxValue());
+    } else {
+      panel.RefreshApWithChangedValue(change.change);
+    }
+    Node& number = *ui::Aim(shown).Candidates().at(0);
     const Vec3 rest = number.localPosition();
     bool shaken = false;
     for (int frame = 0; frame < 10; ++frame) {
