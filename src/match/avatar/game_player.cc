@@ -13,6 +13,7 @@
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/in_game_ui.h"
 #include "match/hud/panels/game_player_info_2d.h"
+#include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 #include "match/view/glows.h"
 #include "rules/effects/forts/base_skill_element.h"
@@ -79,6 +80,8 @@ void GamePlayer::InitializeView() {
 }
 
 void GamePlayer::SetPlayType(PlayModeType playMode, uint8_t botLevel) {
+  // A spectator's seats are decided by the players' clients, including a seat whose player has left.
+  if (IsSpectator()) playMode = PlayModeType::Remote;
   switch (playMode) {
     case PlayModeType::Local: m_playerBehaviour = std::make_unique<GamePlayerLocal>(*this); break;
     case PlayModeType::AI: m_playerBehaviour = std::make_unique<GamePlayerAI>(*this, botLevel); break;

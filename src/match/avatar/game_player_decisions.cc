@@ -240,9 +240,12 @@ void GamePlayer::BehaviourTurnEnd(Action onSyncEnd, bool isTurnSkipMax) {
   if (!OpenDecision(PlayerBehaviourState::WaitTurnEnd)) return;
   if (isTurnSkipMax && player->IsAlive()) return ForceOnSurrender();
 
-  // Sent before the wait is registered, whose completion may already begin the next step.
-  GameMessageSender::TurnEnd(PlayerNumber(), game->BehaviourCount, game->GetLocalPlayer()->PlayerSlot,
-                             game->GetCurrentRandomCount());
+  // Sent before the wait is registered, whose completion may already begin the next step. A spectator only hears the
+  // players' ends.
+  if (!IsSpectator()) {
+    GameMessageSender::TurnEnd(PlayerNumber(), game->BehaviourCount, game->GetLocalPlayer()->PlayerSlot,
+                               game->GetCurrentRandomCount());
+  }
   const int32_t expected = ClientsInMatch();
   const auto onMessage = [=, this](const TurnEndMsg& message, int32_t count) {
     OnTurnEndMessage(message, count == 1 && expected > 1);

@@ -20,7 +20,8 @@ constexpr float kPostDeadSeconds = 30;
 }  // namespace
 
 void GamePlayer::SendSurrenderMsg() const {
-  if (m_behaviourState > PlayerBehaviourState::Processing) GameMessageSender::Surrender(PlayerNumber());
+  if (m_behaviourState > PlayerBehaviourState::Processing && !IsSpectator())
+    GameMessageSender::Surrender(PlayerNumber());
 }
 
 void GamePlayer::GiveUpIdleMatch() {
@@ -82,7 +83,8 @@ Routine GamePlayer::ProcessSurrender(float delayTime) {
 void GamePlayer::ChangePVPPlayTypeToAI() {
   SetPlayType(PlayModeType::AI, 0);
   game->gameMessageSync->ModifyAllMessageSyncMessageCount(game->BehaviourCount, 1);
-  AnswerOpenDecision();
+  // For a spectator the remaining player's client answers, as it does for every later decision of the seat.
+  if (!IsSpectator()) AnswerOpenDecision();
 }
 
 void GamePlayer::AnswerOpenDecision() {

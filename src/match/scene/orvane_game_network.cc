@@ -102,7 +102,8 @@ void OrvaneGame::OnJoinRoomTimeout() {
 
 void OrvaneGame::ProcessRemotePlayerOut(GamePlayer* outPlayer) {
   if (CurrentGameMode() == GameMode::Pvp) {
-    if (outPlayer->isLocalPlayer) return;
+    // A spectator sees either seat handed to the computer of the player who stays.
+    if (outPlayer->isLocalPlayer && !IsSpectator()) return;
     StopWaitingGameMessage();
     // The waiting message is gone, and nothing else would tell the player who it is that plays on.
     gameUi->ViewUi->gameHistoryUi->LeftToComputer(outPlayer);

@@ -26,6 +26,8 @@ void IngameReadyAndStartProcess::ReadyGame() {
   m_game->gameMessageSync->RegisterMessageSync<ReadyGameMsg>(
       MessageType::ReadyGame, 0, 0, {this, &IngameReadyAndStartProcess::OnCompleteReadyGame},
       {this, &IngameReadyAndStartProcess::OnReceiveReadyGameMsg}, clients);
+  // A spectator's first seat belongs to a player, who says when it is ready.
+  if (IsSpectator()) return;
   GameMessageSender::ReadyGame(m_game->GetLocalPlayer()->PlayerSlot, m_game->mapID(), m_game->randomSeed,
                                m_game->GetCurrentRandomCount());
 }

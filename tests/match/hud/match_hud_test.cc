@@ -2,6 +2,7 @@
 
 #include "client/app/scene_manager.h"
 #include "client/assets/sound_manager.h"
+#include "client/net/peer/game_message_sender.h"
 #include "client/theme/texts.h"
 #include "client/toolbox/play_speed_changer.h"
 #include "core/lists.h"
@@ -223,6 +224,38 @@ TEST_F(HudInMatchTest, ASpectatorIsToldWhoseTurnItIsRatherThanThatItIsTheirs) {
   EXPECT_TRUE(Sees(Etc("title_playerturn", me().PlayerName), 0.5));
   announce(computer(), true);
   EXPECT_TRUE(Sees(Etc("title_playerMore", computer().PlayerName), 0.5));
+}
+
+TEST_F(HudInMatchTest, AWatcherDecidesForNeitherSeat) {
+  const auto scope = client.Enter();
+  // Only the entry of a spectator sets the flag, after the room of a training match has cleared it.
+  OrvaneSceneManager::Instance().onSceneChangePrev.Add(kNoOwner, [](SceneType scene) {
+    if (scene == SceneType::InGame) Observ::Instance().OBSERV = true;
+  });
+  played.Start(plan);
+  const auto waiting = [&]() -> GamePlayer* {
+    if (!played.game()) return nullptr;
+    for (const Ref<GamePlayer>& seat : game().gamePlayers) {
+      if (seat->behaviourState() == PlayerBehaviourState::SelectCardTurnStart) return seat.Get();
+    }
+    return nullptr;
+  };
+  ASSERT_TRUE(world.RunUntil([&] { return waiting() != nullptr; }, 60));
+  GamePlayer& turnPlayer = *waiting();
+  const int32_t turn = game().BehaviourCount;
+  world.RunUntil([] { return false; }, 2 * game().GetTimingData(IngameTime::INGAME_TURN_TIME));
+  EXPECT_EQ(game().BehaviourCount, turn) << "the seats' own clients decide, and time runs out for them only";
+  EXPECT_EQ(turnPlayer.behaviourState(), PlayerBehaviourState::SelectCardTurnStart);
+
+  // The turn player's client chooses, and the watcher follows the turn to its end, which it only hears of.
+  GameMessageSender::SelectCard(turnPlayer.PlayerNumber(), turn, 0, 0, SelectCardState::Cancel);
+  const auto endsTurn = [&] { return turnPlayer.behaviourState() == PlayerBehaviourState::WaitTurnEnd; };
+  ASSERT_TRUE(world.RunUntil(endsTurn, 60));
+  world.RunUntil([] { return false; }, 10);
+  EXPECT_TRUE(endsTurn()) << "nobody ended the turn in the player's name";
+  GameMessageSender::TurnEnd(turnPlayer.PlayerNumber(), game().BehaviourCount, turnPlayer.PlayerSlot,
+                             game().GetCurrentRandomCount());
+  EXPECT_TRUE(world.RunUntil([&] { return game().BehaviourCount > turn && waiting() != nullptr; }, 60));
 }
 
 TEST_F(HudInMatchTest, EachTurnBeginsWithTheHandsAndPanelsThatTheRulesHold) {
