@@ -88,6 +88,8 @@ void InGameUi::InitializePlayers() {
     auto* head = Instantiate<GamePlayerInfo3D>(GamePlayerInfo3D::kPath, PlayerUi->headPanels);
     head->node()->MakeFirstSibling();
     head->SetActive(false);
+    for (GamePlayerInfo2D* panel : {PlayerUi->BluePlayerInfo2D.Get(), PlayerUi->RedPlayerInfo2D.Get()})
+      head->KeepClearOf(panel->node());
     PlayerInfo3DList.emplace_back(head);
     player->InitializeUIInfo((player->isLocalPlayer ? PlayerUi->BluePlayerInfo2D : PlayerUi->RedPlayerInfo2D).Get(),
                              head);

@@ -15,6 +15,14 @@ const ui::Box* CanvasBoxAbove(const Node& node) {
   return canvas ? canvas->Get<ui::Box>() : nullptr;
 }
 
+/// The rectangle that a box covers, in the coordinates of its canvas.
+Rect OnCanvas(const ui::Box& box, const ui::Box& canvas) {
+  const auto corner = [&](Vec2 point) { return Vec2(canvas.node()->ToLocal(box.node()->ToWorld(Vec3(point, 0)))); };
+  const Vec2 a = corner(box.rect().min());
+  const Vec2 b = corner(box.rect().max());
+  return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
 }  // namespace
 
 Camera* FindSceneCamera() {
@@ -38,10 +46,35 @@ void InnerRectCamera::OnLateFrame() {
   if (!m_basicLocalPosition) m_basicLocalPosition = node()->localPosition();
   node()->SetLocalPosition(*m_basicLocalPosition);
 
-  const auto onCanvas = [&](Vec2 corner) { return Vec2(canvas->node()->ToLocal(node()->ToWorld(Vec3(corner, 0)))); };
-  const Vec2 overhang = glm::min(onCanvas(own->rect().min()) - canvas->rect().min(), 0.0f) +
-                        glm::max(onCanvas(own->rect().max()) - canvas->rect().max(), 0.0f);
-  node()->SetLocalPosition(*m_basicLocalPosition - Vec3(overhang, 0));
+  const Rect bounds = canvas->rect();
+  Rect shown = OnCanvas(*own, *canvas);
+  const Vec2 overhang = glm::min(shown.min() - bounds.min(), 0.0f) + glm::max(shown.max() - bounds.max(), 0.0f);
+  shown.x -= overhang.x;
+  shown.y -= overhang.y;
+  Vec2 shift = -overhang;
+
+  for (const Ref<Node>& other : m_keepClearOf) {
+    const ui::Box* box = other && other->active() ? other->Get<ui::Box>() : nullptr;
+    if (!box) continue;
+    const Rect clear = OnCanvas(*box, *canvas);
+    if (!shown.Overlaps(clear)) continue;
+    const Vec2 ways[] = {{clear.x - shown.max().x, 0},
+                         {clear.max().x - shown.x, 0},
+                         {0, clear.y - shown.max().y},
+                         {0, clear.max().y - shown.y}};
+    std::optional<Vec2> shortest;
+    for (const Vec2& way : ways) {
+      const Rect moved{shown.x + way.x, shown.y + way.y, shown.width, shown.height};
+      const bool staysInside = moved.x >= bounds.x && moved.y >= bounds.y && moved.max().x <= bounds.max().x &&
+                               moved.max().y <= bounds.max().y;
+      if (staysInside && (!shortest || glm::length(way) < glm::length(*shortest))) shortest = way;
+    }
+    if (!shortest) continue;
+    shown.x += shortest->x;
+    shown.y += shortest->y;
+    shift += *shortest;
+  }
+  node()->SetLocalPosition(*m_basicLocalPosition + Vec3(shift, 0));
 }
 
 void LookAtCamera::OnLateFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/render/camera.h"
 
@@ -23,15 +24,18 @@ class FollowTransform2D final : public Component {
   Ref<Camera> m_worldCamera;
 };
 
-/// Pushes a widget back inside its canvas.
+/// Pushes a widget back inside its canvas, and out from under the widgets of that canvas that it must leave clear.
 class InnerRectCamera final : public Component {
  public:
   void SetBasicLocalPosition(Vec3 basicPosition) { m_basicLocalPosition = basicPosition; }
+  /// While `other` is shown, the widget goes round it by the shortest way that stays inside the canvas.
+  void KeepClearOf(Node* other) { m_keepClearOf.emplace_back(other); }
 
  private:
   void OnLateFrame() override;
 
   std::optional<Vec3> m_basicLocalPosition;
+  std::vector<Ref<Node>> m_keepClearOf;
 };
 
 /// Points its node's forward at the camera.

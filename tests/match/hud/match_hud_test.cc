@@ -8,6 +8,7 @@
 #include "core/lists.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
+#include "match/board/in_game_camera.h"
 #include "match/hud/cards/game_player_info_action_card_ui.h"
 #include "match/hud/head/balloons.h"
 #include "match/hud/head/game_player_info_3d.h"
@@ -224,6 +225,36 @@ TEST_F(HudInMatchTest, ASpectatorIsToldWhoseTurnItIsRatherThanThatItIsTheirs) {
   EXPECT_TRUE(Sees(Etc("title_playerturn", me().PlayerName), 0.5));
   announce(computer(), true);
   EXPECT_TRUE(Sees(Etc("title_playerMore", computer().PlayerName), 0.5));
+}
+
+TEST_F(HudInMatchTest, AHerosLabelGoesRoundThePlayerPanels) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const auto onScreen = [](const Node& node) {
+    const ui::Box& box = *node.Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
+  };
+  const Camera& camera = *game().gameCamera->camera;
+  for (GamePlayer* seat : {&me(), &computer()}) {
+    for (const GamePlayerInfo2D* panel : {me().PlayerInfo2D.Get(), computer().PlayerInfo2D.Get()}) {
+      SCOPED_TRACE(seat->PlayerName + (panel == me().PlayerInfo2D.Get() ? " under the own panel" : " under the other"));
+      // The head goes to the middle of the panel's lower edge, which leaves the label over the panel.
+      const Rect covered = onScreen(*panel->node());
+      const Vec3 head = camera.WorldToScreen(seat->headTm->position());
+      const Vec3 wanted = camera.ScreenToWorld({covered.center().x, covered.y + 10, head.z});
+      seat->node()->SetPosition(seat->node()->position() + wanted - seat->headTm->position());
+      seat->PlayerInfo3D->ShowPlayerSelecting(SelectType::Card);
+      world.RunUntil([] { return false; }, 0.5);
+
+      const std::vector<Node*> labels = ui::Aim(Etc("InGameSelectingCard")).Candidates();
+      const Node* label = FirstOrDefault(
+          labels, [&](const Node* each) { return each->FindAbove<GamePlayerInfo3D>() == seat->PlayerInfo3D.Get(); });
+      ASSERT_NE(label, nullptr);
+      EXPECT_FALSE(onScreen(*label).Overlaps(onScreen(*me().PlayerInfo2D->node())));
+      EXPECT_FALSE(onScreen(*label).Overlaps(onScreen(*computer().PlayerInfo2D->node())));
+      seat->PlayerInfo3D->HidePlayerSelecting();
+    }
+  }
 }
 
 TEST_F(HudInMatchTest, AWatcherDecidesForNeitherSeat) {

@@ -49,7 +49,7 @@ void GamePlayerInfo3D::Build(theme::Kit& ui) {
 }
 
 void GamePlayerInfo3D::BuildHead(theme::Kit& ui) {
-  ui.Column().At(0, 0).Pivot(ui::kBottom).Centered().With<InnerRectCamera>().Holds([&] {
+  m_keepInside = ui.Column().At(0, 0).Pivot(ui::kBottom).Centered().With<InnerRectCamera>().Holds([&] {
     PlayerEffectUi = ui.Embed<GamePlayerEffectUi>();
     PlayerStateUi = ui.Embed<GamePlayerStateUi>();
     ui.Row().Centered().Gap(6).Holds([&] {
@@ -101,6 +101,8 @@ void GamePlayerInfo3D::SetFollowerWorldCamera(Camera* cam) {
   headFollowTransform2D->ChangeWorldCam(cam);
   effectFollowTransform2D->ChangeWorldCam(cam);
 }
+
+void GamePlayerInfo3D::KeepClearOf(Node* other) { m_keepInside->KeepClearOf(other); }
 
 void GamePlayerInfo3D::ShowPlayerSelecting(SelectType type) {
   PlayerStateUi->ShowSelecting(StateType::PlayerSelect, GetSelectString(type));

@@ -16,6 +16,7 @@ struct PlayerInfo;
 namespace orvane::match {
 
 class FollowTransform2D;
+class InnerRectCamera;
 class InGameEmoticonBallonUi;
 
 /// The panel that floats over a hero: name, popups, speech and marks.
@@ -36,6 +37,8 @@ class GamePlayerInfo3D final : public Component {
   void Initialize(const PlayerInfo& playerInfo, bool isEnemyTeamColor);
   void SetFollwerObject(Node* headTm, Node* effectTm);
   void SetFollowerWorldCamera(Camera* cam);
+  /// The panel goes round `other`, such as a player panel in a corner of the screen, rather than over it.
+  void KeepClearOf(Node* other);
 
   void ShowPlayerSelecting(SelectType type);
   void HidePlayerSelecting() { PlayerStateUi->HideSelecting(StateType::PlayerSelect); }
@@ -86,6 +89,7 @@ class GamePlayerInfo3D final : public Component {
   Ref<InGameEmoticonBallonUi> emoticonBallonUi;
   Ref<FollowTransform2D> headFollowTransform2D;
   Ref<FollowTransform2D> effectFollowTransform2D;
+  Ref<InnerRectCamera> m_keepInside;
   Ref<ui::Group> m_canvasGroup;
   uint32_t m_charId = 0;
 };
