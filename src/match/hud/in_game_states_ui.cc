@@ -13,9 +13,9 @@ namespace {
 
 constexpr float kOpeningFadeTime = 0.25f;
 constexpr float kMapNameTime = 1.4f;
-constexpr float kStarterTime = 1;
-constexpr int kOpeningTumbles = 8;
-constexpr float kTumbleTime = 0.1f;
+constexpr float kStarterTime = 0.6f;
+constexpr int kOpeningTumbles = 6;
+constexpr float kTumbleTime = 0.08f;
 constexpr float ResultDelayTime = 2.5f;
 
 Sprite OpeningDie(int pips) { return Sprite::DieFace(pips, theme::kPaperColor, theme::kInkColor); }

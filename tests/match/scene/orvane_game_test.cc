@@ -4,6 +4,7 @@
 #include "client/app/main_controller.h"
 #include "client/theme/texts.h"
 #include "match/board/map_loader.h"
+#include "match/flow/game_state_manager.h"
 #include "match/hud/panels/game_player_info_2d.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/support/match_fixture.h"
@@ -19,6 +20,22 @@ TEST_F(OrvaneGameTest, AMatchIsPlayedToItsResultByTaps) {
   ASSERT_TRUE(played.PlayToEnd());
   EXPECT_EQ(played.nextScene() == SceneType::ResultWin, me().player->IsAlive());
   EXPECT_TRUE(game().sentErrorMails().empty());
+}
+
+TEST_F(OrvaneGameTest, TheFirstTurnComesSoonAfterTheWaitsOfTheOpening) {
+  // The loading screen's 5 s, the board's 1.3 s, the map name's 0.2 s, the heroes' 1.767 s and two decks' flights
+  // of 0.83 s each; the camera, the throw for the first turn and the showing of the decks get a few seconds more.
+  constexpr double kLongestOpening = 17;
+  const auto scope = client.Enter();
+  played.Start(plan);
+  ASSERT_TRUE(world.RunUntil([&] { return played.game() != nullptr; }, 30));
+  const auto start = world.now();
+  const auto turns = [&] {
+    const GameStateManager* states = played.game() ? played.game()->gameStateManager.get() : nullptr;
+    return states && states->currentStateType() == GameStateType::PlayerTurn;
+  };
+  ASSERT_TRUE(world.RunUntil(turns, 60));
+  EXPECT_LT(std::chrono::duration<double>(world.now() - start).count(), kLongestOpening);
 }
 
 TEST_F(OrvaneGameTest, TheTutorialIsPlayedToItsEndAndWon) {

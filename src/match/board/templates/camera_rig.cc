@@ -33,7 +33,7 @@ std::map<CameraActionType, InGameCamera::Shot> BoardShots() {
   constexpr CameraStep kArrival = Glance(0.08f, 31);
   constexpr CameraStep kFromAfar{.CameraDistance = 48, .CenterCamera = true};
   return {
-      {RoundStart, {kFromAfar, {.MoveType = Ease::kOutCubic, .ActionDuration = 1.4f, .RevertCamera = true}}},
+      {RoundStart, {kFromAfar, {.MoveType = Ease::kOutCubic, .ActionDuration = 1, .RevertCamera = true}}},
       {PlayerTurn, {kWholeBoard}},
       {Move, {Glance(0.05f, 32, 0.9f)}},
       {MagicCard, {Glance(0.3f, 28, 0.4f)}},

@@ -11,8 +11,8 @@ namespace {
 
 constexpr int kDeckCardCount = 5;
 constexpr float kDeckCardWidth = 220;
-constexpr float kDealInterval = 0.12f;
-constexpr float kDeckReadingSeconds = 1.5f;
+constexpr float kDealInterval = 0.06f;
+constexpr float kDeckReadingSeconds = 0.8f;
 constexpr float kFlightInterval = 1 / 15.0f;
 constexpr float kFlightSeconds = 17 / 30.0f;
 /// When, in its flight, a card begins to turn, and when it reaches the pile.
