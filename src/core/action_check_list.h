@@ -52,7 +52,7 @@ class Step {
 /// returns. Everything is synchronous: a step that reports at once runs the next one inside that call.
 ///
 ///     ActionCheckList steps(this);
-///     steps.AppendAction([=, this](Step done) { m_avatar->Attack(target, done); });
+///     steps.AppendAction([=, this](const Step& done) { m_avatar->Attack(target, done); });
 ///     steps.AppendAction_WaitTime(this, 0.5f);
 ///     steps.AppendAction([this] { m_panel->Refresh(); });
 ///     steps.Run(onEnd);

@@ -147,8 +147,9 @@ Tween TweenValue(TweenTarget target, const Get& get, const Set& set, T to, float
 
 /// Hands `set` the values between the two: `TweenBetween(this, 0.0f, total, 1, [this](float v) { Show(v); })`.
 template <class T, class Set>
-Tween TweenBetween(Owner owner, T from, std::type_identity_t<T> to, float seconds, Set set) {
-  return TweenValue<T>({std::move(owner)}, [from] { return from; }, std::move(set), to, seconds);
+// NOLINTNEXTLINE(performance-unnecessary-value-param): `to` is a float or a vector, whose alias hides the type's name.
+Tween TweenBetween(Owner owner, T from, std::type_identity_t<T> to, float seconds, const Set& set) {
+  return TweenValue<T>({std::move(owner)}, [from] { return from; }, set, to, seconds);
 }
 
 // Tweens of a node.

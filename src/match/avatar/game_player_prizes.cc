@@ -79,20 +79,22 @@ void GamePlayer::GiveRewards(const rules::PrizeRewardElementPtr& prize, Action o
   // Cards that come into the hand would otherwise be playable in the middle of the prize.
   const auto lockHand = [this] { game->gameUi->ViewUi->DisableCardUseInput(this); };
   steps.AppendAction_WaitTime(this, kPrizeStepSeconds);
-  steps.AppendAction([=, this](Step done) { AddAp(prize->addAPValue, false, kPrizeStepSeconds, done); });
-  steps.AppendAction([=, this](Step done) {
+  steps.AppendAction([=, this](const Step& done) { AddAp(prize->addAPValue, false, kPrizeStepSeconds, done); });
+  steps.AppendAction([=, this](const Step& done) {
     AddCoinWithRemainValue(prize->addCoinValue, prize->currentCoinValue, false, kPrizeStepSeconds, done);
   });
   if (!prize->addCardList.empty()) {
-    steps.AppendAction(
-        [=, this](Step done) { AddPlayerCards(prize->addCardList, CardAddStatus::NormalAddNoSort, done, false); });
+    steps.AppendAction([=, this](const Step& done) {
+      AddPlayerCards(prize->addCardList, CardAddStatus::NormalAddNoSort, done, false);
+    });
     steps.AppendAction(lockHand);
-    steps.AppendAction([=, this](Step done) { CheckAndProcessBonusCard(prize->bonusCardUseData, done); });
+    steps.AppendAction([=, this](const Step& done) { CheckAndProcessBonusCard(prize->bonusCardUseData, done); });
   }
-  steps.AppendAction([=, this](Step done) { AddHPWithBehaviourResult(prize->addHPBehaviourResult, true, done); });
+  steps.AppendAction(
+      [=, this](const Step& done) { AddHPWithBehaviourResult(prize->addHPBehaviourResult, true, done); });
   if (prize->returnCards) {
     steps.AppendAction(
-        [=, this](Step done) { AddPlayerCard(prize->returnCards, CardAddStatus::NormalAddNoSort, done); });
+        [=, this](const Step& done) { AddPlayerCard(prize->returnCards, CardAddStatus::NormalAddNoSort, done); });
     steps.AppendAction(lockHand);
   }
   steps.Run(std::move(onEnd));

@@ -63,12 +63,14 @@ void GameStateManager::OnEvent(rules::RuleEventType eventType, const rules::Even
 void GameStateManager::ChangeState(GameStateType stateType, GameStateParamObject paramObject, float delaySeconds) {
   if (stateType == GameStateType::None) return;
   if (delaySeconds <= 0) return ChangeStateNow(stateType, paramObject);
-  m_game->CallAfter(delaySeconds, {this, [=, this] { ChangeStateNow(stateType, paramObject); }});
+  m_game->CallAfter(delaySeconds, {this, [this, stateType, paramObject = std::move(paramObject)] {
+                                     ChangeStateNow(stateType, paramObject);
+                                   }});
 }
 
 void GameStateManager::ChangeStateFromQueue() {
-  const GameStateQueueElement next = m_stateQueue.Dequeue().value_or(m_queueFinishState);
-  ChangeState(next.stateType, next.paramObject);
+  GameStateQueueElement next = m_stateQueue.Dequeue().value_or(m_queueFinishState);
+  ChangeState(next.stateType, std::move(next.paramObject));
 }
 
 void GameStateManager::BindQueueFinishState(GameStateType stateType, GameStateParamObject paramObject) {

@@ -45,7 +45,7 @@ void OrvaneGame::ModifyStatusEffectFXAllPlayers(const rules::StatusEffectResultP
   ActionCheckList steps(this);
   for (const rules::ProcessStatusEffectPtr& change : ChangesOf(seResult)) {
     const Ref<GamePlayer> owner = FindGamePlayer(change->ownerNumber);
-    if (owner) steps.AppendAction([=](Step done) { owner->ModifyStatusEffectFX(change, done); });
+    if (owner) steps.AppendAction([=](const Step& done) { owner->ModifyStatusEffectFX(change, done); });
   }
   steps.Run(std::move(onEnd));
 }

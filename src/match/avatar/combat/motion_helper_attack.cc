@@ -176,12 +176,14 @@ void GamePlayerMotionHelper::AbsorbProcessInfosForAttackOrHeal(ProcessInfo& reco
 }
 
 void GamePlayerMotionHelper::PlaySkillAttackMotionWithProcessInfo(const Attack& attack, Record record, Action end) {
-  const auto strike = std::make_shared<Strike>(Strike{.attack = attack, .record = record, .end = std::move(end)});
-  strike->isCounter = IsCounterAttack(*record);
-  const bool isTurnedRound = strike->isCounter && record->processType != RecordType::MagicCounter;
-  strike->striker = isTurnedRound ? game().FindGamePlayer(record->casterPlayerNumber) : attack.attacker.Get();
-  strike->victim = isTurnedRound ? game().FindGamePlayer(record->targetPlayerNumber) : attack.defenser.Get();
-  strike->damage = DamageOf(*record, *attack.attacker);
+  const auto strike =
+      std::make_shared<Strike>(Strike{.attack = attack, .record = std::move(record), .end = std::move(end)});
+  const ProcessInfo& info = *strike->record;
+  strike->isCounter = IsCounterAttack(info);
+  const bool isTurnedRound = strike->isCounter && info.processType != RecordType::MagicCounter;
+  strike->striker = isTurnedRound ? game().FindGamePlayer(info.casterPlayerNumber) : attack.attacker.Get();
+  strike->victim = isTurnedRound ? game().FindGamePlayer(info.targetPlayerNumber) : attack.defenser.Get();
+  strike->damage = DamageOf(info, *attack.attacker);
   if (!strike->striker) return strike->end();
   ShowJob(SkillMoment::PreAttack, *strike, {this, [=, this] { PlayStrike(strike); }});
 }
@@ -247,10 +249,10 @@ void GamePlayerMotionHelper::LandBlow(const StrikePtr& strike, bool usesSkill, b
   ++strike->blowsRunning;
   ActionCheckList steps(this);
   if (usesSkill) {
-    steps.AppendAction([=, this](Step done) { ShowJob(SkillMoment::OnUseSkill, *strike, done); });
+    steps.AppendAction([=, this](const Step& done) { ShowJob(SkillMoment::OnUseSkill, *strike, done); });
   }
   if (const std::optional<int> damage = std::exchange(strike->damage, std::nullopt); damage && strike->victim) {
-    steps.AppendAction([=](Step done) {
+    steps.AppendAction([=](const Step& done) {
       // A copy, because a victim in a cage strikes steps off its result.
       const auto result = std::make_shared<rules::SkillResult>();
       if (strike->attack.skillResult) result->CopyListData(*strike->attack.skillResult);

@@ -47,10 +47,10 @@ void GamePlayerMotionHelper::PlaySkillHitMotion(const BlowPtr& blow, bool firstH
 
   AbsorbProcessInfosForHit(*record);
   ActionCheckList steps(this);
-  steps.AppendAction([=, this](Step done) {
+  steps.AppendAction([=, this](const Step& done) {
     game().skillJobManager->ProcessSkillJob(SkillMoment::PreHit, &myPlayer(), record->skillJobArgument, done);
   });
-  steps.AppendAction([=, this](Step done) { UseShieldCard(*record, done); });
+  steps.AppendAction([=, this](const Step& done) { UseShieldCard(*record, done); });
   steps.Run({this, [=, this] { PlaySkillHitMotionWithProcessInfo(blow, firstHit, record); }});
 }
 

@@ -133,7 +133,7 @@ void BaseSkillProcessor::ProcessEvent(const rules::BaseEventDataPtr& baseEventDa
 void BaseSkillProcessor::ProcessEvents(const rules::BaseEventDataList& baseEventDatas, Action onEnd) {
   ActionCheckList steps(&m_game);
   for (const rules::BaseEventDataPtr& event : baseEventDatas)
-    steps.AppendAction([=, this](Step done) { ProcessEvent(event, done); });
+    steps.AppendAction([=, this](const Step& done) { ProcessEvent(event, done); });
   steps.Run(std::move(onEnd));
 }
 

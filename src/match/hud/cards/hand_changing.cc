@@ -79,7 +79,7 @@ void GamePlayerInfoActionCardUi::SetStartCards(const Cards& cards) {
                                      }});
   for (const auto& card : cards) AddCardToHand(card);
   ActionCheckList steps(this);
-  for (const auto& view : m_hand) steps.AppendAction([=, this](Step done) { DrawCard(*view, true, done); });
+  for (const auto& view : m_hand) steps.AppendAction([=, this](const Step& done) { DrawCard(*view, true, done); });
   steps.Run(finish);
 }
 
@@ -98,10 +98,10 @@ void GamePlayerInfoActionCardUi::PlayerCardsUsed(const UseCardInfo& info, Select
   ActionCheckList steps(display);
   if (view) {
     view->EnableUsableAnim(true);
-    steps.AppendAction([=](Step done) { display->SetSelectedCardWithRotateAnimation(*view, done); });
+    steps.AppendAction([=](const Step& done) { display->SetSelectedCardWithRotateAnimation(*view, done); });
     steps.AppendAction([=, this] { Recycle(*view, RemoveCardReason::None); });
   }
-  steps.AppendAction([=](Step done) {
+  steps.AppendAction([=](const Step& done) {
     display->SetSelectedCard(card->tableData, info.diceNumber, info.cardUseData->cardUseStatus, info.useCardSituation,
                              done);
   });
@@ -137,7 +137,7 @@ void GamePlayerInfoActionCardUi::AddSeparately(const Cards& cards, CardAddStatus
   const bool isDrawn = style == CardAddStatus::NormalDraw || style == CardAddStatus::QuickDraw;
   ActionCheckList steps(this);
   for (const auto& card : cards) {
-    steps.AppendAction([=, this](Step done) {
+    steps.AppendAction([=, this](const Step& done) {
       if (!isDrawn) return AddSameTime({card}, done);
       PlayerActionCardUi* view = AddCardToHand(card);
       if (!view) return done.ActionDone();
