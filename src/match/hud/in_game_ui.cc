@@ -90,6 +90,10 @@ void InGameUi::InitializePlayers() {
     head->SetActive(false);
     for (GamePlayerInfo2D* panel : {PlayerUi->BluePlayerInfo2D.Get(), PlayerUi->RedPlayerInfo2D.Get()})
       head->KeepClearOf(panel->node());
+    // The backs of the opponent's cards stand beside the opponent's panel.
+    for (const Ref<GamePlayer>& seat : m_game->gamePlayers) {
+      if (!seat->isLocalPlayer) head->KeepClearOf(cardHub()->HandOf(seat.Get()).node());
+    }
     PlayerInfo3DList.emplace_back(head);
     player->InitializeUIInfo((player->isLocalPlayer ? PlayerUi->BluePlayerInfo2D : PlayerUi->RedPlayerInfo2D).Get(),
                              head);

@@ -227,19 +227,22 @@ TEST_F(HudInMatchTest, ASpectatorIsToldWhoseTurnItIsRatherThanThatItIsTheirs) {
   EXPECT_TRUE(Sees(Etc("title_playerMore", computer().PlayerName), 0.5));
 }
 
-TEST_F(HudInMatchTest, AHerosLabelGoesRoundThePlayerPanels) {
+TEST_F(HudInMatchTest, AHerosLabelGoesRoundThePlayerPanelsAndTheOpponentsCards) {
   ASSERT_TRUE(StartMatch());
   const auto scope = client.Enter();
   const auto onScreen = [](const Node& node) {
     const ui::Box& box = *node.Get<ui::Box>();
     return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
   };
+  const Node* backs = game().gameUi->ViewUi->HandOf(&computer()).node();
+  ASSERT_TRUE(backs->active());
+  const std::vector<const Node*> corners = {me().PlayerInfo2D->node(), computer().PlayerInfo2D->node(), backs};
   const Camera& camera = *game().gameCamera->camera;
   for (GamePlayer* seat : {&me(), &computer()}) {
-    for (const GamePlayerInfo2D* panel : {me().PlayerInfo2D.Get(), computer().PlayerInfo2D.Get()}) {
-      SCOPED_TRACE(seat->PlayerName + (panel == me().PlayerInfo2D.Get() ? " under the own panel" : " under the other"));
-      // The head goes to the middle of the panel's lower edge, which leaves the label over the panel.
-      const Rect covered = onScreen(*panel->node());
+    for (const Node* corner : corners) {
+      SCOPED_TRACE(seat->PlayerName + " under " + corner->name);
+      // The head goes to the middle of the lower edge, which leaves the label over the corner.
+      const Rect covered = onScreen(*corner);
       const Vec3 head = camera.WorldToScreen(seat->headTm->position());
       const Vec3 wanted = camera.ScreenToWorld({covered.center().x, covered.y + 10, head.z});
       seat->node()->SetPosition(seat->node()->position() + wanted - seat->headTm->position());
@@ -250,8 +253,7 @@ TEST_F(HudInMatchTest, AHerosLabelGoesRoundThePlayerPanels) {
       const Node* label = FirstOrDefault(
           labels, [&](const Node* each) { return each->FindAbove<GamePlayerInfo3D>() == seat->PlayerInfo3D.Get(); });
       ASSERT_NE(label, nullptr);
-      EXPECT_FALSE(onScreen(*label).Overlaps(onScreen(*me().PlayerInfo2D->node())));
-      EXPECT_FALSE(onScreen(*label).Overlaps(onScreen(*computer().PlayerInfo2D->node())));
+      for (const Node* other : corners) EXPECT_FALSE(onScreen(*label).Overlaps(onScreen(*other))) << other->name;
       seat->PlayerInfo3D->HidePlayerSelecting();
     }
   }
