@@ -94,6 +94,8 @@ void InGameUi::InitializePlayers() {
     for (const Ref<GamePlayer>& seat : m_game->gamePlayers) {
       if (!seat->isLocalPlayer) head->KeepClearOf(cardHub()->HandOf(seat.Get()).node());
     }
+    // Of two heroes on one block, the later one's panel makes way, so that neither moves back and forth.
+    for (const Ref<GamePlayerInfo3D>& earlier : PlayerInfo3DList) head->KeepClearOf(earlier->followingPart());
     PlayerInfo3DList.emplace_back(head);
     player->InitializeUIInfo((player->isLocalPlayer ? PlayerUi->BluePlayerInfo2D : PlayerUi->RedPlayerInfo2D).Get(),
                              head);

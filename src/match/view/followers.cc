@@ -23,6 +23,41 @@ Rect OnCanvas(const ui::Box& box, const ui::Box& canvas) {
   return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
 }
 
+/// The shortest move that takes a rectangle off all the others and keeps it inside the bounds, when two steps find one.
+std::optional<Vec2> WayOut(const Rect& shown, const Rect& bounds, const std::vector<Rect>& keepClear) {
+  const auto moved = [&](Vec2 way) { return Rect{shown.x + way.x, shown.y + way.y, shown.width, shown.height}; };
+  const auto isInside = [&](const Rect& place) {
+    return place.x >= bounds.x && place.y >= bounds.y && place.max().x <= bounds.max().x &&
+           place.max().y <= bounds.max().y;
+  };
+  const auto isClear = [&](const Rect& place) {
+    return isInside(place) && std::ranges::none_of(keepClear, [&](const Rect& other) { return place.Overlaps(other); });
+  };
+  // From a place, the four ways off each rectangle that it covers.
+  const auto waysOff = [&](Vec2 from) {
+    const Rect place = moved(from);
+    std::vector<Vec2> ways;
+    for (const Rect& other : keepClear) {
+      if (!place.Overlaps(other)) continue;
+      for (const Vec2& step : {Vec2(other.x - place.max().x, 0), Vec2(other.max().x - place.x, 0),
+                               Vec2(0, other.y - place.max().y), Vec2(0, other.max().y - place.y)})
+        ways.push_back(from + step);
+    }
+    return ways;
+  };
+
+  if (isClear(shown)) return std::nullopt;
+  std::optional<Vec2> shortest;
+  const auto consider = [&](Vec2 way) {
+    if (isClear(moved(way)) && (!shortest || glm::length(way) < glm::length(*shortest))) shortest = way;
+  };
+  for (const Vec2& first : waysOff(Vec2(0))) {
+    consider(first);
+    for (const Vec2& second : waysOff(first)) consider(second);
+  }
+  return shortest;
+}
+
 }  // namespace
 
 Camera* FindSceneCamera() {
@@ -53,27 +88,12 @@ void InnerRectCamera::OnLateFrame() {
   shown.y -= overhang.y;
   Vec2 shift = -overhang;
 
+  std::vector<Rect> keepClear;
   for (const Ref<Node>& other : m_keepClearOf) {
-    const ui::Box* box = other && other->active() ? other->Get<ui::Box>() : nullptr;
-    if (!box) continue;
-    const Rect clear = OnCanvas(*box, *canvas);
-    if (!shown.Overlaps(clear)) continue;
-    const Vec2 ways[] = {{clear.x - shown.max().x, 0},
-                         {clear.max().x - shown.x, 0},
-                         {0, clear.y - shown.max().y},
-                         {0, clear.max().y - shown.y}};
-    std::optional<Vec2> shortest;
-    for (const Vec2& way : ways) {
-      const Rect moved{shown.x + way.x, shown.y + way.y, shown.width, shown.height};
-      const bool staysInside = moved.x >= bounds.x && moved.y >= bounds.y && moved.max().x <= bounds.max().x &&
-                               moved.max().y <= bounds.max().y;
-      if (staysInside && (!shortest || glm::length(way) < glm::length(*shortest))) shortest = way;
-    }
-    if (!shortest) continue;
-    shown.x += shortest->x;
-    shown.y += shortest->y;
-    shift += *shortest;
+    if (const ui::Box* box = other && other->active() ? other->Get<ui::Box>() : nullptr)
+      keepClear.push_back(OnCanvas(*box, *canvas));
   }
+  if (const std::optional<Vec2> way = WayOut(shown, bounds, keepClear)) shift += *way;
   node()->SetLocalPosition(*m_basicLocalPosition + Vec3(shift, 0));
 }
 

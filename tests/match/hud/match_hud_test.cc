@@ -227,35 +227,70 @@ TEST_F(HudInMatchTest, ASpectatorIsToldWhoseTurnItIsRatherThanThatItIsTheirs) {
   EXPECT_TRUE(Sees(Etc("title_playerMore", computer().PlayerName), 0.5));
 }
 
-TEST_F(HudInMatchTest, AHerosLabelGoesRoundThePlayerPanelsAndTheOpponentsCards) {
-  ASSERT_TRUE(StartMatch());
-  const auto scope = client.Enter();
-  const auto onScreen = [](const Node& node) {
+/// Heads placed where the test likes, and the rectangles of the HUD on the screen.
+class HeadPlacementTest : public test::MatchTest {
+ protected:
+  static Rect OnScreen(const Node& node) {
     const ui::Box& box = *node.Get<ui::Box>();
     return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
-  };
+  }
+
+  void PutHeadAt(GamePlayer& seat, Vec2 screen) const {
+    const Camera& camera = *game().gameCamera->camera;
+    const Vec3 head = camera.WorldToScreen(seat.headTm->position());
+    const Vec3 wanted = camera.ScreenToWorld({screen, head.z});
+    seat.node()->SetPosition(seat.node()->position() + wanted - seat.headTm->position());
+  }
+
+  /// The label of that text in the panel over the seat.
+  static const Node* LabelOver(const GamePlayer& seat, const std::string& text) {
+    const std::vector<Node*> labels = ui::Aim(text).Candidates();
+    return FirstOrDefault(
+        labels, [&](const Node* each) { return each->FindAbove<GamePlayerInfo3D>() == seat.PlayerInfo3D.Get(); });
+  }
+};
+
+TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayerPanelsAndTheOpponentsCards) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
   const Node* backs = game().gameUi->ViewUi->HandOf(&computer()).node();
   ASSERT_TRUE(backs->active());
   const std::vector<const Node*> corners = {me().PlayerInfo2D->node(), computer().PlayerInfo2D->node(), backs};
-  const Camera& camera = *game().gameCamera->camera;
   for (GamePlayer* seat : {&me(), &computer()}) {
     for (const Node* corner : corners) {
       SCOPED_TRACE(seat->PlayerName + " under " + corner->name);
       // The head goes to the middle of the lower edge, which leaves the label over the corner.
-      const Rect covered = onScreen(*corner);
-      const Vec3 head = camera.WorldToScreen(seat->headTm->position());
-      const Vec3 wanted = camera.ScreenToWorld({covered.center().x, covered.y + 10, head.z});
-      seat->node()->SetPosition(seat->node()->position() + wanted - seat->headTm->position());
+      const Rect covered = OnScreen(*corner);
+      PutHeadAt(*seat, {covered.center().x, covered.y + 10});
       seat->PlayerInfo3D->ShowPlayerSelecting(SelectType::Card);
       world.RunUntil([] { return false; }, 0.5);
 
-      const std::vector<Node*> labels = ui::Aim(Etc("InGameSelectingCard")).Candidates();
-      const Node* label = FirstOrDefault(
-          labels, [&](const Node* each) { return each->FindAbove<GamePlayerInfo3D>() == seat->PlayerInfo3D.Get(); });
+      const Node* label = LabelOver(*seat, Etc("InGameSelectingCard"));
       ASSERT_NE(label, nullptr);
-      for (const Node* other : corners) EXPECT_FALSE(onScreen(*label).Overlaps(onScreen(*other))) << other->name;
+      for (const Node* other : corners) EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*other))) << other->name;
       seat->PlayerInfo3D->HidePlayerSelecting();
     }
+  }
+}
+
+TEST_F(HeadPlacementTest, TwoHeroesOnOneBlockKeepTheirLabelsApart) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const Vec2 middle = Screen::Current().size / 2.0f;
+  for (GamePlayer* chooser : {&me(), &computer()}) {
+    GamePlayer& other = *chooser->GetEnemyPlayer();
+    SCOPED_TRACE(chooser->PlayerName);
+    // The other stands a block further back, so that its name is where the choosing label would be.
+    PutHeadAt(*chooser, middle);
+    PutHeadAt(other, middle + Vec2(60, 26));
+    chooser->PlayerInfo3D->ShowPlayerSelecting(SelectType::Card);
+    world.RunUntil([] { return false; }, 0.5);
+
+    const Node* label = LabelOver(*chooser, Etc("InGameSelectingCard"));
+    const Node* name = LabelOver(other, other.PlayerName);
+    ASSERT_TRUE(label && name);
+    EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*name)));
+    chooser->PlayerInfo3D->HidePlayerSelecting();
   }
 }
 

@@ -104,6 +104,8 @@ void GamePlayerInfo3D::SetFollowerWorldCamera(Camera* cam) {
 
 void GamePlayerInfo3D::KeepClearOf(Node* other) { m_keepInside->KeepClearOf(other); }
 
+Node* GamePlayerInfo3D::followingPart() const { return m_keepInside->node(); }
+
 void GamePlayerInfo3D::ShowPlayerSelecting(SelectType type) {
   PlayerStateUi->ShowSelecting(StateType::PlayerSelect, GetSelectString(type));
 }

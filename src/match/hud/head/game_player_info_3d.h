@@ -39,6 +39,8 @@ class GamePlayerInfo3D final : public Component {
   void SetFollowerWorldCamera(Camera* cam);
   /// The panel goes round `other`, such as a player panel in a corner of the screen, rather than over it.
   void KeepClearOf(Node* other);
+  /// What follows the hero's head, and what another hero's panel goes round.
+  Node* followingPart() const;
 
   void ShowPlayerSelecting(SelectType type);
   void HidePlayerSelecting() { PlayerStateUi->HideSelecting(StateType::PlayerSelect); }
