@@ -50,6 +50,7 @@ TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixel
   const int height = SteppedHeight(sprite, heightInPixels);
   TextureRegion& region = m_sprites[sprite.source()][height];
   if (!region.texture) region = Pack(WithMargin(Rasterize(sprite, height), Margin::RepeatEdge));
+  MarkUsed(region.texture);
   return region;
 }
 
@@ -78,7 +79,10 @@ const TextureCache::Glyph& TextureCache::FindGlyph(GlyphId id, float size, int p
   const uint64_t key = uint64_t{id.face} << 48 | uint64_t{id.index} << 32 | quarters(size) << 16 |
                        quarters(outline) << 8 | static_cast<uint64_t>(phase);
   const auto [entry, isNew] = m_glyphs.try_emplace(key);
-  if (!isNew) return entry->second;
+  if (!isNew) {
+    MarkUsed(entry->second.region.texture);
+    return entry->second;
+  }
 
   const GlyphBitmap glyph =
       FontLibrary::Instance().RasterizeOutline(id, size, static_cast<float>(phase) / kGlyphPhases, outline);
@@ -89,17 +93,36 @@ const TextureCache::Glyph& TextureCache::FindGlyph(GlyphId id, float size, int p
 }
 
 void TextureCache::Trim() {
+  ++m_frame;
   std::erase_if(m_wholes, [](const auto& entry) { return entry.first.expired(); });
-  if (m_pages.size() <= kMaxPages) return;
-  m_pages.clear();
-  m_sprites.clear();
-  m_glyphs.clear();
+  while (m_pages.size() > kMaxPages) DropLeastUsedPage();
+}
+
+// What the screens show now is mostly on the pages drawn from lately, so it is not rasterized again; what is left on
+// the page that goes is made again when it is next drawn. The last page takes what is new, and stays.
+void TextureCache::DropLeastUsedPage() {
+  const auto least = std::min_element(m_pages.begin(), std::prev(m_pages.end()),
+                                      [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
+  const Texture* page = least->texture.get();
+  for (auto source = m_sprites.begin(); source != m_sprites.end();) {
+    std::erase_if(source->second, [&](const auto& entry) { return entry.second.texture == page; });
+    source = source->second.empty() || source->first.expired() ? m_sprites.erase(source) : std::next(source);
+  }
+  std::erase_if(m_glyphs, [&](const auto& entry) { return entry.second.region.texture == page; });
+  m_pages.erase(least);
+}
+
+void TextureCache::MarkUsed(const Texture* page) {
+  for (Page& each : m_pages) {
+    if (each.texture.get() == page) each.lastUsed = m_frame;
+  }
 }
 
 TextureRegion TextureCache::Pack(Bitmap bitmap) {
   const glm::ivec2 size(bitmap.width, bitmap.height);
   const glm::ivec2 corner = Allocate(size);
-  Texture& page = *m_pages.back();
+  m_pages.back().lastUsed = m_frame;
+  Texture& page = *m_pages.back().texture;
   page.pending.push_back({corner, std::move(bitmap)});
   const Vec2 first = Vec2(corner + 1) / Vec2(kPageSide);
   const Vec2 last = Vec2(corner + size - 1) / Vec2(kPageSide);
@@ -109,7 +132,6 @@ TextureRegion TextureCache::Pack(Bitmap bitmap) {
 glm::ivec2 TextureCache::Allocate(glm::ivec2 size) {
   constexpr int kShelfStep = 8;
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  if (m_pages.empty()) m_shelves.clear();
   for (Shelf& shelf : m_shelves) {
     if (shelf.height != height || shelf.used + size.x > kPageSide) continue;
     shelf.used += size.x;
@@ -118,7 +140,7 @@ glm::ivec2 TextureCache::Allocate(glm::ivec2 size) {
 
   int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
   if (m_pages.empty() || y + height > kPageSide) {
-    m_pages.push_back(std::make_shared<Texture>(glm::ivec2(kPageSide)));
+    m_pages.push_back({std::make_shared<Texture>(glm::ivec2(kPageSide))});
     m_shelves.clear();
     y = 0;
   }

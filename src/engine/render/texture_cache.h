@@ -53,10 +53,16 @@ class TextureCache {
   TextureRegion FindWhole(const Sprite& sprite);
   const Glyph& FindGlyph(GlyphId id, float size, int phase, float outline);
 
-  /// Between frames: drops the textures of sprites that are gone, and the pages once there are too many.
+  /// Between frames: drops the textures of sprites that are gone and, once there are too many pages, the pages that
+  /// have gone longest undrawn, with what they hold.
   void Trim();
 
  private:
+  struct Page {
+    std::shared_ptr<Texture> texture;
+    /// The number of the last frame that took something from it.
+    uint64_t lastUsed = 0;
+  };
   struct Shelf {
     int y;
     int height;
@@ -69,10 +75,13 @@ class TextureCache {
   // The region leaves out the margin of one pixel that the bitmap must have.
   TextureRegion Pack(Bitmap bitmap);
   glm::ivec2 Allocate(glm::ivec2 size);
+  void MarkUsed(const Texture* page);
+  void DropLeastUsedPage();
 
-  std::vector<std::shared_ptr<Texture>> m_pages;
-  // Of the last page; the others are full.
+  std::vector<Page> m_pages;
+  // Of the last page, which takes what is new; the others are full.
   std::vector<Shelf> m_shelves;
+  uint64_t m_frame = 0;
   BySprite<std::map<int, TextureRegion>> m_sprites;
   BySprite<std::shared_ptr<Texture>> m_wholes;
   std::unordered_map<uint64_t, Glyph> m_glyphs;
