@@ -65,15 +65,18 @@ Bitmap ToBitmap(const FT_Bitmap& source) {
 
 }  // namespace
 
-// One font file, open for both shaping and rasterizing.
+// One font file, open for both shaping and rasterizing. Both read the one copy of it, which an emoji font makes
+// worth having once.
 struct FontLibrary::Face {
   ~Face() {
     hb_font_destroy(shaper);
     FT_Done_Face(outlines);
+    hb_blob_destroy(file);
   }
 
   std::string path;
   int index = 0;
+  hb_blob_t* file = nullptr;
   FT_Face outlines = nullptr;
   hb_font_t* shaper = nullptr;
 };
@@ -127,14 +130,18 @@ std::optional<FontLibrary::FaceId> FontLibrary::Open(const std::string& path, in
   auto face = std::make_unique<Face>();
   face->path = path;
   face->index = index;
-  if (FT_New_Face(m_freeType, path.c_str(), index, &face->outlines) != 0) return {};
+  face->file = hb_blob_create_from_file_or_fail(path.c_str());
+  if (!face->file) return {};
+  unsigned length = 0;
+  const char* bytes = hb_blob_get_data(face->file, &length);
+  if (FT_New_Memory_Face(m_freeType, reinterpret_cast<const FT_Byte*>(bytes), length, index, &face->outlines) != 0) {
+    return {};
+  }
 
-  hb_blob_t* file = hb_blob_create_from_file(path.c_str());
-  hb_face_t* tables = hb_face_create(file, static_cast<unsigned>(index));
+  hb_face_t* tables = hb_face_create(face->file, static_cast<unsigned>(index));
   face->shaper = hb_font_create(tables);
   hb_font_set_scale(face->shaper, kUnitsPerEm, kUnitsPerEm);
   hb_face_destroy(tables);
-  hb_blob_destroy(file);
 
   m_faces.push_back(std::move(face));
   return static_cast<FaceId>(m_faces.size() - 1);
