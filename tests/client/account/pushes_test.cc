@@ -11,6 +11,7 @@
 #include "client/net/network_manager.h"
 #include "client/support/world_fixture.h"
 #include "engine/platform/preferences.h"
+#include "engine/scene/template.h"
 
 namespace orvane::test {
 namespace {

@@ -109,7 +109,7 @@ TEST_F(OnlineMatchTest, TheComputerPlaysOnForAnOpponentWhoVanishes) {
 
   const bool isStillListed = ann.client().Do([] {
     RelayNetwork& relay = *NetworkManager::relayNetworkInstance();
-    relay.playerJoinRoom.push_back("a spectator");
+    relay.playerJoinRoom.emplace_back("a spectator");
     relay.networkListener().delegateExitRoomPlayer({.playGuid = "a spectator"});
     return Contains(relay.playerJoinRoom, std::string("a spectator"));
   });
