@@ -78,6 +78,8 @@ void BoxOpenDialog::SetData(uint8_t slot, const tables::BoxList& chest) {
   const UserBoxData& slots = MyCollection().BoxData;
   if (slots.unlockSlot == slot) {
     SetType(IsTimeCoolEnded(slots.unlockTime) ? BoxOpenType::OPEN : BoxOpenType::TIME);
+  } else if (NeedsNoUnlocking(chest)) {
+    SetType(BoxOpenType::OPEN);
   } else {
     SetType(slots.unlockSlot == 0 ? BoxOpenType::UNLOCK : BoxOpenType::GEM);
   }

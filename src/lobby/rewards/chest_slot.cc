@@ -52,6 +52,7 @@ void GachaBoxData::OnDisabled() { GlowEffectActive->SetActive(false); }
 
 void GachaBoxData::SetItem(const tables::BoxList* chest, bool unavailable) {
   m_countdown.Stop();
+  m_boxInfo = chest;
   ShowReady(false);
   GachaBoxActive->SetActive(chest != nullptr);
   EmptyBoxActive->SetActive(chest == nullptr);
@@ -71,7 +72,10 @@ void GachaBoxData::SetItem(const tables::BoxList* chest, bool unavailable) {
 
 void GachaBoxData::GachaBoxTime() {
   const UserBoxData& slots = MyCollection().BoxData;
-  if (m_slot != 0 && m_slot == slots.unlockSlot) BoxOpenCheck(slots.unlockTime);
+  if (m_slot == 0) return;
+  if (m_slot == slots.unlockSlot) return BoxOpenCheck(slots.unlockTime);
+  // A chest that takes no time to unlock, such as a gift, is ready as soon as it arrives.
+  if (m_boxInfo && NeedsNoUnlocking(*m_boxInfo)) ShowReady(true);
 }
 
 void GachaBoxData::BoxOpenCheck(int64_t endTime) {

@@ -23,7 +23,7 @@ class GachaBoxData final : public Component {
 
   /// Shows a chest or, for none, an empty slot; `unavailable` marks one that the player has yet to earn.
   void SetItem(const tables::BoxList* chest, bool unavailable);
-  /// Chooses between the look of a closed chest and that of one being unlocked.
+  /// Chooses between the look of a closed chest, that of one being unlocked and that of one ready to open.
   void GachaBoxTime();
   /// Counts down to the end of the unlocking, if that is still ahead.
   void BoxOpenCheck(int64_t endTime);
@@ -37,6 +37,7 @@ class GachaBoxData final : public Component {
   void ShowReady(bool ready);
 
   int32_t m_slot = 0;
+  const tables::BoxList* m_boxInfo = nullptr;
   bool m_boxOpen = false;
   RoutineHandle m_countdown;
 

@@ -26,6 +26,8 @@ std::string OpenDelayText(const tables::BoxList& chest) {
   return Etc("MainMenuSlotOpenNeedCostScondTimeText", chest.openDelay);
 }
 
+bool NeedsNoUnlocking(const tables::BoxList& chest) { return chest.openDelay <= 0; }
+
 int32_t GemsToOpen(const tables::BoxList& chest) { return protocol::GetPriceOpenBox(chest.openDelay, SecondsPerGem()); }
 
 int32_t GemsToOpen(int64_t readyTime) { return BoxRemainTimeMinute(readyTime, SecondsPerGem()); }

@@ -23,6 +23,8 @@ enum ChestArt : int32_t {
 
 /// How long the chest takes to unlock, in its largest unit.
 std::string OpenDelayText(const tables::BoxList& chest);
+/// Whether the chest can be opened for free without being unlocked first.
+bool NeedsNoUnlocking(const tables::BoxList& chest);
 /// The gems that open a chest whose unlocking has not begun.
 int32_t GemsToOpen(const tables::BoxList& chest);
 /// The same for one that will be ready at that time.

@@ -1,6 +1,7 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
+#include "lobby/rewards/chest_terms.h"
 #include "lobby/support/lobby_fixture.h"
 
 namespace orvane::lobby {
@@ -10,6 +11,12 @@ using ChestRoadTest = test::LobbyTest;
 
 TEST_F(ChestRoadTest, AChestIsUnlockedOpenedAndCollected) {
   sim::Client& ann = Regular();
+  // The welcome chest needs no unlocking. Here the client takes it for one that does, and the server, which still
+  // knows better, has it unlocked at once.
+  const tables::BoxList& welcome = *ChestInSlot(1);
+  const_cast<tables::BoxList&>(welcome).openDelay = 300;
+  OrvaneSceneManager::Instance().ChangeScene(SceneType::Lobby);
+  AwaitScene(SceneType::Lobby);
   const int64_t goldBefore = UserData().moneyData.gold;
   Tap(ann, "ChestSlot1");
   Tap(ann, "OpenChest");
@@ -33,7 +40,7 @@ TEST_F(ChestRoadTest, ARefusedClaimOfTheKeysLeavesAMessageAndWorkingButtons) {
   Tap(ann, "WinStreakKey");
   PressOk(ann);
   Tap(ann, "ChestSlot1");
-  EXPECT_TRUE(Sees("OpenChest"));
+  AwaitScene(SceneType::BoxOpen);
 }
 
 TEST_F(ChestRoadTest, TheBackKeyLeadsFromAResultToTheLobbyAndNotIntoTheMatch) {

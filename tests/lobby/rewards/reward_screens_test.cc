@@ -67,6 +67,37 @@ TEST_F(RewardScreenTest, TheChestDialogOffersWhatTheSlotAllows) {
   EXPECT_FALSE(Shows("OpenWithGems") || Shows("WatchAdvert"));
 }
 
+TEST_F(RewardScreenTest, AChestWithoutAnOpenDelayIsReadyAsItArrives) {
+  constexpr uint32_t kWelcome = 40100011, kWooden = 40100001;
+  const auto texts = [](const Node& node) {
+    std::vector<std::string> shown;
+    for (const ui::Label* label : node.FindAllBelow<ui::Label>()) shown.push_back(label->ShownText());
+    return shown;
+  };
+  MyCollection().BoxInsert(kWelcome, 1);
+  MyCollection().BoxInsert(kWooden, 2);
+  std::vector<Ref<GachaBoxData>> slots;
+  Show([&](theme::Kit& ui) {
+    ui.Row().Holds([&] {
+      for (const int32_t slot : {1, 2}) ui.Embed<GachaBoxData>(slot).Into(slots);
+    });
+  });
+  for (const Ref<GachaBoxData>& slot : slots) {
+    slot->SetItem(ChestInSlot(static_cast<uint8_t>(slot->slot())), false);
+    slot->GachaBoxTime();
+  }
+  EXPECT_TRUE(slots[0]->boxOpen());
+  EXPECT_THAT(texts(*slots[0]->node()), testing::Contains(Etc("MainMenuSlotOpen")));
+  EXPECT_FALSE(slots[1]->boxOpen());
+  EXPECT_THAT(texts(*slots[1]->node()), testing::Contains("5 min"));
+
+  const Ref<BoxOpenDialog> dialog = BoxOpenDialog::DoModal(1);
+  Pass(0.5);
+  EXPECT_TRUE(Shows("OpenChest"));
+  EXPECT_THAT(texts(*dialog->node()), testing::Contains(Etc("MainMenuSlotOpen")));
+  EXPECT_FALSE(Shows("OpenWithGems"));
+}
+
 TEST_F(RewardScreenTest, SkippingAtAnyMomentRevealsEachRewardOnce) {
   ClientData::Instance().boxData.rewardItem = {{kGold, 720}, {999, 1}, {kGems, 3}, {kHero, 6}};
   for (const double wait : {0.0, 1.2, 2.3, 3.0}) {

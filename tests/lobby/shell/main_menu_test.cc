@@ -111,7 +111,11 @@ TEST_F(MainMenuTest, TheBackKeyAsksWhetherToQuit) {
 }
 
 TEST_F(MainMenuTest, TheBackKeyIsOffWhileAPressedButtonActs) {
-  Tap(ann, "ChestSlot1");
+  // A chest that has to be unlocked, so that a press on it opens its dialog.
+  constexpr uint32_t kWoodenChest = 40100001;
+  MyCollection().BoxInsert(kWoodenChest, 2);
+  Lobby::Current()->RefreshViewModel();
+  Tap(ann, "ChestSlot2");
   ann.hand().Back();
   world.Run(0.5);
   EXPECT_TRUE(UIRoot::DialogPanel()->FindBelow<BoxOpenDialog>());

@@ -48,11 +48,8 @@ TEST_F(RoadTest, FromTheFirstStartToARankedMatchAndOverARestart) {
   EXPECT_TRUE(ui::Driver::CanTap("Options"));
 
   const int64_t goldBefore = UserData().moneyData.gold;
+  // The welcome chest needs no unlocking, so one press opens it.
   Tap(ann, "ChestSlot1");
-  // The first press starts the unlocking, which for this chest takes no time.
-  Tap(ann, "OpenChest");
-  world.Run(2);
-  Tap(ann, ui::Driver::Shows("BoxOpenDialog") ? "OpenChest" : "ChestSlot1");
   AwaitScene(SceneType::BoxOpen);
   ASSERT_NO_FATAL_FAILURE(TapOnUntil(ann, "Battle"));
   EXPECT_FALSE(MyCollection().FindBoxItemSlot(1));
