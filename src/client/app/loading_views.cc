@@ -45,6 +45,8 @@ void LoadingNetwork::OnEnabled() {
 
 void LoadingCurtain::Build(theme::Kit& ui) {
   m_group = ui.Root().Fill().Alpha(0);
+  // The overlay beside it blocks the input while the curtain is down; as it lifts, the new screen takes the taps.
+  m_group->takesPointer = false;
   ui.Backdrop();
   ui.Icon(170, Sprite::SoftDot()).Size(230, 50).Tint(kBlack.WithAlpha(0.6f)).At(0, -62)->keepAspect = false;
   m_die = ui.Icon(130, CurtainDie(5)).At(0, 10);
@@ -57,10 +59,11 @@ void LoadingCurtain::Drop() {
   m_fade = m_group->FadeTo(1, kCurtainFadeSeconds);
 }
 
+// The input comes back when the wait is over, so the fade begins only then: a screen that shows through must take the
+// taps that a player aims at it.
 void LoadingCurtain::Lift(float seconds) {
-  const float fade = std::min(seconds, kCurtainFadeSeconds);
   m_fade.Kill();
-  m_fade = m_group->FadeTo(0, fade).SetDelay(seconds - fade).OnComplete({this, [this] { SetActive(false); }});
+  m_fade = m_group->FadeTo(0, kCurtainFadeSeconds).SetDelay(seconds).OnComplete({this, [this] { SetActive(false); }});
 }
 
 Routine LoadingCurtain::Tumble() {

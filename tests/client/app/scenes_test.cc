@@ -160,6 +160,20 @@ TEST_F(Scenes, TheOverlayBlocksUntilOneHideAndTheOtherBlockerEnds) {
   EXPECT_FALSE(ui::Driver::Shows("Curtain"));
 }
 
+TEST_F(Scenes, ANewSceneTakesTapsAsSoonAsItShowsThroughTheCurtain) {
+  Go(SceneType::RuleBook);
+  scenes.ChangeScene(SceneType::Lobby);
+  const auto showsThrough = [&] {
+    const std::vector<Node*> curtain = ui::Aim("Curtain").Candidates();
+    return scenes.currentSceneType() == SceneType::Lobby &&
+           (curtain.empty() || curtain.front()->Get<ui::Group>()->color().a < 0.9f);
+  };
+  ASSERT_TRUE(StepUntil(showsThrough));
+  EXPECT_TRUE(ui::Driver::Shows("Curtain"));
+  Show([](theme::Kit& ui) { ui.Button("Here"); });
+  EXPECT_TRUE(ui::Driver::CanTap("Here"));
+}
+
 TEST_F(Scenes, TheOverlayIsScaledByTheScreensHeightAlone) {
   const ui::Canvas& overlay = *app.scene().FindNode("LoadingUI")->Get<ui::Canvas>();
   // Wide, nearly square, and narrower than any phone.
