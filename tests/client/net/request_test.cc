@@ -4,6 +4,7 @@
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
 #include "client/net/dialogs/account_dialog.h"
+#include "client/net/game/req_process.h"
 #include "client/net/game/socket_network_listener.h"
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
@@ -138,6 +139,19 @@ TEST_F(Requests, TryingAgainAfterAnOutageSendsAllThatWaitedAndLeavesNoOverlay) {
   world.Run(2);
   EXPECT_TRUE(first.response.ok() && second.response.ok());
   EXPECT_FALSE(Loading::Instance().isShown());
+}
+
+TEST_F(Requests, AServerThatComesBackWhileTheClientTriesAgainIsFound) {
+  ann.link().SetOffline(true);
+  Outcome<SC_MAIL_LIST> outcome;
+  GameServer().RequestMailList(outcome);
+  ASSERT_TRUE(Sees(Etc("MsgNetworkReconnectFail")));
+  PressOk(ann);
+  world.Run(2);
+  ann.link().SetOffline(false);
+  world.Run(ReqProcess::kStepWaitSeconds);
+  EXPECT_FALSE(ui::Driver::Shows(Etc("MsgNetworkReconnectFail")));
+  EXPECT_TRUE(outcome.response.ok());
 }
 
 TEST_F(Requests, OneThatIsCancelledWhileItReattachesIsNeverSent) {

@@ -178,7 +178,22 @@ bool ReConnectProcess::Send() {
   return true;
 }
 
+// A server that is away refuses at once, and the attempt would then sit out its wait for nothing. It knocks again
+// instead, so that a server that comes back within the wait is found and the player is not told that it is away.
+void ReConnectProcess::Update() {
+  constexpr float kKnockSeconds = 1;
+  if (!m_isConnected && !requester().IsConnected()) {
+    m_sinceKnock += UnscaledDeltaTime();
+    if (m_sinceKnock >= kKnockSeconds) {
+      m_sinceKnock = 0;
+      requester().Connect({this, &ReConnectProcess::OnConnect});
+    }
+  }
+  RegisterChain::Update();
+}
+
 void ReConnectProcess::OnConnect() {
+  m_isConnected = true;
   ResetProcessTime();
   if (!requester().RequestCheckVersion({this, &ReConnectProcess::OnCheckVersion})) DisconnectedProcess();
 }

@@ -68,6 +68,8 @@ class ReConnectProcess final : public RegisterChain {
  public:
   using RegisterChain::RegisterChain;
 
+  void Update() override;
+
  private:
   bool Send() override;
   bool NeedsSession() const override { return false; }
@@ -76,6 +78,9 @@ class ReConnectProcess final : public RegisterChain {
 
   void OnConnect();
   void OnCheckVersion(const protocol::SC_CHK_VERSION&);
+
+  bool m_isConnected = false;
+  float m_sinceKnock = 0;
 };
 
 }  // namespace orvane::inline client

@@ -17,6 +17,8 @@ class SocketNetworkRequester {
 
   void Connect(Action onConnect);
   void Disconnect() { m_gameInterface.Disconnect(); }
+  /// Also while a connect is under way; false once one has failed.
+  bool IsConnected() const { return m_gameInterface.IsConnected(); }
   void Tick() { m_gameInterface.Tick(); }
 
 #define ORVANE_GAME_DIRECT(Direct, Operation, Request, Reply, ...) \
