@@ -53,7 +53,7 @@ struct ParticleStyle {
 
 /// Pictures that fly from a node and face the camera: `node->Add<ParticleSystem>(ParticleStyle{.color = gold})`.
 /// It runs on game time, with or without a display. Playing, pausing and stopping reach the systems below it too.
-class ParticleSystem : public MaterialRenderer {
+class ParticleSystem final : public MaterialRenderer {
  public:
   ParticleStyle style;
   bool loop = false;

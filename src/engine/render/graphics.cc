@@ -15,25 +15,39 @@ constexpr size_t kMaxScratchTextures = 12;
 // In heights of the picture.
 constexpr float kVignetteBlurRadius = 0.012f;
 
-/// What a frame draws, found in one walk of the scene, each in the order of the tree.
-struct Drawables {
+}  // namespace
+
+struct Graphics::Drawables {
   std::vector<Renderer*> renderers;
   std::vector<Light*> lights;
   std::vector<Camera*> cameras;
 };
 
-Drawables FindDrawables() {
+// Most components of a screen draw nothing, and a cast that fails walks the whole tree of classes, so whether a type
+// draws is found once for each type. It is known by the address of its type_info, which is quicker to hash than the
+// name; should a type have two, it is merely found twice.
+const Graphics::Roles& Graphics::RolesOf(Component& component) {
+  const auto [known, isNew] = m_roles.try_emplace(&typeid(component));
+  if (isNew) {
+    known->second = {.renderer = dynamic_cast<Renderer*>(&component) != nullptr,
+                     .light = dynamic_cast<Light*>(&component) != nullptr,
+                     .camera = dynamic_cast<Camera*>(&component) != nullptr};
+  }
+  return known->second;
+}
+
+Graphics::Drawables Graphics::FindDrawables() {
   Drawables found;
   for (Component* component : Scene::Current().FindAll<Component>()) {
-    if (auto* renderer = dynamic_cast<Renderer*>(component); renderer && renderer->activeAndEnabled()) {
-      found.renderers.push_back(renderer);
-    }
-    if (auto* light = dynamic_cast<Light*>(component); light && light->activeAndEnabled())
-      found.lights.push_back(light);
-    if (auto* camera = dynamic_cast<Camera*>(component)) found.cameras.push_back(camera);
+    const Roles& roles = RolesOf(*component);
+    if (roles.renderer && component->activeAndEnabled()) found.renderers.push_back(static_cast<Renderer*>(component));
+    if (roles.light && component->activeAndEnabled()) found.lights.push_back(static_cast<Light*>(component));
+    if (roles.camera) found.cameras.push_back(static_cast<Camera*>(component));
   }
   return found;
 }
+
+namespace {
 
 // Those with a target come first, so that the others see this frame's picture in it.
 void SortCamerasToDraw(std::vector<Camera*>& cameras) {

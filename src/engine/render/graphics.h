@@ -1,12 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
 
 namespace orvane::inline engine {
 
+class Component;
 class Light;
 class Renderer;
 
@@ -25,6 +28,17 @@ class Graphics {
   std::chrono::duration<double> listTime() const { return m_listTime; }
 
  private:
+  /// What a frame draws, found in one walk of the scene, each in the order of the tree.
+  struct Drawables;
+  /// What a component of one type is to drawing.
+  struct Roles {
+    bool renderer = false;
+    bool light = false;
+    bool camera = false;
+  };
+
+  const Roles& RolesOf(Component& component);
+  Drawables FindDrawables();
   Texture& TargetOf(const Camera& camera);
   void DrawView(const Camera* camera, Texture& target, std::vector<Renderer*> renderers,
                 std::span<Light* const> lights);
@@ -40,6 +54,7 @@ class Graphics {
   // By width, height and index.
   std::map<std::array<int, 3>, std::shared_ptr<Texture>> m_scratch;
   std::chrono::duration<double> m_listTime{0};
+  std::unordered_map<const std::type_info*, Roles> m_roles;
 };
 
 }  // namespace orvane::inline engine

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "core/ref.h"
@@ -179,9 +181,15 @@ class Node final : public Tracked {
   friend Node* Instantiate(const std::shared_ptr<const Template>& source, NodeArg parent);
 
   using Cast = void* (*)(Component&);
-  template <class T>
-  static void* As(Component& component) {
-    return dynamic_cast<T*>(&component);
+  // The second parameter only defers the body until Component is complete.
+  template <class T, class Base = Component>
+  static void* As(Base& component) {
+    // A type that nothing derives from is matched by its identity, which is much cheaper than a cast that fails.
+    if constexpr (std::is_final_v<T> && std::is_base_of_v<Base, T>) {
+      return typeid(component) == typeid(T) ? static_cast<T*>(&component) : nullptr;
+    } else {
+      return dynamic_cast<T*>(&component);
+    }
   }
 
   Node(Scene& scene, std::string name);
