@@ -46,7 +46,10 @@ void Batcher::AddTriangles(const BatchState& state, std::span<const Vertex> vert
   Batch* batch = Place(state, vertices);
   if (!batch) return;
   const auto first = static_cast<uint32_t>(batch->vertices.size() - vertices.size());
-  for (const uint32_t index : indices) batch->indices.push_back(first + index);
+  const size_t start = batch->indices.size();
+  batch->indices.resize(start + indices.size());
+  std::ranges::transform(indices, batch->indices.begin() + static_cast<ptrdiff_t>(start),
+                         [first](uint32_t index) { return first + index; });
 }
 
 void Batcher::AddConvex(const BatchState& state, std::span<const Vertex> corners) {

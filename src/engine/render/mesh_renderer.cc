@@ -1,7 +1,5 @@
 #include "engine/render/mesh_renderer.h"
 
-#include <optional>
-
 #include "engine/render/view.h"
 
 namespace orvane::inline engine {
@@ -25,7 +23,8 @@ bool Blends(const Surface& surface) {
 
 }  // namespace
 
-// The mesh as one camera sees it in one frame: the faces that show, placed and shaded.
+// The mesh as one camera sees it in one frame: the faces that show, placed and shaded. A renderer keeps its pose from
+// frame to frame only so that the lists keep their memory.
 //
 // Multisampling is too slow on a software rasterizer. Outlines and folds get a fringe instead, one pixel wide, that
 // fades from the colour of the face to nothing.
@@ -33,22 +32,24 @@ class MeshRenderer::Pose {
  public:
   using Surfaces = std::array<Surface, Mesh::kPartCount>;
 
-  Pose(View& view, const Mesh& mesh, const Mat4& toWorld, Surfaces surfaces)
-      : m_view(view),
-        m_mesh(mesh),
-        m_toWorld(toWorld),
-        m_turnNormals(NormalMatrix(toWorld)),
-        m_surfaces(std::move(surfaces)),
-        m_solid(mesh.kind != Mesh::Kind::Decal && std::ranges::none_of(m_surfaces, Blends)),
-        m_pixel(view.PixelSizeAt(toWorld[3])),
-        m_slots(mesh.points.size(), kUnshaded),
-        m_lifted(mesh.points.size()) {
+  void Take(View& view, const Mesh& mesh, const Mat4& toWorld, Surfaces surfaces) {
+    m_view = &view;
+    m_mesh = &mesh;
+    m_toWorld = toWorld;
+    m_turnNormals = NormalMatrix(toWorld);
+    m_surfaces = std::move(surfaces);
+    m_solid = mesh.kind != Mesh::Kind::Decal && std::ranges::none_of(m_surfaces, Blends);
+    m_pixel = view.PixelSizeAt(toWorld[3]);
+    m_state = {};
+    m_region = {};
+    m_slots.assign(mesh.points.size(), kUnshaded);
+    m_lifted.assign(mesh.points.size(), kNotLifted);
+    m_liftedPoints.clear();
+    m_places.clear();
+    m_vertices.clear();
+    m_shows.clear();
+    m_indices.clear();
     ChooseState();
-    // Made anew in every frame, so each list is given its whole size at once.
-    m_places.reserve(mesh.points.size());
-    m_vertices.reserve(mesh.points.size());
-    m_shows.reserve(mesh.triangles.size());
-    m_indices.reserve(mesh.triangles.size() * 3);
     for (const Mesh::Point& point : mesh.points) m_places.emplace_back(toWorld * Vec4(point.position, 1));
     for (size_t i = 0; i < mesh.triangles.size(); ++i) {
       m_shows.push_back(Shows(i));
@@ -58,25 +59,38 @@ class MeshRenderer::Pose {
   }
 
   bool solid() const { return m_solid; }
-  void DrawFaces() { m_view.batcher().AddTriangles(m_state, m_vertices, m_indices); }
+  void DrawFaces() { m_view->batcher().AddTriangles(m_state, m_vertices, m_indices); }
 
+  // The last step of a pose, which lets go of its pictures.
   void DrawFringes() {
-    if (m_view.camera() && !m_view.camera()->smoothEdges) return;
-    m_fringe.reserve(m_mesh.edges.size() * 4);
-    m_fringeIndices.reserve(m_mesh.edges.size() * 6);
+    if (!m_view->camera() || m_view->camera()->smoothEdges) AddFringes();
+    m_surfaces = {};
+  }
+
+ private:
+  static constexpr uint32_t kUnshaded = ~0u;
+  static constexpr uint32_t kNotLifted = ~0u;
+
+  // A point lifted for the fringes, in clip space and in pixels from the middle of the target.
+  struct Lifted {
+    Vec4 clip;
+    Vec2 pixels;
+  };
+
+  void AddFringes() {
+    m_fringe.clear();
+    m_fringeIndices.clear();
+    m_half = m_view->batcher().targetSize() / 2.0f;
     // Backwards, so that the fringe of a top lies over that of its bevel.
-    for (auto edge = m_mesh.edges.rbegin(); edge != m_mesh.edges.rend(); ++edge) {
+    for (auto edge = m_mesh->edges.rbegin(); edge != m_mesh->edges.rend(); ++edge) {
       const bool first = m_shows[edge->first.triangle];
       const bool second = edge->second && m_shows[edge->second->triangle];
       if (first && (!second || (edge->fold && m_solid))) AddFringe(edge->first);
       if (second && !first) AddFringe(*edge->second);
     }
-    m_view.batcher().AddTriangles({m_state.program, Pass::BlendBehindSolids, m_state.texture}, m_fringe,
-                                  m_fringeIndices);
+    m_view->batcher().AddTriangles({m_state.program, Pass::BlendBehindSolids, m_state.texture}, m_fringe,
+                                   m_fringeIndices);
   }
-
- private:
-  static constexpr uint32_t kUnshaded = ~0u;
 
   void ChooseState() {
     const Surface& surface = m_surfaces.front();
@@ -85,10 +99,10 @@ class MeshRenderer::Pose {
     if (!surface.texture && !effect) return;
 
     const Sprite sprite = surface.texture ? surface.texture : Sprite::Square();
-    const Vec3 size = m_mesh.bounds.size();
+    const Vec3 size = m_mesh->bounds.size();
     const float extent = std::max({Length(Vec3(m_toWorld[0])) * size.x, Length(Vec3(m_toWorld[1])) * size.y,
                                    Length(Vec3(m_toWorld[2])) * size.z});
-    TextureCache& textures = m_view.batcher().textures;
+    TextureCache& textures = m_view->batcher().textures;
     m_region =
         surface.textureOffset == Vec2(0) ? textures.FindSprite(sprite, extent / m_pixel) : textures.FindWhole(sprite);
     m_state.program = effect ? Program::Effect : Program::Picture;
@@ -96,26 +110,28 @@ class MeshRenderer::Pose {
   }
 
   bool Shows(size_t triangle) const {
-    const Vec3& normal = m_mesh.faceNormals[triangle];
+    const Vec3& normal = m_mesh->faceNormals[triangle];
     if (m_surfaces.front().topCut && normal.y > 0.999f) return false;
-    return m_mesh.kind != Mesh::Kind::Solid ||
-           Dot(m_turnNormals * normal, m_view.TowardsEye(m_places[m_mesh.triangles[triangle][0]])) > 0;
+    return m_mesh->kind != Mesh::Kind::Solid ||
+           Dot(m_turnNormals * normal, m_view->TowardsEye(m_places[m_mesh->triangles[triangle][0]])) > 0;
   }
 
   uint32_t SlotOf(uint32_t point) {
     if (m_slots[point] != kUnshaded) return m_slots[point];
-    m_vertices.push_back(Shade(m_mesh.points[point], m_places[point]));
+    m_vertices.push_back(Shade(m_mesh->points[point], m_places[point]));
     return m_slots[point] = static_cast<uint32_t>(m_vertices.size() - 1);
   }
 
   Vertex Shade(const Mesh::Point& point, Vec3 place) const {
     const Surface& surface = m_surfaces[point.part];
     const Vec3 normal = Normalized(m_turnNormals * point.normal);
-    Vertex vertex = m_view.Shade(surface, place, normal, m_mesh.kind == Mesh::Kind::Solid ? 0 : kSurfaceLift * m_pixel);
+    Vertex vertex =
+        m_view->Shade(surface, place, normal, m_mesh->kind == Mesh::Kind::Solid ? 0 : kSurfaceLift * m_pixel);
     Color shine =
         point.part == Mesh::kBevel && surface.lit ? vertex.color * kBevelShine + kWhite * kBevelShine : kClear;
     if (surface.rim.a > 0)
-      shine = shine + surface.rim * (surface.rim.a * (1 - std::abs(Dot(normal, Normalized(m_view.TowardsEye(place))))));
+      shine =
+          shine + surface.rim * (surface.rim.a * (1 - std::abs(Dot(normal, Normalized(m_view->TowardsEye(place))))));
     vertex.second = vertex.second + Premultiplied(shine.WithAlpha(surface.color.a), /*additive=*/true);
     if (m_state.program == Program::Flat) {
       vertex.color = vertex.color + vertex.second;
@@ -126,49 +142,63 @@ class MeshRenderer::Pose {
   }
 
   // A point lies on several edges, and is lifted and projected once.
-  Vec4 LiftedPosition(uint32_t point) {
-    std::optional<Vec4>& lifted = m_lifted[point];
-    if (!lifted) lifted = m_view.Project(m_places[point], kSurfaceLift * m_pixel);
-    return *lifted;
+  const Lifted& LiftedPoint(uint32_t point) {
+    uint32_t& slot = m_lifted[point];
+    if (slot == kNotLifted) {
+      const Vec4 clip = m_view->Project(m_places[point], kSurfaceLift * m_pixel);
+      slot = static_cast<uint32_t>(m_liftedPoints.size());
+      m_liftedPoints.push_back({clip, Vec2(clip.x / clip.w * m_half.x, clip.y / clip.w * m_half.y)});
+    }
+    return m_liftedPoints[slot];
   }
 
-  void AddFringe(const Mesh::EdgeSide& side) {
-    Vertex from = m_vertices[m_slots[side.from]], to = m_vertices[m_slots[side.to]];
-    const Vec4 opposite = m_vertices[m_slots[side.opposite]].position;
-    from.position = LiftedPosition(side.from);
-    to.position = LiftedPosition(side.to);
-    if (from.position.w <= 0 || to.position.w <= 0 || opposite.w <= 0) return;
+  Vec2 InPixels(const Vec4& clip) const { return Vec2(clip.x / clip.w * m_half.x, clip.y / clip.w * m_half.y); }
 
-    const Vec2 half = m_view.batcher().targetSize() / 2.0f;
-    const auto inPixels = [&half](const Vec4& clip) {
-      return Vec2(clip.x / clip.w * half.x, clip.y / clip.w * half.y);
-    };
-    const Vec2 along = Normalized(inPixels(to.position) - inPixels(from.position));
+  void AddFringe(const Mesh::EdgeSide& side) {
+    const Vec4 opposite = m_vertices[m_slots[side.opposite]].position;
+    // Copies, since lifting the second may move the first.
+    const Lifted from = LiftedPoint(side.from);
+    const Lifted to = LiftedPoint(side.to);
+    if (from.clip.w <= 0 || to.clip.w <= 0 || opposite.w <= 0) return;
+
+    const Vec2 along = Normalized(to.pixels - from.pixels);
     Vec2 out(along.y, -along.x);
-    if (glm::dot(out, inPixels(opposite) - inPixels(from.position)) > 0) out = -out;
-    const auto faded = [&](Vertex vertex) {
-      vertex.position += Vec4(out / half * vertex.position.w, 0, 0);
-      vertex.color = vertex.second = kClear;
-      return vertex;
-    };
+    if (glm::dot(out, InPixels(opposite) - from.pixels) > 0) out = -out;
+    const Vec2 shift = out / m_half;
+
     const auto first = static_cast<uint32_t>(m_fringe.size());
-    m_fringe.insert(m_fringe.end(), {from, to, faded(to), faded(from)});
+    m_fringe.resize(first + 4);
+    Vertex* quad = &m_fringe[first];
+    quad[0] = m_vertices[m_slots[side.from]];
+    quad[0].position = from.clip;
+    quad[1] = m_vertices[m_slots[side.to]];
+    quad[1].position = to.clip;
+    // The outer side is clear, one pixel beyond the edge.
+    for (const int inner : {1, 0}) {
+      Vertex& faded = quad[3 - inner];
+      faded = quad[inner];
+      faded.position += Vec4(shift * faded.position.w, 0, 0);
+      faded.color = faded.second = kClear;
+    }
     m_fringeIndices.insert(m_fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
 
-  View& m_view;
-  const Mesh& m_mesh;
-  Mat4 m_toWorld;
-  glm::mat3 m_turnNormals;
+  View* m_view = nullptr;
+  const Mesh* m_mesh = nullptr;
+  Mat4 m_toWorld{1};
+  glm::mat3 m_turnNormals{1};
   Surfaces m_surfaces;
-  bool m_solid;
-  float m_pixel;
+  bool m_solid = false;
+  float m_pixel = 1;
+  Vec2 m_half{1};
   BatchState m_state;
   TextureRegion m_region;
-  // For each point of the mesh: where it is in the world, and which of the vertices it has become.
+  // For each point of the mesh: where it is in the world, which of the vertices it has become, and which of the
+  // lifted points.
   std::vector<Vec3> m_places;
   std::vector<uint32_t> m_slots;
-  std::vector<std::optional<Vec4>> m_lifted;
+  std::vector<uint32_t> m_lifted;
+  std::vector<Lifted> m_liftedPoints;
   // For each triangle.
   std::vector<char> m_shows;
   std::vector<Vertex> m_vertices, m_fringe;
@@ -181,23 +211,26 @@ MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh(std::move(
 
 void MeshRenderer::DrawEarly(View& view, DrawStage stage) {
   if (stage == DrawStage::Solids) {
-    m_pose.reset();
+    m_posed = false;
     if (!mesh || color().a <= 0) return;
-    m_pose =
-        std::make_shared<Pose>(view, *mesh, node()->worldMatrix(),
-                               Pose::Surfaces{SurfaceOf(Mesh::kTop), SurfaceOf(Mesh::kBevel), SurfaceOf(Mesh::kSides)});
+    if (!m_pose) m_pose = std::make_shared<Pose>();
+    m_pose->Take(view, *mesh, node()->worldMatrix(),
+                 Pose::Surfaces{SurfaceOf(Mesh::kTop), SurfaceOf(Mesh::kBevel), SurfaceOf(Mesh::kSides)});
+    m_posed = true;
     if (m_pose->solid()) m_pose->DrawFaces();
-  } else if (stage == DrawStage::Edges && m_pose && m_pose->solid()) {
-    std::exchange(m_pose, nullptr)->DrawFringes();
-  } else if (stage == DrawStage::Ground && m_pose && mesh->kind == Mesh::Kind::Decal) {
+  } else if (stage == DrawStage::Edges && m_posed && m_pose->solid()) {
+    m_posed = false;
+    m_pose->DrawFringes();
+  } else if (stage == DrawStage::Ground && m_posed && mesh->kind == Mesh::Kind::Decal) {
     Draw(view);
   }
 }
 
 void MeshRenderer::Draw(View& /*view*/) {
-  if (!m_pose) return;
+  if (!m_posed) return;
+  m_posed = false;
   m_pose->DrawFaces();
-  std::exchange(m_pose, nullptr)->DrawFringes();
+  m_pose->DrawFringes();
 }
 
 }  // namespace orvane::inline engine

@@ -20,8 +20,10 @@ class MeshRenderer : public MaterialRenderer {
  private:
   class Pose;
 
-  // Lives from the stage of the solids to the end of a camera's turn. Shared only so that Pose can stay undefined here.
+  // Shared only so that Pose can stay undefined here.
   std::shared_ptr<Pose> m_pose;
+  // Whether it holds this camera's pose, from the stage of the solids until it has been drawn.
+  bool m_posed = false;
 };
 
 }  // namespace orvane::inline engine
