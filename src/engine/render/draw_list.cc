@@ -65,10 +65,11 @@ Vec2 FractionOf(const Rect& rect, Vec2 point) {
 
 // Like sprites, glyphs are rasterized at stepped sizes: fine ones for reading, coarse ones for titles.
 constexpr float kMaxSnappedGlyphSize = 48;
-float SteppedGlyphSize(float pixels) {
-  constexpr float kMaxSize = 256, kStepsPerDoubling = 6;
-  if (pixels <= kMaxSnappedGlyphSize) return std::round(pixels * 2) / 2;
-  return std::min(kMaxSize, std::exp2(std::ceil(std::log2(pixels) * kStepsPerDoubling) / kStepsPerDoubling));
+float SteppedGlyphSize(float pixels, bool resizing) {
+  constexpr float kMaxSize = 256, kStepsPerDoubling = 6, kResizingStepsPerDoubling = 4;
+  if (pixels <= kMaxSnappedGlyphSize && !resizing) return std::round(pixels * 2) / 2;
+  const float steps = resizing ? kResizingStepsPerDoubling : kStepsPerDoubling;
+  return std::min(kMaxSize, std::exp2(std::ceil(std::log2(pixels) * steps) / steps));
 }
 
 }  // namespace
@@ -223,7 +224,7 @@ void DrawList::DrawShape(const BoxShape& shape, const Paint& paint, const Rect& 
 void DrawList::DrawSprite(const Rect& rect, const Sprite& sprite, const Paint& paint) {
   if (!sprite || rect.empty() || paint.tint.a <= 0 || paint.dissolve >= 1) return;
   const float height = std::max(rect.height, rect.width / sprite.aspect());
-  const TextureRegion region = m_batcher.textures.FindSprite(sprite, height * m_pixelsPerUnit);
+  const TextureRegion region = m_batcher.textures.FindSprite(sprite, height * m_pixelsPerUnit, resizing);
   const Color color = Premultiplied(paint.tint.Shaded(1 - paint.overlay.a), paint.additive);
   const Color overlay = Premultiplied(paint.overlay.WithAlpha(paint.overlay.a * paint.tint.a), /*additive=*/true);
   const Program program = paint.grey > 0 || paint.dissolve > 0 ? Program::Effect : Program::Picture;
@@ -265,12 +266,12 @@ void DrawList::DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects
 }
 
 void DrawList::DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint) {
-  const float size = SteppedGlyphSize(glyph.size * m_pixelsPerUnit);
+  const float size = SteppedGlyphSize(glyph.size * m_pixelsPerUnit, resizing);
   if (!(size >= 1)) return;
   Vec2 origin = glyph.position;
   float texel = glyph.size / size;
   int phase = 0;
-  if (m_upright && size <= kMaxSnappedGlyphSize) {
+  if (m_upright && size <= kMaxSnappedGlyphSize && !resizing) {
     // Each texel lands on one pixel; the fraction of a pixel that this loses is put into the bitmap.
     constexpr float kPhases = TextureCache::kGlyphPhases;
     const float x = origin.x * m_pixelsPerUnit + m_originInPixels.x + 0.5f / kPhases;

@@ -83,10 +83,15 @@ class DrawList {
 
   /// Puts edges and baselines on whole pixels where the transform allows. Things that glide would shiver with it.
   bool snapToPixels = true;
+  /// For what grows or shrinks from one frame to the next: its sprites and glyphs are made at a few coarse sizes, which
+  /// all that change size share, rather than anew at every size that it passes.
+  bool resizing = false;
 
   /// Where the coordinates of the following calls lie. It replaces the previous transform.
   void SetTransform(const Mat4& transform);
   const Mat4& transform() const { return m_transform; }
+  /// Pixels of the target to a unit of the transform, at its origin.
+  float pixelsPerUnit() const { return m_pixelsPerUnit; }
 
   /// Limits drawing to `rect`, as placed by the current transform, within the clips before it.
   void PushClip(const Rect& rect);

@@ -13,10 +13,11 @@ constexpr int kWholeHeight = 256;
 
 // Sizes come in steps, so that a sprite that grows or shrinks is not rasterized in every frame. Small
 // ones are cheap to make and lose most by being resampled, so their steps are finer.
-int SteppedHeight(const Sprite& sprite, float wanted) {
+// One that is resizing passes many sizes in a few frames, and takes the coarse steps throughout.
+int SteppedHeight(const Sprite& sprite, float wanted, bool resizing = false) {
   const float limit = std::min<float>(sprite.source()->maxHeight, kMaxPackedSide / std::max(sprite.aspect(), 1.0f));
   wanted = wanted > 8 ? std::min(wanted, kMaxPackedSide) : 8;
-  const float stepsPerDoubling = wanted < 64 ? 6 : 2;
+  const float stepsPerDoubling = wanted < 64 && !resizing ? 6 : 2;
   const float stepped = std::exp2(std::ceil(std::log2(wanted) * stepsPerDoubling - 0.1f) / stepsPerDoubling);
   return std::max(1, RoundHalfAway(std::min(stepped, limit)));
 }
@@ -45,9 +46,9 @@ Bitmap WithMargin(const Bitmap& bitmap, Margin margin) {
 
 }  // namespace
 
-TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixels) {
+TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixels, bool resizing) {
   if (!sprite.source()->rasterize) return FindWhole(sprite);
-  const int height = SteppedHeight(sprite, heightInPixels);
+  const int height = SteppedHeight(sprite, heightInPixels, resizing);
   TextureRegion& region = m_sprites[sprite.source()][height];
   if (!region.texture) region = Pack(WithMargin(Rasterize(sprite, height), Margin::RepeatEdge));
   MarkUsed(region.texture);

@@ -48,7 +48,8 @@ class TextureCache {
   /// A glyph can be had at this many places across a pixel.
   static constexpr int kGlyphPhases = 3;
 
-  TextureRegion FindSprite(const Sprite& sprite, float heightInPixels);
+  /// One that is `resizing` comes at coarser sizes.
+  TextureRegion FindSprite(const Sprite& sprite, float heightInPixels, bool resizing = false);
   /// The sprite in a texture of its own, which repeats. For a render texture, the one to draw into.
   TextureRegion FindWhole(const Sprite& sprite);
   const Glyph& FindGlyph(GlyphId id, float size, int phase, float outline);

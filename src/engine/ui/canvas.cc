@@ -34,43 +34,58 @@ const Camera* ViewerOf(const Node& node) {
   return canvas ? canvas->viewer() : nullptr;
 }
 
-std::vector<const Widget*> EnabledWidgets(const Node& node) {
-  std::vector<const Widget*> widgets;
+// Appends them, so that a walk of the tree can keep those of every level in one list.
+void AddEnabledWidgets(const Node& node, std::vector<const Widget*>& widgets) {
   for (const Component* component : node.components()) {
     const auto* widget = dynamic_cast<const Widget*>(component);
     if (widget && widget->activeAndEnabled()) widgets.push_back(widget);
   }
-  return widgets;
 }
 
 Shading ShadingBelow(const Node* node) {
   if (!node) return {};
   Shading shading = ShadingBelow(node->parent());
-  for (const Widget* widget : EnabledWidgets(*node)) widget->Shade(shading);
+  std::vector<const Widget*> widgets;
+  AddEnabledWidgets(*node, widgets);
+  for (const Widget* widget : widgets) widget->Shade(shading);
   return shading;
 }
 
-void DrawTree(DrawList& list, const Node& node, Shading shading) {
-  const std::vector<const Widget*> widgets = EnabledWidgets(node);
-  for (const Widget* widget : widgets) widget->Shade(shading);
-  if (shading.paint.tint.a <= 0) return;
+/// Draws a node and all below it. `stack` holds the widgets of the nodes above, and this node's go on top of them
+/// while it is drawn, so that a frame makes no list for each node.
+void DrawTree(DrawList& list, const Node& node, Shading shading, std::vector<const Widget*>& stack) {
+  const size_t first = stack.size();
+  AddEnabledWidgets(node, stack);
+  const size_t count = stack.size() - first;
+  // By index, because the children push onto the same list and may move it.
+  const auto widget = [&](size_t index) { return stack[first + index]; };
+  for (size_t i = 0; i < count; ++i) widget(i)->Shade(shading);
+  if (shading.paint.tint.a > 0) {
+    const Mat4 transform = shading.warp * node.worldMatrix();
+    list.SetTransform(transform);
+    for (size_t i = 0; i < count; ++i) {
+      list.resizing = widget(i)->NoteDrawnScale(list.pixelsPerUnit());
+      widget(i)->Draw(list, shading.paint);
+    }
+    list.resizing = false;
+    const ParticleSystem* particles = node.Get<ParticleSystem>();
+    if (particles && particles->enabled()) particles->DrawFlat(list, shading.paint.tint.a);
 
-  const Mat4 transform = shading.warp * node.worldMatrix();
-  list.SetTransform(transform);
-  for (const Widget* widget : widgets) widget->Draw(list, shading.paint);
-  const ParticleSystem* particles = node.Get<ParticleSystem>();
-  if (particles && particles->enabled()) particles->DrawFlat(list, shading.paint.tint.a);
+    const Mask* mask = node.Get<Mask>();
+    const bool clips = mask && mask->enabled();
+    if (clips) list.PushClip(mask->box().rect());
+    for (const Node* child : node.children()) {
+      if (child->active() && !child->Get<Canvas>()) DrawTree(list, *child, shading, stack);
+    }
+    if (clips) list.PopClip();
 
-  const Mask* mask = node.Get<Mask>();
-  const bool clips = mask && mask->enabled();
-  if (clips) list.PushClip(mask->box().rect());
-  for (const Node* child : node.children()) {
-    if (child->active() && !child->Get<Canvas>()) DrawTree(list, *child, shading);
+    list.SetTransform(transform);
+    for (size_t i = 0; i < count; ++i) {
+      list.resizing = widget(i)->resizing();
+      widget(i)->DrawInFront(list, shading.paint);
+    }
   }
-  if (clips) list.PopClip();
-
-  list.SetTransform(transform);
-  for (const Widget* widget : widgets) widget->DrawInFront(list, shading.paint);
+  stack.resize(first);
 }
 
 }  // namespace
@@ -141,7 +156,8 @@ void Canvas::FitToScreen() {
 void Canvas::Draw(View& view) {
   DrawList list = view.camera() ? view.WorldList() : view.ScreenList();
   list.snapToPixels = root().space != Space::World;
-  DrawTree(list, *node(), ShadingBelow(node()->parent()));
+  std::vector<const Widget*> stack;
+  DrawTree(list, *node(), ShadingBelow(node()->parent()), stack);
 }
 
 Ray SightLine(const Camera* camera, Vec2 screenPoint) {

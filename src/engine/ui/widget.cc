@@ -7,6 +7,12 @@ Box& Widget::box() const {
   return *m_box;
 }
 
+bool Widget::NoteDrawnScale(float pixelsPerUnit) const {
+  m_resizing = m_drawnScale > 0 && pixelsPerUnit != m_drawnScale;
+  m_drawnScale = pixelsPerUnit;
+  return m_resizing;
+}
+
 Paint Graphic::OwnPaint(const Paint& inherited, Color tint) const {
   Paint paint = inherited;
   paint.tint = inherited.tint * tint;

@@ -30,8 +30,15 @@ class Widget : public Component {
   virtual void Draw(DrawList& /*list*/, const Paint& /*paint*/) const {}
   virtual void DrawInFront(DrawList& /*list*/, const Paint& /*paint*/) const {}
 
+  /// Whether it is drawn at another scale than in the frame before, as while it pops up. The canvas tells it the scale
+  /// once in each frame that it is drawn; the first time counts as no change.
+  bool NoteDrawnScale(float pixelsPerUnit) const;
+  bool resizing() const { return m_resizing; }
+
  private:
   mutable Ref<Box> m_box;
+  mutable float m_drawnScale = 0;
+  mutable bool m_resizing = false;
 };
 
 /// A widget that shows something, in a colour.
