@@ -19,6 +19,8 @@ class Light : public Component {
 struct Atmosphere {
   static Atmosphere& Current();
 
+  bool operator==(const Atmosphere&) const = default;
+
   Color ambient{0.6f, 0.6f, 0.6f, 1};
   bool fog = false;
   Color fogColor = kGrey;

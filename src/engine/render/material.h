@@ -76,6 +76,8 @@ class Material : public Properties {
 struct Surface {
   static Surface Of(const Material* material, const Properties& overrides);
 
+  bool operator==(const Surface&) const = default;
+
   Color color = kWhite;
   Color glow = kClear;
   /// Its alpha is its strength.

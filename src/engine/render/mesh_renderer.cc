@@ -23,8 +23,8 @@ bool Blends(const Surface& surface) {
 
 }  // namespace
 
-// The mesh as one camera sees it in one frame: the faces that show, placed and shaded. A renderer keeps its pose from
-// frame to frame only so that the lists keep their memory.
+// The mesh as one camera sees it in one frame: the faces that show, placed and shaded. A renderer keeps its pose, and
+// draws it again as it is while nothing that it depends on has changed: most of the board stands still in most frames.
 //
 // Multisampling is too slow on a software rasterizer. Outlines and folds get a fringe instead, one pixel wide, that
 // fades from the colour of the face to nothing.
@@ -32,39 +32,47 @@ class MeshRenderer::Pose {
  public:
   using Surfaces = std::array<Surface, Mesh::kPartCount>;
 
-  void Take(View& view, const Mesh& mesh, const Mat4& toWorld, Surfaces surfaces) {
+  void Take(View& view, MeshPtr mesh, const Mat4& toWorld, Surfaces surfaces) {
     m_view = &view;
-    m_mesh = &mesh;
+    const bool same = mesh == m_mesh && toWorld == m_toWorld && surfaces == m_surfaces && view.outlook() == m_outlook;
+    m_mesh = std::move(mesh);
     m_toWorld = toWorld;
-    m_turnNormals = NormalMatrix(toWorld);
     m_surfaces = std::move(surfaces);
-    m_solid = mesh.kind != Mesh::Kind::Decal && std::ranges::none_of(m_surfaces, Blends);
+    m_solid = m_mesh->kind != Mesh::Kind::Decal && std::ranges::none_of(m_surfaces, Blends);
     m_pixel = view.PixelSizeAt(toWorld[3]);
+    // The texture is asked for in every frame, since the cache keeps the pages that are drawn and may move a picture.
+    const TextureRegion region = std::exchange(m_region, {});
     m_state = {};
-    m_region = {};
-    m_slots.assign(mesh.points.size(), kUnshaded);
-    m_lifted.assign(mesh.points.size(), kNotLifted);
+    ChooseState();
+    if (same && m_region == region) return;
+
+    m_outlook = view.outlook();
+    m_turnNormals = NormalMatrix(toWorld);
+    m_fringesMade = false;
+    m_slots.assign(m_mesh->points.size(), kUnshaded);
+    m_lifted.assign(m_mesh->points.size(), kNotLifted);
     m_liftedPoints.clear();
     m_places.clear();
     m_vertices.clear();
     m_shows.clear();
     m_indices.clear();
-    ChooseState();
-    for (const Mesh::Point& point : mesh.points) m_places.emplace_back(toWorld * Vec4(point.position, 1));
-    for (size_t i = 0; i < mesh.triangles.size(); ++i) {
+    for (const Mesh::Point& point : m_mesh->points) m_places.emplace_back(toWorld * Vec4(point.position, 1));
+    for (size_t i = 0; i < m_mesh->triangles.size(); ++i) {
       m_shows.push_back(Shows(i));
       if (!m_shows.back()) continue;
-      for (const uint32_t point : mesh.triangles[i]) m_indices.push_back(SlotOf(point));
+      for (const uint32_t point : m_mesh->triangles[i]) m_indices.push_back(SlotOf(point));
     }
   }
 
   bool solid() const { return m_solid; }
   void DrawFaces() { m_view->batcher().AddTriangles(m_state, m_vertices, m_indices); }
 
-  // The last step of a pose, which lets go of its pictures.
   void DrawFringes() {
-    if (!m_view->camera() || m_view->camera()->smoothEdges) AddFringes();
-    m_surfaces = {};
+    if (!m_outlook.smoothEdges) return;
+    if (!m_fringesMade) AddFringes();
+    m_fringesMade = true;
+    m_view->batcher().AddTriangles({m_state.program, Pass::BlendBehindSolids, m_state.texture}, m_fringe,
+                                   m_fringeIndices);
   }
 
  private:
@@ -80,7 +88,7 @@ class MeshRenderer::Pose {
   void AddFringes() {
     m_fringe.clear();
     m_fringeIndices.clear();
-    m_half = m_view->batcher().targetSize() / 2.0f;
+    m_half = m_outlook.targetSize / 2.0f;
     // Backwards, so that the fringe of a top lies over that of its bevel.
     for (auto edge = m_mesh->edges.rbegin(); edge != m_mesh->edges.rend(); ++edge) {
       const bool first = m_shows[edge->first.triangle];
@@ -88,8 +96,6 @@ class MeshRenderer::Pose {
       if (first && (!second || (edge->fold && m_solid))) AddFringe(edge->first);
       if (second && !first) AddFringe(*edge->second);
     }
-    m_view->batcher().AddTriangles({m_state.program, Pass::BlendBehindSolids, m_state.texture}, m_fringe,
-                                   m_fringeIndices);
   }
 
   void ChooseState() {
@@ -184,8 +190,10 @@ class MeshRenderer::Pose {
   }
 
   View* m_view = nullptr;
-  const Mesh* m_mesh = nullptr;
+  // What the pose was made from.
+  MeshPtr m_mesh;
   Mat4 m_toWorld{1};
+  View::Outlook m_outlook;
   glm::mat3 m_turnNormals{1};
   Surfaces m_surfaces;
   bool m_solid = false;
@@ -193,6 +201,7 @@ class MeshRenderer::Pose {
   Vec2 m_half{1};
   BatchState m_state;
   TextureRegion m_region;
+  bool m_fringesMade = false;
   // For each point of the mesh: where it is in the world, which of the vertices it has become, and which of the
   // lifted points.
   std::vector<Vec3> m_places;
@@ -214,7 +223,7 @@ void MeshRenderer::DrawEarly(View& view, DrawStage stage) {
     m_posed = false;
     if (!mesh || color().a <= 0) return;
     if (!m_pose) m_pose = std::make_shared<Pose>();
-    m_pose->Take(view, *mesh, node()->worldMatrix(),
+    m_pose->Take(view, mesh, node()->worldMatrix(),
                  Pose::Surfaces{SurfaceOf(Mesh::kTop), SurfaceOf(Mesh::kBevel), SurfaceOf(Mesh::kSides)});
     m_posed = true;
     if (m_pose->solid()) m_pose->DrawFaces();

@@ -31,6 +31,8 @@ struct TextureRegion {
   /// The texture coordinates of a point of the picture, given in fractions from its bottom left.
   Vec2 At(Vec2 fraction) const { return bottomLeft + (topRight - bottomLeft) * fraction; }
 
+  bool operator==(const TextureRegion&) const = default;
+
   Texture* texture = nullptr;
   Vec2 bottomLeft{0};
   Vec2 topRight{0};

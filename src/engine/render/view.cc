@@ -9,48 +9,50 @@ Mat4 PixelsToClip(Vec2 size) { return ComposeMatrix({-1, -1, 0}, kNoRotation, {2
 }  // namespace
 
 View::View(Batcher& batcher, const Camera* camera, std::span<Light* const> lights)
-    : m_batcher(batcher),
-      m_camera(camera),
-      m_screenToClip(PixelsToClip(batcher.targetSize())),
-      m_worldToClip(m_screenToClip) {
+    : m_batcher(batcher), m_screenToClip(PixelsToClip(batcher.targetSize())) {
+  m_outlook.camera = camera;
+  m_outlook.targetSize = batcher.targetSize();
+  m_outlook.atmosphere = Atmosphere::Current();
+  m_outlook.worldToClip = m_screenToClip;
   if (!camera) return;
   const Node& node = *camera->node();
-  m_worldToClip = camera->WorldToClip();
-  m_orthographic = camera->orthographic;
-  m_pixelSize = camera->HeightSeenAt(1) / batcher.targetSize().y;
-  m_eye = node.position();
-  m_right = node.right();
-  m_up = node.up();
-  m_forward = node.forward();
+  m_outlook.worldToClip = camera->WorldToClip();
+  m_outlook.orthographic = camera->orthographic;
+  m_outlook.smoothEdges = camera->smoothEdges;
+  m_outlook.pixelSize = camera->HeightSeenAt(1) / batcher.targetSize().y;
+  m_outlook.eye = node.position();
+  m_outlook.right = node.right();
+  m_outlook.up = node.up();
+  m_outlook.forward = node.forward();
   for (const Light* light : lights) {
-    m_lamps.push_back({light->color * light->intensity, light->node()->position(), light->node()->forward(),
-                       light->range, light->layerMask});
+    m_outlook.lamps.push_back({light->color * light->intensity, light->node()->position(), light->node()->forward(),
+                               light->range, light->layerMask});
   }
 }
 
 DrawList View::ScreenList() { return {m_batcher, m_screenToClip, /*depthTest=*/false}; }
 
 DrawList View::WorldList() {
-  DrawList list(m_batcher, m_worldToClip, /*depthTest=*/true);
+  DrawList list(m_batcher, m_outlook.worldToClip, /*depthTest=*/true);
   list.snapToPixels = false;
   return list;
 }
 
 float View::PixelSizeAt(Vec3 point) const {
   constexpr float kMinDepth = 0.01f;
-  return m_orthographic ? m_pixelSize : m_pixelSize * std::max(DepthOf(point), kMinDepth);
+  return m_outlook.orthographic ? m_outlook.pixelSize : m_outlook.pixelSize * std::max(DepthOf(point), kMinDepth);
 }
 
 Vec4 View::Project(Vec3 point, float lift) const {
   // Along the line of sight, so that it stays where it is on the screen.
   if (lift > 0) point += Normalized(TowardsEye(point)) * std::clamp(DepthOf(point) / 2, 0.0f, lift);
-  return m_worldToClip * Vec4(point, 1);
+  return m_outlook.worldToClip * Vec4(point, 1);
 }
 
 Color View::LightAt(Vec3 point, Vec3 normal, int layer) const {
   constexpr float kBrightest = 1.25f;
-  Color sum = m_atmosphere.ambient;
-  for (const Lamp& lamp : m_lamps) {
+  Color sum = m_outlook.atmosphere.ambient;
+  for (const Outlook::Lamp& lamp : m_outlook.lamps) {
     if ((lamp.layerMask & LayerBit(layer)) == 0) continue;
     const bool sun = lamp.range <= 0;
     const Vec3 toLamp = sun ? -lamp.direction : Normalized(lamp.position - point);
@@ -68,9 +70,10 @@ Vertex View::Shade(const Surface& surface, Vec3 point, Vec3 normal, float lift) 
     added = Mix(added, color, amount);
   };
   if (surface.flash > 0) veil(kWhite, surface.flash);
-  if (m_atmosphere.fog) {
-    const float thickness = m_atmosphere.fogDensity * DepthOf(point);
-    veil(surface.additive ? kClear : m_atmosphere.fogColor, 1 - std::exp(-thickness * thickness));
+  const Atmosphere& atmosphere = m_outlook.atmosphere;
+  if (atmosphere.fog) {
+    const float thickness = atmosphere.fogDensity * DepthOf(point);
+    veil(surface.additive ? kClear : atmosphere.fogColor, 1 - std::exp(-thickness * thickness));
   }
   return {.position = Project(point, lift),
           .color = Premultiplied(factor, surface.additive),

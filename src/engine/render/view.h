@@ -22,8 +22,39 @@ class View {
 
   View(Batcher& batcher, const Camera* camera, std::span<Light* const> lights);
 
+  /// All of a view that decides how a thing in the world looks in it. What was drawn for a view with an equal one may
+  /// be drawn again as it was.
+  struct Outlook {
+    struct Lamp {
+      Color color;
+      Vec3 position;
+      Vec3 direction;
+      float range;
+      uint32_t layerMask;
+
+      bool operator==(const Lamp&) const = default;
+    };
+
+    bool operator==(const Outlook&) const = default;
+
+    const Camera* camera = nullptr;
+    Vec2 targetSize{1};
+    Atmosphere atmosphere;
+    std::vector<Lamp> lamps;
+    Mat4 worldToClip{1};
+    bool orthographic = true;
+    bool smoothEdges = true;
+    // For a perspective camera, at distance 1.
+    float pixelSize = 1;
+    Vec3 eye = kZero3;
+    Vec3 right = kRight;
+    Vec3 up = kUp;
+    Vec3 forward = kForward;
+  };
+  const Outlook& outlook() const { return m_outlook; }
+
   /// Null for the overlay.
-  const Camera* camera() const { return m_camera; }
+  const Camera* camera() const { return m_outlook.camera; }
   Batcher& batcher() { return m_batcher; }
 
   /// For drawing in pixels of the target, over everything so far.
@@ -31,12 +62,12 @@ class View {
   /// For drawing in the world, where solids hide what is behind them.
   DrawList WorldList();
 
-  Vec3 right() const { return m_right; }
-  Vec3 up() const { return m_up; }
+  Vec3 right() const { return m_outlook.right; }
+  Vec3 up() const { return m_outlook.up; }
   /// The distance in front of the camera.
-  float DepthOf(Vec3 point) const { return Dot(point - m_eye, m_forward); }
+  float DepthOf(Vec3 point) const { return Dot(point - m_outlook.eye, m_outlook.forward); }
   /// Not of unit length.
-  Vec3 TowardsEye(Vec3 point) const { return m_orthographic ? -m_forward : m_eye - point; }
+  Vec3 TowardsEye(Vec3 point) const { return m_outlook.orthographic ? -m_outlook.forward : m_outlook.eye - point; }
   /// How much of the world one pixel covers there.
   float PixelSizeAt(Vec3 point) const;
   /// To clip space. For the depth test the point counts as `lift` nearer than it is.
@@ -49,29 +80,11 @@ class View {
   void DrawStrip(std::span<const StripPoint> points, const Surface& surface);
 
  private:
-  struct Lamp {
-    Color color;
-    Vec3 position;
-    Vec3 direction;
-    float range;
-    uint32_t layerMask;
-  };
-
   Color LightAt(Vec3 point, Vec3 normal, int layer) const;
 
   Batcher& m_batcher;
-  const Camera* m_camera;
-  Atmosphere m_atmosphere = Atmosphere::Current();
-  std::vector<Lamp> m_lamps;
   Mat4 m_screenToClip;
-  Mat4 m_worldToClip;
-  bool m_orthographic = true;
-  // For a perspective camera, at distance 1.
-  float m_pixelSize = 1;
-  Vec3 m_eye = kZero3;
-  Vec3 m_right = kRight;
-  Vec3 m_up = kUp;
-  Vec3 m_forward = kForward;
+  Outlook m_outlook;
 };
 
 }  // namespace orvane::inline engine

@@ -213,6 +213,35 @@ TEST_F(DrawingTest, MasksDecideWhatCamerasAndLightsReach) {
   EXPECT_TRUE(Shows(80, 50, kBlack));
 }
 
+// A mesh that nothing touches is drawn again as it was, so each thing that its look depends on must be noticed.
+TEST_F(DrawingTest, MeshShowsWhatChangedSinceTheFrameBefore) {
+  Camera* camera = AddCamera();
+  auto* sun = Spawn<Light>();
+  Atmosphere::Current().ambient = kWhite.Shaded(0.25f);
+  MeshRenderer* box = AddBox({50, 50, 0}, 20, kWhite);
+  box->materials = {Material::Lit()};
+  Draw();
+  ASSERT_TRUE(Shows(50, 50, kWhite.Shaded(0.75f)));
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    int x;
+    Color seen;
+  } kSteps[] = {
+      {"colour", [&] { box->OwnMaterial().Set(property::kColor, kPureRed); }, 50, kPureRed.Shaded(0.75f)},
+      {"light", [&] { sun->intensity = 0; }, 50, kPureRed.Shaded(0.25f)},
+      {"ambient", [&] { Atmosphere::Current().ambient = kWhite.Shaded(0.5f); }, 50, kPureRed.Shaded(0.5f)},
+      {"place", [&] { box->node()->SetPosition({20, 50, 0}); }, 20, kPureRed.Shaded(0.5f)},
+      {"camera", [&] { camera->node()->SetPosition({40, 50, -200}); }, 30, kPureRed.Shaded(0.5f)},
+  };
+  for (const auto& step : kSteps) {
+    step.make();
+    Draw();
+    EXPECT_TRUE(Shows(step.x, 50, step.seen)) << "after a change of " << step.change;
+  }
+}
+
 TEST_F(DrawingTest, LampsAndFogFadeWithDistance) {
   AddCamera();
   Atmosphere::Current().ambient = kBlack;
