@@ -18,13 +18,18 @@ void ObserverDialog::Build(theme::Kit& ui) {
     ui.Label(theme::kBody, Etc("ObserverPopupDesc"));
     input = ui.TextField(Etc("ObserverPopupInput")).Name("BattleId");
     input->onSubmit.Add(this, [this](const std::string&) { OnEndEdit(); });
+    input->onChanged.Add(this, [this](const std::string&) { UpdateWatchButton(); });
     objLoading = ui.Label(theme::kStrong, Etc("ObserverPopupWait")).With<theme::Pulse>().Hidden();
     ui.Buttons([&] {
       ui.Button(Etc("ButtonInfoCancel"), theme::kQuiet).OnClick(this, &ObserverDialog::Close);
       btnOk = ui.Button(Etc("SelectUiWatch")).Name("JoinBattle").OnClick(this, &ObserverDialog::OnEndEdit);
     });
   });
+  UpdateWatchButton();
 }
+
+// Greyed out without an id, so that a press on it is not met with silence.
+void ObserverDialog::UpdateWatchButton() { btnOk->interactable = !Trim(input->text()).empty(); }
 
 bool ObserverDialog::BackKeyAction() {
   Close();
@@ -45,12 +50,13 @@ void ObserverDialog::OnEndEdit() {
 void ObserverDialog::ShowState(ObserverState state) {
   m_isJoining = state == ObserverState::Wait;
   if (state == ObserverState::Sucess) return Close();
-  btnOk->SetActive(!m_isJoining);
+  btnOk->node()->SetActive(!m_isJoining);
   objLoading->SetActive(m_isJoining);
   if (m_isJoining) return;
 
   input->SetText("");
   input->placeholder().SetText("<color=#ff0000>" + Etc("ObserverBattleidNone") + "</color>");
+  UpdateWatchButton();
 }
 
 }  // namespace orvane::lobby

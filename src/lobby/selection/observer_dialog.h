@@ -21,11 +21,12 @@ class ObserverDialog final : public DialogBase {
   void OnHide() override;
   void OnEndEdit();
   void ShowState(ObserverState state);
+  void UpdateWatchButton();
 
   Ref<SelectCharacter> m_scene;
   bool m_isJoining = false;
   Ref<ui::TextField> input;
-  Ref<Node> btnOk;
+  Ref<ui::Button> btnOk;
   Ref<Node> objLoading;
 };
 

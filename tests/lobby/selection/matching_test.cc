@@ -106,10 +106,12 @@ TEST_F(MatchingTest, AnUnknownBattleIdLeavesThePlayerFreeToPlay) {
   Join();
   Tap({"Watch"});
   world.Run(1);
+  EXPECT_FALSE(Driver::CanTap("JoinBattle")) << "without an id";
   hand.Type("BattleId", "NOSUCH");
   Tap({"JoinBattle"});
   EXPECT_TRUE(Sees(Etc("ObserverBattleidNone")));
   EXPECT_FALSE(Observ::Instance().LOCK);
+  EXPECT_FALSE(Driver::CanTap("JoinBattle"));
   world.Run(0.2);
 
   hand.Back();
