@@ -2,6 +2,7 @@
 
 #include <hb.h>
 
+#include <list>
 #include <string>
 #include <unordered_map>
 
@@ -13,7 +14,6 @@ namespace {
 using FaceId = FontLibrary::FaceId;
 using ShapingBuffer = std::unique_ptr<hb_buffer_t, decltype(&hb_buffer_destroy)>;
 
-constexpr size_t kMaxCachedTexts = 8192;
 constexpr char32_t kJoiner = 0x200D;
 constexpr char32_t kEmojiSelector = 0xFE0F;
 constexpr char32_t kFirstSkinTone = 0x1F3FB;
@@ -107,18 +107,53 @@ void AppendRun(std::string_view text, const FaceRun& run, ShapedText& shaped) {
   }
 }
 
+// Texts that change often, such as counts and timers, bring new keys all the time: the ones shaped least lately give
+// way, so that the cache stays the same size however long the game runs.
+class ShapedTexts {
+ public:
+  std::shared_ptr<const ShapedText> Find(const std::string& key) {
+    const auto known = m_byKey.find(key);
+    if (known == m_byKey.end()) return nullptr;
+    m_order.splice(m_order.begin(), m_order, known->second);
+    return known->second->second;
+  }
+
+  void Keep(std::string key, std::shared_ptr<const ShapedText> shaped) {
+    if (m_byKey.size() >= kMaxShapedTexts) {
+      m_byKey.erase(m_order.back().first);
+      m_order.pop_back();
+    }
+    m_order.emplace_front(std::move(key), std::move(shaped));
+    m_byKey.emplace(m_order.front().first, m_order.begin());
+  }
+
+  size_t size() const { return m_byKey.size(); }
+
+ private:
+  using Entry = std::pair<std::string, std::shared_ptr<const ShapedText>>;
+  // Most lately shaped first.
+  std::list<Entry> m_order;
+  std::unordered_map<std::string_view, std::list<Entry>::iterator> m_byKey;
+};
+
+ShapedTexts& Cache() {
+  static ShapedTexts cache;
+  return cache;
+}
+
 }  // namespace
 
 std::shared_ptr<const ShapedText> ShapeText(std::string_view text, FontStyle style) {
-  static std::unordered_map<std::string, std::shared_ptr<const ShapedText>> cache;
   std::string key{static_cast<char>(style.weight), static_cast<char>(style.italic)};
   key += text;
-  if (const auto known = cache.find(key); known != cache.end()) return known->second;
+  if (auto known = Cache().Find(key)) return known;
 
   auto shaped = std::make_shared<ShapedText>();
   for (const FaceRun& run : SplitByFace(text, style)) AppendRun(text, run, *shaped);
-  if (cache.size() >= kMaxCachedTexts) cache.clear();
-  return cache[std::move(key)] = std::move(shaped);
+  Cache().Keep(std::move(key), shaped);
+  return shaped;
 }
+
+size_t ShapedTextsKept() { return Cache().size(); }
 
 }  // namespace orvane::inline engine

@@ -51,4 +51,8 @@ struct ShapedText {
 /// show as replacement characters; control characters give no glyph.
 std::shared_ptr<const ShapedText> ShapeText(std::string_view text, FontStyle style = {});
 
+/// How many shaped texts are kept for the next time they are asked for; those asked for least lately give way.
+constexpr size_t kMaxShapedTexts = 1024;
+size_t ShapedTextsKept();
+
 }  // namespace orvane::inline engine

@@ -32,6 +32,17 @@ TEST(Font, OtherScriptsFallBackAndBrokenTextDoesNoHarm) {
   EXPECT_TRUE(ShapeText("")->glyphs.empty());
 }
 
+TEST(Font, NewTextsEvictTheLeastLatelyShapedAndKeepTheCacheBounded) {
+  const auto often = ShapeText("Battle");
+  const auto once = ShapeText("once");
+  for (int count = 0; count < static_cast<int>(kMaxShapedTexts) * 3; ++count) {
+    ShapeText(std::to_string(count));
+    if (count % 100 == 0) EXPECT_EQ(ShapeText("Battle"), often) << count;
+  }
+  EXPECT_EQ(ShapedTextsKept(), kMaxShapedTexts);
+  EXPECT_NE(ShapeText("once"), once);
+}
+
 TEST(Sprite, EmojiAreEqualByGlyphAndOtherTextGivesNone) {
   EXPECT_TRUE(Sprite::Emoji("❤"));
   EXPECT_EQ(Sprite::Emoji("❤"), Sprite::Emoji("❤️"));
