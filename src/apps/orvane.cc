@@ -10,6 +10,7 @@
 #include "core/version.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
+#include "engine/platform/heap.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/app.h"
 #include "lobby/templates.h"
@@ -75,6 +76,7 @@ void Play(const GameOptions& options) {
 }  // namespace orvane
 
 int main(int argc, char** argv) try {
+  orvane::SetUpHeapForDrawing();
   CLI::App program("Orvane, a board game of dice, cards and heroes.", "orvane");
   orvane::GameOptions options;
   orvane::DefineOptions(program, options);

@@ -2,12 +2,14 @@
 
 #include <iostream>
 
+#include "engine/platform/heap.h"
 #include "sim/bench/bench_command.h"
 #include "sim/match/match_command.h"
 #include "sim/screens/screens_command.h"
 #include "sim/selfplay/rules_command.h"
 
 int main(int argc, char** argv) try {
+  orvane::SetUpHeapForDrawing();
   CLI::App program("Plays the game without a player.", "orvane-sim");
   program.require_subcommand(1);
   orvane::selfplay::DefineRulesCommand(*program.add_subcommand("rules"));

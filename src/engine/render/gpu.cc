@@ -1,7 +1,6 @@
 #include "engine/render/gpu.h"
 
 #include <GLES3/gl3.h>
-#include <malloc.h>
 
 #include <stdexcept>
 
@@ -64,16 +63,9 @@ void StreamBuffer(GLenum kind, const std::vector<T>& items) {
   glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
-// A software renderer keeps the pixels of each texture in the heap. The pages of sprites and glyphs come and go one
-// at a time while a game runs; a block of their size left free in the heap would be cut up by smaller things, and the
-// next page would grow the heap again. Mapped on their own, they go back to the system when they are freed, and so do
-// the pictures of the whole screen. The threshold lies above the blocks that a frame makes and frees again.
-constexpr int kLargeBlockBytes = 3 << 20;
-
 }  // namespace
 
 Gpu::Gpu() {
-  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
   for (size_t i = 0; i < kProgramCount; ++i) m_programs[i] = LinkProgram(static_cast<Program>(i));
   glGenVertexArrays(1, &m_vertexArray);
   glBindVertexArray(m_vertexArray);
