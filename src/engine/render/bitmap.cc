@@ -76,6 +76,23 @@ Bitmap Bitmap::Resized(int newWidth, int newHeight) const {
   return Resample(*this, newWidth, newHeight, STBIR_FILTER_CATMULLROM);
 }
 
+Bitmap Bitmap::Halved() const {
+  Bitmap result(width / 2, height / 2);
+  const uint8_t* in = BytesOf(*this);
+  uint8_t* out = BytesOf(result);
+  const size_t row = static_cast<size_t>(width) * kChannels;
+  for (int y = 0; y < result.height; ++y) {
+    const uint8_t* top = in + 2 * y * row;
+    for (int x = 0; x < result.width; ++x, top += 2 * kChannels) {
+      for (int c = 0; c < kChannels; ++c, ++out) {
+        const int sum = top[c] + top[c + kChannels] + top[row + c] + top[row + c + kChannels];
+        *out = static_cast<uint8_t>((sum + 2) / 4);
+      }
+    }
+  }
+  return result;
+}
+
 // An unsharp mask steepens the edges that enlarging has spread out. Holding each value within the
 // range of its neighbourhood keeps the mask from drawing halos.
 Bitmap Bitmap::EnlargedCrisply(int newWidth, int newHeight) const {

@@ -26,6 +26,8 @@ struct Bitmap {
   const Pixel& At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
 
   Bitmap Resized(int newWidth, int newHeight) const;
+  /// Half as wide and as high, rounded down, each pixel the mean of four. The colours must be premultiplied.
+  Bitmap Halved() const;
   /// Enlarges flat-coloured art, keeping its outlines about as crisp as they were.
   Bitmap EnlargedCrisply(int newWidth, int newHeight) const;
 

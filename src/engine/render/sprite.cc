@@ -1,6 +1,8 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
 #include <array>
+#include <list>
 #include <map>
 #include <string>
 #include <tuple>
@@ -16,6 +18,10 @@ constexpr Vec2 kShapeSheet{64, 64};
 constexpr Vec2 kShapeCenter{32, 32};
 constexpr float kEmojiSide = 128;
 constexpr int kMaxEmojiHeight = 384;
+// About 100 kB each, with the smaller copies.
+constexpr size_t kKeptEmojiArt = 32;
+// No copy of an emoji's picture is made smaller than this.
+constexpr int kLeastEmojiCopy = 16;
 
 // The font pads its square pictures on the left and on the right.
 Bitmap MiddleSquare(const Bitmap& wide) {
@@ -25,6 +31,33 @@ Bitmap MiddleSquare(const Bitmap& wide) {
     std::copy_n(&wide.At((wide.width - square.width) / 2, y), square.width, &square.At(0, y));
   }
   return square;
+}
+
+// Taking an emoji's picture out of the font costs about as much as resampling it, and a resampling costs about as
+// much as the pixels that it reads. A board shows the same few emoji at many sizes, so the pictures of those drawn
+// last are kept, each with copies halved again and again, and a size is made from the smallest copy that is at least
+// as large. The result lasts until the next call.
+const Bitmap& EmojiArt(GlyphId glyph, int height) {
+  struct Kept {
+    uint16_t index;
+    // From the largest.
+    std::vector<Bitmap> copies;
+  };
+  // The one used last comes first.
+  static std::list<Kept> kept;
+  auto found = std::ranges::find(kept, glyph.index, &Kept::index);
+  if (found != kept.end()) {
+    kept.splice(kept.begin(), kept, found);
+  } else {
+    std::vector<Bitmap> copies{MiddleSquare(FontLibrary::Instance().RasterizeEmoji(glyph))};
+    while (copies.back().height / 2 >= kLeastEmojiCopy) copies.push_back(copies.back().Halved());
+    kept.push_front({glyph.index, std::move(copies)});
+    if (kept.size() > kKeptEmojiArt) kept.pop_back();
+  }
+  const std::vector<Bitmap>& copies = kept.front().copies;
+  const auto smallest =
+      std::ranges::find_if(copies.rbegin(), copies.rend(), [&](const Bitmap& copy) { return copy.height >= height; });
+  return smallest == copies.rend() ? copies.front() : *smallest;
 }
 
 // The pips of each face on a grid of three by three, a bit for each place.
@@ -76,7 +109,7 @@ Sprite Sprite::Emoji(GlyphId glyph) {
   Sprite& sprite = known[glyph.index];
   if (sprite) return sprite;
   const auto rasterize = [glyph](int width, int height) {
-    const Bitmap art = MiddleSquare(FontLibrary::Instance().RasterizeEmoji(glyph));
+    const Bitmap& art = EmojiArt(glyph, height);
     return height > art.height && !art.empty() ? art.EnlargedCrisply(width, height) : art.Resized(width, height);
   };
   return sprite = Sprite({Vec2(kEmojiSide), rasterize, kMaxEmojiHeight});

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "core/files.h"
+#include "engine/render/bitmap.h"
 #include "engine/render/font_library.h"
 #include "engine/render/sprite.h"
 #include "support/temp_folder.h"
@@ -48,6 +52,44 @@ TEST(Sprite, EmojiAreEqualByGlyphAndOtherTextGivesNone) {
   EXPECT_EQ(Sprite::Emoji("❤"), Sprite::Emoji("❤️"));
   EXPECT_NE(Sprite::Emoji("🐺"), Sprite::Emoji("🎩"));
   EXPECT_FALSE(Sprite::Emoji("wolf"));
+}
+
+// A small emoji is made from a halved copy of its picture; it must look as if made from the whole picture.
+TEST(Sprite, AnEmojiAtAnySizeLooksAsIfResampledFromTheWholePicture) {
+  for (const char* emoji : {"🐺", "🎁", "🔥"}) {
+    const Sprite sprite = Sprite::Emoji(emoji);
+    const auto glyph = ShapeText(std::string(emoji) + "\uFE0F")->glyphs.front().id;
+    const Bitmap wide = FontLibrary::Instance().RasterizeEmoji(glyph);
+    Bitmap whole(wide.height, wide.height);
+    for (int y = 0; y < whole.height; ++y) {
+      std::copy_n(&wide.At((wide.width - whole.width) / 2, y), whole.width, &whole.At(0, y));
+    }
+    for (const int side : {10, 16, 23, 32, 45, 64, 100}) {
+      const Bitmap made = sprite.source()->rasterize(side, side);
+      const Bitmap direct = whole.Resized(side, side);
+      ASSERT_EQ(made.pixels.size(), direct.pixels.size());
+      double difference = 0;
+      for (size_t i = 0; i < made.pixels.size(); ++i) {
+        const auto& [r, g, b, a] = made.pixels[i];
+        const auto& [r2, g2, b2, a2] = direct.pixels[i];
+        difference += std::abs(r - r2) + std::abs(g - g2) + std::abs(b - b2) + std::abs(a - a2);
+      }
+      EXPECT_LT(difference / (4.0 * made.pixels.size()), 4) << emoji << " at " << side;
+    }
+  }
+}
+
+TEST(Bitmap, HalvingTakesTheRoundedMeanOfEachSquareOfFour) {
+  Bitmap bitmap(3, 3);
+  bitmap.At(0, 0) = {255, 0, 10, 255};
+  bitmap.At(1, 0) = {0, 0, 11, 255};
+  bitmap.At(0, 1) = {0, 0, 10, 0};
+  bitmap.At(1, 1) = {0, 1, 11, 0};
+  bitmap.At(2, 2) = {99, 99, 99, 99};
+  const Bitmap half = bitmap.Halved();
+  ASSERT_EQ(half.width, 1);
+  ASSERT_EQ(half.height, 1);
+  EXPECT_EQ(half.At(0, 0), (Bitmap::Pixel{64, 0, 11, 128}));
 }
 
 TEST(Bitmap, ReadsBackWhatItSavedAndRefusesADamagedFile) {
