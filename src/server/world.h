@@ -21,6 +21,7 @@ struct World {
   const tables::DataTable& tables;
   protocol::Clock clock;
   UtcClock utc;
+  DateTime startedAt = utc();
   Switches switches;
   SeededRandom random;
   Identifiers identifiers;

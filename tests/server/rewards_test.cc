@@ -9,6 +9,7 @@ namespace {
 
 using namespace protocol;
 using enum MatchResult;
+using namespace std::chrono_literals;
 
 constexpr uint32_t kHeroPiece = 10100001;
 
@@ -133,6 +134,24 @@ TEST_F(Rewards, QuittingTheGameInAMatchIsADefeatButCancellingTheWaitIsNot) {
   EXPECT_EQ(player.Info().arenaScore, 21);
   EXPECT_EQ(player.Info().winStreak, 0);
   EXPECT_EQ(player.Info().coin, atFirst.coin + 100);
+}
+
+// The players of a match that a restart broke off find themselves in the lobby, through no doing of theirs.
+TEST_F(Rewards, AMatchThatARestartBrokeOffCostsNeitherPointsNorStreak) {
+  player.Play(Win);
+  player.Queue();
+  player.StartMatch();
+  world.Pass(1s);
+  world.Restart();
+  player.Reconnect(world.server->gameAddress(), RegisterType::Load);
+  EXPECT_EQ(player.Info().arenaScore, 31);
+  EXPECT_EQ(player.Info().winStreak, 1);
+
+  // Leaving a match of the same run is still a defeat.
+  player.Queue();
+  player.StartMatch();
+  player.Reconnect(world.server->gameAddress(), RegisterType::Load);
+  EXPECT_EQ(player.Info().arenaScore, 21);
 }
 
 TEST_F(Rewards, OneChestUnlocksAtATimeAndThenOpensForFree) {

@@ -39,6 +39,7 @@ struct OpenMatch {
   std::string playGuid;  ///< Empty when there is none.
   uint8_t randomHeroes = 0;
   bool isPlayed = false;  ///< From here on, leaving it is a defeat.
+  int64_t openedAt = 0;   ///< UTC ticks at the ticket, to tell a match that a restart broke off.
 
   bool operator==(const OpenMatch&) const = default;
 };

@@ -13,7 +13,7 @@ namespace orvane::server {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Unit, grade, pieces)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Hero, grade, pieces, skinId, emoticonId, diceSkinId, deck)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Chests, bySlot, unlockSlot, unlockTime)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OpenMatch, playGuid, randomHeroes, isPlayed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OpenMatch, playGuid, randomHeroes, isPlayed, openedAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settlement, playGuid, won, scoreBefore, streakBonus, gold, keySaverUsed,
                                                 chestId, chestSlot)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titleIcon, storyLevel, exp, gold, gems,

@@ -22,7 +22,8 @@ SC_ARENA_MATCH_READY IssueTicket(Call& call, const CS_ARENA_MATCH_READY& request
 
   MATCH_MEMBER member = MemberOf(call.world, call.account);
   member.randomPlay = request.randomHero > 0;
-  call.account.openMatch = {member.playGuid, request.randomHero};
+  call.account.openMatch = {
+      .playGuid = member.playGuid, .randomHeroes = request.randomHero, .openedAt = call.now.ticks};
   call.world.rooms.tickets[member.playerCode] = member;
   return {MatchType::VS, member.playGuid};
 }

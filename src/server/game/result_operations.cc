@@ -94,9 +94,17 @@ SC_FRIEND_MATCH_RESULT EchoFriendResult(Call&, const CS_FRIEND_MATCH_RESULT& rep
 }  // namespace
 
 void ForfeitPlayedMatch(Call& call) {
-  if (!call.account.openMatch.isPlayed) return;
+  OpenMatch& match = call.account.openMatch;
+  if (!match.isPlayed) return;
 
-  if (const Place place = call.world.rooms.Find(call.account.openMatch.playGuid)) place.seat->hasLeft = true;
+  const Place place = call.world.rooms.Find(match.playGuid);
+  // Rooms are not stored, so a match that a restart broke off could not be played on, and neither player left it. Its
+  // result is taken while one is reported; after that it counts for nothing.
+  if (!place && match.openedAt < call.world.startedAt.ticks) {
+    match = {};
+    return;
+  }
+  if (place) place.seat->hasLeft = true;
   ScoreMatch(call.account, call.tables, false);
 }
 
