@@ -20,6 +20,9 @@ bool WriteAndSync(int file, std::string_view bytes) {
   return fsync(file) == 0;
 }
 
+/// The pattern of mkstemp and mkdtemp: a name whose last six characters they replace with a unique ending.
+std::string UniqueNamePattern(std::string_view name) { return std::string(name).append(6, 'X'); }
+
 }  // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -37,7 +40,7 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAc
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
 
   // The temporary file is born owner-only, so a secret is never readable even for a moment.
-  std::string temporary = path.string() + ".XXXXXX";
+  std::string temporary = UniqueNamePattern(path.string() + ".");
   const int file = mkstemp(temporary.data());
   if (file < 0) throw std::system_error(errno, std::generic_category(), path.string());
 
@@ -48,6 +51,19 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAc
   if (replaced) return;
   unlink(temporary.c_str());
   throw std::system_error(error, std::generic_category(), path.string());
+}
+
+std::filesystem::path MakeTemporaryFolder(std::string_view prefix) {
+  std::string pattern = UniqueNamePattern((std::filesystem::temp_directory_path() / prefix).string());
+  if (!mkdtemp(pattern.data())) throw std::system_error(errno, std::generic_category(), pattern);
+  return pattern;
+}
+
+TemporaryFolder::TemporaryFolder(std::string_view prefix) : m_path(MakeTemporaryFolder(prefix)) {}
+
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  std::filesystem::remove_all(m_path, ignored);
 }
 
 bool IsPlainFileName(std::string_view name) {

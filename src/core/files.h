@@ -16,6 +16,25 @@ enum class FileAccess { Everyone, OwnerOnly };
 /// Creates the folders above it. Throws `std::system_error`.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, FileAccess access = FileAccess::Everyone);
 
+/// Makes a new, empty folder that only its owner can enter, in the system's temporary folder, its name the prefix and
+/// six characters of its own. Throws `std::system_error`.
+std::filesystem::path MakeTemporaryFolder(std::string_view prefix);
+
+/// A new, empty temporary folder that is removed, with all it holds, at the end of the scope.
+class TemporaryFolder {
+ public:
+  explicit TemporaryFolder(std::string_view prefix = "orvane-");
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  ~TemporaryFolder();
+
+  const std::filesystem::path& Path() const { return m_path; }
+  std::filesystem::path operator/(const std::filesystem::path& name) const { return m_path / name; }
+
+ private:
+  std::filesystem::path m_path;
+};
+
 /// Whether a name from outside can be joined to a folder without leaving it.
 bool IsPlainFileName(std::string_view name);
 

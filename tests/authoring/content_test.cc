@@ -5,7 +5,6 @@
 #include "authoring/content_build.h"
 #include "authoring/content_check.h"
 #include "core/files.h"
-#include "support/temp_folder.h"
 #include "tables/built_tables.h"
 #include "tables/lobby/dice_table.h"
 #include "tables/lobby/item_info_table.h"
@@ -77,7 +76,7 @@ TEST(ContentCheck, FindsEachKindOfMistakeAndItsPlace) {
 }
 
 TEST(ContentBuild, ARowBringsItsTextItsPictureAndItsItem) {
-  const test::TempFolder folder;
+  const TemporaryFolder folder;
   std::filesystem::copy(ORVANE_CONTENT_SOURCE, folder / "in", std::filesystem::copy_options::recursive);
   WriteFile(folder / "in/DiceSkin.test.csv", "id,NameAlias:en,emoji,tint\n7,Mossy Dice,🎲,#00ff00");
   ASSERT_EQ(Listed(BuildContent(folder / "in", folder / "out")), "");
@@ -99,7 +98,7 @@ TEST(ContentBuild, ARowBringsItsTextItsPictureAndItsItem) {
 }
 
 TEST(ContentBuild, WritesNothingFromFaultyFiles) {
-  const test::TempFolder folder;
+  const TemporaryFolder folder;
   WriteFile(folder / "in/ItemData.csv", "idd\n1");
   EXPECT_THAT(Listed(BuildContent(folder / "in", folder / "out")), HasSubstr("unknown column"));
   EXPECT_FALSE(std::filesystem::exists(folder / "out"));

@@ -5,13 +5,13 @@
 
 #include <fstream>
 
+#include "core/files.h"
 #include "protocol/support/recording_listeners.h"
 #include "protocol/support/recording_server.h"
 #include "protocol/support/sample_packets.h"
 #include "protocol/transport/address.h"
 #include "protocol/transport/peer.h"
 #include "protocol/transport/tls_network.h"
-#include "support/temp_folder.h"
 
 namespace orvane::protocol {
 namespace {
@@ -137,7 +137,7 @@ TEST_F(Loopback, AWrongOrUnvouchedCertificateIsRejected) {
 
 TEST_F(Loopback, AnImpostorGainsNothingBySendingTheRealCertificateAlong) {
   const Certificate real = Certificate::Create();
-  const test::TempFolder folder;
+  const TemporaryFolder folder;
   const auto file = folder / "impostor.pem";
   std::ofstream(file) << Certificate::Create().pem() << real.pem().substr(0, real.pem().find("-----BEGIN PRIVATE"));
   TlsNetwork impostor(Certificate::LoadOrCreate(file));
@@ -226,7 +226,7 @@ TEST_F(Loopback, APeerThatNeverReadsIsDropped) {
 
 TEST(CertificateFile, IsMadeOnceForItsOwnerAndNeverReplaced) {
   namespace fs = std::filesystem;
-  const test::TempFolder folder;
+  const TemporaryFolder folder;
   const fs::path file = folder / "server.pem";
   const std::string fingerprint = Certificate::LoadOrCreate(file).fingerprint();
   EXPECT_EQ(Certificate::LoadOrCreate(file).fingerprint(), fingerprint);

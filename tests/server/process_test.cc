@@ -14,7 +14,6 @@
 #include "protocol/transport/tls_network.h"
 #include "server/running_server.h"
 #include "server/support/test_player.h"
-#include "support/temp_folder.h"
 
 namespace orvane::test {
 namespace {
@@ -41,7 +40,7 @@ std::string GameAddressFrom(const std::string& service) {
 // The program orvane-server, killed without warning at the end of the scope.
 class ServerProcess {
  public:
-  ServerProcess(const TempFolder& data, const char* botWait) {
+  ServerProcess(const TemporaryFolder& data, const char* botWait) {
     const std::filesystem::path program = ProgramFolder() / "orvane-server";
     int output[2];
     if (pipe(output) != 0) throw std::system_error(errno, std::generic_category());
@@ -86,7 +85,7 @@ bool PlayAgainstAnotherProcess(const std::string& gameAddress) {
 }
 
 TEST(Processes, TwoClientsPlayThroughTheServerOverTls) {
-  TempFolder data;
+  TemporaryFolder data;
   const ServerProcess server(data, "600");
   const std::string address = server.GameAddress();
 
@@ -154,7 +153,7 @@ bool IsOneWholeStep(const Holdings& before, const Holdings& after) {
 }
 
 TEST(Processes, AKilledServerKeepsEveryAcknowledgedChangeAndNoHalfOne) {
-  TempFolder data;
+  TemporaryFolder data;
   TlsNetwork network;
   std::optional<ServerProcess> server(std::in_place, data, "0");
   TestPlayer player(RealWiring(network), server->GameAddress());
@@ -191,7 +190,7 @@ TEST(Processes, AKilledServerKeepsEveryAcknowledgedChangeAndNoHalfOne) {
 }
 
 TEST(RunningServer, APortInUseIsAnErrorAndTheKeyIsTheOwnersAlone) {
-  TempFolder data;
+  TemporaryFolder data;
   const server::RunningServer first({data.Path()});
   ASSERT_THAT(first.address(), testing::StartsWith("http://127.0.0.1:"));
   const uint16_t port = Address::Parse(first.address().substr(std::size("http:/"))).value().port;
@@ -203,7 +202,7 @@ TEST(RunningServer, APortInUseIsAnErrorAndTheKeyIsTheOwnersAlone) {
 }
 
 TEST(RunningServer, OffLoopbackTheWebIsSecureUnderTheSameKey) {
-  TempFolder data;
+  TemporaryFolder data;
   const server::RunningServer server({.dataFolder = data.Path(), .host = "0.0.0.0"});
   const std::string& address = server.address();
   ASSERT_THAT(address, testing::StartsWith("https://"));
@@ -216,7 +215,7 @@ TEST(RunningServer, OffLoopbackTheWebIsSecureUnderTheSameKey) {
 }
 
 TEST(RunningServer, OddWebRequestsCostOnlyThemselves) {
-  TempFolder data;
+  TemporaryFolder data;
   const server::RunningServer server({data.Path()});
   httplib::Client web(server.address());
   web.set_url_encode(false);

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "authoring/support/edited_tables.h"
+#include "core/files.h"
 #include "server/support/test_world.h"
-#include "support/temp_folder.h"
 
 namespace orvane::test {
 namespace {
@@ -46,7 +46,7 @@ struct Rewards : testing::Test {
     return player.Play(Win);
   }
 
-  TempFolder folder;
+  TemporaryFolder folder;
   TestWorld world{{.store = folder / "db", .tables = &PlainRewards()}};
   TestPlayer& player = world.AddPlayer();
   std::optional<TestLink>& game = player.game;

@@ -7,7 +7,6 @@
 #include "protocol/operations/numbering.h"
 #include "server/accounts/database.h"
 #include "server/support/test_world.h"
-#include "support/temp_folder.h"
 
 namespace orvane::test {
 namespace {
@@ -33,7 +32,7 @@ TEST(StartUp, TheServiceLeadsToTheGameServerAndToAssetsOfThisVersion) {
 }
 
 TEST(StartUp, AnAssetPathStaysInItsFolder) {
-  TempFolder folder;
+  TemporaryFolder folder;
   WriteFile(folder / "assets/Windows/open", "open");
   WriteFile(folder / "secret", "secret");
   TestWorld world({.assetFolder = folder / "assets"});
@@ -177,7 +176,7 @@ TEST(LogIn, NoIdentifierThatGrantsARightIsLogged) {
 }
 
 TEST(Store, AnAccountOutlivesTheServerButItsLoginIdentifierIsNotKept) {
-  TempFolder folder;
+  TemporaryFolder folder;
   TestWorld world({.store = folder / "db"});
   TestPlayer& player = world.AddPlayer();
   player.Play(MatchResult::Win);
@@ -203,7 +202,7 @@ TEST(Store, AFileThatCannotBeUsedIsNamedAndLeftAlone) {
       {[](auto& file) { WriteFile(file, std::string(5000, 'x')); }, "not a database"},
   };
   for (const auto& [spoil, reason] : cases) {
-    TempFolder folder;
+    TemporaryFolder folder;
     const server::Options options{.store = folder / "db"};
     TestWorld{options}.AddPlayer();
     spoil(options.store);

@@ -13,6 +13,7 @@
 #include <optional>
 
 #include "client/app/scene_manager.h"
+#include "core/files.h"
 #include "core/numbers.h"
 #include "core/parse.h"
 #include "core/thread_clock.h"
@@ -172,32 +173,11 @@ std::string RunSelf(std::vector<std::string> arguments) {
   return output;
 }
 
-/// A new empty folder for the data of the measured starts, removed with all it holds however the measuring ends.
-class StartFolder {
- public:
-  StartFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "orvane-bench-XXXXXX";
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a folder for the start");
-    m_path = pattern;
-  }
-  StartFolder(const StartFolder&) = delete;
-  StartFolder& operator=(const StartFolder&) = delete;
-  ~StartFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
-  }
-
-  const std::filesystem::path& path() const { return m_path; }
-
- private:
-  std::filesystem::path m_path;
-};
-
 /// The second of two starts, each in a new process, so that the first has left its cached bundle.
 double MeasureStart(const BenchOptions& options) {
-  const StartFolder folder;
+  const TemporaryFolder folder("orvane-bench-");
   const std::vector<std::string> arguments{"orvane-sim",           "bench",  "--start-in",
-                                           folder.path().string(), "--seed", std::to_string(options.seed)};
+                                           folder.Path().string(), "--seed", std::to_string(options.seed)};
   RunSelf(arguments);
   const std::optional<double> seconds = Parse<double>(RunSelf(arguments));
   if (!seconds) throw std::runtime_error("The measured start has said no time");

@@ -1,18 +1,13 @@
 #include "sim/world/world.h"
 
-#include <cstdlib>
 #include <stdexcept>
+
+#include "core/files.h"
 
 namespace orvane::sim {
 namespace {
 
 constexpr uint16_t kGamePort = 7000;
-
-std::filesystem::path MakeWorldFolder() {
-  std::string pattern = std::filesystem::temp_directory_path() / "orvane-world-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw std::runtime_error("Cannot make a folder for the simulated clients");
-  return pattern;
-}
 
 }  // namespace
 
@@ -21,7 +16,7 @@ World::World(WorldOptions options) : m_options(std::move(options)), m_network([t
   m_options.server.webAddress = kWebAddress;
   m_options.server.port = kGamePort;
   RestartServer();
-  m_folder = m_options.folder.empty() ? MakeWorldFolder() : m_options.folder;
+  m_folder = m_options.folder.empty() ? MakeTemporaryFolder("orvane-world-") : m_options.folder;
 }
 
 World::~World() {

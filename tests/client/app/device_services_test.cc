@@ -10,7 +10,6 @@
 #include "core/files.h"
 #include "engine/platform/device.h"
 #include "support/logged_problems.h"
-#include "support/temp_folder.h"
 
 namespace orvane::test {
 namespace {
@@ -65,7 +64,7 @@ TEST_F(DeviceServices, RemindersObeyTheSwitchAndNeverLieInThePast) {
 }
 
 TEST_F(DeviceServices, WithoutAMailServerReportsStayInTheDataFolder) {
-  const TempFolder folder;
+  const TemporaryFolder folder;
   const LoggedProblems problems;
   Device::Current().dataFolder = folder.Path();
   MainController::Instance();

@@ -17,7 +17,6 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "support/logged_problems.h"
-#include "support/temp_folder.h"
 
 namespace orvane::test {
 namespace {
@@ -189,7 +188,7 @@ TEST_F(Scenes, TheOverlayIsScaledByTheScreensHeightAlone) {
 using TitleTest = ScreenTest;
 
 TEST_F(TitleTest, APictureOfTheCachedTablesReplacesTheBuiltInOnes) {
-  const TempFolder folder;
+  const TemporaryFolder folder;
   Device::Current().dataFolder = folder.Path();
   const auto title = [&] {
     auto* screen = Instantiate<TitleScreen>(TitleScreen::kPath, UIRoot::DefaultPanel());

@@ -9,7 +9,6 @@
 #include "engine/platform/web.h"
 #include "engine/render/bitmap.h"
 #include "engine/support/app_fixture.h"
-#include "support/temp_folder.h"
 
 namespace orvane::test {
 namespace {
@@ -51,7 +50,7 @@ class Bundles : public AppTest {
   bool DownloadTables() { return Download<AssetBundleLoader>("http://assets/"); }
   static std::string Cached() { return AssetBundleLoader::Instance().cache().LoadAsset("data", "table").value_or(""); }
 
-  TempFolder folder;
+  TemporaryFolder folder;
   std::map<std::string, std::string> files = {{kIndex, IndexNaming("data", "1")},
                                               {kBundle, authoring::WriteBundle({{"table", "old"}})}};
   std::vector<std::string> asked;

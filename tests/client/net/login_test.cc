@@ -11,7 +11,6 @@
 #include "core/files.h"
 #include "engine/platform/phone_services.h"
 #include "engine/platform/preferences.h"
-#include "support/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -59,7 +58,7 @@ TEST_F(Login, ANewGuestGetsAnAccountThatTheNextStartFindsAgain) {
 
 // As when the game starts again in a new process: only what the folder holds is left of the first start.
 TEST(LoginAfterTheProcess, AWorldOnTheFolderOfAnEarlierOneFindsTheSameAccount) {
-  const test::TempFolder folder;
+  const TemporaryFolder folder;
   const sim::WorldOptions options{.server = {.store = folder / "accounts.db"}, .folder = folder.Path()};
   uint64_t code = 0;
   {

@@ -8,8 +8,8 @@
 #include "client/net/game/socket_network_listener.h"
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
+#include "core/files.h"
 #include "core/log.h"
-#include "support/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -266,7 +266,7 @@ TEST_F(Requests, TheHandlerRunsAfterItsScreenHasClosed) {
 }
 
 TEST(LostSession, TheAccountIsLoadedAgainBeforeTheRequestIsSent) {
-  const test::TempFolder folder;
+  const TemporaryFolder folder;
   sim::WorldOptions options;
   options.server.store = folder / "accounts.db";
   sim::World world(options);

@@ -4,7 +4,6 @@
 #include <zip.h>
 
 #include "core/files.h"
-#include "support/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -12,7 +11,7 @@ namespace {
 constexpr std::string_view kAsset = "the rows of a table";
 
 std::string UncompressedArchive() {
-  const test::TempFolder folder;
+  const TemporaryFolder folder;
   zip_t* archive = zip_open((folder / "a.zip").c_str(), ZIP_CREATE, nullptr);
   zip_file_add(archive, "CardTable", zip_source_buffer(archive, kAsset.data(), kAsset.size(), 0), 0);
   zip_set_file_compression(archive, 0, ZIP_CM_STORE, 0);

@@ -3,13 +3,12 @@
 #include "core/files.h"
 #include "engine/platform/device.h"
 #include "engine/support/app_fixture.h"
-#include "support/temp_folder.h"
 
 namespace orvane {
 namespace {
 
 TEST(Preferences, ComeBackFromAFileThatOnlyItsOwnerCanRead) {
-  const test::TempFolder folder;
+  const TemporaryFolder folder;
   const auto file = folder / "new/preferences.json";
   const std::string before = R"({"count": 5})";
   WriteFile(file, before);
@@ -37,7 +36,7 @@ TEST(Preferences, ComeBackFromAFileThatOnlyItsOwnerCanRead) {
 }
 
 TEST(Preferences, EachDamagedFileIsSetAside) {
-  const test::TempFolder folder;
+  const TemporaryFolder folder;
   for (const char* damaged : {"{\"account\": \"first", "second"}) {
     WriteFile(folder / "p", damaged);
     Preferences preferences;

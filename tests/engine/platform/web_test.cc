@@ -8,7 +8,6 @@
 #include "core/files.h"
 #include "engine/support/app_fixture.h"
 #include "protocol/transport/certificate.h"
-#include "support/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -66,7 +65,7 @@ TEST_F(WebClient, PostsAndEndsEveryKindOfFailureWithAnError) {
 }
 
 TEST_F(WebClient, TrustsAHomeMadeCertificateOnlyByItsFingerprint) {
-  const test::TempFolder folder;
+  const TemporaryFolder folder;
   const std::string pem = folder / "server.pem";
   const std::string fingerprint = protocol::Certificate::LoadOrCreate(pem).fingerprint();
   const WebSite site(std::make_unique<httplib::SSLServer>(pem.c_str(), pem.c_str()));

@@ -7,7 +7,6 @@
 #include "engine/render/bitmap.h"
 #include "engine/render/font_library.h"
 #include "engine/render/sprite.h"
-#include "support/temp_folder.h"
 
 namespace orvane {
 namespace {
@@ -93,7 +92,7 @@ TEST(Bitmap, HalvingTakesTheRoundedMeanOfEachSquareOfFour) {
 }
 
 TEST(Bitmap, ReadsBackWhatItSavedAndRefusesADamagedFile) {
-  const test::TempFolder folder;
+  const TemporaryFolder folder;
   Bitmap bitmap(2, 2);
   bitmap.pixels = {{255, 0, 0, 255}, {0, 255, 0, 255}, {0, 0, 255, 255}, {9, 9, 9, 255}};
   ASSERT_TRUE(bitmap.SavePng(folder / "a.png"));
