@@ -2,10 +2,9 @@
 
 #include <hb.h>
 
-#include <list>
 #include <string>
-#include <unordered_map>
 
+#include "core/recently_used.h"
 #include "engine/render/font_library.h"
 
 namespace orvane::inline engine {
@@ -109,35 +108,10 @@ void AppendRun(std::string_view text, const FaceRun& run, ShapedText& shaped) {
 
 // Texts that change often, such as counts and timers, bring new keys all the time: the ones shaped least lately give
 // way, so that the cache stays the same size however long the game runs.
-class ShapedTexts {
- public:
-  std::shared_ptr<const ShapedText> Find(const std::string& key) {
-    const auto known = m_byKey.find(key);
-    if (known == m_byKey.end()) return nullptr;
-    m_order.splice(m_order.begin(), m_order, known->second);
-    return known->second->second;
-  }
-
-  void Keep(std::string key, std::shared_ptr<const ShapedText> shaped) {
-    if (m_byKey.size() >= kMaxShapedTexts) {
-      m_byKey.erase(m_order.back().first);
-      m_order.pop_back();
-    }
-    m_order.emplace_front(std::move(key), std::move(shaped));
-    m_byKey.emplace(m_order.front().first, m_order.begin());
-  }
-
-  size_t size() const { return m_byKey.size(); }
-
- private:
-  using Entry = std::pair<std::string, std::shared_ptr<const ShapedText>>;
-  // Most lately shaped first.
-  std::list<Entry> m_order;
-  std::unordered_map<std::string_view, std::list<Entry>::iterator> m_byKey;
-};
+using ShapedTexts = RecentlyUsed<std::string, std::shared_ptr<const ShapedText>>;
 
 ShapedTexts& Cache() {
-  static ShapedTexts cache;
+  static ShapedTexts cache(kMaxShapedTexts);
   return cache;
 }
 
@@ -146,7 +120,7 @@ ShapedTexts& Cache() {
 std::shared_ptr<const ShapedText> ShapeText(std::string_view text, FontStyle style) {
   std::string key{static_cast<char>(style.weight), static_cast<char>(style.italic)};
   key += text;
-  if (auto known = Cache().Find(key)) return known;
+  if (const auto* known = Cache().Find(key)) return *known;
 
   auto shaped = std::make_shared<ShapedText>();
   for (const FaceRun& run : SplitByFace(text, style)) AppendRun(text, run, *shaped);

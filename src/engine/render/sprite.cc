@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
-#include <list>
 #include <map>
 #include <string>
 #include <tuple>
 #include <unordered_map>
 
+#include "core/recently_used.h"
 #include "engine/render/font_library.h"
 #include "engine/render/painter.h"
 
@@ -38,26 +38,17 @@ Bitmap MiddleSquare(const Bitmap& wide) {
 // last are kept, each with copies halved again and again, and a size is made from the smallest copy that is at least
 // as large. The result lasts until the next call.
 const Bitmap& EmojiArt(GlyphId glyph, int height) {
-  struct Kept {
-    uint16_t index;
-    // From the largest.
-    std::vector<Bitmap> copies;
-  };
-  // The one used last comes first.
-  static std::list<Kept> kept;
-  auto found = std::ranges::find(kept, glyph.index, &Kept::index);
-  if (found != kept.end()) {
-    kept.splice(kept.begin(), kept, found);
-  } else {
-    std::vector<Bitmap> copies{MiddleSquare(FontLibrary::Instance().RasterizeEmoji(glyph))};
-    while (copies.back().height / 2 >= kLeastEmojiCopy) copies.push_back(copies.back().Halved());
-    kept.push_front({glyph.index, std::move(copies)});
-    if (kept.size() > kKeptEmojiArt) kept.pop_back();
+  // Each from the largest copy.
+  static RecentlyUsed<uint16_t, std::vector<Bitmap>> kept(kKeptEmojiArt);
+  const std::vector<Bitmap>* copies = kept.Find(glyph.index);
+  if (copies == nullptr) {
+    std::vector<Bitmap> made{MiddleSquare(FontLibrary::Instance().RasterizeEmoji(glyph))};
+    while (made.back().height / 2 >= kLeastEmojiCopy) made.push_back(made.back().Halved());
+    copies = &kept.Keep(glyph.index, std::move(made));
   }
-  const std::vector<Bitmap>& copies = kept.front().copies;
   const auto smallest =
-      std::ranges::find_if(copies.rbegin(), copies.rend(), [&](const Bitmap& copy) { return copy.height >= height; });
-  return smallest == copies.rend() ? copies.front() : *smallest;
+      std::ranges::find_if(copies->rbegin(), copies->rend(), [&](const Bitmap& copy) { return copy.height >= height; });
+  return smallest == copies->rend() ? copies->front() : *smallest;
 }
 
 // The pips of each face on a grid of three by three, a bit for each place.
