@@ -76,7 +76,6 @@ void Graphics::DrawFrame() {
   if (m_frame->size != size) m_frame = std::make_shared<Texture>(size);
   if (m_scratch.size() > kMaxScratchTextures) m_scratch.clear();
   m_textures.Trim();
-  m_gpu.Trim();
   m_gpu.drawCalls = 0;
 
   // One walk of the scene for all three, since the tree of a screen is large and most of it draws nothing.
@@ -93,6 +92,8 @@ void Graphics::DrawFrame() {
     ApplyPostEffects(camera->post, target);
   }
   DrawView(nullptr, *m_frame, renderers, lights);
+  // Last, so that a page that the texture cache dropped while this frame was drawn is not held until the next one.
+  m_gpu.Trim();
 }
 
 Texture& Graphics::TargetOf(const Camera& camera) {

@@ -96,14 +96,22 @@ const TextureCache::Glyph& TextureCache::FindGlyph(GlyphId id, float size, int p
 void TextureCache::Trim() {
   ++m_frame;
   std::erase_if(m_wholes, [](const auto& entry) { return entry.first.expired(); });
-  while (m_pages.size() > kMaxPages) DropLeastUsedPage();
+  DropPagesBeyondLimit();
 }
 
 // What the screens show now is mostly on the pages drawn from lately, so it is not rasterized again; what is left on
-// the page that goes is made again when it is next drawn. The last page takes what is new, and stays.
-void TextureCache::DropLeastUsedPage() {
-  const auto least = std::min_element(m_pages.begin(), std::prev(m_pages.end()),
-                                      [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
+// a page that goes is made again when it is next drawn. The last page takes what is new, and stays. A page that the
+// frame being drawn has taken something from stays too, until the frame is over.
+void TextureCache::DropPagesBeyondLimit() {
+  while (m_pages.size() > kMaxPages) {
+    const auto least = std::min_element(m_pages.begin(), std::prev(m_pages.end()),
+                                        [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
+    if (least->lastUsed == m_frame) return;
+    DropPage(least);
+  }
+}
+
+void TextureCache::DropPage(std::vector<Page>::iterator least) {
   const Texture* page = least->texture.get();
   for (auto source = m_sprites.begin(); source != m_sprites.end();) {
     std::erase_if(source->second, [&](const auto& entry) { return entry.second.texture == page; });
@@ -144,6 +152,8 @@ glm::ivec2 TextureCache::Allocate(glm::ivec2 size) {
     m_pages.push_back({std::make_shared<Texture>(glm::ivec2(kPageSide))});
     m_shelves.clear();
     y = 0;
+    // At once rather than between frames, so that a frame that fills a page does not hold one page too many.
+    DropPagesBeyondLimit();
   }
   m_shelves.push_back({y, height, size.x});
   return {0, y};

@@ -57,7 +57,8 @@ class TextureCache {
   const Glyph& FindGlyph(GlyphId id, float size, int phase, float outline);
 
   /// Between frames: drops the textures of sprites that are gone and, once there are too many pages, the pages that
-  /// have gone longest undrawn, with what they hold.
+  /// have gone longest undrawn, with what they hold. A frame that needs a new page drops one at once, if the frame
+  /// has drawn nothing from it.
   void Trim();
 
  private:
@@ -79,7 +80,8 @@ class TextureCache {
   TextureRegion Pack(Bitmap bitmap);
   glm::ivec2 Allocate(glm::ivec2 size);
   void MarkUsed(const Texture* page);
-  void DropLeastUsedPage();
+  void DropPagesBeyondLimit();
+  void DropPage(std::vector<Page>::iterator least);
 
   std::vector<Page> m_pages;
   // Of the last page, which takes what is new; the others are full.

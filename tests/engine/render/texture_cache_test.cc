@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace orvane {
 namespace {
 
@@ -34,6 +36,36 @@ TEST(TextureCache, DropsThePagesLeastDrawnFromAndKeepsTheOneInUse) {
   EXPECT_TRUE(passingPages[1].expired());
   EXPECT_FALSE(passingPages[2].expired());
   EXPECT_FALSE(passingPages[3].expired());
+}
+
+TEST(TextureCache, AFrameThatNeedsANewPageDropsAnOldOneAtOnceUnlessItDrewFromIt) {
+  TextureCache cache;
+  std::vector<Sprite> sprites;
+  std::vector<std::weak_ptr<Texture>> pages;
+  for (int frame = 0; frame < 3; ++frame) {
+    sprites.push_back(PageFillingSprite());
+    pages.push_back(PageOf(cache, sprites.back()));
+    cache.Trim();
+  }
+
+  // This frame draws from the oldest page, so the next oldest makes way for the new one.
+  PageOf(cache, sprites[0]);
+  sprites.push_back(PageFillingSprite());
+  pages.push_back(PageOf(cache, sprites.back()));
+  EXPECT_FALSE(pages[0].expired());
+  EXPECT_TRUE(pages[1].expired());
+
+  // Every old page is drawn from in this one, so they all stay until it is over.
+  for (const int page : {0, 2, 3}) PageOf(cache, sprites[page]);
+  sprites.push_back(PageFillingSprite());
+  pages.push_back(PageOf(cache, sprites.back()));
+  const auto gone = [&] {
+    return std::ranges::count_if(pages, [](const std::weak_ptr<Texture>& page) { return page.expired(); });
+  };
+  EXPECT_EQ(gone(), 1);
+  cache.Trim();
+  EXPECT_EQ(gone(), 2);
+  EXPECT_FALSE(pages[4].expired());
 }
 
 TEST(TextureCache, PicturesOfADroppedPageAreMadeAgainOnANewOne) {
