@@ -5,21 +5,6 @@ namespace {
 
 constexpr Rect kWholeTarget{-1, -1, 2, 2};
 
-Rect AreaOf(std::span<const Vertex> vertices) {
-  float left = 1, bottom = 1, right = -1, top = -1;
-  for (const Vertex& vertex : vertices) {
-    // A corner behind the eye can spread the triangle anywhere.
-    if (vertex.position.w <= 0) return kWholeTarget;
-    const float x = vertex.position.x / vertex.position.w;
-    const float y = vertex.position.y / vertex.position.w;
-    left = x < left ? x : left;
-    right = x > right ? x : right;
-    bottom = y < bottom ? y : bottom;
-    top = y > top ? y : top;
-  }
-  return {left, bottom, right - left, top - bottom};
-}
-
 // Adds the area, as part of the last one where that wastes little (the letters of a word).
 void NoteArea(std::vector<Rect>& areas, const Rect& area) {
   constexpr float kMaxWaste = 1.4f;
@@ -36,6 +21,21 @@ void NoteArea(std::vector<Rect>& areas, const Rect& area) {
 
 }  // namespace
 
+Rect AreaOf(std::span<const Vertex> vertices) {
+  float left = 1, bottom = 1, right = -1, top = -1;
+  for (const Vertex& vertex : vertices) {
+    // A corner behind the eye can spread the triangle anywhere.
+    if (vertex.position.w <= 0) return kWholeTarget;
+    const float x = vertex.position.x / vertex.position.w;
+    const float y = vertex.position.y / vertex.position.w;
+    left = x < left ? x : left;
+    right = x > right ? x : right;
+    bottom = y < bottom ? y : bottom;
+    top = y > top ? y : top;
+  }
+  return {left, bottom, right - left, top - bottom};
+}
+
 void Batcher::Reset(Vec2 size) {
   m_count = 0;
   m_targetSize = size;
@@ -43,7 +43,12 @@ void Batcher::Reset(Vec2 size) {
 
 void Batcher::AddTriangles(const BatchState& state, std::span<const Vertex> vertices,
                            std::span<const uint32_t> indices) {
-  Batch* batch = Place(state, vertices);
+  AddTriangles(state, vertices, indices, AreaOf(vertices));
+}
+
+void Batcher::AddTriangles(const BatchState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                           const Rect& area) {
+  Batch* batch = Place(state, vertices, area);
   if (!batch) return;
   const auto first = static_cast<uint32_t>(batch->vertices.size() - vertices.size());
   const size_t start = batch->indices.size();
@@ -53,7 +58,7 @@ void Batcher::AddTriangles(const BatchState& state, std::span<const Vertex> vert
 }
 
 void Batcher::AddConvex(const BatchState& state, std::span<const Vertex> corners) {
-  Batch* batch = corners.size() < 3 ? nullptr : Place(state, corners);
+  Batch* batch = corners.size() < 3 ? nullptr : Place(state, corners, AreaOf(corners));
   if (!batch) return;
   const auto first = static_cast<uint32_t>(batch->vertices.size() - corners.size());
   for (uint32_t i = 2; i < corners.size(); ++i) {
@@ -61,8 +66,7 @@ void Batcher::AddConvex(const BatchState& state, std::span<const Vertex> corners
   }
 }
 
-Batch* Batcher::Place(const BatchState& state, std::span<const Vertex> vertices) {
-  const Rect area = AreaOf(vertices);
+Batch* Batcher::Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area) {
   if (!area.Overlaps(kWholeTarget)) return nullptr;
   Batch& batch = BatchFor(state, area);
   NoteArea(batch.areas, area);

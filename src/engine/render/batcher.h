@@ -49,6 +49,9 @@ struct Batch {
   std::vector<Rect> areas;
 };
 
+/// What the vertices cover, in device coordinates: all of the target if one of them lies behind the eye.
+Rect AreaOf(std::span<const Vertex> vertices);
+
 /// Gathers triangles into few draw calls: they join an earlier batch when nothing in between overlaps them.
 class Batcher {
  public:
@@ -57,6 +60,9 @@ class Batcher {
   /// Empties it for a target of `size` pixels.
   void Reset(Vec2 size);
   void AddTriangles(const BatchState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
+  /// The same, for vertices whose `AreaOf` is known already: those drawn again as they were.
+  void AddTriangles(const BatchState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                    const Rect& area);
   void AddConvex(const BatchState& state, std::span<const Vertex> corners);
 
   std::span<const Batch> batches() const { return {m_batches.data(), m_count}; }
@@ -66,7 +72,7 @@ class Batcher {
 
  private:
   // Null when the vertices are out of sight.
-  Batch* Place(const BatchState& state, std::span<const Vertex> vertices);
+  Batch* Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area);
   Batch& BatchFor(const BatchState& state, const Rect& area);
 
   // Those past `m_count` are kept for their memory.

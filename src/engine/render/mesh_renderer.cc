@@ -62,17 +62,21 @@ class MeshRenderer::Pose {
       if (!m_shows.back()) continue;
       for (const uint32_t point : m_mesh->triangles[i]) m_indices.push_back(SlotOf(point));
     }
+    m_facesArea = AreaOf(m_vertices);
   }
 
   bool solid() const { return m_solid; }
-  void DrawFaces() { m_view->batcher().AddTriangles(m_state, m_vertices, m_indices); }
+  void DrawFaces() { m_view->batcher().AddTriangles(m_state, m_vertices, m_indices, m_facesArea); }
 
   void DrawFringes() {
     if (!m_outlook.smoothEdges) return;
-    if (!m_fringesMade) AddFringes();
+    if (!m_fringesMade) {
+      AddFringes();
+      m_fringeArea = AreaOf(m_fringe);
+    }
     m_fringesMade = true;
     m_view->batcher().AddTriangles({m_state.program, Pass::BlendBehindSolids, m_state.texture}, m_fringe,
-                                   m_fringeIndices);
+                                   m_fringeIndices, m_fringeArea);
   }
 
  private:
@@ -212,6 +216,7 @@ class MeshRenderer::Pose {
   std::vector<char> m_shows;
   std::vector<Vertex> m_vertices, m_fringe;
   std::vector<uint32_t> m_indices, m_fringeIndices;
+  Rect m_facesArea, m_fringeArea;
 };
 
 MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)) {
