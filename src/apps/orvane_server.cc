@@ -24,14 +24,17 @@ sigset_t BlockEndSignals() {
 int main(int argc, char** argv) try {
   orvane::server::RunOptions options{.dataFolder = orvane::DefaultDataFolder()};
   uint32_t botWait = 60;
+  uint32_t hoursAhead = 0;
   CLI::App program("Serves the game to its clients.", "orvane-server");
   program.option_defaults()->always_capture_default();
   program.add_option("--listen", options.host, "The address to listen on");
   program.add_option("--port", options.port, "The first of four ports in a row; 0 takes free ones");
   program.add_option("--data-dir", options.dataFolder, "The folder for the accounts and the certificate");
   program.add_option("--bot-wait", botWait, "Seconds until a waiting player gets a computer opponent");
+  program.add_option("--hours-ahead", hoursAhead, "Hours by which the accounts' calendar runs ahead of the clock");
   CLI11_PARSE(program, argc, argv);
   options.botWait = std::chrono::seconds(botWait);
+  options.ahead = orvane::TimeSpan::FromHours(hoursAhead);
 
   const sigset_t endSignals = BlockEndSignals();
   const orvane::server::RunningServer server(options);

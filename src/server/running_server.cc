@@ -105,6 +105,7 @@ class RunningServer::Threads {
                              .publicHost = web.host,
                              .webAddress = origin,
                              .store = options.dataFolder / "server.db",
+                             .ahead = options.ahead,
                              .switches = {.botWait = options.botWait}});
     StartWeb();
     m_gameThread = std::jthread([this](const std::stop_token& stop) { RunGame(stop); });

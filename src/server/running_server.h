@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "core/time.h"
 #include "protocol/transport/network.h"
 
 namespace orvane::server {
@@ -17,6 +18,8 @@ struct RunOptions {
   /// The web port, followed by those of the game, match and relay servers; 0 takes free ones.
   uint16_t port = 0;
   protocol::Milliseconds botWait{0};
+  /// How far the accounts' calendar runs ahead of this computer's clock, to try daily resets and cool-downs by hand.
+  TimeSpan ahead;
 };
 
 /// A `Server` on real sockets and the real clock, with threads of its own, for as long as this object lives.

@@ -38,7 +38,7 @@ struct Server::Parts {
   Parts(protocol::Network& network, const protocol::Clock& clock, UtcClock utc, const Options& options)
       : world{.tables = options.tables ? *options.tables : tables::StarterTables(),
               .clock = clock,
-              .utc = std::move(utc),
+              .calendar = Calendar(std::move(utc), options.ahead),
               .switches = options.switches,
               .random = SeededRandom(options.seed ? *options.seed : SecureNumber()),
               .identifiers = Identifiers(options.seed),
@@ -81,6 +81,10 @@ HttpReply Server::AnswerHttp(std::string_view method, std::string_view path, std
 }
 
 Switches& Server::switches() { return m_parts->world.switches; }
+
+Calendar& Server::calendar() { return m_parts->world.calendar; }
+
+const Calendar& Server::calendar() const { return m_parts->world.calendar; }
 
 std::string Server::gameAddress() const { return m_parts->world.game.address; }
 

@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,15 +11,13 @@
 #include "core/time.h"
 #include "protocol/common.h"
 #include "protocol/transport/network.h"
+#include "server/calendar.h"
 
 namespace orvane::tables {
 class DataTable;
 }
 
 namespace orvane::server {
-
-/// Tells the date and time in UTC, on which chests and seasons run.
-using UtcClock = std::function<DateTime()>;
 
 /// What may be changed while a server runs.
 struct Switches {
@@ -51,6 +48,8 @@ struct Options {
   const tables::DataTable* tables = nullptr;
   /// Makes opponents, chests and play identifiers, and so whole matches, repeatable. Only for simulations.
   std::optional<uint32_t> seed;
+  /// How far the calendar starts ahead of the UTC clock that the server is given.
+  TimeSpan ahead;
   Switches switches;
 };
 
@@ -75,6 +74,9 @@ class Server {
   HttpReply AnswerHttp(std::string_view method, std::string_view path, std::string_view body);
 
   Switches& switches();
+  /// The date and time on which the accounts' timers run; tests and simulations move it on.
+  Calendar& calendar();
+  const Calendar& calendar() const;
 
   std::string gameAddress() const;
   std::string matchAddress() const;

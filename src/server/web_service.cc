@@ -48,7 +48,7 @@ HttpReply WebService::ServiceInfo(std::string_view body) const {
   const auto request = nlohmann::json::parse(body, nullptr, false);
   const auto version = request.find("version");
   if (version == request.end() || !version->is_string()) return ServiceReply(ServiceCode::ParameterError);
-  if (m_world.switches.maintenance) return MaintenanceNotice(m_world.utc());
+  if (m_world.switches.maintenance) return MaintenanceNotice(m_world.calendar.Now());
   if (!m_world.switches.Serves(version->get<std::string>())) return ServiceReply(ServiceCode::VersionError);
 
   // A login identifier in this reply would replace the one that the client has stored.

@@ -20,8 +20,8 @@ struct Endpoint {
 struct World {
   const tables::DataTable& tables;
   protocol::Clock clock;
-  UtcClock utc;
-  DateTime startedAt = utc();
+  Calendar calendar;
+  DateTime startedAt = calendar.Now();
   Switches switches;
   SeededRandom random;
   Identifiers identifiers;

@@ -79,7 +79,7 @@ class OperationsFuzzer {
         return;
       case Action::Drop: return (m_input.ConsumeBool() ? player.match : player.relay).reset();
       case Action::Wait:
-        m_world.calendarShift += TimeSpan::FromMinutes(m_input.ConsumeIntegral<uint8_t>());
+        m_world.server->calendar().Advance(TimeSpan::FromMinutes(m_input.ConsumeIntegral<uint8_t>()));
         // One leap, short of the silence that ends a connection.
         m_world.now += 11s;
         return;

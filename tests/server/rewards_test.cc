@@ -163,7 +163,7 @@ TEST_F(Rewards, OneChestUnlocksAtATimeAndThenOpensForFree) {
   EXPECT_EQ(game->Refusal(op::StartUnlockRewardBox.request.Encode({1})), ErrorCode::UNLOCK_BOX_DUPLICATE);
   EXPECT_EQ(game->Ask(op::SkipUnlockRewardBox).unlockTime, unlock.unlockTime - 30 * kTicksPerMinute);
 
-  world.calendarShift = TimeSpan::FromMinutes(90);
+  world.server->calendar().Advance(TimeSpan::FromMinutes(90));
   const auto opened = game->Ask(op::OpenRewardBox, {2});
   EXPECT_EQ(opened.cash, atFirst.cash);
   EXPECT_EQ(opened.unlockSlot, 0);
@@ -182,7 +182,7 @@ TEST_F(Rewards, OpeningEarlyCostsGemsForTheTimeLeftAndIsRefusedWithoutThem) {
   EXPECT_EQ(game->Refusal(op::OpenRewardBox.request.Encode({2})), ErrorCode::OPEN_BOX_COOLDOWN_TIME);
   EXPECT_EQ(player.Units().boxList.size(), 2u);
 
-  world.calendarShift = TimeSpan::FromSeconds(7200 - 250);
+  world.server->calendar().Advance(TimeSpan::FromSeconds(7200 - 250));
   EXPECT_EQ(game->Ask(op::OpenRewardBox, {3}).cash, early.cash - 2);
 }
 

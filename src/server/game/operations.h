@@ -17,7 +17,7 @@ struct Call {
   World& world;
   Account account;
   const tables::DataTable& tables = world.tables;
-  const DateTime now = world.utc();
+  const DateTime now = world.calendar.Now();
   std::vector<protocol::Packet> events{};
 };
 

@@ -127,7 +127,7 @@ void RelayServer::TellOfAbsentPlayers(const Room& room, const Seat& listener) {
 Packet RelayServer::NoticeOfAbsence(const Seat& seat) const {
   const Milliseconds remaining = std::max(kPatience - (m_world.clock() - seat.awaySince), Milliseconds{0});
   return op::DisconnectRoomPlayer.Encode(
-      {seat.member.playGuid, m_world.utc().ticks, static_cast<int32_t>(remaining.count())});
+      {seat.member.playGuid, m_world.calendar.Now().ticks, static_cast<int32_t>(remaining.count())});
 }
 
 void RelayServer::Tick() {

@@ -97,7 +97,8 @@ class World {
   /// A new guest who has come as far as the end of the log-in. Throws if that takes more than a minute.
   Client& LogIn();
 
-  /// Every connection and session is lost, and the accounts too unless the options name a store.
+  /// Every connection and session is lost, and the accounts too unless the options name a store. The server's calendar
+  /// goes on where it was.
   void RestartServer();
 
   /// One step of each running client, and the server's answers.

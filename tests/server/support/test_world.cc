@@ -12,7 +12,8 @@ Wiring TestWorld::wiring() {
 }
 
 void TestWorld::Restart() {
-  server.emplace(network, wiring().clock, [this] { return utc(); }, options);
+  if (server) options.ahead = server->calendar().ahead();
+  server.emplace(network, wiring().clock, [this] { return ClockUtc(); }, options);
   ++*options.seed;
 }
 
@@ -20,8 +21,10 @@ void TestWorld::Pass(protocol::Milliseconds duration) {
   for (const auto end = now + duration; now < end;) Step();
 }
 
-DateTime TestWorld::utc() const {
-  return DateTime::FromCivil({2030, 12, 14}) + calendarShift + TimeSpan{now.count() * kTicksPerMillisecond};
+DateTime TestWorld::utc() const { return server->calendar().Now(); }
+
+DateTime TestWorld::ClockUtc() const {
+  return DateTime::FromCivil({2030, 12, 14}) + TimeSpan{now.count() * kTicksPerMillisecond};
 }
 
 void TestWorld::Step() {

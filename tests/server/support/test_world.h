@@ -16,15 +16,16 @@ struct TestWorld {
 
   Wiring wiring();
   TestPlayer& AddPlayer() { return players.emplace_back(wiring(), server->gameAddress()); }
-  /// A new server on the same store.
+  /// A new server on the same store, whose calendar goes on where it was.
   void Restart();
   void Pass(protocol::Milliseconds duration);
+  /// The server's calendar.
   DateTime utc() const;
+  /// The time of day on the simulated clock, which the calendar runs ahead of.
+  DateTime ClockUtc() const;
 
   server::Options options;
   protocol::Milliseconds now{0};
-  /// Moves the calendar without making anyone wait.
-  TimeSpan calendarShift;
   protocol::MemoryNetwork network{[this] { return now; }};
   std::optional<server::Server> server;
   std::list<TestPlayer> players;
