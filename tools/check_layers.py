@@ -6,7 +6,7 @@ import sys
 from pathlib import Path
 
 CLIENT_NEEDS = {"core", "tables", "rules", "protocol", "engine"}
-EVERYTHING = CLIENT_NEEDS | {"client", "match", "lobby", "server", "authoring"}
+EVERYTHING = CLIENT_NEEDS | {"client", "match", "modes", "lobby", "server", "authoring"}
 RULES_NEED = {"core", "tables", "rules"}
 MAY_USE = {
     "core": set(),
@@ -16,7 +16,8 @@ MAY_USE = {
     "engine": {"core"},
     "client": CLIENT_NEEDS,
     "match": CLIENT_NEEDS | {"client"},
-    "lobby": CLIENT_NEEDS | {"client", "match"},
+    "modes": CLIENT_NEEDS | {"client", "match"},
+    "lobby": CLIENT_NEEDS | {"client", "match", "modes"},
     "server": {"core", "tables", "protocol"},
     "authoring": {"core", "tables", "rules"},
     # GCC builds the self-play of the rules too, and it has no coroutines: nothing above the rules.
