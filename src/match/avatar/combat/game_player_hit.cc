@@ -1,7 +1,9 @@
 #include "client/account/client_data.h"
 #include "client/assets/sound_manager.h"
+#include "core/lists.h"
 #include "match/avatar/combat/game_player_motion_helper.h"
 #include "match/avatar/game_player.h"
+#include "match/avatar/skills/applied_skill_info.h"
 #include "match/board/in_game_camera.h"
 #include "match/scene/orvane_game.h"
 #include "rules/events/behaviour_result.h"
@@ -55,11 +57,13 @@ void GamePlayer::OnHitLanded(const HitByArg& hit) {
 }
 
 void GamePlayer::DieOfHit(const HitByArg& hit, Action onEnd) {
-  playerMotionHelper->ResetAppliedSkillInfo();
-  if (hit.attacker) hit.attacker->playerMotionHelper->ResetAppliedSkillInfo();
+  // What the fallen would have answered still happened, such as a counter that the attacker's shield card stopped.
+  std::vector<ProcessInfoPtr> paid = playerMotionHelper->DropAppliedSkillInfo();
+  if (hit.attacker) AppendAll(paid, hit.attacker->playerMotionHelper->DropAppliedSkillInfo());
   protocol::DeadType& cause = ClientData::Instance().deathLog.deadType;
   if (cause == protocol::DeadType::None) cause = hit.deadType;
-  PlayerDie(nullptr, std::move(onEnd), hit.skillResult);
+  PlayerDie(nullptr, {this, [this, paid, onEnd] { playerMotionHelper->SpendShieldCards(paid, onEnd); }},
+            hit.skillResult);
 }
 
 void GamePlayer::HitByWithRevival(HitByArg hit, rules::RevivalDataPtr revivalData, Action onEnd) {

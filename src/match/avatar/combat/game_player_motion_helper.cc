@@ -1,5 +1,7 @@
 #include "match/avatar/combat/game_player_motion_helper.h"
 
+#include "core/action_check_list.h"
+#include "core/lists.h"
 #include "match/avatar/combat/fight_records.h"
 #include "match/avatar/combat/motion_cue.h"
 #include "match/avatar/game_player.h"
@@ -15,7 +17,24 @@ GamePlayer& GamePlayerMotionHelper::myPlayer() const { return *Get<GamePlayer>()
 
 OrvaneGame& GamePlayerMotionHelper::game() const { return *myPlayer().game; }
 
-void GamePlayerMotionHelper::ResetAppliedSkillInfo() { m_appliedSkillInfo->Reset(); }
+std::vector<std::shared_ptr<ProcessInfo>> GamePlayerMotionHelper::DropAppliedSkillInfo() {
+  std::vector<Record> paid = Filter(m_appliedSkillInfo->processInfos, [](const Record& record) {
+    return record->cardUseData && record->cardUseData->tableData();
+  });
+  m_appliedSkillInfo->Reset();
+  return paid;
+}
+
+void GamePlayerMotionHelper::SpendShieldCards(const std::vector<std::shared_ptr<ProcessInfo>>& records, Action onEnd) {
+  ActionCheckList steps(this);
+  for (const Record& record : records) {
+    const Ref<GamePlayer> holder = game().FindGamePlayer(record->cardUseData->usedCardOwnerNumber);
+    if (!holder) continue;
+    steps.AppendAction([=](const Step& done) { holder->playerMotionHelper->UseShieldCard(*record, done); });
+    steps.AppendAction([=](const Step& done) { record->ProcessShieldCardBlock(holder.Get(), done, done); });
+  }
+  steps.Run(std::move(onEnd));
+}
 
 void GamePlayerMotionHelper::SetAppliedSkillInfo(const rules::SkillResultPtr& skillResult) {
   m_appliedSkillInfo->Reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/scene/component.h"
 #include "match/avatar/combat/hit_by_arg.h"
@@ -28,8 +29,11 @@ class GamePlayerMotionHelper final : public Component {
   /// Plays just the motion of the result's first skill, or that type without one. It leaves the queue alone.
   void PlayMotion(MotionType motionType, const rules::SkillResultPtr& skillResult, AnimEventAction onAnimEvent,
                   Action onEnd);
-  /// Drops the records that have not been shown yet.
-  void ResetAppliedSkillInfo();
+  /// Drops the records that have not been shown yet, and answers those that a shield card was spent on.
+  std::vector<std::shared_ptr<ProcessInfo>> DropAppliedSkillInfo();
+  /// Lets the shield cards of dropped records leave their holders' hands, with the coins that they cost: a death cuts
+  /// the blows short, but not what was paid for them.
+  void SpendShieldCards(const std::vector<std::shared_ptr<ProcessInfo>>& records, Action onEnd);
 
  private:
   struct Attack;
