@@ -19,6 +19,13 @@ class DataTable;
 
 namespace orvane::server {
 
+/// The event mode whose turn it is, and when it is open. Times are UTC ticks; 0 stands for the bounds of the season.
+struct EventSchedule {
+  protocol::GameMode mode = protocol::GameMode::MONSTER_JACK;
+  int64_t start = 0;
+  int64_t end = 0;
+};
+
 /// What may be changed while a server runs.
 struct Switches {
   bool Serves(std::string_view version) const { return appVersion.empty() || appVersion == version; }
@@ -29,6 +36,7 @@ struct Switches {
   /// The only application version that is served; empty serves all.
   std::string appVersion;
   std::string netVersion = protocol::kLocalVersion;
+  EventSchedule eventMode;
 };
 
 /// What a server is started with.

@@ -26,17 +26,7 @@ struct Matches : testing::Test {
     bob.JoinRelay();
   }
 
-  // What has come from the relay, with the sequence numbers.
-  std::vector<std::string> Heard(TestPlayer& player) {
-    world.Pass(100ms);
-    std::vector<std::string> lines;
-    for (const Packet& event : player.relay->TakeEvents()) {
-      const auto what = OpCodeOf(event) == Type::PK_RELAY_MESSAGE ? TextOf(event) : EnumName(OpCodeOf(event)).substr(3);
-      const auto number = SequenceNumber::Of(event);
-      lines.push_back(number ? std::to_string(*number) + ' ' + what : what);
-    }
-    return lines;
-  }
+  std::vector<std::string> Heard(TestPlayer& player) { return world.Heard(player); }
 
   TestWorld world{{.switches = {.botWait = 60s}}};
   TestPlayer& ann = world.AddPlayer();

@@ -58,6 +58,34 @@ struct Settlement {
   bool operator==(const Settlement&) const = default;
 };
 
+/// The event-mode match that a player has been cleared for, from the entry until its rewards are paid.
+struct EventMatch {
+  std::string playGuid;  ///< Empty when there is none.
+  std::string gameRoomKey;
+  uint8_t mode = 0;
+  uint8_t difficulty = 0;
+  bool isCharged = false;  ///< The tickets have been taken, once the room was entered.
+
+  bool operator==(const EventMatch&) const = default;
+};
+
+/// One reward of an event-mode match.
+struct EventReward {
+  uint32_t itemId = 0;
+  int32_t stack = 0;
+
+  bool operator==(const EventReward&) const = default;
+};
+
+/// What the last event-mode match paid, so that neither it nor its advert reward is paid twice.
+struct EventPayment {
+  std::string gameRoomKey;
+  std::vector<EventReward> rewards;
+  bool isAdvertPaid = false;
+
+  bool operator==(const EventPayment&) const = default;
+};
+
 /// All that is stored about one player.
 struct Account {
   static constexpr uint8_t kBeforeTutorial = 1;
@@ -90,6 +118,8 @@ struct Account {
   uint8_t victoryKeys = 0;
   OpenMatch openMatch;
   Settlement lastSettlement;
+  EventMatch openEvent;
+  EventPayment lastEventPayment;
 
   bool operator==(const Account&) const = default;
 };

@@ -3,6 +3,7 @@
 #include "core/lists.h"
 #include "server/accounts/catalog.h"
 #include "server/draws.h"
+#include "tables/events/event_mode_table.h"
 #include "tables/lobby/player_info_table.h"
 #include "tables/match/base_info_table.h"
 #include "tables/match/character_info_table.h"
@@ -30,6 +31,15 @@ void GiveHero(Account& account, const tables::DataTable& tables, uint32_t heroId
   for (const auto* equipment : tables.equipmentTable().GetEquipmentInfos(heroId)) account.equipment[equipment->id] = {};
 }
 
+// A newcomer can try an event mode before paying for it.
+void GiveFreeTickets(Account& account, const tables::DataTable& tables) {
+  const tables::EventModeTable* modes = tables.eventModeTable();
+  const tables::Config* config = modes ? modes->GetConfig("MONSTER_JACK", 0) : nullptr;
+  if (config && config->freeTicketCount > 0) {
+    account.items[ItemIdOf(tables, tables::ItemType::Ticket)] = config->freeTicketCount;
+  }
+}
+
 }  // namespace
 
 Account NewAccount(const tables::DataTable& tables, IRandomNumbers& random, uint32_t country) {
@@ -45,6 +55,7 @@ Account NewAccount(const tables::DataTable& tables, IRandomNumbers& random, uint
                   .score = kNewcomerScore};
   for (const auto* hero : tables.characterInfoTable().characterInfoView) GiveHero(account, tables, hero->id);
   for (const auto* fort : tables.baseInfoTable().baseInfoView) account.forts[fort->id] = {.grade = 1};
+  GiveFreeTickets(account, tables);
   return account;
 }
 

@@ -16,10 +16,13 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Chests, bySlot, unlockSlot, unlo
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OpenMatch, playGuid, randomHeroes, isPlayed, openedAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settlement, playGuid, won, scoreBefore, streakBonus, gold, keySaverUsed,
                                                 chestId, chestSlot)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventMatch, playGuid, gameRoomKey, mode, difficulty, isCharged)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventReward, itemId, stack)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventPayment, gameRoomKey, rewards, isAdvertPaid)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titleIcon, storyLevel, exp, gold, gems,
                                                 items, chests, heroId, fortId, heroes, forts, equipment, cards, skins,
                                                 emoticons, diceSkins, score, straightWins, victoryKeys, openMatch,
-                                                lastSettlement)
+                                                lastSettlement, openEvent, lastEventPayment)
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "server/game/operations.h"
+#include "server/game/event_mode_operations.h"
 
 namespace orvane::server {
 
@@ -24,6 +24,7 @@ SC_PLAYER_INFO PlayerInfo(Call& call) {
           .globalRanking = call.world.store.GlobalRanking(account),
           .localRanking = call.world.store.LocalRanking(account),
           .storyLevel = account.storyLevel,
+          .eventModeTicket = static_cast<uint8_t>(EventTicketsOf(call)),
           .videoRewardExist = false};
 }
 

@@ -39,12 +39,6 @@ SC_EVENT_SYNC EventSync(Call& call) {
   return sync;
 }
 
-// The lobby asks this whenever it is shown, and nothing else tells that a player has walked out of a match.
-SC_EVENTMODE_INFO EventMode(Call& call) {
-  ForfeitPlayedMatch(call);
-  return {GameMode::NONE};
-}
-
 SC_QUEST_LIST QuestList(Call& call) {
   const Season season = SeasonAt(call.now);
   return {.dailyResetTime = EndOf(kTicksPerDay, call.now),
@@ -64,7 +58,6 @@ SC_MAIL_LIST MailList(Call& call) { return {.serverTime = call.now.ticks}; }
 void Operations::AddEvents() {
   On(op::GetEventInfo, EventInfo);
   On(op::GetEventSync, EventSync);
-  On(op::RequestEventModeInfo, EventMode);
   On(op::GetQuestList, QuestList);
   On(op::GetMailList, MailList);
 }

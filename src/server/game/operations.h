@@ -62,6 +62,7 @@ class Operations {
   void AddChests();
   void AddCollection();
   void AddEvents();
+  void AddEventModes();
   void AddResults();
   void AddSocial();
 
@@ -75,6 +76,7 @@ inline Operations::Operations() {
   AddChests();
   AddCollection();
   AddEvents();
+  AddEventModes();
   AddResults();
   AddSocial();
 }

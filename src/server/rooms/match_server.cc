@@ -47,6 +47,7 @@ MatchServer::MatchServer(World& world) : m_world(world) {
   m_router.On(op::EnterGame.request, Enter);
   m_router.On(op::ReadyGame.request, std::bind_front(&MatchServer::Ready, this));
   m_router.On(op::StartGame.request, std::bind_front(&MatchServer::Start, this));
+  m_router.On(op::RequestMatching.request, std::bind_front(&MatchServer::RequestMatching, this));
 }
 
 void MatchServer::Serve(MatchClient& client, const Packet& request) {
@@ -111,6 +112,7 @@ void MatchServer::Tick() {
   if (!m_queue.empty() && m_world.clock() - m_queue.front().since >= m_world.switches.botWait) {
     OpenRoom(std::exchange(m_queue, {}));
   }
+  PairEventPlayers();
 }
 
 void MatchServer::OpenRoom(std::vector<Waiter> players) {
@@ -136,8 +138,10 @@ void MatchServer::OpenRoom(std::vector<Waiter> players) {
 
 void MatchServer::OnLeave(MatchClient& client) {
   std::erase_if(m_queue, [&](const Waiter& waiter) { return waiter.client == &client; });
+  std::erase_if(m_eventQueue, [&](const EventWaiter& waiter) { return waiter.client == &client; });
   const Place place = m_world.rooms.Find(client.playGuid);
-  if (!place || client.hasStarted) return;
+  // The client of an event mode leaves as soon as it knows its room, and goes on through the game server.
+  if (!place || client.hasStarted || place.room->event) return;
   if (place.seat->IsPerson()) return Withdraw(*place.room, *place.seat);
 
   // A spectator who has thought better of it must not use up a place.

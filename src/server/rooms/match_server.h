@@ -32,6 +32,12 @@ class MatchServer final : public Service<MatchClient> {
     protocol::Milliseconds since;
   };
 
+  struct EventWaiter {
+    MatchClient* client;
+    EventTicket ticket;
+    protocol::Milliseconds since;
+  };
+
   void Serve(MatchClient& client, const protocol::Packet& request) override;
   void OnLeave(MatchClient& client) override;
 
@@ -43,9 +49,16 @@ class MatchServer final : public Service<MatchClient> {
   void OpenRoom(std::vector<Waiter> players);
   void Withdraw(Room& room, Seat& seat);
 
+  // The event modes, in match_event_rooms.cc.
+  void RequestMatching(MatchClient& client, const protocol::CS_MODE_REQUEST_MATCHING& request);
+  void CancelMatching(MatchClient& client, const protocol::CS_MODE_REQUEST_MATCHING& request);
+  void PairEventPlayers();
+  void OpenEventRoom(const EventQueueKey& kind, const std::vector<EventWaiter>& players);
+
   World& m_world;
   protocol::Router<MatchClient> m_router;
   std::vector<Waiter> m_queue;
+  std::vector<EventWaiter> m_eventQueue;
 };
 
 }  // namespace orvane::server

@@ -21,27 +21,29 @@ constexpr Milliseconds kDesertedRoomLife = 10min;
 constexpr size_t kMaxBytesPerPlayer = 2 << 20;
 constexpr size_t kMaxMessageBytes = 64 << 10;
 
-void SendToAll(const Room& room, const Packet& event) {
-  for (const Seat& seat : room.seats) {
-    if (seat.relayPeer) seat.relayPeer->Send(event);
-  }
-}
-
-void Publish(Room& room, Packet event) {
-  SequenceNumber::Set(event, static_cast<uint32_t>(room.events.size() + 1));
-  SendToAll(room, event);
-  room.events.push_back(std::move(event));
-}
-
 void Unseat(Seat& seat) {
   if (RemotePeer* peer = std::exchange(seat.relayPeer, nullptr)) peer->Close();
 }
 
 }  // namespace
 
+void RelayServer::SendToAll(const Room& room, const Packet& event) {
+  for (const Seat& seat : room.seats) {
+    if (seat.relayPeer) seat.relayPeer->Send(event);
+  }
+}
+
+void RelayServer::Publish(Room& room, Packet event) {
+  SequenceNumber::Set(event, static_cast<uint32_t>(room.events.size() + 1));
+  SendToAll(room, event);
+  room.events.push_back(std::move(event));
+}
+
 RelayServer::RelayServer(World& world) : m_world(world) {
   m_router.On(op::RegisterRoomPlayer.request, std::bind_front(&RelayServer::Register, this));
   m_router.On(op::RelayMessageSync, std::bind_front(&RelayServer::Confirm, this));
+  m_router.On(op::EnterGameRoom.request, std::bind_front(&RelayServer::EnterGameRoom, this));
+  m_router.On(op::GameOver.request, std::bind_front(&RelayServer::ReportGameOver, this));
 }
 
 void RelayServer::Serve(RelayClient& client, const Packet& request) {
@@ -55,26 +57,31 @@ void RelayServer::Register(RelayClient& client, const CS_REGISTER_ROOM_PLAYER& r
               (client.playGuid.empty() || client.playGuid == request.playGuid),
           ErrorCode::RELAY_UNABLE_REGISTRATION);
 
-  // A connection has been sent all that was numbered while it held the seat, so only a new one needs the log. Sending
-  // it again would let a few bytes of requests make the server send whole matches.
-  const bool isNewConnection = seat->relayPeer != &client.peer;
-  if (isNewConnection) Unseat(*seat);
-  client.playGuid = request.playGuid;
-  seat->relayPeer = &client.peer;
-  const bool isFirstTime = std::exchange(seat->state, Seat::State::Present) == Seat::State::Expected;
   const bool resumes = request.regType == RegisterType::Attach;
-
-  client.peer.Send(op::RegisterRoomPlayer.reply.Encode({resumes ? RegisterType::Attach : RegisterType::Load}));
-  if (isNewConnection) {
-    for (const Packet& event : std::span(room->events).subspan(resumes ? seat->confirmedEvents : 0)) {
-      client.peer.Send(event);
-    }
-    TellOfAbsentPlayers(*room, *seat);
-  }
-  if (!isFirstTime || !seat->IsPerson()) return;
+  const Packet reply = op::RegisterRoomPlayer.reply.Encode({resumes ? RegisterType::Attach : RegisterType::Load});
+  if (!TakeSeat(client, *room, *seat, reply, resumes ? seat->confirmedEvents : 0) || !seat->IsPerson()) return;
 
   if (!room->openedAt) room->openedAt = m_world.clock();
   Publish(*room, op::JoinRoomPlayer.Encode({request.playGuid, BotType::User}));
+}
+
+bool RelayServer::TakeSeat(RelayClient& client, Room& room, Seat& seat, const Packet& reply, size_t from) {
+  // A connection has been sent all that was numbered while it held the seat, so only a new one needs the log. Sending
+  // it again would let a few bytes of requests make the server send whole matches.
+  const bool isNewConnection = seat.relayPeer != &client.peer;
+  if (isNewConnection) Unseat(seat);
+  client.playGuid = seat.member.playGuid;
+  seat.relayPeer = &client.peer;
+  const bool isFirstTime = std::exchange(seat.state, Seat::State::Present) == Seat::State::Expected;
+
+  client.peer.Send(reply);
+  if (isNewConnection) {
+    for (const Packet& event : std::span(room.events).subspan(std::min(from, room.events.size()))) {
+      client.peer.Send(event);
+    }
+    TellOfAbsentPlayers(room, seat);
+  }
+  return isFirstTime;
 }
 
 // A client reports on a timer, also between connecting and registering, so an early report is no error.
@@ -117,8 +124,8 @@ void RelayServer::OnLeave(RelayClient& client) {
 
 // The notice of a lost connection is not numbered and not kept, so one who was away as well when it went out would
 // take the silence of the absent player for a refusal to play.
-void RelayServer::TellOfAbsentPlayers(const Room& room, const Seat& listener) {
-  for (const Seat& seat : std::span(room.seats).first(Room::kPlayerCount)) {
+void RelayServer::TellOfAbsentPlayers(Room& room, const Seat& listener) {
+  for (const Seat& seat : room.Players()) {
     if (&seat == &listener || seat.state != Seat::State::Away || !seat.IsPerson() || seat.won) continue;
     listener.relayPeer->Send(NoticeOfAbsence(seat));
   }
@@ -135,9 +142,12 @@ void RelayServer::Tick() {
   for (Room& room : m_world.rooms.all) {
     if (std::ranges::any_of(room.seats, &Seat::relayPeer)) room.lastUsed = now;
     // Alone against the computer, a player keeps nobody waiting; and a finished match must reach slow spectators whole.
-    if (!room.openedAt || room.HasBot() || room.IsOver()) continue;
+    // In an event mode the computer seats play in everyone's client, so the people there wait for those who are away.
+    if (!room.openedAt || (!room.event && room.HasBot()) || room.IsOver()) continue;
 
-    for (Seat& seat : std::span(room.seats).first(Room::kPlayerCount)) WatchSeat(room, seat);
+    for (Seat& seat : room.Players()) {
+      if (seat.IsPerson()) WatchSeat(room, seat);
+    }
   }
   std::erase_if(m_world.rooms.all, [&](const Room& room) { return now - room.lastUsed >= kDesertedRoomLife; });
 }
@@ -149,6 +159,8 @@ void RelayServer::WatchSeat(Room& room, Seat& seat) {
     case Seat::State::Expected:
       if (elapsed < kPatience) return;
       seat.state = Seat::State::Gone;
+      // The clients of an event mode begin without those who have not come, as if they had never been in the room.
+      if (room.event) return;
       return Publish(room, op::JoinRoomTimeout.Encode());
     case Seat::State::Present:
     case Seat::State::Away:

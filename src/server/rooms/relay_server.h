@@ -25,6 +25,10 @@ class RelayServer final : public Service<RelayClient> {
   void Tick();
 
  private:
+  static void SendToAll(const Room& room, const protocol::Packet& event);
+  /// Numbers the event, sends it to everyone in the room, and keeps it for those who come later.
+  static void Publish(Room& room, protocol::Packet event);
+
   void Serve(RelayClient& client, const protocol::Packet& request) override;
   void OnLeave(RelayClient& client) override;
 
@@ -32,7 +36,15 @@ class RelayServer final : public Service<RelayClient> {
   void Confirm(RelayClient& client, const protocol::CS_RELAY_MESSAGE_SYNC& report);
   void Forward(RelayClient& client, const protocol::Packet& message);
 
-  void TellOfAbsentPlayers(const Room& room, const Seat& listener);
+  // The event modes, in relay_event_rooms.cc.
+  void EnterGameRoom(RelayClient& client, const protocol::CS_MODE_ENTER_GAMEROOM& request);
+  void ReturnToGameRoom(RelayClient& client, Room& room, Seat& seat);
+  void ReportGameOver(RelayClient& client, const protocol::CS_MODE_GAME_OVER& report);
+
+  /// Gives the seat to the connection and answers it; a new connection then hears the log of the room from `from` on.
+  /// Answers whether the seat has been taken for the first time.
+  bool TakeSeat(RelayClient& client, Room& room, Seat& seat, const protocol::Packet& reply, size_t from);
+  void TellOfAbsentPlayers(Room& room, const Seat& listener);
   protocol::Packet NoticeOfAbsence(const Seat& seat) const;
   void WatchSeat(Room& room, Seat& seat);
   Place PlaceOf(const RelayClient& client);

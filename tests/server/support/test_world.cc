@@ -1,5 +1,8 @@
 #include "server/support/test_world.h"
 
+#include "core/enum.h"
+#include "protocol/operations/numbering.h"
+
 namespace orvane::test {
 
 TestWorld::TestWorld(server::Options serverOptions) : options(std::move(serverOptions)) {
@@ -19,6 +22,19 @@ void TestWorld::Restart() {
 
 void TestWorld::Pass(protocol::Milliseconds duration) {
   for (const auto end = now + duration; now < end;) Step();
+}
+
+std::vector<std::string> TestWorld::Heard(TestPlayer& player) {
+  constexpr size_t kPrefix = std::string_view("PK_").size();
+  Pass(protocol::Milliseconds(100));
+  std::vector<std::string> lines;
+  for (const protocol::Packet& event : player.relay->TakeEvents()) {
+    const protocol::Type op = protocol::OpCodeOf(event);
+    const auto what = op == protocol::Type::PK_RELAY_MESSAGE ? TextOf(event) : EnumName(op).substr(kPrefix);
+    const auto number = protocol::SequenceNumber::Of(event);
+    lines.push_back(number ? std::to_string(*number) + ' ' + what : what);
+  }
+  return lines;
 }
 
 DateTime TestWorld::utc() const { return server->calendar().Now(); }

@@ -2,6 +2,8 @@
 
 #include <list>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "protocol/transport/memory_network.h"
 #include "server/server.h"
@@ -19,6 +21,8 @@ struct TestWorld {
   /// A new server on the same store, whose calendar goes on where it was.
   void Restart();
   void Pass(protocol::Milliseconds duration);
+  /// What has come to the player from the relay by a moment from now, with the sequence numbers.
+  std::vector<std::string> Heard(TestPlayer& player);
   /// The server's calendar.
   DateTime utc() const;
   /// The time of day on the simulated clock, which the calendar runs ahead of.

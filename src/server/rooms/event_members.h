@@ -1,0 +1,14 @@
+#pragma once
+
+#include "protocol/records/event_modes.h"
+#include "server/world.h"
+
+namespace orvane::server {
+
+/// The account with the hero of `skinId`, which it must own, under a new play identifier.
+protocol::MODE_MEMBER_GAMEDATA EventMemberOf(World& world, const Account& account, uint32_t skinId);
+
+/// A computer seat of an event mode, with a hero of the computer opponents in its first skin.
+protocol::MODE_MEMBER_GAMEDATA DrawEventBot(World& world);
+
+}  // namespace orvane::server

@@ -1,0 +1,97 @@
+#include <limits>
+#include <utility>
+
+#include "core/lists.h"
+#include "core/log.h"
+#include "server/rooms/event_members.h"
+#include "server/rooms/match_server.h"
+
+// The pairing of the event modes. Players who want the same mode and difficulty share a room in the order in which they
+// came, and computer seats fill what people leave empty once the first of them has waited long enough.
+
+namespace orvane::server {
+
+using namespace protocol;
+
+namespace {
+
+constexpr size_t kMonsterJackSeats = 4;
+constexpr size_t kTeamSize = 4;
+constexpr size_t kHeroJackSeats = 2 * kTeamSize;
+
+void Answer(MatchClient& client, ModeErrorCode code, std::string gameRoomKey = {}) {
+  client.peer.Send(op::RequestMatching.reply.Encode({code, std::move(gameRoomKey)}));
+}
+
+}  // namespace
+
+size_t EventSeatCount(GameMode mode) { return mode == GameMode::HERO_JACK ? kHeroJackSeats : kMonsterJackSeats; }
+
+// The play identifier that the game server gave is the proof of having been cleared, and it is good for one wait.
+void MatchServer::RequestMatching(MatchClient& client, const CS_MODE_REQUEST_MATCHING& request) {
+  if (request.cancel) return CancelMatching(client, request);
+
+  auto& tickets = m_world.rooms.eventTickets;
+  const auto ticket = tickets.find(request.playGuid);
+  if (ticket == tickets.end() || !client.playGuid.empty()) return Answer(client, ModeErrorCode::Unregistered);
+
+  client.playGuid = request.playGuid;
+  m_eventQueue.push_back({&client, std::move(tickets.extract(ticket).mapped()), m_world.clock()});
+}
+
+// Once the room is found it is too late: the answer crossed the cancel, and the client says so itself.
+void MatchServer::CancelMatching(MatchClient& client, const CS_MODE_REQUEST_MATCHING& request) {
+  const size_t removed = std::erase_if(m_eventQueue, [&](const EventWaiter& waiter) {
+    return waiter.client == &client && waiter.ticket.member.playGuid == request.playGuid;
+  });
+  if (removed > 0) client.playGuid.clear();
+  Answer(client, ModeErrorCode::CancelMatching);
+}
+
+void MatchServer::PairEventPlayers() {
+  std::map<EventQueueKey, std::vector<EventWaiter>> byKind;
+  for (EventWaiter& waiter : std::exchange(m_eventQueue, {})) byKind[waiter.ticket.kind].push_back(std::move(waiter));
+
+  for (auto& [kind, waiters] : byKind) {
+    const auto seats = static_cast<std::ptrdiff_t>(EventSeatCount(kind.mode));
+    while (std::ssize(waiters) >= seats) {
+      OpenEventRoom(kind, {waiters.begin(), waiters.begin() + seats});
+      waiters.erase(waiters.begin(), waiters.begin() + seats);
+    }
+    if (!waiters.empty() && m_world.clock() - waiters.front().since >= m_world.switches.botWait) {
+      OpenEventRoom(kind, std::exchange(waiters, {}));
+    }
+    // Only the order within each kind matters.
+    for (EventWaiter& waiter : waiters) m_eventQueue.push_back(std::move(waiter));
+  }
+}
+
+// A member's player number is its place in the room, and the seat's slot the same.
+void MatchServer::OpenEventRoom(const EventQueueKey& kind, const std::vector<EventWaiter>& players) {
+  EventRoom event{.key = m_world.identifiers.NewPlayId(),
+                  .kind = kind,
+                  .seed = m_world.random.GetRandomNumber(0, std::numeric_limits<int32_t>::max())};
+  Room room{.lastUsed = m_world.clock()};
+  for (const EventWaiter& player : players) {
+    room.seats.push_back({{.playerCode = player.ticket.playerCode,
+                           .playGuid = player.ticket.member.playGuid,
+                           .nickname = player.ticket.member.nickname}});
+    event.members.push_back(player.ticket.member);
+  }
+  while (event.members.size() < EventSeatCount(kind.mode)) {
+    event.members.push_back(DrawEventBot(m_world));
+    room.seats.push_back(
+        {{.playGuid = event.members.back().playGuid, .nickname = event.members.back().nickname}, BotType::AI});
+  }
+  for (size_t index = 0; index < event.members.size(); ++index) {
+    event.members[index].teamNumber = static_cast<uint8_t>(index / kTeamSize);
+    room.seats[index].member.slot = static_cast<uint8_t>(index);
+  }
+
+  LogInfo("Event room of {} for {} people", EnumName(kind.mode), players.size());
+  for (const EventWaiter& player : players) Answer(*player.client, ModeErrorCode::Success, event.key);
+  room.event = std::move(event);
+  m_world.rooms.all.push_back(std::move(room));
+}
+
+}  // namespace orvane::server

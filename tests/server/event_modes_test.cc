@@ -1,0 +1,238 @@
+#include <gmock/gmock.h>
+
+#include "core/time.h"
+#include "server/support/test_world.h"
+
+namespace orvane::test {
+namespace {
+
+using namespace protocol;
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+
+/// Players of Didezov Uraz on a server that gives them a minute to find each other.
+struct EventModes : testing::Test {
+  uint32_t SkinOf(TestPlayer& player) { return player.Units().chrList.front().skinId; }
+
+  SC_MODE_REQUEST_PVEMODE Enter(TestPlayer& player, CS_MODE_REQUEST_PVEMODE request = {}) {
+    if (request.mode == GameMode::NONE) request.mode = GameMode::MONSTER_JACK;
+    if (request.difficulty == ModeDifficulty::NONE) request.difficulty = ModeDifficulty::NORMAL;
+    if (request.heroSkinID == 0) request.heroSkinID = SkinOf(player);
+    return player.game->Ask(op::RequestPVEMode, request);
+  }
+
+  /// Enters and starts to wait for the room.
+  void Search(TestPlayer& player) {
+    const auto entered = Enter(player);
+    ASSERT_EQ(entered.modeErrorCode, ModeErrorCode::Success);
+    player.playGuid = entered.playGuid;
+    player.match.emplace(player.wiring, entered.matchServerAddr);
+    player.match->Send(op::RequestMatching.request.Encode({.cancel = false, .playGuid = entered.playGuid}));
+  }
+
+  std::string RoomKeyOf(TestPlayer& player) {
+    const auto found = player.match->Await(op::RequestMatching.reply);
+    EXPECT_EQ(found.modeErrorCode, ModeErrorCode::Success);
+    return found.gameRoomKey;
+  }
+
+  SC_MODE_REQUEST_ENTERROOM EnterRoom(TestPlayer& player, const std::string& key) {
+    const auto room = player.game->Ask(op::RequestEnterRoom, {key});
+    player.relayAddress = room.relayServerAddr;
+    return room;
+  }
+
+  void EnterRelay(TestPlayer& player, const std::string& key) {
+    player.relay.emplace(player.wiring, player.relayAddress);
+    EXPECT_EQ(player.relay->Ask(op::EnterGameRoom, {key, player.playGuid}).modeErrorCode, ModeErrorCode::Success);
+  }
+
+  /// Two people and two computer seats, both people at the relay.
+  std::string PlayInPair() {
+    Search(ann);
+    Search(bob);
+    world.Pass(61s);
+    const std::string key = RoomKeyOf(ann);
+    EXPECT_EQ(RoomKeyOf(bob), key);
+    for (TestPlayer* player : {&ann, &bob}) {
+      EnterRoom(*player, key);
+      EnterRelay(*player, key);
+    }
+    return key;
+  }
+
+  SC_MODE_REQUEST_PVEMODE_FINISH Finish(TestPlayer& player, const std::string& key) {
+    return player.game->Ask(op::RequestPVEModeFinish, {key, player.playGuid});
+  }
+
+  ModeErrorCode GameOver(TestPlayer& player, bool win) {
+    return player.relay->Ask(op::GameOver, {.win = win, .monsterID = 1}).modeErrorCode;
+  }
+
+  std::vector<std::string> Heard(TestPlayer& player) { return world.Heard(player); }
+
+  TestWorld world{{.switches = {.botWait = 60s}}};
+  TestPlayer& ann = world.AddPlayer();
+  TestPlayer& bob = world.AddPlayer();
+};
+
+TEST_F(EventModes, FourPeopleShareARoomInTheOrderOfTheirArrival) {
+  std::vector<TestPlayer*> players{&ann, &bob, &world.AddPlayer(), &world.AddPlayer()};
+  for (TestPlayer* player : players) Search(*player);
+  const std::string key = RoomKeyOf(ann);
+  for (TestPlayer* player : std::span(players).subspan(1)) EXPECT_EQ(RoomKeyOf(*player), key);
+
+  const auto room = EnterRoom(ann, key);
+  EXPECT_GE(room.seed, 0);
+  ASSERT_EQ(room.memberGameData.size(), 4u);
+  for (size_t index = 0; index < players.size(); ++index) {
+    EXPECT_EQ(room.memberGameData[index].playGuid, players[index]->playGuid);
+    EXPECT_FALSE(room.memberGameData[index].isAIPlayer);
+  }
+  EXPECT_EQ(room.memberGameData[1].chrSkinID, SkinOf(bob));
+}
+
+TEST_F(EventModes, TheComputerTakesTheSeatsThatNobodyTakesWithinAMinute) {
+  Search(ann);
+  world.Pass(59s);
+  EXPECT_TRUE(ann.match->TakeEvents().empty());
+  world.Pass(2s);
+  const auto room = EnterRoom(ann, RoomKeyOf(ann));
+  ASSERT_EQ(room.memberGameData.size(), 4u);
+  EXPECT_EQ(room.memberGameData[0].playGuid, ann.playGuid);
+  for (size_t seat = 1; seat < 4; ++seat) {
+    EXPECT_TRUE(room.memberGameData[seat].isAIPlayer);
+    EXPECT_NE(room.memberGameData[seat].chrSkinID, 0u);
+  }
+}
+
+TEST_F(EventModes, TicketsAreTakenOnceTheRoomIsKnownAndOnlyOnce) {
+  const int before = ann.Info().eventModeTicket;
+  ASSERT_GT(before, 0);
+  Search(ann);
+  ann.match->Send(op::RequestMatching.request.Encode({.cancel = true, .playGuid = ann.playGuid}));
+  EXPECT_EQ(ann.match->Await(op::RequestMatching.reply).modeErrorCode, ModeErrorCode::CancelMatching);
+  EXPECT_EQ(ann.Info().eventModeTicket, before);
+
+  Search(ann);
+  world.Pass(61s);
+  const std::string key = RoomKeyOf(ann);
+  EnterRoom(ann, key);
+  EnterRoom(ann, key);
+  EXPECT_EQ(ann.Info().eventModeTicket, before - 1);
+
+  // The room of an earlier entry is not paid for again, nor is another's room entered with it.
+  EXPECT_EQ(ann.game->Ask(op::RequestEnterRoom, {"elsewhere"}).modeErrorCode, ModeErrorCode::NoGameRoomInfo);
+  EXPECT_EQ(bob.game->Ask(op::RequestEnterRoom, {key}).modeErrorCode, ModeErrorCode::NoGameRoomInfo);
+}
+
+TEST_F(EventModes, GemsBuyTicketsAndAdvertsGiveThem) {
+  const auto before = ann.Info();
+  const auto bought = ann.game->Ask(op::RequestGainTicket, {.isFree = false, .difficulty = ModeDifficulty::NORMAL});
+  ASSERT_EQ(bought.modeErrorCode, ModeErrorCode::Success);
+  EXPECT_EQ(bought.ticketCount, before.eventModeTicket + 5);
+  EXPECT_EQ(bought.cash, before.cash - 20);
+  const auto watched = ann.game->Ask(op::RequestGainTicket, {.isFree = true, .difficulty = ModeDifficulty::NORMAL});
+  EXPECT_EQ(watched.ticketCount, bought.ticketCount + 1);
+  EXPECT_EQ(watched.cash, bought.cash);
+
+  ann.game->Ask(op::RequestGainTicket, {.isFree = false});
+  EXPECT_EQ(ann.game->Ask(op::RequestGainTicket, {.isFree = false}).modeErrorCode,
+            ModeErrorCode::InsufficientTicketCost);
+  EXPECT_EQ(ann.Info().cash, 10);
+}
+
+TEST_F(EventModes, EntriesThatTheServerRefuses) {
+  const uint32_t skin = SkinOf(ann);
+  struct Case {
+    const char* what;
+    CS_MODE_REQUEST_PVEMODE request;
+    ModeErrorCode code;
+  };
+  const std::vector<Case> cases{
+      {"another mode than the running one", {.mode = GameMode::HERO_JACK}, ModeErrorCode::NoSeason},
+      {"the board game", {.mode = GameMode::ARENA}, ModeErrorCode::InvalidModeType},
+      {"a party", {.partyGuid = "party"}, ModeErrorCode::NoPartyInfo},
+      {"a skin not owned", {.heroSkinID = skin + 999}, ModeErrorCode::FailedToGetMemberInfo},
+  };
+  for (const Case& each : cases) EXPECT_EQ(Enter(ann, each.request).modeErrorCode, each.code) << each.what;
+
+  const int64_t tomorrow = world.utc().ticks + kTicksPerDay;
+  world.server->switches().eventMode.start = tomorrow;
+  EXPECT_EQ(Enter(ann).modeErrorCode, ModeErrorCode::NoSeason) << "before the window";
+  const auto info = ann.game->Ask(op::RequestEventModeInfo);
+  EXPECT_EQ(info.eventModePeriod, GameMode::MONSTER_JACK);
+  EXPECT_EQ(info.eventModeStartTime, tomorrow);
+  world.server->switches().eventMode.start = 0;
+
+  while (ann.Info().eventModeTicket > 0) {
+    Search(ann);
+    world.Pass(61s);
+    EnterRoom(ann, RoomKeyOf(ann));
+  }
+  EXPECT_EQ(Enter(ann).modeErrorCode, ModeErrorCode::NoTicket);
+}
+
+TEST_F(EventModes, TheRelayTellsEveryoneEverythingInOneOrder) {
+  PlayInPair();
+  // Only the people are announced, each once, and Bob, who came second, hears of Ann first.
+  EXPECT_THAT(Heard(ann), ElementsAre("1 JOIN_ROOM_PLAYER", "2 JOIN_ROOM_PLAYER"));
+  bob.relay->Send(op::EnterGameRoom.request.Encode({"elsewhere", bob.playGuid}));
+  EXPECT_EQ(bob.relay->Await(op::EnterGameRoom.reply).modeErrorCode, ModeErrorCode::InvalidRoomKey);
+  const auto first = bob.relay->Await(op::JoinRoomPlayer);
+  EXPECT_EQ(first.playGuid, ann.playGuid);
+  EXPECT_EQ(bob.relay->Await(op::JoinRoomPlayer).playGuid, bob.playGuid);
+
+  bob.Say(1, "choice of bob");
+  ann.Say(1, "choice of ann");
+  EXPECT_THAT(Heard(ann), ElementsAre("3 choice of bob", "4 choice of ann"));
+  EXPECT_THAT(Heard(bob), ElementsAre("3 choice of bob", "4 choice of ann"));
+}
+
+TEST_F(EventModes, OneWhoLosesTheRelayIsAwaitedAndThenSeenOff) {
+  const std::string key = PlayInPair();
+  Heard(ann);
+  bob.relay.reset();
+  EXPECT_THAT(Heard(ann), ElementsAre("DISCONNECT_ROOM_PLAYER"));
+
+  bob.relay.emplace(bob.wiring, bob.relayAddress);
+  bob.relay->Send(op::EnterGameRoom.request.Encode({key, bob.playGuid}));
+  EXPECT_EQ(bob.relay->Await(op::RegisterRoomPlayer.reply).regType, RegisterType::Attach);
+  const auto back = ann.relay->Await(op::RequestEnterGameRoomNotice);
+  EXPECT_EQ(std::pair(back.playGuid, back.gameState), std::pair(bob.playGuid, uint8_t{1}));
+
+  bob.relay.reset();
+  world.Pass(31s);
+  EXPECT_THAT(Heard(ann), ElementsAre("DISCONNECT_ROOM_PLAYER", "3 EXIT_ROOM_PLAYER"));
+  bob.relay.emplace(bob.wiring, bob.relayAddress);
+  EXPECT_EQ(bob.relay->Ask(op::EnterGameRoom, {key, bob.playGuid}).modeErrorCode, ModeErrorCode::AlreadyLeavePlayer);
+}
+
+TEST_F(EventModes, AVictoryIsPaidOnceAndItsAdvertRepeatsOneReward) {
+  const std::string key = PlayInPair();
+  EXPECT_EQ(Finish(ann, key).modeErrorCode, ModeErrorCode::NoGameOver);
+  ASSERT_EQ(GameOver(ann, true), ModeErrorCode::Success);
+  const auto paid = Finish(ann, key);
+  ASSERT_EQ(paid.modeErrorCode, ModeErrorCode::Success);
+  EXPECT_EQ(paid.rewardCount, paid.rewardItems.size());
+  EXPECT_EQ(paid.rewardCount, 3);
+  EXPECT_EQ(Finish(ann, key).modeErrorCode, ModeErrorCode::AlreadyPayReward);
+
+  const auto extra = ann.game->Ask(op::RequestADExtraReward, {key});
+  ASSERT_EQ(extra.modeErrorCode, ModeErrorCode::Success);
+  EXPECT_TRUE(std::ranges::any_of(paid.rewardItems, [&](const REWARD_ITEM& item) {
+    return item.itemId == extra.rewardItem.itemId && item.stack == extra.rewardItem.stack;
+  }));
+  EXPECT_EQ(ann.game->Ask(op::RequestADExtraReward, {key}).modeErrorCode, ModeErrorCode::AlreadyPayReward);
+
+  // Bob was in the room but not in Ann's match record; his own defeat pays nothing, and his advert finds nothing.
+  EXPECT_EQ(bob.game->Ask(op::RequestPVEModeFinish, {key, ann.playGuid}).modeErrorCode, ModeErrorCode::NoGameRoomInfo);
+  ASSERT_EQ(GameOver(bob, false), ModeErrorCode::Success);
+  const auto lost = Finish(bob, key);
+  EXPECT_EQ(lost.modeErrorCode, ModeErrorCode::Success);
+  EXPECT_EQ(lost.rewardCount, 0);
+  EXPECT_EQ(bob.game->Ask(op::RequestADExtraReward, {key}).modeErrorCode, ModeErrorCode::NoGameRoomInfo);
+}
+
+}  // namespace
+}  // namespace orvane::test
