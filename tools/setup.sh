@@ -9,10 +9,24 @@ is_debian_12() {
 # CMAKE_BUILD_PARALLEL_LEVEL, when set, limits both the build and the tests to that many jobs.
 jobs() { echo "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}"; }
 
+# A package of another architecture than the machine's is listed as NAME:ARCH.
 missing_packages() { # list
-  local installed
-  installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' 2>/dev/null | sed -n 's/^installed //p' || true)
+  local installed native
+  native=$(dpkg --print-architecture 2>/dev/null || true)
+  installed=$(dpkg-query -W -f '${db:Status-Status} ${binary:Package}\n' 2>/dev/null |
+    sed -n "/^installed /{s///;s/:$native\$//;p}" || true)
   grep -vxF -e "$installed" "$1" || true
+}
+
+add_architectures() { # packages
+  local known package
+  known=$(dpkg --print-foreign-architectures)
+  for package in "$@"; do
+    case $package in *:*) ;; *) continue ;; esac
+    grep -qxF "${package#*:}" <<<"$known" && continue
+    "${as_root[@]}" dpkg --add-architecture "${package#*:}"
+    known+=$'\n'"${package#*:}"
+  done
 }
 
 install_packages() { # list, tools/packages.txt by default
@@ -30,6 +44,7 @@ install_packages() { # list, tools/packages.txt by default
 
   [ "$(id -u)" -eq 0 ] || as_root=(sudo)
   say "Installing${as_root:+ with sudo}: ${missing[*]}"
+  add_architectures "${missing[@]}"
   "${as_root[@]}" apt-get update -qq
   "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
