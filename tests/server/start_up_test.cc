@@ -101,9 +101,10 @@ TEST(LogIn, NothingIsServedWithoutAKnownIdentifier) {
 TEST(LogIn, WhatIsNotOfferedOrMalformedIsRefusedAndTheConnectionGoesOn) {
   TestWorld world;
   TestPlayer& player = world.AddPlayer();
-  player.game->Send(op::BuyItem.request.Encode());
+  const Packet unoffered = op::RequestNFTStoneSmelting.request.Encode();
+  player.game->Send(unoffered);
   const Error error = player.game->Await(op::ErrorReply);
-  EXPECT_EQ(error.request, Type::PK_SHOP_BUY_ITEM);
+  EXPECT_EQ(error.request, OpCodeOf(unoffered));
   EXPECT_THAT(error.message, HasSubstr("does not offer"));
   EXPECT_EQ(player.game->Refusal({static_cast<uint8_t>(Type::PK_BOX_OPEN_REWARD), {}}), ErrorCode::DEBUG_MESSAGE);
   player.Info();

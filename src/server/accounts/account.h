@@ -11,6 +11,7 @@ namespace orvane::server {
 struct Unit {
   uint8_t grade = 0;
   int32_t pieces = 0;
+  uint8_t maxGrade = 0;  ///< Of equipment, as limit breaks have raised it; 0 is the tables' default.
 
   bool operator==(const Unit&) const = default;
 };
@@ -86,6 +87,73 @@ struct EventPayment {
   bool operator==(const EventPayment&) const = default;
 };
 
+/// One slot of the daily shop, which counts from 1.
+struct DailyOffer {
+  uint8_t slot = 0;
+  uint32_t shopId = 0;
+  uint32_t itemId = 0;
+
+  bool operator==(const DailyOffer&) const = default;
+};
+
+/// A purchase counter of one limit category, which starts again at `resetAt` (UTC ticks; 0 never).
+struct BuyCounter {
+  uint8_t count = 0;
+  int64_t resetAt = 0;
+
+  bool operator==(const BuyCounter&) const = default;
+};
+
+/// One good of the gamble shop; slot 0 stands for buying all that is left.
+struct GambleGood {
+  uint8_t slot = 0;
+  uint32_t shopId = 0;
+  uint32_t itemId = 0;
+  int32_t stack = 0;
+  bool forSale = true;
+  int32_t price = 0;
+
+  bool operator==(const GambleGood&) const = default;
+};
+
+/// The dealer who comes by now and then, with goods of one category.
+struct GambleShop {
+  bool isOpen = false;
+  bool isVisible = false;  ///< The open variant, whose goods lie face up.
+  int64_t closesAt = 0;
+  int64_t reopensAt = 0;
+  uint8_t category = 0;  ///< A `protocol::GambleType`.
+  bool freeFirst = false;
+  uint8_t refreshes = 0;
+  std::vector<GambleGood> goods;
+
+  bool operator==(const GambleShop&) const = default;
+};
+
+/// What the shops remember of one player. Every time is in UTC ticks.
+struct ShopState {
+  std::map<std::string, BuyCounter> counters;
+  std::map<uint32_t, int64_t> coolTimes;  ///< By shop id: when the entry is free again.
+  std::map<uint32_t, int64_t> buffs;      ///< By buff id: when it ends.
+  std::map<uint32_t, int64_t> offers;     ///< Time-limited offers by shop id: when each ends. They are given once.
+  std::vector<DailyOffer> daily;
+  int64_t dailyUntil = 0;  ///< When the daily stock and its refreshes run out.
+  uint8_t dailyRefreshes = 0;
+  std::map<uint32_t, uint8_t> crafts;  ///< Card crafts made by craft id since `craftsUntil`.
+  int64_t craftsUntil = 0;
+  GambleShop gamble;
+
+  bool operator==(const ShopState&) const = default;
+};
+
+/// The blockchain edition's wallet, as the stand-in for its service keeps it.
+struct Wallet {
+  bool isLinked = false;
+  double diamonds = 0;
+
+  bool operator==(const Wallet&) const = default;
+};
+
 /// All that is stored about one player.
 struct Account {
   static constexpr uint8_t kBeforeTutorial = 1;
@@ -120,6 +188,9 @@ struct Account {
   Settlement lastSettlement;
   EventMatch openEvent;
   EventPayment lastEventPayment;
+
+  ShopState shop;
+  Wallet wallet;
 
   bool operator==(const Account&) const = default;
 };

@@ -10,7 +10,7 @@
 namespace orvane::server {
 
 // These names are in the stored files. A field that a file lacks keeps its default, so adding one needs no migration.
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Unit, grade, pieces)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Unit, grade, pieces, maxGrade)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Hero, grade, pieces, skinId, emoticonId, diceSkinId, deck)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Chests, bySlot, unlockSlot, unlockTime)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(OpenMatch, playGuid, randomHeroes, isPlayed, openedAt)
@@ -19,10 +19,18 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Settlement, playGuid, won, score
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventMatch, playGuid, gameRoomKey, mode, difficulty, isCharged)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventReward, itemId, stack)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(EventPayment, gameRoomKey, rewards, isAdvertPaid)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DailyOffer, slot, shopId, itemId)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuyCounter, count, resetAt)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GambleGood, slot, shopId, itemId, stack, forSale, price)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GambleShop, isOpen, isVisible, closesAt, reopensAt, category, freeFirst,
+                                                refreshes, goods)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, counters, coolTimes, buffs, offers, daily, dailyUntil,
+                                                dailyRefreshes, crafts, craftsUntil, gamble)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wallet, isLinked, diamonds)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titleIcon, storyLevel, exp, gold, gems,
                                                 items, chests, heroId, fortId, heroes, forts, equipment, cards, skins,
                                                 emoticons, diceSkins, score, straightWins, victoryKeys, openMatch,
-                                                lastSettlement, openEvent, lastEventPayment)
+                                                lastSettlement, openEvent, lastEventPayment, shop, wallet)
 
 namespace {
 

@@ -28,8 +28,6 @@ SC_PLAYER_INFO PlayerInfo(Call& call) {
           .videoRewardExist = false};
 }
 
-SC_NFT_INFO NoWallet(Call&) { return {{NFTErrorCode::Success}}; }
-
 NoFields DeleteAccount(Call& call) {
   call.world.store.Remove(call.account.code);
   return {};
@@ -41,7 +39,6 @@ SC_OPEN_COUPON NoSuchCoupon(Call&) { throw Refused{ErrorCode::OPEN_COUPON_NOTEXI
 
 void Operations::AddAccount() {
   On(op::GetPlayerInfo, PlayerInfo);
-  On(op::RequestNFTInfo, NoWallet);
   On(op::DeleteAccount, DeleteAccount);
   On(op::OpenCoupon, NoSuchCoupon);
 }

@@ -1,7 +1,9 @@
 #include "server/accounts/ladder.h"
 #include "server/game/result_operations.h"
+#include "server/game/shop_rules.h"
 
-// No event, quest or mail is offered, but the client reloads whatever has run out, so every time lies ahead.
+// No event, quest or mail is offered, but the client reloads whatever has run out, so every time lies ahead. The shops
+// tell their own part.
 
 namespace orvane::server {
 
@@ -9,7 +11,6 @@ using namespace protocol;
 
 namespace {
 
-constexpr int64_t kTicksPerHalfDay = kTicksPerDay / 2;
 constexpr int64_t kTicksPerWeek = 7 * kTicksPerDay;
 
 // Ticks count from the start of a Monday, so weeks end on Sunday night.
@@ -19,8 +20,7 @@ SC_EVENT_INFO EventInfo(Call& call) {
   const Season season = SeasonAt(call.now);
   SC_EVENT_INFO info;
   info.serverTime = call.now.ticks;
-  info.dailyShopResetTime = EndOf(kTicksPerDay, call.now);
-  info.halfDailyShopResetTime = EndOf(kTicksPerHalfDay, call.now);
+  DescribeShops(call, info);
   info.regularSeason = season.number;
   info.previousRegularSeason = season.number - 1;
   info.seasonUpdate = season.end.ticks;
@@ -35,7 +35,7 @@ SC_EVENT_INFO EventInfo(Call& call) {
 SC_EVENT_SYNC EventSync(Call& call) {
   SC_EVENT_SYNC sync;
   sync.serverTime = call.now.ticks;
-  sync.halfDailyShopResetTime = EndOf(kTicksPerHalfDay, call.now);
+  DescribeShopResets(call, sync);
   return sync;
 }
 

@@ -1,6 +1,7 @@
 #include "server/game/game_server.h"
 
 #include <functional>
+#include <utility>
 
 #include "core/lists.h"
 #include "protocol/operations/numbering.h"
@@ -76,18 +77,24 @@ void GameServer::Register(GameClient& client, const CS_REGISTER_PLAYER& request)
     Transact(account->code, ForfeitPlayedMatch);
     m_sessions.erase(account->code);
   }
-  const bool isNewSession = m_sessions.try_emplace(account->code).second;
+  const auto [session, isNewSession] = m_sessions.try_emplace(account->code);
+  session->second.hasAttached = !isNewSession;
   client.playerCode = account->code;
   client.peer.Send(op::RegisterPlayer.reply.Encode({.regType = isNewSession ? RegisterType::Load : RegisterType::Attach,
                                                     .cacheOperations = m_operations.actingOnce()}));
 }
 
+// Key 0 of a family of commands holds the command, so such a request carries no cache id, and the same one twice is
+// two purchases unless it is the first after an attach, which is the one that the client resends.
 std::vector<Packet> GameServer::Answer(uint64_t playerCode, const Packet& request) {
   Session& session = m_sessions[playerCode];
-  if (request == session.lastRequest) return session.lastAnswer;
+  const bool mayBeResent = std::exchange(session.hasAttached, false);
+  const bool isFamily = HasSubProtocols(OpCodeOf(request));
+  const bool isNumbered = !isFamily && CacheId::Of(request);
+  if (request == session.lastRequest && (isNumbered || mayBeResent)) return session.lastAnswer;
 
   auto answer = Transact(playerCode, [&](Call& call) { m_operations.Serve(call, request); });
-  if (CacheId::Of(request) && Contains(m_operations.actingOnce(), OpCodeOf(request))) session = {request, answer};
+  if ((isNumbered || isFamily) && Contains(m_operations.actingOnce(), OpCodeOf(request))) session = {request, answer};
   return answer;
 }
 

@@ -26,6 +26,8 @@ class GameServer final : public Service<GameClient> {
   struct Session {
     std::optional<protocol::Packet> lastRequest;
     std::vector<protocol::Packet> lastAnswer;
+    /// Set from an attach until the next request, which may be the one that the client resends.
+    bool hasAttached = false;
   };
 
   void Serve(GameClient& client, const protocol::Packet& request) override;

@@ -46,7 +46,9 @@ UNIT_INFO FortInfo(uint32_t id, const Unit& fort) { return {id, fort.grade, fort
 
 EQUIP_INFO EquipmentInfo(const tables::DataTable& tables, uint32_t id, const Unit& equipment) {
   const auto* row = tables.equipmentTable().FindEquipInfo(id);
-  const auto maxGrade = static_cast<uint8_t>(IntOf(tables, Constant::DEFAULT_EQUIPMENT_MAXGRADE));
+  const auto maxGrade = equipment.maxGrade > 0
+                            ? equipment.maxGrade
+                            : static_cast<uint8_t>(IntOf(tables, Constant::DEFAULT_EQUIPMENT_MAXGRADE));
   return {id, equipment.grade, maxGrade, equipment.pieces, row ? row->equipId : 0};
 }
 

@@ -61,10 +61,14 @@ class Operations {
   void AddArena();
   void AddChests();
   void AddCollection();
+  void AddCrafts();
   void AddEvents();
   void AddEventModes();
+  void AddGamble();
   void AddResults();
+  void AddShop();
   void AddSocial();
+  void AddWallet();
 
   protocol::Router<Call> m_router;
   std::vector<protocol::Type> m_actingOnce;
@@ -75,10 +79,14 @@ inline Operations::Operations() {
   AddArena();
   AddChests();
   AddCollection();
+  AddCrafts();
   AddEvents();
   AddEventModes();
+  AddGamble();
   AddResults();
+  AddShop();
   AddSocial();
+  AddWallet();
 }
 
 }  // namespace orvane::server

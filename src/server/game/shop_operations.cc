@@ -1,0 +1,196 @@
+#include "core/lists.h"
+#include "server/accounts/chests.h"
+#include "server/game/shop_rules.h"
+#include "tables/lobby/item_info_table.h"
+#include "tables/match/character_skin_table.h"
+
+// The catalogue of the shop page: packs, chests, daily offers, time-limited offers, buff packs and skins. Nothing is
+// sold for real money; a pack priced in an advert is given for the asking, up to its limit, since the server cannot
+// tell whether an advert was watched, and packs priced in DIA go through the wallet.
+
+namespace orvane::server {
+
+using namespace protocol;
+
+namespace {
+
+using BuyType = ShopItems::BuyType;
+using PayType = ShopItems::PayType;
+using ShopType = ShopItems::ShopType;
+
+bool IsChest(const tables::ShopList& row) { return row.EventType == ShopItems::EventType::Gacha; }
+
+// A chest grows dearer with each one bought in the period, as its renew rows say.
+int64_t PriceOf(const Call& call, const tables::ShopList& row) {
+  if (row.payType == PayType::AD) return 0;
+  if (IsChest(row)) {
+    const auto renewCount = static_cast<int32_t>(PurchasesOf(call, row) + 1);
+    if (const auto* renew = call.tables.shopItemTable().GetShopGachaRenew(row.shopId, renewCount)) {
+      return renew->costValue;
+    }
+  }
+  return ToInt<int64_t>(row.price);
+}
+
+const DailyOffer* DailyOfferOf(const Call& call, uint32_t shopId) {
+  return FindIf(call.account.shop.daily, [&](const DailyOffer& offer) { return offer.shopId == shopId; });
+}
+
+bool IsRunning(const Call& call, const tables::ShopList& row) {
+  const auto& offers = call.account.shop.offers;
+  const auto offer = offers.find(row.shopId);
+  return offer != offers.end() && call.now.ticks < offer->second;
+}
+
+// An event skin is on sale only while its offer runs.
+const tables::CharacterSkin& SkinForSale(const Call& call, const tables::ShopList& row, uint32_t skinId) {
+  const tables::CharacterSkin* skin = call.tables.characterSkinTable().FindCharacterSkin(skinId);
+  Require(skin != nullptr && !skin->isDefault, "That skin is not sold.");
+  const auto hero = call.account.heroes.find(skin->characterid);
+  Require(hero != call.account.heroes.end() && hero->second.grade > 0, ErrorCode::SHOP_BUY_ITEM_EVENT_INACTIVE);
+  Require(!Contains(call.account.skins, skinId), ErrorCode::SHOP_BUY_ITEM_BUYLIMIT);
+  Require(!skin->isEvent || IsRunning(call, row), ErrorCode::SHOP_BUY_ITEM_EVENT_INACTIVE);
+  return *skin;
+}
+
+// What may be bought, by shop type. The dungeon pass, emoticons, dice skins and the forts' and dealer's goods have
+// requests of their own.
+void RequireOnSale(const Call& call, const tables::ShopList& row) {
+  switch (row.shopType) {
+    case ShopType::Gem:
+    case ShopType::Gold:
+    case ShopType::Event:
+    case ShopType::Trigger:
+    case ShopType::Skin:
+    case ShopType::Cooltime: break;
+    case ShopType::Gacha: return;  // Chests are shown whether or not they are for sale.
+    case ShopType::Daily:
+    case ShopType::Random:
+      return Require(DailyOfferOf(call, row.shopId) != nullptr, ErrorCode::SHOP_BUY_ITEM_EVENT_INACTIVE);
+    case ShopType::Buff:
+      Require(!call.account.shop.buffs.contains(row.addBuff), ErrorCode::SHOP_BUY_ITEM_DUPLICATE_BUFF);
+      break;
+    default: throw Refused::Because("That entry is not sold through the catalogue.");
+  }
+  Require(row.Sell == 1, ErrorCode::SHOP_BUY_ITEM_EVENT_INACTIVE);
+  if (IsOffer(row)) Require(IsRunning(call, row), ErrorCode::SHOP_BUY_ITEM_EVENT_INACTIVE);
+}
+
+void RequireCooledDown(const Call& call, const tables::ShopList& row) {
+  const auto& coolTimes = call.account.shop.coolTimes;
+  const auto coolTime = coolTimes.find(row.shopId);
+  Require(coolTime == coolTimes.end() || coolTime->second <= call.now.ticks,
+          ErrorCode::SHOP_BUY_ITEM_COOLTIME_INACTIVE);
+}
+
+std::vector<REWARD_ITEM> Deliver(Call& call, const tables::ShopList& row, SC_SHOP_BUY_ITEM& reply) {
+  switch (row.buyType) {
+    case BuyType::Package: {
+      std::vector<REWARD_ITEM> parts;
+      for (const tables::ShopPackage* part : call.tables.shopItemTable().FindShopPackageItemList(row.buyItem)) {
+        if (part->packageType == ShopItems::PackageType::Item) parts.push_back(Give(call, part->itemId, part->stack));
+      }
+      return parts;
+    }
+    case BuyType::Gacha: {
+      reply.gachaId = row.buyItem;
+      std::vector<REWARD_ITEM> contents = DrawChestContents(call.tables, call.world.random, row.buyItem);
+      for (const REWARD_ITEM& content : contents) Give(call, content.itemId, content.stack);
+      return contents;
+    }
+    case BuyType::Skin: SkinForSale(call, row, row.buyItem); return {Give(call, row.buyItem, 1)};
+    case BuyType::Random: return {Give(call, DailyOfferOf(call, row.shopId)->itemId, row.buyCount)};
+    case BuyType::Item:
+    case BuyType::Hero:
+    case BuyType::Base:
+    case BuyType::Equipment: return {Give(call, row.buyItem, row.buyCount)};
+    default: throw Refused::Because("That entry delivers nothing.");
+  }
+}
+
+std::vector<BUFF_INFO> StartBuff(Call& call, uint32_t buffId) {
+  const tables::BuffList* buff = call.tables.iteminfoTable().FindBuffItem(buffId);
+  if (!buff) return {};
+  const int64_t end = (call.now + TimeSpan::FromDays(buff->durability)).ticks;
+  call.account.shop.buffs[buffId] = end;
+  return {{buffId, call.now.ticks, end}};
+}
+
+SC_SHOP_BUY_ITEM BuyItem(Call& call, const CS_SHOP_BUY_ITEM& request) {
+  RenewShops(call);
+  const tables::ShopList& row = ShopRowOf(call, request.shopId);
+  // No sale runs and no guild buff applies here, so a client that claims one is out of step.
+  Require(!request.applySale && !request.applyBuff, ErrorCode::SHOP_BUY_ITEM_CLOSED_SALE);
+  Require(row.payType == PayType::Item || row.payType == PayType::AD, "That entry is not sold for in-game money.");
+  Require(row.payType == PayType::Item || row.shopType == ShopType::Gem, "Only gems are given for an advert.");
+  RequireOnSale(call, row);
+  RequireInStock(call, row);
+  RequireCooledDown(call, row);
+
+  SC_SHOP_BUY_ITEM reply{.shopId = row.shopId};
+  Pay(call, row.payItem, PriceOf(call, row), ErrorCode::SHOP_BUY_ITEM_SHORT_GOODS);
+  reply.buyInfo = CountPurchase(call, row);
+  reply.buyItemList = Deliver(call, row, reply);
+  if (row.addBuff != 0) reply.buyBuffList = StartBuff(call, row.addBuff);
+  if (row.cooltime > 0 && !IsOffer(row)) {
+    const int64_t end = (call.now + TimeSpan::FromSeconds(row.cooltime)).ticks;
+    call.account.shop.coolTimes[row.shopId] = end;
+    reply.cooltimeInfo = {row.shopId, end};
+  }
+  InviteDealer(call, Constant::GAMBLESHOP_RATE_PURCHASE);
+
+  reply.coin = call.account.gold;
+  reply.cash = call.account.gems;
+  reply.serverTime = call.now.ticks;
+  return reply;
+}
+
+SC_SHOP_REFRESH_RANDOM RefreshDailyShop(Call& call, const CS_SHOP_REFRESH_RANDOM& request) {
+  RenewShops(call);
+  ShopState& shop = call.account.shop;
+  const auto* renew = call.tables.shopItemTable().FindShopDailyRenewData(shop.dailyRefreshes + 1);
+  Require(renew != nullptr, ErrorCode::SHOP_REFRESH_FAIL_LIMIT);
+  if (request.adPlay) {
+    Require(renew->adEnable, ErrorCode::SHOP_REFRESH_FAIL_AD);
+  } else {
+    Require(call.account.gems >= renew->costValue, ErrorCode::SHOP_REFRESH_SHORT_GOODS);
+    call.account.gems -= renew->costValue;
+  }
+
+  // The fresh stock can be bought again, whatever of the old one was.
+  SC_SHOP_REFRESH_RANDOM reply;
+  for (const DailyOffer& offer : shop.daily) {
+    const tables::ShopList& row = ShopRowOf(call, offer.shopId);
+    if (shop.counters.erase(row.buyLimitCategory) > 0) reply.resetBuyInfo.push_back({row.buyLimitCategory, 0});
+  }
+  StockDailyShop(call);
+  ++shop.dailyRefreshes;
+
+  reply.coin = call.account.gold;
+  reply.cash = call.account.gems;
+  reply.shopRefreshCount = shop.dailyRefreshes;
+  for (const DailyOffer& offer : shop.daily) reply.randomShop.push_back({offer.slot, offer.shopId, offer.itemId});
+  return reply;
+}
+
+SC_SKIN_BUY BuySkin(Call& call, const CS_SKIN_BUY& request) {
+  RenewShops(call);
+  const tables::ShopList* row = call.tables.shopItemTable().FindItemBuyItemID(request.skinId);
+  Require(row != nullptr && row->shopType == ShopType::Skin && row->payType == PayType::Item, "That skin is not sold.");
+  Require(row->Sell == 1, ErrorCode::SHOP_BUY_ITEM_EVENT_INACTIVE);
+  SkinForSale(call, *row, request.skinId);
+
+  Pay(call, row->payItem, ToInt<int64_t>(row->price), ErrorCode::SHOP_BUY_ITEM_SHORT_GOODS);
+  Give(call, request.skinId, 1);
+  return {request.skinId, call.account.gold, call.account.gems};
+}
+
+}  // namespace
+
+void Operations::AddShop() {
+  OnceOn(op::BuyItem, BuyItem);
+  OnceOn(op::RefreshRandomShop, RefreshDailyShop);
+  OnceOn(op::BuySkin, BuySkin);
+}
+
+}  // namespace orvane::server
