@@ -98,6 +98,8 @@ class JackHandView {
   virtual void Release() = 0;
   /// Forgets the display of a seat that has left.
   virtual void Release(int32_t seatIdx) = 0;
+  /// Whether a seat has a display to show its cards in; without one, nothing that it plays is shown.
+  virtual bool HasSelectedPlayerCardUI(int32_t seatIdx) const = 0;
 
   /// Card use is refused while the time-over plays a card.
   virtual bool IsTimeOver() const = 0;
@@ -198,7 +200,6 @@ class JackSeatView {
   virtual void SetColorHpApGray(bool isGray) = 0;
   virtual Color NameColor() const = 0;
   virtual void SetNameColor(Color color) = 0;
-  virtual void ShowEmoticon(uint32_t emotionId) = 0;
 
   virtual void ShowCriticalBuff(int32_t criDmgMultiplier) = 0;
   virtual void HideCriticalBuff() = 0;
@@ -211,7 +212,7 @@ class JackSeatView {
   /// `onShowMvp` comes only for the MVP, once its mark shows.
   virtual void ShowMVP(int32_t damage, bool isMvp, Action onShowMvp) = 0;
 
-  /// A pop-up with a value, for a while; `onEnd` when it hides. A duration of 0 or less calls `onEnd` at once.
+  /// A pop-up with a value, for a while; `onEnd` when it hides.
   virtual void ShowState_Duration(VadoruvStateType stateType, float displayDuration, const std::string& itemValue,
                                   Action onEnd) = 0;
   /// The state that comes back after every timed pop-up.

@@ -136,6 +136,8 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   bool IsSelectTurnCardDone() const { return m_isSelectTurnCardDone; }
   bool IsRegisterMessageSyncCard();
   void RegisterMessageSync_Card(int32_t playerIdx, uint32_t playerNumber);
+  /// Every person draws; the computer seats draw in their own step. `onEnd` runs once the cards are in the hands, while
+  /// the local hand may still be showing them.
   void DrawCardPlayers(Action onEnd);
   void DrawMyCard(int32_t drawCount, uint32_t diceSkinCardId, Action onEnd, bool isReverseDice);
   void AddPlayerCards(const std::vector<uint32_t>& cardIds, const std::vector<int32_t>& uniqueNumbers,
@@ -157,10 +159,15 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   void CardAction_DropCard(int32_t playerIdx);
   void CardAction_GenDice(int32_t playerIdx, const std::string& actionValues);
   void CardAction_GenDiceReverse(int32_t mjIdx, const tables::ActionCardData& cardData);
-  void ExecuteVoodoDollCardTrigger(VadOruvPlayer& player, const tables::ActionCardData& voodooDollCardInfo);
+  /// `afterShown` runs once the doll has been shown.
+  void ExecuteVoodoDollCardTrigger(VadOruvPlayer& player, const tables::ActionCardData& voodooDollCardInfo,
+                                   Action afterShown = {});
   /// The pending extra-turn pause, waited once; nothing when none is pending.
   std::optional<float> ExtraTurnDelay();
   void ApplyExtraTurnDelay(float delay);
+
+  /// A presentation that has not ended after this long is given up, so that a lost callback cannot hold the match.
+  static constexpr float kPresentationStallSeconds = 20;
 
   /// Shows a step of what a seat played once the steps queued before it for that seat have ended. The rules of the
   /// step have been applied already; `present` starts the showing and calls its argument when it is done.
@@ -185,6 +192,8 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   void ShowDialogForExitLobby(std::string_view etcTextKey);
   /// Chooses the cards of every computer seat and applies their rules, in room order.
   void ChooseAICards();
+  /// Takes the cards that a computer seat has chosen, applies each with `ExecuteJackCardAI` and keeps how to show it.
+  void ApplyChosenAICards(VadOruvPlayer& seat);
 
   // The result.
 
@@ -198,6 +207,10 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   void OnEndResultMVP();
   void PopupReward();
   void OnEndResultChangeScene();
+
+  /// Opens the reward dialog of the account's last result, with the fixed reward of the match's map. The lobby, which
+  /// owns the dialog, sets it at start-up.
+  static Callback<void(int32_t mapId)>& RewardDialogOpener();
 
   /// The state that all clients must share, for the comparison at each turn end.
   std::string StateDigest() const;
@@ -268,31 +281,33 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   virtual void OnEndPlayersSpawn() {}
   virtual Routine StartInitShow();
   virtual int32_t WaitForStartLateGame() const { return 60; }
-  virtual int32_t GetDrawTurnCount(int32_t playerJackIdx);
+  virtual int32_t GetDrawTurnCount(int32_t /*playerJackIdx*/) { return 1; }
   /// The card's rules. `isSimul` while the client catches up after its own reconnect.
-  virtual void ExecuteCardAction(const tables::ActionCardData& cardData, int32_t mjPlayerIdx, bool isSimul);
+  virtual void ExecuteCardAction(const tables::ActionCardData& cardData, int32_t mjPlayerIdx, bool isSimul) = 0;
   /// The local player has played a card of the hand: send the choice.
-  virtual void OnUseMyCard(JackCardView& actionCardUI);
+  virtual void OnUseMyCard(JackCardView& actionCardUI) = 0;
   /// A choice whose wait completed, shown as it is executed. The card has a row.
   virtual void ExecuteCard(uint32_t cardID, int32_t cardUniqueNum, int32_t mjPlayerIdx,
-                           SelectCardState selectCardState);
+                           SelectCardState selectCardState) = 0;
   /// A choice of the stretch that the client missed, executed at once.
   virtual void ExecuteCardImmediately(uint32_t cardID, int32_t cardUniqueNum, int32_t mjPlayerIdx,
-                                      SelectCardState selectCardState);
+                                      SelectCardState selectCardState) = 0;
   virtual int32_t MapID() const { return 1; }
   virtual void SetMVPData();
   virtual void ShowMVP();
   virtual void OnShowResult();
-  virtual void ExecuteGameResult(bool isVictory);
+  virtual void ExecuteGameResult(bool /*isVictory*/) {}
   virtual void OnEndGame();
   virtual void OnDisconnectedRelayNetwork() {}
-  virtual void OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_PLAYER& protocol);
-  virtual void OnReconnectRoomPlayer(const protocol::SC_MODE_ENTER_GAMEROOM_NOTICE& protocol);
-  virtual void OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& protocol);
-  virtual void RegistInsteadCardPlayerId(int32_t mjIdx);
+  virtual void OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_PLAYER& /*protocol*/) {}
+  virtual void OnReconnectRoomPlayer(const protocol::SC_MODE_ENTER_GAMEROOM_NOTICE& /*protocol*/) {}
+  virtual void OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& /*protocol*/) {}
+  virtual void RegistInsteadCardPlayerId(int32_t /*mjIdx*/) {}
   /// Whether the seat has already played this step.
-  virtual bool IsSendCardPlayer(int32_t index) const;
+  virtual bool IsSendCardPlayer(int32_t /*index*/) const { return false; }
   virtual Routine CorAICardPredecessor();
+  /// The state of a choice that the timer made; Ruzu Daza's attack phase answers `Attack`.
+  virtual SelectCardState TimeOverState() const { return SelectCardState::TimeOver; }
   /// The rules of a computer seat's card, applied when the card is chosen; answers how to show it when its time
   /// comes.
   virtual Action ExecuteJackCardAI(uint32_t cardID, int32_t cardUniqueNum, int32_t mjPlayerIdx, int32_t diceNumber);
@@ -309,7 +324,6 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   Routine WaitForMatchWaitingTime();
   void OnChoiceCompleted(int32_t registeredCount, int32_t playerIdx, const NetMessage& message);
   void RegisterChoiceAgain(int32_t playerIdx);
-  Routine CorDarwCardEnd(Action onEnd);
   void ShowEmotion(int32_t index);
   void ClearRelayCallbacks();
   void RunNextSeatPresentation(int32_t mjIdx);

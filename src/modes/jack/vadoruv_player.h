@@ -203,6 +203,7 @@ class VadOruvPlayer : public Component {
  private:
   void OnStartGame();
   void WriteApText();
+  void PlayBuffFx() const;
   void SetAnimatorStun(bool isStun);
 };
 

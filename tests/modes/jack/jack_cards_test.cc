@@ -34,7 +34,7 @@ constexpr uint32_t kBadGen = 11;    // a GenDice without a number
 constexpr uint32_t kNegative = 12;  // a plain die whose first value is negative
 constexpr int32_t kHandLimit = 5;
 
-const tables::DataTable& Tables() {
+const tables::DataTable& SmallTables() {
   static const std::unique_ptr<tables::DataTable> tables =
       test::EditedTables({{"ActionCardData",
                            R"(id,category,action,actionValues,probability,isDefault,enable,sortPriority
@@ -59,7 +59,7 @@ struct Piles {
   explicit Piles(std::vector<uint32_t> deck, uint32_t seed = 7) : random(seed), control(Cards(), kHandLimit) {
     control.Initialize(random, std::move(deck));
   }
-  static const tables::ActionCardDataTable& Cards() { return Tables().actionCardDataTable(); }
+  static const tables::ActionCardDataTable& Cards() { return SmallTables().actionCardDataTable(); }
   const tables::ActionCardData& Row(uint32_t id) const { return *Cards().FindCard(id); }
   std::vector<uint32_t> HandIds() const {
     std::vector<uint32_t> ids;
@@ -230,7 +230,7 @@ TEST(JackCardControl, DiceChangeAndRoll) {
 using JackDollTest = test::AppTest;
 
 TEST_F(JackDollTest, FoundOncePerApp) {
-  VadoruvDefine::VadoruvActionCards::InitActionCardDataRefs(Tables());
+  VadoruvDefine::VadoruvActionCards::InitActionCardDataRefs(SmallTables());
   ASSERT_TRUE(VadoruvDefine::VadoruvActionCards::IsInit());
   Piles piles({kDieA, kDoll});
   const tables::ActionCardData* doll = nullptr;
