@@ -21,7 +21,6 @@ using MonsterSkill = tables::EventModeTable::MonsterSkillType;
 using tables::ActionCardData;
 using tables::CardAction;
 
-
 const ActionCardData* FindCard(uint32_t id) { return Tables().actionCardDataTable().FindCard(id); }
 
 bool PlaysAgain(CardAction action) {
@@ -102,8 +101,8 @@ void DidezovUrazManager::PlayChosenCard(uint32_t cardID, int32_t cardUniqueNum, 
 
 void DidezovUrazManager::PresentPlayedCard(int32_t mjIdx, const ActionCardData& card, const ActionCardData& shown,
                                            int32_t diceNum, bool isOwnPlay, int32_t uniqueNum, bool removeFromHand) {
-  const Action start = {this, [this, mjIdx, card = &card, shown = &shown, diceNum, isOwnPlay, uniqueNum,
-                               removeFromHand] {
+  const Action start = {this,
+                        [this, mjIdx, card = &card, shown = &shown, diceNum, isOwnPlay, uniqueNum, removeFromHand] {
                           JackHandView* hand = cardUI.Get();
                           if (!hand) return;
                           JackCardView* widget = mjIdx == myJackIndex ? hand->FindCard(card->id, uniqueNum) : nullptr;
@@ -308,9 +307,9 @@ void DidezovUrazManager::FireVoodooDoll(VadOruvPlayer& player, const ActionCardD
   ++extraTurnDelayCount;
   const int32_t seatIdx = player.jackPlayerIdx;
   ExecuteVoodoDollCardTrigger(player, doll, {this, [this] {
-                                if (match::GameBlockMonster* mob = monster.Get()) mob->HitOnly();
-                                --extraTurnDelayCount;
-                              }});
+                                               if (match::GameBlockMonster* mob = monster.Get()) mob->HitOnly();
+                                               --extraTurnDelayCount;
+                                             }});
   CardAction_ReturnDamage(seatIdx);
 }
 
@@ -350,8 +349,8 @@ void DidezovUrazManager::UseFrostCard(VadOruvPlayer& player, Action useCard) {
   const std::string effect = preset ? preset->applyPrefabName : std::string();
   PresentOnSeat(seatIdx, [effect](VadOruvPlayer& seat, const Action& done) {
     Node* parent = seat.node()->parent();
-    if (effect.empty() || !StartParticlePlayerOnceWithPrefabEventTime(effect, parent ? parent->position() : Vec3(),
-                                                                      done, {})) {
+    if (effect.empty() ||
+        !StartParticlePlayerOnceWithPrefabEventTime(effect, parent ? parent->position() : Vec3(), done, {})) {
       done();
     }
   });

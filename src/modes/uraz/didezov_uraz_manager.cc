@@ -3,16 +3,16 @@
 #include <algorithm>
 
 #include "client/account/user_data_manager.h"
-#include "client/assets/client_tables.h"
 #include "client/app/loading.h"
 #include "client/app/scene_type.h"
+#include "client/assets/client_tables.h"
 #include "client/assets/sound_manager.h"
 #include "client/effects/one_shot_effects.h"
-#include "client/widgets/resource_manager.h"
 #include "client/net/network_manager.h"
 #include "client/net/room_info.h"
 #include "client/net/rooms/relay_network.h"
 #include "client/theme/texts.h"
+#include "client/widgets/resource_manager.h"
 #include "core/format.h"
 #include "core/lists.h"
 #include "core/numbers.h"
@@ -42,11 +42,13 @@ constexpr float kWarningSeconds = 2;
 }  // namespace
 
 const std::array<uint32_t, 23> DidezovUrazManager::sortedCardIds_Up = {
-    30300016, 30300013, 30300011, 30300005, 30300010, 30300022, 30300009, 30300003, 30300023, 30300001, 30300002, 30300008,
-    30300004, 30300007, 30300006, 30300012, 30300017, 30300018, 30300014, 30300019, 30300020, 30300021, 30300015};
+    30300016, 30300013, 30300011, 30300005, 30300010, 30300022, 30300009, 30300003,
+    30300023, 30300001, 30300002, 30300008, 30300004, 30300007, 30300006, 30300012,
+    30300017, 30300018, 30300014, 30300019, 30300020, 30300021, 30300015};
 const std::array<uint32_t, 23> DidezovUrazManager::sortedCardIds_Down = {
-    30300015, 30300021, 30300020, 30300019, 30300014, 30300018, 30300017, 30300012, 30300006, 30300007, 30300004, 30300008,
-    30300002, 30300023, 30300001, 30300022, 30300003, 30300009, 30300010, 30300005, 30300011, 30300013, 30300016};
+    30300015, 30300021, 30300020, 30300019, 30300014, 30300018, 30300017, 30300012,
+    30300006, 30300007, 30300004, 30300008, 30300002, 30300023, 30300001, 30300022,
+    30300003, 30300009, 30300010, 30300005, 30300011, 30300013, 30300016};
 const std::array<std::pair<uint32_t, uint32_t>, 20> DidezovUrazManager::diceOppositeIds = {{
     {30300006, 30300012}, {30300007, 30300017}, {30300008, 30300018}, {30300009, 30300019}, {30300010, 30300020},
     {30300011, 30300021}, {30300001, 30300014}, {30300002, 30300014}, {30300003, 30300014}, {30300004, 30300014},
@@ -78,14 +80,15 @@ void DidezovUrazManager::InitMobjackUI(ViewRef<JackHudView> frame, ViewRef<UrazH
   vadoruvUI = std::move(hud);
   UrazHudView* view = Hud();
   if (!view) return;
-  view->SetTimerActions({this, &DidezovUrazManager::OnTurnTimeOver}, {this, [this] {
-                          if (JackHudView* base = gameUI.Get()) {
-                            base->ShowMessageByKey(Consts::MessageTextKey::NOTICE_TIMELIMIT_WARNING, kWarningSeconds,
-                                                   true);
-                          }
-                        }});
-  damageFontPool = std::make_unique<match::DamageFontPool>(
-      match::DamageFontPool::Create(match::DamageFontUI::kPath, RSCTAG_MOBJACK, view->PlayerInfo3DParent(), kDamageFontPoolSize));
+  view->SetTimerActions({this, &DidezovUrazManager::OnTurnTimeOver},
+                        {this, [this] {
+                           if (JackHudView* base = gameUI.Get()) {
+                             base->ShowMessageByKey(Consts::MessageTextKey::NOTICE_TIMELIMIT_WARNING, kWarningSeconds,
+                                                    true);
+                           }
+                         }});
+  damageFontPool = std::make_unique<match::DamageFontPool>(match::DamageFontPool::Create(
+      match::DamageFontUI::kPath, RSCTAG_MOBJACK, view->PlayerInfo3DParent(), kDamageFontPoolSize));
 }
 
 void DidezovUrazManager::InitCardUI(ViewRef<JackHandView> hand) {
@@ -188,7 +191,8 @@ void DidezovUrazManager::InitMonsterStat(int32_t playerCount) {
   if (row->addHpTurn < 1) {
     hud->HideMonsterSkillDesc(kHealthIcon);
   } else {
-    hud->SetMonsterSkillDesc(kHealthIcon, Etc("MobJackAddHpTitle"), Etc("MobJackAddHpDesc", row->addHpTurn, row->addHp));
+    hud->SetMonsterSkillDesc(kHealthIcon, Etc("MobJackAddHpTitle"),
+                             Etc("MobJackAddHpDesc", row->addHpTurn, row->addHp));
   }
 }
 
@@ -260,8 +264,8 @@ void DidezovUrazManager::GrowthMonster() {
   UrazHudView* hud = Hud();
   if (!hud) return;
   hud->AddMonsterAp(monsterAddAp, {this, [this] {
-                      if (UrazHudView* shown = Hud()) shown->SetMonsterApText(MonsterAttack());
-                    }});
+                                     if (UrazHudView* shown = Hud()) shown->SetMonsterApText(MonsterAttack());
+                                   }});
   hud->SetMonsterName(Format("Lv.{0} {1}", mobLevel, monsterName));
   if (Node* fx = monsterPowerUpFX.Get()) StartParticlePlayerOnce(fx, fx->position());
   hud->OnExecuteMonsterSkill(kGrowthIcon);
@@ -318,12 +322,12 @@ void DidezovUrazManager::OnEndPlayersSpawn() {
 }
 
 std::string DidezovUrazManager::UrazStateDigest() const {
-  std::string digest =
-      Format("count {0} turn {1} draws {2} target {3}{4} result {5} combo {6} monster {7}/{8}+{9}+{10} ap {11}+{12} "
-             "level {13} charge {14} dead {15}{16}",
-             behaviourCount, turnCount, GetRandomCount(), isUpDown ? ">" : "<", targetDiceNum, jackResult,
-             hitComboCount, monsterHP, monsterMaxHP, monsterIncreasedHp, monsterHealHp, monsterAP, monsterIncreasedAp,
-             mobLevel, smiteTurnCount, isDeathMonster, isDeathPlayersAll);
+  std::string digest = Format(
+      "count {0} turn {1} draws {2} target {3}{4} result {5} combo {6} monster {7}/{8}+{9}+{10} ap {11}+{12} "
+      "level {13} charge {14} dead {15}{16}",
+      behaviourCount, turnCount, GetRandomCount(), isUpDown ? ">" : "<", targetDiceNum, jackResult, hitComboCount,
+      monsterHP, monsterMaxHP, monsterIncreasedHp, monsterHealHp, monsterAP, monsterIncreasedAp, mobLevel,
+      smiteTurnCount, isDeathMonster, isDeathPlayersAll);
   digest += " order";
   for (const int32_t seatIdx : playedOrderIdList) {
     if (const VadOruvPlayer* seat = Seat(seatIdx)) digest += " " + std::to_string(seat->playerId);
@@ -395,8 +399,7 @@ uint32_t SelectMonsterTableId(const tables::EventModeTable& table, const RoomInf
   if (candidates.empty() && !rows.empty()) candidates.push_back(&rows.front());
   if (candidates.empty()) return 1;
   // The seed is signed: a negative one must still pick a candidate.
-  const int64_t pick =
-      VadoruvDefine::Functions::NonNegativeRemainder(mapSeed, static_cast<int64_t>(candidates.size()));
+  const int64_t pick = VadoruvDefine::Functions::NonNegativeRemainder(mapSeed, static_cast<int64_t>(candidates.size()));
   return candidates[static_cast<size_t>(pick)]->tableId;
 }
 

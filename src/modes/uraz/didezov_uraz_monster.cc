@@ -196,7 +196,8 @@ void DidezovUrazManager::MarkGreatChaos() {
 Routine DidezovUrazManager::CorStartMonsterTurn(bool isSimul) {
   if (HasMonsterSkill(MonsterSkill::Frostbite)) {
     for (VadOruvPlayer* seat : Seats()) {
-      if (seat->HasBuff(ToUnderlying(MonsterSkill::Frostbite))) seat->IncreaseBuffTurn(ToUnderlying(MonsterSkill::Frostbite));
+      if (seat->HasBuff(ToUnderlying(MonsterSkill::Frostbite)))
+        seat->IncreaseBuffTurn(ToUnderlying(MonsterSkill::Frostbite));
     }
   }
   if (jackResult != Consts::JACK_FAILED) {
@@ -316,7 +317,8 @@ void DidezovUrazManager::HandleDamagePlayer(bool isSimul) {
   if (!roomInfo) return;
   int32_t damage = MonsterAttack();
   const bool isCharged = isSmiteAttack;
-  if (HasMonsterSkill(MonsterSkill::Smite) && isCharged) damage = CalcPercentCeiling(damage, kPercent + vadoruvMonsterSkill->value);
+  if (HasMonsterSkill(MonsterSkill::Smite) && isCharged)
+    damage = CalcPercentCeiling(damage, kPercent + vadoruvMonsterSkill->value);
   if (HasMonsterSkill(MonsterSkill::Embers) ||
       ((HasMonsterSkill(MonsterSkill::Poison) || HasMonsterSkill(MonsterSkill::Incinerate)) && isCharged)) {
     MarkRoomPlayers(vadoruvMonsterSkill->chance);
@@ -357,9 +359,8 @@ void DidezovUrazManager::HandleDamagePlayer(VadOruvPlayer& player, int32_t damag
     return;
   }
   if (!player.isDeath) KillSeat(player, isSimul);
-  isDeathPlayersAll = std::ranges::none_of(Seats(), [&player](const VadOruvPlayer* other) {
-    return other->playerId != player.playerId && other->HP > 0;
-  });
+  isDeathPlayersAll = std::ranges::none_of(
+      Seats(), [&player](const VadOruvPlayer* other) { return other->playerId != player.playerId && other->HP > 0; });
 }
 
 void DidezovUrazManager::HandleOnHitMonsterSKill(VadOruvPlayer& player) {

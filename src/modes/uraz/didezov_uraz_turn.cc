@@ -61,9 +61,10 @@ Routine DidezovUrazManager::StartPlayerTurn() {
   ChooseUpDownAndTarget(present);
   SendTargetDiceInfo();
   if (JackHudView* frame = gameUI.Get()) {
-    frame->ShowMessage(Etc(isUpDown ? Consts::MessageTextKey::NOTICE_OVER_DICE : Consts::MessageTextKey::NOTICE_UNDER_DICE,
-                           targetDiceNum),
-                       kNoticeSeconds);
+    frame->ShowMessage(
+        Etc(isUpDown ? Consts::MessageTextKey::NOTICE_OVER_DICE : Consts::MessageTextKey::NOTICE_UNDER_DICE,
+            targetDiceNum),
+        kNoticeSeconds);
   }
   if (isGrown) {
     if (match::GameBlockMonster* mob = monster.Get()) mob->OnGrowth();
@@ -293,10 +294,12 @@ void DidezovUrazManager::OnPlayedDidezovUraz(bool isSimul) {
   isStateCardPlay = false;
   if (UrazHudView* hud = Hud()) hud->PauseTurnTimer();
   // Every choice of the count has been executed on every client by now; the judgement waits only for the showing.
-  StartRoutine([this, isSimul]() -> Routine {
-    co_await Until([this] { return !IsPresentingAny(); });
-    co_await CorPlayerTurnEnd(isSimul);
-  }, "TurnEnd");
+  StartRoutine(
+      [this, isSimul]() -> Routine {
+        co_await Until([this] { return !IsPresentingAny(); });
+        co_await CorPlayerTurnEnd(isSimul);
+      },
+      "TurnEnd");
 }
 
 bool DidezovUrazManager::IsPresentingAny() const {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -13,10 +15,11 @@
 #include "client/net/peer/game_network.h"
 #include "client/net/peer/messages.h"
 #include "client/net/room_info.h"
+#include "client/support/screen_fixture.h"
 #include "client/widgets/ui_root.h"
-#include "match/templates.h"
 #include "core/random.h"
 #include "engine/scene/app.h"
+#include "match/templates.h"
 #include "modes/jack/vadoruv_player.h"
 #include "modes/uraz/didezov_uraz_manager.h"
 #include "tables/built_tables.h"
@@ -50,8 +53,8 @@ using Relay = std::deque<NetMessagePtr>;
 class Client {
  public:
   Client(uint32_t appSeed, int32_t localId, const std::vector<bool>& isAI, uint32_t mapTableId, Relay& relay,
-         int32_t stride)
-      : stride(stride), m_app({.seed = appSeed}) {
+         int32_t stride, bool autoPlay = true)
+      : stride(stride), autoPlay(autoPlay), m_app({.seed = appSeed}) {
     App::Scope scope(m_app);
     RegisterClient();
     match::RegisterMatch();
@@ -103,7 +106,7 @@ class Client {
   void Step() {
     App::Scope scope(m_app);
     m_app.Step(kFrame * stride);
-    Act();
+    if (autoPlay) Act();
     if (mode->behaviourCount != m_lastCount) {
       m_lastCount = mode->behaviourCount;
       digests[m_lastCount] = mode->UrazStateDigest();
@@ -118,7 +121,15 @@ class Client {
 
   bool IsOver() const { return mode->netResultState != VadoruvManagerBase::NetworkResultState::NONE; }
 
+  /// Runs `action` as this device.
+  template <class F>
+  void As(F action) {
+    App::Scope scope(m_app);
+    action();
+  }
+
   const int32_t stride;
+  const bool autoPlay;
   DidezovUrazManager* mode = nullptr;
   std::map<int32_t, std::string> digests;
 
@@ -203,6 +214,178 @@ TEST_P(UrazLockstepTest, TwoDevicesAtDifferentRatesStayTogether) {
 // One monster for each skill: Heal, Smite, Frostbite, DiceChaos, Embers, Chemotherapy, Confusion, Poison,
 // Incinerate, GreatChaos.
 INSTANTIATE_TEST_SUITE_P(EveryMonsterSkill, UrazLockstepTest, testing::Values(1u, 4u, 7u, 2u, 5u, 8u, 3u, 6u, 9u, 10u));
+
+/// A device alone with its player, who plays nothing by itself, against one monster.
+class UrazAloneTest : public testing::Test {
+ protected:
+  void Start(uint32_t mapTableId) {
+    client = std::make_unique<Client>(3, 0, std::vector<bool>{false}, mapTableId, relay, 1, false);
+    // Into the first turn, whose choices are open.
+    for (int32_t frame = 0; frame < 600 && !client->mode->isStateCardPlay; ++frame) Run();
+    ASSERT_TRUE(client->mode->isStateCardPlay);
+  }
+  void Run() {
+    client->Step();
+    while (!relay.empty()) {
+      const NetMessagePtr message = relay.front();
+      relay.pop_front();
+      client->Hear(*message);
+    }
+  }
+  void RunUntil(const std::function<bool()>& condition) {
+    for (int32_t frame = 0; frame < 60 * 60 && !condition(); ++frame) Run();
+    ASSERT_TRUE(condition());
+  }
+  void Play(uint32_t cardId, int32_t unique) {
+    client->As([&] {
+      GameMessageSender::SelectCard(mode().localPlayerNumber, mode().behaviourCount, cardId, unique,
+                                    SelectCardState::Normal);
+    });
+    Run();
+  }
+  DidezovUrazManager& mode() const { return *client->mode; }
+  VadOruvPlayer& seat() const { return *client->mode->LocalSeat(); }
+  JackCardControl& cards() const { return *seat().CardCtrl; }
+  void AddToHand(uint32_t cardId) {
+    int32_t unique = 0;
+    cards().AddHandCard(cardId, unique);
+  }
+
+  Relay relay;
+  std::unique_ptr<Client> client;
+};
+
+constexpr uint32_t kFrostbiteMonster = 7;
+constexpr uint32_t kPoisonMonster = 6;
+constexpr uint32_t kHealMonster = 1;
+constexpr uint32_t kDoll = 30301087;
+
+TEST_F(UrazAloneTest, AChoiceOfACardWithoutARowIsDroppedAndTheSeatChoosesAgain) {
+  Start(kHealMonster);
+  const int32_t held = cards().GetHandCardCount();
+  Play(99999999, 0);
+  EXPECT_FALSE(seat().isSendCardJack);
+  EXPECT_EQ(cards().GetHandCardCount(), held);
+  int32_t unique = 0;
+  const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+  Play(die, unique);
+  EXPECT_TRUE(seat().isSendCardJack);
+  EXPECT_EQ(mode().vadOruvDiceNumberList.size(), 1u);
+}
+
+TEST_F(UrazAloneTest, ADollThatFrostFiresIsWaitedForOnceAndHitsTheMonsterBack) {
+  Start(kFrostbiteMonster);
+  AddToHand(kDoll);
+  int32_t unique = 0;
+  const uint32_t frozen = cards().Freeze(unique);
+  ASSERT_NE(frozen, 0u);
+  const int32_t hp = seat().HP;
+  const int32_t monsterHp = mode().monsterHP;
+  const int32_t frost = mode().vadoruvMonsterSkill->value;
+  Play(frozen, unique);
+  EXPECT_EQ(seat().HP, hp - frost);
+  EXPECT_EQ(mode().monsterHP, monsterHp - frost);
+  EXPECT_FALSE(cards().HasHandCard(kDoll, 0));
+  // Raised as the doll fired, and lowered once the frost and the doll have been shown; never below nothing.
+  EXPECT_EQ(mode().extraTurnDelayCount, 1);
+  int32_t lowest = mode().extraTurnDelayCount;
+  RunUntil([&] {
+    lowest = std::min(lowest, mode().extraTurnDelayCount);
+    return mode().extraTurnDelayCount == 0;
+  });
+  EXPECT_EQ(lowest, 0);
+  // The frozen card was still played once the frost had hurt.
+  EXPECT_EQ(seat().isSendCardJack, cards().Find(frozen)->isDiceCard());
+}
+
+TEST_F(UrazAloneTest, ADollThatPoisonFiresIsWaitedForOnceAndHitsTheMonsterBack) {
+  Start(kPoisonMonster);
+  AddToHand(kDoll);
+  const int32_t poison = mode().vadoruvMonsterSkill->value;
+  seat().AddStatusBuff(ToUnderlying(DidezovUrazManager::MonsterSkillType::Poison), 3, nullptr, poison, false, {});
+  int32_t unique = 0;
+  const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+  Play(die, unique);
+  RunUntil([&] { return mode().behaviourCount == 2; });
+  const int32_t monsterHp = mode().monsterHP;
+  const int32_t hp = seat().HP;
+  RunUntil([&] { return mode().isStateCardPlay; });
+  EXPECT_EQ(seat().HP, hp - poison);
+  EXPECT_EQ(mode().monsterHP, monsterHp - poison);
+  EXPECT_EQ(mode().extraTurnDelayCount, 0);
+  EXPECT_EQ(seat().turnBuffSystem->RemainTurn(ToUnderlying(DidezovUrazManager::MonsterSkillType::Poison)), 2);
+}
+
+TEST_F(UrazAloneTest, TheMonsterKeepsItsShareOfHitPointsInSinglePrecision) {
+  Start(kHealMonster);
+  struct Case {
+    int32_t hp;
+    int32_t maxHp;
+    int32_t rowHp;
+    int32_t expected;
+  };
+  // The row of one player has 140 hit points.
+  for (const Case& c : {Case{300, 1000, 140, 42}, Case{50, 100, 140, 70}, Case{1, 3, 140, 47}, Case{7, 7, 140, 140}}) {
+    mode().monsterHP = c.hp;
+    mode().monsterMaxHP = c.maxHp;
+    mode().InitMonsterStat(1);
+    EXPECT_EQ(mode().monsterHP, c.expected) << c.hp << "/" << c.maxHp;
+    EXPECT_EQ(mode().monsterMaxHP, c.rowHp);
+  }
+}
+
+TEST_F(UrazAloneTest, JudgesTheDiceAgainstTheTarget) {
+  Start(kHealMonster);
+  namespace Consts = VadoruvDefine::MobjackConsts;
+  struct Case {
+    bool isOver;
+    std::vector<int32_t> dice;
+    int32_t result;
+  };
+  const std::vector<Case> cases = {
+      {true, {5, 5}, Consts::JACK_HIT},          {true, {6, 6}, Consts::JACK_POT},
+      {true, {4, 5}, Consts::JACK_FAILED},       {false, {3, 3, 3}, Consts::JACK_POT},
+      {false, {10}, Consts::JACK_HIT},           {false, {11}, Consts::JACK_FAILED},
+      {true, {12, -3, 4}, Consts::JACK_SUCCESS}, {false, {9}, Consts::JACK_SUCCESS},
+  };
+  for (const Case& c : cases) {
+    mode().isUpDown = c.isOver;
+    mode().targetDiceNum = 10;
+    mode().vadOruvDiceNumberList = c.dice;
+    client->As([&] { mode().CheckDiceJack(); });
+    EXPECT_EQ(mode().jackResult, c.result) << (c.isOver ? "over" : "under") << " " << c.dice.size();
+  }
+}
+
+/// The monster of a match from the room and the match seed, which may be negative.
+class UrazMonsterChoiceTest : public test::ScreenTest {
+ protected:
+  UrazMonsterChoiceTest() { ClientTables::Instance().data().LoadEventModeTable(); }
+  RoomInfo Room(int32_t people) const {
+    RoomInfo room;
+    for (int32_t id = 0; id < people; ++id) {
+      PlayerInfo player;
+      player.playerId = id;
+      room.AddPlayer(player);
+    }
+    return room;
+  }
+};
+
+TEST_F(UrazMonsterChoiceTest, PicksByTheNonNegativeRemainderOfTheSeed) {
+  const tables::EventModeTable& table = *Tables().eventModeTable();
+  // A party of one without skin scores has the three easiest monsters to choose from.
+  struct Case {
+    int64_t seed;
+    bool isBossJack;
+    int32_t people;
+    uint32_t expected;
+  };
+  for (const Case& c : {Case{1000, false, 1, 2}, Case{0, false, 1, 1}, Case{-1, false, 1, 3}, Case{-1000, false, 1, 3},
+                        Case{-5, true, 2, 10}, Case{7, false, 5, 1}}) {
+    EXPECT_EQ(SelectMonsterTableId(table, Room(c.people), c.seed, c.isBossJack), c.expected) << c.seed;
+  }
+}
 
 }  // namespace
 }  // namespace orvane::modes
