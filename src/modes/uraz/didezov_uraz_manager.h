@@ -260,7 +260,7 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   bool IsAttackDonePlayers() const;
 
   // What is shown, seat by seat, after the rules.
-  void PresentOnSeat(int32_t seatIdx, std::function<void(VadOruvPlayer&, const Action&)> present);
+  void PresentOnSeat(int32_t seatIdx, const std::function<void(VadOruvPlayer&, const Action&)>& present);
   void PresentHit(int32_t seatIdx);
   void ShowRisingDamage(VadOruvPlayer& player, int32_t damage);
 

@@ -32,7 +32,8 @@ constexpr int32_t kBigHit = 2;
 
 }  // namespace
 
-void DidezovUrazManager::PresentOnSeat(int32_t seatIdx, std::function<void(VadOruvPlayer&, const Action&)> present) {
+void DidezovUrazManager::PresentOnSeat(int32_t seatIdx,
+                                       const std::function<void(VadOruvPlayer&, const Action&)>& present) {
   QueueSeatPresentation(seatIdx, {this, [this, seatIdx, present](const Action& done) {
                                     VadOruvPlayer* seat = Seat(seatIdx);
                                     if (!seat) {
