@@ -48,18 +48,22 @@ void DidezovUrazManager::OnUseMyCard(JackCardView& actionCardUI) {
                                 SelectCardState::Normal);
 }
 
-void DidezovUrazManager::ExecuteCard(uint32_t cardID, int32_t cardUniqueNum, int32_t mjPlayerIdx,
-                                     SelectCardState selectCardState) {
-  VadOruvPlayer* player = Seat(mjPlayerIdx);
-  if (!player) return;
+const ActionCardData* DidezovUrazManager::AcceptChoice(const VadOruvPlayer& player, uint32_t cardID) {
   const ActionCardData* card = FindCard(cardID);
   if (!card) {
     // A card that no row names does nothing, and the seat may still choose.
-    RegisterMessageSync_Card(mjPlayerIdx, static_cast<uint32_t>(player->playerId) + 1);
-    return;
+    RegisterMessageSync_Card(player.jackPlayerIdx, static_cast<uint32_t>(player.playerId) + 1);
+    return nullptr;
   }
   // One die a turn: a second one, say from a substitute that crossed the player's own choice, is dropped.
-  if (card->isDiceCard() && player->isSendCardJack) return;
+  if (card->isDiceCard() && player.isSendCardJack) return nullptr;
+  return card;
+}
+
+void DidezovUrazManager::ExecuteCard(uint32_t cardID, int32_t cardUniqueNum, int32_t mjPlayerIdx,
+                                     SelectCardState selectCardState) {
+  VadOruvPlayer* player = Seat(mjPlayerIdx);
+  if (!player || !AcceptChoice(*player, cardID)) return;
   const bool isFrozen = player->CardCtrl->UseCard(cardID, cardUniqueNum, true);
   const Action useCard = {this, [this, cardID, cardUniqueNum, mjPlayerIdx, selectCardState] {
                             PlayChosenCard(cardID, cardUniqueNum, mjPlayerIdx, selectCardState);
@@ -128,13 +132,8 @@ void DidezovUrazManager::PresentPlayedCard(int32_t mjIdx, const ActionCardData& 
 void DidezovUrazManager::ExecuteCardImmediately(uint32_t cardID, int32_t cardUniqueNum, int32_t mjPlayerIdx,
                                                 SelectCardState /*selectCardState*/) {
   VadOruvPlayer* player = Seat(mjPlayerIdx);
-  if (!player) return;
-  const ActionCardData* card = FindCard(cardID);
-  if (!card) {
-    RegisterMessageSync_Card(mjPlayerIdx, static_cast<uint32_t>(player->playerId) + 1);
-    return;
-  }
-  if (card->isDiceCard() && player->isSendCardJack) return;
+  const ActionCardData* card = player ? AcceptChoice(*player, cardID) : nullptr;
+  if (!card) return;
   // In catch-up the confusion draw is made for every card, as every other client made it when it played.
   const ActionCardData* mapped = nullptr;
   const bool isConfused = CheckGetOppositeDiceCardData(*player, cardID, mapped);

@@ -232,6 +232,8 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   Routine OnEndTurn();
 
   // The cards.
+  /// The row of a chosen card, or null for a choice that does nothing.
+  const tables::ActionCardData* AcceptChoice(const VadOruvPlayer& player, uint32_t cardID);
   /// The rules of a choice whose card has left the hand, and how it is shown.
   void PlayChosenCard(uint32_t cardID, int32_t cardUniqueNum, int32_t mjPlayerIdx, SelectCardState selectCardState);
   void PresentPlayedCard(int32_t mjIdx, const tables::ActionCardData& card, const tables::ActionCardData& shown,
