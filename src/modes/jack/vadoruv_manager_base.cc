@@ -13,6 +13,7 @@
 #include "client/net/room_info.h"
 #include "client/net/rooms/matching_starter.h"
 #include "client/net/rooms/relay_network.h"
+#include "core/lists.h"
 #include "match/board/damage_font.h"
 #include "match/hud/widgets/emotion_ui.h"
 #include "match/sync/game_message_sync.h"
@@ -206,7 +207,10 @@ void VadoruvManagerBase::ShowEmotion(int32_t index) {
 
 std::string VadoruvManagerBase::StateDigest() const {
   std::string digest = fmt::format("count {} turn {} draws {}", behaviourCount, turnCount, GetRandomCount());
-  for (const VadOruvPlayer* seat : Seats()) digest += "\n" + seat->StateDigest();
+  // By player, since each client puts its own player in the last seat.
+  std::vector<VadOruvPlayer*> seats = Seats();
+  StableSortBy(seats, [](const VadOruvPlayer* seat) { return seat->playerId; });
+  for (const VadOruvPlayer* seat : seats) digest += "\n" + seat->StateDigest();
   return digest;
 }
 

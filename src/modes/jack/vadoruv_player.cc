@@ -271,7 +271,7 @@ void VadOruvPlayer::Release() {
 }
 
 std::string VadOruvPlayer::StateDigest() const {
-  std::string digest = fmt::format("seat {} hp {} ap {} cri {} buff {} death {} mvp {} |", jackPlayerIdx, HP, AP,
+  std::string digest = fmt::format("player {} hp {} ap {} cri {} buff {} death {} mvp {} |", playerId, HP, AP,
                                    criDmgMultiplier, increaseDmgByBuff, isDeath, MvpDamage);
   for (const JackCardControl::CardData& card : CardCtrl->HandCardPile()) {
     digest += fmt::format(" {}#{}{}", card.cardId, card.uniqueNumber, card.isFreeze ? "*" : "");
