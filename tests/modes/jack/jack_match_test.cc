@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "authoring/support/edited_tables.h"
 #include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
 #include "client/dialogs/message_dialog.h"
@@ -93,8 +94,12 @@ class LoggingMode final : public VadoruvManagerBase {
 /// elsewhere or computer seats.
 class JackMatchTest : public test::ScreenTest {
  protected:
+  JackMatchTest() = default;
+  explicit JackMatchTest(tables::TableSource tables) : ScreenTest(std::move(tables)) {}
+
   struct Member {
     bool isAI = false;
+    uint32_t diceSkin = 0;
     std::vector<uint32_t> deck = {kStarterOne, kStarterTwo, kStarterWhetstone, kStarterOne, kStarterTwo,
                                   kStarterOne, kStarterTwo, kStarterOne,       kStarterTwo, kStarterOne};
   };
@@ -126,7 +131,7 @@ class JackMatchTest : public test::ScreenTest {
       auto* seat = Node::Create("Seat", mode->node())->Add<VadOruvPlayer>();
       const int32_t flag = id == localId ? 1 : (members[static_cast<size_t>(id)].isAI ? 2 : 0);
       seat->Initialize(flag);
-      seat->SetId(id, index, "guid" + std::to_string(id), 10100001, 0);
+      seat->SetId(id, index, "guid" + std::to_string(id), 10100001, members[static_cast<size_t>(id)].diceSkin);
       seat->InitCardControl(*mode, members[static_cast<size_t>(id)].deck);
       seat->CreateBuffSystem();
       mode->SetPlayer(index, seat);
@@ -408,6 +413,93 @@ TEST_F(JackMatchTest, ReleaseLeavesNothingBound) {
   EXPECT_TRUE(seat->destroyed());
   EXPECT_EQ(NetworkManager::relayNetworkInstance(), nullptr);
   EXPECT_TRUE(MainController::Instance().roomInfo.Players.empty());
+}
+
+TEST_F(JackMatchTest, TheMatchStartsWhenEveryMemberIsReady) {
+  Start({{}, {}}, 1);
+  RelayWith({"guid0", "guid1"});
+  mode->RegisterFirstRelay();
+  auto ready = [](uint32_t slot) {
+    auto message = std::make_shared<ReadyGameMsg>();
+    message->playerSlot = slot;
+    return message;
+  };
+  Arrive(ready(1));
+  StepFrames(2);
+  EXPECT_FALSE(mode->isStartedGameInit);  // one of two
+  Arrive(ready(0));
+  EXPECT_TRUE(mode->isStartedGameInit);
+}
+
+TEST_F(JackMatchTest, AMemberWhoNeverGetsReadyHoldsTheStartAMinute) {
+  Start({{}, {}}, 1);
+  RelayWith({"guid0", "guid1"});
+  mode->RegisterFirstRelay();
+  auto message = std::make_shared<ReadyGameMsg>();
+  message->playerSlot = 1;
+  Arrive(message);
+  StepSeconds(59);
+  EXPECT_FALSE(mode->isStartedGameInit);
+  StepSeconds(2);
+  EXPECT_TRUE(mode->isStartedGameInit);
+}
+
+TEST_F(JackMatchTest, TheExtraTurnPauseIsWaitedOnce) {
+  Start({{}, {}}, 1);
+  EXPECT_FALSE(mode->ExtraTurnDelay());
+  mode->ApplyExtraTurnDelay(1.0f);
+  mode->ApplyExtraTurnDelay(0.5f);  // the longer stays
+  EXPECT_EQ(mode->ExtraTurnDelay(), 1.0f);
+  EXPECT_FALSE(mode->ExtraTurnDelay());
+}
+
+// Two dice skins that always give a bonus card when their turn comes: every turn, and every third.
+constexpr uint32_t kEveryTurnSkin = 40500001;
+constexpr uint32_t kThirdTurnSkin = 40500002;
+
+class JackDiceSkinTest : public JackMatchTest {
+ protected:
+  JackDiceSkinTest()
+      : JackMatchTest(test::EditedTableFiles({{"DiceSkinEffect", R"(skinId,turn,rate,cardGroup
+40500001,-1,100,30301008
+40500002,3,100,30301006)"}})) {}
+};
+
+TEST_F(JackDiceSkinTest, BonusCardsComeOnTheirTurns) {
+  Start({{.diceSkin = kThirdTurnSkin}, {.diceSkin = kEveryTurnSkin}}, 1);
+  std::vector<int32_t> everyTurn;
+  std::vector<int32_t> thirdTurn;
+  for (int32_t turn = 1; turn <= 6; ++turn) {
+    mode->StartTurn();
+    mode->DrawCardPlayers({});
+    if (SeatOf(1).DiceSkinEffectCardId != 0) everyTurn.push_back(mode->turnCount);
+    if (SeatOf(0).DiceSkinEffectCardId != 0) thirdTurn.push_back(mode->turnCount);
+    for (VadOruvPlayer* seat : mode->Seats()) {
+      // Each plays two cards, so that the hand never fills.
+      for (int i = 0; i < 2; ++i) {
+        int32_t unique = 0;
+        const uint32_t card = seat->CardCtrl->GetFirstCard(unique);
+        seat->CardCtrl->UseCard(card, unique, false);
+      }
+    }
+    mode->EndCardPhase();
+  }
+  EXPECT_EQ(everyTurn, (std::vector<int32_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(thirdTurn, (std::vector<int32_t>{3, 6}));
+  // A shield that a bonus brings is the seat's shield.
+  const tables::ActionCardData* shield = nullptr;
+  EXPECT_TRUE(SeatOf(0).CardCtrl->HasShieldCard(shield));
+}
+
+TEST_F(JackDiceSkinTest, NoBonusWhenOneMoreCardFillsTheHand) {
+  Start({{}, {.diceSkin = kEveryTurnSkin}}, 1);
+  VadOruvPlayer& local = SeatOf(1);
+  local.CardCtrl->DrawCards(mode->maxHandCardCount - 1 - local.CardCtrl->GetHandCardCount());
+  mode->StartTurn();
+  const uint32_t before = mode->GetRandomCount();
+  mode->DrawCardPlayers({});
+  EXPECT_EQ(local.DiceSkinEffectCardId, 0u);
+  EXPECT_EQ(mode->GetRandomCount(), before);  // not even tried
 }
 
 }  // namespace
