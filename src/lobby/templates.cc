@@ -3,6 +3,7 @@
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/selection/selection_templates.h"
 #include "lobby/shell/shell_templates.h"
+#include "lobby/shop/shop_templates.h"
 
 namespace orvane::lobby {
 
@@ -10,6 +11,7 @@ void RegisterLobby() {
   RegisterRewards();
   RegisterSelection();
   RegisterShell();
+  RegisterShop();
 }
 
 }  // namespace orvane::lobby

@@ -45,6 +45,9 @@ struct DungeonPassKeyRefresh {};
 /// The king cat has an offer.
 struct KingCatShopDataSet {};
 
+/// The card crafting dialog has closed, so the collection's cards may have changed.
+struct CardCraftDisableRefresh {};
+
 /// Whether the guild should be marked as having a raid to fight.
 struct GuildBossRaidBadge {
   bool isActive = false;

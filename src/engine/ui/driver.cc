@@ -18,10 +18,12 @@ constexpr int kRestFrames = 24;
 /// Where across a rectangle to try, since part of it may be covered.
 constexpr float kTrialFractions[] = {0.5f, 0.25f, 0.75f, 0.06f, 0.94f};
 
-bool GoesBy(const Node& node, std::string_view text) {
+bool ShowsText(const Node& node, std::string_view text) {
   const Label* label = node.Get<Label>();
-  if (label && label->enabled() && label->ShownText() == text) return true;
+  return label && label->enabled() && label->ShownText() == text;
+}
 
+bool GoesByName(const Node& node, std::string_view text) {
   std::vector<std::string_view> names = Split(text, "/");
   if (names.empty() || node.name != names.back()) return false;
   for (const Node* above = &node; above && !names.empty(); above = above->parent()) {
@@ -30,10 +32,11 @@ bool GoesBy(const Node& node, std::string_view text) {
   return names.empty();
 }
 
-void CollectMatches(Node& node, std::string_view text, std::vector<Node*>& matches) {
+void CollectMatches(Node& node, std::string_view text, bool (*matches)(const Node&, std::string_view),
+                    std::vector<Node*>& found) {
   if (!node.active()) return;
-  if (GoesBy(node, text)) matches.push_back(&node);
-  for (Node* child : node.children()) CollectMatches(*child, text, matches);
+  if (matches(node, text) && std::ranges::find(found, &node) == found.end()) found.push_back(&node);
+  for (Node* child : node.children()) CollectMatches(*child, text, matches, found);
 }
 
 std::vector<Vec2> TrialPoints(const Node& node) {
@@ -93,7 +96,9 @@ std::vector<Node*> Aim::Candidates() const {
   std::vector<Node*> matches;
   if (m_node && m_node->active()) matches.push_back(m_node.Get());
   if (m_text.empty()) return matches;
-  for (Node* root : Scene::Current().roots()) CollectMatches(*root, m_text, matches);
+  // A name is the surer aim: a caption that happens to read the same comes after it.
+  for (Node* root : Scene::Current().roots()) CollectMatches(*root, m_text, GoesByName, matches);
+  for (Node* root : Scene::Current().roots()) CollectMatches(*root, m_text, ShowsText, matches);
   return matches;
 }
 

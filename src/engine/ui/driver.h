@@ -29,7 +29,7 @@ class Aim {
   template <class T>
   Aim(const Ref<T>& target) : Aim(target.Get()) {}
 
-  /// In the order of the scene.
+  /// Those of that name in the order of the scene, then those that show it as their text.
   std::vector<Node*> Candidates() const;
   std::string Describe() const;
 

@@ -15,6 +15,7 @@
 #include "lobby/rewards/chest_terms.h"
 #include "lobby/rewards/flourishes.h"
 #include "lobby/shell/lobby.h"
+#include "lobby/shop/shop_common.h"
 #include "tables/const_data_table.h"
 #include "tables/lobby/ranking_mode_table.h"
 
@@ -129,7 +130,7 @@ void BoxOpenDialog::GemOpenBox() {
 void BoxOpenDialog::PayGems() {
   if (UserData().moneyData.gems >= openGemValue) return OpenNow();
   Close();
-  MessageDialog::DoModal(Etc("PopupShortageGem"), "");
+  OfferShop("PopupShortageGem");
 }
 
 void BoxOpenDialog::OpenNow() {

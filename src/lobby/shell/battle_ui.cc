@@ -18,6 +18,8 @@
 #include "lobby/shell/lobby_island.h"
 #include "lobby/shell/main_menu_rival.h"
 #include "lobby/shell/top_bar.h"
+#include "lobby/shop/gamble_shop_ui.h"
+#include "lobby/shop/king_cat_shop.h"
 #include "tables/const_data_table.h"
 #include "tables/lobby/gacha_box_table.h"
 
@@ -39,6 +41,11 @@ void BattleUi::Build(theme::Kit& ui) {
   _mainMenuRival = ui.Embed<MainMenuRival>().Anchor(ui::kTopRight, -theme::kMargin, -TopBar::kHeight);
   m_rankLine = ui.Label(theme::kSmall).OneLine().Anchor(ui::kTop, 0, -TopBar::kHeight - 188);
   BuildChestSlots(ui);
+  // The shops that open for a while stand at the left.
+  ui.Column().Gap(theme::kGap).Anchor(ui::kTopLeft, theme::kMargin, -TopBar::kHeight - theme::kGap).Holds([&] {
+    ui.Embed<GambleShopUi>();
+    ui.Embed<KingCatShopUi>();
+  });
   winStreakKey = ui.Embed<WinStreakKey>()
                      .Width(kPlayWidth)
                      .Anchor(ui::kBottomRight, -theme::kMargin, kFootMargin + kPlayHeight + 22);

@@ -7,6 +7,7 @@
 #include "lobby/shell/option_ui.h"
 #include "lobby/shell/status_bar_tab_ui.h"
 #include "lobby/shell/top_bar.h"
+#include "lobby/shop/shop_ui.h"
 
 namespace orvane::lobby {
 namespace {
@@ -33,8 +34,14 @@ void LobbyUi::Build(theme::Kit& ui) {
   StatusBarTabs = ui.Embed<StatusBarTabUi>(*this).Anchor(ui::kTop, 0, -TopBar::kHeight).Hidden();
   BuildBottomTabs(ui);
   // The pages come last, so that one can dim the bars.
-  m_pageArea = ui.Area([&] { BattleUI = ui.Embed<BattleUi>(); }).Name("Pages").Fill();
+  m_pageArea = ui.Area([&] {
+                   BattleUI = ui.Embed<BattleUi>();
+                   Shop = ui.Copy<ShopUi>(ShopUi::kPath);
+                 })
+                   .Name("Pages")
+                   .Fill();
   AddPage(LobbyTapMenu::Lobby, *BattleUI);
+  AddPage(LobbyTapMenu::Shop, *Shop);
 }
 
 void LobbyUi::BuildBottomTabs(theme::Kit& ui) {

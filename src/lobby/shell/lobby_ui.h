@@ -9,6 +9,7 @@ namespace orvane::lobby {
 
 class BattleUi;
 class NoticeUi;
+class ShopUi;
 class StatusBarTabUi;
 class TopBar;
 
@@ -29,6 +30,7 @@ class LobbyUi final : public Component {
 
   Ref<TopBar> topBar;
   Ref<BattleUi> BattleUI;
+  Ref<ShopUi> Shop;
   Ref<StatusBarTabUi> StatusBarTabs;
   Ref<NoticeUi> noticeUi;
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "client/account/client_data.h"
 #include "client/theme/localize_text.h"
 #include "lobby/shell/lobby_ui.h"
 #include "lobby/shell/notice_ui.h"
@@ -31,6 +32,18 @@ void StatusBarTabUi::Build(theme::Kit& ui, LobbyUi& menu) {
       });
     }
   });
+}
+
+void StatusBarTabUi::OnEnabled() {
+  ClientData& client = ClientData::Instance();
+  // The collection page chooses its card tab itself.
+  if (client.sceneType == OpenSceneType::Collection_Card) {
+    client.sceneType = OpenSceneType::Default;
+    return;
+  }
+  const LobbyTapMenu page = m_menu->LobbyTabMenu();
+  if (page == LobbyTapMenu::Achievement) return;
+  ChangeTabBtnsColor(page == LobbyTapMenu::Rank ? 1 : 0);
 }
 
 void StatusBarTabUi::OnSelectTab(int32_t index) {

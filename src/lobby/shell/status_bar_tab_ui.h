@@ -22,6 +22,8 @@ class StatusBarTabUi final : public Component {
   int32_t selected() const { return m_selected; }
 
  private:
+  /// Draws the page's usual tab chosen: the guild on the community page, none on the journal, else the first.
+  void OnEnabled() override;
   void ChangeTabBtnsColor(int32_t selected);
 
   Ref<LobbyUi> m_menu;

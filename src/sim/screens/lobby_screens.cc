@@ -19,6 +19,8 @@ void JoinRivalLeague() {
                                                         {14, 246, "Juniper", 203, 40300001}}});
 }
 
+}  // namespace
+
 /// A player of a few days, with a chest that is being unlocked and two that wait.
 void PlayForAFewDays() {
   MyAccount() = {.nickName = "Guest 4821", .level = 2, .playerCode = 48'214'821, .storyLevel = 2, .winSteak = 2};
@@ -42,6 +44,8 @@ void EnterLobby(Stage& stage) {
   OrvaneSceneManager::Instance().ChangeScene(SceneType::Lobby);
   while (OrvaneSceneManager::Instance().isChangingScene()) stage.Wait(0.5);
 }
+
+namespace {
 
 /// Opens the lobby, and taps these in turn.
 auto LobbyAfter(const std::vector<std::string>& taps) {

@@ -15,6 +15,7 @@ ScreenList AllScreens() {
   AppendAll(screens, HudScreens());
   AppendAll(screens, DiceScreens());
   AppendAll(screens, LobbyScreens());
+  AppendAll(screens, ShopScreens());
   AppendAll(screens, SelectionScreens());
   return screens;
 }

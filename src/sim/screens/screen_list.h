@@ -28,7 +28,13 @@ ScreenList DiceScreens();
 ScreenList HudScreens();
 ScreenList LobbyScreens();
 ScreenList SelectionScreens();
+ScreenList ShopScreens();
 ScreenList AllScreens();
+
+/// A player of a few days, with a chest that is being unlocked and two that wait.
+void PlayForAFewDays();
+/// Changes to the lobby, and waits until it has come up.
+void EnterLobby(Stage& stage);
 
 /// A hand of some cards of each kind, the longest name and the longest text among them.
 rules::PlayerCardDataList SampleHand(size_t count);

@@ -173,13 +173,14 @@ struct JournalOfThreeTabs final : LobbyPage {
 };
 
 TEST_F(MainMenuTest, ASecondPageBringsTheTabsAndTheirDots) {
-  EXPECT_FALSE(ui::Driver::Shows("NavBar"));
+  // The shop is the second page.
+  EXPECT_TRUE(ui::Driver::Shows("NavBar"));
+  EXPECT_TRUE(ui::Driver::Shows("ShopTab"));
   auto& journal = *Node::Create("Journal")->Add<JournalOfThreeTabs>();
   Menu().AddPage(LobbyTapMenu::Achievement, journal);
   UserData().mailListData.mailList.push_back(std::make_shared<UserMail>());
   Lobby::Current()->NoticeUIInit();
   EXPECT_TRUE(Menu().noticeUi->pageBadges.at(LobbyTapMenu::Achievement)->active());
-  EXPECT_FALSE(ui::Driver::Shows("ShopTab"));
 
   for (const int32_t tab : {0, 1, 2, 0}) {
     Tap(ann, "AchievementTab");

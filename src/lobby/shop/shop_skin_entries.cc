@@ -1,0 +1,162 @@
+#include "lobby/shop/shop_skin_entries.h"
+
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/game_scene.h"
+#include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
+#include "client/app/scene_parameters.h"
+#include "client/assets/client_tables.h"
+#include "client/theme/sprites.h"
+#include "client/theme/texts.h"
+#include "lobby/shop/shop_common.h"
+#include "tables/data_table.h"
+#include "tables/lobby/shop_item_table.h"
+#include "tables/match/character_skin_table.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr float kBannerWidth = 620;
+constexpr float kSkinWidth = 290;
+
+/// The offer that sells a skin for a time; null for a skin that is not on such an offer.
+EventInfoEventShopPtr EventOfferOf(const tables::CharacterSkin& skin) {
+  const tables::ShopList* row = Tables().shopItemTable().FindItemBuyItemID(skin.skinid);
+  return row ? UserData().userEvent.FindEventShop(row->shopId) : nullptr;
+}
+
+}  // namespace
+
+void OpenSkinRoom(uint32_t skinId) {
+  // The skin room is a scene of its own; without it the lobby stays where it is.
+  if (!FindSceneInfo(SceneType::SkinRoom)) return;
+  auto parameter = std::make_shared<OrvaneSceneParameterSkinRoom>();
+  parameter->skinID = skinId;
+  parameter->sceneSave = SceneType::Lobby;
+  OrvaneSceneManager::Instance().returnSaveScene = SceneType::Lobby;
+  MainController::Instance().OnSceneChangeUIData(SceneType::SkinRoom, parameter, OpenSceneType::Shop);
+}
+
+void ShopSkinBannerData::Build(theme::Kit& ui) {
+  ui.Root().Name("SkinBannerItem");
+  ui::Item banner = ui.Panel().Width(kBannerWidth).Height(300).Padding(20).Gap(12);
+  banner.OnClick(this, [this] { OpenSkinRoom(SkinID); }).Holds([&] {
+    bannerImage = ui.Icon(200);
+    bannerText = ui.Label(theme::kHeading).OneLine();
+  });
+  TimeActive = ui.Stack().Anchor(ui::kTopRight, -16, -16).Hidden().Holds([&] {
+    TimeLabelImage = ui.Image().Size(220, 46);
+    ui.Row().Gap(6).Holds([&] {
+      TimeIconActive = ui.Stack().Holds([&] {
+        TimeIdleEffect = ui.Emoji("⏳", 30);
+        TimeLimitEffect = ui.Emoji("⌛", 30).With<theme::Pulse>().Hidden();
+      });
+      TimeText = ui.Label(theme::kOutlined).OneLine();
+    });
+  });
+}
+
+void ShopSkinBannerData::SetData(uint32_t skinID) {
+  if (skinID != SkinID) {
+    SkinID = skinID;
+    _shopSkinBannerList = Tables().shopItemTable().FindShopSkinBannerData(skinID);
+    _characterSkin = Tables().characterSkinTable().FindCharacterSkin(skinID);
+    node()->name = "SkinBanner" + std::to_string(skinID);
+    if (_shopSkinBannerList) {
+      bannerImage->SetSprite(SpriteOf(_shopSkinBannerList->shopAtlasName, _shopSkinBannerList->shopImageNameInAtlas));
+    }
+    bannerText->SetText(_characterSkin ? HeroText(_characterSkin->nameAlias) : std::string());
+  }
+  StopRoutines();
+  TimeActive->SetActive(false);
+  if (!_characterSkin || !_characterSkin->isEvent) return;
+  if (const EventInfoEventShopPtr offer = EventOfferOf(*_characterSkin)) StartRoutine(BannerCountdown(offer->EndTime));
+}
+
+Routine ShopSkinBannerData::BannerCountdown(int64_t endTime) {
+  bool dayLabel = false;
+  while (GetRemainCoolTicks(endTime) > 0) {
+    const std::string text = GetRemainTimeText(endTime, 1);
+    if (text.empty()) break;
+    const int64_t remaining = GetRemainCoolTicks(endTime);
+    if (!TimeActive->activeSelf()) {
+      TimeActive->SetActive(true);
+      TimeIconActive->SetActive(true);
+      TimeIdleEffect->SetActive(true);
+      TimeLimitEffect->SetActive(false);
+      TimeLabelImage->SetSprite(SpriteOf("ShopText", "Shop_BannerBG03"));
+    }
+    if (remaining < kTicksPerDay && !dayLabel) {
+      dayLabel = true;
+      TimeLabelImage->SetSprite(SpriteOf("ShopText", "Shop_BannerBG01"));
+    }
+    if (remaining < kTicksPerHour && !TimeLimitEffect->activeSelf()) {
+      TimeLabelImage->SetSprite(SpriteOf("ShopText", "Shop_BannerBG02"));
+      TimeIdleEffect->SetActive(false);
+      TimeLimitEffect->SetActive(true);
+    }
+    TimeText->SetText(text);
+    co_await Seconds(1);
+  }
+  TimeActive->SetActive(false);
+  TimeIdleEffect->SetActive(false);
+  TimeLimitEffect->SetActive(false);
+  SetActive(false);
+}
+
+void ShopSkinData::Build(theme::Kit& ui) {
+  ui.Root().Name("SkinCharacterItem");
+  ui::Item card = ui.Panel().Width(kSkinWidth).Padding(18).Gap(10).AlignItems(ui::Align::Center);
+  card.OnClick(this,
+               [this] {
+                 if (CharacterSkin) OpenSkinRoom(CharacterSkin->skinid);
+               })
+      .Holds([&] {
+        ui.Stack().Height(190).Holds([&] {
+          mainImage = ui.Icon(180);
+          EventTitleActive = ui.Tag(Etc("ShopEventSkinLabel"), theme::kOtherColor).Anchor(ui::kTopLeft).Hidden();
+        });
+        titleText = ui.Label(theme::kStrong).OneLine().Width(kSkinWidth - 36);
+        ui.Stack().Height(theme::kControlHeight).Holds([&] {
+          priceActive = ui.Button(theme::kGain.box,
+                                  [&] {
+                                    ui.Icon(36, SpriteOf("Reward", "icon_gem"));
+                                    priceText = ui.Label(theme::kGain.text).OneLine();
+                                  })
+                            .Name("SkinPrice")
+                            .Interactable(false);
+          contentText = ui.Label(theme::kSmall).OneLine();
+        });
+      });
+}
+
+void ShopSkinData::SetItem(const tables::CharacterSkin* skin) {
+  if (!skin) return;
+  if (skin != CharacterSkin) {
+    CharacterSkin = skin;
+    node()->name = "Skin" + std::to_string(skin->skinid);
+    _shopList = Tables().shopItemTable().FindItemBuyItemID(skin->skinid);
+    mainImage->SetSprite(SpriteOf(skin->atlasName, skin->portraitNameInAtlas));
+    titleText->SetText(HeroText(skin->nameAlias));
+    EventTitleActive->SetActive(skin->isEvent);
+  }
+  const UserCollection& collection = MyCollection();
+  const UserCharacterItemPtr hero = collection.FindCharacterItemWithID(skin->characterid);
+  if (!hero || hero->grade < 1) return ShowStatus("MainMenuCollectionCardDeckCardInfoButtonNotGet");
+  if (collection.FindCharacterSkinCheck(skin->characterid, skin->skinid)) return ShowStatus("Skinroom_Button_Owned");
+  const EventInfoEventShopPtr offer = skin->isEvent ? EventOfferOf(*skin) : nullptr;
+  const bool forSale = _shopList && (!skin->isEvent || (offer && !IsTimeCoolEnded(offer->EndTime)));
+  if (!forSale) return ShowStatus("UiTextBuyNone");
+  priceText->SetText(Etc(_shopList->priceAlias));
+  priceActive->SetActive(true);
+  contentText->SetActive(false);
+}
+
+void ShopSkinData::ShowStatus(const char* key) {
+  contentText->SetText(Etc(key));
+  contentText->SetActive(true);
+  priceActive->SetActive(false);
+}
+
+}  // namespace orvane::lobby

@@ -1,0 +1,64 @@
+#include <gmock/gmock.h>
+
+#include "authoring/support/edited_tables.h"
+#include "client/account/user_data_manager.h"
+#include "client/support/screen_fixture.h"
+#include "lobby/shop/gamble_shop_dialog.h"
+#include "lobby/shop/shop_templates.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr uint32_t kBuyAll = 95000, kGood = 95001, kDealtHero = 10100003;
+
+/// The open cat's shop, over a buy-all row and goods of one kind.
+class GambleShopTest : public test::ScreenTest {
+ protected:
+  GambleShopTest()
+      : ScreenTest(test::EditedTableFiles(
+            {{"ShopList",
+              "shopId,shopType,EventType,payType,payItem,price,priceAlias\n"
+              "95000,Gamble,GambleVisible,Item,40000002,300,CatShopBuyAllButton\n"
+              "95001,Gamble,GambleVisible,Item,40000002,100,CatShopBuyAllButton"},
+             {"ShopGamble",
+              "visible,renewCondition,buyallCostValue,renewCostValue,renewAddCost,renewMaxCost,adsCount,"
+              "textDesc1,textDesc2,textDesc3,textDesc4\n"
+              "1,1,400,10,10,30,1,CatShopTitle,CatShopTitle,CatShopTitle,CatFixShopPopup1Desc"}})) {
+    RegisterShop();
+  }
+
+  void Pass(double seconds) { StepFrames(static_cast<int>(seconds / App::kDefaultStep)); }
+
+  /// The buy-all row and so many goods, as the server sends them.
+  static void Stock(int goods) {
+    protocol::SC_GAMBLESHOP_ENTER shop{.gambleType = protocol::GambleType::Hero, .visible = true};
+    shop.gambleShop.push_back({.slot = 0, .shopId = kBuyAll, .status = true, .price = 300});
+    for (int good = 1; good <= goods; ++good) {
+      shop.gambleShop.push_back({.slot = static_cast<uint8_t>(good),
+                                 .shopId = kGood,
+                                 .itemId = kDealtHero,
+                                 .stack = 2,
+                                 .status = true,
+                                 .price = 100});
+    }
+    shop.gambleShopCount = static_cast<uint8_t>(shop.gambleShop.size());
+    UserData().userEvent.ApplyProtocol(shop);
+  }
+};
+
+TEST_F(GambleShopTest, RowsBeyondTheGoodsCellsAreLeftOut) {
+  Stock(GambleShopDialog::kGoodsCells + 3);
+  Show([](theme::Kit&) {});
+  GambleShopDialog& dialog = *GambleShopDialog::DoModal(true, false);
+  Pass(2);
+  EXPECT_TRUE(ui::Driver::Shows("Gamble1"));
+  EXPECT_TRUE(ui::Driver::Shows("Gamble" + std::to_string(GambleShopDialog::kGoodsCells)));
+  EXPECT_FALSE(ui::Driver::Shows("Gamble" + std::to_string(GambleShopDialog::kGoodsCells + 1)));
+  // The buy-all row and the rows that have no cell get no purchase effect.
+  EXPECT_EQ(dialog.CellOfSlot(0), nullptr);
+  EXPECT_EQ(dialog.CellOfSlot(GambleShopDialog::kGoodsCells + 1), nullptr);
+  EXPECT_NE(dialog.CellOfSlot(1), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane::lobby

@@ -1,0 +1,99 @@
+#include <gmock/gmock.h>
+
+#include "authoring/support/edited_tables.h"
+#include "client/account/account_texts.h"
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/assets/client_tables.h"
+#include "client/support/screen_fixture.h"
+#include "client/theme/texts.h"
+#include "lobby/shop/shop_box_data.h"
+#include "lobby/shop/shop_common.h"
+#include "lobby/shop/shop_templates.h"
+#include "tables/data_table.h"
+#include "tables/lobby/shop_item_table.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr uint32_t kGemChest = 90001, kGold = 40000001, kGems = 40000002, kHero = 10100002;
+
+/// Shop entries on their own, over one chest that costs gems and may be bought once a half day.
+class ShopEntriesTest : public test::ScreenTest {
+ protected:
+  ShopEntriesTest()
+      : ScreenTest(test::EditedTableFiles({{"ShopList",
+                                            "shopId,shopType,EventType,Sell,payType,payItem,price,buyLimitCategory,"
+                                            "buyLimit,nameAlias,color\n"
+                                            "90001,Gacha,Gacha,1,Item,40000002,50,GemChest,1,ShopSectionChests,"
+                                            "SHOP_GEM_CHEST_BOX_EFFECT_COLOR"}})) {
+    RegisterShop();
+  }
+
+  void Pass(double seconds) { StepFrames(static_cast<int>(seconds / App::kDefaultStep)); }
+
+  ShopBoxData& ShowChest() {
+    Node& screen = Show([](theme::Kit&) {});
+    ShopBoxData& chest = *Instantiate<ShopBoxData>(ShopBoxData::kPath, &screen);
+    chest.SetItem(*Tables().shopItemTable().FindItem(kGemChest));
+    Pass(0.2);
+    return chest;
+  }
+
+  static void SetBought(uint8_t count) { UserData().userEvent.ApplyProtocol(protocol::BUY_INFO{"GemChest", count}); }
+};
+
+TEST_F(ShopEntriesTest, ABoughtOutChestOpensOnceTheResetHasClearedItsCounter) {
+  SetBought(1);
+  UserData().userEvent.HalfDailyShopResetTime = ServerNow() + TimeSpan::FromSeconds(2).ticks;
+  ShopBoxData& chest = ShowChest();
+  EXPECT_EQ(chest.boxOpen(), ShopBoxData::BoxOpen::Close);
+
+  // The countdown ends before the event sync has brought the reset.
+  Pass(3);
+  EXPECT_EQ(chest.boxOpen(), ShopBoxData::BoxOpen::Close);
+  SetBought(0);
+  Pass(1.5);
+  EXPECT_EQ(chest.boxOpen(), ShopBoxData::BoxOpen::Open);
+  EXPECT_TRUE(ui::Driver::Shows(Etc("MainMenuSlotOpen") + " 1/1"));
+}
+
+TEST_F(ShopEntriesTest, ATapOnAnEntryThatGoesAwayStillTakesTheOverlayDown) {
+  UserData().moneyData.ApplyData(0, 500);
+  ShopBoxData& chest = ShowChest();
+  player.Tap("ShopBox90001");
+  ASSERT_TRUE(Loading::Instance().isShown());
+  chest.SetActive(false);
+  Pass(0.3);
+  EXPECT_FALSE(Loading::Instance().isShown());
+  EXPECT_FALSE(ui::Driver::Shows(Etc("ShopPurchaseUi", "50 Gems")));
+
+  chest.SetActive(true);
+  Pass(0.2);
+  player.Tap("ShopBox90001");
+  Pass(0.3);
+  EXPECT_FALSE(Loading::Instance().isShown());
+  EXPECT_TRUE(ui::Driver::Shows(Etc("ShopPurchaseUi", "50 Gems")));
+}
+
+TEST_F(ShopEntriesTest, TooLittleMoneyOffersTheShopInsteadOfBuying) {
+  UserData().moneyData.ApplyData(0, 10);
+  ShowChest();
+  player.Tap("ShopBox90001");
+  Pass(0.3);
+  player.Tap("OK");
+  Pass(0.3);
+  EXPECT_TRUE(ui::Driver::Shows(Etc("popupBoxBuySkin")));
+  EXPECT_FALSE(Loading::Instance().isShown());
+}
+
+TEST_F(ShopEntriesTest, TheSoldBoxListsEveryItemWithItsStack) {
+  EXPECT_EQ(BoughtItemsText({}), "");
+  const std::vector<protocol::REWARD_ITEM> items{{kGold, 500}, {kGems, 20}, {kHero, 1}};
+  const std::string gold = ItemNameReturn(kGold), gems = ItemNameReturn(kGems), hero = ItemNameReturn(kHero);
+  EXPECT_EQ(BoughtItemsText(items), gold + " x500 " + gems + " x20 " + hero + " x1");
+}
+
+}  // namespace
+}  // namespace orvane::lobby
