@@ -406,11 +406,11 @@ TEST_F(JackMatchTest, ReleaseLeavesNothingBound) {
   Start({{}, {}}, 1);
   RelayWith({"guid0", "guid1"});
   mode->RegisterFirstRelay();
-  Node* seat = SeatOf(0).node();
+  const Ref<Node> seat = SeatOf(0).node();
   mode->StartTurn();
   mode->node()->Destroy();
   StepFrames(2);
-  EXPECT_TRUE(seat->destroyed());
+  EXPECT_FALSE(seat);
   EXPECT_EQ(NetworkManager::relayNetworkInstance(), nullptr);
   EXPECT_TRUE(MainController::Instance().roomInfo.Players.empty());
 }
