@@ -84,6 +84,7 @@ void ShopSpecialData::Build(theme::Kit& ui, Look look) {
                              })
                        .Name("Buy")
                        .Height(theme::kControlHeight)
+                       .Gap(8)
                        .OnClick(this, &ShopSpecialData::OnClick);
     buy.Into(_button).Into(BuyItemActive).Into(BuffBuyItemActive);
     ui.Tag(Etc("ShopSoldOut"), theme::kEdgeColor).Hidden().Into(SoldOutActive).AlignSelf(ui::Align::Center);

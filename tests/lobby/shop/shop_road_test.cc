@@ -1,0 +1,134 @@
+#include "client/account/user_data_manager.h"
+#include "client/app/scene_manager.h"
+#include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
+#include "engine/platform/phone_services.h"
+#include "lobby/support/lobby_fixture.h"
+#include "tables/data_table.h"
+#include "tables/lobby/shop_item_table.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr uint32_t kStarterPack = 60050002, kSeasonPack = 60050001, kAdvertGems = 60010001, kGoldStack = 60020001;
+constexpr uint32_t kFreeChest = 60030001;
+
+/// Walks through the shop with nothing but the pointer, buying one thing after the other from the real server.
+class ShopRoadTest : public test::LobbyTest {
+ protected:
+  static int64_t Gold() { return UserData().moneyData.gold; }
+  static int64_t Gems() { return UserData().moneyData.gems; }
+
+  /// Scrolls the page to an entry and taps it.
+  void TapEntry(sim::Client& client, const std::string& name) {
+    const auto in = client.Enter();
+    ASSERT_TRUE(world.RunUntil([&] { return ui::Driver::Shows(name) && ui::Driver::CanTap("ShopItemList"); })) << name;
+    if (!ui::Driver::CanTap(name)) client.hand().ScrollTo("ShopItemList", name);
+    Tap(client, name);
+  }
+
+  /// Runs the world until the condition holds, then presses OK on the box that says what was bought.
+  void AwaitSold(sim::Client& client, const std::function<bool()>& bought) {
+    ASSERT_TRUE(world.RunUntil(bought));
+    ASSERT_TRUE(Sees(Etc("ShopButtonSold"), 5));
+    PressOk(client);
+  }
+
+  /// Goes on through the chest-opening scene back to the lobby.
+  void BackToTheLobby(sim::Client& client) {
+    for (int second = 0; second < 60 && OrvaneSceneManager::Instance().currentSceneType() != SceneType::Lobby;
+         ++second) {
+      world.Run(1);
+      for (const char* name : {"Next", "Skip", "Confirm"}) {
+        if (ui::Driver::CanTap(name)) client.hand().Tap(name);
+      }
+    }
+    AwaitScene(SceneType::Lobby);
+  }
+
+  std::string Buy(uint32_t shopId) { return "Buy" + std::to_string(shopId); }
+};
+
+TEST_F(ShopRoadTest, EveryKindOfPurchaseByThePointerAndOverARestart) {
+  sim::Client& ann = Regular();
+  AdvertService::Instance().hasAdverts = true;
+  AdvertService::Instance().Load();
+  Tap(ann, "ShopTab");
+  ASSERT_TRUE(Sees(Etc("ShopSectionChests")));
+
+  // A pack through its detail dialog.
+  const int64_t startGold = Gold();
+  TapEntry(ann, Buy(kStarterPack));
+  Tap(ann, "PurchaseDetailDialog/Confirm");
+  ASSERT_NO_FATAL_FAILURE(AwaitSold(ann, [&] { return Gold() == startGold + 2000; }));
+  EXPECT_EQ(Gems(), 0);
+  EXPECT_FALSE(ui::Driver::Shows(Buy(kStarterPack))) << "bought once, and gone";
+
+  // Too little for the season pack: the shop is offered instead, and nothing is sent.
+  TapEntry(ann, Buy(kSeasonPack));
+  Tap(ann, "PurchaseDetailDialog/Confirm");
+  ASSERT_TRUE(Sees(Etc("popupBoxBuySkin"), 5));
+  PressOk(ann);
+  ASSERT_TRUE(Sees(Etc("ShopSectionGold"), 5)) << "the resource tab";
+  EXPECT_EQ(Gold(), startGold + 2000);
+
+  // Gems for two adverts, then gold for the gems.
+  for (const int64_t gems : {5, 10}) {
+    TapEntry(ann, Buy(kAdvertGems));
+    PressOk(ann);
+    ASSERT_NO_FATAL_FAILURE(AwaitSold(ann, [&] { return Gems() == gems; }));
+  }
+  TapEntry(ann, Buy(kGoldStack));
+  PressOk(ann);
+  ASSERT_NO_FATAL_FAILURE(AwaitSold(ann, [&] { return Gems() == 0; }));
+  EXPECT_EQ(Gold(), startGold + 3000);
+
+  // A daily offer is bought at once.
+  Tap(ann, Etc("MainMenuShopSpecial"));
+  const DailyShopItem daily = *UserData().userEvent.FindDailyShop(1);
+  const std::string category = Tables().shopItemTable().FindItem(daily.shopId)->buyLimitCategory;
+  TapEntry(ann, Buy(daily.shopId));
+  ASSERT_TRUE(world.RunUntil([&] { return UserData().userEvent.FindBuyList(category).has_value(); }));
+  // What follows depends on the offer of the day: a chest opens, an item is confirmed, pieces just sparkle.
+  world.Run(2);
+  if (OrvaneSceneManager::Instance().currentSceneType() == SceneType::BoxOpen) {
+    ASSERT_NO_FATAL_FAILURE(BackToTheLobby(ann));
+    Tap(ann, "ShopTab");
+  } else if (ui::Driver::Shows(Etc("ShopButtonSold"))) {
+    PressOk(ann);
+  }
+
+  // The free chest opens in the chest scene, and is free again only after its cool-down.
+  TapEntry(ann, "ShopBox" + std::to_string(kFreeChest));
+  AwaitScene(SceneType::BoxOpen);
+  ASSERT_NO_FATAL_FAILURE(BackToTheLobby(ann));
+  ASSERT_TRUE(UserData().userEvent.FindCoolTimeItem(kFreeChest).has_value());
+
+  const auto standing = [&] {
+    return std::tuple(Gold(), Gems(), UserData().userEvent.FindBuyList(category).has_value(),
+                      UserData().userEvent.FindCoolTimeItem(kFreeChest).has_value());
+  };
+  const auto before = standing();
+  ann.Launch();
+  AwaitScene(SceneType::Lobby);
+  EXPECT_EQ(standing(), before);
+}
+
+TEST_F(ShopRoadTest, ARefusedRefreshForGemsIsNeverTriedAgainAsOneThatAnAdvertPaidFor) {
+  sim::Client& ann = Regular();
+  Tap(ann, "ShopTab");
+  TapEntry(ann, Buy(kStarterPack));
+  Tap(ann, "PurchaseDetailDialog/Confirm");
+  ASSERT_NO_FATAL_FAILURE(AwaitSold(ann, [&] { return Gems() == 0; }));
+  const uint8_t next = UserData().userEvent.dailyRefreshCount;
+
+  // The client believes in gems that the server does not hold, so the server refuses the refresh each time.
+  UserData().moneyData.gems = 1000;
+  TapEntry(ann, "DailyRefresh");
+  Tap(ann, "RefreshGem");
+  world.Run(10);
+  EXPECT_EQ(UserData().userEvent.dailyRefreshCount, next);
+}
+
+}  // namespace
+}  // namespace orvane::lobby
