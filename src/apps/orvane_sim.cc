@@ -4,6 +4,7 @@
 
 #include "engine/platform/heap.h"
 #include "sim/bench/bench_command.h"
+#include "sim/economy/economy_command.h"
 #include "sim/match/match_command.h"
 #include "sim/screens/screens_command.h"
 #include "sim/selfplay/rules_command.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) try {
   orvane::sim::DefineOnlineCommand(*program.add_subcommand("online"));
   orvane::sim::DefineScreensCommand(*program.add_subcommand("screens"));
   orvane::sim::DefineBenchCommand(*program.add_subcommand("bench"));
+  orvane::sim::DefineEconomyCommand(*program.add_subcommand("economy"));
   CLI11_PARSE(program, argc, argv);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -92,6 +92,8 @@ std::string Server::matchAddress() const { return m_parts->world.match.address; 
 
 std::string Server::relayAddress() const { return m_parts->world.relay.address; }
 
+std::optional<Account> Server::FindAccount(uint64_t code) { return m_parts->world.store.Find(code); }
+
 std::vector<std::string> Server::BattleIds() const {
   std::vector<std::string> ids;
   for (const Room& room : m_parts->world.rooms.all) {

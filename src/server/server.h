@@ -19,6 +19,8 @@ class DataTable;
 
 namespace orvane::server {
 
+struct Account;
+
 /// The event mode whose turn it is, and when it is open. Times are UTC ticks; 0 stands for the bounds of the season.
 struct EventSchedule {
   protocol::GameMode mode = protocol::GameMode::MONSTER_JACK;
@@ -89,6 +91,9 @@ class Server {
   std::string gameAddress() const;
   std::string matchAddress() const;
   std::string relayAddress() const;
+
+  /// The account as it is stored, for a simulation that checks what its clients hold; nothing if there is none.
+  std::optional<Account> FindAccount(uint64_t code);
 
   /// The ids by which the running matches can be watched, the oldest first.
   std::vector<std::string> BattleIds() const;
