@@ -41,7 +41,9 @@ void DefineOptions(CLI::App& program, GameOptions& options) {
   program.add_option("--server", options.server, "The address that orvane-server printed; without it you play alone")
       ->type_name("URL")
       ->check([](const std::string& url) { return IsWebLink(url) ? "" : "expected an http or https address"; });
-  program.add_option("--data-dir", options.dataFolder, "Where the account, the cache and settings.json are kept")
+  program
+      .add_option("--data-dir", options.dataFolder,
+                  "Where the account, the options (preferences.json) and the cache are kept")
       ->type_name("DIR")
       ->capture_default_str();
   program

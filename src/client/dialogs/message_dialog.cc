@@ -78,7 +78,7 @@ void MessageDialog::Build(theme::Kit& ui) {
                                .Name("Cancel")
                                .LabelInto(CancelButtonText)
                                .OnClick(this, &MessageDialog::OnCancel);
-      ui.Button("").Name("Ok").LabelInto(OkButtonText).OnClick(this, &MessageDialog::OnOk);
+      OkButton = ui.Button("").Name("Ok").LabelInto(OkButtonText).OnClick(this, &MessageDialog::OnOk);
     });
   });
   InputField->characterLimit = kLongestInput;
@@ -92,6 +92,9 @@ void MessageDialog::SetButtons(const Buttons& buttons) {
   CancelButtonActive->SetActive(buttons.type == BtnType::OkCancel);
   OkButtonText->SetText(hasUsualCaptions ? UsualCaption("ButtonInfoConfirm") : buttons.okText);
   CancelButtonText->SetText(hasUsualCaptions ? UsualCaption("ButtonInfoCancel") : buttons.cancelText);
+  const theme::ButtonStyle& okStyle = buttons.isDestructive ? theme::kDanger : theme::kAction;
+  OkButton->panel = okStyle.box;
+  OkButtonText->SetColor(okStyle.text.color);
 }
 
 void MessageDialog::MatchDataText(std::string_view text) { SetTextOrHide(*ContentText, text); }

@@ -24,6 +24,8 @@ class MessageDialog final : public DialogBase {
     BtnType type = BtnType::Ok;
     std::string okText = {};
     std::string cancelText = {};
+    /// For a step that cannot be taken back: the OK is red rather than the colour of every harmless box.
+    bool isDestructive = false;
   };
 
   /// An empty title or content takes no room. The back key counts as Cancel.
@@ -71,6 +73,7 @@ class MessageDialog final : public DialogBase {
   Ref<ui::Label> InviteTimeText;
   Ref<Node> ButtonLayout;
   Ref<Node> CancelButtonActive;
+  Ref<ui::Image> OkButton;
   Ref<ui::Label> OkButtonText;
   Ref<ui::Label> CancelButtonText;
 };

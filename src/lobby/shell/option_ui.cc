@@ -25,6 +25,17 @@ namespace {
 
 constexpr float kSettingNameWidth = 250;
 constexpr float kCreditsHeight = 820;
+constexpr float kCreditsFade = 120;
+constexpr float kCreditsInnerRadius = theme::kRadius - theme::kBorder;
+// The names fade into the frame at both ends, so that a cut line reads as one still to come.
+constexpr BoxStyle kFadeAtTop{.fill = theme::kPanelColor,
+                              .fillBottom = theme::kPanelColor.WithAlpha(0),
+                              .radius = kCreditsInnerRadius,
+                              .radiusBottom = 0};
+constexpr BoxStyle kFadeAtBottom{.fill = theme::kPanelColor.WithAlpha(0),
+                                 .fillBottom = theme::kPanelColor,
+                                 .radius = 0,
+                                 .radiusBottom = kCreditsInnerRadius};
 
 void ShowVolume(ui::Label& label, float volume) {
   label.SetText(volume == 0 ? "OFF" : ToText(RoundHalfEven(volume * 100.0f)));
@@ -205,6 +216,8 @@ void OptionUi::BuildCredits(theme::Kit& ui) {
               });
             }
           });
+      ui.Area().Background(kFadeAtTop).Anchor(ui::kTop).FillWidth().Height(kCreditsFade).PassThrough();
+      ui.Area().Background(kFadeAtBottom).Anchor(ui::kBottom).FillWidth().Height(kCreditsFade).PassThrough();
     });
   });
 }
@@ -230,6 +243,12 @@ void OptionUi::OnClickClose() {
   Close();
 }
 
+// The back key goes where the back button goes: from the credits to the options, and only from there to the lobby.
+bool OptionUi::BackKeyAction() {
+  OnClickClose();
+  return true;
+}
+
 void OptionUi::OnClickCoupon() {
   const auto redeem = [this](const std::string& code) {
     Loading::Instance().Show(LoadingType::Data);
@@ -243,7 +262,11 @@ void OptionUi::OnClickDeleteAccount() {
     Loading::Instance().Show(LoadingType::Data);
     GameServer().RequestDeleteAccount({this, OnAccountDeleted});
   };
-  MessageDialog::DoModal(Etc("AccountDeleteDesc"), "", BtnType::OkCancel, {this, erase});
+  const MessageDialog::Buttons buttons{.type = BtnType::OkCancel,
+                                       .okText = Etc("MainMenuOptionDeleteAccount"),
+                                       .cancelText = Etc("ButtonInfoCancel"),
+                                       .isDestructive = true};
+  MessageDialog::DoModal(Etc("AccountDeleteDesc"), "", buttons, {this, erase});
 }
 
 }  // namespace orvane::lobby

@@ -20,6 +20,7 @@ class OptionUi final : public DialogBase {
   static OptionUi* DoModal(Action closeAction);
 
   void Build(theme::Kit& ui);
+  bool BackKeyAction() override;
 
  private:
   void OnDisabled() override;

@@ -3,8 +3,10 @@
 #include "client/assets/sound_manager.h"
 #include "client/effects/graphics_quality.h"
 #include "client/net/network_manager.h"
+#include "client/theme/style.h"
 #include "client/theme/texts.h"
 #include "engine/ui/box.h"
+#include "engine/ui/image.h"
 #include "lobby/support/lobby_fixture.h"
 
 namespace orvane::lobby {
@@ -42,7 +44,7 @@ TEST_F(OptionsTest, ChoicesTakeEffectAndAreKept) {
   expectChoices();
 }
 
-TEST_F(OptionsTest, TheCreditsLeadBackToTheOptionsAndTheBackKeyToTheMenu) {
+TEST_F(OptionsTest, TheCreditsLeadBackToTheOptionsByButtonOrBackKeyAndTheOptionsToTheMenu) {
   Tap(ann, "Credits");
   const ui::Box& list = *ui::Aim("CreditsList").Candidates().at(0)->Get<ui::Box>();
   world.Run(2);
@@ -51,6 +53,10 @@ TEST_F(OptionsTest, TheCreditsLeadBackToTheOptionsAndTheBackKeyToTheMenu) {
   Tap(ann, "Credits");
   EXPECT_LT(list.anchoredPosition().y, rolled / 2);
 
+  ann.hand().Back();
+  world.Step();
+  EXPECT_TRUE(ui::Driver::CanTap("Credits"));
+  EXPECT_FALSE(ui::Driver::CanTap("Battle"));
   ann.hand().Back();
   world.Step();
   EXPECT_TRUE(ui::Driver::CanTap("Battle"));
@@ -70,6 +76,11 @@ TEST_F(OptionsTest, AnUnknownCouponIsRefusedAndLeavesTheButtonsWorking) {
 
 TEST_F(OptionsTest, ADeletedAccountCannotBePlayedOn) {
   Tap(ann, "DeleteAccount");
+  ASSERT_TRUE(Sees("MessageDialog", 1));
+  const Node* ok = ui::Driver::Find("Ok");
+  ASSERT_NE(ok, nullptr);
+  EXPECT_EQ(ok->Get<ui::Image>()->panel->fill, theme::kDanger.box.fill);
+  EXPECT_TRUE(ui::Driver::Shows(Etc("MainMenuOptionDeleteAccount")));
   PressOk(ann);
   const std::string farewell = Etc("AccountDeleteConfirmDesc");
   ASSERT_TRUE(Sees(farewell, 5));
