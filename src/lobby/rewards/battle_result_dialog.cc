@@ -1,10 +1,11 @@
 #include "lobby/rewards/battle_result_dialog.h"
 
+#include <algorithm>
+
 #include "client/account/collection/collection_records.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
-#include "core/lists.h"
 #include "engine/animation/tween.h"
 #include "lobby/rewards/player_plate.h"
 #include "match/hud/cards/player_action_card_ui_minor.h"
@@ -47,19 +48,23 @@ void BuildLineUp(theme::Kit& ui, const BattlePlayerInfo& side) {
       .Anchor(ui::kTop, 0, 18);
 }
 
+// Only the cards that the record names: a side that brought no deck, as in the tutorial, shows none rather than
+// stand-ins that were never played.
 void BuildPlayedDeck(theme::Kit& ui, const std::vector<protocol::CARD_INFO>& deck) {
   constexpr float kCardWidth = 124;
   // The rented mark hangs below its card, so that it hides none of the card's text.
   constexpr float kRentedDrop = 40;
   const tables::ActionCardDataTable& cards = Tables().actionCardDataTable();
+  std::vector<std::pair<const tables::ActionCardData*, bool>> shown;
+  for (size_t slot = 0; slot < std::min(deck.size(), kDeckSlotCount); ++slot) {
+    if (const tables::ActionCardData* card = cards.FindCard(deck[slot].itemId)) shown.emplace_back(card, deck[slot].grade == 0);
+  }
+  if (shown.empty()) return;
   ui.Row().Centered().Gap(14).Padding(0, 10, 0, kRentedDrop).Holds([&] {
-    for (size_t slot = 0; slot < kDeckSlotCount; ++slot) {
-      const protocol::CARD_INFO held = ValueAt(deck, static_cast<int64_t>(slot));
-      const tables::ActionCardData* card = cards.FindCard(held.itemId);
+    for (const auto& [card, isRented] : shown) {
       ui.Stack([&] {
-        ui.Embed<match::PlayerActionCardUiMinor>(kCardWidth)->SetCardData(card ? card : cards.defaultCardData);
-        if (card && held.grade == 0)
-          ui.Tag(Etc("BattleCardRented"), theme::kMagicColor).Anchor(ui::kBottom, 0, -kRentedDrop);
+        ui.Embed<match::PlayerActionCardUiMinor>(kCardWidth)->SetCardData(card);
+        if (isRented) ui.Tag(Etc("BattleCardRented"), theme::kMagicColor).Anchor(ui::kBottom, 0, -kRentedDrop);
       });
     }
   });

@@ -15,6 +15,7 @@
 #include "lobby/rewards/resource_effect.h"
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/rewards/win_streak_key.h"
+#include "match/hud/cards/player_action_card_ui_minor.h"
 
 namespace orvane::lobby {
 namespace {
@@ -182,6 +183,17 @@ TEST_F(RewardScreenTest, TheMatchDetailsFillEachBarInASecondAndOmitWhatAnOldReco
     EXPECT_THAT(bars, testing::Pointwise(testing::FloatNear(1e-4f), expected));
     dialog->Close();
   }
+}
+
+TEST_F(RewardScreenTest, TheMatchDetailsShowTheDeckThatWasBroughtAndNoStandInsForAMissingOne) {
+  constexpr uint32_t kLowRoll = 30300003;
+  constexpr uint32_t kUnknown = 1;
+  const BattlePlayerInfo brought{.CardList = {{.itemId = kLowRoll, .grade = 1}, {.itemId = kUnknown, .grade = 1}}};
+  const BattlePlayerInfo none{};
+  const Ref<BattleResultDialog> dialog =
+      BattleResultDialog::DoModal({.DataVersion = 1, .BattlePlayerInfos = {brought, none}}, 0);
+  Pass(0.2);
+  EXPECT_EQ(dialog->node()->FindAllBelow<match::PlayerActionCardUiMinor>().size(), 1);
 }
 
 TEST_F(RewardScreenTest, TheKeysFollowTheLastMatch) {

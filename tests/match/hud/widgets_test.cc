@@ -1,17 +1,22 @@
 #include <gtest/gtest.h>
 
+#include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
 #include "core/lists.h"
+#include "core/text.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/scene.h"
 #include "match/hud/head/balloons.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/inform/game_history_ui.h"
 #include "match/hud/inform/notices.h"
+#include "match/hud/inform/tutorial_tip_ui.h"
 #include "match/hud/widgets/bail_button_ui.h"
 #include "match/hud/widgets/counters.h"
 #include "match/hud/widgets/emotion_ui.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/support/art_fixture.h"
+#include "tables/match/tutorial_table.h"
 
 namespace orvane::match {
 namespace {
@@ -239,6 +244,25 @@ TEST_F(HudWidgetTest, TrailingBarWrapsOnceOnItsWayToAHigherTarget) {
   StepSeconds(3);
   EXPECT_EQ(wraps, 1);
   EXPECT_EQ(trail->FollowSliderValue(), 0.9f);
+}
+
+TEST_F(HudWidgetTest, ATutorialTipStaysUntilItsWordsCanBeReadEvenAtDoubleSpeed) {
+  ClientTables::Instance().data().LoadTutorialTable();
+  const std::vector<tables::TutorialTip>& tips = Tables().tutorialTable()->records_TutorialTip;
+  const auto longest = std::ranges::max_element(tips, {}, [](const tables::TutorialTip& tip) {
+    return Utf16Length(Etc(tip.titleId)) + Utf16Length(Etc(tip.descId));
+  });
+  const float reading = TutorialTipUi::ReadingSeconds(Etc(longest->titleId), Etc(longest->descId));
+  ASSERT_GT(reading, 8) << "some tips take a while to read";
+
+  TutorialTipUi& tip = Put<TutorialTipUi>();
+  AppClock().timeScale = 2;
+  tip.ShowTipUI(&*longest);
+  StepSeconds(reading - 1);
+  EXPECT_TRUE(tip.activeSelf());
+  StepSeconds(2);
+  EXPECT_FALSE(tip.activeSelf());
+  AppClock().timeScale = 1;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "client/theme/kit.h"
 
 namespace orvane::tables {
@@ -10,11 +12,13 @@ namespace orvane::match {
 
 class SlotDescUII;
 
-/// The tips of the tutorial, each of which stays for a few seconds.
+/// The tips of the tutorial, each of which stays until it has been read, or until the next one comes.
 class TutorialTipUi final : public Component {
  public:
   /// Nothing for no tip.
   void ShowTipUI(const tables::TutorialTip* tipData);
+  /// How long a tip of these words stays, in real seconds.
+  static float ReadingSeconds(std::string_view title, std::string_view description);
 
   void Build(theme::Kit& ui);
 
