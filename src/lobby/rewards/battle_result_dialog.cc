@@ -57,7 +57,8 @@ void BuildPlayedDeck(theme::Kit& ui, const std::vector<protocol::CARD_INFO>& dec
   const tables::ActionCardDataTable& cards = Tables().actionCardDataTable();
   std::vector<std::pair<const tables::ActionCardData*, bool>> shown;
   for (size_t slot = 0; slot < std::min(deck.size(), kDeckSlotCount); ++slot) {
-    if (const tables::ActionCardData* card = cards.FindCard(deck[slot].itemId)) shown.emplace_back(card, deck[slot].grade == 0);
+    if (const tables::ActionCardData* card = cards.FindCard(deck[slot].itemId))
+      shown.emplace_back(card, deck[slot].grade == 0);
   }
   if (shown.empty()) return;
   ui.Row().Centered().Gap(14).Padding(0, 10, 0, kRentedDrop).Holds([&] {

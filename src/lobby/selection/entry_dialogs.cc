@@ -76,7 +76,7 @@ void TrainerListDialog::OnShow() {
   for (const tables::CharacterInfo* hero : heroes) {
     m_items.emplace_back(ChoiceTile::AddTo(m_grid, "Hero", hero->id,
                                            SpriteOf(hero->atlasName, hero->portraitNameInAtlas),
-                                           {this, &TrainerListDialog::SelectHeroItem}));
+                                           HeroText(hero->nameAlias), {this, &TrainerListDialog::SelectHeroItem}));
   }
   if (!heroes.empty()) SelectHeroItem(heroes.front()->id);
 }
@@ -118,8 +118,9 @@ void RandomPlayDialog::OnShow() {
   std::vector<uint32_t> heroIds = MyCollection().GetRandomPlayableGradeCharacters();
   StableSortBy(heroIds, [](uint32_t id) { return std::pair(-GradeOfHero(id), id); });
   for (const uint32_t id : heroIds) {
+    const tables::CharacterInfo* hero = Tables().characterInfoTable().FindPlayerCharacterInfo(id);
     ChoiceTile& tile = ChoiceTile::AddTo(m_grid, "Hero", id, GetHeroSkinSprite(id, WornSkinOf(id)),
-                                         {this, &RandomPlayDialog::ToggleHero});
+                                         hero ? HeroText(hero->nameAlias) : "", {this, &RandomPlayDialog::ToggleHero});
     tile.SetGrade(GradeOfHero(id));
     m_items.emplace_back(tile);
   }

@@ -28,7 +28,7 @@ void FortSelectUi::Build(theme::Kit& ui) {
 void FortSelectUi::BuildFacts(theme::Kit& ui) {
   ui.Row().Gap(theme::kGap).Holds([&] {
     title = ui.Label(theme::Left(theme::kTitle)).OneLine().Grow();
-    FortLevel = ui.Icon(52);
+    FortLevel = ui.Embed<GradeTag>(26.0f);
   });
   description = ui.Label(theme::TopLeft(theme::Colored(theme::kBody, theme::kMutedColor))).MinHeight(76);
   BaseSkill = AddAbilitySlots(ui, Etc("SelectUiSkills"), "Skill", {this, [this](int32_t i) { onSelectSkill(i); }});
@@ -42,7 +42,7 @@ void FortSelectUi::OnCreated() {
   for (const tables::BaseInfo* fort : FortsToChooseFrom()) {
     ChoiceTile& tile =
         ChoiceTile::AddTo(fortSelectBtnsRoot, "Fort", fort->id, SpriteOf(fort->atlasName, fort->portraitNameInAtlas),
-                          {this, &FortSelectUi::OnFortTapped});
+                          BaseText(fort->nameAlias), {this, &FortSelectUi::OnFortTapped});
     tile.SetGrade(PlayedGradeOfFort(fort->id));
     m_fortTiles.emplace_back(tile);
   }
@@ -68,7 +68,7 @@ void FortSelectUi::OnSelectFort(uint32_t fortId) {
   if (GradeOfFort(fortId) > 0) SaveBaseID = fortId;
 
   SelectOnly(m_fortTiles, fortId);
-  ShowGradeIcon(*FortLevel, grade);
+  FortLevel->Show(grade);
   title->SetText(BaseText(fort->nameAlias));
   description->SetText(BaseText(fort->descAlias));
   for (int32_t index = 0; index < Count(BaseSkill); ++index) {

@@ -39,7 +39,7 @@ class FortSelectUi final : public Component {
 
   Ref<Node> fortSelectBtnsRoot;
   ChoiceTiles m_fortTiles;
-  Ref<ui::Image> FortLevel;
+  Ref<GradeTag> FortLevel;
   Ref<ui::Label> title;
   Ref<ui::Label> description;
   AbilitySlots BaseSkill;

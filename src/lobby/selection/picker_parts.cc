@@ -1,6 +1,7 @@
 #include "lobby/selection/picker_parts.h"
 
 #include "client/theme/sprites.h"
+#include "client/theme/texts.h"
 #include "core/format.h"
 
 namespace orvane::lobby {
@@ -16,27 +17,51 @@ void GreyOut(ui::Image& image, bool isGrey) {
 
 }  // namespace
 
-ChoiceTile& ChoiceTile::AddTo(NodeArg parent, std::string_view kind, uint32_t id, Sprite picture,
+void GradeTag::Build(theme::Kit& ui, float textSize) {
+  constexpr Color kLozenge = theme::kRaisedColor;
+  ui.Root()
+      .Name("Grade")
+      .Background(theme::Edged(theme::Solid(kLozenge, theme::kFullyRound), theme::kEdgeColor, 2))
+      .Padding(textSize / 2, textSize / 6)
+      .PassThrough()
+      .Hidden();
+  m_text = ui.Label(theme::Colored(theme::Sized(theme::kHeading, textSize), theme::kActionColor)).OneLine();
+}
+
+void GradeTag::Show(int32_t grade) {
+  SetActive(grade > 0);
+  m_text->SetText(Etc("MainMenuProfileLevelText", grade));
+}
+
+ChoiceTile& ChoiceTile::AddTo(NodeArg parent, std::string_view kind, uint32_t id, Sprite picture, std::string_view name,
                               Callback<void(uint32_t)> onTap) {
   Node* root = Node::Create(Format("{0}{1}", kind, id), parent, ui::BuildAs<ChoiceTile>);
   ChoiceTile& tile = *root->Get<ChoiceTile>();
   tile.m_id = id;
   tile.m_onTap = std::move(onTap);
   tile.m_picture->SetSprite(std::move(picture));
+  tile.m_name->SetText(name);
   return tile;
 }
 
 void ChoiceTile::Build(theme::Kit& ui) {
+  constexpr float kNameSize = 19;
+  constexpr ui::TextStyle kName{.size = kNameSize,
+                                .color = theme::kTextColor,
+                                .font = {FontWeight::SemiBold},
+                                .overflow = ui::TextOverflow::Shrink,
+                                .effects = {.outlineWidth = 2, .outline = theme::kWellColor}};
   m_frame = ui.Root().Size(kSize).Background(kTileAtRest).OnClick(this, [this] { m_onTap(m_id); });
-  m_picture = ui.Icon(kSize * 0.74f);
-  m_grade = ui.Icon(32).Anchor(ui::kBottomRight, -7, 7).Hidden();
+  m_picture = ui.Icon(kSize * 0.62f).Anchor(ui::kTop, 0, -9);
+  m_name = ui.Label(kName).OneLine().Anchor(ui::kBottom, 0, 6).FillWidth(8);
+  m_grade = ui.Embed<GradeTag>(17.0f).Anchor(ui::kTopRight, -4, -4);
   m_boost = ui.Emoji("⚡", 32).Anchor(ui::kTopLeft, 7, -7).Hidden();
 }
 
 void ChoiceTile::SetSelected(bool selected) { m_frame->panel = selected ? kTileSelected : kTileAtRest; }
 
 void ChoiceTile::SetGrade(int32_t grade) {
-  ShowGradeIcon(*m_grade, grade);
+  m_grade->Show(grade);
   SetLocked(grade < 1);
 }
 
@@ -81,11 +106,6 @@ AbilitySlots AddAbilitySlots(theme::Kit& ui, std::string_view heading, std::stri
     }
   });
   return slots;
-}
-
-void ShowGradeIcon(ui::Image& image, int32_t grade) {
-  image.SetActive(grade > 0);
-  if (grade > 0) image.SetSprite(SpriteOf("Level", Format("Icon_Level{0}", grade)));
 }
 
 }  // namespace orvane::lobby

@@ -8,13 +8,24 @@
 // The small widgets that the pickers of heroes, forts and skins share.
 namespace orvane::lobby {
 
-/// A picture to tap, which stands for a hero, a fort or a skin.
+/// The grade as a word on a lozenge, "Lv 3"; nothing for grade 0.
+class GradeTag final : public Component {
+ public:
+  void Show(int32_t grade);
+
+  void Build(theme::Kit& ui, float textSize);
+
+ private:
+  Ref<ui::Label> m_text;
+};
+
+/// A picture to tap, which stands for a hero, a fort or a skin, with its name below it.
 class ChoiceTile final : public Component {
  public:
   static constexpr float kSize = 128;
 
   /// Adds one to `parent`, named after its kind and id: "Hero10100001".
-  static ChoiceTile& AddTo(NodeArg parent, std::string_view kind, uint32_t id, Sprite picture,
+  static ChoiceTile& AddTo(NodeArg parent, std::string_view kind, uint32_t id, Sprite picture, std::string_view name,
                            Callback<void(uint32_t)> onTap);
 
   uint32_t id() const { return m_id; }
@@ -32,7 +43,8 @@ class ChoiceTile final : public Component {
   Callback<void(uint32_t)> m_onTap;
   Ref<ui::Image> m_frame;
   Ref<ui::Image> m_picture;
-  Ref<ui::Image> m_grade;
+  Ref<ui::Label> m_name;
+  Ref<GradeTag> m_grade;
   Ref<ui::Image> m_boost;
 };
 
@@ -62,7 +74,5 @@ AbilitySlots AddAbilitySlots(theme::Kit& ui, std::string_view heading, std::stri
 
 /// Each grade up to the third opens one more skill.
 constexpr bool IsSkillSlotOpen(int32_t grade, int32_t index) { return grade > index; }
-/// Hides the image for grade 0.
-void ShowGradeIcon(ui::Image& image, int32_t grade);
 
 }  // namespace orvane::lobby

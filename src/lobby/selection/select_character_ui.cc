@@ -41,7 +41,7 @@ void SelectCharacterSkinScroll::SkinDataInit(const tables::CharacterSkin& shown)
     if (skin == &shown) minButtonNum = Count(buttonList);
     ChoiceTile& tile = ChoiceTile::AddTo(panel, "Skin", skin->skinid,
                                          SpriteOf(skin->collectionAtlasName, skin->collectionImageNameInAtlas),
-                                         {this, &SelectCharacterSkinScroll::OnSkinTapped});
+                                         HeroText(skin->nameAlias), {this, &SelectCharacterSkinScroll::OnSkinTapped});
     tile.SetLocked(!IsSkinOwned(*skin));
     tile.Get<ui::Box>()->AnchorAt(ui::kCenter, {kPitch * static_cast<float>(buttonList.size()), 0});
     buttonList.emplace_back(tile.Get<ui::Box>());
@@ -81,7 +81,7 @@ void SelectCharacterUi::Build(theme::Kit& ui) {
 void SelectCharacterUi::BuildFacts(theme::Kit& ui) {
   ui.Row().Gap(theme::kGap).Holds([&] {
     nameUi = ui.Label(theme::Left(theme::kTitle)).OneLine().Grow();
-    HeroLevel = ui.Icon(52);
+    HeroLevel = ui.Embed<GradeTag>(26.0f);
   });
   heroContent = ui.Label(theme::TopLeft(theme::Colored(theme::kBody, theme::kMutedColor))).MinHeight(76);
   skinAbilityUI = ui.Embed<match::SkinAbilityUI>();
@@ -112,7 +112,7 @@ void SelectCharacterUi::OnCreated() {
   for (const tables::CharacterInfo* hero : HeroesToChooseFrom()) {
     ChoiceTile& tile = ChoiceTile::AddTo(characterSelectBtnsRoot, "Hero", hero->id,
                                          SpriteOf(hero->atlasName, hero->portraitNameInAtlas),
-                                         {this, &SelectCharacterUi::OnHeroTapped});
+                                         HeroText(hero->nameAlias), {this, &SelectCharacterUi::OnHeroTapped});
     tile.SetGrade(PlayedGradeOfHero(hero->id));
     m_heroTiles.emplace_back(tile);
   }
@@ -164,7 +164,7 @@ void SelectCharacterUi::Refresh() {
 
 void SelectCharacterUi::RefeshInfoView(const tables::CharacterInfo& hero) {
   const int32_t grade = PlayedGradeOfHero(hero.id);
-  ShowGradeIcon(*HeroLevel, grade);
+  HeroLevel->Show(grade);
   nameUi->SetText(HeroText(hero.nameAlias));
   heroContent->SetText(HeroText(hero.descAlias));
 

@@ -78,7 +78,7 @@ class SelectCharacterUi final : public Component {
   Ref<Node> touchRect;
   Ref<Node> characterSelectBtnsRoot;
   ChoiceTiles m_heroTiles;
-  Ref<ui::Image> HeroLevel;
+  Ref<GradeTag> HeroLevel;
   Ref<ui::Label> nameUi;
   Ref<theme::Amount> apUi;
   Ref<theme::Amount> hpUi;

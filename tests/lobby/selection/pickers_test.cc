@@ -11,6 +11,8 @@
 #include "lobby/selection/selection_fixture.h"
 #include "match/avatar/game_player.h"
 #include "tables/lobby/ranking_mode_table.h"
+#include "tables/match/base_info_table.h"
+#include "tables/match/character_info_table.h"
 
 namespace orvane::test {
 namespace {
@@ -75,6 +77,24 @@ TEST_F(PickersTest, EveryHeroShowsItsAttackAndSkills) {
     world.Run(1);
     EXPECT_NE(stage().CurrentCharacter()->playerMotion->currentMotionType(), match::MotionType::Attack) << hero->id;
   }
+}
+
+TEST_F(PickersTest, EveryTileOfTheGridsNamesItsHeroOrFortAndWritesItsGrade) {
+  const auto labelsOf = [](const std::string& tile) {
+    std::vector<std::string> texts;
+    for (const ui::Label* label : Driver::Find(tile)->FindAllBelow<ui::Label>()) texts.push_back(label->text());
+    return texts;
+  };
+  MyCollection().FindBaseItemWithID(kCrypt)->grade = 2;
+  Tap({"ChooseHero"});
+  const tables::CharacterInfo* morwen = Tables().characterInfoTable().FindPlayerCharacterInfo(kMorwen);
+  EXPECT_THAT(labelsOf(HeroTile(kMorwen)),
+              testing::IsSupersetOf(
+                  {HeroText(morwen->nameAlias), Etc("MainMenuProfileLevelText", lobby::GradeOfHero(kMorwen))}));
+  Tap({"ClosePanel", "ChooseFort"});
+  const tables::BaseInfo* crypt = Tables().baseInfoTable().FindBaseInfo(kCrypt);
+  EXPECT_THAT(labelsOf("Fort" + std::to_string(kCrypt)),
+              testing::IsSupersetOf({BaseText(crypt->nameAlias), Etc("MainMenuProfileLevelText", 2)}));
 }
 
 TEST_F(PickersTest, TheHeroTurnsWithADragAndAttacksAtATap) {
