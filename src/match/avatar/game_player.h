@@ -209,6 +209,8 @@ class GamePlayer final : public Component {
   /// Only while the seat has a decision open.
   void SendSurrenderMsg() const;
   void ForceOnSurrender();
+  /// Tells every player that the seat has let its time run out once too often.
+  void TellOfTimeOverDefeat() const;
   /// In place of a turn, for a local player who has let too many pass.
   void GiveUpIdleMatch();
   SurrenderState surrenderState() const { return m_surrenderState; }

@@ -238,7 +238,10 @@ void GamePlayer::ChooseBlock(PlayerBehaviourState state, const BlockChoice& choi
 
 void GamePlayer::BehaviourTurnEnd(Action onSyncEnd, bool isTurnSkipMax) {
   if (!OpenDecision(PlayerBehaviourState::WaitTurnEnd)) return;
-  if (isTurnSkipMax && player->IsAlive()) return ForceOnSurrender();
+  if (isTurnSkipMax && player->IsAlive()) {
+    ForceOnSurrender();
+    return TellOfTimeOverDefeat();
+  }
 
   // Sent before the wait is registered, whose completion may already begin the next step. A spectator only hears the
   // players' ends.

@@ -1,4 +1,5 @@
 #include "client/app/loading.h"
+#include "client/assets/client_tables.h"
 #include "client/net/peer/game_message_sender.h"
 #include "client/theme/texts.h"
 #include "match/avatar/behaviour/player_behaviour.h"
@@ -10,6 +11,7 @@
 #include "match/hud/panels/game_player_info_2d.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
+#include "tables/const_data_table.h"
 
 namespace orvane::match {
 namespace {
@@ -27,6 +29,13 @@ void GamePlayer::SendSurrenderMsg() const {
 void GamePlayer::GiveUpIdleMatch() {
   m_behaviourState = PlayerBehaviourState::SelectCardTurnStart;
   PlayerInfo2D->ManualSurrender();
+}
+
+// Every client says why the match ends here: a bare defeat after a few quiet turns would leave the player guessing.
+void GamePlayer::TellOfTimeOverDefeat() const {
+  const int32_t turns = Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::TURNSKIP_PENALTYCOUNT);
+  game->gameUi->ShowGameMessage(
+      isLocalPlayer ? Etc("MsgTimeOverDefeat", turns) : Etc("MsgTimeOverVictory", PlayerName, turns), true, 0);
 }
 
 void GamePlayer::OnSurrender() {

@@ -4,6 +4,7 @@
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/net/peer/game_message_sender.h"
+#include "client/theme/texts.h"
 #include "match/avatar/avatar_fixture.h"
 #include "match/flow/event_processor_util.h"
 #include "match/flow/game_state_manager.h"
@@ -129,15 +130,19 @@ TEST_F(TurnFlowTest, ACardThatTheRulesDoNotKnowIsAFailedUseThatPassesTheTurnWith
   }
 }
 
-TEST_F(TurnFlowTest, APlayerWhoKeepsRunningOutOfTimeLoses) {
+TEST_F(TurnFlowTest, APlayerWhoKeepsRunningOutOfTimeLosesAndIsToldWhy) {
+  const std::string reason = Etc("MsgTimeOverDefeat", 3);
+  bool isToldWhy = false;
   for (int turn = 0; turn < 10 && !played.hasResult(); ++turn) {
     Choose(SelectCardState::TimeOver);
     const int32_t passed = game().BehaviourCount;
     played.PlayUntil([&] {
+      isToldWhy = isToldWhy || ui::Driver::Shows(reason);
       return played.game() && game().BehaviourCount > passed && IsAskedFor(PlayerBehaviourState::SelectCardTurnStart);
     });
   }
   EXPECT_EQ(played.nextScene(), SceneType::ResultLose);
+  EXPECT_TRUE(isToldWhy);
 }
 
 TEST_F(TurnFlowTest, ATestMoveIsSettledLikeAnyArrival) {
