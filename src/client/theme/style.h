@@ -87,6 +87,8 @@ constexpr BoxStyle Glowing(BoxStyle style, Color color = kActionColor) {
 inline constexpr BoxShadow kDropShadow{.color = kBlack.WithAlpha(0.45f), .blur = 15, .offset = {0, -5}};
 inline constexpr BoxStyle kPanel{
     .fill = kPanelColor, .radius = kRadius, .borderWidth = kBorder, .border = kEdgeColor, .shadow = kDropShadow};
+/// A panel that only shows something: flat, without the edge and the shadow of one that can be pressed.
+inline constexpr BoxStyle kReadout = Solid(kPanelColor, kRadius);
 /// A sunken part of a panel, such as a row of a list.
 inline constexpr BoxStyle kWell = Solid(kWellColor);
 /// The player's own row.

@@ -53,7 +53,7 @@ void MainMenuLeagueInfo::SetItem(LeagueCheck league, const tables::Rank& tableRa
 
 void LeagueLadder::Build(theme::Kit& ui) {
   ui.Root().Name("Ladder").Width(860);
-  ui.Panel().Padding(44, 18, 44, 68).Holds([&] {
+  ui.Panel().Background(theme::kReadout).Padding(44, 18, 44, 68).Holds([&] {
     leagueTitle = ui.Label(theme::kStrong).OneLine();
     ui.Row().Holds([&] {
       battleLeagueRankSlider =

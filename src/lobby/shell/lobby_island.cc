@@ -50,7 +50,8 @@ void LobbyIsland::Build(theme::Kit& ui) {
   AddOval(ui, {205, 36}, {90, 34}, kShadow);
   AddFigure(ui, {205, 32}, 120)->SetSprite(Sprite::Emoji("🌲"));
   AddOval(ui, {24, -32}, {246, 118}, kShadow);
-  AddOval(ui, {24, -24}, {240, 112}, theme::kTextColor);
+  // A patch of the own side's colour to stand on, with no bright rim that would make it look like a button.
+  AddOval(ui, {24, -24}, {240, 112}, theme::kOwnShadeColor);
   AddOval(ui, {24, -24}, {232, 105}, theme::kOwnColor);
   m_hero = AddFigure(ui, {24, -36}, 240);
 }

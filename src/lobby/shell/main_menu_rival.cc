@@ -40,8 +40,7 @@ void MainMenuRivalItem::Build(theme::Kit& ui) {
 
 void MainMenuRivalItem::SetData(const RivalData& rival) {
   const bool isFirst = rival.RankNumber == 1;
-  const BoxStyle plate = rival.PlayerCode == MyAccount().playerCode ? theme::kOwnWell : theme::kWell;
-  m_plate->panel = isFirst ? theme::Edged(plate, theme::kAmberColor, 2) : plate;
+  m_plate->panel = rival.PlayerCode == MyAccount().playerCode ? theme::kOwnWell : theme::kWell;
   _rank->SetText(rival.RankNumber);
   _rank->SetColor(isFirst ? theme::kActionColor : theme::kTextColor);
   _profileIcon->SetSprite(GetProfileIconSprite(rival.ProfileIcon));
@@ -54,7 +53,8 @@ void MainMenuRivalItem::SetData(const RivalData& rival) {
 
 void MainMenuRival::Build(theme::Kit& ui) {
   ui.Root().Width(450);
-  m_board = ui.Panel().Name("Rivals").Padding(20).Gap(10).Holds([&] {
+  // Only the refresh button is pressed here, so it alone stands out with an edge.
+  m_board = ui.Panel().Name("Rivals").Background(theme::kReadout).Padding(20).Gap(10).Holds([&] {
     ui.Row().Padding(6, 0, 0, 4).Holds([&] {
       ui.Column().Grow().Holds([&] {
         _scoreType = ui.Label(theme::Left(theme::kStrong)).OneLine();

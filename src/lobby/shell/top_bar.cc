@@ -26,14 +26,15 @@ void TopBar::Build(theme::Kit& ui, Action onOptions) {
     ui.Spacer();
     m_stone = ui.Embed<LobbyStone>();
     m_diamond = ui.Embed<LobbyDiamond>();
-    Gold.pill = ui.CurrencyPill(CurrencyIcon(tables::ItemType::Gold)).Name("Gold");
-    Gem.pill = ui.CurrencyPill(CurrencyIcon(tables::ItemType::Cash)).Name("Gem");
+    // The balances and the profile only show, for now, so they lie flat beside the options button.
+    Gold.pill = ui.CurrencyPill(CurrencyIcon(tables::ItemType::Gold)).Name("Gold").Background(theme::kReadout);
+    Gem.pill = ui.CurrencyPill(CurrencyIcon(tables::ItemType::Cash)).Name("Gem").Background(theme::kReadout);
     ui.IconButton("⚙️", 76).Name("Options")->onClick.Add(onOptions);
   });
 }
 
 void TopBar::BuildProfile(theme::Kit& ui) {
-  ui.Row().Name("Profile").Background(theme::kPanel).Size(440, 98).Padding(14, 0, 20, 0).Gap(theme::kGap).Holds([&] {
+  ui.Row().Name("Profile").Background(theme::kReadout).Size(440, 98).Padding(14, 0, 20, 0).Gap(theme::kGap).Holds([&] {
     UserImage = ui.Portrait(72);
     ui.Column().Grow().Gap(8).Holds([&] {
       ui.Row().Gap(10).Holds([&] {

@@ -28,7 +28,9 @@ void ShowLinkCode(const Response<protocol::SC_NFT_AUTHOTP>& response) {
 
 }  // namespace
 
-void LobbyDiamond::Build(theme::Kit& ui) { _diamond = ui.CurrencyPill(Sprite::Emoji("💠")).MinWidth(180); }
+void LobbyDiamond::Build(theme::Kit& ui) {
+  _diamond = ui.CurrencyPill(Sprite::Emoji("💠")).MinWidth(180).Background(theme::kReadout);
+}
 
 void LobbyDiamond::UpdateData() {
   SetActive(MyWallet().IsLinked);
@@ -43,7 +45,9 @@ Routine LobbyDiamond::ShowGainAnimation(double from, double to) {
   co_await TweenBetween(this, 0.0f, 1, kWalletCountSeconds, show).SetEase(Ease::kLinear);
 }
 
-void LobbyStone::Build(theme::Kit& ui) { _stone = ui.CurrencyPill(Sprite::Emoji("🪨")).MinWidth(180); }
+void LobbyStone::Build(theme::Kit& ui) {
+  _stone = ui.CurrencyPill(Sprite::Emoji("🪨")).MinWidth(180).Background(theme::kReadout);
+}
 
 void LobbyStone::UpdateData() {
   SetActive(MyWallet().IsLinked);
