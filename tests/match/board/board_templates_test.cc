@@ -1,3 +1,5 @@
+#include "client/effects/graphics_quality.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "match/board/board_fixture.h"
 #include "match/board/game_block_monster.h"
@@ -8,6 +10,26 @@ namespace {
 
 using match::CameraActionType;
 using match::GameType;
+
+TEST_F(DealtBoardTest, EachPictureQualityLooksItsOwnOnTheBoard) {
+  struct Look {
+    bool smoothEdges;
+    ColorProfile grade;
+  };
+  Deal();
+  std::vector<Look> looks;
+  for (int level = PostprocessController::kLowQuality; level <= PostprocessController::kUltraQuality; ++level) {
+    PostprocessController::qualityLevel() = level;
+    PostprocessController::UpdateGraphicStates();
+    looks.push_back({rig->camera->smoothEdges, rig->camera->post.profile});
+  }
+  EXPECT_FALSE(looks[0].smoothEdges);
+  EXPECT_EQ(looks[0].grade, ColorProfile{});
+  EXPECT_TRUE(looks[1].smoothEdges);
+  EXPECT_GT(looks[1].grade.saturation, 1);
+  EXPECT_GT(looks[2].grade.saturation, looks[1].grade.saturation);
+  EXPECT_EQ(looks[3].grade, looks[2].grade);
+}
 
 TEST_F(DealtBoardTest, AMonsterWithoutClipsEndsItsAttackAndItsDeathAtOnce) {
   auto* monster = Node::Create("Statue")->Add<match::GameBlockMonster>();

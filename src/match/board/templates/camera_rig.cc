@@ -1,3 +1,4 @@
+#include "client/effects/graphics_quality.h"
 #include "client/theme/style.h"
 #include "client/widgets/ui_root.h"
 #include "match/board/in_game_camera.h"
@@ -89,6 +90,11 @@ void BuildCameraRig(Node& root) {
   rig.camera->fieldOfView = kNarrowScreenFieldOfView;
   rig.camera->layerMask = kSceneLayers;
   lens.Add<CameraFade>();
+  // What the picture quality buys: smooth edges from the middle level up, and a richer grade from the high one. The
+  // corners are left to the cut-ins, which darken them.
+  auto& grades = *lens.Add<PostprocessStackController>();
+  grades.midProfile = {.profile = {.saturation = 1.08f, .contrast = 1.04f}};
+  grades.highProfile = {.profile = {.saturation = 1.18f, .contrast = 1.08f}};
   rig.anim = root.Add<Animator>(ShakeStates());
 
   rig.cameraEvent = BoardShots();
