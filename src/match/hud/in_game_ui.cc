@@ -90,6 +90,9 @@ void InGameUi::InitializePlayers() {
     head->SetActive(false);
     for (GamePlayerInfo2D* panel : {PlayerUi->BluePlayerInfo2D.Get(), PlayerUi->RedPlayerInfo2D.Get()})
       head->KeepClearOf(panel->node());
+    // Nor does a name or a bubble cover the log, a tip of the tutorial or the line that says what to do.
+    for (Node* panel : {ViewUi->gameHistoryUi->node(), tutorialTipUi->node(), EventUi->InfoUi->Message->node()})
+      head->KeepClearOf(panel);
     // The backs of the opponent's cards stand beside the opponent's panel.
     for (const Ref<GamePlayer>& seat : m_game->gamePlayers) {
       if (!seat->isLocalPlayer) head->KeepClearOf(cardHub()->HandOf(seat.Get()).node());

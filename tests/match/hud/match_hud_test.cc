@@ -15,6 +15,10 @@
 #include "match/hud/in_game_event_ui.h"
 #include "match/hud/in_game_states_ui.h"
 #include "match/hud/in_game_ui.h"
+#include "match/hud/in_game_view_ui.h"
+#include "match/hud/inform/game_history_ui.h"
+#include "match/hud/inform/inform_ui.h"
+#include "match/hud/inform/notices.h"
 #include "match/hud/panels/game_player_info_2d.h"
 #include "match/hud/player_ui.h"
 #include "match/scene/game_modes.h"
@@ -270,6 +274,28 @@ TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayerPanelsAndTheOpponentsCard
       for (const Node* other : corners) EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*other))) << other->name;
       seat->PlayerInfo3D->HidePlayerSelecting();
     }
+  }
+}
+
+TEST_F(HeadPlacementTest, AHerosLabelGoesRoundTheLogAndTheLineThatSaysWhatToDo) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  game().gameUi->ShowGameMessageWithKey("InfoDiceMove", true, 0);
+  world.RunUntil([] { return false; }, 0.5);
+  const std::vector<const Node*> panels = {game().gameUi->ViewUi->gameHistoryUi->node(),
+                                           game().gameUi->EventUi->InfoUi->Message->node()};
+  for (const Node* panel : panels) ASSERT_TRUE(panel->active()) << panel->name;
+  for (const Node* panel : panels) {
+    SCOPED_TRACE(panel->name);
+    const Rect covered = OnScreen(*panel);
+    PutHeadAt(me(), {covered.center().x, covered.y + 10});
+    me().PlayerInfo3D->ShowPlayerSelecting(SelectType::Card);
+    world.RunUntil([] { return false; }, 0.5);
+
+    const Node* label = LabelOver(me(), Etc("InGameSelectingCard"));
+    ASSERT_NE(label, nullptr);
+    for (const Node* other : panels) EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*other))) << other->name;
+    me().PlayerInfo3D->HidePlayerSelecting();
   }
 }
 
