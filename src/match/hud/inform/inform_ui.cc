@@ -17,8 +17,8 @@ namespace orvane::match {
 
 namespace {
 
-/// Clear of a raised card.
-constexpr float kMessageHeight = 400;
+/// Just over the hand, below where the camera puts the hero whose turn it is; a card raised to be read may cover it.
+constexpr float kMessageHeight = 255;
 
 }  // namespace
 
