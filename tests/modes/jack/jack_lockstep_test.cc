@@ -156,11 +156,12 @@ void RegisterDrawingScene() {
   RegisterScene({.sceneType = SceneType::DidezovUraz, .sceneObjPath = std::string(kLockstepScenePath)});
 }
 
-class JackLockstepTest : public test::WorldTest {
+/// By the seed of the world, which also sets the two frame rates.
+class JackLockstepTest : public test::WorldTest, public testing::WithParamInterface<uint32_t> {
  protected:
   // Long enough a wait for a computer seat that the two people share a room.
   JackLockstepTest()
-      : WorldTest({.seed = 3,
+      : WorldTest({.seed = GetParam(),
                    .server = {.switches = {.botWait = std::chrono::seconds(5)}},
                    .setUpClient = RegisterDrawingScene}) {}
 
@@ -174,12 +175,13 @@ class JackLockstepTest : public test::WorldTest {
   }
 };
 
-TEST_F(JackLockstepTest, TwoPeopleAndTwoComputerSeatsDrawAlikeAtDifferentFrameRates) {
+TEST_P(JackLockstepTest, TwoPeopleAndTwoComputerSeatsDrawAlikeAtDifferentFrameRates) {
   // The load screen of the mode belongs to its scene, which this one stands in for.
   test::LoggedProblems loadScreen;
   sim::Client& ann = world.LogIn();
   sim::Client& ben = world.LogIn();
-  ben.stepsPerFrame = 5;
+  ann.stepsPerFrame = 1 + static_cast<int>(GetParam() % 3);
+  ben.stepsPerFrame = 2 + static_cast<int>(GetParam() % 5);
   Enter(ann);
   Enter(ben);
   ASSERT_TRUE(world.RunUntil([&] { return RecordOf(ann).finished && RecordOf(ben).finished; }, 600));
@@ -193,6 +195,8 @@ TEST_F(JackLockstepTest, TwoPeopleAndTwoComputerSeatsDrawAlikeAtDifferentFrameRa
   }
   EXPECT_NE(first.turnEnds.begin()->second.find("player 3"), std::string::npos);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, JackLockstepTest, testing::Values(3u, 4u, 11u, 29u));
 
 }  // namespace
 }  // namespace orvane::modes
