@@ -168,10 +168,7 @@ void ShopResourceData::Build(theme::Kit& ui) {
       Title = ui.Label(theme::kHeading).OneLine().MaxWidth(kEntryWidth - 100);
     });
     ui.Row().Gap(8).Height(44).Holds([&] {
-      BonusActive = ui.Row().Gap(6).Holds([&] {
-        BonusImage = ui.Icon(36);
-        ui.Localized(theme::Colored(theme::kStrong, theme::kHealthColor), "ShopBonusLabel");
-      });
+      BonusActive = ui.Row().Holds([&] { BonusImage = ui.Icon(36); });
       SaleActive = ui.Tag(Etc("ShopSaleLabel"), theme::kOtherColor).Hidden();
     });
     ui::Item price = ui.PriceButton().Name("Buy").Width(kEntryWidth - 60).OnClick(this, &ShopResourceData::OnClick);

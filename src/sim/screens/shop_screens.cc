@@ -61,6 +61,7 @@ void StockShop() {
   events.randomShopCount = static_cast<uint8_t>(events.randomShop.size());
   events.eventShopCount = static_cast<uint8_t>(events.eventShop.size());
   UserData().ApplyProtocol(events);
+  UserData().userEvent.ShopSkinDataInit();
   UserData().moneyData.ApplyData(1250, 80);
 }
 
