@@ -8,8 +8,13 @@
 #include <memory>
 #include <numeric>
 
+#include "client/account/user_data_manager.h"
+#include "client/app/main_controller.h"
+#include "client/net/game/socket_network.h"
+#include "client/net/network_manager.h"
 #include "core/files.h"
 #include "sim/economy/trader.h"
+#include "sim/match/ranked_pairing.h"
 
 namespace orvane::sim {
 namespace {
@@ -59,6 +64,7 @@ class Economy {
 
   Tally Run() {
     for (int32_t day = 0; day < m_options.days; ++day) {
+      PlayTheDaysMatches();
       LiveThroughADay();
       if (m_options.withFaults && m_faults.GetRandomNumber(0, 100) < kRestartChance) Restart();
       m_world.server().calendar().Advance(TimeSpan::FromDays(1));
@@ -89,6 +95,42 @@ class Economy {
       if (Seconds() > end) throw std::runtime_error(fmt::format("{}: a day never ended", m_options.Command()));
       m_world.Step();
     }
+  }
+
+  // Two by two, the accounts play a ranked match with each other, and report a win and a defeat. The board is not
+  // played: the server cannot tell, and the rewards are what is checked.
+  void PlayTheDaysMatches() {
+    for (size_t first = 0; first + 1 < m_traders.size(); first += 2) {
+      Trader& winner = *m_traders[first];
+      Trader& loser = *m_traders[first + 1];
+      if (!winner.IsReady() || !loser.IsReady()) continue;
+      PairForRankedMatch(m_world, winner.client(), loser.client());
+      for (Trader* player : {&winner, &loser}) Report(*player, player == &winner);
+    }
+  }
+
+  void Report(Trader& trader, bool hasWon) {
+    const std::string playGuid = trader.client().Do([] { return MainController::Instance().roomInfo.PlayGUID; });
+    trader.Send<protocol::NoFields>("begin a ranked match", Intent::Legal, [playGuid](const auto& handler) {
+      GameServer().RequestArenaMatchPlay({protocol::MatchType::VS, playGuid}, handler);
+    });
+    Await(trader);
+    const protocol::CS_ARENA_MATCH_RESULT report{
+        .playGuid = playGuid, .result = hasWon ? protocol::MatchResult::Win : protocol::MatchResult::Lose};
+    trader.Send<protocol::SC_ARENA_MATCH_RESULT>(
+        "report a ranked match", Intent::Legal,
+        [report](const auto& handler) { GameServer().RequestArenaMatchResult(report, {}, handler); }, {},
+        [](const protocol::SC_ARENA_MATCH_RESULT& reply) { UserData().ApplyProtocol(reply); },
+        [](const protocol::SC_ARENA_MATCH_RESULT& reply) {
+          Holdings gains;
+          for (const protocol::REWARD_ITEM& item : reply.rewardItem) gains[item.itemId] += item.stack;
+          return gains;
+        });
+    Await(trader);
+  }
+
+  void Await(Trader& trader) {
+    if (!m_world.RunUntil([&] { return !trader.IsBusy(); }, kPatienceSeconds)) trader.GiveUp();
   }
 
   void Act(Trader& trader, bool isFirstOfTheDay) {
