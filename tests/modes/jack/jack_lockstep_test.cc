@@ -31,6 +31,8 @@ constexpr std::string_view kLockstepScenePath = "Test/JackLockstepScene";
 struct Record {
   std::map<int32_t, std::string> turnEnds;
   bool finished = false;
+  int32_t rewardCount = 0;
+  bool finishedAgain = false;
 };
 PerApp<Record> s_record;
 
@@ -48,7 +50,12 @@ class DrawingMode final : public VadoruvManagerBase {
     RequestGameResult(true);
     StartRoutine(ShowResult());
   }
-  void OnShowResult() override { s_record->finished = true; }
+  void OnShowResult() override {
+    s_record->finished = true;
+    const auto& result = UserData().collectionData.didezovUrazResultData;
+    s_record->rewardCount = result ? result->rewardCount : 0;
+    s_record->finishedAgain = RequestFinish();
+  }
 
   void OnUseMyCard(JackCardView& /*card*/) override {}
   void ExecuteCardAction(const tables::ActionCardData& /*cardData*/, int32_t /*mjPlayerIdx*/,
@@ -175,7 +182,7 @@ class JackLockstepTest : public test::WorldTest, public testing::WithParamInterf
   }
 };
 
-TEST_P(JackLockstepTest, TwoPeopleAndTwoComputerSeatsDrawAlikeAtDifferentFrameRates) {
+TEST_P(JackLockstepTest, TwoPeopleAndTwoComputerSeatsStayAlikeAndArePaidOnce) {
   // The load screen of the mode belongs to its scene, which this one stands in for.
   test::LoggedProblems loadScreen;
   sim::Client& ann = world.LogIn();
@@ -190,6 +197,10 @@ TEST_P(JackLockstepTest, TwoPeopleAndTwoComputerSeatsDrawAlikeAtDifferentFrameRa
   const Record second = RecordOf(ben);
   ASSERT_EQ(first.turnEnds.size(), static_cast<size_t>(kLockstepTurns) + 1);
   EXPECT_EQ(first.turnEnds, second.turnEnds);
+  // Each is paid, once.
+  EXPECT_GT(first.rewardCount, 0);
+  EXPECT_GT(second.rewardCount, 0);
+  EXPECT_FALSE(first.finishedAgain || second.finishedAgain);
   for (const int32_t playerId : {0, 1}) {
     EXPECT_TRUE(ann.Do([=] { return !MainController::Instance().roomInfo.FindPlayer(playerId)->aiPlayer; }));
   }
