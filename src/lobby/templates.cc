@@ -4,6 +4,7 @@
 #include "lobby/selection/selection_templates.h"
 #include "lobby/shell/shell_templates.h"
 #include "lobby/shop/shop_templates.h"
+#include "modes/uraz/uraz_templates.h"
 
 namespace orvane::lobby {
 
@@ -12,6 +13,7 @@ void RegisterLobby() {
   RegisterSelection();
   RegisterShell();
   RegisterShop();
+  modes::RegisterUraz();
 }
 
 }  // namespace orvane::lobby

@@ -1,0 +1,15 @@
+#include "modes/uraz/uraz_templates.h"
+
+#include "client/theme/templates.h"
+#include "modes/uraz/didezov_uraz_load_ui.h"
+
+namespace orvane::modes {
+
+void RegisterUraz() {
+  AddTemplates({
+      {EventModeLoadScreen::kDidezovUrazPath, ui::BuildAs<DidezovUrazLoadUI>},
+      {DidezovUrazLoadUI::kItemPath, ui::BuildAs<DidezovUrazLoadUIItem>},
+  });
+}
+
+}  // namespace orvane::modes
