@@ -109,7 +109,7 @@ void DidezovUrazLoadUI::SetData() {
       entry->SetLastTopRankGuildFX(ColorOf(tables::ColorEnum::SEASON_RANK_1ST_GUILD));
     }
     if (player->isLocalPlayer) local = entry->node();
-    _playerInfos.push_back(entry);
+    _playerInfos.emplace_back(entry);
   }
   // The local player's seat is shown last.
   if (local) local->SetSiblingIndex(local->parent()->childCount() - 1);
