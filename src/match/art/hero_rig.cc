@@ -21,9 +21,12 @@ using Career = tables::CharacterInfoTable::CareerDataType;
 constexpr float kHeroHeight = 2.1f;
 constexpr float kHeroDiscRadius = 0.85f;
 
-/// Keeps the disc in the colour of its avatar's side, which a spectator can swap.
+/// Keeps the disc in the colour of its avatar's side, which a spectator can swap. A figure that has become a seat of an
+/// event mode has no board avatar any more, and keeps the colour it has.
 class SideDisc final : public Component {
-  void OnFrame() override { Get<MeshRenderer>()->SetColor(TeamColorOf(*node()->FindAbove<GamePlayer>())); }
+  void OnFrame() override {
+    if (const GamePlayer* player = node()->FindAbove<GamePlayer>()) Get<MeshRenderer>()->SetColor(TeamColorOf(*player));
+  }
 };
 
 Node* AddMount(Node& parent, const char* name, float height) {

@@ -23,6 +23,7 @@
 #include "match/hud/widgets/slots.h"
 #include "match/sync/game_message_sync.h"
 #include "modes/jack/vadoruv_player.h"
+#include "modes/uraz/uraz_templates.h"
 #include "tables/data_table.h"
 #include "tables/events/event_mode_table.h"
 #include "tables/match/character_skin_table.h"
@@ -118,6 +119,9 @@ void DidezovUrazManager::InitCameraAnimator(Animator* animator) {
   if (!listener) listener = owner->Add<match::ListenerHelper>();
   listener->RegistListener(0, {this, &DidezovUrazManager::OnEndResultHeroAnim});
   listener->RegistListener(1, {this, &DidezovUrazManager::OnEndResultMVP});
+  animator->eventRaised.Add(listener, [listener](const ClipEvent& event) {
+    if (event.name == kCameraListenerEvent) listener->ExecuteEvent(static_cast<int>(event.number));
+  });
 }
 
 void DidezovUrazManager::InitLevelJoinedRoomPlayers(bool isFX) {

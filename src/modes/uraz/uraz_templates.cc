@@ -10,6 +10,7 @@ void RegisterUraz() {
       {EventModeLoadScreen::kDidezovUrazPath, ui::BuildAs<DidezovUrazLoadUI>},
       {DidezovUrazLoadUI::kItemPath, ui::BuildAs<DidezovUrazLoadUIItem>},
   });
+  AddArenaTemplates();
 }
 
 }  // namespace orvane::modes
