@@ -27,7 +27,7 @@ class UrazArenaTest : public test::ScreenTest {
     RegisterUraz();
     ClientTables::Instance().data().LoadEventModeTable();
   }
-  ~UrazArenaTest() override { Screen::Current().size = m_screen; }
+  void TearDown() override { Screen::Current().size = m_screen; }
 
   DidezovUrazLoader& Arena() {
     Node* root = Instantiate(kDidezovUrazLoaderPath);
