@@ -93,9 +93,11 @@ void InGameUi::InitializePlayers() {
     // Nor does a name or a bubble cover the log, a tip of the tutorial or the line that says what to do.
     for (Node* panel : {ViewUi->gameHistoryUi->node(), tutorialTipUi->node(), EventUi->InfoUi->Message->node()})
       head->KeepClearOf(panel);
-    // The backs of the opponent's cards stand beside the opponent's panel.
+    // The backs of the opponent's cards stand beside the opponent's panel. Only those that show are in the way, so that
+    // a label beside a short row stays by its hero rather than going round the room that a full hand would take.
     for (const Ref<GamePlayer>& seat : m_game->gamePlayers) {
-      if (!seat->isLocalPlayer) head->KeepClearOf(cardHub()->HandOf(seat.Get()).node());
+      if (seat->isLocalPlayer) continue;
+      for (const Ref<Node>& back : cardHub()->HandOf(seat.Get()).backs()) head->KeepClearOf(back.Get());
     }
     // Of two heroes on one block, the later one's panel makes way, so that neither moves back and forth.
     for (const Ref<GamePlayerInfo3D>& earlier : PlayerInfo3DList) head->KeepClearOf(earlier->followingPart());

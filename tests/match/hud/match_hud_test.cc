@@ -257,9 +257,11 @@ class HeadPlacementTest : public test::MatchTest {
 TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayerPanelsAndTheOpponentsCards) {
   ASSERT_TRUE(StartMatch());
   const auto scope = client.Enter();
-  const Node* backs = game().gameUi->ViewUi->HandOf(&computer()).node();
-  ASSERT_TRUE(backs->active());
-  const std::vector<const Node*> corners = {me().PlayerInfo2D->node(), computer().PlayerInfo2D->node(), backs};
+  std::vector<const Node*> corners = {me().PlayerInfo2D->node(), computer().PlayerInfo2D->node()};
+  for (const Ref<Node>& back : game().gameUi->ViewUi->HandOf(&computer()).backs()) {
+    if (back->active()) corners.push_back(back.Get());
+  }
+  ASSERT_GT(corners.size(), 2);
   for (GamePlayer* seat : {&me(), &computer()}) {
     for (const Node* corner : corners) {
       SCOPED_TRACE(seat->PlayerName + " under " + corner->name);
@@ -274,6 +276,26 @@ TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayerPanelsAndTheOpponentsCard
       for (const Node* other : corners) EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*other))) << other->name;
       seat->PlayerInfo3D->HidePlayerSelecting();
     }
+  }
+}
+
+TEST_F(HeadPlacementTest, ALabelBesideAShortRowOfTheOpponentsCardsStaysByItsHero) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  GamePlayerInfoActionCardUi& hand = game().gameUi->ViewUi->HandOf(&computer());
+  for (size_t i = 0; i < hand.backs().size(); ++i) hand.backs()[i]->SetActive(i < 2);
+  world.RunUntil([] { return false; }, 0.5);
+  // Under the part of the row that a full hand would fill, but that two cards leave empty.
+  const Rect row = OnScreen(*hand.node());
+  PutHeadAt(computer(), {row.x + row.width / 6, row.y + 10});
+  computer().PlayerInfo3D->ShowPlayerSelecting(SelectType::Card);
+  world.RunUntil([] { return false; }, 0.5);
+
+  const Node* label = LabelOver(computer(), Etc("InGameSelectingCard"));
+  ASSERT_NE(label, nullptr);
+  EXPECT_TRUE(OnScreen(*label).Overlaps(row)) << "it has stayed where its hero is";
+  for (const Ref<Node>& back : hand.backs()) {
+    if (back->active()) EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*back)));
   }
 }
 

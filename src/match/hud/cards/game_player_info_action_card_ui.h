@@ -33,6 +33,8 @@ class GamePlayerInfoActionCardUi final : public Component {
   int GetCardListCount() const { return Count(m_hand); }
   /// The backs that a hand of hidden faces shows.
   int GetShownBackCount() const;
+  /// Every back of the row, shown or not.
+  const std::vector<Ref<Node>>& backs() const { return m_backs; }
   std::vector<uint32_t> GetCardIDList() const;
   /// Whether it shows these cards, in any order.
   bool CheckCards(const std::vector<uint32_t>& ruleCardIDs) const;
