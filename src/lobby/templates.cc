@@ -1,5 +1,6 @@
 #include "lobby/templates.h"
 
+#include "lobby/eventmodes/eventmodes_templates.h"
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/selection/selection_templates.h"
 #include "lobby/shell/shell_templates.h"
@@ -9,6 +10,7 @@
 namespace orvane::lobby {
 
 void RegisterLobby() {
+  RegisterEventModes();
   RegisterRewards();
   RegisterSelection();
   RegisterShell();

@@ -48,6 +48,9 @@ struct KingCatShopDataSet {};
 /// The card crafting dialog has closed, so the collection's cards may have changed.
 struct CardCraftDisableRefresh {};
 
+/// The event-mode tickets have changed.
+struct RefreshEventModeTicket {};
+
 /// Whether the guild should be marked as having a raid to fight.
 struct GuildBossRaidBadge {
   bool isActive = false;

@@ -9,6 +9,7 @@
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
 #include "core/lists.h"
+#include "lobby/eventmodes/event_mode_ui.h"
 #include "lobby/rewards/box_open_dialog.h"
 #include "lobby/rewards/chest_slot.h"
 #include "lobby/rewards/notice_dialogs.h"
@@ -46,6 +47,7 @@ void BattleUi::Build(theme::Kit& ui) {
     ui.Embed<GambleShopUi>();
     ui.Embed<KingCatShopUi>();
   });
+  BuildEventModes(ui);
   winStreakKey = ui.Embed<WinStreakKey>()
                      .Width(kPlayWidth)
                      .Anchor(ui::kBottomRight, -theme::kMargin, kFootMargin + kPlayHeight + 22);
@@ -63,6 +65,26 @@ void BattleUi::BuildChestSlots(theme::Kit& ui) {
       });
     }
   });
+}
+
+void BattleUi::BuildEventModes(theme::Kit& ui) {
+  constexpr float kEntryTop = 40;
+  ui.Column().Gap(theme::kGap).Anchor(ui::kMidLeft, theme::kMargin, kEntryTop).Holds([&] {
+    eventModeEntry = ui.Embed<EventModeUI>();
+    bossjackTimer = ui.Embed<BossjackTimer>().Hidden();
+  });
+  const auto start = [this](bool isBossjack) {
+    AfterPress({this, [this, isBossjack] { onStartEventMode(isBossjack); }});
+  };
+  eventModeEntry->onStart = {this, start};
+  bossjackTimer->onStart = {this, start};
+}
+
+void BattleUi::RefreshEventModes() {
+  UserEvent& event = UserData().userEvent;
+  const bool isBossTime = event.EventGameMode == protocol::GameMode::MONSTER_JACK && event.ResetBossjackTime();
+  bossjackTimer->SetActive(isBossTime && event.IsEventModePeriod());
+  eventModeEntry->EventModeInit();
 }
 
 void BattleUi::BuildPlayButton(theme::Kit& ui) {
@@ -99,6 +121,7 @@ void BattleUi::Refresh() {
   m_rankLine->SetText(Etc("UiRankDescMyRank", place));
   UpdateRivalLeague();
   RefreshChestSlots();
+  RefreshEventModes();
 }
 
 void BattleUi::UpdateRivalLeague() { _mainMenuRival->UpdateData(); }

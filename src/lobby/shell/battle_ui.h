@@ -7,6 +7,8 @@
 
 namespace orvane::lobby {
 
+class BossjackTimer;
+class EventModeUI;
 class GachaBoxData;
 class LeagueLadder;
 class LobbyIsland;
@@ -21,6 +23,8 @@ class BattleUi final : public LobbyPage {
   bool OnSelectTab(int32_t index) override;
   void Refresh();
   void UpdateRivalLeague();
+  /// Draws the entry of the event mode anew, and shows the boss's while its time lasts.
+  void RefreshEventModes();
   /// Greets the first chest that is new.
   Routine BoxGetEffect();
 
@@ -30,10 +34,15 @@ class BattleUi final : public LobbyPage {
   void HighlightPlayButton(bool highlighted);
 
   Ref<WinStreakKey> winStreakKey;
+  Ref<EventModeUI> eventModeEntry;
+  Ref<BossjackTimer> bossjackTimer;
+  /// The entry of an event mode has been pressed, and its tickets suffice.
+  Callback<void(bool isBossjack)> onStartEventMode;
 
  private:
   void BuildChestSlots(theme::Kit& ui);
   void BuildPlayButton(theme::Kit& ui);
+  void BuildEventModes(theme::Kit& ui);
   void RefreshChestSlots();
   void AfterPress(Action action);
   void OnCampaignClicked();

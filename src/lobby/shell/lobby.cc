@@ -79,6 +79,7 @@ void Lobby::ConnectHooks() {
   hooks.NoticeUIInit = {this, &Lobby::NoticeUIInit};
   hooks.ShowRewardBackdrop = {m_lobbyUi->BattleUI, &BattleUi::ShowBackdrop};
   m_lobbyUi->topBar->ConnectHooks(hooks);
+  ConnectEventModes();
 }
 
 void Lobby::CatchUpAfterMatch() {

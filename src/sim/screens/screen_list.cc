@@ -16,6 +16,7 @@ ScreenList AllScreens() {
   AppendAll(screens, DiceScreens());
   AppendAll(screens, LobbyScreens());
   AppendAll(screens, ShopScreens());
+  AppendAll(screens, EventModeScreens());
   AppendAll(screens, SelectionScreens());
   return screens;
 }

@@ -25,6 +25,7 @@ ScreenList BoardScreens();
 ScreenList RewardScreens();
 ScreenList DiceScreens();
 
+ScreenList EventModeScreens();
 ScreenList HudScreens();
 ScreenList LobbyScreens();
 ScreenList SelectionScreens();
@@ -35,6 +36,8 @@ ScreenList AllScreens();
 void PlayForAFewDays();
 /// Changes to the lobby, and waits until it has come up.
 void EnterLobby(Stage& stage);
+/// A newcomer who owns every hero and fort, at grades from 1 to 3.
+void OwnEveryHeroAndFort();
 
 /// A hand of some cards of each kind, the longest name and the longest text among them.
 rules::PlayerCardDataList SampleHand(size_t count);

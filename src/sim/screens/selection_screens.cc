@@ -19,25 +19,6 @@ namespace {
 
 using lobby::InvitePartyDialog;
 
-/// A newcomer who owns every hero and fort, at grades from 1 to 3.
-void OwnEveryHeroAndFort() {
-  protocol::SC_UNIT_LIST units;
-  const auto unit = [](uint32_t id) { return protocol::UNIT_INFO{id, static_cast<uint8_t>(id % 3 + 1)}; };
-  for (const auto* hero : Tables().characterInfoTable().characterInfoView) units.chrList.push_back(unit(hero->id));
-  for (const auto* fort : Tables().baseInfoTable().baseInfoView) units.blockList.push_back(unit(fort->id));
-  units.chrCount = static_cast<int16_t>(units.chrList.size());
-  units.blockCount = static_cast<int16_t>(units.blockList.size());
-  UserData().ApplyProtocol(units);
-  UserData().UserRank.RankPoint = 1;
-
-  for (const UserCharacterItemPtr& hero : MyCollection().charCollection) {
-    hero->cardArray.clear();
-    for (const auto* row : Tables().actionCardDataTable().GetRecommendCards(hero->id))
-      hero->cardArray.push_back(row->cardId);
-  }
-  for (const UserCardItemPtr& card : MyCollection().cardCollection) card->get = true;
-}
-
 /// Opens the hero selection, and taps these in turn.
 auto SelectionAfter(const std::vector<std::string>& taps) {
   return [taps](Stage& stage) {
@@ -61,6 +42,24 @@ lobby::SelectUi& SeatedSelection(Stage& stage) {
 InvitePartyDialog& InviteWren() { return *InvitePartyDialog::CreateInviteArena_Send("Wren", nullptr, nullptr); }
 
 }  // namespace
+
+void OwnEveryHeroAndFort() {
+  protocol::SC_UNIT_LIST units;
+  const auto unit = [](uint32_t id) { return protocol::UNIT_INFO{id, static_cast<uint8_t>(id % 3 + 1)}; };
+  for (const auto* hero : Tables().characterInfoTable().characterInfoView) units.chrList.push_back(unit(hero->id));
+  for (const auto* fort : Tables().baseInfoTable().baseInfoView) units.blockList.push_back(unit(fort->id));
+  units.chrCount = static_cast<int16_t>(units.chrList.size());
+  units.blockCount = static_cast<int16_t>(units.blockList.size());
+  UserData().ApplyProtocol(units);
+  UserData().UserRank.RankPoint = 1;
+
+  for (const UserCharacterItemPtr& hero : MyCollection().charCollection) {
+    hero->cardArray.clear();
+    for (const auto* row : Tables().actionCardDataTable().GetRecommendCards(hero->id))
+      hero->cardArray.push_back(row->cardId);
+  }
+  for (const UserCardItemPtr& card : MyCollection().cardCollection) card->get = true;
+}
 
 ScreenList SelectionScreens() {
   return {

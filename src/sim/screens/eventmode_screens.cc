@@ -1,0 +1,111 @@
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/assets/client_tables.h"
+#include "lobby/eventmodes/event_mode_popups.h"
+#include "lobby/eventmodes/event_reward_dialog.h"
+#include "lobby/eventmodes/party_dialogs.h"
+#include "sim/screens/screen_list.h"
+#include "tables/match/character_skin_table.h"
+
+namespace orvane::sim {
+namespace {
+
+/// Didezov Uraz, open since yesterday for another five days, or to open in `opensIn` ticks, with three tickets.
+void RunDidezovUraz(int64_t opensIn = 0) {
+  UserEvent& event = UserData().userEvent;
+  event.EventGameMode = protocol::GameMode::MONSTER_JACK;
+  event.EventModeStartTime = opensIn > 0 ? ServerNow() + opensIn : ServerNow() - kTicksPerDay;
+  event.EventModeEndTime = ServerNow() + 5 * kTicksPerDay;
+  event.SpecialStartTime = ServerNow() + kTicksPerDay;
+  MyAccount().eventModeTicketCount = 3;
+  MyCollection().SetSavedMobjackSkinId(0);
+}
+
+/// Every hero in every skin that the tables have for it.
+void OwnEverySkin() {
+  OwnEveryHeroAndFort();
+  for (const UserCharacterItemPtr& hero : MyCollection().charCollection) {
+    hero->skinID.clear();
+    for (const tables::CharacterSkin* skin :
+         Tables().characterSkinTable().FindCharacterSkinsWithCharacterID(hero->id)) {
+      hero->skinID.push_back(skin->skinid);
+    }
+  }
+}
+
+auto EventLobby(int64_t opensIn) {
+  return [opensIn](Stage& stage) {
+    OwnEverySkin();
+    PlayForAFewDays();
+    RunDidezovUraz(opensIn);
+    EnterLobby(stage);
+  };
+}
+
+/// A won match of Didezov Uraz: the monster's purse, gold, gems and a ticket.
+void WinRewards() {
+  MyCollection().ApplyMobjackResult(true, {{40000001, 96, 0}, {40000001, 45, 0}, {40000002, 3, 0}, {40000005, 1, 0}},
+                                    4);
+}
+
+}  // namespace
+
+ScreenList EventModeScreens() {
+  return {
+      {"eventmode_entry_open", EventLobby(0)},
+      {"eventmode_entry_coming", EventLobby(3 * kTicksPerHour + 20 * kTicksPerMinute)},
+      {"eventmode_entry_closed",
+       [](Stage& stage) {
+         PlayForAFewDays();
+         EnterLobby(stage);
+       }},
+      {"eventmode_entry_boss",
+       [](Stage& stage) {
+         PlayForAFewDays();
+         RunDidezovUraz();
+         UserData().userEvent.SpecialStartTime = ServerNow() - 4 * kTicksPerMinute;
+         EnterLobby(stage);
+       }},
+      {"eventmode_coming_soon",
+       [](Stage& stage) {
+         EventLobby(kTicksPerDay)(stage);
+         stage.player.Tap("EventModeEntry");
+       }},
+      {"eventmode_ticket",
+       [](Stage& stage) {
+         EventLobby(0)(stage);
+         MyAccount().eventModeTicketCount = 0;
+         stage.player.Tap("EventModeEntry");
+       }},
+      {"eventmode_hero_list",
+       [](Stage& stage) {
+         EventLobby(0)(stage);
+         lobby::PartyChangeHeroDialog::DoModal(nullptr, nullptr);
+       }},
+      {"eventmode_matching",
+       [](Stage& stage) {
+         EventLobby(0)(stage);
+         lobby::DidezovUrazPopup::CreateTimerDialog(nullptr, false);
+         stage.Wait(3.2);
+       }},
+      {"eventmode_party",
+       [](Stage& stage) {
+         EventLobby(0)(stage);
+         lobby::PartyStandbyDialog* party = lobby::PartyStandbyDialog::DoModal(nullptr);
+         party->InitHost(nullptr, 10500002, MyAccount().nickName);
+         party->UpdatePlayers(MyAccount().playerCode, MyAccount().playerCode,
+                              {{MyAccount().playerCode, 10500002, MyAccount().nickName}, {77, 10500003, "Wren"}});
+         party->InitTimer(ServerNow() + 95 * kTicksPerSecond);
+         party->Show();
+       }},
+      {"eventmode_reward",
+       [](Stage& stage) {
+         EventLobby(0)(stage);
+         WinRewards();
+         lobby::DidezovUrazRewardDialog::Open(0, false);
+         stage.Wait(1.5);
+       }},
+  };
+}
+
+}  // namespace orvane::sim

@@ -1,0 +1,102 @@
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
+#include "lobby/eventmodes/event_mode_ui.h"
+#include "lobby/eventmodes/event_reward_dialog.h"
+#include "lobby/eventmodes/party_dialogs.h"
+#include "lobby/shell/battle_ui.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
+#include "lobby/support/lobby_fixture.h"
+
+namespace orvane::lobby {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// A regular player on a server that runs Didezov Uraz for the season and lets a searcher wait a minute.
+class EventEntryTest : public test::LobbyTest {
+ protected:
+  EventEntryTest() : LobbyTest({.server = {.switches = {.botWait = 60s}}}) {}
+
+  static BattleUi& Page() { return *Lobby::Current()->lobbyUi().BattleUI; }
+  static EventModeUI& Entry() { return *Page().eventModeEntry; }
+
+  void Refresh() {
+    Lobby::Current()->RefreshViewModel();
+    world.Step();
+  }
+
+  sim::Client& ann = Regular();
+  UserEvent& event = UserData().userEvent;
+};
+
+TEST_F(EventEntryTest, TheEntryOpensAndClosesWithTheWindowOfTheMode) {
+  EXPECT_EQ(Entry().gameMode(), protocol::GameMode::MONSTER_JACK);
+  EXPECT_TRUE(ui::Driver::Shows("3/1"));
+
+  event.EventModeStartTime = ServerNow() + 90 * kTicksPerSecond;
+  Refresh();
+  EXPECT_TRUE(ui::Driver::Shows(GetRemainTimeText(event.EventModeStartTime, 0)));
+  EXPECT_FALSE(ui::Driver::Shows("3/1"));
+  Tap(ann, "EventModeEntry");
+  EXPECT_TRUE(Sees(Etc("EventModeComingSoonDesc")));
+  Tap(ann, "Ok");
+
+  world.Run(92);
+  EXPECT_TRUE(ui::Driver::Shows("3/1")) << "open once the countdown has run out";
+
+  event.EventModeEndTime = ServerNow();
+  Refresh();
+  EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeClosedText")));
+}
+
+TEST_F(EventEntryTest, TooFewTicketsAreMadeUpWithGems) {
+  MyAccount().eventModeTicketCount = 0;  // As the client counts them.
+  const int64_t gems = UserData().moneyData.gems;
+  Refresh();
+  Tap(ann, "EventModeEntry");
+  ASSERT_TRUE(Sees(Etc("EventModeTicketDescText", 1)));
+
+  Tap(ann, "BuyTicketGem");
+  EXPECT_TRUE(Sees(Etc("popupPaymentComplete")));
+  EXPECT_EQ(MyAccount().eventModeTicketCount, 3 + 5) << "the server's count, which still held the first three";
+  EXPECT_EQ(UserData().moneyData.gems, gems - 20);
+  EXPECT_FALSE(ui::Driver::Shows(Etc("EventModeTicketDescText", 1))) << "enough now, so it has closed";
+}
+
+TEST_F(EventEntryTest, AHeroIsPickedAndTheSearchCanBeGivenUp) {
+  Lobby* lobby = Lobby::Current();
+  PartyChangeHeroDialog::DoModal({lobby, [lobby] { lobby->StartEventMode(false); }}, nullptr);
+  ASSERT_TRUE(Sees(Etc("InfoSelectHero")));
+  const uint32_t skin = MyCollection().FindCharacterItemWithID(10100001)->skinID.front();
+  Tap(ann, "Hero" + std::to_string(skin));
+  EXPECT_TRUE(Sees("00:02")) << "the matching counts up";
+  EXPECT_EQ(MyCollection().SavedMobjackSkinId(), skin);
+
+  Tap(ann, "CancelMatching");
+  EXPECT_TRUE(Sees(Tables().GetEventModeText(protocol::ModeErrorCode::CancelMatching)));
+  EXPECT_FALSE(ui::Driver::Shows("00:0"));
+  EXPECT_EQ(MyAccount().eventModeTicketCount, 3) << "a search given up costs nothing";
+}
+
+TEST_F(EventEntryTest, TheRewardDialogCountsDownItsAdvertAndReturnsToTheLobby) {
+  MyCollection().ApplyMobjackResult(true, {{40000001, 96, 0}, {40000002, 3, 0}}, 2);
+  const Ref<DidezovUrazRewardDialog> dialog = DidezovUrazRewardDialog::Open(0, false);
+  ASSERT_TRUE(dialog);
+  EXPECT_EQ(dialog->items().size(), 2u);
+  EXPECT_TRUE(Sees("60 " + Etc("MainMenuTimerSec"), 1));
+  world.Run(59.5);
+  EXPECT_TRUE(ui::Driver::Shows("1 " + Etc("MainMenuTimerSec")));
+  world.Run(1);
+  EXPECT_FALSE(ui::Driver::CanTap("RewardAds")) << "the advert is offered for a minute";
+
+  Tap(ann, "Confirm");
+  AwaitScene(SceneType::Lobby);
+  EXPECT_EQ(MyCollection().didezovUrazResultData->rewardCount, 0);
+  EXPECT_FALSE(DidezovUrazRewardDialog::Open(0, false)) << "nothing left to show";
+}
+
+}  // namespace
+}  // namespace orvane::lobby
