@@ -47,8 +47,6 @@ struct LobbyHooks : LazySingleton<LobbyHooks> {
   Callback<void(uint32_t itemId)> OpenItemInfo;
   Callback<void(protocol::GameMode)> OpenComingSoonPopup;
   Callback<void(bool isBossjack)> OpenTicketPopup;
-  /// The rewards of the last event-mode match, if it brought any; `fixRewardKey` names the defeated monster.
-  Callback<void(uint32_t fixRewardKey, bool isWanted)> OpenEventRewardDialog;
 };
 
 }  // namespace orvane::inline client

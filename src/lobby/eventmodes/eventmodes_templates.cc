@@ -5,6 +5,7 @@
 #include "lobby/eventmodes/event_mode_popups.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
 #include "lobby/eventmodes/party_dialogs.h"
+#include "modes/jack/vadoruv_manager_base.h"
 
 namespace orvane::lobby {
 
@@ -23,8 +24,8 @@ void RegisterEventModes() {
   LobbyHooks& hooks = LobbyHooks::Instance();
   hooks.OpenComingSoonPopup = {kNoOwner, [](protocol::GameMode mode) { DidezovUrazCommingSoonPopup::DoModal(mode); }};
   hooks.OpenTicketPopup = {kNoOwner, [](bool isBossjack) { DidezovUrazTicketPopup::DoModal(isBossjack, nullptr); }};
-  hooks.OpenEventRewardDialog = {
-      kNoOwner, [](uint32_t fixRewardKey, bool isWanted) { DidezovUrazRewardDialog::Open(fixRewardKey, isWanted); }};
+  modes::VadoruvManagerBase::RewardDialogOpener() = {
+      kNoOwner, [](int32_t mapId) { DidezovUrazRewardDialog::Open(static_cast<uint32_t>(mapId), false); }};
 }
 
 }  // namespace orvane::lobby

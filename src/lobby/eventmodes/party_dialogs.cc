@@ -152,14 +152,14 @@ void PartyChangeHeroDialog::Initialize() {
     partyChangeHeroItems.emplace_back(item);
   }
   OnClickSkillTab(0);
+  // The kit's dialogs open without a tween, so the list can scroll at once.
+  OnShowTweenEnd();
 
   const uint32_t saved = MyCollection().SavedMobjackSkinId();
   const auto found = std::ranges::find(heroCollectionDataList, saved, &HeroCollectionData::skinId);
   if (found == heroCollectionDataList.end()) return;
   selectedItem = partyChangeHeroItems.at(static_cast<size_t>(found - heroCollectionDataList.begin()));
   selectedItem->SelectHero(true);
-  // The kit's dialogs open without a tween, so the list can scroll at once.
-  OnShowTweenEnd();
 }
 
 void PartyChangeHeroDialog::OnShowTweenEnd() { scrollRect->SetEnabled(true); }

@@ -67,9 +67,11 @@ TEST_F(PartyDialogsTest, TheHeroListShowsTheStrongestFirstAndClosesAfterAPick) {
     EXPECT_GE(entries[index - 1].totalStatPoint, entries[index].totalStatPoint);
   }
 
-  // Every hero of this content attacks.
   list->OnClickSkillTab(2);
-  EXPECT_TRUE(std::ranges::none_of(list->items(), [](const auto& item) { return item->node()->activeSelf(); }));
+  for (size_t index = 0; index < entries.size(); ++index) {
+    const bool heals = entries[index].skillType == tables::EventModeTable::SkillType::Heal;
+    EXPECT_EQ(list->items()[index]->node()->activeSelf(), heals) << index;
+  }
   EXPECT_TRUE(ui::Driver::Shows(Etc("JackHitHeroSkillTooltipHeal") + " : " + Etc("JackHitHeroSkillTooltipHealDesc")));
   list->OnClickSkillTab(0);
 
