@@ -13,7 +13,7 @@ namespace orvane::lobby {
 namespace {
 
 constexpr Color kClosedTint{0.45f, 0.45f, 0.5f, 1};
-constexpr float kPictureSize = 96;
+constexpr float kPictureSize = 84;
 
 bool IsJackMode(protocol::GameMode mode) {
   return mode == protocol::GameMode::MONSTER_JACK || mode == protocol::GameMode::HERO_JACK;
@@ -29,20 +29,23 @@ const tables::ItemList* TicketItem() {
 void EventModeUI::Build(theme::Kit& ui) {
   ui.Root().Name("EventModeEntry").Size(kWidth, kHeight).Background(theme::kPanel).OnClick(this, &EventModeUI::OnClick);
   FreeEffectActive = ui.Panel(theme::Glowing(theme::kPanel)).Fill().Hidden();
-  ui.Column().Fill(theme::kGap).Centered().Gap(4).Holds([&] {
+  ui.Row().Fill(theme::kGap).Gap(theme::kGap).Holds([&] {
     ModeImage = ui.Icon(kPictureSize);
-    m_modeName = ui.Label(theme::kStrong).OneLine().Width(kWidth - 2 * theme::kGap);
-    OnActive = ui.Row().Gap(8).Centered().Holds([&] {
-      ui.Emoji("🎟️", 34);
-      TicketText = ui.Label(theme::kStrong).Name("TicketText").OneLine();
-    });
-    OffActive = ui.Stack().Height(36).Holds([&] {
-      OpenTimeText = ui.Label(theme::Colored(theme::kSmall, theme::kActionColor)).Name("OpenTimeText").OneLine();
-      OpenTimeActive = OpenTimeText->node();
-      CloseTimeActive = ui.Label(theme::kSmall, Etc("EventModeClosedText")).OneLine();
+    ui.Column().Gap(4).Grow().Holds([&] {
+      m_modeName = ui.Label(theme::Left(theme::kStrong)).OneLine();
+      OnActive = ui.Row().Gap(8).Holds([&] {
+        ui.Emoji("🎟️", 30);
+        TicketText = ui.Label(theme::kStrong).Name("TicketText").OneLine();
+      });
+      OffActive = ui.Stack().Height(32).Holds([&] {
+        OpenTimeText =
+            ui.Label(theme::Colored(theme::Left(theme::kSmall), theme::kActionColor)).Name("OpenTimeText").OneLine();
+        OpenTimeActive = OpenTimeText->node();
+        CloseTimeActive = ui.Label(theme::Left(theme::kSmall), Etc("EventModeClosedText")).OneLine();
+      });
     });
   });
-  TimeText = ui.Label(theme::Colored(theme::kSmall, theme::kActionColor)).Anchor(ui::kTopRight, -10, -8).OneLine();
+  TimeText = ui.Label(theme::Colored(theme::kSmall, theme::kActionColor)).Anchor(ui::kTopRight, -10, -6).OneLine();
 }
 
 void EventModeUI::EventModeInit() {
@@ -113,9 +116,9 @@ void EventModeUI::OnClick() {
 }
 
 void BossjackTimer::Build(theme::Kit& ui) {
-  bossjackButton = ui.Root().Name("BossjackEntry").Size(EventModeUI::kWidth, 96).Background(theme::kPanel).Holds([&] {
+  bossjackButton = ui.Root().Name("BossjackEntry").Size(EventModeUI::kWidth, 84).Background(theme::kPanel).Holds([&] {
     ui.Row().Fill(theme::kGap).Centered().Gap(10).Holds([&] {
-      ui.Icon(64, SpriteOf("EventModes", "ModeBossjack"));
+      ui.Icon(60, SpriteOf("EventModes", "ModeBossjack"));
       ui.Column().Gap(2).Holds([&] {
         ui.Row().Gap(6).Holds([&] {
           ui.Emoji("🎟️", 26);

@@ -12,7 +12,7 @@ namespace orvane::lobby {
 class EventModeUI final : public Component {
  public:
   static constexpr float kWidth = 300;
-  static constexpr float kHeight = 200;
+  static constexpr float kHeight = 120;
 
   void Build(theme::Kit& ui);
 

@@ -42,12 +42,12 @@ void BattleUi::Build(theme::Kit& ui) {
   _mainMenuRival = ui.Embed<MainMenuRival>().Anchor(ui::kTopRight, -theme::kMargin, -TopBar::kHeight);
   m_rankLine = ui.Label(theme::kSmall).OneLine().Anchor(ui::kTop, 0, -TopBar::kHeight - 188);
   BuildChestSlots(ui);
-  // The shops that open for a while stand at the left.
+  // The shops that open for a while stand at the left, and the event modes under them.
   ui.Column().Gap(theme::kGap).Anchor(ui::kTopLeft, theme::kMargin, -TopBar::kHeight - theme::kGap).Holds([&] {
     ui.Embed<GambleShopUi>();
     ui.Embed<KingCatShopUi>();
+    BuildEventModes(ui);
   });
-  BuildEventModes(ui);
   winStreakKey = ui.Embed<WinStreakKey>()
                      .Width(kPlayWidth)
                      .Anchor(ui::kBottomRight, -theme::kMargin, kFootMargin + kPlayHeight + 22);
@@ -68,11 +68,8 @@ void BattleUi::BuildChestSlots(theme::Kit& ui) {
 }
 
 void BattleUi::BuildEventModes(theme::Kit& ui) {
-  constexpr float kEntryTop = 40;
-  ui.Column().Gap(theme::kGap).Anchor(ui::kMidLeft, theme::kMargin, kEntryTop).Holds([&] {
-    eventModeEntry = ui.Embed<EventModeUI>();
-    bossjackTimer = ui.Embed<BossjackTimer>().Hidden();
-  });
+  eventModeEntry = ui.Embed<EventModeUI>();
+  bossjackTimer = ui.Embed<BossjackTimer>().Hidden();
   const auto start = [this](bool isBossjack) {
     AfterPress({this, [this, isBossjack] { onStartEventMode(isBossjack); }});
   };
