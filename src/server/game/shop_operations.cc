@@ -99,7 +99,11 @@ std::vector<REWARD_ITEM> Deliver(Call& call, const tables::ShopList& row, SC_SHO
       return contents;
     }
     case BuyType::Skin: SkinForSale(call, row, row.buyItem); return {Give(call, row.buyItem, 1)};
-    case BuyType::Random: return {Give(call, DailyOfferOf(call, row.shopId)->itemId, row.buyCount)};
+    case BuyType::Random: {
+      const DailyOffer* offer = DailyOfferOf(call, row.shopId);
+      Require(offer != nullptr, ErrorCode::SHOP_BUY_ITEM_EVENT_INACTIVE);
+      return {Give(call, offer->itemId, row.buyCount)};
+    }
     case BuyType::Item:
     case BuyType::Hero:
     case BuyType::Base:
@@ -160,8 +164,8 @@ SC_SHOP_REFRESH_RANDOM RefreshDailyShop(Call& call, const CS_SHOP_REFRESH_RANDOM
   // The fresh stock can be bought again, whatever of the old one was.
   SC_SHOP_REFRESH_RANDOM reply;
   for (const DailyOffer& offer : shop.daily) {
-    const tables::ShopList& row = ShopRowOf(call, offer.shopId);
-    if (shop.counters.erase(row.buyLimitCategory) > 0) reply.resetBuyInfo.push_back({row.buyLimitCategory, 0});
+    const tables::ShopList* row = call.tables.shopItemTable().FindItem(offer.shopId);
+    if (row && shop.counters.erase(row->buyLimitCategory) > 0) reply.resetBuyInfo.push_back({row->buyLimitCategory, 0});
   }
   StockDailyShop(call);
   ++shop.dailyRefreshes;

@@ -221,9 +221,9 @@ void DescribeShops(Call& call, SC_EVENT_INFO& info) {
   for (const auto& [shopId, end] : shop.coolTimes) info.cooltimeShop.push_back({shopId, end});
   for (const DailyOffer& offer : shop.daily) info.randomShop.push_back({offer.slot, offer.shopId, offer.itemId});
   for (const auto& [shopId, end] : shop.offers) {
-    if (end <= call.now.ticks) continue;
-    const tables::ShopList& row = *call.tables.shopItemTable().FindItem(shopId);
-    (row.EventType == EventType::Trigger ? info.triggerShop : info.eventShop).push_back({end, shopId, 0});
+    const tables::ShopList* row = call.tables.shopItemTable().FindItem(shopId);
+    if (end <= call.now.ticks || !row) continue;
+    (row->EventType == EventType::Trigger ? info.triggerShop : info.eventShop).push_back({end, shopId, 0});
   }
   for (const auto& [craftId, count] : shop.crafts) {
     info.cardCraftInfo.push_back({craftId, static_cast<uint8_t>(std::min(count + 1, 255))});
