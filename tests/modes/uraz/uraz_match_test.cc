@@ -11,10 +11,12 @@
 #include "client/app/main_controller.h"
 #include "client/app/start_up.h"
 #include "client/assets/client_tables.h"
+#include "client/net/network_manager.h"
 #include "client/net/peer/game_message_sender.h"
 #include "client/net/peer/game_network.h"
 #include "client/net/peer/messages.h"
 #include "client/net/room_info.h"
+#include "client/net/rooms/relay_network.h"
 #include "client/support/screen_fixture.h"
 #include "client/widgets/ui_root.h"
 #include "core/random.h"
@@ -22,8 +24,10 @@
 #include "match/templates.h"
 #include "modes/jack/vadoruv_player.h"
 #include "modes/uraz/didezov_uraz_manager.h"
+#include "protocol/records/relay.h"
 #include "tables/built_tables.h"
 #include "tables/data_table.h"
+#include "tables/events/event_mode_table.h"
 #include "tables/match/action_card_data_table.h"
 
 namespace orvane::modes {
@@ -385,6 +389,69 @@ TEST_F(UrazMonsterChoiceTest, PicksByTheNonNegativeRemainderOfTheSeed) {
                         Case{-5, true, 2, 10}, Case{7, false, 5, 1}}) {
     EXPECT_EQ(SelectMonsterTableId(table, Room(c.people), c.seed, c.isBossJack), c.expected) << c.seed;
   }
+}
+
+/// This device's player and another person, with a relay room that the test tells of comings and goings.
+class UrazPartyTest : public UrazAloneTest {
+ protected:
+  void StartParty() {
+    client = std::make_unique<Client>(4, 0, std::vector<bool>{false, false}, kHealMonster, relay, 1, false);
+    client->As([&] {
+      RelayNetwork& room = NetworkManager::Instance().RelayNetworkInit();
+      room.playerJoinRoom = {"guid0", "guid1"};
+      mode().RegisterFirstRelay();
+      // As after the ready exchange.
+      mode().isStartedGameInit = true;
+    });
+    for (int32_t frame = 0; frame < 600 && !mode().isStateCardPlay; ++frame) Run();
+    ASSERT_TRUE(mode().isStateCardPlay);
+  }
+  RelayNetworkListener& Listener() {
+    RelayNetworkListener* listener = nullptr;
+    client->As([&] { listener = &NetworkManager::relayNetworkInstance()->networkListener(); });
+    return *listener;
+  }
+  VadOruvPlayer& Other() const { return *mode().SeatOfPlayerId(1); }
+};
+
+TEST_F(UrazPartyTest, TheOneLeftConnectedPlaysForAPlayerWhoseConnectionDropped) {
+  StartParty();
+  const int32_t held = Other().CardCtrl->GetHandCardCount();
+  client->As(
+      [&] { Listener().delegateDisconnectRoomPlayer(protocol::SC_DISCONNECT_ROOM_PLAYER{.playGuid = "guid1"}); });
+  Run();
+  EXPECT_TRUE(Other().isDisconnected);
+  EXPECT_TRUE(Other().isSendCardJack);
+  EXPECT_EQ(Other().CardCtrl->GetHandCardCount(), held - 1);
+  EXPECT_EQ(mode().disconnectedPlayerList, std::vector<std::string>{"guid1"});
+
+  client->As([&] {
+    Listener().delegateRequestEnterGameRoomNotice(
+        protocol::SC_MODE_ENTER_GAMEROOM_NOTICE{.playGuid = "guid1", .gameState = 1});
+  });
+  EXPECT_FALSE(Other().isDisconnected);
+  EXPECT_TRUE(mode().disconnectedPlayerList.empty());
+}
+
+TEST_F(UrazPartyTest, APlayerWhoLeavesIsPlayedForAndTheMonsterIsFittedToThoseWhoStay) {
+  StartParty();
+  const auto shareOf = [&] { return static_cast<float>(mode().monsterHP) / static_cast<float>(mode().monsterMaxHP); };
+  const float share = shareOf();
+  client->As([&] { Listener().delegateExitRoomPlayer(protocol::SC_EXIT_ROOM_PLAYER{.playGuid = "guid1"}); });
+  EXPECT_TRUE(mode().isLeftRoomSomeone);
+  int32_t unique = 0;
+  const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+  Play(die, unique);
+  // At the timer's end the one who stays plays the departed seat's first die.
+  client->As([&] { mode().OnTurnTimeOver(); });
+  Run();
+  EXPECT_TRUE(Other().isSendCardJack);
+  RunUntil([&] { return mode().behaviourCount == 2; });
+  ASSERT_EQ(mode().Seats().size(), 1u);
+  const tables::MobjackMonster& alone = Tables().eventModeTable()->records_MobjackMonster.front();
+  EXPECT_EQ(mode().monsterMaxHP, alone.hp);
+  // Its share of hit points, less what the players' attack took.
+  EXPECT_NEAR(shareOf(), share, 0.1f);
 }
 
 }  // namespace
