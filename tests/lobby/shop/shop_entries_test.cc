@@ -8,6 +8,7 @@
 #include "client/assets/client_tables.h"
 #include "client/support/screen_fixture.h"
 #include "client/theme/texts.h"
+#include "lobby/shop/left_time_ui.h"
 #include "lobby/shop/shop_box_data.h"
 #include "lobby/shop/shop_common.h"
 #include "lobby/shop/shop_templates.h"
@@ -93,6 +94,29 @@ TEST_F(ShopEntriesTest, TheSoldBoxListsEveryItemWithItsStack) {
   const std::vector<protocol::REWARD_ITEM> items{{kGold, 500}, {kGems, 20}, {kHero, 1}};
   const std::string gold = ItemNameReturn(kGold), gems = ItemNameReturn(kGems), hero = ItemNameReturn(kHero);
   EXPECT_EQ(BoughtItemsText(items), gold + " x500 " + gems + " x20 " + hero + " x1");
+}
+
+TEST_F(ShopEntriesTest, ALeftTimeSaysEachSecondAndThatItIsOverOnce) {
+  Ref<ui::Slider> bar;
+  Node& screen = Show([&](theme::Kit& ui) { bar = ui.Slider(); });
+  LeftTimeUi& timer = *screen.Add<LeftTimeUi>();
+  timer.sliderUi = bar;
+  std::vector<int32_t> seconds;
+  int overs = 0;
+  timer.onRefreshTime = {kNoOwner, [&](int32_t left) { seconds.push_back(left); }};
+  timer.onTimeOver = {kNoOwner, [&] { ++overs; }};
+  timer.StartTimer(3);
+  Pass(1.5);
+  EXPECT_FLOAT_EQ(bar->value(), 1.0f / 3) << "whole seconds, counted from the frame after the start";
+  Pass(3);
+  EXPECT_THAT(seconds, testing::ElementsAre(3, 2, 1));
+  EXPECT_EQ(overs, 1);
+
+  timer.StartTimer(5);
+  Pass(1.5);
+  timer.StartTimer(-1);
+  Pass(6);
+  EXPECT_EQ(overs, 1) << "stopped before its end";
 }
 
 }  // namespace

@@ -104,6 +104,18 @@ TEST_F(ShopRoadTest, EveryKindOfPurchaseByThePointerAndOverARestart) {
   ASSERT_NO_FATAL_FAILURE(BackToTheLobby(ann));
   ASSERT_TRUE(UserData().userEvent.FindCoolTimeItem(kFreeChest).has_value());
 
+  // Every purchase may bring the cat by, which the next event sync tells of; its first good is free.
+  Tap(ann, "LobbyTab");
+  ASSERT_TRUE(world.RunUntil([&] { return ui::Driver::CanTap("GambleShop"); }, 75));
+  Tap(ann, "GambleShop");
+  ASSERT_TRUE(Sees(Etc("CatShopTitle"), 5));
+  world.Run(3);
+  Tap(ann, "Gamble1");
+  ASSERT_TRUE(world.RunUntil([] { return !UserData().userEvent.GambleShopInfo.GambleShopItem.at(1)->Status; }));
+  Tap(ann, "GambleShopDialog/Close");
+  PressOk(ann);
+  ASSERT_TRUE(world.RunUntil([] { return !UserData().userEvent.GambleShopActive; }));
+
   const auto standing = [&] {
     return std::tuple(Gold(), Gems(), UserData().userEvent.FindBuyList(category).has_value(),
                       UserData().userEvent.FindCoolTimeItem(kFreeChest).has_value());
