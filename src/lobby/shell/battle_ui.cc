@@ -37,7 +37,8 @@ constexpr float kScrimOverhang = -200;
 
 void BattleUi::Build(theme::Kit& ui) {
   ui.Root().Name("BattlePage").Fill();
-  m_island = ui.Embed<LobbyIsland>().At(0, -60);
+  // Low enough that the hero's crown leaves room for the line of the country's ranking below the ladder.
+  m_island = ui.Embed<LobbyIsland>().At(0, -100);
   m_ladder = ui.Embed<LeagueLadder>().Anchor(ui::kTop, 0, -TopBar::kHeight);
   _mainMenuRival = ui.Embed<MainMenuRival>().Anchor(ui::kTopRight, -theme::kMargin, -TopBar::kHeight);
   m_rankLine = ui.Label(theme::kSmall).OneLine().Anchor(ui::kTop, 0, -TopBar::kHeight - 188);

@@ -8,10 +8,12 @@
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
+#include "engine/ui/canvas.h"
 #include "lobby/rewards/box_open_dialog.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/league_ladder.h"
 #include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_island.h"
 #include "lobby/shell/lobby_ui.h"
 #include "lobby/shell/notice_ui.h"
 #include "lobby/shell/status_bar_tab_ui.h"
@@ -61,6 +63,22 @@ TEST_F(MainMenuTest, TheBattlePageShowsWhichSlotsCanHoldAChestAndAPlaceOnlyOnceT
   }
   EXPECT_EQ(ui::Aim(Etc("MainMenuEmptySlot")).Candidates().size(), 2u);
   EXPECT_EQ(ui::Aim(Etc("MainMenuSlotUnlockGuideText")).Candidates().size(), 1u);
+}
+
+TEST_F(MainMenuTest, ThePlaceInTheCountryStaysClearOfTheHero) {
+  const auto onScreen = [](const Node& node) {
+    const ui::Box& box = *node.Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
+  };
+  UserData().UserRank.LocalRank = 1;
+  Lobby::Current()->RefreshViewModel();
+  world.Run(0.2);
+  const std::vector<Node*> lines = ui::Aim(Etc("UiRankDescMyRank", 1)).Candidates();
+  ASSERT_EQ(lines.size(), 1u);
+  const std::vector<ui::Image*> figures = Menu().node()->FindBelow<LobbyIsland>()->node()->FindAllBelow<ui::Image>();
+  ASSERT_FALSE(figures.empty());
+  // The hero is the last figure on the island, and the largest.
+  EXPECT_FALSE(onScreen(*lines.front()).Overlaps(onScreen(*figures.back()->node())));
 }
 
 TEST_F(MainMenuTest, RivalsRefreshAfterTheirCoolTimeAndGoWithTheSeason) {
