@@ -1,6 +1,9 @@
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
+#include "client/net/room_info.h"
 #include "lobby/eventmodes/event_mode_popups.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
 #include "lobby/eventmodes/party_dialogs.h"
@@ -97,6 +100,27 @@ ScreenList EventModeScreens() {
                               {{MyAccount().playerCode, 10500002, MyAccount().nickName}, {77, 10500003, "Wren"}});
          party->InitTimer(ServerNow() + 95 * kTicksPerSecond);
          party->Show();
+       }},
+      {"eventmode_load_screen",
+       [](Stage& stage) {
+         // As the account's event does once it knows the running mode.
+         ClientTables::Instance().data().LoadEventModeTable();
+         RoomInfo& room = MainController::Instance().roomInfo;
+         room = {};
+         const std::vector<std::string> names = {"Wren", "Tamsin", "Ode", MyAccount().nickName};
+         for (int32_t id = 0; id < static_cast<int32_t>(names.size()); ++id) {
+           PlayerInfo player;
+           player.playerId = id;
+           player.playerName = names[static_cast<size_t>(id)];
+           player.characterId = 10100001 + static_cast<uint32_t>(id) * 3;
+           player.GuildName = id == 1 ? "Lanterns" : "";
+           player.isLocalPlayer = id == 3;
+           room.AddPlayer(player);
+         }
+         Loading::Instance().Show(Loading::LoadingType::DidezovUraz);
+         Loading::Instance().SetCompleteLoadPlayer(0);
+         Loading::Instance().SetCompleteLoadPlayer(3);
+         stage.Wait(1);
        }},
       {"eventmode_reward",
        [](Stage& stage) {
