@@ -44,7 +44,8 @@ void BattleUi::Build(theme::Kit& ui) {
   m_rankLine = ui.Label(theme::kSmall).OneLine().Anchor(ui::kTop, 0, -TopBar::kHeight - 188);
   BuildChestSlots(ui);
   // The shops that open for a while stand at the left, and the event modes under them.
-  ui.Column().Gap(theme::kGap).Anchor(ui::kTopLeft, theme::kMargin, -TopBar::kHeight - theme::kGap).Holds([&] {
+  ui::Item column = ui.Column().Gap(theme::kGap).AlignItems(ui::Align::Start);
+  column.Anchor(ui::kTopLeft, theme::kMargin, -TopBar::kHeight - theme::kGap).Holds([&] {
     ui.Embed<GambleShopUi>();
     ui.Embed<KingCatShopUi>();
     BuildEventModes(ui);
