@@ -3,10 +3,13 @@
 #include <string_view>
 
 #include "client/theme/sprites.h"
+#include "client/widgets/ui_root.h"
 #include "engine/animation/animator.h"
 #include "engine/animation/animator_controller.h"
 #include "engine/animation/clip.h"
+#include "engine/render/backdrop.h"
 #include "engine/render/camera.h"
+#include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/picture.h"
 #include "engine/scene/template.h"
@@ -19,6 +22,7 @@ namespace {
 /// The heroes stand in an arc before the monster, the local player's in the middle of the front.
 constexpr std::array<Vec3, 4> kSeatPlaces{{{-4.2f, 0, 1.6f}, {4.2f, 0, 1.6f}, {-1.6f, 0, 3.4f}, {1.6f, 0, 3.4f}}};
 constexpr Vec3 kMonsterPlace{0, 0, -3.2f};
+constexpr float kMonsterSize = 3;
 constexpr Vec3 kCameraPlace{0, 7.5f, 13};
 constexpr Vec3 kCameraAim{0, 1.2f, -0.5f};
 constexpr float kArenaRadius = 9;
@@ -47,9 +51,11 @@ constexpr std::array<Vec4, EventModeLoader::kCameraRatioCount> kCameraRatios{
     {{44, 5.6f, 0, 0}, {40, 5.2f, 0, 0}, {38, 5, 0, 0}, {34, 5, 40, 0}}};
 
 void BuildArena(Node& root, const ArenaLook& look) {
-  root.Add<MeshRenderer>(Mesh::Cylinder(kArenaRadius, kArenaHeight, 0.1f), Material::Lit(*ParseTint(look.ground)))
-      ->node()
-      ->SetLocalPosition({0, -kArenaHeight, 0});
+  const Color ground = *ParseTint(look.ground);
+  root.AddChild("Sky")->Add<Backdrop>(ground.Shaded(1.6f), ground.Shaded(0.45f));
+  Node* floor = root.AddChild("Ground");
+  floor->SetLocalPosition({0, -kArenaHeight, 0});
+  floor->Add<MeshRenderer>(Mesh::Cylinder(kArenaRadius, kArenaHeight, 0.1f), Material::Lit(ground));
   Node* ring = root.AddChild("Ring");
   ring->SetLocalPosition({0, 0.01f, 0});
   ring->Add<MeshRenderer>(Mesh::Disc(kRingRadius), Material::Lit(*ParseTint(look.ring)));
@@ -114,8 +120,11 @@ void BuildLoader(Node& root) {
   Node* monster = root.AddChild("MonsterSlot");
   monster->SetLocalPosition(kMonsterPlace);
   monster->Face({0, 0, 6});
+  // A monster of the board, where it fits on a block, towers over the heroes here; its row's scale comes on top.
+  monster->SetLocalScale(kMonsterSize);
   loader.monsterSlotTm = monster;
 
+  root.AddChild("Sun")->Add<Light>()->node()->SetEuler({55, 30, 0});
   Node* rig = root.AddChild("CameraRig");
   loader.camAnimator = rig->Add<Animator>(CameraStates());
   Node* shaker = rig->AddChild("Shaker");
@@ -123,11 +132,16 @@ void BuildLoader(Node& root) {
   Node* eye = shaker->AddChild("GameCamera");
   eye->SetLocalPosition(kCameraPlace);
   eye->Face(kCameraAim);
-  loader.gameCamera = eye->Add<Camera>();
+  auto* camera = eye->Add<Camera>();
+  camera->layerMask = kSceneLayers;
+  loader.gameCamera = camera;
   Node* dice = root.AddChild("DiceCamera");
   auto* diceCamera = dice->Add<Camera>();
   diceCamera->orthographic = true;
   diceCamera->depth = 1;
+  // The dice of the played cards are drawn with the HUD; this camera only holds the size that the screen's shape gives
+  // them, and draws nothing of the arena.
+  diceCamera->layerMask = 0;
   loader.diceCamera = diceCamera;
   loader.cameraRatio.assign(kCameraRatios.begin(), kCameraRatios.end());
 }

@@ -7,7 +7,13 @@
 #include "lobby/eventmodes/event_mode_popups.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
 #include "lobby/eventmodes/party_dialogs.h"
+#include "match/board/game_block_monster.h"
+#include "modes/jack/vadoruv_player.h"
+#include "modes/uraz/event_mode_loader.h"
+#include "modes/uraz/uraz_templates.h"
 #include "sim/screens/screen_list.h"
+#include "tables/events/event_mode_table.h"
+#include "tables/match/character_info_table.h"
 #include "tables/match/character_skin_table.h"
 
 namespace orvane::sim {
@@ -121,6 +127,28 @@ ScreenList EventModeScreens() {
          Loading::Instance().SetCompleteLoadPlayer(0);
          Loading::Instance().SetCompleteLoadPlayer(3);
          stage.Wait(1);
+       }},
+      {"eventmode_arena",
+       [](Stage& stage) {
+         ClientTables::Instance().data().LoadEventModeTable();
+         auto* arena = Instantiate(modes::kDidezovUrazLoaderPath)->Get<modes::DidezovUrazLoader>();
+         const tables::MobjackMonster& row = Tables().eventModeTable()->records_MobjackMonster.front();
+         Instantiate(row.mapPrefabPath, arena->mapSlotTm.Get());
+         const std::vector<Node*> slots = arena->PlayerSlots();
+         for (int32_t seat = 0; seat < static_cast<int32_t>(slots.size()); ++seat) {
+           const uint32_t hero = 10100001 + static_cast<uint32_t>(seat) * 3;
+           const tables::CharacterSkin& skin =
+               *Tables().characterSkinTable().FindCharacterSkinsWithCharacterID(hero)[0];
+           modes::VadOruvPlayer* player = arena->CreatePlayer(seat, skin.prefabPath);
+           player->Initialize(seat == 3 ? 1 : 0);
+           player->InitSlot(slots[static_cast<size_t>(seat)]);
+         }
+         const tables::CharacterInfo* monster = Tables().characterInfoTable().FindMonsterInfo(row.monsterID);
+         if (match::GameBlockMonster* mob = arena->CreateMob(monster->prefabFile)) {
+           mob->Initialize();
+           mob->Generate();
+         }
+         stage.Wait(1.5);
        }},
       {"eventmode_reward",
        [](Stage& stage) {
