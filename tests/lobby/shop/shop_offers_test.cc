@@ -1,22 +1,23 @@
-#include "lobby/shop/king_cat_shop.h"
-
 #include <gmock/gmock.h>
 
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/support/screen_fixture.h"
 #include "client/theme/texts.h"
+#include "lobby/shop/king_cat_shop.h"
 #include "lobby/shop/shop_templates.h"
+#include "lobby/shop/shop_ui.h"
 
 namespace orvane::lobby {
 namespace {
 
 constexpr uint32_t kRoyalHeroes = 60080001, kRoyalForge = 60080002;
 
-/// The king's two packs of the starter content, the first ending within the hour.
-class KingCatShopTest : public test::ScreenTest {
+/// The shop page and the king's dialog over the starter content, with the king's two packs, the first ending within the
+/// hour.
+class ShopOffersTest : public test::ScreenTest {
  protected:
-  KingCatShopTest() {
+  ShopOffersTest() {
     RegisterShop();
     protocol::SC_EVENT_INFO events;
     events.serverTime = ServerNow();
@@ -34,7 +35,7 @@ class KingCatShopTest : public test::ScreenTest {
   }
 };
 
-TEST_F(KingCatShopTest, APackPutAwayIsShownNoMoreAndTheArrowsKeepToTheOthers) {
+TEST_F(ShopOffersTest, APackPutAwayIsShownNoMoreAndTheArrowsKeepToTheOthers) {
   Show([](theme::Kit&) {});
   KingCatShopDialog::DoModal(Offers().front());
   Pass(0.5);
@@ -59,6 +60,28 @@ TEST_F(KingCatShopTest, APackPutAwayIsShownNoMoreAndTheArrowsKeepToTheOthers) {
   Pass(0.5);
   EXPECT_FALSE(ui::Driver::Shows("PreviousPack")) << "the pack put away is not in the list";
   EXPECT_FALSE(ui::Driver::Shows("NextPack"));
+}
+
+TEST_F(ShopOffersTest, TheDailyRefreshesCountDownToNoneAndThenSayThatTheDayIsUsedUp) {
+  UserEvent& events = UserData().userEvent;
+  events.dailyShop = {{.slot = 1, .shopId = 60040001, .itemId = 10100001}};
+  events.DailyResetTime = ServerNow() + kTicksPerHour;
+  events.dailyRefreshCount = 1;
+  Node& screen = Show([](theme::Kit&) {});
+  ShopUi& shop = *Instantiate<ShopUi>(ShopUi::kPath, &screen);
+  ASSERT_TRUE(shop.OnSelectTab(0));
+  Pass(0.5);
+  EXPECT_TRUE(ui::Driver::Shows("5/5"));
+
+  events.dailyRefreshCount = 6;
+  shop.OnSelectTab(0);
+  EXPECT_TRUE(ui::Driver::Shows("5/5")) << "the tab that is shown is not filled again";
+  shop.ChangeDailyShop();
+  Pass(0.5);
+  EXPECT_TRUE(ui::Driver::Shows("0/5"));
+  player.Tap("DailyRefresh");
+  Pass(0.5);
+  EXPECT_TRUE(ui::Driver::Shows(Etc("PopupDailyshopRenewFail")));
 }
 
 }  // namespace
