@@ -67,7 +67,8 @@ void VadoruvAI::SelectSortedHandCardRecursive(const std::vector<uint32_t>& sorte
     ChooseDice(*row);
     return;
   }
-  ChooseFirstDice();
+  // A hand without a die of the order, a reverse die for one, plays the default die as a hand without dice does.
+  ChooseDefaultDice();
 }
 
 void VadoruvAI::SelectHandDice() { ChooseFirstDice(); }

@@ -26,7 +26,7 @@ class VadoruvAI {
 
   /// Every combo card of `cardDatas` in hand order, then the first dice card of the real hand.
   void SelectHandCardRecursive(std::vector<const tables::ActionCardData*>& cardDatas);
-  /// The same, with the die taken in the order of `sortedCards`.
+  /// The same, with the die taken in the order of `sortedCards`, or the default die when none of them is held.
   void SelectSortedHandCardRecursive(const std::vector<uint32_t>& sortedCards,
                                      std::vector<const tables::ActionCardData*>& cardDatas);
   /// Only the first dice card.

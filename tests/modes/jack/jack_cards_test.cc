@@ -311,10 +311,23 @@ TEST(VadoruvAI, SortedChoiceTakesTheDieInOrder) {
 }
 
 TEST(VadoruvAI, WithoutDiceItPlaysTheDefaultDie) {
-  for (const std::vector<uint32_t>& start : {std::vector<uint32_t>{kShield, kDoll}, {kBadGen, kDieA}}) {
-    AiSeat seat(start);
+  struct Case {
+    std::vector<uint32_t> hand;
+    bool sorted;
+  };
+  const std::vector<Case> cases = {
+      {{kShield, kDoll}, false},
+      {{kBadGen, kDieA}, false},
+      {{kReverse, kShield}, true},  // a die, but none of the order
+  };
+  for (const Case& each : cases) {
+    AiSeat seat(each.hand);
     std::vector<const tables::ActionCardData*> hand = seat.HandRows();
-    seat.ai.SelectHandCardRecursive(hand);
+    if (each.sorted) {
+      seat.ai.SelectSortedHandCardRecursive({kDieB, kDieA}, hand);
+    } else {
+      seat.ai.SelectHandCardRecursive(hand);
+    }
     ASSERT_FALSE(seat.Chosen().empty());
     EXPECT_EQ(seat.Chosen().back(), kDefault);
     while (seat.ai.selectCardList.size() > 1) seat.ai.UseCard();
