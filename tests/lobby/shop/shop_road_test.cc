@@ -11,7 +11,7 @@ namespace orvane::lobby {
 namespace {
 
 constexpr uint32_t kStarterPack = 60050002, kSeasonPack = 60050001, kAdvertGems = 60010001, kGoldStack = 60020001;
-constexpr uint32_t kFreeChest = 60030001;
+constexpr uint32_t kFreeChest = 60030001, kGemsForDia = 60010002;
 
 /// Walks through the shop with nothing but the pointer, buying one thing after the other from the real server.
 class ShopRoadTest : public test::LobbyTest {
@@ -140,6 +140,30 @@ TEST_F(ShopRoadTest, ARefusedRefreshForGemsIsNeverTriedAgainAsOneThatAnAdvertPai
   Tap(ann, "RefreshGem");
   world.Run(10);
   EXPECT_EQ(UserData().userEvent.dailyRefreshCount, next);
+}
+
+TEST_F(ShopRoadTest, GemsForDiaThroughALinkedWalletAndOneRefusedForAPriceThatHasChanged) {
+  sim::Client& ann = Regular();
+  Ask<protocol::SC_NFT_AUTHOTP>([](auto& outcome) { GameServer().RequestWalletLink(outcome); });
+  const auto wallet = Ask<protocol::SC_NFT_INFO>([](auto& outcome) { GameServer().RequestNFTInfo(outcome); });
+  UserData().ApplyProtocol(wallet.reply);
+  ASSERT_TRUE(UserData().UserWallet.IsLinked);
+  Tap(ann, "ShopTab");
+  Tap(ann, Etc("MainMenuShopGem"));
+
+  const int64_t gems = Gems();
+  TapEntry(ann, Buy(kGemsForDia));
+  PressOk(ann);
+  ASSERT_NO_FATAL_FAILURE(AwaitSold(ann, [&] { return Gems() == gems + 60; }));
+
+  // A day later the wallet's rate has moved, so the price that the shop still shows is refused, and the new one shown.
+  const int32_t quoted = UserData().UserWallet.GetDiamondShopPrice(kGemsForDia);
+  world.server().calendar().Advance(TimeSpan::FromDays(1));
+  TapEntry(ann, Buy(kGemsForDia));
+  PressOk(ann);
+  ASSERT_TRUE(world.RunUntil([&] { return UserData().UserWallet.GetDiamondShopPrice(kGemsForDia) != quoted; }));
+  EXPECT_EQ(Gems(), gems + 60);
+  EXPECT_TRUE(ui::Driver::Shows(std::to_string(UserData().UserWallet.GetDiamondShopPrice(kGemsForDia))));
 }
 
 }  // namespace
