@@ -27,7 +27,8 @@ uint32_t Well512Random::Next() {
 
 int32_t Well512Random::Next(int32_t minValue, int32_t maxValue) {
   const int64_t draw = Next();
-  const int64_t range = maxValue - minValue;
+  // Wide ranges overflow 32 bits, so the bounds are subtracted in 64.
+  const int64_t range = int64_t{maxValue} - minValue;
   return static_cast<int32_t>(minValue + (range == 0 ? draw : draw % range));
 }
 

@@ -57,7 +57,10 @@ TEST(Random, RangesTakeOneDrawWhateverTheirBounds) {
   EXPECT_EQ(drawn(10, 3), 10 + first % 7);
   EXPECT_EQ(drawn(5, 5), static_cast<int32_t>(5 + first));
   EXPECT_EQ(drawn(-3, 4), -3 + first % 7);
-  EXPECT_EQ(drawn(INT32_MIN, INT32_MAX), INT32_MIN);  // The span wraps to -1.
+  // Spans wider than 32 bits are taken whole.
+  EXPECT_EQ(drawn(-2'000'000'000, 2'000'000'000), -2'000'000'000 + first % 4'000'000'000);
+  EXPECT_EQ(drawn(INT32_MIN, INT32_MAX), INT32_MIN + first % UINT32_MAX);
+  EXPECT_EQ(drawn(INT32_MAX, INT32_MIN), INT32_MAX + first % UINT32_MAX - (int64_t{1} << 32));
   EXPECT_EQ(Well512Random(1).Next(0u), first);
 }
 
