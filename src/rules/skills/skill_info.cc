@@ -77,14 +77,19 @@ uint32_t SkillInfo::SlotNumber() const { return m_caster.characterInfo->FindSkil
 
 bool SkillInfo::CanLevelUp() const { return currentLevel < tables::kMaxSkillLevel; }
 
-void SkillInfo::SetLevel(uint32_t level) {
+bool SkillInfo::SetLevel(uint32_t level) {
   const auto gear = m_caster.FindEquipBonus(tables::EquipmentTable::EquipType::SKILL, id());
+  bool isChanged = false;
   for (tables::SkillPropTuple& tuple : m_curSkillTuples) {
-    const bool isGeared = gear && Contains(gear->linkedSkillSubIds, tuple.skillProp->subID);
     const auto* values = tuple.skillProp->FindChangableDataByLevel(level, m_caster.UsesEventSkillValues());
+    // A property that lacks the level keeps the values of the old one.
+    if (!values) continue;
+    const bool isGeared = gear && Contains(gear->linkedSkillSubIds, tuple.skillProp->subID);
     tuple.skillChangableData = values->CloneWithEquipData(isGeared ? &*gear : nullptr);
+    isChanged = true;
   }
-  currentLevel = level;
+  if (isChanged) currentLevel = level;
+  return isChanged;
 }
 
 bool SkillInfo::ListensTo(SkillTiming timing) const {

@@ -37,7 +37,8 @@ class SkillInfo {
   bool IsActive() const { return m_didActivate; }
   bool CanLevelUp() const;
   bool CanLevelDown() const { return currentLevel > 1; }
-  void SetLevel(uint32_t level);
+  /// False, and the level kept, when no property has values for that level.
+  bool SetLevel(uint32_t level);
   /// Whether being offered that timing could change anything.
   bool ListensTo(SkillTiming timing) const;
 

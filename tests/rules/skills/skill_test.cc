@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "rules/skills/skill_info.h"
 #include "rules/support/skill_match.h"
 #include "rules/support/test_cards.h"
 
@@ -153,6 +154,20 @@ TEST(SkillTest, LevelsCarryOverToWhatTheSkillHasLaid) {
   EXPECT_EQ(s.me.LevelDownSkillsCatchSoul(3)->skillLevelModifyData, (std::array{-1, -2, 0}));
   EXPECT_EQ(poison(), 2);
   EXPECT_EQ(s.me.AP.Value(), 10 + 1 + 2 + 3) << "what a level granted stays";
+}
+
+TEST(SkillTest, ALevelThatTheSkillLacksLeavesItAsItWas) {
+  SkillMatch s({{"applyTimingType=OnTurnStart job=AddAP applyPlayersType=Me applyProcess=Apply refSkillValue=901"}});
+  rules::SkillInfo& skill = *s.me.playerSkill.LevelUpSkill(s.me.playerSkill.FindSkillBySlot(1)->id());
+  const auto value = [&] { return skill.tuples().at(0).skillChangableData.skillValue; };
+  ASSERT_TRUE(skill.SetLevel(3));
+  for (const uint32_t missing : {0u, 4u}) {
+    EXPECT_FALSE(skill.SetLevel(missing)) << missing;
+    EXPECT_EQ(skill.currentLevel, 3u);
+    EXPECT_EQ(value(), 3);
+  }
+  EXPECT_TRUE(skill.SetLevel(2));
+  EXPECT_EQ(value(), 2);
 }
 
 }  // namespace
