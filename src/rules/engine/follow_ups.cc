@@ -164,10 +164,15 @@ Arrivals ArrivalsAfterObjects(const BlockStuffApplyResultList& results) {
   return arrivals;
 }
 
-Arrivals ArrivalsAfterCapture(const BlockEffectResponseEvent& response) {
+Arrivals ArrivalsAfterCapture(const BlockEffectResponseEvent& response, const IGameData& game) {
+  using enum MoveToPrisonResultType;
   Arrivals arrivals;
-  const MoveToPrisonDataPtr& jailing = response.prisonProcessBeforeBlockEffect->moveToPrisonData;
-  if (jailing && jailing->resultType != MoveToPrisonResultType::PrisonIn) {
+  const ProcessBlockEffectPrisonPtr& capture = response.prisonProcessBeforeBlockEffect;
+  const MoveToPrisonDataPtr jailing = capture ? capture->moveToPrisonData : nullptr;
+  // Only a player who was not locked up after all still has to arrive.
+  const bool isFree =
+      jailing && Contains(std::array{EscapedByKeyCard, AvoidedByCard, NoPrisonInByBlockBase}, jailing->resultType);
+  if (isFree && game.FindPlayer(jailing->playerNumberMoveToPrison)) {
     arrivals.push_back({jailing->playerNumberMoveToPrison, ForceMoveType::NoForceMove, PrevStateOption::PrisonBreaked});
   }
   const ProcessBlockEffectCounterPrisonPtr& counter = response.prisonCounterProcess;

@@ -29,7 +29,7 @@ Arrivals ArrivalsAfterAttack(const DirectAttackResultPtr& attack);
 Arrivals ArrivalsAfterMagic(const MagicSpecialArgPtr& outcome);
 Arrivals ArrivalsAfterObjects(const BlockStuffApplyResultList& results);
 /// Those of the capture and of the counter-jail card.
-Arrivals ArrivalsAfterCapture(const BlockEffectResponseEvent& response);
+Arrivals ArrivalsAfterCapture(const BlockEffectResponseEvent& response, const IGameData& game);
 /// Those of the block itself, but for a chain hunt, which needs a choice first.
 Arrivals ArrivalsAfterBlock(const BlockEffectResponseEvent& response);
 

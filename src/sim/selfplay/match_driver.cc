@@ -243,7 +243,7 @@ void MatchDriver::UseBlock(const Arrival& arrival) {
   ChooseForBlock(request, player);
 
   const auto effect = Ask(request);
-  Enqueue(ArrivalsAfterCapture(*effect));
+  Enqueue(ArrivalsAfterCapture(*effect, m_game));
   if (const auto circle = As<PlayerBlockEffectSpecialArg_Magic>(effect->specialArg))
     FollowMagic(circle->magicSpecialArg);
   if (const auto battle = As<PlayerBlockEffectSpecialArg_Monster>(effect->specialArg)) FollowBattle(*battle, player);

@@ -125,20 +125,39 @@ TEST_F(Capture, ACardOrABlockadeKeepsTheCaughtOutOfPrison) {
   const Arrival freed{2, ForceMoveType::NoForceMove, PrevStateOption::PrisonBreaked};
   p2.BlockNumber = 5;
   match.Give(p2, kAvoidPrison);
-  EXPECT_THAT(ArrivalsAfterCapture(*UseBlock(p1, 5)), ElementsAre(freed));
+  EXPECT_THAT(ArrivalsAfterCapture(*UseBlock(p1, 5), match.game()), ElementsAre(freed));
   EXPECT_EQ(p2.BlockNumber, 13u);
 
   p2.BlockNumber = 5;
   p1.EnableBlockBase(2);
-  EXPECT_THAT(ArrivalsAfterCapture(*UseBlock(p1, 5)), ElementsAre(freed));
+  EXPECT_THAT(ArrivalsAfterCapture(*UseBlock(p1, 5), match.game()), ElementsAre(freed));
   EXPECT_EQ(p2.BlockNumber, 1u);
   EXPECT_FALSE(p2.IsInPrison());
+}
+
+TEST_F(Capture, OnlyAPlayerWhoStayedFreeArrivesAgain) {
+  using enum MoveToPrisonResultType;
+  const Arrival freed{2, ForceMoveType::NoForceMove, PrevStateOption::PrisonBreaked};
+  const std::pair<MoveToPrisonResultType, uint32_t> cases[] = {
+      {EscapedByKeyCard, 2}, {AvoidedByCard, 2}, {NoPrisonInByBlockBase, 2},
+      {PrisonIn, 2},         {Unknown, 2},       {AvoidedByCard, 7}};
+  for (const auto& [result, seat] : cases) {
+    BlockEffectResponseEvent response;
+    response.prisonProcessBeforeBlockEffect = std::make_shared<ProcessBlockEffectPrison>();
+    response.prisonProcessBeforeBlockEffect->moveToPrisonData = std::make_shared<MoveToPrisonData>();
+    response.prisonProcessBeforeBlockEffect->moveToPrisonData->resultType = result;
+    response.prisonProcessBeforeBlockEffect->moveToPrisonData->playerNumberMoveToPrison = seat;
+    const bool arrives = seat == 2 && result != PrisonIn && result != Unknown;
+    EXPECT_EQ(ArrivalsAfterCapture(response, match.game()), arrives ? Arrivals{freed} : Arrivals{})
+        << static_cast<int>(result) << ' ' << seat;
+  }
+  EXPECT_TRUE(ArrivalsAfterCapture(BlockEffectResponseEvent{}, match.game()).empty());
 }
 
 TEST_F(Capture, CounterJailThrowsTheCatcherOntoThePrisonersFort) {
   p2.BlockNumber = 5;
   match.Give(p2, kCounterJail);
-  EXPECT_THAT(ArrivalsAfterCapture(*UseBlock(p1, 5)), ElementsAre(Arrival{1}));
+  EXPECT_THAT(ArrivalsAfterCapture(*UseBlock(p1, 5), match.game()), ElementsAre(Arrival{1}));
   EXPECT_EQ(p1.BlockNumber, 13u);
 }
 

@@ -45,7 +45,7 @@ Routine BlockEffectEventProcessor::RunProcess() {
   if (m_response->prisonProcessBeforeBlockEffect) {
     co_await ProcessEnterPrisonAll(m_response->prisonProcessBeforeBlockEffect);
     co_await ProcessCounterPrison(m_response->prisonCounterProcess);
-    stateQueue().Enqueue(rules::ArrivalsAfterCapture(*m_response));
+    stateQueue().Enqueue(rules::ArrivalsAfterCapture(*m_response, *m_game->ruleManagerData));
   }
   if (m_response->didProcessedBlockEffect) co_await ProcessBlockEffect();
   if (m_isRematch) co_return RereadyAttackMonsterBattle();
@@ -89,11 +89,14 @@ void BlockEffectEventProcessor::BlockEffectDone() {
   if (m_game->CurrentTurnPlayer->isLocalPlayer)
     m_game->gameUi->ViewUi->DisableCardUseInput(m_game->CurrentTurnPlayer.Get());
   stateQueue().Enqueue(rules::ArrivalsAfterSkills(m_response->behaviourResult));
-  GameBlock* block = m_game->mapLoader->FindBlock(lastBlockInfo().firstBlockNum());
-  if (m_response->blessedPlayerNumber == m_response->playerNumber) block->CancelBlessBlock();
-  if (m_response->capturePlayerNumber != 0) block->CancelCaptureBlock();
-  ShowAppliedSkillInfoToUI(m_response->behaviourResult, m_game);
+  if (GameBlock* block = m_game->mapLoader->FindBlock(lastBlockInfo().firstBlockNum())) {
+    if (m_response->blessedPlayerNumber == m_response->playerNumber) block->CancelBlessBlock();
+    if (m_response->capturePlayerNumber != 0) block->CancelCaptureBlock();
+  }
+  // The next state is chosen first, so that the skills are shown over its start.
+  const rules::BehaviourResultPtr skills = m_response->behaviourResult;
   ChangeStateFromQueue();
+  ShowAppliedSkillInfoToUI(skills, m_game);
 }
 
 Routine BlockEffectEventProcessor::BlockEffect_NormalBasic() {
