@@ -102,6 +102,28 @@ TEST_F(SocialModel, ThePlayersStandingFollowsTheSyncs) {
   EXPECT_FALSE(guild.HasGuild());
 }
 
+TEST_F(SocialModel, LeavingForgetsTheGuildButNotItsMissionsAndBuffs) {
+  SC_GUILD_INFO_ALL info = GuildOf({Member(kMe, GuildGrade::MEMBER), Member(2, GuildGrade::SUBMASTER)});
+  info.guildMission.push_back({.missionId = 7});
+  info.buffList.push_back({.buffId = kQuickMissionBuff});
+  info.buffShopList = {kUnknown};
+  info.missionLevel = 3;
+  guild.SetMyGuildInfoData(info);
+
+  guild.GuildClear();
+  const UserGuildInfoAll& record = guild.myGuildInfoAll;
+  EXPECT_EQ(record.guildCode, 0u);
+  EXPECT_EQ(guild.HasGuildName(), "");
+  EXPECT_TRUE(record.GuildMembers.empty());
+  EXPECT_FALSE(record.GuildSubMasterFind(2));
+  EXPECT_EQ(record.MissionScore, 500);
+  EXPECT_EQ(record.MissionLevel, 3);
+  EXPECT_EQ(record.GuildMission.size(), 1u);
+  EXPECT_EQ(record.GuildBuffList.size(), 1u);
+  EXPECT_THAT(record.GuildBuffShopList, ElementsAre(kUnknown));
+  EXPECT_EQ(record.PrivateGuildMembers.size(), 2u);
+}
+
 TEST_F(SocialModel, ARunningBuffShortensTheMissionsOfItsGroups) {
   const auto seconds = [&](int32_t group) {
     tables::GuildMissionGroup mission;

@@ -60,6 +60,28 @@ void GuildMissionData::ApplyData(const protocol::GUILD_MISSION& mission) {
     Members.push_back({playerCode, slot, UserGuildInfoAll::PlayerCodeCheck(playerCode)});
 }
 
+void UserGuildInfoAll::GuildDataReset() {
+  guildCode = 0;
+  guildName.clear();
+  masterCode = 0;
+  emblem = 0;
+  Notice.clear();
+  Url.clear();
+  permission = 0;
+  condLevel = 0;
+  condLeague = 0;
+  maxMemberCount = 0;
+  memberCount = 0;
+  dailySeason = 0;
+  dailyResetTime = 0;
+  point = 0;
+  rank = 0;
+  CanDonation = false;
+  guildEmblemBuyList.clear();
+  GuildMembers.clear();
+  guildWaitMember.clear();
+}
+
 void UserGuildInfoAll::ApplyProtocol(const protocol::SC_GUILD_INFO_ALL& reply) {
   GuildDataReset();
   ApplySnapshot(reply);

@@ -94,7 +94,9 @@ class UserGuildInfoAll {
   void ApplyProtocol(const protocol::SC_GUILD_RESET_MISSION& reply);
   void ApplyProtocol(const protocol::SC_GUILDSHOP_BUY_ITEM& reply);
   void ApplyProtocol(const protocol::SC_GUILDSHOP_BUY_BUFFPACK& reply);
-  void GuildDataReset() { *this = {}; }
+  /// Forgets the guild itself. The missions, the buffs, the buff shop and the members by check-in stay until the next
+  /// full record, for the screens that are still showing them.
+  void GuildDataReset();
 
   // Members.
 
