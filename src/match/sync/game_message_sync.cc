@@ -80,10 +80,15 @@ void GameMessageSync::ProcessMessageSync(int32_t behaviourCount) {
 }
 
 void GameMessageSync::OnUpdate() {
-  // Nobody is kept waiting by a pupil who takes their time.
-  if (m_syncState != SyncState::WaitingMsg || (m_game && m_game->isTutorialGame())) return;
+  if (m_syncState == SyncState::Idle) return;
   m_waitingTime += DeltaTime();
-  if (m_waitingTime > kLongWaitSeconds) ChangeSyncState(SyncState::WaitingMsgLongTime);
+  if (m_waitingTime <= kLongWaitSeconds || m_syncState != SyncState::WaitingMsg) return;
+  // A pupil who takes their time is not a fault to report.
+  if (m_game && m_game->isTutorialGame()) {
+    m_waitingTime = 0;
+    return;
+  }
+  ChangeSyncState(SyncState::WaitingMsgLongTime);
 }
 
 void GameMessageSync::ModifyAllMessageSyncMessageCount(int32_t behaviourCount, int32_t checkMessageCount) {

@@ -64,6 +64,8 @@ class GameMessageSync {
   /// Whether an answer of that player has arrived for that step and has yet to be used.
   bool HasRemainMessageSyncForSurrender(uint32_t playerNumber, int32_t behaviourCount) const;
   bool isWaitingMsg() const { return m_syncState != SyncState::Idle; }
+  /// Seconds since the wait began. In a tutorial it starts again whenever it would count as long.
+  float waitingTime() const { return m_waitingTime; }
 
   Callback<void(SyncState previous, SyncState current)> onSyncStateChanged;
 

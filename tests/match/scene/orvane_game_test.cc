@@ -9,6 +9,7 @@
 #include "match/hud/widgets/time_slider.h"
 #include "match/support/match_fixture.h"
 #include "match/support/without_lobby.h"
+#include "match/sync/game_message_sync.h"
 
 namespace orvane::match {
 namespace {
@@ -42,8 +43,10 @@ TEST_F(OrvaneGameTest, TheTutorialIsPlayedToItsEndAndWon) {
   plan = sim::MatchPlan::Tutorial();
   ASSERT_TRUE(StartMatch());
   const int32_t firstTurn = game().BehaviourCount;
-  world.Run(60);
+  world.Run(130);
   EXPECT_EQ(game().BehaviourCount, firstTurn) << "A pupil has no time limit";
+  const float waited = game().gameMessageSync->waitingTime();
+  EXPECT_TRUE(waited > 0 && waited < 100) << "the wait starts again rather than counting as long: " << waited;
 
   ASSERT_TRUE(played.PlayToEnd());
   EXPECT_EQ(played.nextScene(), SceneType::ResultWin);

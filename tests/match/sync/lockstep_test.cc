@@ -77,6 +77,7 @@ TEST_F(LockstepTest, ALongWaitIsReportedOnceAndGoesOn) {
   StepSeconds(99);
   EXPECT_THAT(states, ElementsAre(SyncState::WaitingMsg));
   StepSeconds(120);
+  EXPECT_GT(sync.waitingTime(), 200) << "the time goes on adding up once the wait is long";
   ReceiveTurnEnd(1, 5, 7);
   EXPECT_THAT(states, ElementsAre(SyncState::WaitingMsg, SyncState::WaitingMsgLongTime, SyncState::Idle));
 }
