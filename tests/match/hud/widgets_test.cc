@@ -41,6 +41,7 @@ TEST_F(HudWidgetTest, TimerStopsInputBeforeItRunsOut) {
   StepSeconds(5);
   EXPECT_EQ(std::pair(over, stopped), std::pair(1, 1));
   EXPECT_FALSE(timer.activeSelf());
+  EXPECT_EQ(timer.Text->text(), "0") << "a bare number once the time is over";
 
   timer.Show(3, Counting(over), nullptr, true);
   timer.AddTime(10);

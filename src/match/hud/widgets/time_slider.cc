@@ -47,6 +47,7 @@ void TimeSlider::Hide(bool bEnd) {
     if (run != m_runCount) return;
   }
   m_targetTime = m_time = m_stayTime = 0;
+  if (Text) Text->SetText("0");
   if (AnimHideTime == 0) return SetActive(false);
   m_drain.Kill();
   m_drain = m_slider->SlideTo(0, AnimHideTime).OnComplete({this, [this] { SetActive(false); }});
