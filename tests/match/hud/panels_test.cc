@@ -70,7 +70,14 @@ TEST_F(HudPanelTest, CardIconCountsTheCardsAndOutlastsPrison) {
   buffs.AddBuffIconForCard(toll);
   buffs.AddBuffIconForCard(toll);
   buffs.ModifyStatusEffectIconInfo(Poison(rules::ProcessStatusEffect::ProcessType::Activate, 1, 3));
+  const auto slotsShown = [&] { return buffs.node()->FindAllBelow<GamePlayerInfoBuffSlotUi>().size(); };
+  ASSERT_EQ(slotsShown(), 2u);
   buffs.RemoveBuffsExceptIconTypes({IconType::Jail, IconType::Etc, IconType::Card});
+  EXPECT_EQ(slotsShown(), 2u) << "the caller redraws with the icon that it adds next";
+  buffs.AddBuffIconCustom(IconType::Jail, IconDetailType::Jail, 0, 0, false);
+  EXPECT_EQ(slotsShown(), 2u);
+  buffs.RemoveBuffsByIconTypes({IconType::Jail});
+  EXPECT_EQ(slotsShown(), 1u);
   buffs.RemoveBuffIconForCard(toll);
   ASSERT_EQ(buffs.GetActiveBuffCount(), 1);
   EXPECT_EQ(buffs.entries()[0].stackCount, 1);

@@ -86,7 +86,8 @@ void GamePlayerInfoBuffUi::Build(theme::Kit& ui) {
 
 void GamePlayerInfoBuffUi::Init(const rules::Player& player) {
   m_player = &player;
-  RemoveBuffsExceptIconTypes({});
+  m_buffStackList.clear();
+  BuffUiRefesh();
 }
 
 void GamePlayerInfoBuffUi::AddBuffIcon(const tables::BuffIconData* row, int stack, int value, bool hideStack,
@@ -178,7 +179,9 @@ void GamePlayerInfoBuffUi::RemoveBuffsByIconTypes(const std::vector<IconType>& i
 }
 
 void GamePlayerInfoBuffUi::RemoveBuffsExceptIconTypes(const std::vector<IconType>& iconTypes) {
-  RemoveIf([&](const auto& row) { return !Contains(iconTypes, row.iconType); });
+  // The caller adds an icon next and redraws then.
+  std::erase_if(m_buffStackList,
+                [&](const BuffIconUIData& entry) { return !Contains(iconTypes, entry.row->iconType); });
 }
 
 void GamePlayerInfoBuffUi::RemoveBuffsExceptBlockStuffs(const std::vector<uint32_t>& buffIconIDs) {
