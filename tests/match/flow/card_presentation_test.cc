@@ -13,6 +13,7 @@
 #include "rules/events/card_board_args.h"
 #include "rules/events/card_use_data.h"
 #include "rules/player/player.h"
+#include "tables/match/magic_data_table.h"
 
 namespace orvane::match {
 namespace {
@@ -76,6 +77,25 @@ class CardPresentationTest : public test::AvatarTest {
     return count;
   }
 };
+
+TEST(RandomMagicEffect, OnlyTheThreeLevelsHaveAnEffectOfTheirOwn) {
+  tables::ActionCardData card{};
+  card.action = CardAction::RandomMagic;
+  card.firstEffectPrefab = "One,Two;Three\nFour";
+  const auto effectAt = [&](uint32_t level) {
+    tables::MagicData magic{};
+    magic.level = level;
+    return EffectOfRandomMagic(card, magic);
+  };
+  EXPECT_EQ(effectAt(1), "One");
+  EXPECT_EQ(effectAt(3), "Three");
+  EXPECT_EQ(effectAt(4), "");
+  EXPECT_EQ(effectAt(0), "");
+  card.firstEffectPrefab = "One,Two";
+  EXPECT_EQ(effectAt(1), "");
+  card.action = CardAction::RandomMagicWithLevel;
+  EXPECT_EQ(effectAt(4), "One,Two");
+}
 
 TEST_F(CardPresentationTest, ReconstructionWithNoObjectsToClearSaysSoForThreeSecondsWhateverTheBlocks) {
   const std::vector<rules::PlayerActionCardSpecialArgPtr> outcomes = {

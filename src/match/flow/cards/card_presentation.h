@@ -20,10 +20,18 @@
 #include "rules/events/card_stat_args.h"
 #include "rules/events/responses.h"
 
+namespace orvane::tables {
+struct MagicData;
+}  // namespace orvane::tables
+
 namespace orvane::match {
 
 /// The changes that concern the player, one after another on the figure and then on the panel.
 Routine RunProcessStatusEffect(GamePlayer& player, rules::StatusEffectResultPtr seResult);
+
+/// The effect on the user of a card that drew that magic: a card that may draw any level lists one for each of the
+/// three levels. Empty for a magic of another level, or a list too short.
+std::string EffectOfRandomMagic(const tables::ActionCardData& card, const tables::MagicData& magic);
 
 /// Shows what one played card has done. Every number comes from the answer of the rules; a card that needs a further
 /// choice asks for it here. Each family of cards has a source file of its own.

@@ -11,20 +11,20 @@ namespace {
 
 constexpr size_t kMagicLevels = 3;
 
-/// A card that may draw a magic of any level lists an effect for each.
-std::string EffectOfDraw(const tables::ActionCardData& card, const tables::MagicData& magic) {
+}  // namespace
+
+std::string EffectOfRandomMagic(const tables::ActionCardData& card, const tables::MagicData& magic) {
   if (card.action == tables::CardAction::RandomMagicWithLevel) return card.firstEffectPrefab;
   std::vector<std::string> byLevel;
   ParseStringToPrimitiveValues(card.firstEffectPrefab, byLevel);
-  return byLevel.size() >= kMagicLevels ? ValueAt(byLevel, int64_t{magic.level} - 1) : "";
+  const bool hasLevel = magic.level >= 1 && magic.level <= kMagicLevels;
+  return hasLevel && byLevel.size() >= kMagicLevels ? byLevel[magic.level - 1] : "";
 }
-
-}  // namespace
 
 Routine CardPresentation::ShowRandomMagic(const rules::PlayerActionCardSpecialArg_RandomMagic& draw) {
   const tables::MagicData* magic = Tables().magicDataTable().FindMagic(draw.magicID);
   if (!magic) co_return;
-  co_await BoardEffect(m_user, EffectOfDraw(m_card, *magic));
+  co_await BoardEffect(m_user, EffectOfRandomMagic(m_card, *magic));
   co_await Completion([&](Action done) { m_game.ShowSelectedMagicInfoEffect(&m_user, draw.magicID, done); });
 
   const Reply<std::shared_ptr<rules::MagicFromCardResponseEvent>> answer;
