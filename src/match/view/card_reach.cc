@@ -60,8 +60,10 @@ MoveCounts ApplyStatusEffects(const rules::Player& player, int diceNumber, int m
   return moves;
 }
 
-int ApplyBlockStuffs(const rules::Player& player, int diceNumber, int move) {
-  const rules::BlockInfo* block = player.gameData().mapData().FindBlock(player.BlockNumber);
+/// The enemy's objects that count are those where the figure stands, which may still be walking to the block that the
+/// rules already hold.
+int ApplyBlockStuffs(const rules::Player& player, uint32_t standingBlock, int diceNumber, int move) {
+  const rules::BlockInfo* block = player.gameData().mapData().FindBlock(standingBlock);
   if (!block || diceNumber == 0) return move;
   for (const auto& stuff : block->blockStuffElements()) {
     if (!stuff->IsOwner(player)) move = stuff->CalculateMoveCount(diceNumber, move);
@@ -69,8 +71,8 @@ int ApplyBlockStuffs(const rules::Player& player, int diceNumber, int move) {
   return move;
 }
 
-rules::BlockNumbers RolledBlocks(const tables::ActionCardData& card, const rules::Player& player, int multiplier,
-                                 int added = 0) {
+rules::BlockNumbers RolledBlocks(const tables::ActionCardData& card, const rules::Player& player,
+                                 uint32_t standingBlock, int multiplier, int added = 0) {
   const rules::MapDataFile& board = player.gameData().mapData();
   const int lap = static_cast<int>(board.maxBlockNumber());
   const int stride = player.cardHand.HasPlayerCardWithType(CardAction::WindShoes) ? 2 : 1;
@@ -78,7 +80,7 @@ rules::BlockNumbers RolledBlocks(const tables::ActionCardData& card, const rules
   rules::BlockNumbers blocks;
   for (const int diceNumber : card.listActionIntValues) {
     for (const int rolled : ApplyStatusEffects(player, diceNumber, added + multiplier * diceNumber)) {
-      const int move = std::clamp(ApplyBlockStuffs(player, diceNumber, rolled) * stride, -lap, lap);
+      const int move = std::clamp(ApplyBlockStuffs(player, standingBlock, diceNumber, rolled) * stride, -lap, lap);
       if (move == 0 || Contains(moves, move)) continue;
       moves.push_back(move);
       blocks.push_back(board.GetNextBlockNumber(player.BlockNumber, move));
@@ -122,15 +124,17 @@ bool IsAimedAtEnemy(CardAction action) {
   return Contains(kAimed, action);
 }
 
-rules::BlockNumbers BlocksReachedWith(const tables::ActionCardData& card, const rules::Player& player) {
+rules::BlockNumbers BlocksReachedWith(const tables::ActionCardData& card, const rules::Player& player,
+                                      uint32_t standingBlock) {
   const rules::MapDataFile& board = player.gameData().mapData();
   switch (card.action) {
-    case CardAction::RollDice: return RolledBlocks(card, player, 1);
-    case CardAction::RollDiceDouble: return RolledBlocks(card, player, 2);
-    case CardAction::RollDiceTriple: return RolledBlocks(card, player, 3);
-    case CardAction::RollDiceReverse: return RolledBlocks(card, player, -1);
-    case CardAction::RollDiceDnR: return RolledBlocks(card, player, -2);
-    case CardAction::RollDicePlus: return RolledBlocks(card, player, 1, ValueAt(card.listAction2IntValues, 0));
+    case CardAction::RollDice: return RolledBlocks(card, player, standingBlock, 1);
+    case CardAction::RollDiceDouble: return RolledBlocks(card, player, standingBlock, 2);
+    case CardAction::RollDiceTriple: return RolledBlocks(card, player, standingBlock, 3);
+    case CardAction::RollDiceReverse: return RolledBlocks(card, player, standingBlock, -1);
+    case CardAction::RollDiceDnR: return RolledBlocks(card, player, standingBlock, -2);
+    case CardAction::RollDicePlus:
+      return RolledBlocks(card, player, standingBlock, 1, ValueAt(card.listAction2IntValues, 0));
     case CardAction::MiniPortal: return {board.GetBlockNumberOppositeSide(player.BlockNumber)};
     case CardAction::MovePortal: return FirstNumberOf(PortalFor(board, player));
     case CardAction::ShadowMove: return BesideEnemy(player, -1);

@@ -38,7 +38,7 @@ void MagicCardEffectPreViewer::OnPointerEnterOnCard(GamePlayer* player, bool poi
   Reset();
   if (!pointerEnter || !actionCardData || !player || !player->player) return;
   if (IsAimedAtEnemy(actionCardData->action)) return ShowAttackTargetEffect(*player);
-  for (const uint32_t blockNumber : BlocksReachedWith(*actionCardData, *player->player)) {
+  for (const uint32_t blockNumber : BlocksReachedWith(*actionCardData, *player->player, player->currentBlockNum)) {
     ShowMoveEffectToBlock(m_posEffects, blockNumber);
   }
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "rules/support/board_fixture.h"
 #include "rules/support/test_match.h"
 
 namespace orvane::match {
@@ -37,8 +38,20 @@ TEST(CardReach, MarksWhereACardCanEnd) {
     tables::ActionCardData card{};
     card.action = each.action;
     card.listActionIntValues = {1, 2, 4};
-    EXPECT_EQ(BlocksReachedWith(card, match.p1()), each.blocks) << "case " << &each - cases;
+    EXPECT_EQ(BlocksReachedWith(card, match.p1(), 3), each.blocks) << "case " << &each - cases;
   }
+}
+
+class CardReachOnBoard : public test::BoardTest {};
+
+TEST_F(CardReachOnBoard, TheEnemysObjectsCountWhereTheFigureStands) {
+  me->BlockNumber = 3;
+  Lay(*foe, tables::StuffAction::IceRoads, {6}, FromSkill({.skillValue2 = 3}));
+  tables::ActionCardData card{};
+  card.action = CardAction::RollDice;
+  card.listActionIntValues = {1, 2, 4};
+  EXPECT_EQ(BlocksReachedWith(card, *me, 3), (rules::BlockNumbers{4, 5, 7}));
+  EXPECT_EQ(BlocksReachedWith(card, *me, 6), (rules::BlockNumbers{4, 5})) << "still walking over the ice";
 }
 
 }  // namespace
