@@ -91,6 +91,14 @@ TEST_F(AiChoicesTest, TheFirstNumberThatADieShowsDecidesABattle) {
             (CardIDs{kOne, kTwo, kSix}));
 }
 
+TEST_F(AiChoicesTest, ABattleWithoutItsNumbersIsFoughtWithTheCardOfAnOrdinaryTurn) {
+  Hold({kTwo, kLowRoll, kBackOne});
+  table.SetBlock(3, BlockType::Trap);
+  EXPECT_EQ(Outcomes([&] { return FindBattleCard(ai, nullptr, false); }), CardIDs{kBackOne});
+  const std::vector<int> none;
+  EXPECT_EQ(Outcomes([&] { return FindBattleCard(ai, &none, false); }), (CardIDs{kTwo, kLowRoll, kBackOne}));
+}
+
 TEST_F(AiChoicesTest, ItBuysOnlyWhatIsForSaleAndWithinItsMeans) {
   const DealerVisit visit{.offers = {{kOne, false}, {kTwo, true}}};
   const auto purchases = [&] {

@@ -72,6 +72,11 @@ PlayerCardDataPtr FindCorrectCard(const rules::Player& player, CardUsingTiming t
   return RandomPick(cards.TossForSpecial() ? cards.special : cards.dice);
 }
 
+PlayerCardDataPtr FindBattleCard(const rules::Player& player, const std::vector<int>* winDiceNumbers, bool isStupid) {
+  if (!winDiceNumbers) return FindMoveCard(player, isStupid);
+  return FindCorrectCard(player, CardUsingTiming::MonsterAttack, *winDiceNumbers);
+}
+
 std::vector<uint32_t> ChoosePurchase(const rules::Player& player, const DealerVisit& visit) {
   if (CoinToss()) return {};
   const auto affordable = Filter(visit.offers, [&](const auto& offer) {

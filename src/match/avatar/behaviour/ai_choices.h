@@ -13,6 +13,10 @@ rules::PlayerCardDataPtr FindMoveCard(const rules::Player& player, bool isStupid
 /// A die with one of the numbers, the earlier the better, or else any card that can be played.
 rules::PlayerCardDataPtr FindCorrectCard(const rules::Player& player, rules::CardUsingTiming timing,
                                          const std::vector<int>& requireNumbers);
+/// The card against a block's monster: as `FindCorrectCard` with the numbers that win, or without word of them as on an
+/// ordinary turn.
+rules::PlayerCardDataPtr FindBattleCard(const rules::Player& player, const std::vector<int>* winDiceNumbers,
+                                        bool isStupid);
 /// Half of the time one card that the player can pay for, and otherwise none.
 std::vector<uint32_t> ChoosePurchase(const rules::Player& player, const DealerVisit& visit);
 

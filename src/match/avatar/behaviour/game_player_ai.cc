@@ -60,8 +60,8 @@ void GamePlayerAI::Turn(const std::vector<int>& exitPrisonNumbers, rules::BailSt
 
 void GamePlayerAI::AttackToMonster() {
   const rules::AttackDiceNumberInfoPtr dice = m_seat.attackDiceNumbers;
-  const rules::PlayerCardDataPtr card = FindCorrectCard(*m_seat.player, rules::CardUsingTiming::MonsterAttack,
-                                                        dice ? dice->winDiceNumbers : std::vector<int>());
+  const rules::PlayerCardDataPtr card =
+      FindBattleCard(*m_seat.player, dice ? &dice->winDiceNumbers : nullptr, m_isStupid);
   AfterThinking([this, card] { SendBattleCard(card); });
 }
 
