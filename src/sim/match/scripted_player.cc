@@ -22,7 +22,7 @@ constexpr int kBlunderPercent = 20;
 
 bool IsPlayable(const Node& card, const match::GamePlayer& seat) {
   const tables::ActionCardData* row = card.Get<match::PlayerActionCardUi>()->actionCardData();
-  return row && match::IsAbleToUse(seat, *row);
+  return match::IsAbleToUse(seat, row) == match::DisableUseCardReason::Success;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "match/avatar/avatar_fixture.h"
 #include "match/hud/cards/card_event.h"
+#include "match/hud/cards/card_usability.h"
 #include "match/hud/in_game_ui.h"
 #include "tables/match/character_info_table.h"
 
@@ -31,6 +32,36 @@ class CardChoiceTest : public test::AvatarTest {
  private:
   std::optional<uint32_t> m_sentCard;
 };
+
+TEST_F(CardChoiceTest, ACardThatWaitsForAMomentOfItsOwnSaysWhichFromTheHand) {
+  using enum DisableUseCardReason;
+  using tables::CardAction;
+  using Situation = AutoUseCardSituation;
+  const auto rowOf = [](CardAction action) {
+    return FindIf(Tables().actionCardDataTable().records_ActionCardData,
+                  [&](const tables::ActionCardData& card) { return card.action == action; });
+  };
+  const std::tuple<CardAction, Situation, DisableUseCardReason> cases[] = {
+      {CardAction::Shield, Situation::None, InfoUseShieldCard},
+      {CardAction::Shield, Situation::Shield, Success},
+      {CardAction::ExitPrison, Situation::None, InfoUseKeyCard},
+      {CardAction::Hunter, Situation::None, InfoUseHunterCard},
+      {CardAction::HunterBlood, Situation::Hunter, InfoUseHunterCard},
+      {CardAction::LuckyCard, Situation::None, InfoUseLuckyCard},
+      {CardAction::AvoidPrison, Situation::None, InfoUseAvoidPrison},
+      {CardAction::Revival, Situation::None, InfoUseRevival},
+      {CardAction::Revival, Situation::Revival, Success},
+      {CardAction::CounterJail, Situation::None, Failed},
+      {CardAction::Envy, Situation::Envy, Failed},
+      {CardAction::RollDice, Situation::None, Success},
+  };
+  for (const auto& [action, situation, reason] : cases) {
+    EXPECT_EQ(IsAbleToUse(me(), rowOf(action), situation), reason) << EnumName(action);
+  }
+  EXPECT_EQ(IsAbleToUse(me(), nullptr), Failed);
+  EXPECT_EQ(hub().CanUseCard(rowOf(CardAction::Shield)->id), InfoUseShieldCard);
+  EXPECT_EQ(hub().CanUseCard(0), Failed);
+}
 
 TEST_F(CardChoiceTest, WhenTheTimeOfABattleRunsOutACardIsPlayed) { EXPECT_GT(SitOutABattle(), 0u); }
 

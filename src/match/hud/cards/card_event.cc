@@ -1,5 +1,6 @@
 #include "match/hud/cards/card_event.h"
 
+#include "client/assets/client_tables.h"
 #include "match/avatar/game_player.h"
 #include "match/hud/cards/card_usability.h"
 #include "match/hud/cards/observ_card_slot.h"
@@ -50,9 +51,15 @@ bool CardEvent::IsEnablePlayerCardSelection() const {
   return orvaneGame && orvaneGame->CurrentTurnPlayer && HandOf(orvaneGame->CurrentTurnPlayer.Get()).enableUseInput;
 }
 
+DisableUseCardReason CardEvent::CanUseCard(uint32_t cardId) const {
+  const tables::ActionCardData* row = Tables().actionCardDataTable().FindCard(cardId);
+  if (!IsLocalTurn() || !row) return DisableUseCardReason::Failed;
+  return IsAbleToUse(*orvaneGame->CurrentTurnPlayer, row);
+}
+
 bool CardEvent::OnPlayerCardSelected(const rules::PlayerCardDataPtr& card) {
   if (!onPlayerSelectCard || !IsLocalTurn()) return false;
-  if (!IsAbleToUse(*orvaneGame->CurrentTurnPlayer, *card->tableData)) return false;
+  if (CanUseCard(card->id()) != DisableUseCardReason::Success) return false;
   // Closed first, because the answer may open the next choice.
   const OnSelectCard onSelect = onPlayerSelectCard;
   DisablePlayerCardSelection();

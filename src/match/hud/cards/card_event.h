@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/hud/cards/card_usability.h"
 #include "match/hud/cards/game_player_info_action_card_ui.h"
 #include "match/hud/cards/selected_player_card_ui.h"
 #include "tables/lobby/dice_table.h"
@@ -32,6 +33,8 @@ class CardEvent final : public Component {
   void DisablePlayerCardSelection();
   /// Whether the turn player's hand takes input.
   bool IsEnablePlayerCardSelection() const;
+  /// Whether the local player may play the card from the hand now, and otherwise why not.
+  DisableUseCardReason CanUseCard(uint32_t cardId) const;
 
   /// Deals every seat the cards that the rules hold for it.
   void RefreshPlayerCards();

@@ -44,7 +44,7 @@ void GamePlayerInfoActionCardUi::BlindPlayerCard(bool blind) {
 }
 
 bool GamePlayerInfoActionCardUi::IsUsable(const PlayerActionCardUi& card) const {
-  return IsAbleToUse(*m_player, *card.playerCardData()->tableData);
+  return IsAbleToUse(*m_player, card.playerCardData()->tableData) == DisableUseCardReason::Success;
 }
 
 bool GamePlayerInfoActionCardUi::TakesInput() const {
