@@ -28,42 +28,63 @@ bool AnswersEffectEvent(const EffectInfo& effect, int eventNumber) {
 
 }  // namespace
 
-void MotionRun::Start(std::shared_ptr<MotionRun> run) {
+void MotionRun::Start(const std::shared_ptr<MotionRun>& run) {
   // A hidden character runs no routines, and the match must not wait for it.
   if (!run->m_host.active()) return run->Finish();
-  run->m_host.StartRoutine([run]() -> Routine { co_await run->PlaySteps(); });
+  run->PlayNextStep();
 }
 
-Routine MotionRun::PlaySteps() {
-  for (const MotionInfo& step : m_play.motionInfos) {
-    m_step = &step;
-    co_await (step.animName == AnimNameType::None ? PlayEffectsOnly() : PlayState());
-    co_await NextFrame();
-  }
-  Finish();
+Action MotionRun::Later(void (MotionRun::*step)()) {
+  return {&m_host, [self = shared_from_this(), step] { ((*self).*step)(); }};
+}
+
+void MotionRun::PlayNextStep() {
+  const std::vector<MotionInfo>& steps = m_play.motionInfos;
+  if (!HasIndex(steps, ++m_stepIndex)) return Finish();
+  m_step = &steps[static_cast<size_t>(m_stepIndex)];
+  m_animEnd = m_effectEnd = m_callEndAction = false;
+  if (m_step->animName != AnimNameType::None) return PlayState();
+
+  m_animEnd = true;
+  Effects all;
+  for (const EffectInfo& effect : m_step->effectInfoList) all.push_back(&effect);
+  if (!all.empty()) return PlayEffects(all, m_request.onEffectEnd);
+  m_effectEnd = true;
+  CheckEnd();
 }
 
 void MotionRun::Finish() {
   m_step = nullptr;
+  m_request.onAnimEvent = {};
   m_request.onEffectEnd();
-  m_request.onEnd();
+  m_request.onEnd.Take()();
 }
 
-Routine MotionRun::PlayState() {
+void MotionRun::PlayState() {
   PlayEffects(Select(PlayTiming::Instantly), m_request.onEffectEnd);
   const Ref<Animator> animator = m_host.avatarAnimator;
-  if (animator && animator->active()) {
-    const auto play = m_request.stunEndsStep ? PlayAndCallFuncAfterAnimEnd2 : PlayAndCallFuncAfterAnimEnd;
-    co_await Completion([&](Action done) { play(&m_host, animator, EnumName(m_step->animName), done, {}); });
-  }
-  PlayEffects(Select(PlayTiming::AnimEnd), m_request.onEffectEnd);
+  if (!animator || !animator->active()) return OnAnimationEnd();
+  const auto play = m_request.stunEndsStep ? PlayAndCallFuncAfterAnimEnd2 : PlayAndCallFuncAfterAnimEnd;
+  play(&m_host, animator, EnumName(m_step->animName), Later(&MotionRun::OnAnimationEnd), {});
 }
 
-Routine MotionRun::PlayEffectsOnly() {
-  Effects all;
-  for (const EffectInfo& effect : m_step->effectInfoList) all.push_back(&effect);
-  if (all.empty()) co_return;
-  co_await Completion([&](Action done) { PlayEffects(all, m_request.onEffectEnd, done); });
+void MotionRun::OnAnimationEnd() {
+  m_animEnd = true;
+  PlayEffects(Select(PlayTiming::AnimEnd), m_request.onEffectEnd);
+  // The step does not wait for what its effects still show.
+  m_effectEnd = true;
+  CheckEnd();
+}
+
+void MotionRun::OnEffectEnd(int step) {
+  if (step != m_stepIndex || !m_step) return;
+  m_effectEnd = true;
+  CheckEnd();
+}
+
+void MotionRun::CheckEnd() {
+  if (!m_animEnd || !m_effectEnd || std::exchange(m_callEndAction, true)) return;
+  CallFuncOnNextFrame(&m_host, Later(&MotionRun::PlayNextStep));
 }
 
 MotionRun::Effects MotionRun::Select(PlayTiming timing, int eventNumber) const {
@@ -77,15 +98,16 @@ MotionRun::Effects MotionRun::Select(PlayTiming timing, int eventNumber) const {
   return selected;
 }
 
-void MotionRun::PlayEffects(const Effects& effects, const Action& onEnd, const Action& onAnyEnd) {
+void MotionRun::PlayEffects(const Effects& effects, const Action& onEnd) {
   if (effects.empty()) return onEnd();
   // The group ends with the first effect that can be seen.
   const auto isSeen = [](const EffectInfo* effect) { return effect->effectPrefab != nullptr; };
   const EffectInfo* leader = *std::find_if(effects.begin(), effects.end() - 1, isSeen);
   for (const EffectInfo* effect : effects) {
     m_played.insert(effect);
-    PlayEffect(*effect, {&m_host, [onAnyEnd, onGroupEnd = effect == leader ? onEnd : Action()] {
-                           onAnyEnd();
+    PlayEffect(*effect, {&m_host, [self = shared_from_this(), step = m_stepIndex,
+                                   onGroupEnd = effect == leader ? onEnd : Action()] {
+                           self->OnEffectEnd(step);
                            onGroupEnd();
                          }});
   }

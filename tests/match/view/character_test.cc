@@ -33,6 +33,34 @@ TEST_F(Character, AMissingSkillMotionFallsBack) {
   EXPECT_TRUE(motion.bAnimFinish);
 }
 
+TEST_F(Character, AStepEndsInTheFrameAfterItsAnimation) {
+  GamePlayer& hero = Hero();
+  GamePlayerMotion& motion = *hero.playerMotion;
+  std::erase_if(motion.motionPlayInfos, [](const MotionPlay& play) { return play.motionType == MotionType::Win; });
+  motion.motionPlayInfos.push_back({.motionType = MotionType::Win, .motionInfos = {{.animName = AnimNameType::Hit}}});
+  const Animator& animator = *hero.charAnimator;
+  const auto settled = [&] { return !animator.inTransition() && animator.primaryState().name == "Idle"; };
+
+  int frame = 0;
+  std::vector<int> effectEnds;
+  int endedAt = 0;
+  motion.Play(MotionType::Win, {}, nullptr, {}, {kNoOwner, [&] { endedAt = frame + 1; }},
+              {kNoOwner, [&] { effectEnds.push_back(frame + 1); }});
+  int settledAt = 0;
+  bool hasLeftIdle = false;
+  for (; frame < 300 && endedAt == 0; ++frame) {
+    StepFrames();
+    hasLeftIdle = hasLeftIdle || animator.primaryState().name != "Idle";
+    if (settledAt == 0 && hasLeftIdle && settled()) settledAt = frame + 1;
+  }
+  ASSERT_GT(settledAt, 0);
+  // The routines of a frame run before its animation, so the end is seen in the frame after the animator reached it.
+  const int seenAt = settledAt + 1;
+  // The empty groups of the step's start and of its animation's end end at once, and the play one frame later.
+  EXPECT_EQ(effectEnds, (std::vector<int>{1, seenAt, seenAt + 1}));
+  EXPECT_EQ(endedAt, seenAt + 1);
+}
+
 TEST_F(Character, MotionsEndWhenTheyOverlapAndWhenTheHeroIsStunnedOrHidden) {
   GamePlayer& hero = Hero();
   int ends = 0;
