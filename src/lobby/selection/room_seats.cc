@@ -164,8 +164,7 @@ PlayerInfoPtr SeatLocalPlayer(const tables::CharacterSkin& chosenSkin, uint32_t 
 }
 
 bool SyncPVPMatchRoomData(const protocol::SC_ARENA_MATCH_START& reply) {
-  RelayNetwork* relay = NetworkManager::relayNetworkInstance();
-  if (!relay || reply.matchMembers.empty()) return false;
+  if (reply.matchMembers.empty()) return false;
   const MATCH_MEMBER* own = FindMember(reply.matchMembers, MyAccount().playerCode, true);
   const bool isSpectator = own == nullptr;
   if (isSpectator) own = &reply.matchMembers.front();
@@ -175,7 +174,6 @@ bool SyncPVPMatchRoomData(const protocol::SC_ARENA_MATCH_START& reply) {
   MainController& controller = MainController::Instance();
   controller.GameModeChange(ModeOfMatchType(reply.matchType));
   Observ::Instance().OBSERV = isSpectator;
-  JoinRelayAs(*relay, *own, isSpectator);
 
   RoomInfo& room = PreparedRoom();
   if (isSpectator) room.Init(reply.mapId);
@@ -184,6 +182,11 @@ bool SyncPVPMatchRoomData(const protocol::SC_ARENA_MATCH_START& reply) {
   OtherPlayerAdd(*other, reply.matchType == MatchType::AI);
   room.LocalPlayerIdx = own->slot;
   room.PlaySeason = reply.playSeason;
+
+  // Without the relay the seats are known, but the match cannot be joined.
+  RelayNetwork* relay = NetworkManager::relayNetworkInstance();
+  if (!relay) return false;
+  JoinRelayAs(*relay, *own, isSpectator);
   room.RandomSeed = SeedShareOf(own->playGuid) + SeedShareOf(other->playGuid);
   room.MapId = reply.mapId;
 

@@ -18,6 +18,7 @@ namespace orvane::lobby {
 PlayerInfoPtr SeatLocalPlayer(const tables::CharacterSkin& chosenSkin, uint32_t chosenFortId);
 
 /// Seats both players of a relayed match as the server has them. Whoever is not among them watches from the first seat.
+/// Without a relay client it still seats them and takes the season, but not the seed or the board, and answers false.
 bool SyncPVPMatchRoomData(const protocol::SC_ARENA_MATCH_START& reply);
 /// Seats the chosen trainer opposite the player.
 bool SyncTrainingMatchRoomData(const protocol::SC_ARENA_MATCH_START& reply);

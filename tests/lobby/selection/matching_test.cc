@@ -216,6 +216,28 @@ TEST_F(MatchingTest, AReplyWithoutTwoPlayersSeatsNobody) {
   }
 }
 
+TEST_F(MatchingTest, WithoutARelayThePlayersAreSeatedButTheMatchIsNotJoined) {
+  Join();
+  NetworkManager::Instance().RelayNetworkReset();
+  SeatAldric();
+  const uint32_t board = room().MapId;
+  const int32_t seed = room().RandomSeed;
+  protocol::SC_ARENA_MATCH_START reply;
+  reply.matchType = protocol::MatchType::VS;
+  reply.playSeason = 12;
+  reply.mapId = board + 1;
+  reply.matchMembers.resize(2);
+  reply.matchMembers[0].playGuid = "ab";
+  reply.matchMembers[1].playerCode = MyAccount().playerCode;
+  reply.matchMembers[1].slot = 1;
+
+  EXPECT_FALSE(lobby::SyncPVPMatchRoomData(reply));
+  EXPECT_EQ(room().PlayerCount(), 2);
+  EXPECT_EQ(room().PlaySeason, 12);
+  EXPECT_EQ(room().LocalPlayerIdx, 1);
+  EXPECT_EQ(std::pair(room().MapId, room().RandomSeed), std::pair(board, seed));
+}
+
 TEST_F(MatchingTest, AFriendlyMatchAtEqualLevelsOverridesTheServersGrades) {
   Join();
   NetworkManager::Instance().RelayNetworkInit();
