@@ -7,6 +7,7 @@
 #include "client/assets/sound_manager.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
+#include "core/lists.h"
 #include "lobby/rewards/chest_terms.h"
 #include "lobby/rewards/flourishes.h"
 #include "tables/lobby/item_info_table.h"
@@ -24,8 +25,34 @@ LobbyRewardPopup* LobbyRewardPopup::DoModal(const LobbyRewardQueue& entry) {
   }
   popup.Show(Blur::No);
   popup.CallAfter(kSeconds, {&popup, &LobbyRewardPopup::Close});
-  PlaySFX(entry.type == RewardType::Levelup || entry.type == RewardType::LeagueLevelUp ? "LevelUp" : "ItemChime");
+  popup.StartRoutine(popup.RewardGet());
   return &popup;
+}
+
+Routine LobbyRewardPopup::RewardGet() {
+  constexpr float kBurstSeconds = 0.3f;
+  SoundOn(0);
+  co_await Seconds(kBurstSeconds);
+  SoundOn(2);
+  co_await Seconds(kBurstSeconds);
+  SoundOn(0);
+}
+
+void LobbyRewardPopup::SoundOn(int index) {
+  constexpr int kLeagueFanfare = 3;
+  if (index < 0 || index >= Count(rewardSound)) return;
+  if (m_rewardType == RewardType::LeagueLevelUp) {
+    if (index == 0) return;
+    const int played = index == 2 ? kLeagueFanfare : index;
+    if (played < Count(rewardSound)) PlaySFX(rewardSound[played]);
+    return;
+  }
+  if (index == 0) {
+    const bool isHeard = m_rewardSoundOn;
+    m_rewardSoundOn = !isHeard;
+    if (!isHeard) return;
+  }
+  PlaySFX(rewardSound[index]);
 }
 
 void LobbyRewardPopup::Build(theme::Kit& ui) {
@@ -45,6 +72,9 @@ void LobbyRewardPopup::Build(theme::Kit& ui) {
 }
 
 bool LobbyRewardPopup::SetData(const LobbyRewardQueue& entry) {
+  m_rewardType = entry.type;
+  // A chest chimes at once; anything else once it has come into view.
+  m_rewardSoundOn = entry.type == RewardType::Reward;
   switch (entry.type) {
     case RewardType::Levelup: return ShowLevel(entry.id);
     case RewardType::Card: return ShowCard(entry.id);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "client/account/reward_records.h"
 #include "client/dialogs/dialog_base.h"
 #include "client/theme/kit.h"
@@ -16,9 +19,19 @@ class LobbyRewardPopup final : public DialogBase {
   /// Null when the tables lack what is to be announced.
   static LobbyRewardPopup* DoModal(const LobbyRewardQueue& entry);
 
+  /// The sounds that the opening calls for by number.
+  std::vector<std::string> rewardSound = {"ItemChime", "Whoosh", "Pop", "LevelUp"};
+
+  /// Called by the opening. A league plays only its fanfare; number 0 is heard once, at the first call for a chest and
+  /// at the second for anything else.
+  void SoundOn(int index);
+
   void Build(theme::Kit& ui);
 
  private:
+  /// The opening's sounds, at the moments that it calls for them.
+  Routine RewardGet();
+
   // Each answers whether it found its reward.
   bool SetData(const LobbyRewardQueue& entry);
   bool ShowChest(uint32_t chestId);
@@ -34,6 +47,8 @@ class LobbyRewardPopup final : public DialogBase {
   Ref<ui::Label> ItemText;
   Ref<ui::Label> RewardText;
   Ref<Node> m_legendEffect;
+  RewardType m_rewardType{};
+  bool m_rewardSoundOn = true;
 };
 
 }  // namespace orvane::lobby

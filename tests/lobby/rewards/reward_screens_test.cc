@@ -1,12 +1,17 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "client/account/client_data.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/app/scene_parameters.h"
+#include "client/assets/client_tables.h"
 #include "client/support/screen_fixture.h"
+#include "engine/audio/sound_source.h"
+#include "engine/scene/scene.h"
 #include "lobby/rewards/battle_result_dialog.h"
 #include "lobby/rewards/box_open_dialog.h"
 #include "lobby/rewards/chest_slot.h"
@@ -16,6 +21,7 @@
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/rewards/win_streak_key.h"
 #include "match/hud/cards/player_action_card_ui_minor.h"
+#include "tables/lobby/ranking_mode_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -140,6 +146,34 @@ TEST_F(RewardScreenTest, QueuedRewardsShowInTurnAndUnknownOnesArePassedOver) {
   EXPECT_TRUE(Shows("Silver Chest") && !Shows("Level up!"));
   Pass(LobbyRewardPopup::kSeconds);
   EXPECT_FALSE(client.rewardPopup);
+}
+
+TEST_F(RewardScreenTest, EachKindOfRewardSoundsItsOwnWay) {
+  const tables::Rank* league = Tables().rankModeTable().FindRankInfoWithPoint(0);
+  ASSERT_TRUE(league);
+  MyCollection().MatchResultData = std::make_shared<MatchResultData>(MatchResultData{.CurLeague = league->rankId});
+  const auto heard = [&](RewardType type, uint32_t id) {
+    LobbyRewardPopup* popup = LobbyRewardPopup::DoModal({type, id});
+    std::vector<std::string> sounds;
+    std::set<const SoundSource*> before;
+    for (int frame = 0; frame < 60; ++frame) {
+      std::set<const SoundSource*> playing;
+      for (const SoundSource* source : Scene::Current().FindAll<SoundSource>()) {
+        if (!source->isPlaying()) continue;
+        playing.insert(source);
+        if (!before.contains(source)) sounds.push_back(source->clip->name());
+      }
+      before = std::move(playing);
+      StepFrames();
+    }
+    popup->Close();
+    Pass(0.5);
+    return sounds;
+  };
+  using testing::ElementsAre;
+  EXPECT_THAT(heard(RewardType::Reward, kChest), ElementsAre("ItemChime", "Pop"));
+  EXPECT_THAT(heard(RewardType::Levelup, 3), ElementsAre("Pop", "ItemChime"));
+  EXPECT_THAT(heard(RewardType::LeagueLevelUp, 0), ElementsAre("LevelUp"));
 }
 
 TEST_F(RewardScreenTest, TheLastFlyingIconFreesTheInputEvenIfItsTargetHasGone) {
