@@ -73,25 +73,30 @@ void LeagueLadder::Refresh() {
   if (!myRank) return;
   leagueTitle->SetText(
       Etc("MainMenuLadderTitle", UserData().userEvent.GetProgressSeasonText(), Etc(myRank->rankTitle)));
-  LobbyRankData(*myRank, score);
+  LobbyRankData(Tables().rankModeTable().FindRankTitleInfo(), *myRank, score);
 }
 
-void LeagueLadder::LobbyRankData(const tables::Rank& myRank, int32_t score) {
+void LeagueLadder::LobbyRankData(const tables::Rows<tables::Rank>& leagues, const tables::Rank& myRank, int32_t score) {
   using enum MainMenuLeagueInfo::LeagueCheck;
-  const auto leagues = Tables().rankModeTable().FindRankTitleInfo();
-  for (size_t index = 0; index < leagues.size(); ++index) {
+  // Below every league the ladder is not begun.
+  float progress = 0;
+  for (size_t index = 0; index < _mainMenuLeagueInfos.size(); ++index) {
+    MainMenuLeagueInfo& widget = *_mainMenuLeagueInfos[index];
+    widget.SetActive(index < leagues.size());
+    if (index >= leagues.size()) continue;
     const tables::Rank& league = *leagues[index];
     const tables::Rank* next = index + 1 < leagues.size() ? leagues[index + 1] : nullptr;
     const bool isPassed = next && myRank.checkId >= next->checkId;
     const auto check = myRank.checkId < league.checkId ? After : (isPassed ? Before : Now);
-    _mainMenuLeagueInfos[index]->SetItem(check, league, myRank, score);
+    widget.SetItem(check, league, myRank, score);
     if (check != Now) continue;
 
     const auto points = [](int32_t value) { return static_cast<float>(value); };
     const float within = next ? InverseLerp(points(league.rankMin), points(next->rankMin), points(score)) : 0;
     const auto last = static_cast<float>(leagues.size() - 1);
-    battleLeagueRankSlider->SetValue(InverseLerp(0, last, static_cast<float>(index) + within));
+    progress = InverseLerp(0, last, static_cast<float>(index) + within);
   }
+  battleLeagueRankSlider->SetValue(progress);
 }
 
 }  // namespace orvane::lobby

@@ -40,10 +40,10 @@ class LeagueLadder final : public Component {
   void Refresh();
   /// From 0 at the start of the first league to 1 at that of the last.
   float progress() const { return battleLeagueRankSlider->value(); }
+  /// Puts the player among those leagues, as far as there are widgets for them; the rest are hidden.
+  void LobbyRankData(const tables::Rows<tables::Rank>& leagues, const tables::Rank& myRank, int32_t score);
 
  private:
-  void LobbyRankData(const tables::Rank& myRank, int32_t score);
-
   Ref<ui::Label> leagueTitle;
   Ref<ui::Slider> battleLeagueRankSlider;
   std::vector<Ref<MainMenuLeagueInfo>> _mainMenuLeagueInfos;

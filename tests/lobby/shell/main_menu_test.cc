@@ -53,6 +53,27 @@ TEST_F(MainMenuTest, TheLadderFollowsTheRankPoints) {
   }
 }
 
+TEST_F(MainMenuTest, TheLadderShowsTheLeaguesThatItHasRoomForAndStartsBelowTheFirst) {
+  LeagueLadder& ladder = *Menu().node()->FindBelow<LeagueLadder>();
+  const auto shown = [&] { return ladder.node()->FindAllBelow<MainMenuLeagueInfo>().size(); };
+  tables::Rows<tables::Rank> leagues = Tables().rankModeTable().FindRankTitleInfo();
+  const size_t widgets = shown();
+  const tables::Rank& middle = *leagues[4];
+  leagues.push_back(leagues.back());
+  ladder.LobbyRankData(leagues, middle, middle.rankMin);
+  EXPECT_EQ(shown(), widgets);
+  EXPECT_FLOAT_EQ(ladder.progress(), 4.0f / static_cast<float>(leagues.size() - 1));
+
+  tables::Rank newcomer = *leagues.front();
+  newcomer.checkId = leagues.front()->checkId - 1;
+  ladder.LobbyRankData(leagues, newcomer, 0);
+  EXPECT_FLOAT_EQ(ladder.progress(), 0);
+
+  leagues.resize(2);
+  ladder.LobbyRankData(leagues, *leagues.front(), 0);
+  EXPECT_EQ(shown(), 2u);
+}
+
 TEST_F(MainMenuTest, TheBattlePageShowsWhichSlotsCanHoldAChestAndAPlaceOnlyOnceThereIsOne) {
   // The first slot holds the chest of the tutorial.
   MyCollection().BoxData.invenCount = 3;
