@@ -75,29 +75,28 @@ bool InGameCamera::CameraEvent(CameraActionType state, GameType type, Action onE
   return shot != nullptr;
 }
 
-Routine InGameCamera::CameraMoveUpdate(Ref<Node> subject, Shot shot, bool endsEarly, Action onEnd) {
+Routine InGameCamera::CameraMoveUpdate(Ref<Node> subject, Shot shot, bool endsEarly, Action onEnd, ShotKind kind) {
   for (const ActionCameraData& step : shot) {
-    const Tween slide = StartStep(step, subject.Get());
+    const Tween slide = StartStep(step, subject.Get(), kind);
     if (step.ProgressStart || (endsEarly && &step == &shot.back())) onEnd.Take()();
     co_await slide;
   }
   onEnd();
 }
 
-Tween InGameCamera::StartStep(const ActionCameraData& step, Node* subject) {
-  const Vec3 target = TargetOf(step, subject) + (UIRoot::CheckWideRate() ? kZero3 : kOddScreenOffset);
+Tween InGameCamera::StartStep(const ActionCameraData& step, Node* subject, ShotKind kind) {
+  const Vec3 target = TargetOf(step, subject, kind) + (UIRoot::CheckWideRate() ? kZero3 : kOddScreenOffset);
   return m_currentSequence = MoveLocalTo(camera, target, step.ActionDuration).SetEase(step.MoveType);
 }
 
-Vec3 InGameCamera::TargetOf(const ActionCameraData& step, Node* subject) const {
+Vec3 InGameCamera::TargetOf(const ActionCameraData& step, Node* subject, ShotKind kind) const {
   const Vec3 forward = camera->node()->localRotation() * kForward;
   if (step.CenterCamera) {
-    const Vec3 center = m_mapLoader ? m_mapLoader->mapCenterPos() : kZero3;
-    return center + kUp * CenterPosY - forward * step.CameraDistance;
+    const Vec3 center = (m_mapLoader ? m_mapLoader->mapCenterPos() : kZero3) + kUp * CenterPosY;
+    return kind == ShotKind::kAnimation ? center : center - forward * step.CameraDistance;
   }
   if (step.RevertCamera || !subject) return defaultMainCamPos;
-  const Vec3 homeAim = defaultMainCamPos + forward * homeDistance;
-  return Mix(homeAim, MiddleOf(*subject), step.Focus) - forward * step.CameraDistance;
+  return MiddleOf(*subject) - forward * step.CameraDistance;
 }
 
 void InGameCamera::OnPlayerCard_UsePlayerCard(GamePlayer* player, tables::CardAction action) {
@@ -115,7 +114,8 @@ void InGameCamera::FollowCamera(NodeArg object, Action onEnd) {
 void InGameCamera::AnimCameraEvent(NodeArg object, int listCount, GameType type) {
   if (type != m_gameType || !HasIndex(animationCameraEvent, listCount)) return;
   TakeOver();
-  StartRoutine(CameraMoveUpdate(static_cast<Node*>(object), animationCameraEvent[listCount], false, nullptr));
+  StartRoutine(CameraMoveUpdate(static_cast<Node*>(object), animationCameraEvent[listCount], false, nullptr,
+                                ShotKind::kAnimation));
 }
 
 void InGameCamera::KillCurrentSequence() { std::exchange(m_currentSequence, {}).Complete(); }

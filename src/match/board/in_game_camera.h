@@ -42,10 +42,9 @@ class InGameCamera final : public Component {
   /// One slide of the camera, which never turns.
   struct ActionCameraData {
     Ease MoveType = Ease::kInOutSine;
+    /// How far back from its subject, or from the middle of the board, it looks.
     float CameraDistance = 0;
     float ActionDuration = 0;
-    /// How far from the home view towards its subject it aims: 1 puts the subject in the middle.
-    float Focus = 1;
     /// It goes to the home position.
     bool RevertCamera = false;
     /// It frames the middle of the board.
@@ -69,8 +68,6 @@ class InGameCamera final : public Component {
   Ref<Camera> camera;
   std::string CUTIN_SFX_KEY;
   Vec3 defaultMainCamPos = kZero3;
-  /// How far the home position is from the point that it looks at.
-  float homeDistance = 0;
   std::map<CameraActionType, Shot> cameraEvent;
   /// For clips, by number.
   std::vector<Shot> animationCameraEvent;
@@ -120,10 +117,13 @@ class InGameCamera final : public Component {
   void FitToScreen();
   void TakeOver();
   const Shot* AdmitShot(CameraActionType state, GameType type, const Action& onEnd) const;
-  Vec3 TargetOf(const ActionCameraData& step, Node* subject) const;
-  Tween StartStep(const ActionCameraData& step, Node* subject);
+  /// A named shot, or one that a clip asks for, which looks at the middle of the board from right above it.
+  enum class ShotKind { kAction, kAnimation };
+  Vec3 TargetOf(const ActionCameraData& step, Node* subject, ShotKind kind) const;
+  Tween StartStep(const ActionCameraData& step, Node* subject, ShotKind kind = ShotKind::kAction);
   /// With `endsEarly` the last step counts as one that lets the caller go on.
-  Routine CameraMoveUpdate(Ref<Node> subject, Shot shot, bool endsEarly, Action onEnd);
+  Routine CameraMoveUpdate(Ref<Node> subject, Shot shot, bool endsEarly, Action onEnd,
+                           ShotKind kind = ShotKind::kAction);
   void StartAttackView(Ref<GamePlayer> player, Action onEnd);
   void SkillCameraUpdate(Ref<GamePlayer> player);
   Vec3 GetTargetPos(const Node& attacker) const;

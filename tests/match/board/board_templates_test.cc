@@ -78,6 +78,34 @@ TEST_F(DealtBoardTest, TheHomeViewShowsEveryBlockOnAnyScreen) {
   }
 }
 
+TEST_F(DealtBoardTest, AShotLooksAtItsSubjectAndAClipsCentreShotFromRightAboveIt) {
+  Deal();
+  Screen::Current().size = {1280, 720};
+  StepFrames();
+  const auto settled = [&] {
+    StepSeconds(1.5);
+    return rig->camera->node()->localPosition();
+  };
+  const Vec3 forward = rig->camera->node()->rotation() * kForward;
+  const match::GamePlayer& subject = *heroes[1];
+  rig->CameraEvent(heroes[1], CameraActionType::NormalTargetZoomIn, GameType::Play, nullptr);
+  settled();
+  const Vec3 aim = rig->camera->node()->position() + forward * 26.0f - subject.node()->position();
+  EXPECT_NEAR(aim.x, 0, 0.01f);
+  EXPECT_NEAR(aim.z, 0, 0.01f);
+
+  const match::InGameCamera::ActionCameraData centre{
+      .CameraDistance = 10, .ActionDuration = 0.2f, .CenterCamera = true};
+  const Vec3 middle = kUp * rig->CenterPosY;
+  rig->cameraEvent[CameraActionType::Revert] = {centre};
+  rig->CameraEvent(CameraActionType::Revert, GameType::Play, nullptr);
+  const Vec3 named = settled() - (middle - rig->camera->node()->localRotation() * kForward * 10.0f);
+  EXPECT_LT(glm::length(named), 0.01f);
+  rig->animationCameraEvent = {{centre}};
+  rig->AnimCameraEvent(nullptr, 0, GameType::Play);
+  EXPECT_LT(glm::length(settled() - middle), 0.01f);
+}
+
 TEST_F(DealtBoardTest, AFollowThatIsInterruptedStillEnds) {
   Deal();
   int ends = 0;

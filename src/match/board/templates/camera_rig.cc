@@ -15,44 +15,43 @@ constexpr float kHomeDistance = 32.5f;
 constexpr Vec3 kHomeAim{0, -2.15f, 0};
 constexpr float kNarrowScreenFieldOfView = 31;
 
-/// Leans towards the subject. The match does not wait for it.
-constexpr CameraStep Glance(float focus, float distance, float seconds = 0.6f) {
-  return {.CameraDistance = distance, .ActionDuration = seconds, .Focus = focus, .ProgressStart = true};
+/// Frames the subject from that far. The match does not wait for it.
+constexpr CameraStep Glance(float distance, float seconds = 0.6f) {
+  return {.CameraDistance = distance, .ActionDuration = seconds, .ProgressStart = true};
 }
 
 /// Closes in on the subject, while the match waits.
-constexpr CameraStep CloseUp(float focus, float distance, float seconds) {
-  return {.MoveType = Ease::kOutCubic, .CameraDistance = distance, .ActionDuration = seconds, .Focus = focus};
+constexpr CameraStep CloseUp(float distance, float seconds) {
+  return {.MoveType = Ease::kOutCubic, .CameraDistance = distance, .ActionDuration = seconds};
 }
 
 constexpr CameraStep Home(float seconds) { return {.ActionDuration = seconds, .RevertCamera = true}; }
 
-/// Wherever a block may have to be picked next, the shot keeps all of them in view.
+/// Wherever a block may have to be picked next, the shot keeps all of them in view: it goes home.
 std::map<CameraActionType, InGameCamera::Shot> BoardShots() {
   using enum CameraActionType;
-  constexpr CameraStep kWholeBoard = Glance(0.03f, kHomeDistance);
-  constexpr CameraStep kArrival = Glance(0.08f, 31);
+  constexpr CameraStep kWholeBoard{.ActionDuration = 0.6f, .RevertCamera = true, .ProgressStart = true};
   constexpr CameraStep kFromAfar{.CameraDistance = 48, .CenterCamera = true};
   return {
       {RoundStart, {kFromAfar, {.MoveType = Ease::kOutCubic, .ActionDuration = 1, .RevertCamera = true}}},
       {PlayerTurn, {kWholeBoard}},
-      {Move, {Glance(0.05f, 32, 0.9f)}},
-      {MagicCard, {Glance(0.3f, 28, 0.4f)}},
+      {Move, {kWholeBoard}},
+      {MagicCard, {Glance(30, 0.4f)}},
       {BlockEffect, {kWholeBoard}},
       {BlockNormal, {kWholeBoard}},
       {BlockMagicBook, {kWholeBoard}},
       {BlockShop, {kWholeBoard}},
-      {BlockMonster, {Glance(0.06f, 31.5f)}},
+      {BlockMonster, {kWholeBoard}},
       {BlockAttack, {kWholeBoard}},
-      {BlockHP, {kArrival}},
-      {BlockItem, {kArrival}},
-      {BlockTrap, {kArrival}},
+      {BlockHP, {kWholeBoard}},
+      {BlockItem, {kWholeBoard}},
+      {BlockTrap, {kWholeBoard}},
       {Revert, {Home(0.4f)}},
       {RevertFast, {Home(0.25f)}},
-      {SlowTargetZoomIn, {CloseUp(0.4f, 26, 0.8f)}},
-      {NormalTargetZoomIn, {CloseUp(0.4f, 26, 0.4f)}},
-      {FastTargetZoomIn, {CloseUp(0.4f, 26, 0.2f)}},
-      {RoundEnd, {CloseUp(0.9f, 18, 1)}},
+      {SlowTargetZoomIn, {CloseUp(26, 0.8f)}},
+      {NormalTargetZoomIn, {CloseUp(26, 0.4f)}},
+      {FastTargetZoomIn, {CloseUp(26, 0.2f)}},
+      {RoundEnd, {CloseUp(18, 1)}},
       {ChangeScene, {Home(0.6f)}},
   };
 }
@@ -80,7 +79,6 @@ AnimatorController ShakeStates() {
 
 void BuildCameraRig(Node& root) {
   auto& rig = *root.Add<InGameCamera>();
-  rig.homeDistance = kHomeDistance;
   rig.defaultMainCamPos = kHomeAim - FromEuler(kViewAngles) * kForward * kHomeDistance;
   rig.CenterPosY = kHomeAim.y;
 
@@ -98,8 +96,8 @@ void BuildCameraRig(Node& root) {
   rig.anim = root.Add<Animator>(ShakeStates());
 
   rig.cameraEvent = BoardShots();
-  rig.animationCameraEvent = {{CloseUp(0.5f, 24, 0.35f)}, {Home(0.35f)}};
-  rig.followCamera = {.CameraDistance = 31, .ActionDuration = 0.35f, .Focus = 0.1f};
+  rig.animationCameraEvent = {{CloseUp(24, 0.35f)}, {Home(0.35f)}};
+  rig.followCamera = {.CameraDistance = 31, .ActionDuration = 0.35f};
   rig.attackCamera = {.CameraDistance = 9, .ActionDuration = 0.4f, .AddAngle = 25, .height = 3.2f, .aimHeight = 1.1f};
   rig.CUTIN_SFX_KEY = "Whoosh";
   rig.VignetteValue = 0.7f;
