@@ -1,7 +1,5 @@
 #include "client/app/loading.h"
 
-#include <algorithm>
-
 #include "client/app/loading_views.h"
 #include "client/app/main_controller.h"
 #include "client/dialogs/dialog_manager.h"
@@ -50,8 +48,10 @@ void Loading::OnCreated() {
 
 void Loading::Build(theme::Kit& ui) {
   transitionUI = ui.Embed<LoadingCurtain>().Name("Curtain").Hidden();
-  uiRoot =
-      ui.Area().Fill().Hidden().Holds([&] { loadingNetwork = ui.Embed<LoadingNetwork>().Name("Spinner").Hidden(); });
+  // The root covers the screen and takes every press, also while a curtain leaves the pointer switched on.
+  uiRoot = ui.Area().Fill().Hidden().Background({.fill = kClear}).Holds([&] {
+    loadingNetwork = ui.Embed<LoadingNetwork>().Name("Spinner").Hidden();
+  });
 }
 
 float Loading::Show(LoadingType loadingType, bool transitionImage) {
@@ -62,16 +62,16 @@ float Loading::Show(LoadingType loadingType, bool transitionImage) {
   MainController::Instance().BackSpaceCheck(false);
   const bool hasLoadScreen = OpenLoadScreen(loadingType);
   uiRoot->SetActive(!hasLoadScreen);
-  UpdateEventSystemByUIBLock();
   if (loadingType == LoadingType::Data) loadingNetwork->SetActive(true);
   if (hasLoadScreen && std::exchange(didTransite, false)) transitionUI->Lift(0);
-  if (hasLoadScreen || !transitionImage) return 0;
-
-  if (!std::exchange(didTransite, true)) {
-    transitionUI->Drop();
-    m_curtainDownAt = GameTime() + kTransitionDelay;
+  if (hasLoadScreen || !transitionImage) {
+    UpdateEventSystemByUIBLock();
+    return 0;
   }
-  return std::max(m_curtainDownAt - GameTime(), 0.0f);
+
+  // The curtain and the root cover everything, so the pointer is left as it was.
+  if (!std::exchange(didTransite, true)) transitionUI->Drop();
+  return kTransitionDelay;
 }
 
 bool Loading::OpenLoadScreen(LoadingType loadingType) {

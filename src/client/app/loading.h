@@ -56,7 +56,8 @@ class Loading final : public Singleton<Loading> {
   /// Every player of the starting match has loaded. Each `Show` clears it.
   bool LoadEnd = false;
 
-  /// Answers how long to wait before changing what lies below, which is 0 without the curtain.
+  /// Answers how long to wait before changing what lies below: the whole delay with the curtain, 0 without. With the
+  /// curtain the pointer is left as it was, for the overlay covers the screen.
   float Show(LoadingType loadingType, bool transitionImage = false);
   /// Answers how long it takes to go.
   float Hide();
@@ -90,7 +91,6 @@ class Loading final : public Singleton<Loading> {
   Ref<LoadingCurtain> transitionUI;
   bool uiBlock = false;
   bool didTransite = false;
-  float m_curtainDownAt = 0;
   Ref<MatchLoadScreen> m_matchLoadData;
   Ref<EventModeLoadScreen> m_eventModeLoadUI;
   Ref<RaidLoadScreen> guildBossRaidLoadUI;

@@ -159,6 +159,18 @@ TEST_F(Scenes, TheOverlayBlocksUntilOneHideAndTheOtherBlockerEnds) {
   EXPECT_FALSE(ui::Driver::Shows("Curtain"));
 }
 
+TEST_F(Scenes, ACurtainCoversTheScreenForItsWholeDelayAndLeavesThePointerOn) {
+  Show([](theme::Kit& ui) { ui.Button("Here"); });
+  EXPECT_EQ(loading.Show(LoadingType::File, true), 1.5f);
+  EXPECT_TRUE(UIRoot::IsEventSystemEnable());
+  EXPECT_FALSE(ui::Driver::CanTap("Here"));
+  StepSeconds(1);
+  EXPECT_EQ(loading.Show(LoadingType::Data, true), 1.5f);
+  EXPECT_EQ(loading.Hide(), 1.5f);
+  StepSeconds(2);
+  EXPECT_TRUE(ui::Driver::CanTap("Here"));
+}
+
 TEST_F(Scenes, ANewSceneTakesTapsAsSoonAsItShowsThroughTheCurtain) {
   Go(SceneType::RuleBook);
   scenes.ChangeScene(SceneType::Lobby);
