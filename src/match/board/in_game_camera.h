@@ -117,7 +117,7 @@ class InGameCamera final : public Component {
   void FitToScreen();
   void TakeOver();
   const Shot* AdmitShot(CameraActionType state, GameType type, const Action& onEnd) const;
-  /// A named shot, or one that a clip asks for, which looks at the middle of the board from right above it.
+  /// A named shot, or one that a clip asks for, whose shot of the middle goes to the middle itself.
   enum class ShotKind { kAction, kAnimation };
   Vec3 TargetOf(const ActionCameraData& step, Node* subject, ShotKind kind) const;
   Tween StartStep(const ActionCameraData& step, Node* subject, ShotKind kind = ShotKind::kAction);
