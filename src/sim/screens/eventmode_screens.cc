@@ -4,10 +4,12 @@
 #include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
 #include "client/net/room_info.h"
+#include "client/widgets/ui_root.h"
 #include "lobby/eventmodes/event_mode_popups.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
 #include "lobby/eventmodes/party_dialogs.h"
 #include "match/board/game_block_monster.h"
+#include "modes/jack/ui/vadoruv_ui_base.h"
 #include "modes/jack/vadoruv_player.h"
 #include "modes/uraz/event_mode_loader.h"
 #include "modes/uraz/uraz_templates.h"
@@ -149,6 +151,22 @@ ScreenList EventModeScreens() {
            mob->Generate();
          }
          stage.Wait(1.5);
+       }},
+      {"eventmode_jack_hud_frame",
+       [](Stage& stage) {
+         EventLobby(0)(stage);
+         Ref<modes::VadoruvUIBase> hud;
+         Node::Create("JackHud", UIRoot::DefaultPanel(), [&](Node& root) {
+           theme::Kit ui(root);
+           ui.Root().Fill();
+           ui.Backdrop();
+           hud = ui.Embed<modes::VadoruvUIBase>();
+         });
+         stage.Wait(0.1);
+         hud->SetTurn(4);
+         hud->ShowMessage(Etc("EventModeResultWin"), 0);
+         hud->EndGame(true);
+         stage.Wait(2);
        }},
       {"eventmode_reward",
        [](Stage& stage) {

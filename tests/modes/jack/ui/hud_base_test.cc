@@ -1,0 +1,62 @@
+#include "client/support/screen_fixture.h"
+#include "engine/ui/widget.h"
+#include "modes/jack/ui/vadoruv_ui_base.h"
+#include "tables/match/action_card_data_table.h"
+
+namespace orvane::modes {
+namespace {
+
+class HudBaseTest : public test::ScreenTest {
+ protected:
+  HudBaseTest() {
+    Show([&](theme::Kit& ui) { hud = ui.Embed<VadoruvUIBase>(); });
+  }
+
+  float ButtonsAlpha(std::string_view name) const { return ui::Driver::Find(name)->FindAbove<ui::Group>()->color().a; }
+
+  Ref<VadoruvUIBase> hud;
+};
+
+TEST_F(HudBaseTest, TheRoundTheBannerAndTheLostConnectionAreShownAsTold) {
+  hud->SetTurn(3);
+  EXPECT_TRUE(player.Shows("ROUND 3"));
+  hud->ShowMessage("Roll high!", 0);
+  StepFrames(30);
+  EXPECT_TRUE(player.Shows("Roll high!"));
+  hud->HideMessage();
+  StepFrames(30);
+  EXPECT_FALSE(player.Shows("Roll high!"));
+
+  hud->SetActiveDisconnectImage(true);
+  EXPECT_TRUE(hud->isDisconnectShown());
+  hud->SetActiveDisconnectImage(false);
+  EXPECT_FALSE(hud->isDisconnectShown());
+}
+
+TEST_F(HudBaseTest, TheCardsOfAJackHitComeAndGo) {
+  const tables::ActionCardData* card = Tables().actionCardDataTable().FindCard(30300001);
+  ASSERT_NE(card, nullptr);
+  hud->AddJackHitReward(0, {.caption = "Bonus", .card = card});
+  hud->AddJackHitReward(99, {.caption = "Nowhere", .card = card});
+  EXPECT_TRUE(player.Shows("JackHitReward0"));
+  EXPECT_FALSE(player.Shows("JackHitReward1"));
+  hud->StartRoutine(hud->CorShowJackHitReward(1.4f));
+  StepSeconds(1);
+  EXPECT_TRUE(player.Shows("Bonus"));
+  hud->HideJackHitRewards();
+  EXPECT_FALSE(player.Shows("JackHitReward0"));
+}
+
+TEST_F(HudBaseTest, TheResultComesInAndItsButtonsAfterIt) {
+  hud->EndGame(false);
+  EXPECT_TRUE(hud->isResultShown(false));
+  EXPECT_FALSE(hud->isResultShown(true));
+  EXPECT_FLOAT_EQ(ButtonsAlpha("ResultLobby"), 0);
+  StepSeconds(2);
+  EXPECT_FLOAT_EQ(ButtonsAlpha("ResultLobby"), 1);
+  player.Tap("ResultLobby");  // Without a manager it has nowhere to go, and does nothing.
+  EXPECT_TRUE(hud->isResultShown(false));
+}
+
+}  // namespace
+}  // namespace orvane::modes
