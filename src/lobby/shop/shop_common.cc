@@ -63,6 +63,30 @@ void ShowSoldBox(const std::string& content, Action onOk) {
   MessageDialog::DoModal(Etc("ShopButtonSold"), content, BtnType::Ok, onOk, onOk);
 }
 
+void UrgencyLook::Start() {
+  calm->SetActive(true);
+  urgent->SetActive(false);
+  label->SetSprite(SpriteOf("ShopText", "Shop_BannerBG03"));
+  underADay = false;
+}
+
+void UrgencyLook::Update(int64_t remainingTicks) {
+  if (remainingTicks < kTicksPerDay && !underADay) {
+    underADay = true;
+    label->SetSprite(SpriteOf("ShopText", "Shop_BannerBG01"));
+  }
+  if (remainingTicks < kTicksPerHour && !urgent->activeSelf()) {
+    label->SetSprite(SpriteOf("ShopText", "Shop_BannerBG02"));
+    calm->SetActive(false);
+    urgent->SetActive(true);
+  }
+}
+
+void UrgencyLook::Hide() {
+  calm->SetActive(false);
+  urgent->SetActive(false);
+}
+
 std::string PayItemName(uint32_t payItem) {
   const tables::ItemList* item = Tables().iteminfoTable().FindItem(payItem);
   return item ? TextOf(item->GetTextDataType(), item->titleTextId) : std::string();

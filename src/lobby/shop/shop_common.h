@@ -7,6 +7,7 @@
 #include "core/callback.h"
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
+#include "engine/ui/image.h"
 #include "protocol/records/items.h"
 
 namespace orvane::tables {
@@ -33,6 +34,20 @@ void OfferShop(std::string_view titleKey);
 std::string BoughtItemsText(std::span<const protocol::REWARD_ITEM> items);
 /// The box that confirms a purchase. `onOk` closes it first, and runs on its cancel too.
 void ShowSoldBox(const std::string& content, Action onOk = {});
+
+/// The look of a countdown to the end of an offer, which grows more urgent as the end nears: its label changes under a
+/// day, and under an hour the calm mark gives way to the urgent one.
+struct UrgencyLook {
+  /// Shows it as it is with a day or more to go.
+  void Start();
+  void Update(int64_t remainingTicks);
+  void Hide();
+
+  Ref<ui::Image> label;
+  Ref<Node> calm;
+  Ref<Node> urgent;
+  bool underADay = false;
+};
 
 /// The title of the item that a price is paid in, from the text section its kind uses; empty without a row.
 std::string PayItemName(uint32_t payItem);

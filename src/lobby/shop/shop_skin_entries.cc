@@ -75,33 +75,19 @@ void ShopSkinBannerData::SetData(uint32_t skinID) {
 }
 
 Routine ShopSkinBannerData::BannerCountdown(int64_t endTime) {
-  bool dayLabel = false;
-  while (GetRemainCoolTicks(endTime) > 0) {
-    const std::string text = GetRemainTimeText(endTime, 1);
-    if (text.empty()) break;
-    const int64_t remaining = GetRemainCoolTicks(endTime);
+  UrgencyLook look{.label = TimeLabelImage, .calm = TimeIdleEffect, .urgent = TimeLimitEffect};
+  for (std::string text; GetRemainCoolTicks(endTime) > 0 && !(text = GetRemainTimeText(endTime, 1)).empty();) {
     if (!TimeActive->activeSelf()) {
       TimeActive->SetActive(true);
       TimeIconActive->SetActive(true);
-      TimeIdleEffect->SetActive(true);
-      TimeLimitEffect->SetActive(false);
-      TimeLabelImage->SetSprite(SpriteOf("ShopText", "Shop_BannerBG03"));
+      look.Start();
     }
-    if (remaining < kTicksPerDay && !dayLabel) {
-      dayLabel = true;
-      TimeLabelImage->SetSprite(SpriteOf("ShopText", "Shop_BannerBG01"));
-    }
-    if (remaining < kTicksPerHour && !TimeLimitEffect->activeSelf()) {
-      TimeLabelImage->SetSprite(SpriteOf("ShopText", "Shop_BannerBG02"));
-      TimeIdleEffect->SetActive(false);
-      TimeLimitEffect->SetActive(true);
-    }
+    look.Update(GetRemainCoolTicks(endTime));
     TimeText->SetText(text);
     co_await Seconds(1);
   }
   TimeActive->SetActive(false);
-  TimeIdleEffect->SetActive(false);
-  TimeLimitEffect->SetActive(false);
+  look.Hide();
   SetActive(false);
 }
 

@@ -283,35 +283,19 @@ bool ShopSpecialData::ActiveTimer(int64_t endTime) {
 }
 
 Routine ShopSpecialData::TimeLoop(int64_t endTime) {
-  bool dayLabel = false;
-  while (true) {
-    const std::string text = GetRemainTimeText(endTime, 1);
-    if (text.empty()) {
-      timeIcon->SetActive(false);
-      if (m_eventType == EventType::Season) SetActive(false);
-      timeIdleEffect->SetActive(false);
-      timeLimitEffect->SetActive(false);
-      co_return;
-    }
+  UrgencyLook look{.label = timeLabelImage, .calm = timeIdleEffect, .urgent = timeLimitEffect};
+  for (std::string text; !(text = GetRemainTimeText(endTime, 1)).empty();) {
     if (!timeIconActive->activeSelf()) {
       timeIconActive->SetActive(true);
-      timeIdleEffect->SetActive(true);
-      timeLimitEffect->SetActive(false);
-      timeLabelImage->SetSprite(SpriteOf("ShopText", "Shop_BannerBG03"));
+      look.Start();
     }
-    const int64_t remaining = GetRemainCoolTicks(endTime);
-    if (remaining < kTicksPerDay && !dayLabel) {
-      dayLabel = true;
-      timeLabelImage->SetSprite(SpriteOf("ShopText", "Shop_BannerBG01"));
-    }
-    if (remaining < kTicksPerHour && !timeLimitEffect->activeSelf()) {
-      timeLabelImage->SetSprite(SpriteOf("ShopText", "Shop_BannerBG02"));
-      timeIdleEffect->SetActive(false);
-      timeLimitEffect->SetActive(true);
-    }
+    look.Update(GetRemainCoolTicks(endTime));
     ItemBuyTime->SetText(text);
     co_await Seconds(1);
   }
+  timeIcon->SetActive(false);
+  if (m_eventType == EventType::Season) SetActive(false);
+  look.Hide();
 }
 
 void ShopSpecialData::RefreshItemData() {
