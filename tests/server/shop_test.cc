@@ -170,6 +170,11 @@ TEST_F(Shop, ChestsGrowDearerUntilTheHalfDayEndsAndTheFreeOneCoolsDown) {
   EXPECT_EQ(Buy(kSilverChest).buyInfo.counter, 3);
   EXPECT_EQ(RefuseBuy(kSilverChest), ErrorCode::SHOP_BUY_ITEM_BUYLIMIT);
   PassDays(0.5);
+  // The client keeps a counter until the sync names it, so a counter that has started again is named with 0.
+  const auto reset = game->Ask(op::GetEventSync).resetBuyList;
+  const auto chests = std::ranges::find(reset, std::string{"GoldChest"}, &BUY_INFO::category);
+  ASSERT_NE(chests, reset.end());
+  EXPECT_EQ(chests->counter, 0);
   EXPECT_EQ(Buy(kSilverChest).buyInfo.counter, 1);
 
   const auto free = Buy(kFreeChest);

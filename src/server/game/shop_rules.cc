@@ -101,6 +101,18 @@ std::vector<BUY_INFO> CountersOf(const Account& account) {
   return counters;
 }
 
+// The client replaces only the counters that it already holds, so a counter whose period has ended is answered as 0
+// rather than left out; otherwise a bought-out chest would stay closed on the screen until the shop is loaded again.
+std::vector<BUY_INFO> ResetCountersOf(const Call& call) {
+  std::vector<BUY_INFO> counters = CountersOf(call.account);
+  for (const tables::ShopList& row : call.tables.shopItemTable().records_ShopList) {
+    if (row.buyLimitCategory.empty() || PeriodEnd(row.buyResetType, call.now) == 0) continue;
+    const bool isListed = std::ranges::find(counters, row.buyLimitCategory, &BUY_INFO::category) != counters.end();
+    if (!isListed) counters.push_back({row.buyLimitCategory, 0});
+  }
+  return counters;
+}
+
 }  // namespace
 
 void CloseDealer(Call& call, int64_t closedAt) {
@@ -237,7 +249,7 @@ void DescribeShops(Call& call, SC_EVENT_INFO& info) {
 
 void DescribeShopResets(Call& call, SC_EVENT_SYNC& sync) {
   RenewShops(call);
-  sync.resetBuyList = CountersOf(call.account);
+  sync.resetBuyList = ResetCountersOf(call);
   sync.halfDailyShopResetTime = PeriodEnd(ResetType::HalfDaily, call.now);
   sync.gambleShopInfo = GambleStateOf(call.account);
   sync.eventCardCraft = RunningCrafts(call);
