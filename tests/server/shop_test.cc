@@ -129,6 +129,12 @@ TEST_F(Shop, EveryRefusalChangesNothing) {
          return op::RefreshRandomShop.request.Encode({.adPlay = true});
        },
        ErrorCode::SHOP_REFRESH_FAIL_AD},
+      {"a redraw of the dealer's goods before one is bought",
+       [](Shop& shop) {
+         shop.Buy(kGoldPack);
+         return op::RefreshGambleShop.request.Encode({.adPlay = true});
+       },
+       ErrorCode::DEBUG_MESSAGE},
   };
   for (const Refusal& refusal : refusals) {
     SCOPED_TRACE(refusal.what);
