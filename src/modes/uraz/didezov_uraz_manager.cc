@@ -130,7 +130,10 @@ void DidezovUrazManager::InitLevelJoinedRoomPlayers(bool isFX) {
   for (int32_t index = 0; index < static_cast<int32_t>(vadoruvPlayers.size()); ++index) {
     VadOruvPlayer* seat = Seat(index);
     if (!seat) continue;
-    if (relay && !seat->isAI && !IsInRelayRoom(seat->playGuid)) {
+    // During the match a seat goes only at the step its exit is due, the same on every client.
+    const auto left = leftRoomAtCount.find(seat->playGuid);
+    const bool isDue = !isFX || (left != leftRoomAtCount.end() && left->second <= behaviourCount);
+    if (relay && !seat->isAI && !IsInRelayRoom(seat->playGuid) && isDue) {
       if (isFX) {
         seat->OnAbortGame();
       } else {

@@ -153,6 +153,12 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   const std::vector<tables::MobjackMonster>* mobjackMonsterData = nullptr;
   Ref<Node> monsterPowerUpFX;
   bool isLeftRoomSomeone = false;
+  /// Who has left the room during the match, and the step at whose monster phase the monster is fitted to those who
+  /// stay: the step after the last choice heard before the notice, which is the same on every client, since the relay
+  /// gives the notice and the choices to all in one order.
+  std::map<std::string, int32_t> leftRoomAtCount;
+  /// The highest step of a choice heard from the relay.
+  int32_t lastHeardChoiceCount = 0;
   MobjackSkill mobjackSkill;
   /// What waits for the next return-damage card.
   std::vector<Action> onReturnDamageAction;

@@ -219,12 +219,20 @@ Routine DidezovUrazManager::CorStartMonsterTurn(bool isSimul) {
       }
     }
   }
-  if (isLeftRoomSomeone) {
+  const auto isSeated = [this](const std::string& guid) {
+    return std::ranges::any_of(Seats(), [&guid](const VadOruvPlayer* seat) { return seat->playGuid == guid; });
+  };
+  const bool isExitDue = std::ranges::any_of(leftRoomAtCount, [this, &isSeated](const auto& left) {
+    return left.second <= behaviourCount && isSeated(left.first);
+  });
+  if (isExitDue) {
     InitLevelJoinedRoomPlayers(true);
     if (JackHudView* frame = gameUI.Get()) {
       frame->ShowMessageByKey(Consts::MessageTextKey::NOTICE_WEAKED_MOB, kWeakenedSeconds, true);
     }
-    isLeftRoomSomeone = false;
+    isLeftRoomSomeone = std::ranges::any_of(leftRoomAtCount, [this, &isSeated](const auto& left) {
+      return left.second > behaviourCount && isSeated(left.first);
+    });
   }
   StartRoutine(OnEndTurn(), "EndTurn");
 }

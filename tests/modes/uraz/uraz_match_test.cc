@@ -454,5 +454,49 @@ TEST_F(UrazPartyTest, APlayerWhoLeavesIsPlayedForAndTheMonsterIsFittedToThoseWho
   EXPECT_NEAR(shareOf(), share, 0.1f);
 }
 
+// Devices hear the exit at different steps of their own; the relay's one order makes the last choice heard before the
+// notice the same on all. A device still at the step before that choice must not fit the monster sooner than one that
+// has reached it.
+TEST_F(UrazPartyTest, ADepartedSeatGoesAtTheStepAfterTheLastChoiceHeardBeforeTheExit) {
+  for (const bool isNextStepHeard : {false, true}) {
+    SCOPED_TRACE(isNextStepHeard ? "the next step's choice heard" : "nothing of the next step heard");
+    StartParty();
+    if (isNextStepHeard) {
+      // The departed player's die for the next step, other than the first, which a substitute plays for it now.
+      const JackCardControl& cards = *Other().CardCtrl;
+      JackCardControl::CardData die;
+      for (const JackCardControl::CardData& card : cards.HandCardPile()) {
+        const tables::ActionCardData* row = cards.Find(card.cardId);
+        if (row && row->isDiceCard()) die = card;
+      }
+      ASSERT_NE(die.cardId, 0u);
+      client->As([&] {
+        GameMessageSender::SelectCard(2, mode().behaviourCount + 1, die.cardId, die.uniqueNumber,
+                                      SelectCardState::Normal);
+      });
+      Run();
+    }
+    client->As([&] { Listener().delegateExitRoomPlayer(protocol::SC_EXIT_ROOM_PLAYER{.playGuid = "guid1"}); });
+    // The seat goes at the monster phase of the step after the last choice heard, and is gone from the step after it.
+    const int32_t goneAt = mode().behaviourCount + (isNextStepHeard ? 3 : 1);
+    while (mode().behaviourCount < goneAt) {
+      EXPECT_EQ(mode().Seats().size(), 2u) << "at step " << mode().behaviourCount;
+      RunUntil([&] { return mode().isStateCardPlay; });
+      const int32_t step = mode().behaviourCount;
+      int32_t unique = 0;
+      const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+      Play(die, unique);
+      // What the one who stays sends at the timer's end for the departed seat, where it has not played.
+      if (!Other().isSendCardJack) client->As([&] { mode().SelectCardExitPlayers(); });
+      RunUntil([&] { return mode().behaviourCount == step + 1; });
+      if (HasFatalFailure()) return;
+    }
+    EXPECT_EQ(mode().Seats().size(), 1u);
+    EXPECT_FALSE(mode().isLeftRoomSomeone);
+    client.reset();
+    relay.clear();
+  }
+}
+
 }  // namespace
 }  // namespace orvane::modes
