@@ -136,9 +136,9 @@ void DidezovUrazManager::ExecuteCardImmediately(uint32_t cardID, int32_t cardUni
   VadOruvPlayer* player = Seat(mjPlayerIdx);
   const ActionCardData* card = player ? AcceptChoice(*player, cardID) : nullptr;
   if (!card) return;
-  // In catch-up the confusion draw is made for every card, as every other client made it when it played.
+  // The confusion draw is made for a die only, as the clients that played the choice live made it.
   const ActionCardData* mapped = nullptr;
-  const bool isConfused = CheckGetOppositeDiceCardData(*player, cardID, mapped);
+  const bool isConfused = card->isDiceCard() && CheckGetOppositeDiceCardData(*player, cardID, mapped);
   // A frozen card used while catching up does no frost damage.
   player->CardCtrl->UseCard(cardID, cardUniqueNum, false);
   if (card->isDiceCard()) {

@@ -277,6 +277,27 @@ TEST_F(UrazAloneTest, AChoiceOfACardWithoutARowIsDroppedAndTheSeatChoosesAgain) 
   EXPECT_EQ(mode().vadOruvDiceNumberList.size(), 1u);
 }
 
+// The catch-up after a reconnect must draw what the live play drew: a confused player's card that is not a die makes
+// no confusion draw on the clients that played it live, so it makes none in catch-up either.
+TEST_F(UrazAloneTest, AConfusedPlayersCardThatIsNotADieDrawsNothingLiveOrInCatchUp) {
+  constexpr uint32_t kConfusionMonster = 3;
+  constexpr uint32_t kPotion = 30301008;
+  for (const bool isCatchUp : {false, true}) {
+    SCOPED_TRACE(isCatchUp ? "catch-up" : "live");
+    Start(kConfusionMonster);
+    seat().AddStatusBuff(ToUnderlying(tables::EventModeTable::MonsterSkillType::Confusion), 5, nullptr, 0, false, {});
+    int32_t unique = 0;
+    cards().AddHandCard(kPotion, unique);
+    if (isCatchUp) mode().disconnectedBehaviourCount = mode().behaviourCount;
+    const uint32_t draws = mode().GetRandomCount();
+    Play(kPotion, unique);
+    EXPECT_FALSE(cards().HasHandCard(kPotion, unique));
+    EXPECT_EQ(mode().GetRandomCount(), draws);
+    client.reset();
+    relay.clear();
+  }
+}
+
 TEST_F(UrazAloneTest, ADollThatFrostFiresIsWaitedForOnceAndHitsTheMonsterBack) {
   Start(kFrostbiteMonster);
   AddToHand(kDoll);
