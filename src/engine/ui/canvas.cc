@@ -1,5 +1,7 @@
 #include "engine/ui/canvas.h"
 
+#include <typeinfo>
+
 #include "core/per_app.h"
 #include "engine/animation/particles.h"
 #include "engine/render/screen.h"
@@ -34,12 +36,29 @@ const Camera* ViewerOf(const Node& node) {
   return canvas ? canvas->viewer() : nullptr;
 }
 
-// Appends them, so that a walk of the tree can keep those of every level in one list.
-void AddEnabledWidgets(const Node& node, std::vector<const Widget*>& widgets) {
+/// What else drawing a node needs of its components, found in the walk that finds its widgets.
+struct NodeParts {
+  bool isCanvas = false;
+  const ParticleSystem* particles = nullptr;
+  const Mask* mask = nullptr;
+};
+
+// Appends them, so that a walk of the tree can keep those of every level in one list. Each node's components are walked
+// once a frame: looking for each other part on its own walked them three times more.
+NodeParts AddEnabledWidgets(const Node& node, std::vector<const Widget*>& widgets) {
+  NodeParts parts;
   for (const Component* component : node.components()) {
-    const auto* widget = dynamic_cast<const Widget*>(component);
-    if (widget && widget->activeAndEnabled()) widgets.push_back(widget);
+    const std::type_info& type = typeid(*component);
+    if (type == typeid(Canvas)) {
+      parts.isCanvas = true;
+    } else if (type == typeid(ParticleSystem)) {
+      if (!parts.particles) parts.particles = static_cast<const ParticleSystem*>(component);
+    } else if (const auto* widget = dynamic_cast<const Widget*>(component)) {
+      if (type == typeid(Mask) && !parts.mask) parts.mask = static_cast<const Mask*>(widget);
+      if (widget->activeAndEnabled()) widgets.push_back(widget);
+    }
   }
+  return parts;
 }
 
 Shading ShadingBelow(const Node* node) {
@@ -53,9 +72,14 @@ Shading ShadingBelow(const Node* node) {
 
 /// Draws a node and all below it. `stack` holds the widgets of the nodes above, and this node's go on top of them
 /// while it is drawn, so that a frame makes no list for each node.
-void DrawTree(DrawList& list, const Node& node, Shading shading, std::vector<const Widget*>& stack) {
+void DrawTree(DrawList& list, const Node& node, Shading shading, std::vector<const Widget*>& stack, bool isTop) {
   const size_t first = stack.size();
-  AddEnabledWidgets(node, stack);
+  const NodeParts parts = AddEnabledWidgets(node, stack);
+  // A canvas below another draws itself.
+  if (parts.isCanvas && !isTop) {
+    stack.resize(first);
+    return;
+  }
   const size_t count = stack.size() - first;
   // By index, because the children push onto the same list and may move it.
   const auto widget = [&](size_t index) { return stack[first + index]; };
@@ -68,14 +92,12 @@ void DrawTree(DrawList& list, const Node& node, Shading shading, std::vector<con
       widget(i)->Draw(list, shading.paint);
     }
     list.resizing = false;
-    const ParticleSystem* particles = node.Get<ParticleSystem>();
-    if (particles && particles->enabled()) particles->DrawFlat(list, shading.paint.tint.a);
+    if (parts.particles && parts.particles->enabled()) parts.particles->DrawFlat(list, shading.paint.tint.a);
 
-    const Mask* mask = node.Get<Mask>();
-    const bool clips = mask && mask->enabled();
-    if (clips) list.PushClip(mask->box().rect());
+    const bool clips = parts.mask && parts.mask->enabled();
+    if (clips) list.PushClip(parts.mask->box().rect());
     for (const Node* child : node.children()) {
-      if (child->active() && !child->Get<Canvas>()) DrawTree(list, *child, shading, stack);
+      if (child->active()) DrawTree(list, *child, shading, stack, false);
     }
     if (clips) list.PopClip();
 
@@ -157,7 +179,7 @@ void Canvas::Draw(View& view) {
   DrawList list = view.camera() ? view.WorldList() : view.ScreenList();
   list.snapToPixels = root().space != Space::World;
   std::vector<const Widget*> stack;
-  DrawTree(list, *node(), ShadingBelow(node()->parent()), stack);
+  DrawTree(list, *node(), ShadingBelow(node()->parent()), stack, true);
 }
 
 Ray SightLine(const Camera* camera, Vec2 screenPoint) {
