@@ -136,6 +136,12 @@ TEST_F(EventModes, GemsBuyTicketsAndAdvertsGiveThem) {
   EXPECT_EQ(watched.ticketCount, bought.ticketCount + 1);
   EXPECT_EQ(watched.cash, bought.cash);
 
+  // The same request again after an attach is the one that the client resends, and gives nothing more.
+  ann.Reconnect(world.server->gameAddress(), RegisterType::Attach);
+  EXPECT_EQ(ann.game->Ask(op::RequestGainTicket, {.isFree = true, .difficulty = ModeDifficulty::NORMAL}).ticketCount,
+            watched.ticketCount);
+  EXPECT_EQ(ann.Info().eventModeTicket, watched.ticketCount);
+
   ann.game->Ask(op::RequestGainTicket, {.isFree = false});
   EXPECT_EQ(ann.game->Ask(op::RequestGainTicket, {.isFree = false}).modeErrorCode,
             ModeErrorCode::InsufficientTicketCost);

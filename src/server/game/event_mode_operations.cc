@@ -225,11 +225,12 @@ int32_t EventTicketsOf(const Call& call) {
   return stack == call.account.items.end() ? 0 : stack->second;
 }
 
-// Commands of a family cannot carry the number by which a request sent again is known, so those that pay or charge
-// know for themselves what they have done.
+// Commands of a family cannot carry the number by which a request sent again is known. The first one after an attach
+// is taken for the one that the client resends, which is how a ticket purchase acts once; the entry, the room and the
+// finish know for themselves what they have charged or paid.
 void Operations::AddEventModes() {
   On(op::RequestEventModeInfo, EventModeInfo);
-  On(op::RequestGainTicket, GainTicket);
+  OnceOn(op::RequestGainTicket, GainTicket);
   On(op::RequestPVEMode, EnterEventMode);
   On(op::RequestEnterRoom, EnterRoom);
   On(op::RequestPVEModeFinish, Finish);
