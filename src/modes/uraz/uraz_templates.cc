@@ -1,6 +1,7 @@
 #include "modes/uraz/uraz_templates.h"
 
 #include "client/theme/templates.h"
+#include "modes/jack/ui/jack_ui_templates.h"
 #include "modes/uraz/didezov_uraz_load_ui.h"
 
 namespace orvane::modes {
@@ -11,6 +12,7 @@ void RegisterUraz() {
       {DidezovUrazLoadUI::kItemPath, ui::BuildAs<DidezovUrazLoadUIItem>},
   });
   AddArenaTemplates();
+  RegisterJackUi();
 }
 
 }  // namespace orvane::modes

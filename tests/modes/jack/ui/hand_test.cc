@@ -1,0 +1,183 @@
+#include "client/support/screen_fixture.h"
+#include "engine/ui/widget.h"
+#include "match/hud/cards/selected_player_card_ui.h"
+#include "modes/jack/ui/didezov_uraz_card_ui.h"
+#include "modes/jack/ui/jack_action_card_ui.h"
+#include "tables/match/action_card_data_table.h"
+
+namespace orvane::modes {
+namespace {
+
+using IDs = std::vector<uint32_t>;
+using tables::ActionCardData;
+
+constexpr uint32_t kOne = 30300001;
+constexpr uint32_t kThree = 30300003;
+constexpr uint32_t kSix = 30300006;
+constexpr uint32_t kShield = 30301006;
+constexpr uint32_t kPotion = 30301008;
+constexpr int32_t kLocalSeat = 3;
+
+class JackHandTest : public test::ScreenTest {
+ protected:
+  JackHandTest() {
+    ClientTables::Instance().data().LoadEventModeTable();
+    Show([&](theme::Kit& ui) {
+      hand = ui.Embed<DidezovUrazCardUI>();
+      display = ui.Embed<match::SelectedPlayerCardUi>(true);
+      teammateDisplay = ui.Embed<match::SelectedPlayerCardUi>(false);
+    });
+    hand->Initialize(
+        {.onUseActionCard = {kNoOwner,
+                             [this](JackCardView& card) {
+                               used.emplace_back(card.cardData()->id, card.UniqueNumber());
+                             }},
+         .onEndCardAction = {kNoOwner,
+                             [this](const ActionCardData& card, int32_t seat) { ended.emplace_back(card.id, seat); }},
+         .onPressCard = {kNoOwner, [this](const ActionCardData&, const std::string& text) { described = text; }}},
+        4);
+    hand->SetSelectedPlayerCardUI(kLocalSeat, display.Get());
+    hand->SetSelectedPlayerCardUI(0, teammateDisplay.Get());
+  }
+
+  static const ActionCardData& Row(uint32_t id) { return *Tables().actionCardDataTable().FindCard(id); }
+
+  void Deal(const IDs& ids) {
+    hand->InitializeDrawFirst(ids);
+    StepSeconds(3);
+  }
+
+  /// The cards of the row from left to right, as id and copy number.
+  std::vector<std::pair<uint32_t, int32_t>> Row() const {
+    std::vector<std::pair<uint32_t, int32_t>> row;
+    for (const JackActionCardUI* card : hand->CardsInRow()) row.emplace_back(card->CardID, card->UniqueNumber());
+    return row;
+  }
+
+  JackActionCardUI& Card(int32_t index) const { return *hand->CardAt(index); }
+
+  void Tap(int32_t index) {
+    player.Tap(&Card(index));
+    StepSeconds(0.4);
+  }
+
+  void Drag(int32_t index, Vec2 pixels) {
+    player.Drag(&Card(index), pixels);
+    StepSeconds(0.4);
+  }
+
+  Ref<DidezovUrazCardUI> hand;
+  Ref<match::SelectedPlayerCardUi> display;
+  Ref<match::SelectedPlayerCardUi> teammateDisplay;
+  std::vector<std::pair<uint32_t, int32_t>> used;
+  std::vector<std::pair<uint32_t, int32_t>> ended;
+  std::string described;
+};
+
+TEST_F(JackHandTest, TheOpeningHandIsSortedNumbersItsCopiesAndComesUpCentred) {
+  Deal({kThree, kShield, kThree, kOne});
+  const std::vector<std::pair<uint32_t, int32_t>> expected = {{kShield, 0}, {kThree, 0}, {kThree, 1}, {kOne, 0}};
+  ASSERT_EQ(Row().size(), 4u);
+  // Dice of one priority keep the order of the deal; the shield ranks above every die.
+  EXPECT_EQ(Row().front(), expected.front());
+  EXPECT_TRUE(hand->isUpCard());
+  EXPECT_TRUE(hand->EnableUseInput());
+  EXPECT_FALSE(hand->IsDrawingCards());
+  const float left = Card(0).node()->localPosition().x;
+  const float right = Card(3).node()->localPosition().x;
+  EXPECT_NEAR(left, -right, 0.5f);
+  int32_t threes = 0;
+  for (const auto& [id, number] : Row()) {
+    if (id == kThree) EXPECT_EQ(number, threes++);
+    EXPECT_TRUE(player.Shows(&*hand->CardAt(0)));
+  }
+  EXPECT_EQ(threes, 2);
+  EXPECT_EQ(hand->FindCard(kThree, 1), static_cast<JackCardView*>(hand->CardAt(2)));
+}
+
+TEST_F(JackHandTest, ASecondTapOrADragOutOfTheHandPlaysACardAndADragBackDoesNot) {
+  Deal({kOne, kThree, kSix});
+  Tap(0);
+  Tap(1);
+  EXPECT_TRUE(used.empty());
+  Tap(1);
+  ASSERT_EQ(used.size(), 1u);
+  EXPECT_EQ(used.back().first, Card(1).CardID);
+
+  Drag(2, {40, 20});
+  EXPECT_EQ(used.size(), 1u) << "a drag that ends inside the hand puts the card back";
+  EXPECT_NEAR(Card(2).node()->localPosition().y, 0, 1);
+  Drag(2, {0, 400});
+  ASSERT_EQ(used.size(), 2u);
+  EXPECT_EQ(used.back().first, Card(2).CardID);
+}
+
+TEST_F(JackHandTest, OutOfTurnATouchShakesAndSaysSoAndAPassiveCardIsNeverPlayedByHand) {
+  Deal({kShield, kOne});
+  hand->DownCards();
+  StepSeconds(0.5);
+  Tap(1);
+  EXPECT_TRUE(used.empty());
+  EXPECT_TRUE(hand->isCardTextShown());
+  EXPECT_EQ(hand->cardTextShown(), Etc("EventModeTurnErrorText"));
+  StepSeconds(2);
+  EXPECT_FALSE(hand->isCardTextShown());
+
+  hand->UpCards();
+  StepSeconds(0.5);
+  Tap(0);
+  Tap(0);
+  Drag(0, {0, 400});
+  EXPECT_TRUE(used.empty());
+  EXPECT_FALSE(Card(0).isUsableLook());
+}
+
+TEST_F(JackHandTest, AHeldCardIsDescribedWithTheValueOfItsModeRow) {
+  Deal({kPotion, kOne});
+  player.Press(ui::Driver::PointOn(&Card(0)));
+  EXPECT_EQ(described, "Heal 15.");
+  player.Release();
+}
+
+TEST_F(JackHandTest, NewCardsFindTheirPlaceByPriorityAndNoneIsShownPastTheLastWidget) {
+  Deal({kOne, kThree});
+  bool done = false;
+  hand->AddPlayerCards({&Row(kShield), &Row(kSix), &Row(kOne)}, {0, 4, 1}, true, CardAddStatus::NormalDraw,
+                       {kNoOwner, [&] { done = true; }});
+  StepSeconds(5);
+  EXPECT_TRUE(done);
+  // Each goes before the card of the highest priority below its own, or else to the right end.
+  const std::vector<std::pair<uint32_t, int32_t>> expected = {
+      {kShield, 0}, {kSix, 4}, {kThree, 0}, {kOne, 0}, {kOne, 1}};
+  EXPECT_EQ(Row(), expected);
+
+  hand->GreatChaos(0.5f, Row(kOne));
+  StepSeconds(1);
+  ASSERT_EQ(Row().size(), size_t{DidezovUrazCardUI::kCardWidgetCount});
+  for (int32_t i = 0; i < DidezovUrazCardUI::kCardWidgetCount; ++i) EXPECT_EQ(Row()[i], std::pair(kOne, i));
+
+  done = false;
+  hand->AddPlayerCards({&Row(kSix)}, {0}, false, CardAddStatus::QuickDraw, {kNoOwner, [&] { done = true; }});
+  StepSeconds(2);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(Row().size(), size_t{DidezovUrazCardUI::kCardWidgetCount});
+}
+
+TEST_F(JackHandTest, APlayedCardGoesToItsSeatsDisplayAndEndsThereOnce) {
+  Deal({kOne, kThree, kPotion});
+  hand->UseActionCardLocal(kLocalSeat, *hand->FindCard(kPotion, 0), 0);
+  EXPECT_FALSE(hand->EnableUseInput());
+  StepSeconds(4);
+  EXPECT_EQ(ended, (std::vector<std::pair<uint32_t, int32_t>>{{kPotion, kLocalSeat}}));
+  EXPECT_EQ(hand->GetHandCardNum(), 2);
+  EXPECT_EQ(hand->FindCard(kPotion, 0), nullptr);
+
+  hand->ExecuteCardEvent(Row(kPotion), 0);
+  hand->ExecuteDiceCardEvent(Row(kSix), 2, 6);
+  StepSeconds(4);
+  EXPECT_EQ(ended.size(), 2u) << "a seat without a display shows nothing and never ends";
+  EXPECT_EQ(ended.back(), std::pair(kPotion, 0));
+}
+
+}  // namespace
+}  // namespace orvane::modes
