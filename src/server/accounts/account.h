@@ -154,6 +154,39 @@ struct Wallet {
   bool operator==(const Wallet&) const = default;
 };
 
+/// The workshop of a fort that crafts: the heroes at work and the levels of its three options.
+struct FortCraft {
+  std::vector<uint32_t> heroes;  ///< Empty while nothing is crafted.
+  int64_t since = 0;             ///< UTC ticks: the start of the period whose rewards are stacking.
+  uint8_t gradeSum = 0;          ///< Of the heroes at work, as a byte.
+  std::vector<uint8_t> options = std::vector<uint8_t>(3);
+
+  bool operator==(const FortCraft&) const = default;
+};
+
+/// One good of a fort's market, which counts its slots from 1.
+struct MarketGood {
+  uint8_t slot = 0;
+  uint32_t shopId = 0;
+  uint32_t itemId = 0;
+  int32_t stack = 0;
+  int32_t price = 0;
+  bool isSpecial = false;
+  bool forSale = true;
+
+  bool operator==(const MarketGood&) const = default;
+};
+
+/// The market of a fort that trades instead of crafting.
+struct FortMarket {
+  int32_t season = 0;     ///< Counts the deals, so that a purchase from an old one is refused.
+  int64_t refreshAt = 0;  ///< UTC ticks: when a new deal may be asked for.
+  int32_t discount = 0;   ///< Percent off every price.
+  std::vector<MarketGood> goods;
+
+  bool operator==(const FortMarket&) const = default;
+};
+
 /// All that is stored about one player.
 struct Account {
   static constexpr uint8_t kBeforeTutorial = 1;
@@ -180,6 +213,8 @@ struct Account {
   std::vector<uint32_t> skins;
   std::vector<uint32_t> emoticons;
   std::vector<uint32_t> diceSkins;
+  std::map<uint32_t, FortCraft> workshops;  ///< By fort id.
+  std::map<uint32_t, FortMarket> markets;   ///< By fort id.
 
   int32_t score = 0;
   int32_t straightWins = 0;

@@ -27,10 +27,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GambleShop, isOpen, isVisible, c
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, counters, coolTimes, buffs, offers, daily, dailyUntil,
                                                 dailyRefreshes, crafts, craftsUntil, gamble)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wallet, isLinked, diamonds)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FortCraft, heroes, since, gradeSum, options)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MarketGood, slot, shopId, itemId, stack, price, isSpecial, forSale)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FortMarket, season, refreshAt, discount, goods)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titleIcon, storyLevel, exp, gold, gems,
                                                 items, chests, heroId, fortId, heroes, forts, equipment, cards, skins,
-                                                emoticons, diceSkins, score, straightWins, victoryKeys, openMatch,
-                                                lastSettlement, openEvent, lastEventPayment, shop, wallet)
+                                                emoticons, diceSkins, workshops, markets, score, straightWins,
+                                                victoryKeys, openMatch, lastSettlement, openEvent, lastEventPayment,
+                                                shop, wallet)
 
 namespace {
 

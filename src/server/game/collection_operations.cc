@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/lists.h"
+#include "server/game/fort_operations.h"
 #include "server/game/inventory.h"
 #include "tables/match/action_card_data_table.h"
 #include "tables/match/character_skin_table.h"
@@ -13,8 +14,6 @@ namespace orvane::server {
 using namespace protocol;
 
 namespace {
-
-constexpr size_t kCraftOptionCount = 3;
 
 std::vector<int32_t> WireIds(const std::vector<uint32_t>& ids) { return {ids.begin(), ids.end()}; }
 
@@ -35,7 +34,7 @@ SC_UNIT_LIST UnitList(Call& call) {
   }
   for (const auto& [id, fort] : account.forts) {
     list.blockList.push_back(FortInfo(id, fort));
-    list.craftList.push_back({.baseId = id, .craftOptions = std::vector<uint8_t>(kCraftOptionCount)});
+    list.craftList.push_back(WorkshopInfo(account, id));
   }
   for (const auto& [id, unit] : account.equipment) list.equipList.push_back(EquipmentInfo(call.tables, id, unit));
   for (const uint32_t card : account.cards) list.cardList.push_back({card, 1});
@@ -101,7 +100,6 @@ void Operations::AddCollection() {
   On(op::SelectEmoticon, SelectEmoticon);
   On(op::SelectDiceSkin, SelectDice);
   On(op::UpdateCardPreset, SaveDeck);
-  AnswerEmpty(op::GetBaseShopInfoAll);
 }
 
 }  // namespace orvane::server

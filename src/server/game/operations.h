@@ -64,6 +64,7 @@ class Operations {
   void AddCrafts();
   void AddEvents();
   void AddEventModes();
+  void AddForts();
   void AddGamble();
   void AddResults();
   void AddShop();
@@ -82,6 +83,7 @@ inline Operations::Operations() {
   AddCrafts();
   AddEvents();
   AddEventModes();
+  AddForts();
   AddGamble();
   AddResults();
   AddShop();

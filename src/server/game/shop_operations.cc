@@ -108,6 +108,7 @@ std::vector<REWARD_ITEM> Deliver(Call& call, const tables::ShopList& row, SC_SHO
     case BuyType::Hero:
     case BuyType::Base:
     case BuyType::Equipment: return {Give(call, row.buyItem, row.buyCount)};
+    case BuyType::None: return {};  // A fort's boost is its buff alone.
     default: throw Refused::Because("That entry delivers nothing.");
   }
 }

@@ -181,6 +181,10 @@ int64_t HeldOf(const Call& call, uint32_t itemId) {
   if (!item) return 0;
   if (item->type == tables::ItemType::Gold) return call.account.gold;
   if (item->type == tables::ItemType::Cash) return call.account.gems;
+  if (item->type == tables::ItemType::Base) {
+    const auto fort = call.account.forts.find(itemId);
+    return fort == call.account.forts.end() ? 0 : fort->second.pieces;
+  }
   const auto held = call.account.items.find(itemId);
   return held == call.account.items.end() ? 0 : held->second;
 }
@@ -195,6 +199,10 @@ void Pay(Call& call, uint32_t itemId, int64_t amount, ErrorCode shortage) {
     call.account.gold -= amount;
   } else if (item.type == tables::ItemType::Cash) {
     call.account.gems -= amount;
+  } else if (item.type == tables::ItemType::Base) {
+    Unit& fort = call.account.forts.at(itemId);
+    fort.pieces -= static_cast<int32_t>(amount);
+    call.Send(op::UnitInfo.Encode({FortInfo(itemId, fort)}));
   } else {
     int32_t& held = call.account.items[itemId];
     held -= static_cast<int32_t>(amount);
