@@ -75,6 +75,8 @@ Store::Store(const std::filesystem::path& file) try : m_database(file) {
     CreateSchema();
   }
   CheckSchema();
+  CreateGuildSchema();
+  CheckGuildSchema();
   m_database.Run("COMMIT");
 } catch (const std::exception& error) {
   throw std::runtime_error(fmt::format("Cannot use the database {}: {}", file.string(), error.what()));

@@ -7,6 +7,7 @@
 
 #include "server/accounts/account.h"
 #include "server/accounts/database.h"
+#include "server/accounts/guild.h"
 
 namespace orvane::server {
 
@@ -32,9 +33,24 @@ class Store {
   /// Up to `count` others whose score is at least `min` and below `max`, the nearest first.
   std::vector<Account> Neighbours(const Account& account, int32_t min, int32_t max, int32_t count);
 
+  // The guilds, each one row too. A player is in at most one, as a member, an applicant or one still to be told that
+  // it is over.
+
+  /// Gives the guild its code.
+  void AddGuild(Guild& guild);
+  /// A closed guild whose former members have all been told is removed.
+  void SaveGuild(const Guild& guild);
+  std::optional<Guild> FindGuild(uint64_t code);
+  std::optional<Guild> GuildOf(uint64_t playerCode);
+  /// Those that are open, oldest first.
+  std::vector<Guild> Guilds();
+
  private:
   void CreateSchema();
   void CheckSchema();
+  /// Files written before there were guilds get their tables when they are opened.
+  void CreateGuildSchema();
+  void CheckGuildSchema();
 
   Database m_database;
 };

@@ -1,4 +1,5 @@
 #include "server/game/event_mode_operations.h"
+#include "server/game/guild_rules.h"
 
 namespace orvane::server {
 
@@ -20,6 +21,7 @@ SC_PLAYER_INFO PlayerInfo(Call& call) {
           .fortId = account.fortId,
           .titleIcon = account.titleIcon,
           .winStreak = account.victoryKeys,
+          .guildCode = GuildCodeOf(call),
           .arenaScore = static_cast<float>(account.score),
           .globalRanking = call.world.store.GlobalRanking(account),
           .localRanking = call.world.store.LocalRanking(account),

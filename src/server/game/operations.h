@@ -66,6 +66,8 @@ class Operations {
   void AddEventModes();
   void AddForts();
   void AddGamble();
+  void AddGuild();
+  void AddGuildOffice();
   void AddResults();
   void AddShop();
   void AddSocial();
@@ -85,6 +87,8 @@ inline Operations::Operations() {
   AddEventModes();
   AddForts();
   AddGamble();
+  AddGuild();
+  AddGuildOffice();
   AddResults();
   AddShop();
   AddSocial();

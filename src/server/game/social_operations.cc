@@ -53,7 +53,6 @@ void Operations::AddSocial() {
   AnswerEmpty(op::GetFriendListAll);
   AnswerEmpty(op::GetFriendList);
   AnswerEmpty(op::FriendSync);
-  AnswerEmpty(op::ChatSync);
 }
 
 }  // namespace orvane::server

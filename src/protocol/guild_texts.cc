@@ -1,0 +1,86 @@
+#include "protocol/guild_texts.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "core/text.h"
+
+namespace orvane::protocol {
+
+namespace {
+
+using Range = std::pair<char32_t, char32_t>;
+
+// The blocks and characters of the Unicode categories of symbols and punctuation that names meet, with the Thai block
+// and the emoji. Letters, digits, marks and spaces of every script pass.
+constexpr std::array kForbidden = std::to_array<Range>({
+    {0x21, 0x29},       {0x2B, 0x2C},       {0x2E, 0x2E},       {0x3A, 0x40},       {0x5B, 0x5E},
+    {0x60, 0x60},       {0x7B, 0x7E},       {0xA1, 0xA9},       {0xAB, 0xAC},       {0xAE, 0xB1},
+    {0xB4, 0xB4},       {0xB6, 0xB8},       {0xBB, 0xBB},       {0xBF, 0xBF},       {0xD7, 0xD7},
+    {0xF7, 0xF7},       {0x2C2, 0x2C5},     {0x2D2, 0x2DF},     {0x2E5, 0x2EB},     {0x2ED, 0x2ED},
+    {0x2EF, 0x2FF},     {0x37E, 0x37E},     {0x384, 0x385},     {0x387, 0x387},     {0x55A, 0x55F},
+    {0x589, 0x58A},     {0x5BE, 0x5BE},     {0x5C0, 0x5C0},     {0x5C3, 0x5C3},     {0x5C6, 0x5C6},
+    {0x5F3, 0x5F4},     {0x606, 0x60F},     {0x61B, 0x61B},     {0x61D, 0x61F},     {0x66A, 0x66D},
+    {0x6D4, 0x6D4},     {0x964, 0x965},     {0x970, 0x970},     {0xE00, 0xE7F},     {0x2010, 0x2027},
+    {0x2030, 0x205E},   {0x207A, 0x207E},   {0x208A, 0x208E},   {0x20A0, 0x20C0},   {0x2100, 0x2101},
+    {0x2103, 0x2106},   {0x2108, 0x2109},   {0x2114, 0x2114},   {0x2116, 0x2118},   {0x211E, 0x2123},
+    {0x2125, 0x2125},   {0x2127, 0x2127},   {0x2129, 0x2129},   {0x212E, 0x212E},   {0x213A, 0x213B},
+    {0x2140, 0x2144},   {0x214A, 0x214D},   {0x214F, 0x214F},   {0x2190, 0x245F},   {0x249C, 0x24E9},
+    {0x2500, 0x2775},   {0x2794, 0x2BFF},   {0x2CF9, 0x2CFC},   {0x2CFE, 0x2CFF},   {0x2E00, 0x2E5D},
+    {0x2E80, 0x2FFF},   {0x3001, 0x3004},   {0x3008, 0x3020},   {0x3030, 0x3030},   {0x3036, 0x3037},
+    {0x303D, 0x303F},   {0x309B, 0x309C},   {0x30A0, 0x30A0},   {0x30FB, 0x30FB},   {0x3190, 0x3191},
+    {0x3196, 0x319F},   {0x31C0, 0x31E3},   {0x3200, 0x321E},   {0x322A, 0x3247},   {0x3250, 0x3250},
+    {0x3260, 0x327F},   {0x328A, 0x32B0},   {0x32C0, 0x33FF},   {0x4DC0, 0x4DFF},   {0xA490, 0xA4C6},
+    {0xA4FE, 0xA4FF},   {0xA60D, 0xA60F},   {0xA673, 0xA673},   {0xA67E, 0xA67E},   {0xA6F2, 0xA6F7},
+    {0xA700, 0xA716},   {0xA720, 0xA721},   {0xA789, 0xA78A},   {0xA828, 0xA82B},   {0xA836, 0xA839},
+    {0xA874, 0xA877},   {0xFB29, 0xFB29},   {0xFD3E, 0xFD3F},   {0xFDFC, 0xFDFF},   {0xFE10, 0xFE19},
+    {0xFE30, 0xFE52},   {0xFE54, 0xFE66},   {0xFE68, 0xFE6B},   {0xFF01, 0xFF0F},   {0xFF1A, 0xFF20},
+    {0xFF3B, 0xFF40},   {0xFF5B, 0xFF65},   {0xFFE0, 0xFFE6},   {0xFFE8, 0xFFEE},   {0xFFFC, 0xFFFD},
+    {0x1D000, 0x1D24F}, {0x1D300, 0x1D35F}, {0x1F000, 0x1FAFF},
+});
+
+constexpr std::string_view kWebSchemes[] = {"http://", "https://"};
+
+bool StartsWithAny(std::string_view text, std::string_view prefixes) {
+  for (const std::string_view prefix : Split(prefixes, ",")) {
+    if (text.starts_with(prefix)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool Fits(std::string_view text, TextLimit limit) {
+  return text.size() <= limit.bytes && Utf16Length(text) <= limit.units;
+}
+
+bool IsForbiddenInGuildText(char32_t character) {
+  const auto* after = std::ranges::upper_bound(kForbidden, character, {}, &Range::first);
+  return after != kForbidden.begin() && character <= std::prev(after)->second;
+}
+
+bool HasForbiddenGuildCharacter(std::string_view text) {
+  return std::ranges::any_of(ToUtf32(text), IsForbiddenInGuildText);
+}
+
+bool IsGuildNameAllowed(std::string_view name) {
+  return name.size() > kGuildNameShortestBytes && Fits(name, kGuildNameLimit) && !HasForbiddenGuildCharacter(name);
+}
+
+bool IsGuildNoticeAllowed(std::string_view notice) {
+  return Fits(notice, kGuildNoticeLimit) && !HasForbiddenGuildCharacter(notice);
+}
+
+bool IsGuildUrlAllowed(std::string_view url, std::string_view prefixes) {
+  return url.empty() || IsGuildUrlOpenable(url, prefixes);
+}
+
+bool IsGuildUrlOpenable(std::string_view url, std::string_view prefixes) {
+  const bool isWebAddress = std::ranges::any_of(kWebSchemes, [&](std::string_view scheme) { return url.starts_with(scheme); });
+  // A space or a control character would let the address say one thing and open another.
+  const bool isPlain = std::ranges::none_of(url, [](char byte) { return static_cast<unsigned char>(byte) <= ' '; });
+  return isWebAddress && isPlain && Fits(url, kGuildUrlLimit) && StartsWithAny(url, prefixes);
+}
+
+}  // namespace orvane::protocol

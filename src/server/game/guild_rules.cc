@@ -1,0 +1,408 @@
+#include "server/game/guild_rules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/lists.h"
+#include "server/draws.h"
+#include "server/game/inventory.h"
+#include "tables/guild/guild_info_table.h"
+#include "tables/guild/guild_mission_table.h"
+#include "tables/lobby/player_info_table.h"
+#include "tables/lobby/ranking_mode_table.h"
+
+namespace orvane::server {
+
+using namespace protocol;
+
+namespace {
+
+constexpr uint64_t kFirstComputerCode = uint64_t{1} << 41;
+constexpr int32_t kChatLinesKept = 500;
+constexpr int32_t kRecentlyActiveMinutes = 10;
+
+// The guilds that are there from the start, run by computers, and what their members say when they check in.
+constexpr std::array kComputerGuildNames{"Lantern Wardens", "Copper Crows", "Tidewatch", "Hollow Oak"};
+constexpr std::array kComputerGuildSizes{14, 9, 18, 5};
+constexpr std::array kComputerGreetings{"Morning, all", "Checked in", "Who is up for a mission?", "Good luck today"};
+constexpr int32_t kComputerApplicants = 3;
+
+
+// A computer's doings on a day follow from its code and the day, so that they come out the same however often the
+// guild is looked at.
+uint32_t LotOf(uint64_t code, int32_t day) {
+  return static_cast<uint32_t>((code * 2654435761U) ^ (static_cast<uint64_t>(day) * 40503U)) % 1000U;
+}
+
+GuildMember DrawComputer(Call& call, GuildGrade grade, uint64_t code) {
+  GuildMember member;
+  member.playerCode = code;
+  member.nickname = DrawNickname(call.world.random);
+  if (const auto* country = call.tables.playerInfoTable().GetRandomCountryInfo(call.world.random)) {
+    member.country = country->code;
+  }
+  member.rankPoints = DrawBetween(call.world.random, 0, 1500);
+  member.missionPoints = DrawBetween(call.world.random, 0, 400);
+  member.grade = ToUnderlying(grade);
+  member.joinedAt = call.now.ticks;
+  member.isComputer = true;
+  return member;
+}
+
+uint64_t NextComputerCode(Call& call) {
+  return kFirstComputerCode + static_cast<uint64_t>(call.world.random.GetRandomNumber(0, 1 << 30));
+}
+
+void AcceptApplicants(Call& call, Guild& guild) {
+  for (GuildMember& member : guild.members) {
+    if (IsMember(member)) continue;
+    if (std::ranges::count_if(guild.members, IsMember) >= guild.maxMembers) return;
+    member.grade = ToUnderlying(GuildGrade::MEMBER);
+    member.joinedAt = call.now.ticks;
+    member.news = ToUnderlying(GuildState::Accept);
+    SayInChat(call, guild, "GuildChatJoin", {member.nickname});
+  }
+}
+
+// Computers check in, give to the guild and take mission slots once a day, at an hour of their own.
+void LiveTheDay(Call& call, Guild& guild) {
+  const int32_t today = DayOf(call.now);
+  const int32_t hour = call.now.TimeOfDay().Hours();
+  const int32_t coinForAttendance = IntOf(call.tables, Constant::GUILD_DAILYREWARD_GUILDCOIN);
+  const int32_t coinForDonation = IntOf(call.tables, Constant::GUILD_BUY_GUILDCOIN_GET_VALUE);
+  for (size_t index = 0; index < guild.members.size(); ++index) {
+    GuildMember& member = guild.members[index];
+    if (!member.isComputer || !IsMember(member) || member.attendanceDay == today) continue;
+    const uint32_t lot = LotOf(member.playerCode, today);
+    if (std::cmp_greater(lot % 24, hour)) continue;
+    member.attendanceDay = today;
+    member.attendanceTime = call.now.ticks;
+    guild.coin += coinForAttendance;
+    if (lot % 3 == 0) {
+      member.donationDay = today;
+      member.donationPoint += coinForDonation;
+      guild.coin += coinForDonation;
+    }
+    if (lot % 5 == 0) Say(call, guild, member, kComputerGreetings.at(lot % kComputerGreetings.size()));
+  }
+}
+
+// A computer member takes a slot of each recruiting mission, leaving the last one for a person.
+void FillMissionSlots(Call& call, Guild& guild) {
+  std::vector<uint64_t> computers;
+  for (const GuildMember& member : guild.members) {
+    if (member.isComputer && IsMember(member)) computers.push_back(member.playerCode);
+  }
+  for (GuildMission& mission : guild.missions) {
+    if (mission.status != ToUnderlying(GuildMissionStatus::Recruit)) continue;
+    const std::vector<int32_t> slotIds = call.tables.guildMissionTable().FindGuildMissionSlotList(mission.missionId);
+    const auto slotCount = static_cast<int32_t>(std::ranges::count_if(slotIds, [](int32_t id) { return id != 0; }));
+    for (const uint64_t computer : computers) {
+      if (Count(mission.slots) + 1 >= slotCount) break;
+      if (FindIf(mission.slots, [&](const MissionSlot& slot) { return slot.playerCode == computer; })) continue;
+      for (uint8_t slot = 0; std::cmp_less(slot, slotCount); ++slot) {
+        if (FindIf(mission.slots, [&](const MissionSlot& taken) { return taken.slot == slot; })) continue;
+        mission.slots.push_back({computer, slot});
+        break;
+      }
+    }
+  }
+}
+
+int32_t RankAmong(Call& call, const Guild& guild) {
+  int32_t rank = 1;
+  for (const Guild& other : call.world.store.Guilds()) {
+    if (other.code != guild.code && other.missionScore > guild.missionScore) ++rank;
+  }
+  return rank;
+}
+
+void RenewBuffOffers(Call& call, Guild& guild) {
+  const int32_t today = DayOf(call.now);
+  if (guild.buffOffersDay == today) return;
+  guild.buffOffersDay = today;
+  guild.buffOffers.clear();
+  const tables::GuildInfoTable& table = call.tables.guildInfoTable();
+  const tables::GuildBuffInfo* band = table.FindGuildBuffItem(RankAmong(call, guild));
+  if (!band) return;
+  std::vector<uint32_t> candidates;
+  for (const tables::GuildBuffGroup* row : table.FindGuildBuffGroupList(band->randomGroup)) {
+    if (const tables::GuildShop* shop = table.FindGuildBuffShop(row->buffId)) candidates.push_back(shop->shopId);
+  }
+  while (!candidates.empty() && Count(guild.buffOffers) < band->randomCount) {
+    const auto pick = static_cast<size_t>(DrawBetween(call.world.random, 0, Count(candidates) - 1));
+    guild.buffOffers.push_back(candidates[pick]);
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+}
+
+void TrimChat(Call& call, Guild& guild) {
+  const int32_t keptDays = IntOf(call.tables, Constant::GUILD_CHAT_MASSAGESAVE_DAY);
+  const int64_t oldest = (call.now - TimeSpan::FromDays(keptDays)).ticks;
+  std::erase_if(guild.chat, [&](const ChatLine& line) { return line.tick < oldest; });
+  if (Count(guild.chat) > kChatLinesKept) {
+    guild.chat.erase(guild.chat.begin(), guild.chat.end() - kChatLinesKept);
+  }
+}
+
+PlayerStatus StatusOf(const Call& call, const GuildMember& member) {
+  if (member.playerCode == call.account.code) return PlayerStatus::Logon;
+  if (member.isComputer) {
+    return LotOf(member.playerCode, DayOf(call.now)) % 3 == 0 ? PlayerStatus::Logon : PlayerStatus::Logoff;
+  }
+  const bool isRecent = call.now - DateTime{member.lastSeen} < TimeSpan::FromMinutes(kRecentlyActiveMinutes);
+  return isRecent ? PlayerStatus::Logon : PlayerStatus::Logoff;
+}
+
+
+}  // namespace
+
+GuildMember* GuildCall::Find(uint64_t code) {
+  return FindIf(guild.members, [&](const GuildMember& member) { return member.playerCode == code; });
+}
+
+GuildMember& GuildCall::Me() {
+  GuildMember* me = Find(playerCode);
+  Require(me != nullptr && IsMember(*me), ErrorCode::GUILD_MEMBER_ACCESS_DENIED);
+  return *me;
+}
+
+GuildMember& GuildCall::Member(uint64_t code) {
+  GuildMember* member = Find(code);
+  Require(member != nullptr && IsMember(*member), ErrorCode::GUILD_MEMBER_NOTEXIST_TARGET);
+  return *member;
+}
+
+GuildMember& GuildCall::Master() {
+  GuildMember* master = FindIf(guild.members, [](const GuildMember& member) { return HasGrade(member, GuildGrade::MASTER); });
+  Require(master != nullptr, "The guild has no master.");
+  return *master;
+}
+
+bool GuildCall::IsLeader() {
+  const GuildMember& me = Me();
+  return HasGrade(me, GuildGrade::MASTER) || HasGrade(me, GuildGrade::SUBMASTER);
+}
+
+void GuildCall::RequireLeader() { Require(IsLeader(), ErrorCode::GUILD_MEMBER_ACCESS_DENIED); }
+
+int32_t GuildCall::MemberCount() const { return static_cast<int32_t>(std::ranges::count_if(guild.members, IsMember)); }
+
+bool GuildCall::IsFull() const { return MemberCount() >= guild.maxMembers; }
+
+int32_t DayOf(DateTime time) { return static_cast<int32_t>(time.ticks / kTicksPerDay); }
+
+DateTime StartOfDay(int32_t day) { return {int64_t{day} * kTicksPerDay}; }
+
+std::optional<GuildCall> LoadGuildOf(Call& call) {
+  std::optional<Guild> guild = call.world.store.GuildOf(call.account.code);
+  if (!guild) return std::nullopt;
+  GuildCall loaded{std::move(*guild), call.account.code};
+  if (loaded.guild.isClosed) return loaded;
+  Animate(call, loaded.guild);
+  if (GuildMember* me = loaded.Find(call.account.code)) me->lastSeen = call.now.ticks;
+  return loaded;
+}
+
+GuildCall RequireGuildOf(Call& call) {
+  std::optional<GuildCall> guild = LoadGuildOf(call);
+  Require(guild.has_value() && !guild->guild.isClosed, ErrorCode::GUILD_NOT_FOUND);
+  return std::move(*guild);
+}
+
+void Commit(Call& call, const GuildCall& guild) { call.world.store.SaveGuild(guild.guild); }
+
+void Animate(Call& call, Guild& guild) {
+  RenewBuffOffers(call, guild);
+  std::erase_if(guild.buffs, [&](const GuildBuff& buff) { return buff.endTime <= call.now.ticks; });
+  const GuildMember* master =
+      FindIf(guild.members, [](const GuildMember& member) { return HasGrade(member, GuildGrade::MASTER); });
+  if (master && master->isComputer) AcceptApplicants(call, guild);
+  LiveTheDay(call, guild);
+  FillMissionSlots(call, guild);
+  TrimChat(call, guild);
+}
+
+void FoundComputerGuilds(Call& call) {
+  const std::vector<Guild> guilds = call.world.store.Guilds();
+  const bool hasComputerGuild = std::ranges::any_of(guilds, [](const Guild& guild) {
+    return std::ranges::any_of(guild.members, [](const GuildMember& member) {
+      return member.isComputer && HasGrade(member, GuildGrade::MASTER);
+    });
+  });
+  if (hasComputerGuild) return;
+
+  const tables::GuildInfoTable& table = call.tables.guildInfoTable();
+  for (size_t index = 0; index < kComputerGuildNames.size(); ++index) {
+    Guild guild;
+    guild.name = kComputerGuildNames.at(index);
+    if (const auto* emblem = table.GetRandomGuildEmblem(call.world.random)) guild.emblem = emblem->id;
+    guild.notice = "";
+    guild.permission = index % 2 == 0 ? 0 : 1;
+    guild.maxMembers = static_cast<uint8_t>(IntOf(call.tables, Constant::GUILD_MEMBERS_DEFAULT));
+    guild.coin = IntOf(call.tables, Constant::GUILD_COIN_DEFAULT);
+    guild.members.push_back(DrawComputer(call, GuildGrade::MASTER, NextComputerCode(call)));
+    guild.members.push_back(DrawComputer(call, GuildGrade::SUBMASTER, NextComputerCode(call)));
+    for (int32_t member = 2; member < kComputerGuildSizes.at(index); ++member) {
+      guild.members.push_back(DrawComputer(call, GuildGrade::MEMBER, NextComputerCode(call)));
+    }
+    for (const GuildMember& member : guild.members) guild.missionScore += member.missionPoints;
+    DrawMissions(call, guild);
+    call.world.store.AddGuild(guild);
+  }
+}
+
+void AddComputerApplicants(Call& call, Guild& guild) {
+  for (int32_t count = 0; count < kComputerApplicants; ++count) {
+    guild.members.push_back(DrawComputer(call, GuildGrade::PENDING, NextComputerCode(call)));
+  }
+}
+
+void SayInChat(Call& call, Guild& guild, const std::string& key, std::vector<std::string> parameters) {
+  guild.chat.push_back({.number = guild.nextLine++,
+                        .tick = call.now.ticks,
+                        .message = key,
+                        .type = ToUnderlying(ChatType::System),
+                        .parameters = std::move(parameters)});
+}
+
+void Say(Call& call, Guild& guild, const GuildMember& speaker, const std::string& message) {
+  guild.chat.push_back({.number = guild.nextLine++,
+                        .tick = call.now.ticks,
+                        .playerCode = speaker.playerCode,
+                        .nickname = speaker.nickname,
+                        .message = message,
+                        .type = ToUnderlying(ChatType::Normal)});
+}
+
+bool CanPay(const Call& call, const Guild& guild, uint32_t itemId, int64_t amount) {
+  const tables::ItemList* item = call.tables.iteminfoTable().FindItem(itemId);
+  if (!item || amount < 0) return false;
+  switch (item->type) {
+    case tables::ItemType::Gold: return call.account.gold >= amount;
+    case tables::ItemType::Cash: return call.account.gems >= amount;
+    case tables::ItemType::GuildCoin: return guild.coin >= amount;
+    default: return false;
+  }
+}
+
+void Pay(Call& call, Guild& guild, uint32_t itemId, int64_t amount, ErrorCode shortage) {
+  Require(CanPay(call, guild, itemId, amount), shortage);
+  switch (call.tables.iteminfoTable().FindItem(itemId)->type) {
+    case tables::ItemType::Gold:
+      call.account.gold -= amount;
+      return call.Send(op::ResourceInfo.Encode({{itemId, call.account.gold}}));
+    case tables::ItemType::Cash:
+      call.account.gems -= amount;
+      return call.Send(op::ResourceInfo.Encode({{itemId, call.account.gems}}));
+    default: guild.coin -= amount;
+  }
+}
+
+void DrawMissions(Call& call, Guild& guild) {
+  const tables::GuildMissionTable& table = call.tables.guildMissionTable();
+  guild.missions.clear();
+  const tables::GuildMissionLevel* level = table.FindGuildMissionLevel(guild.missionLevel);
+  if (!level) return;
+  std::vector<uint32_t> candidates;
+  for (const tables::GuildMissionGroup& mission : table.records_GuildMissionGroup) {
+    if (mission.groupId == level->missionGroup) candidates.push_back(mission.missionId);
+  }
+  const int32_t count = DrawBetween(call.world.random, level->countMin, level->countMax);
+  while (!candidates.empty() && Count(guild.missions) < count) {
+    const auto pick = static_cast<size_t>(DrawBetween(call.world.random, 0, Count(candidates) - 1));
+    guild.missions.push_back({.missionId = candidates[pick]});
+    candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+}
+
+GUILD_MEMBER MemberInfo(const GuildMember& member, const Call& call) {
+  const bool isApplicant = !IsMember(member);
+  return {.nickname = member.nickname,
+          .playerCode = member.playerCode,
+          .country = member.country,
+          .leaderId = member.leaderId,
+          .score = isApplicant ? member.rankPoints : member.missionPoints,
+          .connStat = StatusOf(call, member),
+          .grade = static_cast<GuildGrade>(member.grade),
+          .attendance = member.attendanceDay,
+          .attendanceTime = member.attendanceTime,
+          .donation = member.donationDay == DayOf(call.now),
+          .donationPoint = member.donationPoint};
+}
+
+GUILD_INFO GuildInfo(const Guild& guild) {
+  return {.guildCode = guild.code,
+          .guildName = guild.name,
+          .emblem = guild.emblem,
+          .memberCount = static_cast<uint8_t>(std::ranges::count_if(guild.members, IsMember)),
+          .maxCount = guild.maxMembers,
+          .joinPermission = guild.permission,
+          .condLevel = guild.condLevel,
+          .condLeague = guild.condLeague,
+          .notice = guild.notice,
+          .missionScore = guild.missionScore};
+}
+
+GUILD_MISSION MissionInfo(const GuildMission& mission) {
+  GUILD_MISSION info{.missionId = mission.missionId,
+                     .status = static_cast<GuildMissionStatus>(mission.status),
+                     .endTick = mission.endTick,
+                     .memberCount = static_cast<uint8_t>(mission.slots.size())};
+  for (const MissionSlot& slot : mission.slots) info.members.push_back({slot.playerCode, slot.slot});
+  return info;
+}
+
+void Describe(Call& call, GuildCall& guild, GuildSnapshot& snapshot) {
+  const Guild& record = guild.guild;
+  const int32_t today = DayOf(call.now);
+  snapshot.dailySeason = today;
+  snapshot.dailyResetTime = StartOfDay(today + 1).ticks;
+  snapshot.guildCode = record.code;
+  snapshot.guildName = record.name;
+  snapshot.emblem = record.emblem;
+  snapshot.missionLevel = record.missionLevel;
+  snapshot.missionReset = record.renewalDay == today ? record.renewals : 0;
+  snapshot.permission = record.permission;
+  snapshot.condLevel = record.condLevel;
+  snapshot.condLeague = record.condLeague;
+  snapshot.notice = record.notice;
+  snapshot.url = record.url;
+  snapshot.point = record.coin;
+  snapshot.missionScore = record.missionScore;
+  snapshot.maxMemberCount = record.maxMembers;
+  snapshot.memberCount = static_cast<uint8_t>(guild.MemberCount());
+  for (const uint32_t emblem : record.emblems) snapshot.emblemList.push_back(static_cast<int32_t>(emblem));
+  snapshot.emblemCount = static_cast<uint8_t>(snapshot.emblemList.size());
+  for (const GuildMission& mission : record.missions) snapshot.guildMission.push_back(MissionInfo(mission));
+  snapshot.missionCount = static_cast<uint8_t>(snapshot.guildMission.size());
+  for (const GuildBuff& buff : record.buffs) snapshot.buffList.push_back({buff.buffId, buff.startTime, buff.endTime});
+  snapshot.buffCount = static_cast<uint8_t>(snapshot.buffList.size());
+  snapshot.buffShopList = record.buffOffers;
+  snapshot.buffShopCount = static_cast<uint8_t>(snapshot.buffShopList.size());
+  if (record.isClosed) {
+    snapshot.lastState = GuildState::Disband;
+  } else {
+    snapshot.rank = RankAmong(call, record);
+    const GuildMember* master =
+        FindIf(record.members, [](const GuildMember& member) { return HasGrade(member, GuildGrade::MASTER); });
+    snapshot.masterCode = master ? master->playerCode : 0;
+  }
+
+  // What happened to the caller is told once.
+  if (const auto farewell = guild.guild.farewells.find(guild.playerCode); farewell != guild.guild.farewells.end()) {
+    snapshot.lastState = static_cast<GuildState>(farewell->second);
+    guild.guild.farewells.erase(farewell);
+  } else if (GuildMember* me = guild.Find(guild.playerCode)) {
+    snapshot.lastState = static_cast<GuildState>(std::exchange(me->news, 0));
+    snapshot.canDonate = IsMember(*me) && me->donationDay != today;
+    const int32_t masterAwayDays = IntOf(call.tables, Constant::GUILD_MASTERCHANGE_DATE);
+    const GuildMember* master =
+        FindIf(record.members, [](const GuildMember& member) { return HasGrade(member, GuildGrade::MASTER); });
+    snapshot.requireChangeMaster = master && !master->isComputer && master != me && masterAwayDays > 0 &&
+                                   IsMember(*me) &&
+                                   call.now - DateTime{master->lastSeen} > TimeSpan::FromDays(masterAwayDays);
+  }
+}
+
+}  // namespace orvane::server

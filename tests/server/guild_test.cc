@@ -1,0 +1,317 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <functional>
+
+#include "authoring/support/edited_tables.h"
+#include "core/files.h"
+#include "server/support/test_world.h"
+
+namespace orvane::test {
+namespace {
+
+using namespace protocol;
+using testing::ElementsAre;
+
+constexpr uint32_t kEmblem = 40600001;
+constexpr uint32_t kLockedEmblem = 40600005;
+constexpr uint32_t kVictoryBuff = 61000101;
+constexpr uint32_t kKeyBuff = 61000102;
+constexpr uint32_t kShopBuff = 61000103;
+constexpr uint32_t kMemberSlots = 61000001;
+constexpr uint32_t kEmblemGood = 61000011;
+
+// A guild that a new account may found, and a single mission whose slots every new account meets or can buy.
+const tables::DataTable& GuildTables() {
+  static const auto tables = EditedTables({
+      {"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,300\nGUILD_COIN_DEFAULT,500"},
+      {"GuildMissionLevel", "missionLv,missionGroup,countMin,countMax,addCost\n1,1,1,1,0\n2,2,1,1,100", true},
+      {"GuildMissionGroup",
+       "missionId,groupId,slot1,slot2,completeTime,rewardId,rewardCount,pointCount,giveupCost,giveupDecreaseGP\n"
+       "61100001,1,1,11,30,40000002,7,20,10,5\n61100011,2,1,11,30,40000002,7,20,10,5",
+       true},
+  });
+  return *tables;
+}
+
+struct Guilds : testing::Test {
+  TestPlayer& Add() {
+    TestPlayer& player = world.AddPlayer();
+    return player;
+  }
+  SC_GUILD_CREATE Found(TestPlayer& player, const std::string& name) {
+    return player.game->Ask(op::GuildCreate, {.guildName = name, .notice = "Hello", .emblem = kEmblem});
+  }
+  ErrorCode Refuse(TestPlayer& player, Packet request) { return player.game->Refusal(std::move(request)); }
+  SC_GUILD_SYNC Sync(TestPlayer& player) { return player.game->Ask(op::GuildSync); }
+  void Accept(TestPlayer& leader, TestPlayer& applicant) {
+    leader.game->Ask(op::GuildUpdateMember, {.targetCode = applicant.Info().playerCode, .grade = GuildGrade::MEMBER});
+  }
+  uint64_t CodeOf(TestPlayer& player) { return player.Info().playerCode; }
+  void PassMinutes(double minutes) { world.server->calendar().Advance(TimeSpan::FromMinutes(minutes)); }
+
+  // Everything about the guild and the players that an action may change, so that a refusal is seen to change none.
+  std::string State(TestPlayer& player) {
+    const SC_GUILD_INFO_ALL guild = player.game->Ask(op::GetGuildInfoAll, {player.Info().guildCode});
+    std::string text = fmt::format("{} {} coin {} score {} max {} level {} notice {} url {} emblem {}\n",
+                                   guild.guildCode, guild.guildName, guild.point, guild.missionScore,
+                                   guild.maxMemberCount, guild.missionLevel, guild.notice, guild.url, guild.emblem);
+    for (const auto& member : guild.guildmember) {
+      text += fmt::format("member {} {} {} {}\n", member.playerCode, ToUnderlying(member.grade), member.attendance,
+                          member.donationPoint);
+    }
+    for (const auto& mission : guild.guildMission) {
+      text += fmt::format("mission {} {} {}\n", mission.missionId, ToUnderlying(mission.status), mission.memberCount);
+    }
+    for (const auto& buff : guild.buffList) text += fmt::format("buff {}\n", buff.buffId);
+    const SC_PLAYER_INFO info = player.Info();
+    return text + fmt::format("gold {} gems {}\n", info.coin, info.cash);
+  }
+
+  TemporaryFolder folder;
+  TestWorld world{{.store = folder / "db", .tables = &GuildTables()}};
+};
+
+TEST_F(Guilds, FoundingTakesThePriceOnceAndRefusesABadOrTakenName) {
+  TestPlayer& master = Add();
+  TestPlayer& other = Add();
+  const int64_t goldBefore = master.Info().coin;
+  const SC_GUILD_CREATE founded = Found(master, "Night Owls");
+  EXPECT_EQ(founded.coin, goldBefore - 300);
+  EXPECT_EQ(master.Info().guildCode, founded.guildCode);
+
+  struct Case {
+    const char* name;
+    ErrorCode code;
+  };
+  for (const auto& [name, code] : {Case{"night owls", ErrorCode::GUILD_CREATE_EXIST_GUILDNAME},
+                                   Case{"A", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME},
+                                   Case{"Owls!", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME},
+                                   Case{"Owls 🦉", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME},
+                                   Case{"An overly long name here", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME}}) {
+    EXPECT_EQ(Refuse(other, op::GuildCreate.request.Encode({.guildName = name, .emblem = kEmblem})), code) << name;
+  }
+  EXPECT_EQ(Refuse(master, op::GuildCreate.request.Encode({.guildName = "Second", .emblem = kEmblem})),
+            ErrorCode::GUILD_JOIN_EXIST_GUILDCODE);
+  EXPECT_EQ(Refuse(other, op::GuildCreate.request.Encode(
+                              {.guildName = "Bad Link", .url = "javascript:alert(1)", .emblem = kEmblem})),
+            ErrorCode::DEBUG_MESSAGE);
+  EXPECT_EQ(other.Info().guildCode, 0U);
+}
+
+TEST_F(Guilds, AnApplicantIsTakenInByTheComputerMasterAndTold) {
+  TestPlayer& player = Add();
+  const SC_GUILD_LIST found = player.game->Ask(op::SearchGuild, {"lantern"});
+  ASSERT_EQ(found.searchCount, 1);
+  EXPECT_EQ(found.guildList[0].guildName, "Lantern Wardens");
+  EXPECT_EQ(found.guildList[0].joinPermission, 0);
+
+  const SC_GUILD_JOIN joined = player.game->Ask(op::GuildJoin, {found.guildList[0].guildCode});
+  EXPECT_EQ(joined.grade, GuildGrade::PENDING);
+  EXPECT_EQ(Refuse(player, op::GuildJoin.request.Encode({found.guildList[1 % found.searchCount].guildCode})),
+            ErrorCode::GUILD_JOIN_EXIST_GUILDCODE);
+
+  EXPECT_EQ(Sync(player).lastState, GuildState::Accept);
+  EXPECT_EQ(Sync(player).lastState, GuildState::None);
+  const SC_GUILD_INFO_ALL guild = player.game->Ask(op::GetGuildInfoAll, {joined.guildCode});
+  const auto* me = FindIf(guild.guildmember, [&](const GUILD_MEMBER& m) { return m.playerCode == CodeOf(player); });
+  ASSERT_NE(me, nullptr);
+  EXPECT_EQ(me->grade, GuildGrade::MEMBER);
+}
+
+TEST_F(Guilds, EachGradeMayDoOnlyWhatItsRowsOffer) {
+  TestPlayer& master = Add();
+  TestPlayer& sub = Add();
+  TestPlayer& member = Add();
+  TestPlayer& applicant = Add();
+  const uint64_t guildCode = Found(master, "Night Owls").guildCode;
+  for (TestPlayer* player : {&sub, &member, &applicant}) player->game->Ask(op::GuildJoin, {guildCode});
+  Accept(master, sub);
+  Accept(master, member);
+  master.game->Ask(op::GuildUpdateMember, {.targetCode = CodeOf(sub), .grade = GuildGrade::SUBMASTER});
+
+  struct Case {
+    const char* what;
+    TestPlayer& sender;
+    std::function<Packet()> request;
+    ErrorCode code;
+  };
+  const uint64_t masterCode = CodeOf(master);
+  const uint64_t subCode = CodeOf(sub);
+  const uint64_t memberCode = CodeOf(member);
+  const uint64_t applicantCode = CodeOf(applicant);
+  const std::vector<Case> cases{
+      {"a member who bans", member, [&] { return op::GuildBan.request.Encode({subCode}); },
+       ErrorCode::GUILD_MEMBER_ACCESS_DENIED},
+      {"a member who accepts", member,
+       [&] { return op::GuildUpdateMember.request.Encode({applicantCode, GuildGrade::MEMBER}); },
+       ErrorCode::GUILD_MEMBER_ACCESS_DENIED},
+      {"a sub-master who demotes the master", sub,
+       [&] { return op::GuildUpdateMember.request.Encode({masterCode, GuildGrade::MEMBER}); },
+       ErrorCode::GUILD_MEMBER_ACCESS_DENIED},
+      {"a sub-master who bans the master", sub, [&] { return op::GuildBan.request.Encode({masterCode}); },
+       ErrorCode::GUILD_MEMBER_ACCESS_DENIED},
+      {"a sub-master who promotes", sub,
+       [&] { return op::GuildUpdateMember.request.Encode({memberCode, GuildGrade::SUBMASTER}); },
+       ErrorCode::GUILD_MEMBER_ACCESS_DENIED},
+      {"a master who bans himself", master, [&] { return op::GuildBan.request.Encode({masterCode}); },
+       ErrorCode::GUILD_MEMBER_INVALID_GRADE},
+      {"an applicant who chats", applicant, [&] { return op::ChatSync.request.Encode({1, "hi"}); },
+       ErrorCode::GUILD_MEMBER_ACCESS_DENIED},
+      {"an applicant who attends", applicant, [&] { return op::GuildAttendance.request.Encode({}); },
+       ErrorCode::GUILD_MEMBER_ACCESS_DENIED},
+      {"a member who buys a buff pack", member,
+       [&] { return op::GuildShopBuyBuffPack.request.Encode({{kVictoryBuff}}); },
+       ErrorCode::GUILD_MEMBER_ACCESS_DENIED},
+      {"a member who changes the notice", member,
+       [&] { return op::GuildUpdateDetail.request.Encode({.guildCode = guildCode, .emblem = kEmblem}); },
+       ErrorCode::GUILD_MEMBER_ACCESS_DENIED},
+      {"a master who leaves others behind", master, [&] { return op::GuildLeave.request.Encode({}); },
+       ErrorCode::GUILD_LEAVE_GRADE_MASTER},
+      {"a master who disbands others", master, [&] { return op::GuildDisband.request.Encode({}); },
+       ErrorCode::GUILD_DISBAND_NOT_ALONE},
+      {"a notice that breaks the rules", master,
+       [&] { return op::GuildUpdateDetail.request.Encode({.guildCode = guildCode, .notice = "Hi!", .emblem = kEmblem}); },
+       ErrorCode::DEBUG_MESSAGE},
+      {"an emblem not bought", master,
+       [&] { return op::GuildUpdateDetail.request.Encode({.guildCode = guildCode, .emblem = kLockedEmblem}); },
+       ErrorCode::DEBUG_MESSAGE},
+      {"a buff pack of two of a category", master,
+       [&] { return op::GuildShopBuyBuffPack.request.Encode({{kVictoryBuff, kKeyBuff}}); },
+       ErrorCode::GUILDSHOP_DUPLICATE_BUFF},
+      {"a buff pack beyond the rank's slots", master,
+       [&] { return op::GuildShopBuyBuffPack.request.Encode({{kVictoryBuff, kShopBuff, 61000104, 61000105}}); },
+       ErrorCode::GUILDSHOP_BUFFPACK_LIMIT},
+      {"a line beyond the limit", member,
+       [&] { return op::ChatSync.request.Encode({1, std::string(101, 'a')}); }, ErrorCode::DEBUG_MESSAGE},
+      {"a reward before the time", member,
+       [&] { return op::GuildClearMission.request.Encode({61100001}); }, ErrorCode::GUILD_MISSION_NOT_COMPLETE},
+      {"a slot of a mission of another level", member,
+       [&] { return op::GuildJoinMission.request.Encode({61100011, 0, false}); }, ErrorCode::GUILD_MISSION_INVALID},
+  };
+  for (const Case& each : cases) {
+    const std::string before = State(master);
+    EXPECT_EQ(Refuse(each.sender, each.request()), each.code) << each.what;
+    EXPECT_EQ(State(master), before) << each.what;
+  }
+}
+
+TEST_F(Guilds, AMemberIsToldOnceOfBeingPromotedExpelledOrTheGuildEnding) {
+  TestPlayer& master = Add();
+  TestPlayer& member = Add();
+  const uint64_t guildCode = Found(master, "Night Owls").guildCode;
+  member.game->Ask(op::GuildJoin, {guildCode});
+  Accept(master, member);
+  EXPECT_EQ(Sync(member).lastState, GuildState::Accept);
+
+  master.game->Ask(op::GuildUpdateMember, {.targetCode = CodeOf(member), .grade = GuildGrade::SUBMASTER});
+  EXPECT_EQ(Sync(member).lastState, GuildState::SubMasterIn);
+  master.game->Ask(op::GuildBan, {CodeOf(member)});
+  const SC_GUILD_SYNC told = Sync(member);
+  EXPECT_EQ(told.lastState, GuildState::Ban);
+  EXPECT_THAT(told.deleteMember, testing::Contains(static_cast<int64_t>(CodeOf(member))));
+  EXPECT_EQ(Sync(member).lastState, GuildState::None);
+  EXPECT_EQ(member.Info().guildCode, 0U);
+}
+
+TEST_F(Guilds, AttendanceAndDonationCountOncePerDayAndDonationNeedsThePrice) {
+  TestPlayer& master = Add();
+  Found(master, "Night Owls");
+  const SC_GUILD_ATTENDANCE attended = master.game->Ask(op::GuildAttendance);
+  EXPECT_EQ(attended.guildPoint, 500 + attended.rewardCoin);
+  EXPECT_EQ(Refuse(master, op::GuildAttendance.request.Encode({})), ErrorCode::GUILD_MEMBER_CANNOT_ATTEND);
+
+  const int64_t gold = master.Info().coin;
+  const SC_GUILD_DONATION donated = master.game->Ask(op::GuildDonation);
+  EXPECT_EQ(donated.coin, gold - 100);
+  EXPECT_EQ(donated.guildPoint, attended.guildPoint + 20);
+  EXPECT_FALSE(donated.canDonate);
+  EXPECT_EQ(Refuse(master, op::GuildDonation.request.Encode({})), ErrorCode::GUILD_MEMBER_CANNOT_DONATE);
+
+  world.server->calendar().Advance(TimeSpan::FromDays(1));
+  EXPECT_TRUE(Sync(master).canDonate);
+  master.game->Ask(op::GuildAttendance);
+}
+
+TEST_F(Guilds, AMissionRunsOnceItsSlotsAreFullAndPaysEachMemberOnce) {
+  TestPlayer& master = Add();
+  TestPlayer& member = Add();
+  const uint64_t guildCode = Found(master, "Night Owls").guildCode;
+  member.game->Ask(op::GuildJoin, {guildCode});
+  Accept(master, member);
+
+  EXPECT_EQ(Refuse(member, op::GuildJoinMission.request.Encode({61100001, 1, false})),
+            ErrorCode::GUILD_MISSION_INVALID_MEMBER);
+  const int64_t memberGems = member.Info().cash;
+  const SC_GUILD_JOIN_MISSION free = master.game->Ask(op::GuildJoinMission, {61100001, 0, false});
+  EXPECT_EQ(free.updatedMission.status, GuildMissionStatus::Recruit);
+  EXPECT_EQ(Refuse(member, op::GuildJoinMission.request.Encode({61100001, 0, true})),
+            ErrorCode::GUILD_MISSION_CLOSED_SLOT);
+  const SC_GUILD_JOIN_MISSION paid = member.game->Ask(op::GuildJoinMission, {61100001, 1, true});
+  EXPECT_EQ(paid.updatedMission.status, GuildMissionStatus::Complete);
+  EXPECT_EQ(member.Info().cash, memberGems - 10);
+
+  EXPECT_EQ(Refuse(member, op::GuildClearMission.request.Encode({61100001})), ErrorCode::GUILD_MISSION_NOT_COMPLETE);
+  PassMinutes(31);
+  const int64_t masterGems = master.Info().cash;
+  EXPECT_EQ(member.game->Ask(op::GuildClearMission, {61100001}).addScore, 20);
+  EXPECT_EQ(Refuse(master, op::GuildClearMission.request.Encode({61100001})),
+            ErrorCode::GUILD_MISSION_REWARD_RECEIVED);
+  EXPECT_EQ(member.Info().cash, memberGems - 10 + 7);
+  EXPECT_EQ(master.Info().cash, masterGems + 7);
+
+  const SC_GUILD_RESET_MISSION renewed = master.game->Ask(op::GuildResetMission);
+  EXPECT_EQ(renewed.dailyResetCount, 1);
+  ASSERT_EQ(renewed.missionCount, 1);
+  EXPECT_EQ(renewed.guildMission[0].status, GuildMissionStatus::Recruit);
+  EXPECT_EQ(Refuse(master, op::GuildResetMission.request.Encode({})), ErrorCode::GUILD_MISSION_NOT_CLEAR);
+}
+
+TEST_F(Guilds, ABuffPackIsBoughtOnceAndTheShopKnowsWhatIsSoldOut) {
+  TestPlayer& master = Add();
+  Found(master, "Night Owls");
+  const SC_GUILD_SYNC before = Sync(master);
+  const uint32_t offered = before.buffShopList.empty() ? kKeyBuff : before.buffShopList[0];
+  const SC_GUILDSHOP_BUY_BUFFPACK bought = master.game->Ask(op::GuildShopBuyBuffPack, {{kVictoryBuff}});
+  EXPECT_EQ(bought.guildPoint, 440);
+  EXPECT_EQ(Refuse(master, op::GuildShopBuyBuffPack.request.Encode({{offered}})), ErrorCode::GUILDSHOP_BUFFPACK_LIMIT);
+
+  const SC_GUILDSHOP_BUY_ITEM emblem = master.game->Ask(op::GuildShopBuyItem, {kEmblemGood});
+  EXPECT_EQ(emblem.addEmblem, kLockedEmblem);
+  EXPECT_EQ(Refuse(master, op::GuildShopBuyItem.request.Encode({kEmblemGood})), ErrorCode::GUILDSHOP_EXIST_EMBLEM);
+  EXPECT_EQ(Refuse(master, op::GuildShopBuyItem.request.Encode({kMemberSlots})), ErrorCode::GUILDSHOP_SHORTAGE_POINT);
+}
+
+TEST_F(Guilds, EachChatLineComesOnceToEveryMemberInOrderAndLiterally) {
+  TestPlayer& master = Add();
+  TestPlayer& member = Add();
+  const uint64_t guildCode = Found(master, "Night Owls").guildCode;
+  member.game->Ask(op::GuildJoin, {guildCode});
+  Accept(master, member);
+  master.game->Ask(op::ChatSync, {0, ""});
+  member.game->Ask(op::ChatSync, {0, ""});
+
+  const SC_CHAT_SYNC own = master.game->Ask(op::ChatSync, {1, "<color=red>hi</color>"});
+  ASSERT_EQ(own.count, 1);
+  EXPECT_EQ(own.timeLine[0].message, "<color=red>hi</color>");
+  member.game->Ask(op::ChatSync, {1, "second"});
+  const SC_CHAT_SYNC heard = member.game->Ask(op::ChatSync, {1, ""});
+  EXPECT_EQ(heard.count, 0);
+  std::vector<std::string> lines;
+  for (const CHAT_MESSAGE& line : master.game->Ask(op::ChatSync, {1, ""}).timeLine) lines.push_back(line.message);
+  EXPECT_THAT(lines, ElementsAre("second"));
+  EXPECT_EQ(master.game->Ask(op::ChatSync, {0, ""}).count, 3);  // The join line, and both said.
+}
+
+TEST_F(Guilds, AGuildOutlivesARestart) {
+  TestPlayer& master = Add();
+  Found(master, "Night Owls");
+  master.game->Ask(op::ChatSync, {0, "kept"});
+  const std::string before = State(master);
+  world.Restart();
+  master.Reconnect(world.server->gameAddress(), RegisterType::Load);
+  EXPECT_EQ(State(master), before);
+}
+
+}  // namespace
+}  // namespace orvane::test
