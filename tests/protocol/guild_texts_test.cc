@@ -1,8 +1,8 @@
+#include "protocol/guild_texts.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "protocol/guild_texts.h"
 
 namespace orvane::protocol {
 namespace {
@@ -13,20 +13,13 @@ TEST(GuildTexts, ANameKeepsToItsLimitsAndCharacters) {
     bool isAllowed;
   };
   for (const auto& [name, isAllowed] : {
-           Case{"Night Owls", true},
-           Case{"A", false},                       // a name of one byte
-           Case{"Ab", true},
-           Case{"Owl_*-/ Club", true},             // the punctuation that names may hold
-           Case{"Owls.", false},
-           Case{"Owls!", false},
-           Case{"Owls +", false},                  // a symbol
-           Case{"Owls 🦉", false},                 // an emoji
-           Case{"ฮูก", false},                     // Thai
-           Case{"Сова", true},
-           Case{"ふくろう", true},
-           Case{std::string(20, 'a'), true},
-           Case{std::string(21, 'a'), false},
-           Case{"\xEF\xBF\xBD", false},            // the replacement character
+           Case{"Night Owls", true}, Case{"A", false},                         // a name of one byte
+           Case{"Ab", true}, Case{"Owl_*-/ Club", true},                       // the punctuation that names may hold
+           Case{"Owls.", false}, Case{"Owls!", false}, Case{"Owls +", false},  // a symbol
+           Case{"Owls 🦉", false},                                             // an emoji
+           Case{"ฮูก", false},                                                  // Thai
+           Case{"Сова", true}, Case{"ふくろう", true}, Case{std::string(20, 'a'), true},
+           Case{std::string(21, 'a'), false}, Case{"\xEF\xBF\xBD", false},  // the replacement character
        }) {
     EXPECT_EQ(IsGuildNameAllowed(name), isAllowed) << name;
   }

@@ -84,11 +84,11 @@ TEST_F(Guilds, FoundingTakesThePriceOnceAndRefusesABadOrTakenName) {
     const char* name;
     ErrorCode code;
   };
-  for (const auto& [name, code] : {Case{"night owls", ErrorCode::GUILD_CREATE_EXIST_GUILDNAME},
-                                   Case{"A", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME},
-                                   Case{"Owls!", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME},
-                                   Case{"Owls 🦉", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME},
-                                   Case{"An overly long name here", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME}}) {
+  for (const auto& [name, code] :
+       {Case{"night owls", ErrorCode::GUILD_CREATE_EXIST_GUILDNAME},
+        Case{"A", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME}, Case{"Owls!", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME},
+        Case{"Owls 🦉", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME},
+        Case{"An overly long name here", ErrorCode::GUILD_CREATE_INVALID_GUILDNAME}}) {
     EXPECT_EQ(Refuse(other, op::GuildCreate.request.Encode({.guildName = name, .emblem = kEmblem})), code) << name;
   }
   EXPECT_EQ(Refuse(master, op::GuildCreate.request.Encode({.guildName = "Second", .emblem = kEmblem})),
@@ -171,7 +171,9 @@ TEST_F(Guilds, EachGradeMayDoOnlyWhatItsRowsOffer) {
       {"a master who disbands others", master, [&] { return op::GuildDisband.request.Encode({}); },
        ErrorCode::GUILD_DISBAND_NOT_ALONE},
       {"a notice that breaks the rules", master,
-       [&] { return op::GuildUpdateDetail.request.Encode({.guildCode = guildCode, .notice = "Hi!", .emblem = kEmblem}); },
+       [&] {
+         return op::GuildUpdateDetail.request.Encode({.guildCode = guildCode, .notice = "Hi!", .emblem = kEmblem});
+       },
        ErrorCode::DEBUG_MESSAGE},
       {"an emblem not bought", master,
        [&] { return op::GuildUpdateDetail.request.Encode({.guildCode = guildCode, .emblem = kLockedEmblem}); },
@@ -182,10 +184,10 @@ TEST_F(Guilds, EachGradeMayDoOnlyWhatItsRowsOffer) {
       {"a buff pack beyond the rank's slots", master,
        [&] { return op::GuildShopBuyBuffPack.request.Encode({{kVictoryBuff, kShopBuff, 61000104, 61000105}}); },
        ErrorCode::GUILDSHOP_BUFFPACK_LIMIT},
-      {"a line beyond the limit", member,
-       [&] { return op::ChatSync.request.Encode({1, std::string(101, 'a')}); }, ErrorCode::DEBUG_MESSAGE},
-      {"a reward before the time", member,
-       [&] { return op::GuildClearMission.request.Encode({61100001}); }, ErrorCode::GUILD_MISSION_NOT_COMPLETE},
+      {"a line beyond the limit", member, [&] { return op::ChatSync.request.Encode({1, std::string(101, 'a')}); },
+       ErrorCode::DEBUG_MESSAGE},
+      {"a reward before the time", member, [&] { return op::GuildClearMission.request.Encode({61100001}); },
+       ErrorCode::GUILD_MISSION_NOT_COMPLETE},
       {"a slot of a mission of another level", member,
        [&] { return op::GuildJoinMission.request.Encode({61100011, 0, false}); }, ErrorCode::GUILD_MISSION_INVALID},
   };
@@ -255,8 +257,7 @@ TEST_F(Guilds, AMissionRunsOnceItsSlotsAreFullAndPaysEachMemberOnce) {
   PassMinutes(31);
   const int64_t masterGems = master.Info().cash;
   EXPECT_EQ(member.game->Ask(op::GuildClearMission, {61100001}).addScore, 20);
-  EXPECT_EQ(Refuse(master, op::GuildClearMission.request.Encode({61100001})),
-            ErrorCode::GUILD_MISSION_REWARD_RECEIVED);
+  EXPECT_EQ(Refuse(master, op::GuildClearMission.request.Encode({61100001})), ErrorCode::GUILD_MISSION_REWARD_RECEIVED);
   EXPECT_EQ(member.Info().cash, memberGems - 10 + 7);
   EXPECT_EQ(master.Info().cash, masterGems + 7);
 

@@ -28,7 +28,8 @@ constexpr size_t kRenewalPrices = 10;
 bool HasStatus(const GuildMission& mission, Status status) { return mission.status == ToUnderlying(status); }
 
 GuildMission& GuildMissionOf(GuildCall& guild, uint32_t missionId) {
-  GuildMission* mission = FindIf(guild.guild.missions, [&](const GuildMission& each) { return each.missionId == missionId; });
+  GuildMission* mission =
+      FindIf(guild.guild.missions, [&](const GuildMission& each) { return each.missionId == missionId; });
   Require(mission != nullptr, ErrorCode::GUILD_MISSION_INVALID);
   return *mission;
 }
@@ -52,7 +53,8 @@ int32_t MissionMinutesOf(const Call& call, const Guild& guild, const tables::Gui
     const auto group = static_cast<uint32_t>(row.groupId);
     if (group < buffRow->conditionMin || group > buffRow->conditionMax) continue;
     if (buffRow->functionType == Function::GuildMissionTime) minutes -= buffRow->effectValue;
-    if (buffRow->functionType == Function::GuildMissionTimePercent) minutes -= row.completeTime * buffRow->effectValue / 100;
+    if (buffRow->functionType == Function::GuildMissionTimePercent)
+      minutes -= row.completeTime * buffRow->effectValue / 100;
   }
   return std::max(minutes, 0);
 }
@@ -159,7 +161,8 @@ SC_GUILD_CLEAR_MISSION ClearMission(Call& call, const CS_GUILD_CLEAR_MISSION& re
   const GuildMember& me = guild.Me();
   GuildMission& mission = GuildMissionOf(guild, request.missionId);
   Require(!HasStatus(mission, Status::Clear), ErrorCode::GUILD_MISSION_REWARD_RECEIVED);
-  Require(HasStatus(mission, Status::Complete) && call.now.ticks >= mission.endTick, ErrorCode::GUILD_MISSION_NOT_COMPLETE);
+  Require(HasStatus(mission, Status::Complete) && call.now.ticks >= mission.endTick,
+          ErrorCode::GUILD_MISSION_NOT_COMPLETE);
   const bool isMaster = me.grade == ToUnderlying(GuildGrade::MASTER);
   Require(isMaster || MissionSlotOf(mission, call.account.code), ErrorCode::GUILD_MISSION_INVALID_MEMBER);
   const tables::GuildMissionGroup* row = call.tables.guildMissionTable().FindGuildMission(mission.missionId);
@@ -283,7 +286,8 @@ SC_GUILDSHOP_BUY_ITEM BuyItem(Call& call, const CS_GUILDSHOP_BUY_ITEM& request) 
   int64_t price = row->cost;
   switch (row->shopItemType) {
     case ShopItemType::GuildMembers: {
-      const tables::GuildMembers* step = call.tables.guildInfoTable().GetGuildMemberBuyMax(row->shopId, record.maxMembers);
+      const tables::GuildMembers* step =
+          call.tables.guildInfoTable().GetGuildMemberBuyMax(row->shopId, record.maxMembers);
       Require(step != nullptr, ErrorCode::GUILDSHOP_CANNOT_EXTEND);
       price += step->cost;
       Pay(call, record, row->payItem, price, ErrorCode::GUILDSHOP_SHORTAGE_POINT);

@@ -20,7 +20,6 @@ constexpr int32_t kListedGuilds = 10;
 constexpr int32_t kDepartedKept = 100;
 constexpr size_t kChatLinesPerReply = 255;
 
-
 bool IsGuildNameTaken(Call& call, std::string_view name) {
   return std::ranges::any_of(call.world.store.Guilds(),
                              [&](const Guild& guild) { return EqualsIgnoreCase(guild.name, name); });
@@ -50,9 +49,8 @@ void RequireGuildEmblem(const Call& call, const Guild& guild, uint32_t emblem) {
 void ForgetFormerGuild(Call& call) {
   std::optional<Guild> former = call.world.store.GuildOf(call.account.code);
   if (!former) return;
-  const bool isInIt = std::ranges::any_of(former->members, [&](const GuildMember& member) {
-    return member.playerCode == call.account.code;
-  });
+  const bool isInIt = std::ranges::any_of(
+      former->members, [&](const GuildMember& member) { return member.playerCode == call.account.code; });
   Require(!isInIt || former->isClosed, ErrorCode::GUILD_JOIN_EXIST_GUILDCODE);
   former->farewells.erase(call.account.code);
   call.world.store.SaveGuild(*former);
@@ -93,7 +91,8 @@ SC_GUILD_LIST GuildListOf(std::vector<Guild> guilds) {
 }
 
 SC_GUILD_LIST SearchGuilds(Call& call, const CS_GUILD_SEARCH& request) {
-  Require(!request.searchName.empty() && Fits(request.searchName, kGuildSearchLimit), "SearchGuilds for a guild's name.");
+  Require(!request.searchName.empty() && Fits(request.searchName, kGuildSearchLimit),
+          "SearchGuilds for a guild's name.");
   FoundComputerGuilds(call);
   const std::string wanted = ToLower(request.searchName);
   std::vector<Guild> found = call.world.store.Guilds();
@@ -107,7 +106,8 @@ SC_GUILD_LIST RecommendGuilds(Call& call) {
   std::vector<Guild> open = call.world.store.Guilds();
   std::erase_if(open, [&](const Guild& guild) {
     const bool isFull = std::ranges::count_if(guild.members, IsMember) >= guild.maxMembers;
-    const bool isOwn = std::ranges::any_of(guild.members, [&](const auto& m) { return m.playerCode == call.account.code; });
+    const bool isOwn =
+        std::ranges::any_of(guild.members, [&](const auto& m) { return m.playerCode == call.account.code; });
     return isFull || isOwn;
   });
   StableSortBy(open, [](const Guild& guild) { return -guild.missionScore; });
@@ -211,7 +211,8 @@ NoFields DisbandGuild(Call& call) {
   Require(HasGrade(guild.Me(), GuildGrade::MASTER), ErrorCode::GUILD_MEMBER_ACCESS_DENIED);
   Require(guild.MemberCount() == 1, ErrorCode::GUILD_DISBAND_NOT_ALONE);
   for (const GuildMember& member : guild.guild.members) {
-    if (!IsMember(member) && !member.isComputer) guild.guild.farewells[member.playerCode] = ToUnderlying(GuildState::Reject);
+    if (!IsMember(member) && !member.isComputer)
+      guild.guild.farewells[member.playerCode] = ToUnderlying(GuildState::Reject);
   }
   guild.guild.members.clear();
   guild.guild.isClosed = true;
@@ -374,7 +375,8 @@ SC_CHAT_SYNC GuildChat(Call& call, const CS_CHAT_SYNC& request) {
   for (const ChatLine& line : guild->guild.chat) {
     if (line.number >= from) lines.push_back(&line);
   }
-  if (request.lastTick == 0 && lines.size() > kChatLinesPerReply) lines.erase(lines.begin(), lines.end() - kChatLinesPerReply);
+  if (request.lastTick == 0 && lines.size() > kChatLinesPerReply)
+    lines.erase(lines.begin(), lines.end() - kChatLinesPerReply);
   lines.resize(std::min(lines.size(), kChatLinesPerReply));
 
   SC_CHAT_SYNC reply;

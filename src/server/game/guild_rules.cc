@@ -27,7 +27,6 @@ constexpr std::array kComputerGuildSizes{14, 9, 18, 5};
 constexpr std::array kComputerGreetings{"Morning, all", "Checked in", "Who is up for a mission?", "Good luck today"};
 constexpr int32_t kComputerApplicants = 3;
 
-
 // A computer's doings on a day follow from its code and the day, so that they come out the same however often the
 // guild is looked at.
 uint32_t LotOf(uint64_t code, int32_t day) {
@@ -154,7 +153,6 @@ PlayerStatus StatusOf(const Call& call, const GuildMember& member) {
   return isRecent ? PlayerStatus::Logon : PlayerStatus::Logoff;
 }
 
-
 }  // namespace
 
 GuildMember* GuildCall::Find(uint64_t code) {
@@ -174,7 +172,8 @@ GuildMember& GuildCall::Member(uint64_t code) {
 }
 
 GuildMember& GuildCall::Master() {
-  GuildMember* master = FindIf(guild.members, [](const GuildMember& member) { return HasGrade(member, GuildGrade::MASTER); });
+  GuildMember* master =
+      FindIf(guild.members, [](const GuildMember& member) { return HasGrade(member, GuildGrade::MASTER); });
   Require(master != nullptr, "The guild has no master.");
   return *master;
 }

@@ -33,7 +33,9 @@ struct GuildCall {
 
 /// Not one who only asks to join.
 inline bool IsMember(const GuildMember& member) { return member.grade != ToUnderlying(protocol::GuildGrade::PENDING); }
-inline bool HasGrade(const GuildMember& member, protocol::GuildGrade grade) { return member.grade == ToUnderlying(grade); }
+inline bool HasGrade(const GuildMember& member, protocol::GuildGrade grade) {
+  return member.grade == ToUnderlying(grade);
+}
 
 int32_t DayOf(DateTime time);
 DateTime StartOfDay(int32_t day);
