@@ -12,6 +12,7 @@
 #include "core/ref.h"
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
+#include "engine/scene/node.h"
 
 // What the Jack engine asks of the widgets that show a match. The widgets of `modes/jack/ui` implement these; the
 // engine holds them by `ViewRef`, and runs without them where a step has nothing to show.
@@ -46,7 +47,18 @@ class ViewRef {
   /// The component itself, for its node.
   Component* component() const { return m_component.Get(); }
 
+  /// The first component of `node` that has this view; empty when none has, or there is no node.
+  static ViewRef On(const Node* node) {
+    if (!node) return {};
+    for (Component* component : node->components()) {
+      if (auto* view = dynamic_cast<View*>(component)) return ViewRef(component, view);
+    }
+    return {};
+  }
+
  private:
+  ViewRef(Component* component, View* view) : m_component(component), m_view(view) {}
+
   Ref<Component> m_component;
   View* m_view = nullptr;
 };
@@ -194,6 +206,8 @@ class JackSeatView {
   virtual void StartFixUIs(Node* headTarget) = 0;
   virtual void SetActivePlayerInfoUI(bool setActive) = 0;
   virtual void SetActiveApHp(bool setActive) = 0;
+  /// Where the cards that the seat plays are shown, with its dice.
+  virtual match::SelectedPlayerCardUi* SelectedPlayerCardUI() = 0;
 
   virtual void SetHpText(int32_t hp) = 0;
   virtual void SetApText(int32_t ap) = 0;

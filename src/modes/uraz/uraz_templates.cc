@@ -3,6 +3,7 @@
 #include "client/theme/templates.h"
 #include "modes/jack/ui/jack_ui_templates.h"
 #include "modes/uraz/didezov_uraz_load_ui.h"
+#include "modes/uraz/didezov_uraz_scene.h"
 
 namespace orvane::modes {
 
@@ -13,6 +14,7 @@ void RegisterUraz() {
   });
   AddArenaTemplates();
   RegisterJackUi();
+  RegisterUrazScene();
 }
 
 }  // namespace orvane::modes

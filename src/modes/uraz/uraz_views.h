@@ -12,16 +12,32 @@
 // manager holds it by `ViewRef` and plays a match without it in a test.
 
 namespace orvane::inline engine {
+class Camera;
 class Node;
+}  // namespace orvane::inline engine
+namespace orvane::inline client {
+struct PlayerInfo;
 }
 
 namespace orvane::modes {
+
+class VadOruvPlayer;
 
 /// The monster's side of the Didezov Uraz HUD, its turn timer, the target and the judgement of the dice, and the
 /// heroes' skill display.
 class UrazHudView {
  public:
   using SkillType = tables::EventModeTable::SkillType;
+
+  // What the scene asks of the HUD as it sets the match up.
+
+  /// Over the rest of the HUD: the hand, the emotions and the card descriptions go here.
+  virtual Node* HighOrderCanvas() = 0;
+  /// The monster's state widget over `anchor`, seen through the arena's camera.
+  virtual void InitMonsterStateUI(Node* anchor, Camera* camera) = 0;
+  /// Gives the seat its name, stat and played-card widgets for that room player, following it through the arena's
+  /// camera, with `VadOruvPlayer::SetInfoUI`.
+  virtual void CreatePlayerInfo3D(VadOruvPlayer& seat, const PlayerInfo& player, Camera* camera) = 0;
 
   /// Where the floating damage numbers of the seats are made.
   virtual Node* PlayerInfo3DParent() = 0;

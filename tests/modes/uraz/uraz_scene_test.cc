@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include "client/account/user_data_manager.h"
+#include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
+#include "client/net/peer/game_message_sender.h"
+#include "client/net/rooms/matching_starter.h"
+#include "client/support/world_fixture.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "match/board/game_block_monster.h"
+#include "match/templates.h"
+#include "modes/jack/vadoruv_player.h"
+#include "modes/uraz/didezov_uraz_manager.h"
+#include "modes/uraz/didezov_uraz_scene.h"
+#include "modes/uraz/event_mode_loader.h"
+#include "modes/uraz/uraz_templates.h"
+
+namespace orvane::modes {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The lobby, which this layer's tests stand in for with an empty scene.
+class LobbyStandIn final : public GameScene {
+ private:
+  void OnSceneEnabled(const Entry& /*entry*/) override {}
+};
+
+void RegisterLobbyStandIn() {
+  AddTemplate("Test/Lobby", [](Node& root) { root.Add<LobbyStandIn>(); });
+  RegisterScene({.sceneType = SceneType::Lobby, .sceneObjPath = "Test/Lobby"});
+}
+
+DidezovUrazManager* Manager() { return Scene::Current().Find<DidezovUrazManager>(Search::kAll); }
+
+/// A person alone, whom the match server gives three computer seats at once.
+class UrazSceneTest : public test::WorldTest {
+ protected:
+  UrazSceneTest()
+      : WorldTest({.server = {.switches = {.botWait = 1s}}, .setUpClient = [] {
+                     match::RegisterMatch();
+                     RegisterUraz();
+                     RegisterLobbyStandIn();
+                   }}) {}
+
+  /// The person plays the first die of the hand as soon as the step is open.
+  void PlayFirstDice() {
+    DidezovUrazManager* mode = Manager();
+    const VadOruvPlayer* local = mode ? mode->LocalSeat() : nullptr;
+    if (!local || !mode->isStateCardPlay || local->isSendCardJack || m_sentAt == mode->behaviourCount) return;
+    m_sentAt = mode->behaviourCount;
+    int32_t unique = 0;
+    const uint32_t die = mode->GetFirstDiceCard(mode->myJackIndex, unique);
+    GameMessageSender::SelectCard(mode->localPlayerNumber, mode->behaviourCount, die, unique, SelectCardState::Normal);
+  }
+
+  int32_t m_sentAt = -1;
+};
+
+TEST_F(UrazSceneTest, AMatchAloneIsBuiltFromTheRoomAndPlayedToItsResult) {
+  sim::Client& ann = world.LogIn();
+  const int32_t tickets = MyAccount().eventModeTicketCount;
+  ASSERT_TRUE(world.RunUntil([] {
+    const OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
+    return scenes.currentSceneType() == SceneType::Lobby && !scenes.isChangingScene();
+  }));
+  MatchingStarter::Instance().RequestPVEModeSolo(MyCollection().SavedMobjackSkinId(), {}, false);
+  ASSERT_TRUE(world.RunUntil([] { return Manager() && Manager()->isStartedGameInit; }, 120));
+
+  DidezovUrazManager& mode = *Manager();
+  ASSERT_EQ(mode.Seats().size(), 4u);
+  EXPECT_TRUE(mode.LocalSeat()->isMine);
+  EXPECT_EQ(mode.LocalSeat()->jackPlayerIdx, 3) << "the person sits last";
+  for (const VadOruvPlayer* seat : mode.Seats()) {
+    EXPECT_GT(seat->HP, 0);
+    EXPECT_GT(seat->AP, 0);
+    EXPECT_EQ(seat->isAI, seat != mode.LocalSeat());
+  }
+  ASSERT_TRUE(mode.monster);
+  const auto* loader = Scene::Current().Find<DidezovUrazLoader>(Search::kAll);
+  ASSERT_TRUE(loader);
+  EXPECT_EQ(mode.monster->node()->parent(), loader->monsterSlotTm.Get());
+  EXPECT_GT(mode.MonsterEffectiveHP(), 0);
+  EXPECT_EQ(Scene::Current().Find<DidezovUrazScene>(Search::kAll)->CheckEscapeScene(), true)
+      << "the back key does nothing in the match";
+
+  world.onStep.Add(kNoOwner, [&] { ann.Do([&] { PlayFirstDice(); }); });
+  ASSERT_TRUE(world.RunUntil(
+      [] {
+        return Manager() && Manager()->isShowResult &&
+               Manager()->netResultState == VadoruvManagerBase::NetworkResultState::APPLY_RESULT;
+      },
+      1200));
+  EXPECT_EQ(MyAccount().eventModeTicketCount, tickets - 1) << "the ticket is spent once";
+  const auto& result = MyCollection().didezovUrazResultData;
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->rewardCount > 0, Manager()->isVictoryDefeat);
+
+  Manager()->OnEndResultChangeScene();
+  ASSERT_TRUE(world.RunUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::Lobby; }));
+  EXPECT_FALSE(Manager()) << "the match is gone with its scene";
+}
+
+}  // namespace
+}  // namespace orvane::modes
