@@ -1,10 +1,12 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "core/random.h"
 #include "server/accounts/store.h"
 #include "server/identifiers.h"
+#include "server/population/population.h"
 #include "server/rooms/rooms.h"
 #include "server/server.h"
 
@@ -27,6 +29,9 @@ struct World {
   Identifiers identifiers;
   Store store;
   Rooms rooms{};
+  Population population{tables};
+  /// The players who are connected to the game server.
+  std::set<uint64_t> present{};
   Endpoint game{};
   Endpoint match{};
   Endpoint relay{};

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "protocol/common.h"
+
 namespace orvane::server {
 
 /// A fort or a piece of equipment. Grade 0 is not yet unlocked.
@@ -187,6 +189,16 @@ struct FortMarket {
   bool operator==(const FortMarket&) const = default;
 };
 
+/// How a player stands with another. Between two accounts each keeps its side, and every change writes both.
+struct Friendship {
+  protocol::FriendRequestType type = protocol::FriendRequestType::InviteSender;
+  int64_t since = 0;  ///< UTC ticks of the request, or of the friendship once it was accepted.
+  uint32_t wins = 0;  ///< Friendly matches against this friend.
+  uint32_t losses = 0;
+
+  bool operator==(const Friendship&) const = default;
+};
+
 /// All that is stored about one player.
 struct Account {
   static constexpr uint8_t kBeforeTutorial = 1;
@@ -226,6 +238,11 @@ struct Account {
 
   ShopState shop;
   Wallet wallet;
+
+  std::map<uint64_t, Friendship> friends;
+  /// Those who have ended a relation from their side, until the next friend sync has said so.
+  std::vector<uint64_t> friendsGone;
+  int64_t residentsCalledOn = 0;  ///< UTC ticks of the day when residents last sent their requests.
 
   bool operator==(const Account&) const = default;
 };

@@ -30,11 +30,12 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wallet, isLinked, diamonds)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FortCraft, heroes, since, gradeSum, options)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MarketGood, slot, shopId, itemId, stack, price, isSpecial, forSale)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FortMarket, season, refreshAt, discount, goods)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Friendship, type, since, wins, losses)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titleIcon, storyLevel, exp, gold, gems,
                                                 items, chests, heroId, fortId, heroes, forts, equipment, cards, skins,
                                                 emoticons, diceSkins, workshops, markets, score, straightWins,
                                                 victoryKeys, openMatch, lastSettlement, openEvent, lastEventPayment,
-                                                shop, wallet)
+                                                shop, wallet, friends, friendsGone, residentsCalledOn)
 
 namespace {
 
@@ -136,6 +137,13 @@ int32_t Store::LocalRanking(const Account& account) {
   return static_cast<int32_t>(
       m_database.Number("SELECT count(*) + 1 FROM accounts WHERE score > ? AND code != ? AND country = ?",
                         {account.score, KeyOf(account.code), account.country}));
+}
+
+std::vector<Account> Store::FindByNickname(std::string_view text, int32_t count) {
+  return AccountsOf(m_database.Run(R"(SELECT code, state FROM accounts
+                                      WHERE instr(lower(json_extract(state, '$.nickname')), lower(?)) > 0
+                                      ORDER BY code LIMIT ?)",
+                                   {text, count}));
 }
 
 std::vector<Account> Store::Neighbours(const Account& account, int32_t min, int32_t max, int32_t count) {

@@ -30,6 +30,9 @@ class Store {
   int32_t GlobalRanking(const Account& account);
   int32_t LocalRanking(const Account& account);
 
+  /// Up to `count` accounts whose nickname holds the text, in any case.
+  std::vector<Account> FindByNickname(std::string_view text, int32_t count);
+
   /// Up to `count` others whose score is at least `min` and below `max`, the nearest first.
   std::vector<Account> Neighbours(const Account& account, int32_t min, int32_t max, int32_t count);
 

@@ -1,5 +1,6 @@
 #include "server/game/game_server.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -80,6 +81,7 @@ void GameServer::Register(GameClient& client, const CS_REGISTER_PLAYER& request)
   const auto [session, isNewSession] = m_sessions.try_emplace(account->code);
   session->second.hasAttached = !isNewSession;
   client.playerCode = account->code;
+  m_world.present.insert(account->code);
   client.peer.Send(op::RegisterPlayer.reply.Encode({.regType = isNewSession ? RegisterType::Load : RegisterType::Attach,
                                                     .cacheOperations = m_operations.actingOnce()}));
 }
@@ -105,7 +107,23 @@ std::vector<Packet> GameServer::Transact(uint64_t playerCode, const std::functio
   Call call{m_world, *stored};
   work(call);
   if (call.account != *stored) m_world.store.Save(call.account);
+  Deliver(call.notices);
   return std::move(call.events);
+}
+
+void GameServer::Deliver(const std::vector<std::pair<uint64_t, Packet>>& notices) {
+  for (const auto& [playerCode, event] : notices) {
+    for (auto& [peer, client] : m_clients) {
+      if (client.playerCode == playerCode) client.peer.Send(event);
+    }
+  }
+}
+
+void GameServer::OnLeave(GameClient& client) {
+  if (!client.playerCode) return;
+  const bool isStillThere =
+      std::ranges::any_of(m_clients, [&](const auto& entry) { return entry.second.playerCode == client.playerCode; });
+  if (!isStillThere) m_world.present.erase(*client.playerCode);
 }
 
 }  // namespace orvane::server

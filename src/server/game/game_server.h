@@ -31,6 +31,7 @@ class GameServer final : public Service<GameClient> {
   };
 
   void Serve(GameClient& client, const protocol::Packet& request) override;
+  void OnLeave(GameClient& client) override;
 
   void CheckVersion(GameClient& client, const protocol::CS_CHK_VERSION& request);
   void LogIn(GameClient& client, const protocol::CS_LOGIN_USER& request);
@@ -40,6 +41,7 @@ class GameServer final : public Service<GameClient> {
 
   std::vector<protocol::Packet> Answer(uint64_t playerCode, const protocol::Packet& request);
   std::vector<protocol::Packet> Transact(uint64_t playerCode, const std::function<void(Call&)>& work);
+  void Deliver(const std::vector<std::pair<uint64_t, protocol::Packet>>& notices);
 
   World& m_world;
   protocol::Router<GameClient> m_entrance;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "server/accounts/catalog.h"
@@ -13,12 +14,15 @@ namespace orvane::server {
 /// is the copy stored, and only then are the events sent.
 struct Call {
   void Send(protocol::Packet event) { events.push_back(std::move(event)); }
+  /// Sends an event to another player, if connected, once the call has been committed.
+  void Tell(uint64_t playerCode, protocol::Packet event) { notices.emplace_back(playerCode, std::move(event)); }
 
   World& world;
   Account account;
   const tables::DataTable& tables = world.tables;
   const DateTime now = world.calendar.Now();
   std::vector<protocol::Packet> events{};
+  std::vector<std::pair<uint64_t, protocol::Packet>> notices{};
 };
 
 /// The operations that a registered player may ask for. A handler takes the call and, if it needs it, the request, and

@@ -86,11 +86,6 @@ SC_ARENA_MATCH_RESULT ReportResult(Call& call, const CS_ARENA_MATCH_RESULT& repo
   return LastResult(call);
 }
 
-// Only spectators send this, whose client takes the match for one between friends.
-SC_FRIEND_MATCH_RESULT EchoFriendResult(Call&, const CS_FRIEND_MATCH_RESULT& report) {
-  return {report.friendCode, report.result};
-}
-
 }  // namespace
 
 void ForfeitPlayedMatch(Call& call) {
@@ -108,9 +103,6 @@ void ForfeitPlayedMatch(Call& call) {
   ScoreMatch(call.account, call.tables, false);
 }
 
-void Operations::AddResults() {
-  OnceOn(op::ArenaMatchResult, ReportResult);
-  On(op::FriendMatchResult, EchoFriendResult);
-}
+void Operations::AddResults() { OnceOn(op::ArenaMatchResult, ReportResult); }
 
 }  // namespace orvane::server

@@ -1,8 +1,12 @@
 #include <algorithm>
+#include <span>
 
+#include "core/ordered_map.h"
+#include "core/text.h"
 #include "server/accounts/ladder.h"
 #include "server/draws.h"
 #include "server/game/operations.h"
+#include "server/game/social_rules.h"
 #include "server/rooms/members.h"
 
 namespace orvane::server {
@@ -11,9 +15,12 @@ using namespace protocol;
 
 namespace {
 
+using enum FriendRequestType;
+
 constexpr int32_t kRivalLeagueSize = 5;
 // The top rank has no end, so its computer rivals keep to its first stretch.
 constexpr int32_t kWidestRivalSpread = 300;
+constexpr int32_t kMostFound = 20;
 
 RIVALRANKER_INFO RivalOf(const Account& account) {
   return {account.code,  account.country,   account.nickname,
@@ -46,13 +53,122 @@ SC_RIVAL_RANKING_LIST Rivals(Call& call) {
   return {rivals};
 }
 
+std::vector<FRIEND_SIMPLE> RelationsOf(Call& call) {
+  std::vector<FRIEND_SIMPLE> relations;
+  for (const auto& [code, friendship] : call.account.friends) {
+    if (const auto info = SocialInfoOf(call, code, &friendship)) {
+      relations.push_back({code, info->score, friendship.type});
+    }
+  }
+  return relations;
+}
+
+std::vector<SOCIAL_INFO> DetailsOf(Call& call, const std::vector<uint64_t>& codes) {
+  std::vector<SOCIAL_INFO> details;
+  for (const uint64_t code : codes) {
+    const Friendship* friendship = FindValue(call.account.friends, code);
+    if (!friendship && code != call.account.code) continue;
+    if (auto info = SocialInfoOf(call, code, friendship)) details.push_back(std::move(*info));
+  }
+  return details;
+}
+
+std::vector<uint64_t> RelatedCodes(const Account& account) {
+  std::vector<uint64_t> codes;
+  for (const auto& [code, friendship] : account.friends) codes.push_back(code);
+  return codes;
+}
+
+SC_FRIEND_ALL FriendListAll(Call& call) {
+  SettleResidents(call);
+  SC_FRIEND_ALL all;
+  all.simpleList = RelationsOf(call);
+  all.friendCount = static_cast<uint16_t>(all.simpleList.size());
+  return all;
+}
+
+SC_FRIEND_LIST FriendList(Call& call, const CS_FRIEND_LIST& request) {
+  std::vector<uint64_t> codes;
+  // A count that says more than the list holds asks for no more than it holds.
+  const size_t asked = std::min<size_t>(request.listCount, request.friendsCode.size());
+  for (const int64_t code : std::span(request.friendsCode).first(asked)) codes.push_back(static_cast<uint64_t>(code));
+  SC_FRIEND_LIST list;
+  list.friendList = DetailsOf(call, codes);
+  list.listCount = static_cast<uint8_t>(list.friendList.size());
+  return list;
+}
+
+// Everything as it stands, with those whom the other side has dropped since the last sync.
+SC_FRIEND_SYNC FriendSync(Call& call) {
+  SettleResidents(call);
+  SC_FRIEND_SYNC sync;
+  for (const uint64_t code : std::exchange(call.account.friendsGone, {})) {
+    sync.removeFriendList.push_back(static_cast<int64_t>(code));
+  }
+  sync.friendInfo = RelationsOf(call);
+  sync.friendSocialInfo = DetailsOf(call, RelatedCodes(call.account));
+  sync.removeCount = static_cast<int16_t>(sync.removeFriendList.size());
+  sync.friendInfoCount = static_cast<int16_t>(sync.friendInfo.size());
+  sync.friendSocialInfoCount = static_cast<int16_t>(sync.friendSocialInfo.size());
+  return sync;
+}
+
+SC_FRIEND_REQUEST FriendRequest(Call& call, const CS_PLAYER_CODE& request) {
+  return {request.playerCode, AskToBeFriends(call, request.playerCode)};
+}
+
+SC_FRIEND_ACCEPT FriendAccept(Call& call, const CS_PLAYER_CODE& request) {
+  AcceptFriend(call, request.playerCode);
+  return {request.playerCode, AddFriend};
+}
+
+SC_FRIEND_REJECT FriendReject(Call& call, const CS_PLAYER_CODE& request) {
+  EndRelation(call, request.playerCode);
+  return {request.playerCode, Reject};
+}
+
+// A spectator's client sends it too, as it takes the match for one between friends; it changes nothing.
+SC_FRIEND_MATCH_RESULT FriendMatchResult(Call& call, const CS_FRIEND_MATCH_RESULT& request) {
+  Friendship* friendship = FindValue(call.account.friends, request.friendCode);
+  if (!friendship || friendship->type != AddFriend) return {request.friendCode, request.result};
+  if (request.result == MatchResult::Win) ++friendship->wins;
+  if (request.result == MatchResult::Lose) ++friendship->losses;
+  return {request.friendCode, request.result, friendship->wins, friendship->losses};
+}
+
+// Residents first, then accounts, each by code. What a player chose as a nickname travels as it was typed.
+SC_SEARCH_PLAYER SearchPlayer(Call& call, const CS_SEARCH_PLAYER& request) {
+  SC_SEARCH_PLAYER found{.searchNickname = request.searchNickname};
+  const auto add = [&](uint64_t code) {
+    if (const auto info = SocialInfoOf(call, code, FindValue(call.account.friends, code))) {
+      found.searchPlayers.push_back({info->nickname, code, info->connStat, info->leaderId, info->score});
+    }
+  };
+  for (const Resident* resident : call.world.population.Search(request.searchNickname, kMostFound)) {
+    add(resident->code);
+  }
+  const int32_t room = kMostFound - Count(found.searchPlayers);
+  if (room > 0 && !Trim(request.searchNickname).empty()) {
+    for (const Account& account : call.world.store.FindByNickname(Trim(request.searchNickname), room)) {
+      add(account.code);
+    }
+  }
+  found.searchCount = static_cast<uint8_t>(found.searchPlayers.size());
+  return found;
+}
+
 }  // namespace
 
 void Operations::AddSocial() {
   On(op::GetRivalRankingList, Rivals);
-  AnswerEmpty(op::GetFriendListAll);
-  AnswerEmpty(op::GetFriendList);
-  AnswerEmpty(op::FriendSync);
+  On(op::GetFriendListAll, FriendListAll);
+  On(op::GetFriendList, FriendList);
+  On(op::FriendSync, FriendSync);
+  On(op::FriendRequest, FriendRequest);
+  On(op::FriendAccept, FriendAccept);
+  On(op::FriendReject, FriendReject);
+  OnceOn(op::FriendMatchResult, FriendMatchResult);
+  On(op::SearchPlayer, SearchPlayer);
 }
 
 }  // namespace orvane::server

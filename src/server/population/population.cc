@@ -1,0 +1,122 @@
+#include "server/population/population.h"
+
+#include <algorithm>
+
+#include "core/text.h"
+#include "server/accounts/catalog.h"
+#include "server/accounts/ladder.h"
+#include "server/draws.h"
+#include "tables/data_table.h"
+#include "tables/lobby/player_info_table.h"
+#include "tables/match/character_info_table.h"
+
+namespace orvane::server {
+namespace {
+
+// The same people on every start, and on every server.
+constexpr uint32_t kPopulationSeed = 20260101;
+constexpr int32_t kHighestStartingScore = 1400;
+constexpr int32_t kMostPointsADay = 40;
+constexpr int32_t kDaysOfAFinishedSeason = 30;
+constexpr int32_t kMostHeroesPlayed = 3;
+constexpr int32_t kMostMatches = 600;
+constexpr int32_t kMostLevel = 30;
+constexpr uint64_t kPercent = 100;
+constexpr uint64_t kOnlinePercent = 35;
+constexpr uint64_t kPlayingPercent = 15;
+constexpr uint64_t kWelcomingPercent = 75;
+
+// A well-stirred number from a few, so that neighbouring inputs give unrelated answers.
+uint64_t Mix(uint64_t value) {
+  value += 0x9e3779b97f4a7c15;
+  value = (value ^ (value >> 30)) * 0xbf58476d1ce4e5b9;
+  value = (value ^ (value >> 27)) * 0x94d049bb133111eb;
+  return value ^ (value >> 31);
+}
+
+uint64_t Mix(uint64_t first, uint64_t second) { return Mix(Mix(first) ^ second); }
+
+int32_t Below(uint64_t mixed, int32_t bound) { return static_cast<int32_t>(mixed % static_cast<uint64_t>(bound)); }
+
+std::string UniqueNickname(IRandomNumbers& random, const std::vector<Resident>& others) {
+  for (;;) {
+    std::string nickname = DrawNickname(random);
+    if (std::ranges::none_of(others, [&](const Resident& other) { return other.nickname == nickname; })) {
+      return nickname;
+    }
+  }
+}
+
+}  // namespace
+
+Population::Population(const tables::DataTable& tables) {
+  SeededRandom random(kPopulationSeed);
+  const auto heroes = tables.characterInfoTable().GetAIEnemies();
+  for (int32_t number = 0; number < kSize; ++number) {
+    Resident resident{.code = kFirstCode + static_cast<uint64_t>(number)};
+    resident.nickname = UniqueNickname(random, m_residents);
+    if (const auto* country = tables.playerInfoTable().GetRandomCountryInfo(random)) resident.country = country->code;
+    if (const auto* icon = tables.playerInfoTable().GetRandomTitleIcon(random)) resident.titleIcon = icon->titleId;
+    resident.level = static_cast<uint8_t>(DrawBetween(random, 1, kMostLevel));
+    const int32_t played = std::min<int32_t>(DrawBetween(random, 1, kMostHeroesPlayed), Count(heroes));
+    while (Count(resident.heroes) < played) {
+      const uint32_t hero = DrawOne(random, heroes)->id;
+      if (!Contains(resident.heroes, hero)) resident.heroes.push_back(hero);
+    }
+    if (!resident.heroes.empty()) {
+      resident.heroId = resident.heroes.front();
+      resident.skinId = DefaultSkinOf(tables, resident.heroId);
+    }
+    const int32_t matches = DrawBetween(random, 0, kMostMatches);
+    resident.wins = DrawBetween(random, 0, matches);
+    resident.losses = matches - resident.wins;
+    m_residents.push_back(std::move(resident));
+  }
+}
+
+const Resident* Population::Find(uint64_t code) const {
+  if (!IsResident(code)) return nullptr;
+  return &m_residents.at(static_cast<size_t>(code - kFirstCode));
+}
+
+std::vector<const Resident*> Population::Search(std::string_view text, int32_t limit) const {
+  std::vector<const Resident*> found;
+  const std::string wanted = ToLower(Trim(text));
+  if (wanted.empty()) return found;
+  for (const Resident& resident : m_residents) {
+    if (Count(found) >= limit) break;
+    if (ToLower(resident.nickname).find(wanted) != std::string::npos) found.push_back(&resident);
+  }
+  return found;
+}
+
+int32_t Population::ScoreIn(const Resident& resident, int32_t season, DateTime now) const {
+  const Season current = SeasonAt(now);
+  const uint64_t mixed = Mix(resident.code, static_cast<uint64_t>(season));
+  const int32_t start = Below(mixed, kHighestStartingScore);
+  const int32_t pace = Below(Mix(mixed), kMostPointsADay);
+  const int32_t days = season < current.number ? kDaysOfAFinishedSeason
+                                               : static_cast<int32_t>((now.ticks - current.start.ticks) / kTicksPerDay);
+  return start + pace * std::max(0, days);
+}
+
+int32_t Population::HeroWinsIn(const Resident& resident, uint32_t heroId, int32_t season) const {
+  const auto place = std::ranges::find(resident.heroes, heroId);
+  if (place == resident.heroes.end()) return 0;
+  // The favourite hero has most of the wins.
+  const int32_t share = static_cast<int32_t>(resident.heroes.end() - place);
+  return Below(Mix(resident.code ^ heroId, static_cast<uint64_t>(season)), resident.wins / kMostHeroesPlayed + 1) *
+         share;
+}
+
+protocol::PlayerStatus Population::StatusAt(const Resident& resident, DateTime now) const {
+  const uint64_t lot = Mix(resident.code, static_cast<uint64_t>(now.ticks / kTicksPerHour)) % kPercent;
+  if (lot < kPlayingPercent) return protocol::PlayerStatus::Play;
+  return lot < kPlayingPercent + kOnlinePercent ? protocol::PlayerStatus::Logon : protocol::PlayerStatus::Logoff;
+}
+
+bool Population::Welcomes(const Resident& resident, uint64_t playerCode) const {
+  return Mix(resident.code, playerCode) % kPercent < kWelcomingPercent;
+}
+
+}  // namespace orvane::server

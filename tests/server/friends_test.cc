@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+
+#include "core/files.h"
+#include "server/population/population.h"
+#include "server/support/test_world.h"
+#include "tables/built_tables.h"
+
+namespace orvane::test {
+namespace {
+
+using namespace protocol;
+using enum FriendRequestType;
+using server::Population;
+
+struct Friends : testing::Test {
+  uint64_t CodeOf(TestPlayer& player) { return player.Info().playerCode; }
+
+  FriendRequestType RelationOf(TestPlayer& player, uint64_t code) {
+    for (const FRIEND_SIMPLE& simple : player.game->Ask(op::FriendSync).friendInfo) {
+      if (simple.playerCode == code) return simple.friendType;
+    }
+    return Reject;
+  }
+
+  void PassSeconds(double seconds) { world.server->calendar().Advance(TimeSpan::FromSeconds(seconds)); }
+
+  TemporaryFolder folder;
+  TestWorld world{{.store = folder / "db"}};
+  TestPlayer& ann = world.AddPlayer();
+  TestPlayer& bob = world.AddPlayer();
+};
+
+TEST_F(Friends, TwoAccountsBecomeFriendsAndBothSidesAgree) {
+  const uint64_t annCode = CodeOf(ann);
+  const uint64_t bobCode = CodeOf(bob);
+  EXPECT_EQ(ann.game->Ask(op::FriendRequest, {bobCode}).friendType, InviteSender);
+  EXPECT_EQ(RelationOf(bob, annCode), InviteReceiver);
+
+  EXPECT_EQ(bob.game->Ask(op::FriendAccept, {annCode}).friendType, AddFriend);
+  EXPECT_EQ(RelationOf(ann, bobCode), AddFriend);
+  EXPECT_EQ(RelationOf(bob, annCode), AddFriend);
+
+  // Both are connected, so each sees the other online.
+  const auto details = ann.game->Ask(op::FriendSync).friendSocialInfo;
+  const auto bobRow = std::ranges::find(details, bobCode, &SOCIAL_INFO::playerCode);
+  ASSERT_NE(bobRow, details.end());
+  EXPECT_EQ(bobRow->connStat, PlayerStatus::Logon);
+
+  bob.game->Ask(op::FriendReject, {annCode});
+  const auto sync = ann.game->Ask(op::FriendSync);
+  EXPECT_THAT(sync.removeFriendList, testing::ElementsAre(static_cast<int64_t>(bobCode)));
+  EXPECT_EQ(RelationOf(ann, bobCode), Reject);
+  EXPECT_TRUE(ann.game->Ask(op::FriendSync).removeFriendList.empty());
+}
+
+TEST_F(Friends, ARequestBothWaysMakesFriends) {
+  const uint64_t annCode = CodeOf(ann);
+  const uint64_t bobCode = CodeOf(bob);
+  ann.game->Ask(op::FriendRequest, {bobCode});
+  EXPECT_EQ(bob.game->Ask(op::FriendRequest, {annCode}).friendType, AddFriend);
+  EXPECT_EQ(RelationOf(ann, bobCode), AddFriend);
+}
+
+TEST_F(Friends, BadRequestsAreRefusedAndChangeNothing) {
+  const uint64_t annCode = CodeOf(ann);
+  const uint64_t bobCode = CodeOf(bob);
+  ann.game->Ask(op::FriendRequest, {bobCode});
+  bob.game->Ask(op::FriendAccept, {annCode});
+  const auto before = ann.game->Ask(op::FriendSync).friendInfo;
+
+  const auto refusal = [&](Packet request) { return ann.game->Refusal(std::move(request)); };
+  EXPECT_EQ(refusal(op::FriendRequest.request.Encode({annCode})), ErrorCode::DEBUG_MESSAGE);
+  EXPECT_EQ(refusal(op::FriendRequest.request.Encode({bobCode})), ErrorCode::DEBUG_MESSAGE);
+  EXPECT_EQ(refusal(op::FriendRequest.request.Encode({999'999})), ErrorCode::DEBUG_MESSAGE);
+  EXPECT_EQ(refusal(op::FriendAccept.request.Encode({Population::kFirstCode})), ErrorCode::DEBUG_MESSAGE);
+  EXPECT_EQ(refusal(op::FriendReject.request.Encode({Population::kFirstCode + 1})), ErrorCode::DEBUG_MESSAGE);
+  EXPECT_EQ(ann.game->Ask(op::FriendSync).friendInfo.size(), before.size());
+}
+
+TEST_F(Friends, TheListHasALimit) {
+  const int32_t limit = 50;  // MAX_FRIEND_COUNT of the content.
+  int32_t sent = 0;
+  for (uint64_t code = Population::kFirstCode; sent < limit; ++code) {
+    if (RelationOf(ann, code) != Reject) continue;
+    ann.game->Ask(op::FriendRequest, {code});
+    ++sent;
+  }
+  uint64_t next = Population::kFirstCode + Population::kSize - 1;
+  while (RelationOf(ann, next) != Reject) --next;
+  EXPECT_EQ(ann.game->Refusal(op::FriendRequest.request.Encode({next})), ErrorCode::FRIEND_ADD_MAX_USER);
+}
+
+TEST_F(Friends, ResidentsAnswerAfterAWhileAndSendRequestsOfTheirOwn) {
+  const uint64_t annCode = CodeOf(ann);
+  const Population population(tables::StarterTables());
+  // The day's requests from residents come with the first look at the list.
+  const auto first = ann.game->Ask(op::FriendSync).friendInfo;
+  EXPECT_EQ(std::ranges::count(first, InviteReceiver, &FRIEND_SIMPLE::friendType), 2);
+
+  std::optional<uint64_t> willing;
+  std::optional<uint64_t> unwilling;
+  for (const server::Resident& resident : population.residents()) {
+    if (RelationOf(ann, resident.code) != Reject) continue;
+    auto& slot = population.Welcomes(resident, annCode) ? willing : unwilling;
+    if (!slot) slot = resident.code;
+  }
+  ASSERT_TRUE(willing && unwilling);
+  ann.game->Ask(op::FriendRequest, {*willing});
+  ann.game->Ask(op::FriendRequest, {*unwilling});
+  EXPECT_EQ(RelationOf(ann, *willing), InviteSender);
+
+  PassSeconds(30);
+  const auto sync = ann.game->Ask(op::FriendSync);
+  EXPECT_THAT(sync.removeFriendList, testing::ElementsAre(static_cast<int64_t>(*unwilling)));
+  EXPECT_EQ(RelationOf(ann, *willing), AddFriend);
+}
+
+TEST_F(Friends, ASearchFindsResidentsAndAccountsByAnyPartOfTheNickname) {
+  const Population population(tables::StarterTables());
+  const server::Resident& resident = population.residents().front();
+  const std::string part = resident.nickname.substr(1, 4);
+  const auto found = ann.game->Ask(op::SearchPlayer, {part});
+  EXPECT_EQ(found.searchNickname, part);
+  EXPECT_EQ(found.searchCount, found.searchPlayers.size());
+  EXPECT_TRUE(std::ranges::any_of(found.searchPlayers, [&](const SEARCH_PLAYER& player) {
+    return player.playerCode == resident.code && player.nickname == resident.nickname;
+  }));
+
+  const std::string bobName = bob.Info().nickname;
+  const auto bobs = ann.game->Ask(op::SearchPlayer, {bobName});
+  EXPECT_TRUE(std::ranges::any_of(bobs.searchPlayers,
+                                  [&](const SEARCH_PLAYER& player) { return player.playerCode == CodeOf(bob); }));
+  EXPECT_EQ(ann.game->Ask(op::SearchPlayer, {"%"}).searchCount, 0);
+}
+
+}  // namespace
+}  // namespace orvane::test
