@@ -275,7 +275,7 @@ SC_GUILDSHOP_BUY_BUFFPACK BuyBuffPack(Call& call, const CS_GUILDSHOP_BUY_BUFFPAC
   return reply;
 }
 
-SC_GUILDSHOP_BUY_ITEM BuyItem(Call& call, const CS_GUILDSHOP_BUY_ITEM& request) {
+SC_GUILDSHOP_BUY_ITEM BuyGuildShopItem(Call& call, const CS_GUILDSHOP_BUY_ITEM& request) {
   GuildCall guild = RequireGuildOf(call);
   guild.RequireLeader();
   Guild& record = guild.guild;
@@ -355,7 +355,7 @@ void Operations::AddGuildOffice() {
   OnceOn(op::GuildGiveupMission, GiveUpMission);
   OnceOn(op::GuildResetMission, RenewMissions);
   OnceOn(op::GuildShopBuyBuffPack, BuyBuffPack);
-  OnceOn(op::GuildShopBuyItem, BuyItem);
+  OnceOn(op::GuildShopBuyItem, BuyGuildShopItem);
 }
 
 }  // namespace orvane::server
