@@ -261,6 +261,9 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   std::unique_ptr<match::GameMessageSync> gameMessageSync;
   /// Choices that came before their count was open, by count.
   std::map<int32_t, std::deque<NetMessagePtr>> netMessageQueueDict;
+  /// The highest step of any choice that the relay has delivered, refused ones and those still held back included: at
+  /// any point of the relay's one order every client has been delivered the same ones, whatever it has made of them.
+  int32_t lastHeardChoiceCount = 0;
   bool isShowResult = false;
   bool isRequestFinish = false;
   bool isVictoryDefeat = false;

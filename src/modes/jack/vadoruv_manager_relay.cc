@@ -133,6 +133,7 @@ void VadoruvManagerBase::OnNetMessage(int32_t /*senderId*/, const NetMessagePtr&
     return;
   }
   const int32_t count = message->behaviourCount;
+  lastHeardChoiceCount = std::max(lastHeardChoiceCount, count);
   if (isReconnectProcessing) lastReconnectBehaviourCount = std::max(lastReconnectBehaviourCount, count);
   if (!isStateCardPlay || behaviourCount < count) {
     std::deque<NetMessagePtr>& held = netMessageQueueDict[count];

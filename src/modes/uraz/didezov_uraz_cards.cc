@@ -62,7 +62,6 @@ const ActionCardData* DidezovUrazManager::AcceptChoice(const VadOruvPlayer& play
 
 void DidezovUrazManager::ExecuteCard(uint32_t cardID, int32_t cardUniqueNum, int32_t mjPlayerIdx,
                                      SelectCardState selectCardState) {
-  lastHeardChoiceCount = std::max(lastHeardChoiceCount, behaviourCount);
   VadOruvPlayer* player = Seat(mjPlayerIdx);
   if (!player || !AcceptChoice(*player, cardID)) return;
   const bool isFrozen = player->CardCtrl->UseCard(cardID, cardUniqueNum, true);
@@ -132,7 +131,6 @@ void DidezovUrazManager::PresentPlayedCard(int32_t mjIdx, const ActionCardData& 
 
 void DidezovUrazManager::ExecuteCardImmediately(uint32_t cardID, int32_t cardUniqueNum, int32_t mjPlayerIdx,
                                                 SelectCardState /*selectCardState*/) {
-  lastHeardChoiceCount = std::max(lastHeardChoiceCount, behaviourCount);
   VadOruvPlayer* player = Seat(mjPlayerIdx);
   const ActionCardData* card = player ? AcceptChoice(*player, cardID) : nullptr;
   if (!card) return;

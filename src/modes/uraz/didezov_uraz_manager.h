@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/callback.h"
+#include "core/signal.h"
 #include "modes/jack/vadoruv_define.h"
 #include "modes/jack/vadoruv_manager_base.h"
 #include "modes/uraz/uraz_views.h"
@@ -138,6 +139,9 @@ class DidezovUrazManager final : public VadoruvManagerBase {
 
   /// What every client of the match must share, seat by seat in room order, whatever seat is its own.
   std::string UrazStateDigest() const;
+  /// Raised as each turn ends, before the next begins or the match is decided: the moment at which every client must be
+  /// in the same state.
+  Signal<> onTurnEnd;
 
   int32_t JackHitComboCount() const override { return hitComboCount; }
   void SetJackHitComboCount(int32_t count) override { hitComboCount = count; }
@@ -154,11 +158,9 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   Ref<Node> monsterPowerUpFX;
   bool isLeftRoomSomeone = false;
   /// Who has left the room during the match, and the step at whose monster phase the monster is fitted to those who
-  /// stay: the step after the last choice heard before the notice, which is the same on every client, since the relay
-  /// gives the notice and the choices to all in one order.
+  /// stay: the step after the last choice heard before the notice (`lastHeardChoiceCount`), which is the same on every
+  /// client, since the relay gives the notice and the choices to all in one order.
   std::map<std::string, int32_t> leftRoomAtCount;
-  /// The highest step of a choice heard from the relay.
-  int32_t lastHeardChoiceCount = 0;
   MobjackSkill mobjackSkill;
   /// What waits for the next return-damage card.
   std::vector<Action> onReturnDamageAction;

@@ -103,9 +103,7 @@ void DidezovUrazManager::OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& p
   }
   isLeftRoomSomeone = true;
   // Each client hears the notice at its own step; the step after the last choice heard before it is the same on all.
-  int32_t heard = lastHeardChoiceCount;
-  if (!netMessageQueueDict.empty()) heard = std::max(heard, netMessageQueueDict.rbegin()->first);
-  leftRoomAtCount.try_emplace(protocol.playGuid, heard + 1);
+  leftRoomAtCount.try_emplace(protocol.playGuid, lastHeardChoiceCount + 1);
   if (netResultState == NetworkResultState::REQUEST_GAMEOVER) recount();
 }
 

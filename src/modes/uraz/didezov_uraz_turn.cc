@@ -389,6 +389,7 @@ void DidezovUrazManager::HandleRewardCritical(int32_t percent) {
 
 Routine DidezovUrazManager::OnEndTurn() {
   vadOruvDiceNumberList.clear();
+  onTurnEnd();
   if (isDeathPlayersAll) {
     co_await Seconds(kAllDeadSeconds);
     ExecuteGameResult(false);

@@ -477,12 +477,17 @@ TEST_F(UrazPartyTest, APlayerWhoLeavesIsPlayedForAndTheMonsterIsFittedToThoseWho
 
 // Devices hear the exit at different steps of their own; the relay's one order makes the last choice heard before the
 // notice the same on all. A device still at the step before that choice must not fit the monster sooner than one that
-// has reached it.
+// has reached it, and one that has already refused a choice must count it as heard as one that still holds it back.
 TEST_F(UrazPartyTest, ADepartedSeatGoesAtTheStepAfterTheLastChoiceHeardBeforeTheExit) {
-  for (const bool isNextStepHeard : {false, true}) {
-    SCOPED_TRACE(isNextStepHeard ? "the next step's choice heard" : "nothing of the next step heard");
+  enum class Heard { Nothing, NextStepsDie, RefusedNow };
+  struct Case {
+    Heard heard;
+    int32_t goneAfterSteps;
+  };
+  for (const Case& c : {Case{Heard::Nothing, 1}, Case{Heard::NextStepsDie, 3}, Case{Heard::RefusedNow, 2}}) {
+    SCOPED_TRACE(ToUnderlying(c.heard));
     StartParty();
-    if (isNextStepHeard) {
+    if (c.heard == Heard::NextStepsDie) {
       // The departed player's die for the next step, other than the first, which a substitute plays for it now.
       const JackCardControl& cards = *Other().CardCtrl;
       JackCardControl::CardData die;
@@ -496,10 +501,15 @@ TEST_F(UrazPartyTest, ADepartedSeatGoesAtTheStepAfterTheLastChoiceHeardBeforeThe
                                       SelectCardState::Normal);
       });
       Run();
+    } else if (c.heard == Heard::RefusedNow) {
+      // A card without a row, for this step: refused at once here, still held back where the step is not open yet.
+      client->As([&] { GameMessageSender::SelectCard(2, mode().behaviourCount, 1, 0, SelectCardState::Normal); });
+      Run();
+      EXPECT_FALSE(Other().isSendCardJack);
     }
     client->As([&] { Listener().delegateExitRoomPlayer(protocol::SC_EXIT_ROOM_PLAYER{.playGuid = "guid1"}); });
     // The seat goes at the monster phase of the step after the last choice heard, and is gone from the step after it.
-    const int32_t goneAt = mode().behaviourCount + (isNextStepHeard ? 3 : 1);
+    const int32_t goneAt = mode().behaviourCount + c.goneAfterSteps;
     while (mode().behaviourCount < goneAt) {
       EXPECT_EQ(mode().Seats().size(), 2u) << "at step " << mode().behaviourCount;
       RunUntil([&] { return mode().isStateCardPlay; });

@@ -3,9 +3,11 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/net/peer/game_message_sender.h"
 #include "client/net/rooms/matching_starter.h"
 #include "client/support/world_fixture.h"
+#include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "match/board/game_block_monster.h"
@@ -15,6 +17,8 @@
 #include "modes/uraz/didezov_uraz_scene.h"
 #include "modes/uraz/event_mode_loader.h"
 #include "modes/uraz/uraz_templates.h"
+#include "tables/data_table.h"
+#include "tables/events/event_mode_table.h"
 
 namespace orvane::modes {
 namespace {
@@ -55,20 +59,31 @@ class UrazSceneTest : public test::WorldTest {
     GameMessageSender::SelectCard(mode->localPlayerNumber, mode->behaviourCount, die, unique, SelectCardState::Normal);
   }
 
+  /// Logs the person in and has the match server seat it with computer players; the scene's set-up is then done.
+  DidezovUrazManager& Enter(bool isBossJack) {
+    person = &world.LogIn();
+    const bool isInLobby = world.RunUntil([] {
+      const OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
+      return scenes.currentSceneType() == SceneType::Lobby && !scenes.isChangingScene();
+    });
+    if (!isInLobby) throw std::runtime_error("no lobby");
+    MatchingStarter::Instance().RequestPVEModeSolo(MyCollection().SavedMobjackSkinId(), {}, false);
+    // As a guild party that has entered as a boss jack.
+    UserData().userEvent.IsBossJackPlay = isBossJack;
+    if (!world.RunUntil([] { return Manager() && Manager()->isStartedGameInit; }, 120)) {
+      throw std::runtime_error("The match never started");
+    }
+    return *Manager();
+  }
+
+  sim::Client* person = nullptr;
   int32_t m_sentAt = -1;
 };
 
 TEST_F(UrazSceneTest, AMatchAloneIsBuiltFromTheRoomAndPlayedToItsResult) {
-  sim::Client& ann = world.LogIn();
-  const int32_t tickets = MyAccount().eventModeTicketCount;
-  ASSERT_TRUE(world.RunUntil([] {
-    const OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
-    return scenes.currentSceneType() == SceneType::Lobby && !scenes.isChangingScene();
-  }));
-  MatchingStarter::Instance().RequestPVEModeSolo(MyCollection().SavedMobjackSkinId(), {}, false);
-  ASSERT_TRUE(world.RunUntil([] { return Manager() && Manager()->isStartedGameInit; }, 120));
-
-  DidezovUrazManager& mode = *Manager();
+  const int32_t tickets = 3;
+  DidezovUrazManager& mode = Enter(false);
+  sim::Client& ann = *person;
   ASSERT_EQ(mode.Seats().size(), 4u);
   EXPECT_TRUE(mode.LocalSeat()->isMine);
   EXPECT_EQ(mode.LocalSeat()->jackPlayerIdx, 3) << "the person sits last";
@@ -100,6 +115,23 @@ TEST_F(UrazSceneTest, AMatchAloneIsBuiltFromTheRoomAndPlayedToItsResult) {
   Manager()->OnEndResultChangeScene();
   ASSERT_TRUE(world.RunUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::Lobby; }));
   EXPECT_FALSE(Manager()) << "the match is gone with its scene";
+}
+
+// The boss is no monster of the board, whose monsters go by their level; it stands in the arena all the same.
+TEST_F(UrazSceneTest, AGuildPartysBossIsBuiltAndShownInTheArena) {
+  DidezovUrazManager& mode = Enter(true);
+  const tables::MobjackMonster* boss = nullptr;
+  for (const tables::MobjackMonster& row : Tables().eventModeTable()->records_MobjackMonster) {
+    if (row.matchInfo == 1 && !boss) boss = &row;
+  }
+  ASSERT_TRUE(boss);
+  EXPECT_EQ(mode.mapTableId, boss->tableId);
+  ASSERT_TRUE(mode.monster);
+  world.RunUntil([&] { return mode.monster->node()->active(); }, 30);
+  const Picture* body = mode.monster->node()->FindBelow<Picture>();
+  ASSERT_TRUE(body);
+  EXPECT_TRUE(body->sprite);
+  EXPECT_TRUE(mode.monster->node()->active()) << "shown once the heroes have come";
 }
 
 }  // namespace
