@@ -58,6 +58,9 @@ class GamePlayerInfo3D final : public Component {
   void HideEmotionForce();
   void OnAnyPlayerDie();
   void OnAnyPlayerRevival() { m_namePlate->SetActive(true); }
+  /// The lettering of the name, which a fallen hero of an event mode greys.
+  Color NameColor() const { return nameUi->color(); }
+  void SetNameColor(Color color) { nameUi->SetColor(color); }
   Tween TweenFadeAlpha(float alpha, float time) { return m_canvasGroup->FadeTo(alpha, time); }
 
   // Popups. Each waits for those before it.

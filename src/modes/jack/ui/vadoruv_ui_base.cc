@@ -1,7 +1,10 @@
 #include "modes/jack/ui/vadoruv_ui_base.h"
 
+#include "engine/scene/template.h"
 #include "engine/ui/widget.h"
+#include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/inform/notices.h"
+#include "modes/jack/ui/vadoruv_player_info_3d.h"
 #include "modes/jack/vadoruv_manager_base.h"
 #include "tables/match/action_card_data_table.h"
 
@@ -13,11 +16,42 @@ constexpr float kOutroSeconds = 0.5f;
 constexpr float kResultButtonsFade = 0.9f;
 constexpr float kRewardFade = 0.25f;
 constexpr float kRewardCardWidth = 150;
+constexpr float kDescIconSize = 64;
+constexpr float kDescWidth = 620;
 
 }  // namespace
 
+void VadoruvBuffDescItem::Build(theme::Kit& ui, std::string name) {
+  ui.Root().Name(std::move(name));
+  ui.Row().Gap(theme::kGap).Holds([&] {
+    iconImage = ui.Icon(kDescIconSize);
+    ui.Column().Gap(4).Grow().Holds([&] {
+      nameText = ui.Label(theme::Left(theme::kStrong));
+      descText = ui.Label(theme::Left(theme::kSmall));
+    });
+  });
+}
+
+void VadoruvBuffDescItem::SetData(const VadoruvPlayerBuffUIItem& item) {
+  SetData(item.iconSprite(), Etc(item.subjectKey), item.desc);
+}
+
+void VadoruvBuffDescItem::SetData(Sprite icon, const std::string& title, const std::string& description) {
+  iconImage->SetSprite(std::move(icon));
+  nameText->SetText(title);
+  descText->SetText(description);
+}
+
+void VadoruvBuffDescItem::SetActive(bool isActive) {
+  Component::SetActive(isActive);
+  isActivate = isActive;
+}
+
 void VadoruvUIBase::BuildFrame(theme::Kit& ui) {
   m_hudGroup = ui.Root().Name("JackHud").Fill().With<ui::Group>();
+  // Beneath the seats, so that another seat's icon still takes a press while a description is open.
+  m_buffDescsCloseTab = ui.Area().Name("BuffDescsCloseTab").Fill().OnClick(this, &VadoruvUIBase::HideBuffDescs);
+  playerInfo3DParentTm = ui.Area().Name("SeatWidgets").Fill();
   turnText = ui.Label(theme::kHeading).Name("RoundText").OneLine().Anchor(ui::kTop, 0, -theme::kMargin);
   gameMessageInformUi = ui.Embed<match::GameMessageInformUi>().At(0, 160);
   jackHitRewradCanvasGroup = ui.Row().Gap(theme::kGap).At(0, -40).With<ui::Group>().Holds([&] {
@@ -29,8 +63,20 @@ void VadoruvUIBase::BuildFrame(theme::Kit& ui) {
     ui.Emoji("📡", 48);
     ui.Label(theme::kSmall, Etc("MsgDisconnectInfo")).OneLine();
   });
+  BuildBuffDescs(ui);
   BuildResult(ui, true);
   BuildResult(ui, false);
+  highOrderCanvasTm = ui.Area().Name("HighOrder").Fill();
+}
+
+void VadoruvUIBase::BuildBuffDescs(theme::Kit& ui) {
+  buffDescs = ui.Panel([&] {
+                  debuffDescItem = ui.Embed<VadoruvBuffDescItem>("DebuffDesc");
+                  buffDescItem = ui.Embed<VadoruvBuffDescItem>("BuffDesc");
+                })
+                  .Name("BuffDescs")
+                  .Width(kDescWidth)
+                  .Anchor(ui::kMidLeft, theme::kMargin, 0);
 }
 
 void VadoruvUIBase::BuildResult(theme::Kit& ui, bool victory) {
@@ -53,6 +99,7 @@ void VadoruvUIBase::BuildResult(theme::Kit& ui, bool victory) {
 void VadoruvUIBase::OnCreated() {
   gameMessageInformUi->HideMessage();
   HideJackHitRewards();
+  HideBuffDescs();
   winResult->SetActive(false);
   loseResult->SetActive(false);
   jackHitRewradCanvasGroup->SetAlpha(0);
@@ -60,6 +107,16 @@ void VadoruvUIBase::OnCreated() {
 }
 
 void VadoruvUIBase::SetDidezovUrazManager(VadoruvManagerBase* manager) { _didezovUrazManager = manager; }
+
+match::GamePlayerInfo3D* VadoruvUIBase::CreatePlayerInfo3D() {
+  Node* seat = Instantiate(VadoruvPlayerInfo3D::kPath, playerInfo3DParentTm);
+  if (!seat) return nullptr;
+  seat->MakeFirstSibling();
+  const auto* widget = seat->Get<VadoruvPlayerInfo3D>();
+  if (!widget) return nullptr;
+  widget->buffUI->onShowTooltip = {this, [this](VadoruvPlayerBuffUI& buffUI) { ShowBuffDescs(buffUI); }};
+  return widget->playerInfo3D.Get();
+}
 
 void VadoruvUIBase::StartGameAnim() { StartRoutine(CorIntro()); }
 
@@ -115,6 +172,7 @@ void VadoruvUIBase::EndGame(bool isWinLose) {
   winButtonCG->SetAlpha(0);
   loseButtonCG->SetAlpha(0);
   (isWinLose ? winResult : loseResult)->SetActive(true);
+  HideBuffDescs();
   StartRoutine(CorOutro());
 }
 
@@ -133,6 +191,32 @@ void VadoruvUIBase::OnPressedResultButton(bool isVictoryDefeat) {
   if (!_didezovUrazManager) return;
   if (isVictoryDefeat) return _didezovUrazManager->PopupReward();
   _didezovUrazManager->OnEndResultChangeScene();
+}
+
+void VadoruvUIBase::ShowBuffDescs(VadoruvPlayerBuffUI& buffUI) {
+  const bool showsDebuff = buffUI.IsDebuffActivate();
+  if (showsDebuff) debuffDescItem->SetData(*buffUI.debuffUIItem);
+  debuffDescItem->SetActive(showsDebuff);
+  const bool showsBuff = buffUI.buffUIItem->isActivate;
+  if (showsBuff) buffDescItem->SetData(*buffUI.buffUIItem);
+  buffDescItem->SetActive(showsBuff);
+  if (curPlayerBuffUI) curPlayerBuffUI->tooltipState = 0;
+  if (!showsDebuff && !showsBuff) {
+    buffDescs->SetActive(false);
+    m_buffDescsCloseTab->SetActive(false);
+    buffUI.tooltipState = 0;
+    return;
+  }
+  buffDescs->SetActive(true);
+  m_buffDescsCloseTab->SetActive(true);
+  curPlayerBuffUI = &buffUI;
+  buffUI.tooltipState = 1;
+}
+
+void VadoruvUIBase::HideBuffDescs() {
+  buffDescs->SetActive(false);
+  m_buffDescsCloseTab->SetActive(false);
+  if (curPlayerBuffUI) curPlayerBuffUI->tooltipState = 0;
 }
 
 }  // namespace orvane::modes

@@ -10,7 +10,8 @@
 
 namespace orvane::match {
 class GameMessageInformUi;
-}
+class GamePlayerInfo3D;
+}  // namespace orvane::match
 namespace orvane::ui {
 class Group;
 }
@@ -18,6 +19,25 @@ class Group;
 namespace orvane::modes {
 
 class VadoruvManagerBase;
+class VadoruvPlayerBuffUI;
+class VadoruvPlayerBuffUIItem;
+
+/// One row of a description panel: an icon, its title and what it does.
+class VadoruvBuffDescItem final : public Component {
+ public:
+  void Build(theme::Kit& ui, std::string name);
+  /// From a seat's buff icon.
+  void SetData(const VadoruvPlayerBuffUIItem& item);
+  void SetData(Sprite icon, const std::string& title, const std::string& description);
+  void SetActive(bool isActive);
+
+  bool isActivate = false;
+  Ref<ui::Label> nameText;
+  Ref<ui::Label> descText;
+
+ private:
+  Ref<ui::Image> iconImage;
+};
 
 /// The frame that the HUDs of both Jack modes share: the opening and the end, the round counter, the banner in the
 /// middle, the cards of a jack hit, the victory and defeat panels, and the sign of a lost connection. It decides
@@ -31,6 +51,10 @@ class VadoruvUIBase : public Component, public JackHudView {
   void Build(theme::Kit& ui) { BuildFrame(ui); }
 
   void SetDidezovUrazManager(VadoruvManagerBase* manager);
+  /// A seat's widget under the HUD, with its name plate; `VadoruvPlayerInfo3D::Of` finds the rest from that.
+  match::GamePlayerInfo3D* CreatePlayerInfo3D();
+  /// Where the managers put the card description, above the rest of the HUD.
+  Node* highOrderCanvas() const { return highOrderCanvasTm.Get(); }
   /// Fades the HUD in, and then has the seats spawn.
   void StartGameAnim();
   void OnAniEventPlayerSpawn(float interval);
@@ -48,6 +72,11 @@ class VadoruvUIBase : public Component, public JackHudView {
   /// The end of the result's entrance: its buttons appear.
   void FadeResultButtons();
   void OnPressedResultButton(bool isVictoryDefeat);
+  /// The description panel of a seat's buffs; it closes when that seat has none.
+  void ShowBuffDescs(VadoruvPlayerBuffUI& buffUI);
+  void HideBuffDescs();
+  void HideTooltip() { HideBuffDescs(); }
+  bool isBuffDescShown() const { return buffDescs->activeSelf(); }
 
   bool isResultShown(bool victory) const { return (victory ? winResult : loseResult)->activeSelf(); }
   bool isDisconnectShown() const { return disconnectObject->activeSelf(); }
@@ -62,6 +91,7 @@ class VadoruvUIBase : public Component, public JackHudView {
  private:
   void OnCreated() override;
   void BuildResult(theme::Kit& ui, bool victory);
+  void BuildBuffDescs(theme::Kit& ui);
   Routine CorIntro();
   Routine CorOutro();
 
@@ -76,6 +106,13 @@ class VadoruvUIBase : public Component, public JackHudView {
   Ref<ui::Group> jackHitRewradCanvasGroup;
   Ref<Node> disconnectObject;
   Ref<VadoruvManagerBase> _didezovUrazManager;
+  Ref<Node> playerInfo3DParentTm;
+  Ref<Node> highOrderCanvasTm;
+  Ref<Node> buffDescs;
+  Ref<Node> m_buffDescsCloseTab;
+  Ref<VadoruvBuffDescItem> debuffDescItem;
+  Ref<VadoruvBuffDescItem> buffDescItem;
+  Ref<VadoruvPlayerBuffUI> curPlayerBuffUI;
 };
 
 }  // namespace orvane::modes

@@ -1,0 +1,114 @@
+#include "client/support/screen_fixture.h"
+#include "engine/ui/widget.h"
+#include "match/hud/head/game_player_info_3d.h"
+#include "modes/jack/ui/jack_ui_templates.h"
+#include "modes/jack/ui/vadoruv_player_info_3d.h"
+#include "modes/jack/ui/vadoruv_player_state_ui.h"
+#include "modes/jack/ui/vadoruv_ui_base.h"
+#include "tables/match/status_effect_table.h"
+
+namespace orvane::modes {
+namespace {
+
+using State = VadoruvStateType;
+
+class SeatWidgetsTest : public test::ScreenTest {
+ protected:
+  SeatWidgetsTest() {
+    RegisterJackUi();
+    Show([&](theme::Kit& ui) { hud = ui.Embed<VadoruvUIBase>(); });
+    seat = VadoruvPlayerInfo3D::Of(*hud->CreatePlayerInfo3D());
+    other = VadoruvPlayerInfo3D::Of(*hud->CreatePlayerInfo3D());
+    for (VadoruvPlayerInfo3D* widget : {seat.Get(), other.Get()}) {
+      widget->Initialize();
+      widget->SetActivePlayerInfoUI(true);
+      widget->vadoruvPlayerStateUI->Initialize(kWhite);
+    }
+    StepFrames();
+  }
+
+  bool Shown(State type) const { return seat->vadoruvPlayerStateUI->item(type)->activeSelf(); }
+
+  const tables::BuffIconData* AnyBuffIcon() const { return &Tables().statusEffectTable().records_BuffIconData.front(); }
+
+  Ref<VadoruvUIBase> hud;
+  Ref<VadoruvPlayerInfo3D> seat;
+  Ref<VadoruvPlayerInfo3D> other;
+};
+
+TEST_F(SeatWidgetsTest, TheStatsAreWrittenAndGreyedAndTheMvpCountsUpToItsMark) {
+  seat->SetHpText(42);
+  seat->SetApText(7);
+  EXPECT_TRUE(player.Shows("HP 42"));
+  EXPECT_TRUE(player.Shows("AP 7"));
+  const Color hpColor = seat->hpText->color();
+  seat->SetColorHpApGray(true);
+  EXPECT_FLOAT_EQ(seat->cv->alpha(), 0.4f);
+  seat->SetColorHpApGray(false);
+  EXPECT_EQ(seat->hpText->color(), hpColor);
+  EXPECT_FLOAT_EQ(seat->cv->alpha(), 1);
+
+  int shown = 0;
+  seat->ShowMVP(0, true, {kNoOwner, [&] { ++shown; }});
+  other->ShowMVP(30, false, {kNoOwner, [&] { ++shown; }});
+  StepSeconds(1);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(seat->MVP->activeSelf());
+  EXPECT_FALSE(other->MVP->activeSelf());
+  EXPECT_TRUE(player.Shows("30"));
+}
+
+TEST_F(SeatWidgetsTest, AnOpenDescriptionFollowsItsSeatsIconsAndClosesWhenTheyHaveGone) {
+  seat->ShowCriticalBuff(150);
+  EXPECT_EQ(seat->buffUI->buffUIItem->desc, Etc("JackHitValue", 50));
+  other->SetDebuffIconData(AnyBuffIcon(), 3, "Frozen");
+
+  // A seat with neither icon opens nothing.
+  hud->ShowBuffDescs(*VadoruvPlayerInfo3D::Of(*hud->CreatePlayerInfo3D())->buffUI);
+  EXPECT_FALSE(hud->isBuffDescShown());
+
+  player.Tap(seat->buffUI->buffUIItem);
+  EXPECT_TRUE(hud->isBuffDescShown());
+  EXPECT_TRUE(player.Shows(Etc("JackHitValue", 50)));
+  seat->ShowCriticalBuff(100);
+  EXPECT_TRUE(player.Shows(Etc("JackHitValue", 0)));
+
+  // Both widgets stand in the middle here, where the pointer finds the first; another seat's press moves the panel.
+  other->buffUI->OnPressIcon();
+  EXPECT_EQ(seat->buffUI->tooltipState, 0);
+  EXPECT_TRUE(player.Shows("Frozen"));
+  other->SetDebuffIconData(AnyBuffIcon(), 0, "Frozen");
+  EXPECT_EQ(other->buffUI->debuffUIItem->turnCountShown(), "3") << "a count of 0 keeps the last";
+  other->DisableDebuffIcon();
+  EXPECT_FALSE(hud->isBuffDescShown());
+  EXPECT_EQ(other->buffUI->tooltipState, 0);
+}
+
+TEST_F(SeatWidgetsTest, TimedPopUpsHideAfterTheirOwnTimeAndTheContinuousStateComesBack) {
+  int ended = 0;
+  seat->ShowState_Continuous(State::CardSelect);
+  seat->ShowState_Duration(State::Health, 1, "+5", {kNoOwner, [&] { ++ended; }});
+  seat->ShowState_Duration(State::Damage, 2, "9", {kNoOwner, [&] { ++ended; }});
+  StepFrames(3);
+  EXPECT_TRUE(Shown(State::Health));
+  EXPECT_TRUE(player.Shows("+5"));
+  seat->HideState(State::CardSelect);
+  StepSeconds(1.2f);
+  EXPECT_FALSE(Shown(State::Health));
+  EXPECT_TRUE(Shown(State::CardSelect)) << "hidden by its type, it comes back after a timed pop-up";
+  EXPECT_TRUE(Shown(State::Damage));
+  seat->HideState(State::None);
+  StepSeconds(1);
+  EXPECT_FALSE(Shown(State::CardSelect));
+  EXPECT_EQ(ended, 2);
+
+  seat->ShowState_Duration(State::Attack, 1, "+3", {kNoOwner, [&] { ++ended; }});
+  StepFrames(2);
+  seat->ClearState();
+  StepSeconds(2);
+  EXPECT_TRUE(Shown(State::Attack)) << "a cleared pop-up is never hidden by its routine";
+  EXPECT_EQ(ended, 2);
+}
+
+}  // namespace
+}  // namespace orvane::modes
