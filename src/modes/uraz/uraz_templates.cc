@@ -4,6 +4,7 @@
 #include "modes/jack/ui/jack_ui_templates.h"
 #include "modes/uraz/didezov_uraz_load_ui.h"
 #include "modes/uraz/didezov_uraz_scene.h"
+#include "modes/uraz/ui/didezov_uraz_ui.h"
 
 namespace orvane::modes {
 
@@ -11,6 +12,7 @@ void RegisterUraz() {
   AddTemplates({
       {EventModeLoadScreen::kDidezovUrazPath, ui::BuildAs<DidezovUrazLoadUI>},
       {DidezovUrazLoadUI::kItemPath, ui::BuildAs<DidezovUrazLoadUIItem>},
+      {DidezovUrazUI::kPath, ui::BuildAs<DidezovUrazUI>},
   });
   AddArenaTemplates();
   RegisterJackUi();

@@ -141,6 +141,11 @@ void VadoruvPlayerInfo3D::Initialize() {
   oriApColor = apText->color();
 }
 
+void VadoruvPlayerInfo3D::SetFollowerCamera(Camera* camera) {
+  fixedFollowTransform2D->ChangeWorldCam(camera);
+  fixedHeadFollowowTm2D->ChangeWorldCam(camera);
+}
+
 void VadoruvPlayerInfo3D::SetFollowTarget(Node* target) {
   fixedFollowTransform2D->target = target;
   // Until the hero has stood up, the pop-ups wait over its feet.

@@ -6,6 +6,9 @@
 #include "client/theme/kit.h"
 #include "modes/jack/jack_views.h"
 
+namespace orvane::inline engine {
+class Camera;
+}
 namespace orvane::match {
 class FollowTransform2D;
 class GamePlayerInfo3D;
@@ -82,10 +85,13 @@ class VadoruvPlayerInfo3D final : public Component, public JackSeatView {
   static VadoruvPlayerInfo3D* Of(const match::GamePlayerInfo3D& info3D);
 
   void Initialize() override;
+  /// The arena's camera, through which the widget follows its seat.
+  void SetFollowerCamera(Camera* camera);
   void SetFollowTarget(Node* target) override;
   void StartFixUIs(Node* headTarget) override;
   void SetActivePlayerInfoUI(bool setActive) override;
   void SetActiveApHp(bool setActive) override;
+  match::SelectedPlayerCardUi* SelectedPlayerCardUI() override { return selectedPlayerCardUi.Get(); }
 
   void SetHpText(int32_t hp) override;
   void SetApText(int32_t ap) override;

@@ -55,6 +55,7 @@ class VadoruvUIBase : public Component, public JackHudView {
   match::GamePlayerInfo3D* CreatePlayerInfo3D();
   /// Where the managers put the card description, above the rest of the HUD.
   Node* highOrderCanvas() const { return highOrderCanvasTm.Get(); }
+  Node* seatWidgetsParent() const { return playerInfo3DParentTm.Get(); }
   /// Fades the HUD in, and then has the seats spawn.
   void StartGameAnim();
   void OnAniEventPlayerSpawn(float interval);
