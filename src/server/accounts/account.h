@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "protocol/common.h"
+#include "server/accounts/journal_state.h"
 
 namespace orvane::server {
 
@@ -238,6 +239,7 @@ struct Account {
 
   ShopState shop;
   Wallet wallet;
+  Journal journal;
 
   std::map<uint64_t, Friendship> friends;
   /// Those who have ended a relation from their side, until the next friend sync has said so.

@@ -2,6 +2,7 @@
 
 #include "server/accounts/chests.h"
 #include "server/game/inventory.h"
+#include "server/game/journal_operations.h"
 
 namespace orvane::server {
 
@@ -13,6 +14,7 @@ std::vector<REWARD_ITEM> EmptyChest(Call& call, uint8_t slot) {
   const uint32_t chestId = call.account.chests.bySlot.extract(slot).mapped();
   const auto contents = DrawChestContents(call.tables, call.world.random, chestId);
   for (const REWARD_ITEM& reward : contents) Grant(call, reward);
+  CountProgress(call, tables::QuestInfoTable::CheckCode::OpenChest, 1, chestId);
   return contents;
 }
 

@@ -3,6 +3,7 @@
 #include "core/lists.h"
 #include "server/draws.h"
 #include "server/game/inventory.h"
+#include "server/game/journal_operations.h"
 #include "server/game/shop_rules.h"
 #include "tables/lobby/card_random_craft_table.h"
 #include "tables/match/equipment_table.h"
@@ -59,6 +60,7 @@ SC_CARD_CRAFT CraftCard(Call& call, const CS_CARD_CRAFT& request) {
     call.account.cards.push_back(card);
     call.Send(op::CardInfo.Encode({{card, 1}}));
   }
+  CountProgress(call, tables::QuestInfoTable::CheckCode::CardCraftCount);
   return reply;
 }
 

@@ -72,6 +72,7 @@ class Operations {
   void AddGamble();
   void AddGuild();
   void AddGuildOffice();
+  void AddJournal();
   void AddResults();
   void AddShop();
   void AddSocial();
@@ -93,6 +94,7 @@ inline Operations::Operations() {
   AddGamble();
   AddGuild();
   AddGuildOffice();
+  AddJournal();
   AddResults();
   AddShop();
   AddSocial();

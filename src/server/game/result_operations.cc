@@ -3,6 +3,7 @@
 #include "server/accounts/chests.h"
 #include "server/accounts/ladder.h"
 #include "server/game/inventory.h"
+#include "server/game/journal_operations.h"
 
 namespace orvane::server {
 
@@ -29,13 +30,14 @@ REWARD_ITEM GoldOf(const Call& call) {
   return {ItemIdOf(call.tables, tables::ItemType::Gold), call.account.lastSettlement.gold};
 }
 
-void PayRewards(Call& call) {
+void PayRewards(Call& call, const INGAME_QUEST_INFO& report) {
   Account& account = call.account;
   Settlement& settlement = account.lastSettlement;
   const tables::Rank& rank = RankOf(call.tables, settlement.scoreBefore);
   settlement.gold = settlement.won ? rank.matchRewardWin : rank.matchRewardLose;
   Grant(call, GoldOf(call));
   GrantExp(call, settlement.won ? kExpForWin : kExpForDefeat);
+  CountRankedMatch(call, settlement.won, report);
 
   if (settlement.keySaverUsed) {
     const uint32_t keySaver = ItemIdOf(call.tables, tables::ItemType::KeySaver);
@@ -60,7 +62,8 @@ SC_ARENA_MATCH_RESULT LastResult(Call& call) {
                               .preLeague = RankOf(call.tables, settlement.scoreBefore).rankId,
                               .curLeague = RankOf(call.tables, account.score).rankId,
                               .winStreak = account.victoryKeys,
-                              .keySaverUsed = settlement.keySaverUsed};
+                              .keySaverUsed = settlement.keySaverUsed,
+                              .dungeonPointInfo = {account.journal.dungeon.points, account.journal.dungeon.storage}};
   if (settlement.gold > 0) reply.rewardItem = {GoldOf(call)};
   if (settlement.chestSlot != 0) reply.rewardBox = {{settlement.chestId, settlement.chestSlot}};
   if (settlement.streakBonus > 0) {
@@ -82,7 +85,7 @@ SC_ARENA_MATCH_RESULT ReportResult(Call& call, const CS_ARENA_MATCH_RESULT& repo
   const bool won = IsWin(place, report.result);
   if (place) place.seat->won = won;
   ScoreMatch(account, call.tables, won);
-  PayRewards(call);
+  PayRewards(call, report.ingameQuest);
   return LastResult(call);
 }
 

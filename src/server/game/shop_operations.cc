@@ -1,5 +1,6 @@
 #include "core/lists.h"
 #include "server/accounts/chests.h"
+#include "server/game/journal_operations.h"
 #include "server/game/shop_rules.h"
 #include "tables/lobby/item_info_table.h"
 #include "tables/match/character_skin_table.h"
@@ -55,7 +56,7 @@ const tables::CharacterSkin& SkinForSale(const Call& call, const tables::ShopLis
 
 // What may be bought, by shop type. The dungeon pass, emoticons, dice skins and the forts' and dealer's goods have
 // requests of their own.
-void RequireOnSale(const Call& call, const tables::ShopList& row) {
+void RequireOnSale(Call& call, const tables::ShopList& row) {
   switch (row.shopType) {
     case ShopType::Gem:
     case ShopType::Gold:
@@ -64,6 +65,10 @@ void RequireOnSale(const Call& call, const tables::ShopList& row) {
     case ShopType::Skin:
     case ShopType::Cooltime: break;
     case ShopType::Gacha: return;  // Chests are shown whether or not they are for sale.
+    case ShopType::DungeonPass:
+      RenewJournal(call);  // The season that the pass is for may have ended.
+      Require(!call.account.journal.dungeon.hasPremium, ErrorCode::SHOP_BUY_ITEM_DUPLICATE_BUFF);
+      break;
     case ShopType::Daily:
     case ShopType::Random:
       return Require(DailyOfferOf(call, row.shopId) != nullptr, ErrorCode::SHOP_BUY_ITEM_EVENT_INACTIVE);
@@ -108,7 +113,7 @@ std::vector<REWARD_ITEM> Deliver(Call& call, const tables::ShopList& row, SC_SHO
     case BuyType::Hero:
     case BuyType::Base:
     case BuyType::Equipment: return {Give(call, row.buyItem, row.buyCount)};
-    case BuyType::None: return {};  // A fort's boost is its buff alone.
+    case BuyType::None: return {};  // A fort's boost or a pass is its buff alone.
     default: throw Refused::Because("That entry delivers nothing.");
   }
 }
@@ -143,6 +148,8 @@ SC_SHOP_BUY_ITEM BuyItem(Call& call, const CS_SHOP_BUY_ITEM& request) {
     reply.cooltimeInfo = {row.shopId, end};
   }
   InviteDealer(call, Constant::GAMBLESHOP_RATE_PURCHASE);
+  CountProgress(call, tables::QuestInfoTable::CheckCode::ShopItem, 1, row.shopId);
+  if (row.shopType == ShopType::Gacha) CountProgress(call, tables::QuestInfoTable::CheckCode::ShopGacha);
 
   reply.coin = call.account.gold;
   reply.cash = call.account.gems;

@@ -1,5 +1,6 @@
 #include "lobby/support/lobby_fixture.h"
 
+#include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
@@ -13,6 +14,8 @@ sim::WorldOptions WithWholeGame(sim::WorldOptions options) {
   options.setUpClient = [] {
     match::RegisterMatch();
     lobby::RegisterLobby();
+    // Every new account has hero passes, whose notice would greet each test; those about it ask for it.
+    MainController::Instance().ShowHeroPassNotice = true;
   };
   return options;
 }
