@@ -27,8 +27,8 @@ constexpr uint32_t kPaladinStep2 = 70070202;
 constexpr uint32_t kPaladinAllClear = 70070299;
 constexpr uint32_t kPaladinPass = 60099002;
 constexpr uint32_t kDungeonPass = 60099101;
-constexpr uint32_t kGold = 40000001;
-constexpr uint32_t kGems = 40000002;
+constexpr uint32_t kGoldItem = 40000001;
+constexpr uint32_t kGemItem = 40000002;
 
 // A level of the dungeon pass for each 10 points, which a win brings; the passes cost what a new account holds.
 const tables::DataTable& JournalTables() {
@@ -85,7 +85,7 @@ TEST_F(Journal, MatchesCompleteQuestsWhoseRewardsArePaidOnce) {
 
   const int64_t gold = player.Info().coin;
   const SC_QUEST_CLEAR cleared = Claim(kWarmUp);
-  EXPECT_EQ(cleared.rewardItem.itemId, kGold);
+  EXPECT_EQ(cleared.rewardItem.itemId, kGoldItem);
   EXPECT_EQ(player.Info().coin, gold + 150);
   EXPECT_EQ(Quest(kWarmUp), nullptr);
   EXPECT_EQ(RefuseClaim(kWarmUp), ErrorCode::QUEST_CLEAR_EVENT_INACTIVE);
@@ -185,7 +185,7 @@ TEST_F(Journal, AHeroPassClimbsStepByStepAndPaysItsPremiumOnlyWithThePass) {
 }
 
 TEST_F(Journal, MailIsOpenedOnceAndAChoiceBoxPaysOnlyWhatItOffers) {
-  const MAIL_INFO welcome = MailWith(kGems);
+  const MAIL_INFO welcome = MailWith(kGemItem);
   const int64_t gems = Gems();
   const SC_OPEN_MAIL opened = game->Ask(op::OpenMail, {welcome.index, 0});
   EXPECT_EQ(opened.deletedMail, welcome.index);
@@ -199,9 +199,9 @@ TEST_F(Journal, MailIsOpenedOnceAndAChoiceBoxPaysOnlyWhatItOffers) {
   Claim(kSeasonMatches);
   Claim(70050102);
   EXPECT_EQ(game->Refusal(op::QuestClear.request.Encode({70050012, 0, false})), ErrorCode::DEBUG_MESSAGE);
-  EXPECT_EQ(game->Refusal(op::QuestClear.request.Encode({70050012, kGems + 1, false})), ErrorCode::DEBUG_MESSAGE);
+  EXPECT_EQ(game->Refusal(op::QuestClear.request.Encode({70050012, kGemItem + 1, false})), ErrorCode::DEBUG_MESSAGE);
   const int64_t before = Gems();
-  EXPECT_EQ(Claim(70050012, false, kGems).rewardItem.stack, 50);
+  EXPECT_EQ(Claim(70050012, false, kGemItem).rewardItem.stack, 50);
   EXPECT_EQ(Gems(), before + 50);
 }
 
@@ -261,8 +261,8 @@ TEST_F(Journal, TheEndOfASeasonMailsWhatWasEarnedAndNotClaimedAndDealsItAnew) {
     return std::ranges::any_of(after.mailList,
                                [&](const MAIL_INFO& m) { return m.itemId == item && m.itemStack == stack; });
   };
-  EXPECT_TRUE(has(kGold, 250)) << "the season quest";
-  EXPECT_TRUE(has(kGold, 100)) << "the dungeon level";
+  EXPECT_TRUE(has(kGoldItem, 250)) << "the season quest";
+  EXPECT_TRUE(has(kGoldItem, 100)) << "the dungeon level";
 }
 
 TEST_F(Journal, EverythingIsKeptAcrossARestart) {

@@ -126,7 +126,7 @@ std::vector<BUFF_INFO> StartBuff(Call& call, uint32_t buffId) {
   return {{buffId, call.now.ticks, end}};
 }
 
-SC_SHOP_BUY_ITEM BuyItem(Call& call, const CS_SHOP_BUY_ITEM& request) {
+SC_SHOP_BUY_ITEM BuyCatalogueItem(Call& call, const CS_SHOP_BUY_ITEM& request) {
   RenewShops(call);
   const tables::ShopList& row = ShopRowOf(call, request.shopId);
   // No sale runs and no guild buff applies here, so a client that claims one is out of step.
@@ -200,7 +200,7 @@ SC_SKIN_BUY BuySkin(Call& call, const CS_SKIN_BUY& request) {
 }  // namespace
 
 void Operations::AddShop() {
-  OnceOn(op::BuyItem, BuyItem);
+  OnceOn(op::BuyItem, BuyCatalogueItem);
   OnceOn(op::RefreshRandomShop, RefreshDailyShop);
   OnceOn(op::BuySkin, BuySkin);
 }
