@@ -24,6 +24,8 @@ struct ScreensArguments {
   std::filesystem::path folder;
   std::string filter;
   std::pair<int, int> size{1280, 720};
+  /// This run takes every `count`-th screen from the `index`-th on, so that several runs can share the list.
+  std::pair<int, int> shard{0, 1};
 };
 
 void Photograph(const ScreenRecipe& screen, glm::ivec2 size, const PictureSink& save) {
@@ -35,6 +37,8 @@ void Photograph(const ScreenRecipe& screen, glm::ivec2 size, const PictureSink& 
 }
 
 void RunScreensCommand(const ScreensArguments& arguments) {
+  const auto [shard, shards] = arguments.shard;
+  if (shards < 1 || shard < 0 || shard >= shards) throw CLI::ValidationError("--shard", "expected K/N with 0 <= K < N");
   std::set<std::string> missing;
   int errors = 0;
   const LogObserver problems([&](LogLevel level, std::string_view message) {
@@ -45,17 +49,20 @@ void RunScreensCommand(const ScreensArguments& arguments) {
   std::filesystem::create_directories(arguments.folder);
   const glm::ivec2 size(arguments.size.first, arguments.size.second);
   int taken = 0;
+  // The match's moments come first, as one piece, since they are watched in whole matches.
+  size_t piece = 0;
+  const auto ours = [&] { return static_cast<int>(piece++ % shards) == shard; };
   const PictureSink save = [&](std::string_view name, const Bitmap& picture) {
     const std::filesystem::path file = arguments.folder / fmt::format("{}.png", name);
     if (!picture.SavePng(file)) throw std::runtime_error("Cannot write " + file.string());
     std::cout << file.string() << '\n';
     ++taken;
   };
+  if (ours()) Guarded([&] { PhotographMatchMoments(arguments.filter, size, save); });
   for (const ScreenRecipe& screen : AllScreens()) {
-    if (screen.name.find(arguments.filter) == std::string::npos) continue;
+    if (screen.name.find(arguments.filter) == std::string::npos || !ours()) continue;
     if (!Guarded([&] { Photograph(screen, size, save); })) std::cerr << screen.name << " failed\n";
   }
-  Guarded([&] { PhotographMatchMoments(arguments.filter, size, save); });
 
   std::cout << nlohmann::ordered_json{{"screens", taken}, {"missing", missing}, {"errors", errors}} << '\n';
   if (taken == 0 || errors > 0 || !missing.empty()) throw CLI::RuntimeError(EXIT_FAILURE);
@@ -71,6 +78,8 @@ void DefineScreensCommand(CLI::App& command) {
   command.add_option("--size", arguments->size, "Of the pictures, such as 1920x1080")
       ->delimiter('x')
       ->check(CLI::Range(64, 8192));
+  command.add_option("--shard", arguments->shard, "Only this share of the screens, such as 2/4 for the third of four")
+      ->delimiter('/');
   command.callback([arguments] { RunScreensCommand(*arguments); });
 }
 
