@@ -1,5 +1,6 @@
 #include "lobby/templates.h"
 
+#include "lobby/collection/fort_templates.h"
 #include "lobby/eventmodes/eventmodes_templates.h"
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/selection/selection_templates.h"
@@ -11,6 +12,7 @@ namespace orvane::lobby {
 
 void RegisterLobby() {
   RegisterEventModes();
+  RegisterForts();
   RegisterRewards();
   RegisterSelection();
   RegisterShell();

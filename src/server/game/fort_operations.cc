@@ -231,10 +231,16 @@ void Deal(Call& call, uint32_t fortId, const tables::BaseCraft& market) {
   for (const tables::ShopList& row : call.tables.shopItemTable().records_ShopList) {
     if (IsMarketGood(row) && row.Sell == 1) rows.push_back(&row);
   }
+  // A deal draws from a generator of its own, so that dealing a market as the account logs in leaves the server's
+  // draws, and with them every chest and match that follows, as they were.
+  const auto seed =
+      static_cast<uint32_t>((call.account.code * 2654435761u) ^ (fortId * 40503u) ^ static_cast<uint64_t>(deal.season) ^
+                            static_cast<uint64_t>(call.now.ticks / kTicksPerSecond));
+  SeededRandom random(seed);
   deal.discount = DiscountOf(call, market, options);
   deal.goods.clear();
   while (!rows.empty() && std::ssize(deal.goods) < slots) {
-    const auto drawn = rows.begin() + DrawBetween(call.world.random, 0, Count(rows) - 1);
+    const auto drawn = rows.begin() + DrawBetween(random, 0, Count(rows) - 1);
     const tables::ShopList& row = **drawn;
     rows.erase(drawn);
     const int64_t price = ToInt<int64_t>(row.price) * (kWhole - deal.discount) / kWhole;

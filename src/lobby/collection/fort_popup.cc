@@ -1,0 +1,219 @@
+#include "lobby/collection/fort_popup.h"
+
+#include <algorithm>
+
+#include "client/account/user_data_manager.h"
+#include "client/app/events.h"
+#include "client/assets/client_tables.h"
+#include "client/assets/sound_manager.h"
+#include "client/theme/sprites.h"
+#include "client/theme/texts.h"
+#include "core/event_aggregator.h"
+#include "lobby/collection/fort_craft.h"
+#include "lobby/collection/fort_market.h"
+#include "lobby/shell/lobby.h"
+#include "tables/lobby/base_craft_table.h"
+#include "tables/match/base_info_table.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr int32_t kSkillTab = 0, kOptionTab = 1, kCraftTab = 2, kMarketPage = 3;
+constexpr int32_t kMarketIconNumber = 5;
+constexpr size_t kHeaderIcons = 3;
+constexpr float kLockedFortAlpha = 0.7f;
+constexpr float kUnlockSeconds = 2.5f;
+constexpr const char* kTabKeys[] = {"CollectionBaseTabSkill", "CollectionBaseTabOption", "CollectionBaseTabCraft",
+                                    "CollectionBaseTabMarket"};
+
+bool IsMarket(const tables::BaseCraft* craft) { return craft && craft->type == tables::BaseCraftTable::Type::Market; }
+
+}  // namespace
+
+void TintControl(const Component& control, Color color) { control.node()->GetOrAdd<ui::Group>()->SetColor(color); }
+
+CollectionBasePopup* CollectionBasePopup::DoModal(uint32_t baseId, CraftState craftState, int32_t tabIndex) {
+  auto& popup = Create<CollectionBasePopup>();
+  popup.SetData(baseId, craftState, tabIndex);
+  popup.Show();
+  return &popup;
+}
+
+void CollectionBasePopup::Build(theme::Kit& ui) {
+  ui.Dialog("", {this, &CollectionBasePopup::Close}, [&] {
+      ui.Row().Gap(theme::kGap).Holds([&] {
+        ui.Stack().Size(180, 180).Holds([&] {
+          BaseImage = ui.Image().Size(170);
+          BaseLevelText = ui.Label(theme::kOutlined).Anchor(ui::kTopLeft);
+        });
+        ui.Column().Gap(10).Grow().Holds([&] {
+          BaseNameText = ui.Label(theme::Left(theme::kHeading)).Name("FortName");
+          ui.Row().Gap(10).Holds([&] {
+            BasePieceSlider = ui.ProgressBar(theme::kActionColor).Width(320);
+            BasePieceCountText = ui.Label(theme::kStrong).Name("FortPieces").OneLine();
+          });
+          BaseCraftUnlockTextActive = ui.Label(theme::kSmall).Hidden();
+          ui.Row().Gap(8).OnClick(this, &CollectionBasePopup::OnClickCraftRewardIcon).Name("FortRewards").Holds([&] {
+            for (Ref<ui::Image>& icon : BaseCraftRewardItemList) icon = ui.Icon(56);
+            CraftAnimPlayActive = ui.Emoji("⚙️", 40).Hidden();
+            CraftAnimStopActive = ui.Emoji("💤", 40);
+          });
+        });
+        ui.Column().Gap(10).Holds([&] {
+          GoldText = ui.CurrencyPill(SpriteOf("Reward", "icon_gold"));
+          GemText = ui.CurrencyPill(SpriteOf("Reward", "icon_gem"));
+        });
+      });
+      ui.TabBar([&] {
+        for (int32_t idx = 0; idx < kTabCount; ++idx) {
+          ui.Stack().Holds([&] {
+            BaseTabUIList[idx] = ui.Tab(Etc(kTabKeys[idx]))
+                                     .Name(std::string("FortTab") + std::to_string(idx))
+                                     .OnClick(this, [this, idx] { OnClickTab(idx); });
+            m_notices[idx] = ui.Badge().Anchor(ui::kTopRight);
+          });
+        }
+      });
+      ui.Stack().Height(560).Holds([&] {
+        BaseUIList[kSkillTab] =
+            ui.Stack().Fill().Hidden().Holds([&] { BaseSkill = ui.Embed<CollectionBasePopupSkill>(); });
+        BaseUIList[kOptionTab] =
+            ui.Stack().Fill().Hidden().Holds([&] { BaseCraftUpgrade = ui.Embed<CollectionBasePopupCraftUpgrade>(); });
+        BaseUIList[kCraftTab] =
+            ui.Stack().Fill().Hidden().Holds([&] { BaseCraft = ui.Embed<CollectionBasePopupCraft>(); });
+        BaseUIList[kMarketPage] =
+            ui.Stack().Fill().Hidden().Holds([&] { BaseShop = ui.Embed<CollectionBasePopupShop>(); });
+      });
+    }).Width(1500);
+}
+
+void CollectionBasePopup::SetData(uint32_t baseId, CraftState state, int32_t tabIndex) {
+  BaseId = baseId;
+  craftState = state;
+  BaseInfoTable = Tables().baseInfoTable().FindBaseInfo(BaseId);
+  BaseCraftTable = Tables().baseCraftTable().FindBaseCraft(BaseId);
+  BaseCraftRewardIdxList = RewardItemIdxList();
+  BaseInit();
+  UpdateTabButton();
+  OnClickTab(tabIndex);
+}
+
+std::vector<int32_t> CollectionBasePopup::RewardItemIdxList() const {
+  if (IsMarket(BaseCraftTable)) return {kMarketIconNumber};
+  std::vector<int32_t> numbers;
+  if (!BaseCraftTable) return numbers;
+  for (const tables::BaseCraftGachaTable* row :
+       Tables().baseCraftTable().FindRewardItemList(BaseCraftTable->rewardBox3)) {
+    if (numbers.size() == kHeaderIcons) break;
+    if (std::ranges::find(numbers, row->rewardIconNumber) == numbers.end()) numbers.push_back(row->rewardIconNumber);
+  }
+  return numbers;
+}
+
+void CollectionBasePopup::BaseInit() {
+  if (!BaseInfoTable) return;
+  UserBaseItem = MyCollection().FindBaseItemWithID(BaseId);
+  BaseLevel = UserBaseItem ? UserBaseItem->grade : 0;
+  const bool locked = BaseLevel < 1;
+  BaseLevelText->SetActive(!locked);
+  BaseLevelText->SetText(Etc("CollectionLabelGrade", BaseLevel));
+  node()->GetOrAdd<ui::Group>()->SetAlpha(locked ? kLockedFortAlpha : 1);
+  NextBaseUpgradeTable = Tables().baseInfoTable().FindUpgradeCost(BaseId, BaseLevel + 1);
+  BaseNameText->SetText(BaseText(BaseInfoTable->nameAlias));
+  BaseImage->SetSprite(SpriteOf(BaseInfoTable->collectionAtlasName, BaseInfoTable->collectionImageNameInAtlas));
+  BaseImage->grey = locked ? 1 : 0;
+  BaseCraftUnlockTextActive->SetActive(BaseLevel < BaseInfoTable->baseCraftStartLevel);
+  const int32_t pieces = UserBaseItem ? UserBaseItem->numPiece : 0;
+  BasePieceSlider->SetValue(NextBaseUpgradeTable && NextBaseUpgradeTable->usePiece > 0
+                                ? static_cast<float>(pieces) / static_cast<float>(NextBaseUpgradeTable->usePiece)
+                                : 1);
+  const std::string limit = NextBaseUpgradeTable && std::cmp_less(BaseLevel, BaseInfoTable->maxLevel)
+                                ? std::to_string(NextBaseUpgradeTable->usePiece)
+                                : Etc("CollectionLabelTextMax");
+  BasePieceCountText->SetText(Format("<color={0}>{1}</color>/{2}", locked ? "#4b8d72" : "#fbf295", pieces, limit));
+  BaseCraftUnlockTextActive->SetActive(BaseLevel < BaseInfoTable->baseCraftStartLevel);
+  BaseCraftUnlockTextActive->SetText(Etc("CollectionLabelTextCraftOpen", BaseInfoTable->baseCraftStartLevel));
+  UpdateUserMoney();
+  BaseNoticeDefine();
+  RewardItemDataInit();
+}
+
+void CollectionBasePopup::UpdateUserMoney() {
+  GoldText->Set(UserData().moneyData.gold);
+  GemText->Set(UserData().moneyData.gems);
+}
+
+void CollectionBasePopup::RewardItemDataInit() {
+  for (size_t i = 0; i < BaseCraftRewardItemList.size(); ++i) {
+    const bool shown = i < BaseCraftRewardIdxList.size();
+    BaseCraftRewardItemList[i]->SetActive(shown);
+    if (shown)
+      BaseCraftRewardItemList[i]->SetSprite(SpriteOf("UI", Format("icon_reward{0}", BaseCraftRewardIdxList[i])));
+  }
+  bool isActive = false;
+  if (IsMarket(BaseCraftTable)) {
+    const UserBaseShopDataPtr market = MyCollection().GetUserBaseShopData(BaseId);
+    isActive = market && !IsTimeCoolEnded(market->RefreshTime);
+  } else {
+    const UserCraftDataPtr craft = MyCollection().FindCraftItemWithType(BaseId);
+    isActive = craft && craft->equipId != 0;
+  }
+  CraftAnimPlayActive->SetActive(isActive);
+  CraftAnimStopActive->SetActive(!isActive);
+}
+
+void CollectionBasePopup::UpdateTabButton() {
+  BaseTabUIList[kCraftTab]->node()->parent()->SetActive(BaseCraftTable && !IsMarket(BaseCraftTable));
+  BaseTabUIList[kMarketPage]->node()->parent()->SetActive(IsMarket(BaseCraftTable));
+}
+
+void CollectionBasePopup::OnClickTab(int32_t idx) {
+  if (idx == m_tabIdx || idx < 0 || idx >= kTabCount) return;
+  m_tabIdx = idx;
+  for (int32_t tab = 0; tab < kTabCount; ++tab) {
+    BaseUIList[tab]->SetActive(tab == idx);
+    BaseTabUIList[tab]->SetOn(tab == idx, ui::Notify::No);
+  }
+  switch (idx) {
+    case kSkillTab: BaseSkill->BaseSkillInit(false); break;
+    case kOptionTab: BaseCraftUpgrade->BaseCraftUpgradeInit(); break;
+    case kCraftTab: BaseCraft->BaseCraftInit(); break;
+    default: BaseShop->UpdateData(); break;
+  }
+}
+
+void CollectionBasePopup::BaseNoticeDefine() {
+  const UserCollection& collection = MyCollection();
+  if (!Lobby::Current()) return;
+  m_notices[kSkillTab]->SetActive(collection.CheckBaseUpgrade(BaseId));
+  m_notices[kOptionTab]->SetActive(collection.CheckBaseCraftUpgrade(BaseId));
+  m_notices[kCraftTab]->SetActive(collection.CheckBaseCraftComplete(BaseId));
+  m_notices[kMarketPage]->SetActive(collection.CheckBaseShopRefresh(BaseId));
+}
+
+void CollectionBasePopup::BasePieceRedefine() {
+  const int32_t pieces = UserBaseItem ? UserBaseItem->numPiece : 0;
+  BasePieceCountText->SetText(Format("<color=#fbf295>{0}</color>/{1}", pieces, Etc("CollectionLabelTextMax")));
+}
+
+void CollectionBasePopup::OnClickCraftRewardIcon() { OnClickTab(IsMarket(BaseCraftTable) ? kMarketPage : kCraftTab); }
+
+void CollectionBasePopup::BaseCraftUnlockEffect(Ref<Node> upgradeEffect, Ref<Node> unlockEffect) {
+  StartRoutine(CorUnlockEffect(std::move(upgradeEffect), std::move(unlockEffect)));
+}
+
+Routine CollectionBasePopup::CorUnlockEffect(Ref<Node> upgradeEffect, Ref<Node> unlockEffect) {
+  if (upgradeEffect) upgradeEffect->SetActive(false);
+  for (const Ref<Node>& content : BaseUIList) content->SetActive(false);
+  if (unlockEffect) unlockEffect->SetActive(true);
+  co_await Seconds(kUnlockSeconds);
+  if (unlockEffect) unlockEffect->SetActive(false);
+  m_tabIdx = -1;
+  OnClickCraftRewardIcon();
+}
+
+void CollectionBasePopup::OnDisabled() {
+  EventAggregator::Publish(events::CollectionrRefresh{events::CollectionrRefresh::Type::Base});
+}
+
+}  // namespace orvane::lobby

@@ -1,0 +1,123 @@
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/assets/asset_manager.h"
+#include "client/dialogs/dialog_manager.h"
+#include "client/theme/texts.h"
+#include "core/lists.h"
+#include "lobby/collection/fort_cell.h"
+#include "lobby/collection/fort_craft.h"
+#include "lobby/collection/fort_popup.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/support/lobby_fixture.h"
+#include "server/server.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr uint32_t kCamp = 10400001;  // Its workshop is open from the first grade.
+constexpr uint32_t kMine = 10400004;  // So is its market.
+constexpr int32_t kCraftTab = 2, kMarketTab = 3;
+
+/// Crafts, collects, stops and trades in a fort by nothing but the pointer, against the real server.
+class FortWalkTest : public test::LobbyTest {
+ protected:
+  /// The calendar jumps, and the client's clock is told of it as by any reply that carries the server's time.
+  void PassHours(double hours) {
+    world.server().calendar().Advance(TimeSpan::FromHours(hours));
+    const auto info = Ask<protocol::SC_PLAYER_INFO>([](auto& outcome) { GameServer().RequestPlayerInfo(outcome); });
+    ServerTimeRefresh(info.reply.serverTime);
+  }
+  static UserCraftDataPtr Camp() { return MyCollection().FindCraftItemWithType(kCamp); }
+};
+
+TEST_F(FortWalkTest, ThreeHeroesCraftTheRewardIsCollectedAndARemovedHeroStopsTheCraft) {
+  sim::Client& ann = Regular();
+  CollectionBasePopup::DoModal(kCamp, CraftState::Stop, kCraftTab);
+  std::vector<uint32_t> heroes;
+  for (int slot = 0; slot < 3; ++slot) {
+    Tap(ann, "CraftSlot" + std::to_string(slot));
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("CraftHeroList"); }));
+    // The first hero of the list that can be chosen: owned and at work nowhere.
+    const std::vector<uint32_t> order = MyCollection().CharGradeIDSortList();
+    const auto free = std::ranges::find_if(order, [&](uint32_t id) {
+      const UserCharacterItemPtr hero = MyCollection().FindCharacterItemWithID(id);
+      return hero && hero->grade > 0 && !hero->craftEquip && !Contains(heroes, id);
+    });
+    ASSERT_NE(free, order.end());
+    heroes.push_back(*free);
+    Tap(ann, "CraftHero" + std::to_string(*free));
+    ASSERT_TRUE(world.RunUntil([] { return !ui::Driver::Shows("CraftHeroList"); }));
+  }
+  Tap(ann, "CraftButton");
+  ASSERT_TRUE(world.RunUntil([] { return Camp() && Camp()->equipId != 0; }));
+  EXPECT_EQ(Camp()->equipChrList, heroes);
+  ASSERT_TRUE(Sees(Etc("CraftButtonNameProgress"), 5));
+
+  PassHours(2.5);
+  ASSERT_TRUE(Sees(Etc("CraftButtonNameRewardOn"), 5));
+  const int64_t gold = UserData().moneyData.gold;
+  const int64_t period = Camp()->updateTime;
+  Tap(ann, "CraftButton");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("CraftRewards"); }));
+  EXPECT_EQ(Camp()->updateTime, period + 2 * 3600 * kTicksPerSecond);
+  Tap(ann, "Confirm");
+  EXPECT_GE(UserData().moneyData.gold, gold);
+
+  // Less than a tick into the new period, taking a hero out stops the craft.
+  Tap(ann, "CraftSlot1");
+  ASSERT_TRUE(world.RunUntil([] { return Camp()->equipId == 0; }));
+  EXPECT_EQ(Camp()->equipChrList, std::vector<uint32_t>(3));
+  EXPECT_FALSE(MyCollection().FindCharacterItemWithID(heroes[1])->craftEquip);
+}
+
+TEST_F(FortWalkTest, AMarketGoodIsBoughtOnceAndNewGoodsComeWhenTheTimerEnds) {
+  sim::Client& ann = Regular();
+  const UserBaseShopDataPtr market = MyCollection().GetUserBaseShopData(kMine);
+  ASSERT_TRUE(market);
+  const int32_t season = market->SeasonIndex;
+  CollectionBasePopup::DoModal(kMine, CraftState::Stop, kMarketTab);
+  // The cheapest good, which a new account can pay for.
+  int cheapest = 0;
+  for (int i = 1; i < static_cast<int>(market->ShopData.size()); ++i) {
+    if (market->ShopData[i]->Price < market->ShopData[cheapest]->Price) cheapest = i;
+  }
+  const UserBaseShopGoodsDataPtr good = market->ShopData[cheapest];
+  Tap(ann, "MarketGood" + std::to_string(cheapest));
+  if (good->IsSpecial) PressOk(ann);
+  ASSERT_TRUE(world.RunUntil([&] { return good->IsSoldOut; }));
+  ASSERT_TRUE(Sees(Etc("ShopButtonSold"), 5));
+  PressOk(ann);
+  EXPECT_FALSE(ui::Driver::CanTap("MarketRefresh"));
+
+  PassHours(8.1);
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("MarketRefresh"); }, 5));
+  Tap(ann, "MarketRefresh");
+  ASSERT_TRUE(world.RunUntil([&] { return market->SeasonIndex == season + 1; }));
+  EXPECT_FALSE(good->IsSoldOut) << "The page keeps its records, which the deal refills";
+}
+
+// The overlay of a tap comes down after its delay even when the cell has left the list by then; only the popup that
+// would have followed is not opened.
+TEST_F(FortWalkTest, ATapOnAFortCellThatGoesAwayLeavesNoOverlayBehind) {
+  Regular();
+  Node* host = Lobby::Current()->node();
+  auto* cell = AssetManager::CreateObject<CollectionBaseItem>(CollectionBaseItem::kPath, host);
+  ASSERT_NE(cell, nullptr);
+  cell->SetItem(0);
+  cell->OnClick();
+  EXPECT_TRUE(Loading::Instance().isShown());
+  cell->SetActive(false);
+  world.Run(1);
+  EXPECT_FALSE(Loading::Instance().isShown());
+  EXPECT_FALSE(ui::Driver::Shows("FortTab0"));
+
+  cell->SetActive(true);
+  cell->OnClick();
+  world.Run(1);
+  EXPECT_FALSE(Loading::Instance().isShown());
+  EXPECT_TRUE(ui::Driver::Shows("FortTab0"));
+}
+
+}  // namespace
+}  // namespace orvane::lobby
