@@ -231,6 +231,7 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   void SendTargetDiceInfo();
   void SendDiceResultInfo();
   void OnStartTurn();
+  void ShowTurnTimerAfterDraw();
   void ApplyDiceChaos(bool isChaosTurn);
   void OnPlayedDidezovUraz(bool isSimul);
   bool IsPresentingAny() const;

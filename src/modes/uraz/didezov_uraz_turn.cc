@@ -208,7 +208,7 @@ void DidezovUrazManager::SendDiceResultInfo() {
 void DidezovUrazManager::OnStartTurn() {
   if (Animator* camera = camAnimator.Get()) camera->SetBool("ZoomIn", false);
   if (!isFirstTakeDone) {
-    if (UrazHudView* hud = Hud()) hud->ShowTurnTimer();
+    ShowTurnTimerAfterDraw();
     isFirstTakeDone = true;
     return;
   }
@@ -216,10 +216,27 @@ void DidezovUrazManager::OnStartTurn() {
   const bool isChaosTurn = HasMonsterSkill(MonsterSkill::DiceChaos) && ModOrSelf(turnCount, SkillCool()) == 0;
   DrawCardPlayers({});
   ApplyDiceChaos(isChaosTurn);
-  if (UrazHudView* hud = Hud()) hud->ShowTurnTimer();
+  ShowTurnTimerAfterDraw();
   if (lastReconnectBehaviourCount > 0 && lastReconnectBehaviourCount >= behaviourCount) lastReconnectBehaviourCount = 0;
   if (HasMonsterSkill(MonsterSkill::Poison) || HasMonsterSkill(MonsterSkill::Embers)) HandleDamageOverTime();
   isFirstTakeDone = true;
+}
+
+// The timer starts once the local hand has shown what the turn dealt it, so that the player has all of the time; it
+// stays hidden if the turn has moved on meanwhile.
+void DidezovUrazManager::ShowTurnTimerAfterDraw() {
+  const int32_t count = behaviourCount;
+  QueueSeatPresentation(myJackIndex, {this, [this, count](const Action& done) {
+                                        StartRoutine([this, count, done]() -> Routine {
+                                          co_await Until([this] {
+                                            const JackHandView* hand = cardUI.Get();
+                                            return !hand || !hand->IsDrawingCards();
+                                          });
+                                          UrazHudView* hud = Hud();
+                                          if (hud && count == behaviourCount && !m_isTurnEnding) hud->ShowTurnTimer();
+                                          done();
+                                        });
+                                      }});
 }
 
 void DidezovUrazManager::ApplyDiceChaos(bool isChaosTurn) {

@@ -17,6 +17,8 @@ constexpr float kGapOpeningSeconds = 0.4f;
 
 void DidezovUrazCardUI::InitializeDrawFirst(const std::vector<uint32_t>& cardIds) {
   SetEnableUseInput(false);
+  // What waits for the hand, the turn's timer and the time-over, waits for the deal too.
+  isDrawingCards = true;
   std::vector<const ActionCardData*> firstDrawCardList;
   for (const uint32_t id : cardIds) {
     if (const ActionCardData* row = Tables().actionCardDataTable().FindCard(id)) firstDrawCardList.push_back(row);
