@@ -6,6 +6,7 @@
 #include "lobby/selection/selection_templates.h"
 #include "lobby/shell/shell_templates.h"
 #include "lobby/shop/shop_templates.h"
+#include "lobby/skinroom/skinroom_templates.h"
 #include "modes/uraz/uraz_templates.h"
 
 namespace orvane::lobby {
@@ -17,6 +18,7 @@ void RegisterLobby() {
   RegisterSelection();
   RegisterShell();
   RegisterShop();
+  RegisterSkinRoom();
   modes::RegisterUraz();
 }
 

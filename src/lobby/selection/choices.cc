@@ -15,8 +15,10 @@
 #include "tables/const_data_table.h"
 #include "tables/lobby/ranking_mode_table.h"
 #include "tables/match/base_info_table.h"
+#include "tables/match/block_stuff_data_table.h"
 #include "tables/match/character_info_table.h"
 #include "tables/match/character_skin_table.h"
+#include "tables/match/skill_data_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -75,6 +77,14 @@ void UseCosmeticsOf(uint32_t heroId) {
   if (!hero) return;
   UserData().UserEmoticon.SelectPack(hero->SelectEmoticonID);
   UserData().UserDiceSkin.SelectSkin(hero->SelectDiceSkinID);
+}
+
+const tables::BlockStuffPresetData* LookOfPlacedObject(const tables::SkillProp& skill, uint32_t skinId) {
+  const tables::BlockStuffData* object = Tables().blockStuffDataTable().FindStuff(skill.blockStuffInstallID);
+  if (!object) return nullptr;
+  const tables::SkillPresetData* preset = skill.FindPresetDataWithSkinID(skinId);
+  const auto* look = preset ? object->FindPresetDataWithPresetID(preset->refPresetID) : nullptr;
+  return look ? look : object->defaultPresetData;
 }
 
 uint32_t PreselectedSkin() {

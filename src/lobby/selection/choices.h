@@ -8,7 +8,9 @@
 
 namespace orvane::tables {
 struct BaseInfo;
+struct BlockStuffPresetData;
 struct CharacterInfo;
+struct SkillProp;
 }  // namespace orvane::tables
 
 // What the account has to choose from for its next match.
@@ -27,6 +29,8 @@ std::optional<int64_t> BoostEndOfFort(uint32_t fortId);
 uint32_t WornSkinOf(uint32_t heroId);
 /// Makes the emoticons and the dice that were picked for this hero the account's.
 void UseCosmeticsOf(uint32_t heroId);
+/// The look of the object that a skill places on a block, as the skin has it; null for a skill that places none.
+const tables::BlockStuffPresetData* LookOfPlacedObject(const tables::SkillProp& skill, uint32_t skinId);
 
 // What a visit starts with: the last choice, else that of the account, else a default.
 uint32_t PreselectedSkin();

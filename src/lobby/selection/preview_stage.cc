@@ -79,14 +79,6 @@ bool PlacesAnObject(Career career, MotionType motion) {
   return motion == MotionType::Skill_Attack_2 && (career == Career::Dwarf || career == Career::FireFox);
 }
 
-const tables::BlockStuffPresetData* LookOfPlacedObject(const tables::SkillProp& skill, uint32_t skinId) {
-  const tables::BlockStuffData* object = Tables().blockStuffDataTable().FindStuff(skill.blockStuffInstallID);
-  if (!object) return nullptr;
-  const tables::SkillPresetData* preset = skill.FindPresetDataWithSkinID(skinId);
-  const auto* look = preset ? object->FindPresetDataWithPresetID(preset->refPresetID) : nullptr;
-  return look ? look : object->defaultPresetData;
-}
-
 std::string VanishingEffectOf(const tables::BlockStuffPresetData& look, Career career) {
   std::vector<std::string> special;
   if (career == Career::Engineer) ParseStringToPrimitiveValues(look.specialPrefabFile, special);

@@ -16,7 +16,12 @@ PreviewStage& SelectCharacter::stage() const { return *Get<PreviewStage>(); }
 
 void SelectCharacter::OnSceneEnabled(const Entry& entry) {
   const auto parameter = entry.Parameter<OrvaneSceneParamsMatchRoom>();
-  m_matchSceneType = parameter ? parameter->matchSceneType : MatchSceneType::RandomMatch;
+  // The skin room comes back without a parameter to the visit that it was opened from.
+  if (parameter) {
+    m_matchSceneType = parameter->matchSceneType;
+  } else if (entry.prevSceneType != SceneType::SkinRoom) {
+    m_matchSceneType = MatchSceneType::RandomMatch;
+  }
   m_isLeaving = m_friendMatchReady = false;
   const bool isFriendMatch = m_matchSceneType == MatchSceneType::FriendMatch;
   if (m_matchSceneType != MatchSceneType::WantedMatch) Observ::Instance().LOCK = isFriendMatch;

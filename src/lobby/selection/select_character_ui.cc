@@ -4,11 +4,13 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
+#include "client/dialogs/message_dialog.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "core/lists.h"
 #include "engine/ui/canvas.h"
 #include "lobby/selection/choices.h"
+#include "lobby/skinroom/skin_room_entry.h"
 #include "match/hud/widgets/slots.h"
 #include "tables/match/character_info_table.h"
 #include "tables/match/character_skin_table.h"
@@ -94,6 +96,14 @@ void SelectCharacterUi::BuildFacts(theme::Kit& ui) {
   HeroEquip = AddAbilitySlots(ui, Etc("SelectUiEquipment"), "Item", {this, [this](int32_t i) { onSelectItem(i); }});
   scrollUIManager = ui.Embed<SelectCharacterSkinScroll>();
   scrollUIManager->onSelectSkin = {this, &SelectCharacterUi::OnSelectSkin};
+  ui.SmallButton(Etc("SelectUiSkinRoom")).Name("SkinRoom").OnClick(this, &SelectCharacterUi::OnClickSkinRoom);
+}
+
+void SelectCharacterUi::OnClickSkinRoom() {
+  if (!m_shownSkin) return;
+  const uint32_t skinId = m_shownSkin->skinid;
+  MessageDialog::DoModal(Etc("SelectUiMoveShop"), "", MessageDialog::BtnType::OkCancel,
+                         {this, [skinId] { OpenSkinRoom(skinId, SceneType::SelectCharacter); }});
 }
 
 void SelectCharacterUi::InitSelectCharacter(uint32_t skinId) {

@@ -64,6 +64,8 @@ class SelectCharacterUi final : public Component {
   void OnHeroTapped(uint32_t heroId);
   void OnSelectCharacter(uint32_t skinId);
   void OnSelectSkin(uint32_t skinId);
+  /// Offers the skin room on the skin shown, to come back here.
+  void OnClickSkinRoom();
   void Refresh();
   void RefeshInfoView(const tables::CharacterInfo& hero);
   void RefeshSkillView(const tables::CharacterInfo& hero);

@@ -2,14 +2,11 @@
 
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
-#include "client/app/game_scene.h"
-#include "client/app/main_controller.h"
-#include "client/app/scene_manager.h"
-#include "client/app/scene_parameters.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "lobby/shop/shop_common.h"
+#include "lobby/skinroom/skin_room_entry.h"
 #include "tables/data_table.h"
 #include "tables/lobby/shop_item_table.h"
 #include "tables/match/character_skin_table.h"
@@ -28,20 +25,11 @@ EventInfoEventShopPtr EventOfferOf(const tables::CharacterSkin& skin) {
 
 }  // namespace
 
-void OpenSkinRoom(uint32_t skinId) {
-  // The skin room is a scene of its own; without it the lobby stays where it is.
-  if (!FindSceneInfo(SceneType::SkinRoom)) return;
-  auto parameter = std::make_shared<OrvaneSceneParameterSkinRoom>();
-  parameter->skinID = skinId;
-  parameter->sceneSave = SceneType::Lobby;
-  OrvaneSceneManager::Instance().returnSaveScene = SceneType::Lobby;
-  MainController::Instance().OnSceneChangeUIData(SceneType::SkinRoom, parameter, OpenSceneType::Shop);
-}
 
 void ShopSkinBannerData::Build(theme::Kit& ui) {
   ui.Root().Name("SkinBannerItem");
   ui::Item banner = ui.Panel().Width(kBannerWidth).Height(300).Padding(20).Gap(12);
-  banner.OnClick(this, [this] { OpenSkinRoom(SkinID); }).Holds([&] {
+  banner.OnClick(this, [this] { OpenSkinRoom(SkinID, SceneType::Lobby); }).Holds([&] {
     bannerImage = ui.Icon(200);
     bannerText = ui.Label(theme::kHeading).OneLine();
   });
@@ -96,7 +84,7 @@ void ShopSkinData::Build(theme::Kit& ui) {
   ui::Item card = ui.Panel().Width(kSkinWidth).Padding(18).Gap(10).AlignItems(ui::Align::Center);
   card.OnClick(this,
                [this] {
-                 if (CharacterSkin) OpenSkinRoom(CharacterSkin->skinid);
+                 if (CharacterSkin) OpenSkinRoom(CharacterSkin->skinid, SceneType::Lobby);
                })
       .Holds([&] {
         ui.Stack().Height(190).Holds([&] {

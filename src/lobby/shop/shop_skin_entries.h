@@ -11,9 +11,6 @@ struct ShopSkinBannerList;
 
 namespace orvane::lobby {
 
-/// Opens the skin room on a skin, to come back to the shop.
-void OpenSkinRoom(uint32_t skinId);
-
 /// The banner of a hero skin on sale, with a countdown while it is an event skin on a time-limited offer.
 class ShopSkinBannerData final : public Component {
  public:

@@ -18,6 +18,7 @@ ScreenList AllScreens() {
   AppendAll(screens, ShopScreens());
   AppendAll(screens, EventModeScreens());
   AppendAll(screens, SelectionScreens());
+  AppendAll(screens, RoomScreens());
   return screens;
 }
 

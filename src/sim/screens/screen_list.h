@@ -28,6 +28,7 @@ ScreenList DiceScreens();
 ScreenList EventModeScreens();
 ScreenList HudScreens();
 ScreenList LobbyScreens();
+ScreenList RoomScreens();
 ScreenList SelectionScreens();
 ScreenList ShopScreens();
 ScreenList AllScreens();

@@ -56,6 +56,8 @@ TEST_F(SelectionPanelsTest, TheCarouselChoosesOnlyASkinThatIsOwned) {
 
   for (const bool isOwned : {false, true}) {
     if (isOwned) MyCollection().ApplyMailedSkin(kHiddenSkin);
+    // The carousel brings its far items round to the other side at its first frame.
+    app.Step();
     player.Tap("Skin10509001");
     for (int frame = 0; frame < 60; ++frame) app.Step();
     EXPECT_EQ(shown, kHiddenSkin);
