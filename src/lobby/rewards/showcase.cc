@@ -8,6 +8,8 @@
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/input.h"
 #include "lobby/rewards/chest_terms.h"
 
 namespace orvane::lobby {
@@ -123,6 +125,20 @@ Animator* AddChestModel(Node& parent, int32_t artIndex) {
                         chest.Add<Animator>(ChestStates());
                       })
       ->Get<Animator>();
+}
+
+void FollowFigureTouch(const FigureTouch& touch) {
+  const ui::Input& input = ui::Input::Current();
+  const Vec2 pointer = input.pointer();
+  if (input.justPressed()) {
+    if (input.enabled && ui::WidgetsAt(pointer).empty()) {
+      touch.press(pointer);
+    } else {
+      touch.cancel();
+    }
+  }
+  if (input.held()) touch.held(pointer);
+  if (input.justReleased()) touch.release(pointer);
 }
 
 }  // namespace orvane::lobby

@@ -15,8 +15,7 @@
 #include "engine/render/lighting.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
-#include "engine/ui/hit_test.h"
-#include "engine/ui/input.h"
+#include "lobby/rewards/showcase.h"
 #include "lobby/selection/choices.h"
 #include "match/art/figure_clips.h"
 #include "match/avatar/forts/game_base_camp.h"
@@ -155,19 +154,14 @@ void PreviewStage::OnFrame() {
 }
 
 void PreviewStage::FollowPointer() {
-  const ui::Input& input = ui::Input::Current();
-  const Vec2 pointer = input.pointer();
-  if (input.justPressed()) {
-    // A press on a widget, or while input is shut off, is nobody's touch of the hero.
-    if (input.enabled && ui::WidgetsAt(pointer).empty()) {
-      TouchBegin(pointer);
-    } else {
-      TouchPosition = Vec2(0);
-      TouchRect = {};
-    }
-  }
-  if (input.held()) TouchMove(pointer);
-  if (input.justReleased()) TouchEnd(pointer);
+  FollowFigureTouch({.press = [this](Vec2 point) { TouchBegin(point); },
+                     .cancel =
+                         [this] {
+                           TouchPosition = Vec2(0);
+                           TouchRect = {};
+                         },
+                     .held = [this](Vec2 point) { TouchMove(point); },
+                     .release = [this](Vec2 point) { TouchEnd(point); }});
 }
 
 void PreviewStage::TouchBegin(Vec2 position) {

@@ -25,7 +25,6 @@ EventInfoEventShopPtr EventOfferOf(const tables::CharacterSkin& skin) {
 
 }  // namespace
 
-
 void ShopSkinBannerData::Build(theme::Kit& ui) {
   ui.Root().Name("SkinBannerItem");
   ui::Item banner = ui.Panel().Width(kBannerWidth).Height(300).Padding(20).Gap(12);

@@ -9,8 +9,6 @@
 #include "client/effects/one_shot_effects.h"
 #include "client/theme/style.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/hit_test.h"
-#include "engine/ui/input.h"
 #include "lobby/rewards/showcase.h"
 #include "lobby/selection/choices.h"
 #include "lobby/skinroom/skin_room_ui.h"
@@ -161,19 +159,14 @@ void SkinRoomScene::OnBuySkinItem() {
 
 void SkinRoomScene::OnFrame() {
   if (!m_currentCharacter) return;
-  const ui::Input& input = ui::Input::Current();
-  const Vec2 pointer = input.pointer();
-  if (input.justPressed()) {
-    // A press on a widget, or while input is shut off, is nobody's touch of the hero.
-    if (input.enabled && ui::WidgetsAt(pointer).empty()) {
-      TouchBegin(pointer);
-    } else {
-      TouchPosition = Vec2(0);
-      TouchRect = {};
-    }
-  }
-  if (input.held()) Drag(pointer);
-  if (input.justReleased()) TapCheck(pointer);
+  FollowFigureTouch({.press = [this](Vec2 point) { TouchBegin(point); },
+                     .cancel =
+                         [this] {
+                           TouchPosition = Vec2(0);
+                           TouchRect = {};
+                         },
+                     .held = [this](Vec2 point) { Drag(point); },
+                     .release = [this](Vec2 point) { TapCheck(point); }});
 }
 
 void SkinRoomScene::TouchBegin(Vec2 position) {

@@ -185,16 +185,17 @@ void SkinRoomUi::Build(theme::Kit& ui) {
   });
   touchTransform = ui.Area().Name("TouchHero").Size(640, 560).Anchor(ui::kCenter, 0, 120);
 
-  EventActive = ui.Panel(theme::kReadout).Padding(16, 8).Anchor(ui::kTopRight, -theme::kMargin, -150).Hidden().Holds([&] {
-    ui.Row().Gap(10).Holds([&] {
-      TimeLabelImage = ui.Image().Size(44);
-      ui.Stack().Holds([&] {
-        TimeIdleEffect = ui.Emoji("⏳", 34);
-        TimeLimitEffect = ui.Emoji("⌛", 34).With<theme::Pulse>().Hidden();
+  EventActive =
+      ui.Panel(theme::kReadout).Padding(16, 8).Anchor(ui::kTopRight, -theme::kMargin, -150).Hidden().Holds([&] {
+        ui.Row().Gap(10).Holds([&] {
+          TimeLabelImage = ui.Image().Size(44);
+          ui.Stack().Holds([&] {
+            TimeIdleEffect = ui.Emoji("⏳", 34);
+            TimeLimitEffect = ui.Emoji("⌛", 34).With<theme::Pulse>().Hidden();
+          });
+          EventTimeText = ui.Label(theme::kStrong).OneLine().Name("EventTime");
+        });
       });
-      EventTimeText = ui.Label(theme::kStrong).OneLine().Name("EventTime");
-    });
-  });
 
   buttonTransform = ui.Column().Gap(10).Anchor(ui::kBottom, 0, kItemHeight * 1.3f + 24);
   ui.Within(*buttonTransform->node(), [&] {
