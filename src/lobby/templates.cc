@@ -1,6 +1,7 @@
 #include "lobby/templates.h"
 
 #include "lobby/collection/fort_templates.h"
+#include "lobby/community/community_templates.h"
 #include "lobby/eventmodes/eventmodes_templates.h"
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/selection/selection_templates.h"
@@ -12,6 +13,7 @@
 namespace orvane::lobby {
 
 void RegisterLobby() {
+  RegisterCommunity();
   RegisterEventModes();
   RegisterForts();
   RegisterRewards();

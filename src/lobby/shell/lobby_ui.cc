@@ -2,6 +2,7 @@
 
 #include "client/theme/localize_text.h"
 #include "client/toolbox/play_speed_changer.h"
+#include "lobby/community/community_ui.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/notice_ui.h"
 #include "lobby/shell/option_ui.h"
@@ -37,11 +38,13 @@ void LobbyUi::Build(theme::Kit& ui) {
   m_pageArea = ui.Area([&] {
                    BattleUI = ui.Embed<BattleUi>();
                    Shop = ui.Copy<ShopUi>(ShopUi::kPath);
+                   Community = ui.Copy<CommunityUi>(CommunityUi::kPath);
                  })
                    .Name("Pages")
                    .Fill();
   AddPage(LobbyTapMenu::Lobby, *BattleUI);
   AddPage(LobbyTapMenu::Shop, *Shop);
+  AddPage(LobbyTapMenu::Rank, *Community);
 }
 
 void LobbyUi::BuildBottomTabs(theme::Kit& ui) {

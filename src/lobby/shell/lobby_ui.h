@@ -8,6 +8,7 @@
 namespace orvane::lobby {
 
 class BattleUi;
+class CommunityUi;
 class NoticeUi;
 class ShopUi;
 class StatusBarTabUi;
@@ -31,6 +32,7 @@ class LobbyUi final : public Component {
   Ref<TopBar> topBar;
   Ref<BattleUi> BattleUI;
   Ref<ShopUi> Shop;
+  Ref<CommunityUi> Community;
   Ref<StatusBarTabUi> StatusBarTabs;
   Ref<NoticeUi> noticeUi;
 

@@ -13,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "sim/screens/match_moments.h"
 #include "sim/screens/screen_list.h"
+#include "sim/screens/served_screens.h"
 
 namespace orvane::sim {
 namespace {
@@ -63,6 +64,7 @@ void RunScreensCommand(const ScreensArguments& arguments) {
     if (screen.name.find(arguments.filter) == std::string::npos || !ours()) continue;
     if (!Guarded([&] { Photograph(screen, size, save); })) std::cerr << screen.name << " failed\n";
   }
+  PhotographServedScreens(arguments.filter, ours, size, save);
 
   std::cout << nlohmann::ordered_json{{"screens", taken}, {"missing", missing}, {"errors", errors}} << '\n';
   if (taken == 0 || errors > 0 || !missing.empty()) throw CLI::RuntimeError(EXIT_FAILURE);

@@ -1,0 +1,127 @@
+#include "lobby/community/community_video.h"
+
+#include <fmt/args.h>
+
+#include "client/account/user_data_manager.h"
+#include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
+#include "engine/platform/device.h"
+#include "engine/platform/web.h"
+#include "engine/render/bitmap.h"
+#include "engine/ui/scroll_view.h"
+#include "tables/const_data_table.h"
+
+namespace orvane::lobby {
+namespace {
+
+using tables::ConstEnumType;
+
+constexpr Vec2 kCellSize{520, 340};
+constexpr Vec2 kContentOrigin{0, -50};
+
+// The address of a video's picture or page, from the format that the tables hold.
+std::string AddressOf(ConstEnumType format, const VideoData& video) {
+  fmt::dynamic_format_arg_store<fmt::format_context> values;
+  values.push_back(video.ID);
+  values.push_back(video.Resolutions);
+  try {
+    return fmt::vformat(Tables().constDataTable().FindConstValue(format), values);
+  } catch (const std::runtime_error&) {
+    return {};
+  }
+}
+
+bool IsSameVideo(const std::optional<VideoData>& held, const VideoData* video) {
+  return held && video && held->ID == video->ID && held->Resolutions == video->Resolutions;
+}
+
+}  // namespace
+
+void CommunityUiVideo::Build(theme::Kit& ui) {
+  ui.Root().Name("VideoTab").Fill();
+  _scrollRect = ui.Scroller([&] {
+                    ui.Localized(theme::Left(theme::kHeading), "RecommendVideoUserTitle");
+                    ui.Row().Gap(theme::kGap).Holds([&] {
+                      for (int cell = 0; cell < kCells; ++cell) ui.Embed<CommunityUiVideoItem>().Into(_userVideos);
+                    });
+                    ui.Localized(theme::Left(theme::kHeading), "RecommendVideoTeamTitle");
+                    ui.Row().Gap(theme::kGap).Holds([&] {
+                      for (int cell = 0; cell < kCells; ++cell) ui.Embed<CommunityUiVideoItem>().Into(_orvaneVideos);
+                    });
+                  })
+                    .Name("VideoList")
+                    .Fill();
+}
+
+void CommunityUiVideo::OnEnabled() {
+  _scrollRect->content().SetAnchoredPosition(kContentOrigin);
+  const UserVideos& videos = UserData().UserVideos;
+  for (int cell = 0; cell < kCells; ++cell) {
+    _userVideos[static_cast<size_t>(cell)]->SetData(videos.GetUserVideo(cell));
+    _orvaneVideos[static_cast<size_t>(cell)]->SetData(videos.GetOrvaneVideo(cell));
+  }
+}
+
+void CommunityUiVideoItem::Build(theme::Kit& ui) {
+  ui.Root().Size(kCellSize.x, kCellSize.y);
+  ui.Button(theme::kWell,
+            [&] {
+              _empty = ui.Column().Fill().Centered().Holds([&] {
+                ui.Emoji("🎬", 96);
+                ui.Localized(theme::kSmall, "RecommendVideoEmpty");
+              });
+              _thumbnailRoot = ui.Stack().Fill().Hidden().Holds([&] {
+                _thumbnail = ui.Image().Fill();
+                _loading = ui.Emoji("⏳", 72);
+              });
+            })
+      .Name("Video")
+      .Fill()
+      .OnClick(this, &CommunityUiVideoItem::OnClick);
+}
+
+void CommunityUiVideoItem::SetData(const VideoData* video) {
+  if (IsSameVideo(_videoData, video) && _isComplete) return;
+  _videoData = video ? std::optional(*video) : std::nullopt;
+  _isComplete = false;
+  _empty->SetActive(!video);
+  _thumbnailRoot->SetActive(video != nullptr);
+  m_download.Stop();
+  if (video) m_download = StartRoutine(DownloadAndSave(*video));
+}
+
+// The picture is only shown, never kept on the device.
+Routine CommunityUiVideoItem::DownloadAndSave(VideoData video) {
+  _thumbnail->node()->SetActive(false);
+  _loading->SetActive(true);
+  const std::string address = AddressOf(ConstEnumType::RECOMMEND_VIDEO_THUMBNAIL_URL, video);
+  if (address.empty()) {
+    ShowEmpty();
+    co_return;
+  }
+  const std::shared_ptr<WebRequest> request = Web::Current().Send({.url = address});
+  co_await request;
+  const std::optional<Bitmap> picture =
+      request->reply().ok() ? Bitmap::Decode(request->reply().body) : std::optional<Bitmap>();
+  if (!picture) {
+    ShowEmpty();
+    co_return;
+  }
+  _thumbnail->SetSprite(Sprite::FromBitmap(*picture));
+  _thumbnail->node()->SetActive(true);
+  _loading->SetActive(false);
+  _isComplete = true;
+}
+
+void CommunityUiVideoItem::ShowEmpty() {
+  _empty->SetActive(true);
+  _thumbnailRoot->SetActive(false);
+}
+
+void CommunityUiVideoItem::OnClick() const {
+  if (!_videoData) return;
+  const std::string address = AddressOf(ConstEnumType::RECOMMEND_VIDEO_URL, *_videoData);
+  if (!address.empty()) OpenLink(address);
+}
+
+}  // namespace orvane::lobby

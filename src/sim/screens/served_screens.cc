@@ -1,0 +1,86 @@
+#include "sim/screens/served_screens.h"
+
+#include <stdexcept>
+
+#include "client/app/scene_manager.h"
+#include "client/dialogs/dialog_manager.h"
+#include "client/net/game/socket_network.h"
+#include "client/net/network_manager.h"
+#include "core/log.h"
+#include "engine/platform/display.h"
+#include "lobby/templates.h"
+#include "match/templates.h"
+
+namespace orvane::sim {
+namespace {
+
+constexpr double kSettleSeconds = 1;
+
+std::vector<ServedScreen> AllServedScreens() { return CommunityServedScreens(); }
+
+WorldOptions WholeGame() {
+  return {.setUpClient = [] {
+    match::RegisterMatch();
+    lobby::RegisterLobby();
+  }};
+}
+
+bool IsInLobby() {
+  const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
+  return scenes && scenes->currentSceneType() == SceneType::Lobby && !scenes->isChangingScene();
+}
+
+// One who has the tutorial behind them, and has started the game again.
+void BecomeRegular(World& world, Client& client) {
+  const auto in = client.Enter();
+  if (!world.RunUntil(IsInLobby)) throw std::runtime_error("The lobby never opened");
+  AwaitAnswer<protocol::SC_CLEAR_TUTORIAL>(world, [](const auto& onAnswer) { GameServer().RequestTutorial(onAnswer); });
+}
+
+// What the lobby has to say on opening, a notice or a reward, is read and put away.
+void DismissOpeningDialogs(World& world, Client& client) {
+  constexpr int kMostDialogs = 10;
+  for (int dialog = 0; dialog < kMostDialogs && DialogManager::Instance().DialogShowCount() > 0; ++dialog) {
+    for (const char* button : {"OK", "Close"}) {
+      if (!ui::Driver::CanTap(button)) continue;
+      client.hand().Tap(button);
+      break;
+    }
+    world.Run(kSettleSeconds);
+  }
+}
+
+void Photograph(const ServedScreen& screen, glm::ivec2 size, const PictureSink& save) {
+  World world(WholeGame());
+  Client& client = world.LogIn();
+  BecomeRegular(world, client);
+  client.Launch();
+  const auto in = client.Enter();
+  Display display(client.app(), {.size = size, .offscreen = true});
+  if (!world.RunUntil(IsInLobby)) throw std::runtime_error("The lobby never opened again");
+  world.Run(kSettleSeconds);
+  DismissOpeningDialogs(world, client);
+  screen.open(world, client);
+  world.Run(kSettleSeconds);
+  save(screen.name, display.Capture());
+}
+
+}  // namespace
+
+void TapWhenShown(World& world, Client& client, std::string_view aim) {
+  if (!world.RunUntil([&] { return ui::Driver::CanTap(aim); })) {
+    throw std::runtime_error("Cannot reach " + std::string(aim));
+  }
+  client.hand().Tap(aim);
+  world.Run(kSettleSeconds / 2);
+}
+
+void PhotographServedScreens(std::string_view filter, const std::function<bool()>& ours, glm::ivec2 size,
+                             const PictureSink& save) {
+  for (const ServedScreen& screen : AllServedScreens()) {
+    if (screen.name.find(filter) == std::string::npos || !ours()) continue;
+    if (!Guarded([&] { Photograph(screen, size, save); })) LogError("{} failed", screen.name);
+  }
+}
+
+}  // namespace orvane::sim

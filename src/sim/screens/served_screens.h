@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/net/response.h"
+#include "sim/screens/match_moments.h"
+#include "sim/world/world.h"
+
+namespace orvane::sim {
+
+/// A screen that asks the server for what it shows, and so is put up in a whole world with the local server.
+struct ServedScreen {
+  std::string name;
+  /// Runs inside the client's scope, with a regular player in the lobby.
+  std::function<void(World& world, Client& client)> open;
+};
+
+// Each area lists its served screens in its file of this folder; add the function here and to `AllServedScreens`.
+std::vector<ServedScreen> CommunityServedScreens();
+
+/// Sends a request with the handler that it is given, and runs the world until the answer has come.
+template <class Reply>
+Response<Reply> AwaitAnswer(World& world, const std::function<void(const ResponseHandler<Reply>& onAnswer)>& request) {
+  struct Listener : Tracked {
+    std::optional<Response<Reply>> answer;
+  } listener;
+  request({&listener, [&listener](const Response<Reply>& response) { listener.answer = response; }});
+  if (!world.RunUntil([&] { return listener.answer.has_value(); })) throw std::runtime_error("The request never ended");
+  return *listener.answer;
+}
+/// Taps it as soon as it can be tapped, and lets the screen settle.
+void TapWhenShown(World& world, Client& client, std::string_view aim);
+
+/// Those whose name holds the filter and that `ours` takes, one whole world each.
+void PhotographServedScreens(std::string_view filter, const std::function<bool()>& ours, glm::ivec2 size,
+                             const PictureSink& save);
+
+}  // namespace orvane::sim
