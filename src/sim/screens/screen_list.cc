@@ -17,6 +17,7 @@ ScreenList AllScreens() {
   AppendAll(screens, LobbyScreens());
   AppendAll(screens, ShopScreens());
   AppendAll(screens, EventModeScreens());
+  AppendAll(screens, JackScreens());
   AppendAll(screens, SelectionScreens());
   AppendAll(screens, RoomScreens());
   return screens;

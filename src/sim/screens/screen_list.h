@@ -26,6 +26,7 @@ ScreenList RewardScreens();
 ScreenList DiceScreens();
 
 ScreenList EventModeScreens();
+ScreenList JackScreens();
 ScreenList HudScreens();
 ScreenList LobbyScreens();
 ScreenList RoomScreens();

@@ -21,7 +21,7 @@ namespace Keys = VadoruvDefine::MobjackConsts::MessageTextKey;
 
 constexpr Vec2 kHandAreaSize{1000, 250};
 /// From the bottom of the screen to the middle of the row.
-constexpr float kHandAreaLift = 150;
+constexpr float kHandAreaLift = 170;
 constexpr float kDragStartPixels = 8;
 /// A dragged card rides above the finger, which would hide it.
 constexpr float kDragLift = 80;
@@ -39,18 +39,25 @@ void DidezovUrazCardUI::Build(theme::Kit& ui) {
   cardText = ui.Label(theme::kHeading)
                  .Name("JackHandText")
                  .OneLine()
-                 .Anchor(ui::kBottom, 0, kHandAreaLift + kHandAreaSize.y * 0.5f + 60)
+                 .Anchor(ui::kBottom, 0, kHandAreaLift + kHandAreaSize.y * 0.5f + 40)
                  .Hidden();
-  cardSlotRectTm = ui.Area()
-                       .Name("JackHandCards")
-                       .Size(kHandAreaSize.x, kHandAreaSize.y)
-                       .Anchor(ui::kBottom, 0, kHandAreaLift - kHandAreaSize.y * 0.5f)
-                       .With<PointerEventListener>()
-                       .Holds([&] {
-                         for (int32_t i = 0; i < kCardWidgetCount; ++i) {
-                           ui.Embed<JackActionCardUI>().Name("JackHandCard").Into(m_actionCardUIs);
-                         }
-                       });
+  ui.Area()
+      .Name("JackHandArea")
+      .Size(kHandAreaSize.x, kHandAreaSize.y)
+      .Anchor(ui::kBottom, 0, kHandAreaLift)
+      .Pivot(ui::kCenter)
+      .Holds([&] {
+        cardSlotRectTm = ui.Area()
+                             .Name("JackHandCards")
+                             .Size(kHandAreaSize.x, kHandAreaSize.y)
+                             .At(0, 0)
+                             .With<PointerEventListener>()
+                             .Holds([&] {
+                               for (int32_t i = 0; i < kCardWidgetCount; ++i) {
+                                 ui.Embed<JackActionCardUI>().Name("JackHandCard").Into(m_actionCardUIs);
+                               }
+                             });
+      });
 }
 
 void DidezovUrazCardUI::Initialize(JackHandCallbacks callbacks, int32_t maxPlayerCount) {
@@ -64,7 +71,8 @@ void DidezovUrazCardUI::Initialize(JackHandCallbacks callbacks, int32_t maxPlaye
   realWidthOfCard = match::ActionCardUI::kWidth * match::ActionCardUI::kRestingScale;
   const Vec2 cardSize{match::ActionCardUI::kWidth, match::ActionCardUI::kHeight};
   cardSelectableArea = cardSize * 0.5f * overStateScale + kHandAreaSize * 0.5f;
-  initAnchoredPosition = cardSlotRectTm->localPosition();
+  // Within the hand's place at the foot of the screen.
+  initAnchoredPosition = kZero3;
   targetAnchoredPosition = initAnchoredPosition + Vec3(0, cardMoveY, 0);
   deltaScale = overStateScale - match::ActionCardUI::kRestingScale;
   // The catcher lies beneath everything that the hand's parent holds.

@@ -15,21 +15,23 @@ namespace {
 constexpr Color kGrayText{0.69803923f, 0.69803923f, 0.69803923f, 1};
 constexpr float kGrayAlpha = 0.4f;
 constexpr float kMvpCountSeconds = 0.5f;
-constexpr float kBuffIconSize = 56;
+constexpr float kBuffIconSize = 44;
 constexpr float kFxScale = 1.5f;
-/// The stats hang below the hero's feet, the pop-ups and the played card above its name.
+/// The MVP's count stands below the hero's feet; the stats, the pop-ups and the played card above its name.
 constexpr Vec2 kStatsOffset{0, -30};
-constexpr float kStatesLift = 70;
-constexpr float kPlayedCardLift = 230;
-constexpr float kPlayedCardScale = 0.5f;
+constexpr float kStatsLift = 62;
+constexpr float kStatesLift = 96;
+constexpr float kPlayedCardLift = 262;
+constexpr float kPlayedCardScale = 0.42f;
 
 }  // namespace
 
-void VadoruvPlayerBuffUIItem::Build(theme::Kit& ui, std::string name, std::string defaultSubjectKey) {
+void VadoruvPlayerBuffUIItem::Build(theme::Kit& ui, std::string name, std::string defaultSubjectKey,
+                                    std::string_view defaultIcon) {
   subjectKey = std::move(defaultSubjectKey);
   ui.Root().Name(std::move(name));
   ui.Stack().Holds([&] {
-    iconImage = ui.Icon(kBuffIconSize).Background(theme::kReadout);
+    iconImage = ui.Icon(kBuffIconSize, Sprite::Emoji(defaultIcon)).Background(theme::kReadout);
     turnText = ui.Label(theme::kSmall).OneLine().Anchor(ui::kBottomRight, 4, -4);
   });
 }
@@ -53,8 +55,8 @@ const std::string& VadoruvPlayerBuffUIItem::turnCountShown() const { return turn
 void VadoruvPlayerBuffUI::Build(theme::Kit& ui) {
   ui.Root().Name("SeatBuffs");
   ui.Row().Gap(6).OnClick(this, &VadoruvPlayerBuffUI::OnPressIcon).Holds([&] {
-    buffUIItem = ui.Embed<VadoruvPlayerBuffUIItem>("BuffIcon", "JackHitBuffTitle");
-    debuffUIItem = ui.Embed<VadoruvPlayerBuffUIItem>("DebuffIcon", "");
+    buffUIItem = ui.Embed<VadoruvPlayerBuffUIItem>("BuffIcon", "JackHitBuffTitle", "🎯");
+    debuffUIItem = ui.Embed<VadoruvPlayerBuffUIItem>("DebuffIcon", "", "");
   });
 }
 
@@ -109,25 +111,27 @@ void VadoruvPlayerInfo3D::Build(theme::Kit& ui) {
   ui.Root().Name("SeatInfo").Fill();
   cv = ui.Root().With<ui::Group>();
   playerInfo3D = ui.Embed<match::GamePlayerInfo3D>();
+  // At the feet, what the result shows once the hand has gone.
   fixedFollowTransform2D = ui.Area().At(0, 0).Size(0).With<match::FollowTransform2D>().Holds([&] {
-    ui.Column().Anchor(ui::kTop).Pivot(ui::kTop).Centered().Gap(6).Holds([&] {
-      playerInfoTm = ui.Row().Centered().Gap(8).Padding(14, 6).Background(theme::kReadout).Holds([&] {
-        ApHp = ui.Row().Gap(14).Holds([&] {
-          hpText = ui.Label(theme::kStrong).OneLine().Tint(theme::kHealthColor);
-          apText = ui.Label(theme::kStrong).OneLine().Tint(theme::kActionColor);
-        });
-      });
-      buffUI = ui.Embed<VadoruvPlayerBuffUI>();
-      atkDamage = ui.Row().Centered().Gap(8).Hidden().Holds([&] {
-        ui.Emoji("⚔️", 40);
-        mvpDamageTextCounter = ui.Label(theme::kHeading).OneLine().With<match::TextUpDownCounter>();
-        MVP = ui.Tag("MVP", theme::kActionColor).Hidden();
-      });
+    atkDamage = ui.Row().Centered().Gap(8).Padding(14, 4).Background(theme::kReadout).At(0, 0).Hidden().Holds([&] {
+      ui.Emoji("⚔️", 40);
+      mvpDamageTextCounter = ui.Label(theme::kHeading).OneLine().With<match::TextUpDownCounter>();
+      MVP = ui.Tag("MVP", theme::kActionColor).Hidden();
     });
   });
   fixedFollowTransform2D->localOffset = kStatsOffset;
+  // Over the name, clear of the hand: the stats, then the pop-ups, then the card that the seat plays.
   fixedHeadFollowowTm2D = ui.Area().At(0, 0).Size(0).With<match::FollowTransform2D>().Holds([&] {
-    vadoruvPlayerStateUI = ui.Embed<VadoruvPlayerStateUI>().At(0, kStatesLift);
+    ui.Row().Centered().Gap(6).At(0, kStatsLift).Holds([&] {
+      buffUI = ui.Embed<VadoruvPlayerBuffUI>();
+      playerInfoTm = ui.Row().Centered().Gap(8).Padding(14, 4).Background(theme::kReadout).Holds([&] {
+        ApHp = ui.Row().Gap(14).Holds([&] {
+          hpText = ui.Label(theme::Colored(theme::kStrong, theme::kHealthColor)).OneLine();
+          apText = ui.Label(theme::Colored(theme::kStrong, theme::kActionColor)).OneLine();
+        });
+      });
+    });
+    vadoruvPlayerStateUI = ui.Embed<VadoruvPlayerStateUI>().Anchor(ui::kCenter, 0, kStatesLift).Pivot(ui::kBottom);
     selectedPlayerCardUi = ui.Embed<match::SelectedPlayerCardUi>(false).At(0, kPlayedCardLift).Scale(kPlayedCardScale);
   });
 }

@@ -25,7 +25,8 @@ class VadoruvPlayerStateUI;
 /// One icon of a seat's buffs: a picture, the turns it has left, and what the description panel says of it.
 class VadoruvPlayerBuffUIItem final : public Component {
  public:
-  void Build(theme::Kit& ui, std::string name, std::string defaultSubjectKey);
+  /// The buff's own icon is its picture until the rules give it another.
+  void Build(theme::Kit& ui, std::string name, std::string defaultSubjectKey, std::string_view defaultIcon);
   /// A turn count of 0 or less leaves the count as it was.
   void SetData(Sprite sprite, int32_t turnCount);
   void SetActive(bool isActive);

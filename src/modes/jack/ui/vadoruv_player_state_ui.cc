@@ -57,7 +57,8 @@ void VadoruvPlayerStateItem::Hide() { SetActive(false); }
 
 void VadoruvPlayerStateUI::Build(theme::Kit& ui) {
   ui.Root().Name("SeatStates");
-  ui.Stack().Holds([&] {
+  // Pop-ups of different kinds can be up together, one above the other.
+  ui.Column().Centered().Gap(4).Holds([&] {
     for (const StateLook& look : kStateLooks) {
       ui.Embed<VadoruvPlayerStateItem>(look.type).Into(vadoruvPlayerStateItems);
     }

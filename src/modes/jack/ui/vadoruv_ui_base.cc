@@ -18,6 +18,7 @@ constexpr float kRewardFade = 0.25f;
 constexpr float kRewardCardWidth = 150;
 constexpr float kDescIconSize = 64;
 constexpr float kDescWidth = 620;
+constexpr float kDisconnectDrop = 190;
 
 }  // namespace
 
@@ -59,7 +60,8 @@ void VadoruvUIBase::BuildFrame(theme::Kit& ui) {
       ui.GameCard(kRewardCardWidth).Name("JackHitReward" + std::to_string(slot)).Into(mobjackRewardCardUIs);
     }
   });
-  disconnectObject = ui.Row().Gap(8).Anchor(ui::kTopRight, -theme::kMargin, -theme::kMargin).Hidden().Holds([&] {
+  // Beneath the timer and the skills of a mode's HUD, which take the corner above it.
+  disconnectObject = ui.Row().Gap(8).Anchor(ui::kTopRight, -theme::kMargin, -kDisconnectDrop).Hidden().Holds([&] {
     ui.Emoji("📡", 48);
     ui.Label(theme::kSmall, Etc("MsgDisconnectInfo")).OneLine();
   });

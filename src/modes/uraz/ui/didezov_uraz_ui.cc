@@ -77,7 +77,7 @@ void DidezovUrazUI::BuildMonster(theme::Kit& ui) {
       });
     })
       .Name("MonsterPanel")
-      .Width(380)
+      .Width(340)
       .Anchor(ui::kTopLeft, theme::kMargin, -theme::kMargin);
   monsterSkillCloseTab =
       ui.Area().Name("MonsterSkillCloseTab").Fill().OnClick(this, [this] { SetActiveMonsterSkillDesc(false); });
