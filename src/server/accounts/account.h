@@ -230,6 +230,7 @@ struct Account {
   std::map<uint32_t, FortMarket> markets;   ///< By fort id.
 
   int32_t score = 0;
+  std::map<uint32_t, int32_t> heroWins;  ///< Ranked wins of the season by the hero that won them.
   int32_t straightWins = 0;
   uint8_t victoryKeys = 0;
   OpenMatch openMatch;

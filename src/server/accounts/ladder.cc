@@ -43,6 +43,7 @@ bool SpendKeySaver(Account& account, const tables::DataTable& tables) {
 void ScoreWin(Account& account, const tables::DataTable& tables) {
   const int32_t streakBonus = StreakBonus(tables, ++account.straightWins);
   account.lastSettlement.streakBonus = streakBonus;
+  ++account.heroWins[account.heroId];
   account.score += RankOf(tables, account.score).rankWinPoint + RandomPlayPoints(tables, account, true) + streakBonus;
   if (!HasAllKeys(account, tables)) ++account.victoryKeys;
 }

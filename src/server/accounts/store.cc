@@ -43,7 +43,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titl
                                                 items, chests, heroId, fortId, heroes, forts, equipment, cards, skins,
                                                 emoticons, diceSkins, workshops, markets, score, straightWins,
                                                 victoryKeys, openMatch, lastSettlement, openEvent, lastEventPayment,
-                                                shop, wallet, friends, friendsGone, residentsCalledOn, journal)
+                                                shop, wallet, friends, friendsGone, residentsCalledOn, journal,
+                                                heroWins)
 
 namespace {
 
@@ -145,6 +146,10 @@ int32_t Store::LocalRanking(const Account& account) {
   return static_cast<int32_t>(
       m_database.Number("SELECT count(*) + 1 FROM accounts WHERE score > ? AND code != ? AND country = ?",
                         {account.score, KeyOf(account.code), account.country}));
+}
+
+std::vector<Account> Store::All() {
+  return AccountsOf(m_database.Run("SELECT code, state FROM accounts ORDER BY code"));
 }
 
 std::vector<Account> Store::FindByNickname(std::string_view text, int32_t count) {

@@ -30,6 +30,7 @@ class Store {
   int32_t GlobalRanking(const Account& account);
   int32_t LocalRanking(const Account& account);
 
+  std::vector<Account> All();
   /// Up to `count` accounts whose nickname holds the text, in any case.
   std::vector<Account> FindByNickname(std::string_view text, int32_t count);
 

@@ -73,6 +73,7 @@ class Operations {
   void AddGuild();
   void AddGuildOffice();
   void AddJournal();
+  void AddRanking();
   void AddResults();
   void AddShop();
   void AddSocial();
@@ -95,6 +96,7 @@ inline Operations::Operations() {
   AddGuild();
   AddGuildOffice();
   AddJournal();
+  AddRanking();
   AddResults();
   AddShop();
   AddSocial();

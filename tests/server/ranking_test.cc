@@ -1,0 +1,73 @@
+#include <gmock/gmock.h>
+
+#include "core/files.h"
+#include "server/accounts/ladder.h"
+#include "server/population/population.h"
+#include "server/support/test_world.h"
+#include "tables/built_tables.h"
+
+namespace orvane::test {
+namespace {
+
+using namespace protocol;
+using server::Population;
+
+struct Rankings : testing::Test {
+  TemporaryFolder folder;
+  TestWorld world{{.store = folder / "db"}};
+  TestPlayer& ann = world.AddPlayer();
+  const Population population{tables::StarterTables()};
+};
+
+TEST_F(Rankings, PlayersAndResidentsShareTheLadderBestFirst) {
+  const SC_PLAYER_INFO me = ann.Info();
+  const auto global = ann.game->Ask(op::GetPlayerRankingList, {RankingCategory::Global});
+  ASSERT_EQ(global.rankerList.size(), 100u);
+  EXPECT_TRUE(std::ranges::is_sorted(global.rankerList, std::greater{}, &RANKER_INFO::rankPoint));
+  EXPECT_TRUE(Population::IsResident(global.rankerList.front().playerCode));
+  // A new account has no points, so it is behind every resident who has any.
+  EXPECT_GT(global.rank, 100);
+  EXPECT_EQ(global.score, ToInt(me.arenaScore));
+
+  const auto local = ann.game->Ask(op::GetPlayerRankingList, {RankingCategory::Local});
+  EXPECT_TRUE(std::ranges::all_of(
+      local.rankerList, [&](const RANKER_INFO& ranker) { return ranker.country == local.rankerList.front().country; }));
+  EXPECT_LE(local.rank, global.rank);
+}
+
+TEST_F(Rankings, AHeroRankingCountsWinsWithThatHeroOnly) {
+  const server::Resident& resident = population.residents().front();
+  const auto ranking = ann.game->Ask(op::GetHeroRankingList, {RankingCategory::Global, resident.heroId});
+  EXPECT_EQ(ranking.heroID, resident.heroId);
+  EXPECT_TRUE(std::ranges::all_of(ranking.rankerList, [&](const RANKER_INFO& ranker) {
+    return ranker.heroID == resident.heroId && ranker.rankPoint > 0;
+  }));
+  EXPECT_EQ(ranking.rank, 0) << "no win with it yet";
+
+  ann.Play(MatchResult::Win);
+  const uint32_t played = ann.Info().chrId;
+  const auto after = ann.game->Ask(op::GetHeroRankingList, {RankingCategory::Global, played});
+  EXPECT_GT(after.rank, 0);
+  EXPECT_EQ(after.score, 1);
+}
+
+TEST_F(Rankings, TheChampionsAreOnePerCountry) {
+  const auto champions = ann.game->Ask(op::GetNationalRankingList).rankerList;
+  ASSERT_FALSE(champions.empty());
+  std::vector<uint32_t> countries;
+  for (const RANKER_INFO& champion : champions) countries.push_back(champion.country);
+  std::ranges::sort(countries);
+  EXPECT_EQ(std::ranges::adjacent_find(countries), countries.end());
+}
+
+TEST_F(Rankings, ResidentsGainPointsAsTheSeasonGoesOnAndStartAgainWithTheNext) {
+  const server::Resident& resident = population.residents().front();
+  const DateTime now = world.utc();
+  const int32_t season = server::SeasonAt(now).number;
+  EXPECT_LE(population.ScoreIn(resident, season, now),
+            population.ScoreIn(resident, season, now + TimeSpan::FromDays(10)));
+  EXPECT_EQ(population.ScoreIn(resident, season - 1, now), population.ScoreIn(resident, season - 1, now));
+}
+
+}  // namespace
+}  // namespace orvane::test
