@@ -79,6 +79,11 @@ class JackCardView {
   virtual int32_t CardIndex() const = 0;
   /// The card is played by the rules rather than by the player, as a doll that fires.
   virtual void MarkDisabledUse() = 0;
+  /// The monster's frost holds the card until it is played.
+  virtual bool IsFreeze() const = 0;
+  virtual void SetFreeze(bool isFreeze) = 0;
+  /// The frost bursts as the frozen card is played.
+  virtual void ExplodeFreezedCard() = 0;
 
  protected:
   ~JackCardView() = default;

@@ -27,6 +27,12 @@ void JackActionCardUI::SetCardInfoUI(const tables::ActionCardData& data) {
   CardID = data.id;
 }
 
+void JackActionCardUI::SetFreeze(bool isFreeze) {
+  if (isFreeze == IsFreeze()) return;
+  if (isFreeze) return ChangeStatus(match::CardStatus::Freezed);
+  ExplodeFreezedCard();
+}
+
 bool JackActionCardUI::IsSameCard(uint32_t cardId, int32_t uniqueNum) const {
   return CardID == cardId && m_uniqueNumber == uniqueNum;
 }

@@ -40,6 +40,9 @@ class JackActionCardUI final : public match::ActionCardUI, public JackCardView, 
   int32_t UniqueNumber() const override { return m_uniqueNumber; }
   int32_t CardIndex() const override { return m_cardIndex; }
   void MarkDisabledUse() override { isUseDisableCard = true; }
+  bool IsFreeze() const override { return HasStatus(match::CardStatus::Freezed); }
+  void SetFreeze(bool isFreeze) override;
+  void ExplodeFreezedCard() override { ActionCardUI::ExplodeFreezedCard(); }
   void SetCardIndex(int32_t index) { m_cardIndex = index; }
   void SetUniqueNumber(int32_t number) { m_uniqueNumber = number; }
   bool IsSameCard(uint32_t cardId, int32_t uniqueNum) const;
