@@ -72,6 +72,14 @@ void DidezovUrazManager::ExecuteCard(uint32_t cardID, int32_t cardUniqueNum, int
     useCard();
     return;
   }
+  if (mjPlayerIdx == myJackIndex) {
+    QueueSeatPresentation(myJackIndex, {this, [this, cardID, cardUniqueNum](const Action& done) {
+                                          JackHandView* hand = cardUI.Get();
+                                          JackCardView* widget = hand ? hand->FindCard(cardID, cardUniqueNum) : nullptr;
+                                          if (widget) widget->ExplodeFreezedCard();
+                                          done();
+                                        }});
+  }
   UseFrostCard(*player, useCard);
 }
 

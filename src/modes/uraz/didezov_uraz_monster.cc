@@ -425,7 +425,20 @@ void DidezovUrazManager::AttachMobSkillDebuff(VadOruvPlayer& player) {
 void DidezovUrazManager::AttachFrostBite(VadOruvPlayer& player) {
   player.OnApplyMonsterSkill();
   int32_t uniqueNum = 0;
-  if (player.CardCtrl->Freeze(uniqueNum) == 0) return;
+  const uint32_t frozen = player.CardCtrl->Freeze(uniqueNum);
+  if (frozen == 0) return;
+  if (player.jackPlayerIdx == myJackIndex) {
+    QueueSeatPresentation(myJackIndex, {this, [this, frozen, uniqueNum](const Action& done) {
+                                          JackHandView* hand = cardUI.Get();
+                                          JackCardView* widget = hand ? hand->FindCard([&](const JackCardView& card) {
+                                            return card.cardData() && card.cardData()->id == frozen &&
+                                                   card.UniqueNumber() == uniqueNum && !card.IsFreeze();
+                                          })
+                                                                      : nullptr;
+                                          if (widget) widget->SetFreeze(true);
+                                          done();
+                                        }});
+  }
   player.AddStatusBuff(ToUnderlying(MonsterSkill::Frostbite), 1, SkillPreset(), vadoruvMonsterSkill->value, false, {});
   if (UrazHudView* hud = Hud()) hud->OnExecuteMonsterSkill(kSkillIcon);
 }
