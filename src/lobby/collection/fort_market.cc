@@ -137,7 +137,7 @@ void CollectionBasePopupShopItem::Build(theme::Kit& ui) {
       _priceRoot = ui.Stack().Holds([&] { _price = ui.Amount(); });
     });
     _bestItemEffect = ui.Tag(Etc("UiBaseMarketSpecial"), theme::kActionColor).Anchor(ui::kTopLeft).Hidden();
-    _soldOut = ui.Tag(Etc("ShopButtonSold"), theme::kOtherShadeColor).Hidden();
+    _soldOut = ui.Tag(Etc("ShopButtonSold"), theme::kOtherShadeColor).Anchor(ui::kBottom).Hidden();
     _lock = ui.Emoji("🔒", 60).Hidden();
   });
 }

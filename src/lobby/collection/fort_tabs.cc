@@ -10,6 +10,8 @@
 #include "client/theme/skill_text.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
+#include "core/format.h"
+#include "core/text.h"
 #include "lobby/collection/fort_popup.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shop/shop_common.h"
@@ -118,9 +120,9 @@ void CollectionBasePopupSkill::BaseSkillIcon(int32_t baseLevel, bool /*levelUp*/
                               : ParseTagInBaseSkillSlot2Or3Desc(*info, baseLevel, i + 1, true);
     const tables::BaseUpgrade* current = Tables().baseInfoTable().FindUpgradeCost(info->id, baseLevel);
     if (i == 2 && std::cmp_equal(info->maxLevel, baseLevel) && current) {
-      std::string dice = current->prisonDices;
-      std::ranges::replace(dice, ';', ',');
-      desc += BaseText("BaseInfoJailGrade4DescAdd") + " " + dice;
+      std::vector<FormatArg> dice;
+      for (const std::string_view value : Split(current->prisonDices, ",;")) dice.emplace_back(value);
+      desc += FormatList(BaseText("BaseInfoJailGrade4DescAdd"), dice);
     }
     row.SkillDesc->SetText(desc);
   }
@@ -366,7 +368,7 @@ void CollectionBasePopupCraftUpgrade::BaseCraftUpgradeDataInit(bool levelUp) {
     row.LevelUpEffectActive->SetActive(false);
     if (levelUp && i == m_upgradeSlot) row.LevelUpEffectActive->SetActive(true);
     std::string name = BaseText(*names[i]);
-    if (now) name += Format(" <color=White>Lv.{0}</color>", now->level);
+    if (now) name += Format(" <color=white>Lv.{0}</color>", now->level);
     row.CraftNameText->SetText(name);
     row.CraftDescText->SetText(UpgradeTableText(now, next, i));
     row.CraftIconImage->SetSprite(SpriteOf(table.IconAtlasName, *icons[i]));

@@ -18,6 +18,7 @@ ScreenList AllScreens() {
   AppendAll(screens, ShopScreens());
   AppendAll(screens, EventModeScreens());
   AppendAll(screens, JackScreens());
+  AppendAll(screens, FortScreens());
   AppendAll(screens, SelectionScreens());
   AppendAll(screens, RoomScreens());
   return screens;

@@ -27,6 +27,7 @@ ScreenList DiceScreens();
 
 ScreenList EventModeScreens();
 ScreenList JackScreens();
+ScreenList FortScreens();
 ScreenList HudScreens();
 ScreenList LobbyScreens();
 ScreenList RoomScreens();

@@ -71,6 +71,28 @@ TEST_F(FortWalkTest, ThreeHeroesCraftTheRewardIsCollectedAndARemovedHeroStopsThe
   EXPECT_FALSE(MyCollection().FindCharacterItemWithID(heroes[1])->craftEquip);
 }
 
+TEST_F(FortWalkTest, CraftingBringsTheFortsPiecesAndTheyRaiseAnOption) {
+  sim::Client& ann = Regular();
+  CollectionBasePopup::DoModal(kCamp, CraftState::Stop, kCraftTab);
+  Tap(ann, "CraftAuto");
+  Tap(ann, "CraftButton");
+  ASSERT_TRUE(world.RunUntil([] { return Camp() && Camp()->equipId != 0; }));
+  const auto pieces = [] { return MyCollection().FindBaseItemWithID(kCamp)->numPiece; };
+  for (int day = 0; day < 10 && pieces() < 5; ++day) {
+    PassHours(9);
+    ASSERT_TRUE(Sees(Etc("CraftButtonNameRewardOn"), 5));
+    Tap(ann, "CraftButton");
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("Confirm"); }));
+    Tap(ann, "Confirm");
+  }
+  ASSERT_GE(pieces(), 5);
+  const int32_t before = pieces();
+  Tap(ann, "FortTab1");
+  Tap(ann, "FortOption0");
+  ASSERT_TRUE(world.RunUntil([] { return Camp()->upgradeLevelList[0] == 1; }));
+  EXPECT_EQ(pieces(), before - 5);
+}
+
 TEST_F(FortWalkTest, AMarketGoodIsBoughtOnceAndNewGoodsComeWhenTheTimerEnds) {
   sim::Client& ann = Regular();
   const UserBaseShopDataPtr market = MyCollection().GetUserBaseShopData(kMine);
