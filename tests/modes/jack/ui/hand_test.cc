@@ -163,6 +163,24 @@ TEST_F(JackHandTest, NewCardsFindTheirPlaceByPriorityAndNoneIsShownPastTheLastWi
   EXPECT_EQ(Row().size(), size_t{DidezovUrazCardUI::kCardWidgetCount});
 }
 
+TEST_F(JackHandTest, ADiceChaosChangesOnlyTheDiceAndADestroyedCardClosesTheRow) {
+  Deal({kShield, kThree, kSix, kPotion});
+  hand->GiveChaosHandCards(Row(kOne), 0.5f);
+  EXPECT_FALSE(hand->EnableUseInput());
+  StepSeconds(1);
+  EXPECT_TRUE(hand->EnableUseInput());
+  const std::vector<std::pair<uint32_t, int32_t>> chaos = {{kShield, 0}, {kPotion, 0}, {kOne, 0}, {kOne, 1}};
+  EXPECT_EQ(Row(), chaos);
+
+  bool destroyed = false;
+  hand->DestroyHandCardOne(*hand->FindCard(kPotion, 0), {kNoOwner, [&] { destroyed = true; }});
+  EXPECT_EQ(hand->GetHandCardNum(), 3) << "the row closes at once";
+  StepSeconds(2);
+  EXPECT_TRUE(destroyed);
+  const std::vector<std::pair<uint32_t, int32_t>> left = {{kShield, 0}, {kOne, 0}, {kOne, 1}};
+  EXPECT_EQ(Row(), left);
+}
+
 TEST_F(JackHandTest, APlayedCardGoesToItsSeatsDisplayAndEndsThereOnce) {
   Deal({kOne, kThree, kPotion});
   hand->UseActionCardLocal(kLocalSeat, *hand->FindCard(kPotion, 0), 0);
