@@ -3,6 +3,7 @@
 #include "lobby/collection/fort_templates.h"
 #include "lobby/community/community_templates.h"
 #include "lobby/eventmodes/eventmodes_templates.h"
+#include "lobby/journal/journal_templates.h"
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/selection/selection_templates.h"
 #include "lobby/shell/shell_templates.h"
@@ -16,6 +17,7 @@ void RegisterLobby() {
   RegisterCommunity();
   RegisterEventModes();
   RegisterForts();
+  RegisterJournal();
   RegisterRewards();
   RegisterSelection();
   RegisterShell();

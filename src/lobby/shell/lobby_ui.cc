@@ -3,6 +3,7 @@
 #include "client/theme/localize_text.h"
 #include "client/toolbox/play_speed_changer.h"
 #include "lobby/community/community_ui.h"
+#include "lobby/journal/achievement_ui.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/notice_ui.h"
 #include "lobby/shell/option_ui.h"
@@ -39,12 +40,14 @@ void LobbyUi::Build(theme::Kit& ui) {
                    BattleUI = ui.Embed<BattleUi>();
                    Shop = ui.Copy<ShopUi>(ShopUi::kPath);
                    Community = ui.Copy<CommunityUi>(CommunityUi::kPath);
+                   Journal = ui.Copy<AchievementUi>(AchievementUi::kPath);
                  })
                    .Name("Pages")
                    .Fill();
   AddPage(LobbyTapMenu::Lobby, *BattleUI);
   AddPage(LobbyTapMenu::Shop, *Shop);
   AddPage(LobbyTapMenu::Rank, *Community);
+  AddPage(LobbyTapMenu::Achievement, *Journal);
 }
 
 void LobbyUi::BuildBottomTabs(theme::Kit& ui) {

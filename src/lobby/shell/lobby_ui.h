@@ -7,6 +7,7 @@
 
 namespace orvane::lobby {
 
+class AchievementUi;
 class BattleUi;
 class CommunityUi;
 class NoticeUi;
@@ -33,6 +34,7 @@ class LobbyUi final : public Component {
   Ref<BattleUi> BattleUI;
   Ref<ShopUi> Shop;
   Ref<CommunityUi> Community;
+  Ref<AchievementUi> Journal;
   Ref<StatusBarTabUi> StatusBarTabs;
   Ref<NoticeUi> noticeUi;
 

@@ -16,6 +16,7 @@ ScreenList AllScreens() {
   AppendAll(screens, DiceScreens());
   AppendAll(screens, LobbyScreens());
   AppendAll(screens, ShopScreens());
+  AppendAll(screens, JournalScreens());
   AppendAll(screens, EventModeScreens());
   AppendAll(screens, JackScreens());
   AppendAll(screens, FortScreens());

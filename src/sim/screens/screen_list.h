@@ -29,6 +29,7 @@ ScreenList EventModeScreens();
 ScreenList JackScreens();
 ScreenList FortScreens();
 ScreenList HudScreens();
+ScreenList JournalScreens();
 ScreenList LobbyScreens();
 ScreenList RoomScreens();
 ScreenList SelectionScreens();

@@ -1,0 +1,30 @@
+#include "lobby/journal/journal_templates.h"
+
+#include "client/theme/templates.h"
+#include "lobby/journal/achievement_rows.h"
+#include "lobby/journal/achievement_ui.h"
+#include "lobby/journal/mail_rows.h"
+
+namespace orvane::lobby {
+namespace {
+
+template <AchievementUi::TabType tab>
+void BuildQuestRow(Node& root) {
+  ui::BuildAs<AchievementData>(root, tab);
+}
+
+}  // namespace
+
+void RegisterJournal() {
+  using Tab = AchievementUi::TabType;
+  AddTemplates({
+      {AchievementUi::kPath, ui::BuildAs<AchievementUi>},
+      {AchievementUi::kCategoryPath, ui::BuildAs<AchievementCategory>},
+      {AchievementUi::kItemPath, BuildQuestRow<Tab::Day>},
+      {AchievementUi::kChildPath, BuildQuestRow<Tab::Achievement>},
+      {AchievementUi::kParentPath, ui::BuildAs<AchievementParentData>},
+      {AchievementUi::kMailPath, ui::BuildAs<MailData>},
+  });
+}
+
+}  // namespace orvane::lobby

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orvane::lobby {
+
+/// Registers the journal's templates.
+void RegisterJournal();
+
+}  // namespace orvane::lobby

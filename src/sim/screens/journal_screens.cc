@@ -1,0 +1,98 @@
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
+#include "lobby/journal/achievement_ui.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
+#include "sim/screens/screen_list.h"
+#include "tables/data_table.h"
+#include "tables/lobby/quest_info_table.h"
+
+// The journal, with quests of every kind in each state, and a mailbox of every kind of item.
+
+namespace orvane::sim {
+namespace journal_samples {
+namespace {
+
+using TabType = lobby::AchievementUi::TabType;
+
+/// Daily, weekly and event quests, one of each complete; the achievements with a group half done.
+void DealQuests(bool withQuests) {
+  protocol::SC_QUEST_LIST list{.dailyResetTime = ServerNow() + 7 * kTicksPerHour + 12 * kTicksPerMinute,
+                               .weeklyResetTime = ServerNow() + 3 * kTicksPerDay + 7 * kTicksPerHour,
+                               .serverTime = ServerNow(),
+                               .season = 1,
+                               .preSeason = false};
+  if (withQuests) {
+    list.questList = {{70010001, 2, true}, {70010002, 0, true}, {70010003, 1, true}, {70010004, 1, true},
+                      {70020001, 4, true}, {70020002, 5, true}, {70030001, 1, true}, {70030002, 2, true},
+                      {70040001, 1, true}, {70040002, 1, true}, {70040003, 3, true}, {70040004, 0, true},
+                      {70040101, 0, true}, {70040102, 0, true}, {70040103, 0, true}};
+  }
+  UserData().questListData.ApplyProtocol(list);
+  for (const uint32_t questId : {70030001u, 70030002u}) {
+    UserData().questListData.ApplyProtocol(
+        protocol::EVENT_QUEST{"Season Festival", 1, ServerNow() + 9 * kTicksPerDay, questId});
+  }
+}
+
+/// A welcome, attendance rewards, a chest, a choice box and a guild letter.
+void FillMailbox(bool withMail) {
+  protocol::SC_MAIL_LIST mail{.serverTime = ServerNow()};
+  if (withMail) {
+    const int64_t now = ServerNow();
+    mail.mailList = {
+        {1, protocol::MailType::System, "Welcome to Orvane", "A gift to start you off. Good luck on the ring!",
+         40000002, 30, now - 2 * kTicksPerDay, now + 28 * kTicksPerDay},
+        {2, protocol::MailType::System, "Attendance", "The reward of day 1.", 40000001, 100, now - kTicksPerDay,
+         now + 29 * kTicksPerDay},
+        {3, protocol::MailType::System, "Season quest", "A reward that you had not claimed.", 40100002, 1, now,
+         now + 30 * kTicksPerDay},
+        {4, protocol::MailType::Guild, "Guild", "For the whole guild: choose one.", 40700001, 1, now,
+         now + 3 * kTicksPerDay},
+    };
+  }
+  mail.mailCount = static_cast<uint8_t>(mail.mailList.size());
+  mail.totalCount = mail.mailCount;
+  UserData().ApplyProtocol(mail);
+}
+
+/// Opens the lobby on a tab of the journal.
+auto JournalAt(TabType tab, bool filled = true, std::vector<uint32_t> tapQuests = {}) {
+  return [tab, filled, tapQuests = std::move(tapQuests)](Stage& stage) {
+    PlayForAFewDays();
+    DealQuests(filled);
+    FillMailbox(filled);
+    EnterLobby(stage);
+    stage.player.Tap("AchievementTab");
+    stage.Wait(0.5);
+    lobby::AchievementUi& page = *lobby::Lobby::Current()->lobbyUi().Journal;
+    // The stage has no server to answer the mail list, which the account already holds.
+    if (tab == TabType::Mail) page.ShowMailbox();
+    if (tab == TabType::Achievement) page.OnSelectTab(tab, false);
+    stage.Wait(0.5);
+    for (const uint32_t questId : tapQuests) {
+      stage.player.Tap(QuestText(Tables().questinfoTable().FindQuestInfo(questId)->title));
+      stage.Wait(0.5);
+    }
+  };
+}
+
+}  // namespace
+}  // namespace journal_samples
+
+ScreenList JournalScreens() {
+  using namespace journal_samples;
+  return {
+      {"journal_quests", JournalAt(TabType::Day)},
+      {"journal_quests_empty", JournalAt(TabType::Day, false)},
+      {"journal_achievements", JournalAt(TabType::Achievement)},
+      {"journal_achievements_open", JournalAt(TabType::Achievement, true, {70040001})},
+      {"journal_achievements_empty", JournalAt(TabType::Achievement, false)},
+      {"journal_mail", JournalAt(TabType::Mail)},
+      {"journal_mail_empty", JournalAt(TabType::Mail, false)},
+  };
+}
+
+}  // namespace orvane::sim

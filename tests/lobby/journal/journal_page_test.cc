@@ -1,0 +1,103 @@
+#include "client/account/client_data.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/scene_manager.h"
+#include "client/assets/client_tables.h"
+#include "client/net/network_manager.h"
+#include "client/theme/texts.h"
+#include "lobby/support/lobby_fixture.h"
+#include "tables/data_table.h"
+#include "tables/lobby/quest_info_table.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr uint32_t kTreasureHunter = 70010003;  // Daily: open a chest, for a wooden chest.
+constexpr uint32_t kFirstSteps = 70040001;      // A parent of achievements.
+constexpr uint32_t kLoot = 70040004;            // One of its children: open 3 chests.
+constexpr int kMostNotches = 40;
+
+std::string TitleOf(uint32_t questId) { return QuestText(Tables().questinfoTable().FindQuestInfo(questId)->title); }
+
+/// The journal page, driven by the pointer against the real server.
+class JournalPageTest : public test::LobbyTest {
+ protected:
+  void OpenJournal(sim::Client& client) {
+    Tap(client, "AchievementTab");
+    ASSERT_TRUE(Sees(Etc("MainMenuJournalQuest")));
+  }
+  // Waits for the list and scrolls it down until the row is in view.
+  void FindRow(sim::Client& client, const std::string& name) {
+    const auto in = client.Enter();
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("JournalList"); }));
+    for (int notch = 0; notch < kMostNotches && !ui::Driver::Shows(name); ++notch)
+      client.hand().Wheel("JournalList", -1);
+    ASSERT_TRUE(ui::Driver::Shows(name)) << name;
+  }
+  // Opens the tutorial's chest at the server, which counts as a chest opened.
+  void OpenTheFirstChest() {
+    ASSERT_TRUE(Ask<protocol::SC_BOX_REWARD>([](auto& outcome) { GameServer().RequestOpenBox({1}, outcome); }).ok());
+  }
+  static int64_t Gems() { return UserData().moneyData.gems; }
+  // The button of the row that shows this text.
+  static Node* ButtonOf(const std::string& text, std::string_view button) {
+    for (Node* shown : ui::Aim(text).Candidates()) {
+      for (Node* row = shown; row; row = row->parent()) {
+        if (Node* found = row->FindDescendant(button)) return found;
+      }
+    }
+    return nullptr;
+  }
+};
+
+TEST_F(JournalPageTest, TheTabsShowQuestsAchievementsAndMail) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(OpenJournal(ann));
+
+  Tap(ann, Etc("MainMenuJournalAchievement"));
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, TitleOf(kFirstSteps)));
+  EXPECT_FALSE(ui::Driver::Shows(TitleOf(kLoot)));
+  Tap(ann, TitleOf(kFirstSteps));
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, TitleOf(kLoot))) << "the group expands";
+  Tap(ann, TitleOf(kFirstSteps));
+  ASSERT_TRUE(world.RunUntil([] { return !ui::Driver::Shows(TitleOf(kLoot)); })) << "and collapses";
+
+  Tap(ann, Etc("MainMenuJournalNotice"));
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, "Welcome to Orvane"));
+  const int64_t gems = Gems();
+  Tap(ann, ButtonOf("Welcome to Orvane", "Receive"));
+  ASSERT_TRUE(world.RunUntil([&] { return Gems() == gems + 30; }));
+  ASSERT_TRUE(world.RunUntil([] { return !ui::Driver::Shows("Welcome to Orvane"); })) << "the mail is gone";
+}
+
+TEST_F(JournalPageTest, AClaimedQuestPaysItsChestInTheChestSceneAndLeavesTheList) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(OpenTheFirstChest());
+  ASSERT_NO_FATAL_FAILURE(OpenJournal(ann));
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, TitleOf(kTreasureHunter)));
+  const auto quest = UserData().questListData.FindDailyQuest(kTreasureHunter);
+  ASSERT_TRUE(quest && quest->IsComplete());
+
+  Tap(ann, ButtonOf(TitleOf(kTreasureHunter), "Claim"));
+  ASSERT_TRUE(world.RunUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::BoxOpen; }));
+  EXPECT_EQ(UserData().questListData.FindDailyQuest(kTreasureHunter), nullptr);
+  EXPECT_FALSE(ClientData::Instance().boxData.rewardItem.empty());
+}
+
+TEST_F(JournalPageTest, TheMailSortFlipsBetweenNewestAndOldestFirst) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(OpenJournal(ann));
+  Tap(ann, Etc("MainMenuJournalNotice"));
+  ASSERT_TRUE(Sees(Etc("MainMenuSortUiTextNew")));
+  // A tap sorts by the order that the button names and then names the other one, which the next tap applies.
+  Tap(ann, "MailSortButton");
+  ASSERT_TRUE(Sees(Etc("MainMenuSortUiTextNew")));
+  Tap(ann, "MailSortButton");
+  ASSERT_TRUE(Sees(Etc("MainMenuSortUiTextDaily")));
+  const auto& mails = UserData().mailListData.mailList;
+  ASSERT_GE(mails.size(), 2u);
+  EXPECT_LE(mails.front()->recvTimeTick, mails.back()->recvTimeTick) << "oldest first";
+  EXPECT_EQ(mails.front()->senderID, "Welcome to Orvane");
+}
+
+}  // namespace
+}  // namespace orvane::lobby
