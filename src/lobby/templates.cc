@@ -5,6 +5,7 @@
 #include "lobby/eventmodes/eventmodes_templates.h"
 #include "lobby/journal/journal_templates.h"
 #include "lobby/rewards/rewards_templates.h"
+#include "lobby/rulebook/rulebook_templates.h"
 #include "lobby/selection/selection_templates.h"
 #include "lobby/shell/shell_templates.h"
 #include "lobby/shop/shop_templates.h"
@@ -21,6 +22,7 @@ void RegisterLobby() {
   RegisterRewards();
   RegisterSelection();
   RegisterShell();
+  RegisterRuleBook();
   RegisterShop();
   RegisterSkinRoom();
   modes::RegisterUraz();

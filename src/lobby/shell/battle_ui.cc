@@ -14,6 +14,7 @@
 #include "lobby/rewards/chest_slot.h"
 #include "lobby/rewards/notice_dialogs.h"
 #include "lobby/rewards/win_streak_key.h"
+#include "lobby/rulebook/rule_book_scene.h"
 #include "lobby/shell/league_ladder.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_island.h"
@@ -46,6 +47,9 @@ void BattleUi::Build(theme::Kit& ui) {
   // The shops that open for a while stand at the left, and the event modes under them.
   ui::Item column = ui.Column().Gap(theme::kGap).AlignItems(ui::Align::Start);
   column.Anchor(ui::kTopLeft, theme::kMargin, -TopBar::kHeight - theme::kGap).Holds([&] {
+    ui.TileButton("📖", Etc("MainMenuRuleBook")).Name("RuleBook").OnClick(this, [this] {
+      AfterPress({this, [] { OpenRuleBook(); }});
+    });
     ui.Embed<GambleShopUi>();
     ui.Embed<KingCatShopUi>();
     BuildEventModes(ui);

@@ -90,6 +90,17 @@ struct EventPayment {
   bool operator==(const EventPayment&) const = default;
 };
 
+/// Where a player stands in the Wanted event that runs.
+struct WantedRecord {
+  uint32_t eventId = 0;   ///< Another event starts the record again.
+  int32_t stage = 1;      ///< The stage to play next; one past the last once all are cleared.
+  int32_t score = 0;      ///< Wins in the target mode, the best hunt in the hunting mode.
+  std::string battle;     ///< The JSON object of the battle that last raised the score, or empty.
+  uint8_t openStage = 0;  ///< The stage that has been started and not yet finished; 0 for none.
+
+  bool operator==(const WantedRecord&) const = default;
+};
+
 /// One slot of the daily shop, which counts from 1.
 struct DailyOffer {
   uint8_t slot = 0;
@@ -246,6 +257,8 @@ struct Account {
   /// Those who have ended a relation from their side, until the next friend sync has said so.
   std::vector<uint64_t> friendsGone;
   int64_t residentsCalledOn = 0;  ///< UTC ticks of the day when residents last sent their requests.
+  int32_t rulebookFlag = 0;       ///< A bit for each chapter of the rule book whose reward was taken.
+  WantedRecord wanted;
 
   bool operator==(const Account&) const = default;
 };

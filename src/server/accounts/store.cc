@@ -37,6 +37,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Mail, index, type, sender, conte
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StampSheet, table, stamps, stampedOn, endsAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DungeonPass, season, points, storage, takenFree, takenPremium,
                                                 hasPremium)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WantedRecord, eventId, stage, score, battle, openStage)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Journal, quests, finished, titles, dailyUntil, weeklyUntil, season,
                                                 monthly, weekly, dungeon, mail, nextMailIndex, isWelcomed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titleIcon, storyLevel, exp, gold, gems,
@@ -44,7 +45,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titl
                                                 emoticons, diceSkins, workshops, markets, score, straightWins,
                                                 victoryKeys, openMatch, lastSettlement, openEvent, lastEventPayment,
                                                 shop, wallet, friends, friendsGone, residentsCalledOn, journal,
-                                                heroWins)
+                                                heroWins, rulebookFlag, wanted)
 
 namespace {
 
@@ -163,6 +164,14 @@ std::vector<Account> Store::Neighbours(const Account& account, int32_t min, int3
   return AccountsOf(m_database.Run(R"(SELECT code, state FROM accounts WHERE score >= ? AND score < ? AND code != ?
                                       ORDER BY abs(score - ?), code LIMIT ?)",
                                    {min, max, KeyOf(account.code), account.score, count}));
+}
+
+std::vector<Account> Store::WantedBest(uint32_t eventId, int32_t count) {
+  return AccountsOf(m_database.Run(R"(SELECT code, state FROM accounts
+                                      WHERE json_extract(state, '$.wanted.eventId') = ?
+                                        AND json_extract(state, '$.wanted.score') > 0
+                                      ORDER BY json_extract(state, '$.wanted.score') DESC, code LIMIT ?)",
+                                   {static_cast<int64_t>(eventId), count}));
 }
 
 }  // namespace orvane::server

@@ -36,6 +36,8 @@ class Store {
 
   /// Up to `count` others whose score is at least `min` and below `max`, the nearest first.
   std::vector<Account> Neighbours(const Account& account, int32_t min, int32_t max, int32_t count);
+  /// Up to `count` of those with a Wanted score in that event, the best first.
+  std::vector<Account> WantedBest(uint32_t eventId, int32_t count);
 
   // The guilds, each one row too. A player is in at most one, as a member, an applicant or one still to be told that
   // it is over.

@@ -1,5 +1,6 @@
 #include "server/game/event_mode_operations.h"
 #include "server/game/guild_rules.h"
+#include "server/game/room_operations.h"
 
 namespace orvane::server {
 
@@ -26,6 +27,8 @@ SC_PLAYER_INFO PlayerInfo(Call& call) {
           .globalRanking = call.world.store.GlobalRanking(account),
           .localRanking = call.world.store.LocalRanking(account),
           .storyLevel = account.storyLevel,
+          .rulebookFlag = account.rulebookFlag,
+          .rulebookFlagTotal = RulebookRewardBits(call.tables),
           .eventModeTicket = static_cast<uint8_t>(EventTicketsOf(call)),
           .videoRewardExist = false};
 }

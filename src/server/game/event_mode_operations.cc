@@ -7,6 +7,7 @@
 #include "server/draws.h"
 #include "server/game/inventory.h"
 #include "server/game/result_operations.h"
+#include "server/game/room_operations.h"
 #include "server/rooms/event_members.h"
 #include "tables/events/event_mode_table.h"
 #include "tables/match/character_skin_table.h"
@@ -19,6 +20,48 @@ namespace orvane::server {
 
 using namespace protocol;
 
+bool EventWindow::IsOpen(DateTime now) const { return mode != GameMode::NONE && start <= now.ticks && now.ticks < end; }
+
+EventWindow EventWindowOf(const Call& call) {
+  const EventSchedule& schedule = call.world.switches.eventMode;
+  const Season season = SeasonAt(call.now);
+  return {schedule.mode, schedule.start != 0 ? schedule.start : season.start.ticks,
+          schedule.end != 0 ? schedule.end : season.end.ticks};
+}
+
+const tables::Config* ConfigOf(const Call& call, GameMode mode) {
+  const tables::EventModeTable* table = call.tables.eventModeTable();
+  return table ? table->GetConfig(EnumName(mode), 0) : nullptr;
+}
+
+int32_t& TicketStack(Call& call) { return call.account.items[ItemIdOf(call.tables, tables::ItemType::Ticket)]; }
+
+std::vector<EventReward> DrawEventRewards(Call& call, const tables::Config& config, int32_t monsterId) {
+  const tables::EventModeTable& table = *call.tables.eventModeTable();
+  const auto isOffered = [&](const tables::Mobjackgacha& row) {
+    return row.gachaCode == config.rewardGachaCode && (row.monsterID == 0 || std::cmp_equal(row.monsterID, monsterId));
+  };
+  std::vector<EventReward> rewards;
+  for (const tables::Mobjackgacha& row : table.records_Mobjackgacha) {
+    if (isOffered(row) && row.fixReward)
+      rewards.push_back({row.itemId, DrawBetween(call.world.random, row.min, row.max)});
+  }
+  for (uint32_t draw = 0; draw < config.rewardCount; ++draw) {
+    const auto* row = DrawByRate(call.world.random, table.records_Mobjackgacha,
+                                 [&](const tables::Mobjackgacha& each) { return isOffered(each) && !each.fixReward; });
+    if (row) rewards.push_back({row->itemId, DrawBetween(call.world.random, row->min, row->max)});
+  }
+  return rewards;
+}
+
+REWARD_ITEM RewardItemOf(const EventReward& reward) { return {reward.itemId, reward.stack, reward.stack}; }
+
+std::vector<REWARD_ITEM> RewardItemsOf(const std::vector<EventReward>& rewards) {
+  std::vector<REWARD_ITEM> items;
+  for (const EventReward& reward : rewards) items.push_back(RewardItemOf(reward));
+  return items;
+}
+
 namespace {
 
 // The boss of Didezov Uraz comes every day at this hour, for ten minutes.
@@ -26,21 +69,6 @@ constexpr int64_t kBossHour = 20;
 constexpr int64_t kBossLength = 10 * kTicksPerMinute;
 // The wire carries ticket counts in a byte.
 constexpr int32_t kMaxWireTickets = 255;
-
-struct Window {
-  GameMode mode = GameMode::NONE;
-  int64_t start = 0;
-  int64_t end = 0;
-
-  bool IsOpen(DateTime now) const { return mode != GameMode::NONE && start <= now.ticks && now.ticks < end; }
-};
-
-Window EventWindow(const Call& call) {
-  const EventSchedule& schedule = call.world.switches.eventMode;
-  const Season season = SeasonAt(call.now);
-  return {schedule.mode, schedule.start != 0 ? schedule.start : season.start.ticks,
-          schedule.end != 0 ? schedule.end : season.end.ticks};
-}
 
 // Today's boss time, or tomorrow's once today's is over.
 int64_t BossTime(DateTime now) {
@@ -52,13 +80,6 @@ bool IsBossTime(DateTime now) {
   const int64_t start = BossTime(now);
   return start <= now.ticks && now.ticks < start + kBossLength;
 }
-
-const tables::Config* ConfigOf(const Call& call, GameMode mode) {
-  const tables::EventModeTable* table = call.tables.eventModeTable();
-  return table ? table->GetConfig(EnumName(mode), 0) : nullptr;
-}
-
-int32_t& TicketStack(Call& call) { return call.account.items[ItemIdOf(call.tables, tables::ItemType::Ticket)]; }
 
 int32_t TicketLimit(const Call& call) {
   const tables::ItemList* ticket =
@@ -73,14 +94,15 @@ int32_t EntryCost(const tables::Config& config, ModeDifficulty difficulty) {
 SC_EVENTMODE_INFO EventModeInfo(Call& call) {
   // The lobby asks this whenever it is shown, and nothing else tells that a player has walked out of a match.
   ForfeitPlayedMatch(call);
-  const Window window = EventWindow(call);
+  const EventWindow window = EventWindowOf(call);
   SC_EVENTMODE_INFO info{window.mode, window.start, window.end};
   if (window.mode == GameMode::MONSTER_JACK) info.specialStartTime = BossTime(call.now);
+  if (window.mode == GameMode::WANTED) DescribeWanted(call, info);
   return info;
 }
 
 SC_MODE_GAIN_TICKET GainTicket(Call& call, const CS_MODE_GAIN_TICKET& request) {
-  const Window window = EventWindow(call);
+  const EventWindow window = EventWindowOf(call);
   const tables::Config* config = ConfigOf(call, window.mode);
   if (!window.IsOpen(call.now) || !config) return {ModeErrorCode::NoSeason};
 
@@ -109,7 +131,7 @@ SC_MODE_REQUEST_PVEMODE EnterEventMode(Call& call, const CS_MODE_REQUEST_PVEMODE
   if (request.mode != GameMode::MONSTER_JACK && request.mode != GameMode::HERO_JACK) {
     return {ModeErrorCode::InvalidModeType};
   }
-  const Window window = EventWindow(call);
+  const EventWindow window = EventWindowOf(call);
   const tables::Config* config = ConfigOf(call, request.mode);
   const bool isBoss = request.difficulty == ModeDifficulty::BOSS;
   if (request.mode != window.mode || !window.IsOpen(call.now) || !config) return {ModeErrorCode::NoSeason};
@@ -150,33 +172,6 @@ SC_MODE_REQUEST_ENTERROOM EnterRoom(Call& call, const CS_MODE_REQUEST_ENTERROOM&
           room->event->members};
 }
 
-// The fixed rewards of the monster and then `rewardCount` drawn by rate. A row for monster 0 serves every monster.
-std::vector<EventReward> DrawRewards(Call& call, const tables::Config& config, int32_t monsterId) {
-  const tables::EventModeTable& table = *call.tables.eventModeTable();
-  const auto isOffered = [&](const tables::Mobjackgacha& row) {
-    return row.gachaCode == config.rewardGachaCode && (row.monsterID == 0 || std::cmp_equal(row.monsterID, monsterId));
-  };
-  std::vector<EventReward> rewards;
-  for (const tables::Mobjackgacha& row : table.records_Mobjackgacha) {
-    if (isOffered(row) && row.fixReward)
-      rewards.push_back({row.itemId, DrawBetween(call.world.random, row.min, row.max)});
-  }
-  for (uint32_t draw = 0; draw < config.rewardCount; ++draw) {
-    const auto* row = DrawByRate(call.world.random, table.records_Mobjackgacha,
-                                 [&](const tables::Mobjackgacha& each) { return isOffered(each) && !each.fixReward; });
-    if (row) rewards.push_back({row->itemId, DrawBetween(call.world.random, row->min, row->max)});
-  }
-  return rewards;
-}
-
-REWARD_ITEM RewardItemOf(const EventReward& reward) { return {reward.itemId, reward.stack, reward.stack}; }
-
-std::vector<REWARD_ITEM> RewardItemsOf(const std::vector<EventReward>& rewards) {
-  std::vector<REWARD_ITEM> items;
-  for (const EventReward& reward : rewards) items.push_back(RewardItemOf(reward));
-  return items;
-}
-
 // No rewards tell the client of a defeat.
 SC_MODE_REQUEST_PVEMODE_FINISH Finish(Call& call, const CS_MODE_REQUEST_PVEMODE_FINISH& request) {
   Account& account = call.account;
@@ -192,7 +187,7 @@ SC_MODE_REQUEST_PVEMODE_FINISH Finish(Call& call, const CS_MODE_REQUEST_PVEMODE_
 
   const tables::Config* config = ConfigOf(call, place.room->event->kind.mode);
   std::vector<EventReward> rewards;
-  if (*place.seat->won && config) rewards = DrawRewards(call, *config, place.seat->monsterId);
+  if (*place.seat->won && config) rewards = DrawEventRewards(call, *config, place.seat->monsterId);
   for (const EventReward& reward : rewards) Grant(call, RewardItemOf(reward));
   account.lastEventPayment = {request.gameRoomKey, rewards};
   account.openEvent = {};

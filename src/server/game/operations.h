@@ -75,6 +75,7 @@ class Operations {
   void AddJournal();
   void AddRanking();
   void AddResults();
+  void AddRooms();
   void AddShop();
   void AddSocial();
   void AddWallet();
@@ -98,6 +99,7 @@ inline Operations::Operations() {
   AddJournal();
   AddRanking();
   AddResults();
+  AddRooms();
   AddShop();
   AddSocial();
   AddWallet();

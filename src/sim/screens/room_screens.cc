@@ -1,7 +1,11 @@
+#include <fmt/format.h>
+
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
+#include "core/lists.h"
+#include "lobby/rulebook/rule_book_scene.h"
 #include "lobby/skinroom/skin_room_entry.h"
 #include "sim/screens/screen_list.h"
 #include "tables/lobby/shop_item_table.h"
@@ -41,17 +45,39 @@ auto SkinRoomOn(uint32_t skinId, const std::vector<std::string>& taps = {}) {
   };
 }
 
+/// The rule book at a page of a chapter, after its demonstration has had time to play.
+auto RuleBookAt(int32_t tab, int32_t page) {
+  return [tab, page](Stage& stage) {
+    lobby::OpenRuleBook();
+    AwaitScene(stage);
+    auto& book = dynamic_cast<lobby::RuleBookScene&>(*OrvaneSceneManager::Instance().GetScene(SceneType::RuleBook));
+    book.MoveTab(tab);
+    for (int32_t step = 0; step < page; ++step) book.NextStep(false);
+    stage.Wait(page == 4 && tab == 1 ? 1.6 : 2.2);
+  };
+}
+
+// The pages of each chapter of the starter content.
+constexpr int32_t kRuleBookPages[] = {3, 6, 3, 2, 6, 2, 2, 3};
+
 }  // namespace
 
 ScreenList RoomScreens() {
-  return {
-      {"skinroom_owned", SkinRoomOn(kVampireDefault)},
-      {"skinroom_bought", SkinRoomOn(kCrimsonVampire)},
-      {"skinroom_buyable", SkinRoomOn(kFrostVampire)},
-      {"skinroom_event_sale", SkinRoomOn(kGildedElfin)},
-      {"skinroom_confirm", SkinRoomOn(kFrostVampire, {"BuySkin"})},
-      {"skinroom_next_hero", SkinRoomOn(kVampireDefault, {"NextHero"})},
-  };
+  ScreenList screens;
+  for (int32_t tab = 0; tab < static_cast<int32_t>(std::size(kRuleBookPages)); ++tab) {
+    for (int32_t page = 0; page < kRuleBookPages[tab]; ++page) {
+      screens.push_back({fmt::format("rulebook_{}_{}", tab, page), RuleBookAt(tab, page)});
+    }
+  }
+  AppendAll(screens, ScreenList{
+                         {"skinroom_owned", SkinRoomOn(kVampireDefault)},
+                         {"skinroom_bought", SkinRoomOn(kCrimsonVampire)},
+                         {"skinroom_buyable", SkinRoomOn(kFrostVampire)},
+                         {"skinroom_event_sale", SkinRoomOn(kGildedElfin)},
+                         {"skinroom_confirm", SkinRoomOn(kFrostVampire, {"BuySkin"})},
+                         {"skinroom_next_hero", SkinRoomOn(kVampireDefault, {"NextHero"})},
+                     });
+  return screens;
 }
 
 }  // namespace orvane::sim
