@@ -68,7 +68,7 @@ class RuleBookGameBlock final : public Component {
 /// Poses the rule book's demonstration set (camera, board, heroes, fort) for one chapter and its pages.
 class RuleBookCategory : public Tracked {
  public:
-  virtual ~RuleBookCategory() = default;
+  ~RuleBookCategory() override = default;
 
   void Initialize(tables::RulebookTable::TabType tabType, const RuleBookCategoryData* categoryData,
                   Node* cameraTransform);

@@ -18,10 +18,10 @@ constexpr Vec3 kBlockSize{1.8f, 0.4f, 1.8f};
 constexpr float kPitch = 2.1f;
 
 struct BlockPlan {
-  BlockType type;
-  State state;
+  BlockType type{};
+  State state{};
   Color color;
-  const char* decoration;
+  const char* decoration = nullptr;
 };
 
 // From the player's fort to the enemy's. The player jumps down next to the enemy; the tip block is a food block.

@@ -14,7 +14,7 @@ namespace {
 using TabType = tables::RulebookTable::TabType;
 using match::MotionType;
 
-constexpr int32_t kBattleTab = 1, kHeroTab = 2, kLastTab = 7;
+constexpr int32_t kBattleTab = 1, kLastTab = 7;
 constexpr int32_t kBattleReward = 300;
 constexpr uint32_t kBattleChapter = 1002;
 
