@@ -21,6 +21,7 @@
 namespace orvane::sim {
 namespace {
 
+using modes::CardAddStatus;
 using modes::DidezovUrazCardUI;
 using modes::DidezovUrazUI;
 using modes::VadOruvPlayer;
@@ -105,10 +106,15 @@ struct JackTable {
   }
 };
 
+// The turn's draw, caught with a card held up on its way in.
 void Dealing(Stage& stage) {
   JackTable table(stage);
-  table.hand->InitializeDrawFirst(kOpeningHand);
-  stage.Wait(0.35);
+  table.hand->InitializeDrawFirst({30300003, kPotion, kShield});
+  stage.Wait(2);
+  table.hand->SetDrawingCards(true);
+  table.hand->AddPlayerCards({&Card(30300006), &Card(30300009), &Card(30300001)}, {0, 0, 0}, true,
+                             CardAddStatus::NormalDraw, {});
+  stage.Wait(0.05);
 }
 
 void Choosing(Stage& stage) {
