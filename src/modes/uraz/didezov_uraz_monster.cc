@@ -59,8 +59,9 @@ void DidezovUrazManager::ShowRisingDamage(VadOruvPlayer& player, int32_t damage)
 
 void DidezovUrazManager::KillSeat(VadOruvPlayer& player, bool isSimul) {
   player.SetDeath();
-  // Its statuses end with it now, on every client; the fall itself is only shown.
+  // Its statuses and its pending critical end with it now, on every client; the fall itself is only shown.
   if (player.turnBuffSystem) player.turnBuffSystem->Release();
+  player.criDmgMultiplier = 0;
   HandleSkillActive(player, true);
   if (isSimul) {
     player.OnDeath();

@@ -1,5 +1,6 @@
 #include "modes/uraz/didezov_uraz_scene.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -9,13 +10,16 @@
 #include "client/app/main_controller.h"
 #include "client/assets/asset_manager.h"
 #include "client/assets/client_tables.h"
+#include "client/net/network_manager.h"
 #include "client/net/room_info.h"
 #include "client/net/rooms/matching_starter.h"
+#include "client/net/rooms/relay_network.h"
 #include "client/theme/texts.h"
 #include "client/widgets/resource_manager.h"
 #include "core/format.h"
 #include "core/random.h"
 #include "engine/render/camera.h"
+#include "engine/scene/clock.h"
 #include "match/board/game_block_monster.h"
 #include "match/hud/cards/selected_player_card_ui.h"
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
@@ -35,6 +39,8 @@ namespace orvane::modes {
 namespace {
 
 constexpr float kPercentScale = 0.01f;
+/// As long as the match waits for a late ready message.
+constexpr float kLateJoinSeconds = 60;
 
 /// The local player's seat flag for `VadOruvPlayer::Initialize`, a computer seat's, and another person's.
 constexpr int32_t kLocalFlag = 1;
@@ -64,6 +70,17 @@ void SetSeatStats(VadOruvPlayer& seat, const PlayerInfo& player, const tables::C
   const int32_t gradeHp = grade ? grade->increaseHP : 0;
   seat.SetAP(gradeAp + CalcCharacterAPHP(static_cast<int32_t>(hero.ap), levelAp, worn.APPercent, worn.APInteger));
   seat.SetHP(gradeHp + CalcCharacterAPHP(static_cast<int32_t>(hero.hp), levelHp, worn.HPPercent, worn.HPInteger));
+}
+
+/// Whether every person of the room has come to the relay's room. The computer's seats never come.
+bool HaveAllPeopleJoined() {
+  const RelayNetwork* relay = NetworkManager::relayNetworkInstance();
+  if (!relay) return true;
+  for (const PlayerInfoPtr& player : MainController::Instance().roomInfo.Players) {
+    if (player->aiPlayer) continue;
+    if (std::ranges::find(relay->playerJoinRoom, player->playGUID) == relay->playerJoinRoom.end()) return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -140,6 +157,10 @@ Routine DidezovUrazScene::InitializeGame() {
   matching.ConnectRelayEnterGameRoom();
   // A relay that cannot be reached is the matching's to report; it leaves the scene.
   co_await Until([&matching] { return matching.isJoinedRoomPlayer(); });
+  // The seats of those who have not come are taken away next, which every client must do alike; so a client that has
+  // loaded sooner than the others waits for them, and gives up only on one who has not come for a long while.
+  const float joinedAt = RealTime();
+  co_await Until([joinedAt] { return HaveAllPeopleJoined() || RealTime() - joinedAt > kLateJoinSeconds; });
 
   manager.InitLevelJoinedRoomPlayers(false);
   std::vector<match::SelectedPlayerCardUi*> displays;

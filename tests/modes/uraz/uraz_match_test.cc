@@ -277,6 +277,20 @@ TEST_F(UrazAloneTest, AChoiceOfACardWithoutARowIsDroppedAndTheSeatChoosesAgain) 
   EXPECT_EQ(mode().vadOruvDiceNumberList.size(), 1u);
 }
 
+// A fall is shown after its hit, at a moment that differs from device to device; what the seat loses with it is lost at
+// once, so that the state at the turn's end is the same everywhere.
+TEST_F(UrazAloneTest, AFallenSeatLosesItsPendingCriticalAtOnce) {
+  Start(kHealMonster);
+  client->As([&] {
+    // Still showing something else, as a slow device may be.
+    mode().QueueSeatPresentation(seat().jackPlayerIdx, {&mode(), [](const Action& /*done*/) {}});
+    seat().SetCritical(150);
+    mode().HandleDamagePlayer(seat(), seat().HP, false);
+  });
+  EXPECT_TRUE(seat().isDeath);
+  EXPECT_EQ(seat().criDmgMultiplier, 0);
+}
+
 // The catch-up after a reconnect must draw what the live play drew: a confused player's card that is not a die makes
 // no confusion draw on the clients that played it live, so it makes none in catch-up either.
 TEST_F(UrazAloneTest, AConfusedPlayersCardThatIsNotADieDrawsNothingLiveOrInCatchUp) {
