@@ -5,6 +5,7 @@
 #include "engine/platform/heap.h"
 #include "sim/bench/bench_command.h"
 #include "sim/economy/economy_command.h"
+#include "sim/jack/jack_command.h"
 #include "sim/match/match_command.h"
 #include "sim/screens/screens_command.h"
 #include "sim/selfplay/rules_command.h"
@@ -19,6 +20,7 @@ int main(int argc, char** argv) try {
   orvane::sim::DefineScreensCommand(*program.add_subcommand("screens"));
   orvane::sim::DefineBenchCommand(*program.add_subcommand("bench"));
   orvane::sim::DefineEconomyCommand(*program.add_subcommand("economy"));
+  orvane::sim::DefineJackCommand(*program.add_subcommand("jack"));
   CLI11_PARSE(program, argc, argv);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

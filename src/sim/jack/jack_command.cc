@@ -1,0 +1,68 @@
+#include "sim/jack/jack_command.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <chrono>
+#include <iostream>
+
+#include "core/numbers.h"
+#include "sim/jack/uraz_match.h"
+#include "sim/match/match_series.h"
+
+namespace orvane::sim {
+namespace {
+
+using SteadyClock = std::chrono::steady_clock;
+
+constexpr int kMostPeople = 4;
+
+struct JackOptions {
+  std::string mode = "uraz";
+  UrazOptions uraz;
+};
+
+MatchTally PlayOneUrazMatch(uint32_t seed, const UrazOptions& options) {
+  MatchTally tally;
+  const LogObserver problems([&](LogLevel level, std::string_view message) { tally.CountLogLine(level, message); });
+  World world(UrazWorld(seed, options.people));
+  const SteadyClock::time_point started = SteadyClock::now();
+  const protocol::Milliseconds gameStart = world.now();
+  UrazMatch match(world, seed, options);
+  tally.finished = match.PlayToEnd();
+  tally.desyncs = match.CountDesyncs();
+  tally.errors += match.CountPaymentErrors();
+  tally.endings = match.Endings();
+  tally.gameSeconds = std::chrono::duration<double>(world.now() - gameStart).count();
+  tally.realSeconds = std::chrono::duration<double>(SteadyClock::now() - started).count();
+  if (!tally.IsClean()) std::cerr << match.Describe();
+  return tally;
+}
+
+}  // namespace
+
+void DefineJackCommand(CLI::App& command) {
+  const auto series = std::make_shared<MatchSeries>();
+  const auto options = std::make_shared<JackOptions>();
+  command.description(
+      "Lets people on whole clients play an event mode together through the local server, and reports on it as JSON.");
+  series->DefineOptions(command);
+  command.add_option("--mode", options->mode, "The event mode")->check(CLI::IsMember({"uraz"}))->capture_default_str();
+  command.add_option("--players", options->uraz.people, "How many people; the computer has the other seats")
+      ->check(CLI::Range(1, kMostPeople))
+      ->capture_default_str();
+  command.add_flag("--faults", options->uraz.withFaults,
+                   "Add delays, stalls, lost connections and a client that vanishes");
+  command.callback([=] {
+    const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneUrazMatch(seed, options->uraz); });
+    nlohmann::ordered_json figures{
+        {"matches", tally.matches}, {"finished", tally.finished},
+        {"desyncs", tally.desyncs}, {"hangs", tally.matches - tally.finished},
+        {"errors", tally.errors},   {"missing", tally.missing},
+        {"endings", tally.endings}, {"speed", RoundHalfAway(tally.gameSeconds / tally.realSeconds)}};
+    std::cout << figures << '\n';
+    if (!tally.IsClean()) throw CLI::RuntimeError(EXIT_FAILURE);
+  });
+}
+
+}  // namespace orvane::sim

@@ -1,0 +1,173 @@
+#include "sim/jack/uraz_match.h"
+
+#include <algorithm>
+#include <iostream>
+
+#include "client/account/user_data_manager.h"
+#include "client/net/game/socket_network.h"
+#include "client/net/network_manager.h"
+#include "client/toolbox/play_speed_changer.h"
+#include "lobby/templates.h"
+#include "match/templates.h"
+#include "protocol/records/rewards.h"
+
+namespace orvane::sim {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Mishaps are planned for one of so many first seconds of the match.
+constexpr int kSecondsOfLongMatch = 240;
+/// The slowest machine runs at 10 frames a second.
+constexpr int kMostStepsPerFrame = 6;
+/// Game speeds, in halves: from the normal one to twice as fast.
+constexpr int kFastestHalves = 4;
+constexpr int kTimeOversPerPlayer = 2;
+constexpr int kVanishingPercent = 25;
+constexpr int kOutagePercent = 40;
+constexpr int kLongestOutageSeconds = 60;
+/// With nothing new for this long, a client that is still in the match is stuck.
+constexpr auto kStuckTime = 4min;
+/// A match lasts some twenty turns; much more than that is a hang whatever moves.
+constexpr auto kLongestMatch = 90min;
+/// People who enter at once share a room; one alone gets computer seats soon.
+constexpr auto kPartyWait = 60s;
+constexpr auto kAloneWait = 1s;
+constexpr LinkQuality kBadLine{
+    .minDelaySeconds = 0.02, .maxDelaySeconds = 0.3, .stallChance = 0.02, .dropChance = 0.01};
+
+std::string_view NameOf(UrazEnding ending) {
+  switch (ending) {
+    case UrazEnding::Playing: return "unfinished";
+    case UrazEnding::Result: return "result";
+    case UrazEnding::Message: return "message";
+    case UrazEnding::Vanished: return "vanished";
+  }
+  return "unfinished";
+}
+
+}  // namespace
+
+WorldOptions UrazWorld(uint32_t seed, int people) {
+  WorldOptions options{.seed = seed};
+  options.server.switches.botWait = people > 1 ? kPartyWait : kAloneWait;
+  options.setUpClient = [] {
+    match::RegisterMatch();
+    lobby::RegisterLobby();
+  };
+  return options;
+}
+
+UrazMatch::UrazMatch(World& world, uint32_t seed, const UrazOptions& options) : m_world(world), m_random(seed) {
+  for (int person = 0; person < options.people; ++person) {
+    Client& client = world.LogIn();
+    // A regular player, whom the lobby lets into the event modes.
+    bool isRegular = false;
+    client.Do([&] {
+      GameServer().RequestTutorial(ResponseHandler<protocol::SC_CLEAR_TUTORIAL>(
+          this, [&isRegular](const Response<protocol::SC_CLEAR_TUTORIAL>&) { isRegular = true; }));
+    });
+    world.RunUntil([&isRegular] { return isRegular; });
+    client.Launch();
+    client.stepsPerFrame = m_random.Between(1, kMostStepsPerFrame);
+    const float speed = static_cast<float>(m_random.Between(2, kFastestHalves)) / 2;
+    client.Do([speed] { PlaySpeedChanger::Set(speed); });
+    m_players.emplace_back(world, client, static_cast<uint32_t>(m_random.AnySeed()));
+  }
+  for (UrazPlayer& player : m_players) {
+    for (int i = 0; i < kTimeOversPerPlayer; ++i) Plan(AnyMoment(), [&player] { player.LetTimeRunOut(); });
+  }
+  if (options.withFaults) AddFaults();
+}
+
+void UrazMatch::AddFaults() {
+  for (UrazPlayer& player : m_players) player.client().link().quality = kBadLine;
+  if (m_players.size() < 2) return;
+  // The first client never vanishes, so that one person is always there to finish.
+  if (m_random.Chance(kVanishingPercent)) {
+    UrazPlayer& leaving = m_players.back();
+    Plan(AnyMoment(), [&leaving] {
+      leaving.cutOffFromTurn = leaving.turnCount();
+      leaving.client().Close();
+    });
+  }
+  if (!m_random.Chance(kOutagePercent)) return;
+  UrazPlayer& cut = m_players[static_cast<size_t>(m_random.Between(0, static_cast<int>(m_players.size()) - 1))];
+  const protocol::Milliseconds start = AnyMoment();
+  Plan(start, [&cut] {
+    if (!cut.cutOffFromTurn) cut.cutOffFromTurn = cut.turnCount();
+    cut.client().link().SetOffline(true);
+  });
+  Plan(start + std::chrono::seconds(m_random.Between(1, kLongestOutageSeconds)),
+       [&cut] { cut.client().link().SetOffline(false); });
+}
+
+protocol::Milliseconds UrazMatch::AnyMoment() {
+  return m_world.now() + protocol::Milliseconds(m_random.Between(0, kSecondsOfLongMatch * 1000));
+}
+
+void UrazMatch::Plan(protocol::Milliseconds moment, std::function<void()> event) {
+  m_plans.emplace(moment, std::move(event));
+}
+
+bool UrazMatch::IsStuck(const UrazPlayer& player) const {
+  return player.ending() == UrazEnding::Playing && m_world.now() - player.lastProgress() > kStuckTime;
+}
+
+bool UrazMatch::PlayToEnd() {
+  const protocol::Milliseconds start = m_world.now();
+  while (
+      std::ranges::any_of(m_players, [](const UrazPlayer& player) { return player.ending() == UrazEnding::Playing; })) {
+    while (!m_plans.empty() && m_plans.begin()->first <= m_world.now()) m_plans.extract(m_plans.begin()).mapped()();
+    for (UrazPlayer& player : m_players) {
+      if (IsStuck(player)) return false;
+      player.Act();
+    }
+    if (m_world.now() - start > kLongestMatch) return false;
+    m_world.Step();
+  }
+  return true;
+}
+
+int UrazMatch::CountDesyncs() const {
+  int desyncs = 0;
+  for (size_t first = 0; first < m_players.size(); ++first) {
+    for (size_t second = first + 1; second < m_players.size(); ++second) {
+      const UrazPlayer& one = m_players[first];
+      const UrazPlayer& other = m_players[second];
+      // A client that has been cut off may have been taken out of the other's room, and the other out of its.
+      const int32_t until = std::min(one.cutOffFromTurn.value_or(INT32_MAX), other.cutOffFromTurn.value_or(INT32_MAX));
+      for (const auto& [turn, state] : one.turnEnds()) {
+        const auto found = other.turnEnds().find(turn);
+        if (turn >= until || found == other.turnEnds().end() || found->second == state) continue;
+        // The first difference is the one to read.
+        if (desyncs++ == 0) {
+          std::cerr << "Turn " << turn << " differs between clients " << first << " and " << second << ":\n"
+                    << state << "\n---\n"
+                    << found->second << '\n';
+        }
+      }
+    }
+  }
+  return desyncs;
+}
+
+std::string UrazMatch::Describe() {
+  std::string text;
+  for (UrazPlayer& player : m_players) text += "client: " + player.Describe() + "\n";
+  return text;
+}
+
+std::map<std::string, int> UrazMatch::Endings() const {
+  std::map<std::string, int> endings;
+  for (const UrazPlayer& player : m_players) ++endings[std::string(NameOf(player.ending()))];
+  return endings;
+}
+
+int UrazMatch::CountPaymentErrors() const {
+  return static_cast<int>(std::ranges::count_if(m_players, [](const UrazPlayer& player) {
+    return player.ending() == UrazEnding::Result && !player.paidWithRewards();
+  }));
+}
+
+}  // namespace orvane::sim

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "sim/jack/uraz_player.h"
+#include "sim/selfplay/random_choices.h"
+#include "sim/world/world.h"
+
+namespace orvane::sim {
+
+/// What a Didezov Uraz match of the simulation is made of.
+struct UrazOptions {
+  /// People, each on a client of their own; the match server gives the other seats to the computer.
+  int people = 4;
+  /// Delays, stalls and lost connections on every line; a client that is cut off for a while, or vanishes for good.
+  bool withFaults = false;
+};
+
+/// A world in which whole clients play Didezov Uraz through the lobby.
+WorldOptions UrazWorld(uint32_t seed, int people);
+
+/// One Didezov Uraz match of so many people, each on a whole client of its own at its own frame rate and game speed,
+/// who find each other through the match server and play it out by pointer events.
+class UrazMatch : public Tracked {
+ public:
+  UrazMatch(World& world, uint32_t seed, const UrazOptions& options);
+
+  /// Plays until every client still there has come to a result or a message. False when one is stuck.
+  bool PlayToEnd();
+  /// At how many turn ends two clients that were both still in the room differed.
+  int CountDesyncs() const;
+  /// How many clients have come to each kind of end.
+  std::map<std::string, int> Endings() const;
+  /// The problems that no log shows: a client that was paid for a lost match, or not at all for a won one.
+  int CountPaymentErrors() const;
+
+  /// Where each client stands.
+  std::string Describe();
+
+ private:
+  void AddFaults();
+  void Plan(protocol::Milliseconds moment, std::function<void()> event);
+  protocol::Milliseconds AnyMoment();
+  bool IsStuck(const UrazPlayer& player) const;
+
+  World& m_world;
+  selfplay::RandomChoices m_random;
+  std::deque<UrazPlayer> m_players;
+  std::multimap<protocol::Milliseconds, std::function<void()>> m_plans;
+};
+
+}  // namespace orvane::sim

@@ -1,0 +1,181 @@
+#include "sim/jack/uraz_player.h"
+
+#include <fmt/format.h>
+
+#include <utility>
+
+#include "client/account/user_data_manager.h"
+#include "client/app/scene_manager.h"
+#include "client/dialogs/dialog_base.h"
+#include "client/dialogs/message_dialog.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/driver.h"
+#include "engine/ui/label.h"
+#include "lobby/eventmodes/party_dialogs.h"
+#include "modes/jack/ui/didezov_uraz_card_ui.h"
+#include "modes/jack/ui/jack_action_card_ui.h"
+#include "modes/jack/vadoruv_player.h"
+#include "modes/uraz/didezov_uraz_manager.h"
+#include "tables/match/action_card_data_table.h"
+
+namespace orvane::sim {
+namespace {
+
+using modes::DidezovUrazManager;
+using modes::JackActionCardUI;
+using NetworkResultState = modes::VadoruvManagerBase::NetworkResultState;
+
+constexpr int kLongestThoughtMs = 4000;
+constexpr int kExtraCardPercent = 35;
+/// The buttons that lead from the result back to the lobby, and out of a message.
+constexpr std::array<std::string_view, 4> kWayOut{"ResultRewards", "ResultLobby", "Confirm", "Ok"};
+
+bool IsIn(SceneType scene) {
+  const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
+  return scenes && scenes->currentSceneType() == scene && !scenes->isChangingScene();
+}
+
+modes::DidezovUrazCardUI* Hand() { return Scene::Current().Find<modes::DidezovUrazCardUI>(); }
+
+}  // namespace
+
+UrazPlayer::UrazPlayer(World& world, Client& client, uint32_t seed)
+    : m_world(world), m_client(client), m_random(seed), m_lastProgress(world.now()) {}
+
+DidezovUrazManager* UrazPlayer::Match() { return Scene::Current().Find<DidezovUrazManager>(Search::kAll); }
+
+void UrazPlayer::ReadMessage() {
+  auto* box = Scene::Current().Find<MessageDialog>();
+  if (!box || !ui::Driver::CanTap("Ok")) return;
+  std::string text;
+  for (const ui::Label* label : box->node()->FindAllBelow<ui::Label>()) text += label->text() + " ";
+  m_messages.push_back(text);
+  m_client.hand().Tap("Ok");
+}
+
+std::string UrazPlayer::Describe() {
+  std::string text =
+      fmt::format("ending {} entered {} last progress {}s ago", ToUnderlying(m_ending), m_hasEntered,
+                  std::chrono::duration_cast<std::chrono::seconds>(m_world.now() - m_lastProgress).count());
+  for (const std::string& message : m_messages) text += " [" + message + "]";
+  if (!m_client.IsRunning()) return text;
+  const auto in = m_client.Enter();
+  if (const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing()) {
+    text += fmt::format(" scene {}", EnumName(scenes->currentSceneType()));
+  }
+  for (const DialogBase* dialog : Scene::Current().FindAll<DialogBase>()) text += " dialog " + dialog->node()->name;
+  if (const DidezovUrazManager* match = Match()) {
+    text += fmt::format(" step {} turn {} open {} result {}\n{}", match->behaviourCount, match->turnCount,
+                        match->isStateCardPlay, ToUnderlying(match->netResultState), match->UrazStateDigest());
+  }
+  return text;
+}
+
+void UrazPlayer::Progress() { m_lastProgress = m_world.now(); }
+
+void UrazPlayer::Act() {
+  if (m_ending == UrazEnding::Vanished || m_ending == UrazEnding::Message) return;
+  if (!m_client.IsRunning()) {
+    m_ending = UrazEnding::Vanished;
+    return;
+  }
+  const auto in = m_client.Enter();
+  ReadMessage();
+  DidezovUrazManager* match = Match();
+  if (m_ending == UrazEnding::Result) {
+    if (match) LeaveResult(*match);
+    return;
+  }
+  if (!match) {
+    // Back in the lobby without a result: a message has sent the player there.
+    if (m_wasInMatch && IsIn(SceneType::Lobby)) m_ending = UrazEnding::Message;
+    if (!m_wasInMatch) EnterEventMode();
+    return;
+  }
+  if (!m_wasInMatch) {
+    m_wasInMatch = true;
+    Progress();
+    match->onTurnEnd.Add(this, [this, match] { m_turnEnds[match->turnCount] = match->UrazStateDigest(); });
+  }
+  if (match->turnCount != m_turnCount) {
+    m_turnCount = match->turnCount;
+    Progress();
+  }
+  if (match->isShowResult && match->netResultState == NetworkResultState::APPLY_RESULT) {
+    const auto& result = MyCollection().didezovUrazResultData;
+    if (!m_paidWithRewards && result) m_paidWithRewards = match->isVictoryDefeat;
+    m_ending = UrazEnding::Result;
+    LeaveResult(*match);
+    return;
+  }
+  PlayHand(*match);
+}
+
+// The battle page's entry, then the hero list, whose pick starts the search; again when a message has ended a search.
+void UrazPlayer::EnterEventMode() {
+  if (!IsIn(SceneType::Lobby) || ui::Driver::Shows("CancelMatching")) return;
+  ui::Driver& hand = m_client.hand();
+  if (auto* hero = Scene::Current().Find<lobby::PartyChangeHeroDialogItem>(); hero && ui::Driver::CanTap(hero)) {
+    hand.Tap(hero);
+    m_hasEntered = true;
+    Progress();
+    return;
+  }
+  if (ui::Driver::CanTap("EventModeEntry")) {
+    hand.Tap("EventModeEntry");
+    return;
+  }
+  // What the lobby has to tell at its opening, such as the passes' news, is put away.
+  if (ui::Driver::Shows("EventModeEntry") && Scene::Current().Find<DialogBase>()) hand.Back();
+}
+
+void UrazPlayer::PlayHand(DidezovUrazManager& match) {
+  const modes::VadOruvPlayer* local = match.LocalSeat();
+  if (!local || !match.isStateCardPlay || local->isSendCardJack) return;
+  if (match.behaviourCount != m_step) {
+    m_step = match.behaviourCount;
+    m_isSittingOut = std::exchange(m_isAway, false);
+    m_decideAt = m_world.now() + protocol::Milliseconds(m_random.Between(0, kLongestThoughtMs));
+    m_playsExtraCard = m_random.Chance(kExtraCardPercent);
+    Progress();
+  }
+  if (m_isSittingOut || m_world.now() < m_decideAt) return;
+  JackActionCardUI* card = ChooseCard(match);
+  if (!card || !ui::Driver::CanTap(card)) return;
+  // The first tap picks the card up, the second plays it.
+  m_client.hand().Tap(card);
+  if (ui::Driver::CanTap(card)) m_client.hand().Tap(card);
+}
+
+JackActionCardUI* UrazPlayer::ChooseCard(const DidezovUrazManager& match) {
+  modes::DidezovUrazCardUI* hand = Hand();
+  if (!hand) return nullptr;
+  JackActionCardUI* die = nullptr;
+  JackActionCardUI* extra = nullptr;
+  for (JackActionCardUI* card : hand->CardsInRow()) {
+    const tables::ActionCardData* data = card->cardData();
+    if (!data || !card->IsSelectable() || data->isPassiveCard()) continue;
+    if (data->isDiceCard()) {
+      if (!die) die = card;
+    } else if (!extra) {
+      extra = card;
+    }
+  }
+  const modes::VadOruvPlayer* local = match.LocalSeat();
+  // A card that is not a die goes first, once a step, while its die is still in the hand.
+  if (m_playsExtraCard && extra && die && local && !local->isDeath) {
+    m_playsExtraCard = false;
+    return extra;
+  }
+  return die;
+}
+
+void UrazPlayer::LeaveResult(const DidezovUrazManager& /*match*/) {
+  for (const std::string_view button : kWayOut) {
+    if (!ui::Driver::CanTap(button)) continue;
+    m_client.hand().Tap(button);
+    return;
+  }
+}
+
+}  // namespace orvane::sim

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "sim/selfplay/random_choices.h"
+#include "sim/world/world.h"
+
+namespace orvane::modes {
+class DidezovUrazManager;
+class JackActionCardUI;
+}  // namespace orvane::modes
+
+namespace orvane::sim {
+
+/// How one client's part of a Didezov Uraz match has come out.
+enum class UrazEnding { Playing, Result, Message, Vanished };
+
+/// A person at one client of a Didezov Uraz match, who plays only by pointer events: through the lobby's event-mode
+/// entry into the matching, then the cards of the hand, sometimes after a long thought and sometimes not before the
+/// timer runs out, and at the result back to the lobby.
+class UrazPlayer : public Tracked {
+ public:
+  UrazPlayer(World& world, Client& client, uint32_t seed);
+
+  /// Whatever the moment calls for, as this client. Frames of the world pass while it taps.
+  void Act();
+  /// Lets the timer of the next step to decide run out, as a player who has stepped away.
+  void LetTimeRunOut() { m_isAway = true; }
+
+  Client& client() const { return m_client; }
+  UrazEnding ending() const { return m_ending; }
+  /// The state of the match at each turn's end, by turn.
+  const std::map<int32_t, std::string>& turnEnds() const { return m_turnEnds; }
+  /// The world's time of the last sign of progress: a new step of the match or of the way to it.
+  protocol::Milliseconds lastProgress() const { return m_lastProgress; }
+  /// After the server paid the match: once, and whether with rewards.
+  std::optional<bool> paidWithRewards() const { return m_paidWithRewards; }
+  /// From this turn on the client has been cut off, and may no longer be in the others' room.
+  std::optional<int32_t> cutOffFromTurn;
+  int32_t turnCount() const { return m_turnCount; }
+
+  /// Where the client stands, for the report of a failed match.
+  std::string Describe();
+
+  /// The manager of the client's match; null outside one. The client must be current.
+  static modes::DidezovUrazManager* Match();
+
+ private:
+  /// Reads a message box, and closes it.
+  void ReadMessage();
+  void EnterEventMode();
+  void PlayHand(modes::DidezovUrazManager& match);
+  /// The card to play next: a card that is not a die, now and then, before the die that every step needs.
+  modes::JackActionCardUI* ChooseCard(const modes::DidezovUrazManager& match);
+  void LeaveResult(const modes::DidezovUrazManager& match);
+  void Progress();
+
+  World& m_world;
+  Client& m_client;
+  selfplay::RandomChoices m_random;
+  UrazEnding m_ending = UrazEnding::Playing;
+  std::map<int32_t, std::string> m_turnEnds;
+  std::vector<std::string> m_messages;
+  protocol::Milliseconds m_lastProgress{0};
+  std::optional<bool> m_paidWithRewards;
+  bool m_hasEntered = false;
+  bool m_wasInMatch = false;
+  int32_t m_turnCount = 0;
+  /// The step being decided, and when the player will have made up its mind.
+  int32_t m_step = -1;
+  protocol::Milliseconds m_decideAt{0};
+  bool m_playsExtraCard = false;
+  bool m_isAway = false;
+  bool m_isSittingOut = false;
+};
+
+}  // namespace orvane::sim
