@@ -1,9 +1,11 @@
 #include "lobby/templates.h"
 
+#include "lobby/collection/collection_templates.h"
 #include "lobby/collection/fort_templates.h"
 #include "lobby/community/community_templates.h"
 #include "lobby/eventmodes/eventmodes_templates.h"
 #include "lobby/journal/journal_templates.h"
+#include "lobby/profile/profile_templates.h"
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/rulebook/rulebook_templates.h"
 #include "lobby/selection/selection_templates.h"
@@ -15,10 +17,12 @@
 namespace orvane::lobby {
 
 void RegisterLobby() {
+  RegisterCollection();
   RegisterCommunity();
   RegisterEventModes();
   RegisterForts();
   RegisterJournal();
+  RegisterProfile();
   RegisterRewards();
   RegisterSelection();
   RegisterShell();

@@ -2,6 +2,7 @@
 
 #include "client/theme/localize_text.h"
 #include "client/toolbox/play_speed_changer.h"
+#include "lobby/collection/collection_ui.h"
 #include "lobby/community/community_ui.h"
 #include "lobby/journal/achievement_ui.h"
 #include "lobby/shell/battle_ui.h"
@@ -39,6 +40,7 @@ void LobbyUi::Build(theme::Kit& ui) {
   m_pageArea = ui.Area([&] {
                    BattleUI = ui.Embed<BattleUi>();
                    Shop = ui.Copy<ShopUi>(ShopUi::kPath);
+                   Collection = ui.Copy<CollectionUi>(CollectionUi::kPath);
                    Community = ui.Copy<CommunityUi>(CommunityUi::kPath);
                    Journal = ui.Copy<AchievementUi>(AchievementUi::kPath);
                  })
@@ -46,6 +48,7 @@ void LobbyUi::Build(theme::Kit& ui) {
                    .Fill();
   AddPage(LobbyTapMenu::Lobby, *BattleUI);
   AddPage(LobbyTapMenu::Shop, *Shop);
+  AddPage(LobbyTapMenu::Collection, *Collection);
   AddPage(LobbyTapMenu::Rank, *Community);
   AddPage(LobbyTapMenu::Achievement, *Journal);
 }

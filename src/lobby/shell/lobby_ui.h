@@ -9,6 +9,7 @@ namespace orvane::lobby {
 
 class AchievementUi;
 class BattleUi;
+class CollectionUi;
 class CommunityUi;
 class NoticeUi;
 class ShopUi;
@@ -33,6 +34,7 @@ class LobbyUi final : public Component {
   Ref<TopBar> topBar;
   Ref<BattleUi> BattleUI;
   Ref<ShopUi> Shop;
+  Ref<CollectionUi> Collection;
   Ref<CommunityUi> Community;
   Ref<AchievementUi> Journal;
   Ref<StatusBarTabUi> StatusBarTabs;

@@ -211,6 +211,46 @@ struct Friendship {
   bool operator==(const Friendship&) const = default;
 };
 
+/// One ranked match of a player's history, from the player's side.
+struct PlayedMatch {
+  uint8_t result = 0;    ///< A `protocol::MatchResult`.
+  int32_t addScore = 0;  ///< The rank points that it moved.
+  uint32_t mapId = 0;
+  std::string battleInfo;  ///< The match's figures as a JSON object, or empty; checked before it is stored.
+  int64_t startTime = 0;   ///< UTC ticks.
+  int64_t endTime = 0;
+  uint8_t level = 0;
+  uint32_t league = 0;
+  uint32_t heroId = 0;
+  uint32_t skinId = 0;
+  uint32_t fortId = 0;
+  std::vector<uint32_t> cards;
+  uint64_t vsCode = 0;
+  std::string vsNickname;
+  std::string vsGuildName;
+  uint32_t vsCountry = 0;
+  uint8_t vsLevel = 0;
+  uint32_t vsLeague = 0;
+  uint32_t vsHeroId = 0;
+  uint32_t vsSkinId = 0;
+  uint32_t vsFortId = 0;
+  std::vector<uint32_t> vsCards;
+
+  bool operator==(const PlayedMatch&) const = default;
+};
+
+/// What a profile shows of a player and lets the player change.
+struct Profile {
+  static constexpr uint8_t kPaidNameChange = 2;
+
+  uint32_t titleId = 0;
+  uint8_t nameFlag = 0;                  ///< `kPaidNameChange` once the free change of the nickname has been made.
+  std::vector<PlayedMatch> matches;      ///< The oldest first.
+  std::map<uint8_t, std::string> links;  ///< Platform user ids by `protocol::Platform`.
+
+  bool operator==(const Profile&) const = default;
+};
+
 /// All that is stored about one player.
 struct Account {
   static constexpr uint8_t kBeforeTutorial = 1;
@@ -252,6 +292,7 @@ struct Account {
   ShopState shop;
   Wallet wallet;
   Journal journal;
+  Profile profile;
 
   std::map<uint64_t, Friendship> friends;
   /// Those who have ended a relation from their side, until the next friend sync has said so.

@@ -1,5 +1,7 @@
 #include "server/accounts/new_account.h"
 
+#include <algorithm>
+
 #include "core/lists.h"
 #include "server/accounts/catalog.h"
 #include "server/draws.h"
@@ -17,20 +19,6 @@ constexpr int64_t kStartingGems = 50;
 // At exactly this score the client suggests a training match before a ranked one.
 constexpr int32_t kNewcomerScore = 1;
 
-void GiveHero(Account& account, const tables::DataTable& tables, uint32_t heroId) {
-  const Hero hero{{.grade = 1},
-                  DefaultSkinOf(tables, heroId),
-                  account.emoticons.front(),
-                  account.diceSkins.front(),
-                  StartingDeckOf(tables, heroId)};
-  account.heroes[heroId] = hero;
-  account.skins.push_back(hero.skinId);
-  for (const uint32_t card : hero.deck) {
-    if (card != 0 && !Contains(account.cards, card)) account.cards.push_back(card);
-  }
-  for (const auto* equipment : tables.equipmentTable().GetEquipmentInfos(heroId)) account.equipment[equipment->id] = {};
-}
-
 // A newcomer can try an event mode before paying for it.
 void GiveFreeTickets(Account& account, const tables::DataTable& tables) {
   const tables::EventModeTable* modes = tables.eventModeTable();
@@ -41,6 +29,21 @@ void GiveFreeTickets(Account& account, const tables::DataTable& tables) {
 }
 
 }  // namespace
+
+void UnlockHero(Account& account, const tables::DataTable& tables, uint32_t heroId) {
+  Hero& hero = account.heroes[heroId];
+  hero.grade = std::max<uint8_t>(hero.grade, 1);
+  hero.skinId = DefaultSkinOf(tables, heroId);
+  if (hero.emoticonId == 0) hero.emoticonId = account.emoticons.front();
+  if (hero.diceSkinId == 0) hero.diceSkinId = account.diceSkins.front();
+  hero.deck = StartingDeckOf(tables, heroId);
+  if (!Contains(account.skins, hero.skinId)) account.skins.push_back(hero.skinId);
+  for (const uint32_t card : hero.deck) {
+    if (card != 0 && !Contains(account.cards, card)) account.cards.push_back(card);
+  }
+  for (const auto* equipment : tables.equipmentTable().GetEquipmentInfos(heroId))
+    account.equipment.try_emplace(equipment->id);
+}
 
 Account NewAccount(const tables::DataTable& tables, IRandomNumbers& random, uint32_t country) {
   Account account{.nickname = DrawNickname(random),
@@ -53,7 +56,7 @@ Account NewAccount(const tables::DataTable& tables, IRandomNumbers& random, uint
                   .emoticons = {IdOf(tables, Constant::DEFAULT_EMOTICON_ID)},
                   .diceSkins = {IdOf(tables, Constant::DEFAULT_DICESKIN_ID)},
                   .score = kNewcomerScore};
-  for (const auto* hero : tables.characterInfoTable().characterInfoView) GiveHero(account, tables, hero->id);
+  for (const auto* hero : tables.characterInfoTable().characterInfoView) UnlockHero(account, tables, hero->id);
   for (const auto* fort : tables.baseInfoTable().baseInfoView) account.forts[fort->id] = {.grade = 1};
   GiveFreeTickets(account, tables);
   return account;

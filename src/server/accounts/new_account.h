@@ -9,4 +9,8 @@ namespace orvane::server {
 /// An account that has the tutorial before it. It owns every hero, with that hero's starting deck, and every fort.
 Account NewAccount(const tables::DataTable& tables, IRandomNumbers& random, uint32_t country);
 
+/// Makes the hero usable, at grade 1 or its grade, with its default skin, its starting deck and its equipment; the
+/// pieces that it has stay.
+void UnlockHero(Account& account, const tables::DataTable& tables, uint32_t heroId);
+
 }  // namespace orvane::server

@@ -40,12 +40,17 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DungeonPass, season, points, sto
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WantedRecord, eventId, stage, score, battle, openStage)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Journal, quests, finished, titles, dailyUntil, weeklyUntil, season,
                                                 monthly, weekly, dungeon, mail, nextMailIndex, isWelcomed)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayedMatch, result, addScore, mapId, battleInfo, startTime, endTime,
+                                                level, league, heroId, skinId, fortId, cards, vsCode, vsNickname,
+                                                vsGuildName, vsCountry, vsLevel, vsLeague, vsHeroId, vsSkinId, vsFortId,
+                                                vsCards)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, titleId, nameFlag, matches, links)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titleIcon, storyLevel, exp, gold, gems,
                                                 items, chests, heroId, fortId, heroes, forts, equipment, cards, skins,
                                                 emoticons, diceSkins, workshops, markets, score, straightWins,
                                                 victoryKeys, openMatch, lastSettlement, openEvent, lastEventPayment,
                                                 shop, wallet, friends, friendsGone, residentsCalledOn, journal,
-                                                heroWins, rulebookFlag, wanted)
+                                                heroWins, rulebookFlag, wanted, profile)
 
 namespace {
 

@@ -11,6 +11,7 @@ namespace {
 SC_PLAYER_INFO PlayerInfo(Call& call) {
   const Account& account = call.account;
   return {.nickname = account.nickname,
+          .nameFlag = account.profile.nameFlag,
           .country = account.country,
           .playerCode = account.code,
           .coin = account.gold,
@@ -20,6 +21,7 @@ SC_PLAYER_INFO PlayerInfo(Call& call) {
           .exp = account.exp,
           .chrId = account.heroId,
           .fortId = account.fortId,
+          .titleId = account.profile.titleId,
           .titleIcon = account.titleIcon,
           .winStreak = account.victoryKeys,
           .guildCode = GuildCodeOf(call),

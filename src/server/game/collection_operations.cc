@@ -4,10 +4,13 @@
 #include <utility>
 
 #include "core/lists.h"
+#include "server/accounts/new_account.h"
 #include "server/game/fort_operations.h"
 #include "server/game/inventory.h"
 #include "tables/match/action_card_data_table.h"
+#include "tables/match/character_info_table.h"
 #include "tables/match/character_skin_table.h"
+#include "tables/match/equipment_table.h"
 
 namespace orvane::server {
 
@@ -85,6 +88,60 @@ SC_CARD_PRESET SaveDeck(Call& call, const CS_CARD_PRESET& request) {
   return {request.chrId};
 }
 
+// A hero's grade-up takes the next grade's pieces and gold; the first one unlocks it with its skin and deck. The
+// client's discount claim is refused, as no sale runs.
+SC_UPGRADE_UNIT UpgradeHero(Call& call, const CS_TARGET_ITEM& request) {
+  Require(!request.checkEvent, ErrorCode::DISCOUNT_EVENT_INACTIVE);
+  const tables::CharacterInfoTable& heroes = call.tables.characterInfoTable();
+  Require(heroes.FindPlayerCharacterView(request.itemId), "There is no such hero.");
+  Account& account = call.account;
+  Hero& hero = account.heroes[request.itemId];
+  const tables::CharacterUpgrade* next = heroes.FindUpgradeCost(request.itemId, hero.grade + 1);
+  Require(next != nullptr, ErrorCode::UPGRADE_UNIT_FINALITY);
+  Require(hero.pieces >= next->usePiece, ErrorCode::UPGRADE_UNIT_SHORT_PIECE);
+  Require(account.gold >= next->priceGold, ErrorCode::UPGRADE_UNIT_SHORT_GOLD);
+  hero.pieces -= next->usePiece;
+  account.gold -= next->priceGold;
+  ++hero.grade;
+  if (hero.grade == 1) UnlockHero(account, call.tables, request.itemId);
+  return {.coin = account.gold, .updatedUnit = HeroInfo(request.itemId, account.heroes.at(request.itemId))};
+}
+
+// A piece of equipment takes its own pieces, its hero's pieces and gold, once the hero's grade allows it. The hero's
+// new count of pieces is pushed before the reply.
+SC_UPGRADE_UNIT UpgradeEquipment(Call& call, const CS_TARGET_ITEM& request) {
+  Require(!request.checkEvent, ErrorCode::DISCOUNT_EVENT_INACTIVE);
+  const tables::EquipmentTable& table = call.tables.equipmentTable();
+  const tables::EquipmentInfo& row = *table.FindEquipInfo(request.itemId);
+  Account& account = call.account;
+  const auto wearer = account.heroes.find(row.equipId);
+  const tables::CharacterInfo* heroRow = call.tables.characterInfoTable().FindPlayerCharacterInfo(row.equipId);
+  Require(wearer != account.heroes.end() && heroRow && wearer->second.grade > 0, "The hero is not unlocked.");
+  Hero& hero = wearer->second;
+  Require(hero.grade >= heroRow->equipLimitLevel, "The hero's grade does not allow equipment yet.");
+  Unit& equipment = account.equipment[request.itemId];
+  const tables::EquipmentUpgrade* next = table.FindEquipUpgrade(request.itemId, equipment.grade + 1);
+  Require(next != nullptr, ErrorCode::UPGRADE_UNIT_FINALITY);
+  Require(equipment.grade < EquipmentInfo(call.tables, request.itemId, equipment).maxGrade,
+          ErrorCode::UPGRADE_UNIT_FINALITY);
+  Require(equipment.pieces >= next->usePiece && hero.pieces >= next->heroPieceCount,
+          ErrorCode::UPGRADE_UNIT_SHORT_PIECE);
+  Require(account.gold >= next->priceGold, ErrorCode::UPGRADE_UNIT_SHORT_GOLD);
+  equipment.pieces -= next->usePiece;
+  hero.pieces -= next->heroPieceCount;
+  account.gold -= next->priceGold;
+  ++equipment.grade;
+  call.Send(op::UnitInfo.Encode({HeroInfo(row.equipId, hero)}));
+  return {.coin = account.gold, .updatedUnit = {request.itemId, equipment.grade, equipment.pieces}};
+}
+
+// One request raises a hero, a piece of equipment or a fort, by the kind of the id.
+SC_UPGRADE_UNIT Upgrade(Call& call, const CS_TARGET_ITEM& request) {
+  if (call.tables.equipmentTable().FindEquipInfo(request.itemId)) return UpgradeEquipment(call, request);
+  if (call.tables.characterInfoTable().FindPlayerCharacterView(request.itemId)) return UpgradeHero(call, request);
+  return UpgradeFort(call, request);
+}
+
 }  // namespace
 
 void ChooseLineUp(Call& call, uint32_t heroId, uint32_t skinId, uint32_t fortId) {
@@ -100,6 +157,7 @@ void Operations::AddCollection() {
   On(op::SelectEmoticon, SelectEmoticon);
   On(op::SelectDiceSkin, SelectDice);
   On(op::UpdateCardPreset, SaveDeck);
+  OnceOn(op::UpgradeUnit, Upgrade);
 }
 
 }  // namespace orvane::server

@@ -62,6 +62,8 @@ const tables::BaseCraftOption* BoughtOption(const Call& call, const tables::Base
   return nullptr;
 }
 
+}  // namespace
+
 // A fort's upgrade takes the next grade's pieces and gold; the client's discount claim is refused, as no sale runs.
 SC_UPGRADE_UNIT UpgradeFort(Call& call, const CS_TARGET_ITEM& request) {
   Require(!request.checkEvent, ErrorCode::DISCOUNT_EVENT_INACTIVE);
@@ -76,6 +78,8 @@ SC_UPGRADE_UNIT UpgradeFort(Call& call, const CS_TARGET_ITEM& request) {
   ++fort.grade;
   return {.coin = call.account.gold, .updatedUnit = FortInfo(request.itemId, fort)};
 }
+
+namespace {
 
 SC_UPGRADE_UNIT_OPTION UpgradeOption(Call& call, const CS_TARGET_UNIT_OPTION& request) {
   const tables::BaseCraft* workshop = call.tables.baseCraftTable().FindBaseCraft(request.itemId);
@@ -363,7 +367,6 @@ CRAFT_INFO WorkshopInfo(const Account& account, uint32_t fortId) {
 }
 
 void Operations::AddForts() {
-  OnceOn(op::UpgradeUnit, UpgradeFort);
   OnceOn(op::UpgradeCraftOption, UpgradeOption);
   OnceOn(op::ReqBaseCraftStart, StartCraft);
   OnceOn(op::ReqBaseCraftEnd, CollectCraft);

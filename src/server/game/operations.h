@@ -70,6 +70,7 @@ class Operations {
   void AddEventModes();
   void AddForts();
   void AddGamble();
+  void AddProfile();
   void AddGuild();
   void AddGuildOffice();
   void AddJournal();
@@ -94,6 +95,7 @@ inline Operations::Operations() {
   AddEventModes();
   AddForts();
   AddGamble();
+  AddProfile();
   AddGuild();
   AddGuildOffice();
   AddJournal();

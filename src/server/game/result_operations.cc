@@ -4,6 +4,7 @@
 #include "server/accounts/ladder.h"
 #include "server/game/inventory.h"
 #include "server/game/journal_operations.h"
+#include "server/game/profile_operations.h"
 
 namespace orvane::server {
 
@@ -84,7 +85,9 @@ SC_ARENA_MATCH_RESULT ReportResult(Call& call, const CS_ARENA_MATCH_RESULT& repo
   const Place place = call.world.rooms.Find(report.playGuid);
   const bool won = IsWin(place, report.result);
   if (place) place.seat->won = won;
+  const int32_t scoreBefore = account.score;
   ScoreMatch(account, call.tables, won);
+  RecordPlayedMatch(call, place, report, won, scoreBefore);
   PayRewards(call, report.ingameQuest);
   return LastResult(call);
 }

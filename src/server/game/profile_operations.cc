@@ -1,0 +1,303 @@
+#include "server/game/profile_operations.h"
+
+#include <hb.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+
+#include "core/lists.h"
+#include "core/text.h"
+#include "server/accounts/ladder.h"
+#include "server/population/population.h"
+#include "server/rooms/rooms.h"
+#include "tables/const_data_table.h"
+#include "tables/lobby/player_info_table.h"
+
+namespace orvane::server {
+
+using namespace protocol;
+
+namespace {
+
+constexpr size_t kShortestNickname = 2;
+constexpr size_t kLongestNickname = 12;
+constexpr size_t kNicknameBytes = 50;
+
+// The same rule as the client's: no Thai, no emoji, no symbol, no punctuation but `_*-/`.
+bool IsNicknameCharacter(char32_t character) {
+  constexpr char32_t kThaiFirst = 0x0E00, kThaiLast = 0x0E7F, kReplacement = 0xFFFD;
+  if (character < 0x20 || character == kReplacement) return false;
+  if (character >= kThaiFirst && character <= kThaiLast) return false;
+  if (character >= 0x1F000 && character <= 0x1FFFF) return false;
+  if (character == '_' || character == '*' || character == '-' || character == '/') return true;
+  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
+    case HB_UNICODE_GENERAL_CATEGORY_CURRENCY_SYMBOL:
+    case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_SYMBOL:
+    case HB_UNICODE_GENERAL_CATEGORY_MATH_SYMBOL:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_SYMBOL:
+    case HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_DASH_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_CLOSE_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_FINAL_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_INITIAL_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_OTHER_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION:
+    case HB_UNICODE_GENERAL_CATEGORY_CONTROL:
+    case HB_UNICODE_GENERAL_CATEGORY_SURROGATE: return false;
+    default: return true;
+  }
+}
+
+bool IsNickname(std::string_view text) {
+  // Invalid bytes come back as U+FFFD, which is refused.
+  const std::u32string characters = ToUtf32(text);
+  const size_t units = Utf16Length(text);
+  return units >= kShortestNickname && units <= kLongestNickname && text.size() <= kNicknameBytes &&
+         std::ranges::all_of(characters, IsNicknameCharacter);
+}
+
+/// The player asked about: the caller, a resident of the server, or anyone the store keeps.
+struct Viewed {
+  Account account;
+  uint8_t level = 0;
+};
+
+Viewed ViewedOf(Call& call, uint64_t code) {
+  if (code == call.account.code) return {call.account, LevelOf(call.tables, call.account.exp)};
+  if (const Resident* resident = call.world.population.Find(code)) {
+    Account account{.code = resident->code,
+                    .nickname = resident->nickname,
+                    .country = resident->country,
+                    .titleIcon = resident->titleIcon,
+                    .heroId = resident->heroId,
+                    .score = call.world.population.ScoreIn(*resident, SeasonAt(call.now).number, call.now)};
+    for (const uint32_t hero : resident->heroes) account.heroes[hero].grade = 1;
+    return {account, resident->level};
+  }
+  std::optional<Account> other = call.world.store.Find(code);
+  Require(other.has_value(), "There is no such player.");
+  const uint8_t level = LevelOf(call.tables, other->exp);
+  return {std::move(*other), level};
+}
+
+bool InSeason(const PlayedMatch& match, const Season& season) {
+  return match.endTime >= season.start.ticks && match.endTime < season.end.ticks;
+}
+
+int16_t BestPunch(const Account& account, const Season& season) {
+  int32_t best = 0;
+  for (const PlayedMatch& match : account.profile.matches) {
+    if (!InSeason(match, season) || match.battleInfo.empty()) continue;
+    const auto json = nlohmann::json::parse(match.battleInfo, nullptr, false);
+    const auto punch = json.find("LocalMaxDamage");
+    if (punch != json.end() && punch->is_number_integer()) best = std::max(best, punch->get<int32_t>());
+  }
+  return static_cast<int16_t>(std::min<int32_t>(best, std::numeric_limits<int16_t>::max()));
+}
+
+SC_PLAYER_PROFILE PlayerProfile(Call& call, const CS_PLAYER_CODE& request) {
+  const Viewed viewed = ViewedOf(call, request.playerCode);
+  const Account& account = viewed.account;
+  const Season season = SeasonAt(call.now);
+  uint32_t played = 0;
+  uint32_t won = 0;
+  for (const PlayedMatch& match : account.profile.matches) {
+    if (!InSeason(match, season)) continue;
+    ++played;
+    if (match.result == ToUnderlying(MatchResult::Win)) ++won;
+  }
+  return {.targetCode = account.code,
+          .nickname = account.nickname,
+          .country = account.country,
+          .heroId = account.heroId,
+          .titleId = account.profile.titleId,
+          .titleIcon = account.titleIcon,
+          .level = viewed.level,
+          .exp = account.exp,
+          .arenaScore = static_cast<float>(account.score),
+          .playCnt = played,
+          .winCnt = won,
+          .winRow = static_cast<uint32_t>(account.straightWins),
+          .seasonRow = static_cast<uint32_t>(account.straightWins),
+          .seasonBestPunch = BestPunch(account, season)};
+}
+
+BATTLE_RECORD RecordOf(const PlayedMatch& match, const Account& account) {
+  const auto deck = [](const std::vector<uint32_t>& cards) {
+    std::vector<CARD_INFO> list;
+    for (const uint32_t card : cards) list.push_back({card, 1});
+    return list;
+  };
+  return {.matchResult = static_cast<MatchResult>(match.result),
+          .addScore = static_cast<float>(match.addScore),
+          .mapId = match.mapId,
+          .jsonBattleInfo = match.battleInfo,
+          .startTime = match.startTime,
+          .endTime = match.endTime,
+          .nickname = account.nickname,
+          .country = account.country,
+          .level = match.level,
+          .league = match.league,
+          .chrId = match.heroId,
+          .skinID = match.skinId,
+          .baseId = match.fortId,
+          .cardList = deck(match.cards),
+          .vsPlayerCode = match.vsCode,
+          .vsNickname = match.vsNickname,
+          .vsGuildName = match.vsGuildName,
+          .vsCountry = match.vsCountry,
+          .vsLevel = match.vsLevel,
+          .vsLeague = match.vsLeague,
+          .vsChrId = match.vsHeroId,
+          .vsSkinID = match.vsSkinId,
+          .vsBaseId = match.vsFortId,
+          .vsCardList = deck(match.vsCards)};
+}
+
+// The latest first.
+SC_PLAYER_RECORD Records(Call& call, const CS_PLAYER_CODE& request) {
+  const Account account = ViewedOf(call, request.playerCode).account;
+  SC_PLAYER_RECORD reply{.targetCode = account.code, .serverTime = call.now.ticks};
+  for (auto match = account.profile.matches.rbegin(); match != account.profile.matches.rend(); ++match) {
+    reply.battleRecord.push_back(RecordOf(*match, account));
+  }
+  reply.recordCount = static_cast<uint8_t>(reply.battleRecord.size());
+  return reply;
+}
+
+// The heroes that have played, the most played first.
+SC_PLAYER_HERO Heroes(Call& call, const CS_PLAYER_CODE& request) {
+  const Account account = ViewedOf(call, request.playerCode).account;
+  std::vector<HERO_RECORD> heroes;
+  for (const PlayedMatch& match : account.profile.matches) {
+    auto hero = std::ranges::find(heroes, match.heroId, &HERO_RECORD::chrId);
+    if (hero == heroes.end()) {
+      const auto owned = account.heroes.find(match.heroId);
+      const uint8_t grade = owned != account.heroes.end() ? owned->second.grade : 0;
+      heroes.push_back({.chrId = match.heroId, .grade = grade});
+      hero = heroes.end() - 1;
+    }
+    ++hero->playCnt;
+    if (match.result == ToUnderlying(MatchResult::Win)) ++hero->winCnt;
+    if (match.result == ToUnderlying(MatchResult::Lose)) ++hero->loseCnt;
+  }
+  StableSortBy(heroes, [](const HERO_RECORD& hero) { return -static_cast<int64_t>(hero.playCnt); });
+  return {account.code, static_cast<uint8_t>(heroes.size()), heroes};
+}
+
+// Past seasons are not kept, so the record is that of the running one.
+SC_PLAYER_LEAGUE Leagues(Call& call, const CS_PLAYER_CODE& request) {
+  const Account account = ViewedOf(call, request.playerCode).account;
+  const Season season = SeasonAt(call.now);
+  LEAGUE_RECORD record{.season = season.number,
+                       .score = static_cast<float>(account.score),
+                       .league = RankOf(call.tables, account.score).rankId};
+  for (const PlayedMatch& match : account.profile.matches) {
+    if (!InSeason(match, season)) continue;
+    if (match.result == ToUnderlying(MatchResult::Win)) ++record.winCnt;
+    if (match.result == ToUnderlying(MatchResult::Lose)) ++record.loseCnt;
+  }
+  return {account.code, 1, {record}};
+}
+
+bool IsIcon(const Call& call, uint32_t id) {
+  const tables::PlayerTitle* title = call.tables.playerInfoTable().FindTitleCode(id);
+  return title && title->type == 1;
+}
+
+// One request puts on a picture or a title, by the kind of the id; 0 takes the title off.
+SC_PLAYER_TITLESELECT SelectTitle(Call& call, const CS_PLAYER_TITLESELECT& request) {
+  if (request.titleId == 0) {
+    call.account.profile.titleId = 0;
+    return {0};
+  }
+  Require(Contains(OwnedTitles(call.account), request.titleId), "The player does not own that.");
+  if (IsIcon(call, request.titleId)) {
+    // The picture that is put away stays owned.
+    std::vector<uint32_t>& kept = call.account.journal.titles;
+    if (!Contains(kept, call.account.titleIcon)) kept.push_back(call.account.titleIcon);
+    call.account.titleIcon = request.titleId;
+  } else {
+    call.account.profile.titleId = request.titleId;
+  }
+  return {request.titleId};
+}
+
+// The first change of the nickname is free, the others cost gems.
+SC_REGISTER_NICK ChangeNickname(Call& call, const CS_REGISTER_NICK& request) {
+  Require(IsNickname(request.nickname), ErrorCode::REGISTER_NICK_INVALID_NAME);
+  Account& account = call.account;
+  if (account.profile.nameFlag == Profile::kPaidNameChange) {
+    const int64_t cost = IntOf(call.tables, Constant::NICKNAME_CHANGE_COST);
+    Require(account.gems >= cost, ErrorCode::REGISTER_NICK_SHORT_GOODS);
+    account.gems -= cost;
+  }
+  account.nickname = request.nickname;
+  account.profile.nameFlag = Profile::kPaidNameChange;
+  return {account.nickname, account.profile.nameFlag, account.gems};
+}
+
+std::string CheckedBattleInfo(const std::string& text) {
+  const auto json = nlohmann::json::parse(text, nullptr, false);
+  return json.is_object() ? json.dump() : std::string();
+}
+
+std::vector<uint32_t> CardsOf(const std::vector<CARD_INFO>& cards) {
+  std::vector<uint32_t> ids;
+  for (const CARD_INFO& card : cards) ids.push_back(card.itemId);
+  return ids;
+}
+
+}  // namespace
+
+std::vector<uint32_t> OwnedTitles(const Account& account) {
+  std::vector<uint32_t> titles{account.titleIcon};
+  for (const uint32_t title : account.journal.titles) {
+    if (!Contains(titles, title)) titles.push_back(title);
+  }
+  return titles;
+}
+
+void RecordPlayedMatch(Call& call, const Place& place, const CS_ARENA_MATCH_RESULT& report, bool won,
+                       int32_t scoreBefore) {
+  if (!place) return;
+  const MATCH_MEMBER& mine = place.seat->member;
+  const MATCH_MEMBER& theirs = place.room->OpponentOf(*place.seat).member;
+  const int64_t elapsed = static_cast<int64_t>(std::max(report.elapsedTime, 0)) * kTicksPerSecond;
+  Account& account = call.account;
+  std::vector<PlayedMatch>& matches = account.profile.matches;
+  matches.push_back({.result = ToUnderlying(won ? MatchResult::Win : MatchResult::Lose),
+                     .addScore = account.score - scoreBefore,
+                     .mapId = place.room->mapId,
+                     .battleInfo = CheckedBattleInfo(report.jsonBattleInfo),
+                     .startTime = call.now.ticks - elapsed,
+                     .endTime = call.now.ticks,
+                     .level = mine.level,
+                     .league = mine.league,
+                     .heroId = mine.chrInfo.itemId,
+                     .skinId = mine.chrInfo.skinId,
+                     .fortId = mine.fortInfo.itemId,
+                     .cards = CardsOf(mine.cardList),
+                     .vsCode = theirs.playerCode,
+                     .vsNickname = theirs.nickname,
+                     .vsGuildName = theirs.guildName,
+                     .vsCountry = theirs.country,
+                     .vsLevel = theirs.level,
+                     .vsLeague = theirs.league,
+                     .vsHeroId = theirs.chrInfo.itemId,
+                     .vsSkinId = theirs.chrInfo.skinId,
+                     .vsFortId = theirs.fortInfo.itemId,
+                     .vsCards = CardsOf(theirs.cardList)});
+  if (matches.size() > kKeptMatches) matches.erase(matches.begin());
+}
+
+void Operations::AddProfile() {
+  On(op::GetPlayerProfile, PlayerProfile);
+  On(op::GetPlayerRecord, Records);
+  On(op::GetPlayerHero, Heroes);
+  On(op::GetPlayerLeague, Leagues);
+  On(op::UpdatePlayerTitle, SelectTitle);
+  OnceOn(op::RegisterNickname, ChangeNickname);
+}
+
+}  // namespace orvane::server

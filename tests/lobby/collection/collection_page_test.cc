@@ -1,0 +1,124 @@
+#include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
+#include "client/widgets/ui_root.h"
+#include "engine/platform/preferences.h"
+#include "lobby/collection/collection_card_popup.h"
+#include "lobby/collection/collection_character_popup.h"
+#include "lobby/collection/collection_ui.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
+#include "lobby/support/lobby_fixture.h"
+#include "tables/data_table.h"
+#include "tables/match/action_card_data_table.h"
+#include "tables/match/character_info_table.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr uint32_t kMorwen = 10100001;
+
+class CollectionPageTest : public test::LobbyTest {
+ protected:
+  static CollectionUi& Page() { return *Lobby::Current()->lobbyUi().Collection; }
+  template <class T>
+  static T* Open() {
+    return UIRoot::DialogPanel()->FindBelow<T>();
+  }
+  static std::string HeroCell(uint32_t id) { return "Hero" + std::to_string(id); }
+  /// The hero that the list shows first.
+  static uint32_t FirstHero() { return MyCollection().charCollection.front()->id; }
+
+  void TapHero(uint32_t id) {
+    const auto in = ann.Enter();
+    if (!ui::Driver::CanTap(HeroCell(id))) ann.hand().ScrollTo("CollectionList", HeroCell(id));
+    Tap(ann, HeroCell(id));
+  }
+
+  void OpenCollection() {
+    Tap(ann, "CollectionTab");
+    ASSERT_TRUE(Sees(Etc("CollectionLabelTextHeroUiGuideText"), 5));
+  }
+
+  sim::Client& ann = Regular();
+};
+
+TEST_F(CollectionPageTest, EachTabListsItsKindAndEachSortStepsOnAndIsRemembered) {
+  ASSERT_NO_FATAL_FAILURE(OpenCollection());
+  const int32_t heroes = Count(Tables().characterInfoTable().characterInfoView);
+  EXPECT_EQ(Page().currentTab(), CollectionUi::TabType::Character);
+  EXPECT_EQ(Page().node()->FindBelow<ui::RecyclingList>()->count(), heroes / 5 * 5 + 5) << "a full last row";
+
+  // The hero orders are grade, attack, health and name, and each tap moves to the next and stores it.
+  const char* kHeroOrders[] = {"MainMenuSortUiTextAP", "MainMenuSortUiTextHP", "MainMenuSortUiTextDefultText",
+                               "MainMenuSortUiTextGrade"};
+  for (int32_t step = 0; step < 4; ++step) {
+    Tap(ann, "CollectionSort");
+    EXPECT_TRUE(Sees(Etc(kHeroOrders[step]), 2)) << step;
+    EXPECT_EQ(Prefs().GetInt("CharSort"), (step + 1) % 4) << step;
+  }
+
+  // The other tabs, chosen on the status bar; only the card tab offers the decks and the crafting.
+  struct Case {
+    const char* tabKey;
+    CollectionUi::TabType tab;
+    const char* guideKey;
+    bool deckButton;
+  };
+  const Case kCases[] = {
+      {"MainMenuCollectionBase", CollectionUi::TabType::Base, "CollectionLabelTextBaseUiGuideText", false},
+      {"MainMenuCollectionCard", CollectionUi::TabType::Card, "CollectionLabelTextCardUiGuideText", true},
+      {"MainMenuCollectionHero", CollectionUi::TabType::Character, "CollectionLabelTextHeroUiGuideText", false},
+  };
+  for (const Case& c : kCases) {
+    Tap(ann, Etc(c.tabKey));
+    ASSERT_TRUE(Sees(Etc(c.guideKey), 2)) << c.tabKey;
+    EXPECT_EQ(Page().currentTab(), c.tab);
+    EXPECT_EQ(ui::Driver::CanTap("DeckSetting"), c.deckButton) << c.tabKey;
+  }
+  Tap(ann, Etc("MainMenuCollectionCard"));
+  ASSERT_TRUE(Sees(Etc("CollectionLabelTextCardUiGuideText"), 2));
+  Tap(ann, "CollectionSort");
+  EXPECT_TRUE(Sees(Etc("CardSortUiTextCostDown"), 2));
+  EXPECT_EQ(Prefs().GetInt("CardSort"), 1);
+}
+
+TEST_F(CollectionPageTest, AHeroCellOpensItsPopupWithItsFourTabsAndACardCellItsDetail) {
+  ASSERT_NO_FATAL_FAILURE(OpenCollection());
+  TapHero(kMorwen);
+  ASSERT_TRUE(world.RunUntil([] { return Open<CollectionCharacterPopup>() != nullptr; }, 2));
+  const tables::CharacterInfo& morwen = *Tables().characterInfoTable().FindPlayerCharacterInfo(kMorwen);
+  EXPECT_TRUE(Sees(HeroText(morwen.nameAlias), 2));
+  for (const char* tab : {"CollectionTabEquipment", "CollectionTabSkin", "CollectionTabStory", "CollectionTabGrade"}) {
+    Tap(ann, tab);
+  }
+  EXPECT_TRUE(Sees(HeroText(morwen.loreAlias), 1) || ui::Driver::Shows("GradeUp"));
+  Tap(ann, "CollectionCharacterPopup/Close");
+  ASSERT_TRUE(world.RunUntil([] { return Open<CollectionCharacterPopup>() == nullptr; }, 2));
+
+  Tap(ann, Etc("MainMenuCollectionCard"));
+  const uint32_t firstCard = MyCollection().cardCollection.front()->id;
+  Tap(ann, "Card" + std::to_string(firstCard));
+  ASSERT_TRUE(world.RunUntil([] { return Open<CollectionCardPopup>() != nullptr; }, 2));
+  const tables::ActionCardData& card = *Tables().actionCardDataTable().FindCard(firstCard);
+  EXPECT_TRUE(Sees(Etc(card.cardInfoAlias), 1));
+  EXPECT_FALSE(ui::Driver::CanTap("Equip")) << "outside a deck nothing goes in";
+}
+
+// The overlay of a tap comes down after its tenth of a second even when the cell has gone away meanwhile; only the
+// popup that it would have opened stays shut.
+TEST_F(CollectionPageTest, ACellThatGoesAwayUnderItsTapLeavesTheInputFree) {
+  ASSERT_NO_FATAL_FAILURE(OpenCollection());
+  const auto in = ann.Enter();
+  ann.hand().Tap(HeroCell(FirstHero()));
+  ASSERT_TRUE(Loading::Instance().isShown());
+  Page().OnSelectTab(CollectionUi::TabType::Card, true, true);
+  world.Run(0.5);
+  EXPECT_FALSE(Loading::Instance().isShown());
+  EXPECT_TRUE(UIRoot::IsEventSystemEnable());
+  EXPECT_EQ(Open<CollectionCharacterPopup>(), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane::lobby

@@ -1,0 +1,89 @@
+#include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/theme/texts.h"
+#include "client/widgets/ui_root.h"
+#include "lobby/profile/profile_info_change.h"
+#include "lobby/profile/profile_ui.h"
+#include "lobby/rewards/battle_result_dialog.h"
+#include "lobby/support/lobby_fixture.h"
+
+namespace orvane::lobby {
+namespace {
+
+class ProfileTest : public test::LobbyTest {
+ protected:
+  template <class T>
+  static T* Open() {
+    return UIRoot::DialogPanel()->FindBelow<T>();
+  }
+
+  /// Opens the window and runs until its four replies are in.
+  ProfileUI& OpenProfile(uint64_t code) {
+    const auto in = ann.Enter();
+    Ref<ProfileUI> window = ProfileUI::DoModal(code);
+    EXPECT_FALSE(window->active()) << "hidden while the replies come";
+    if (!world.RunUntil([&] { return !window || window->active(); }, 10) || !window) {
+      throw std::runtime_error("The profile never opened");
+    }
+    return *window;
+  }
+
+  sim::Client& ann = Regular();
+};
+
+TEST_F(ProfileTest, TheOwnProfileOpensAfterItsFourRepliesWithItsTabs) {
+  OpenProfile(MyAccount().playerCode);
+  EXPECT_TRUE(Sees(MyAccount().nickName, 1));
+  EXPECT_TRUE(world.RunUntil([] { return !Loading::Instance().isShown(); }, 1));
+  EXPECT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("ProfileSetting"); }, 1)) << "the player's own";
+  Tap(ann, "MainMenuProfileTabRecord");
+  EXPECT_TRUE(Sees(Etc("MainMenuProfileRecordEmpty"), 1));
+  Tap(ann, "MainMenuProfileTabLeague");
+  EXPECT_TRUE(Sees(Etc("MainMenuProfileLeagueSeason"), 1) || ui::Driver::Shows("League0"));
+
+  // A second window takes the place of the first.
+  Ref<ProfileUI> first = Open<ProfileUI>();
+  OpenProfile(MyAccount().playerCode);
+  EXPECT_FALSE(first);
+}
+
+TEST_F(ProfileTest, AnUnknownPlayerClosesTheWindowAndTheOverlay) {
+  const auto in = ann.Enter();
+  Ref<ProfileUI> window = ProfileUI::DoModal(987654321);
+  ASSERT_TRUE(world.RunUntil([&] { return !window; }, 10));
+  world.Run(0.5);
+  EXPECT_FALSE(Loading::Instance().isShown());
+}
+
+TEST_F(ProfileTest, TheNicknameButtonOpensTheCustomisationOnlyOnTheOwnProfile) {
+  OpenProfile(MyAccount().playerCode);
+  Tap(ann, "ProfileNickname");
+  ASSERT_TRUE(world.RunUntil([] { return Open<ProfileInfoChange>() != nullptr; }, 2));
+  EXPECT_TRUE(ui::Driver::CanTap("NicknameField"));
+}
+
+// A match record's figures were written by a player's client, and the server hands out what it was sent.
+TEST_F(ProfileTest, AMatchDetailTakesNoFigureFromATextThatIsEmptyOrUnreadable) {
+  const auto in = ann.Enter();
+  protocol::BATTLE_RECORD record{.matchResult = protocol::MatchResult::Win, .level = 3, .vsLevel = 4};
+  for (const char* text : {"", "{", "[1, 2]", "null", "{\"LocalHitDamage\": \"lots\"}"}) {
+    record.jsonBattleInfo = text;
+    const BattleResultData data = ProfileRecordData::MakeBattleResultData(record);
+    ASSERT_EQ(data.BattlePlayerInfos.size(), 2u) << text;
+    EXPECT_EQ(data.DataVersion, 0) << text;
+    for (const BattlePlayerInfo& side : data.BattlePlayerInfos) {
+      EXPECT_EQ(side.HitDamage + side.AttackDamage + side.MaxDamage + side.Health + side.HeroLevel + side.GetGold, 0)
+          << text;
+    }
+    EXPECT_TRUE(data.BattlePlayerInfos[0].WinLose);
+    EXPECT_FALSE(data.BattlePlayerInfos[1].WinLose);
+  }
+  record.jsonBattleInfo = R"({"LocalHitDamage": 12, "OtherMaxDamage": 30, "MatchTotalTurn": 9, "DataVersion": 1})";
+  const BattleResultData data = ProfileRecordData::MakeBattleResultData(record);
+  EXPECT_EQ(data.BattlePlayerInfos[0].HitDamage, 12);
+  EXPECT_EQ(data.BattlePlayerInfos[1].MaxDamage, 30);
+  EXPECT_EQ(data.MatchTotalTurn, 9);
+}
+
+}  // namespace
+}  // namespace orvane::lobby

@@ -1,0 +1,128 @@
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "authoring/support/edited_tables.h"
+#include "core/files.h"
+#include "protocol/operations/numbering.h"
+#include "server/support/test_world.h"
+
+namespace orvane::test {
+namespace {
+
+using namespace protocol;
+
+constexpr uint32_t kMorwen = 10100001;
+constexpr uint32_t kAldric = 10100002;
+constexpr uint32_t kFang = 10600001;  // Morwen's first piece of equipment.
+constexpr uint32_t kNewcomerPicture = 40300001;
+constexpr uint32_t kNewcomerTitle = 40200001;
+
+// Morwen's grades 2 and 3 for gold alone, and her fang's first grade for nothing.
+const tables::DataTable& CollectionTables() {
+  static const auto tables = EditedTables({
+      {"CharacterUpgrade", "id,grade,priceGold,usePiece\n10100001,2,100,0\n10100001,3,100,0"},
+      {"EquipmentUpgrade", "id,grade,priceGold,usePiece,heroPieceCount\n10600001,1,0,0,0"},
+  });
+  return *tables;
+}
+
+struct Collection : testing::Test {
+  SC_UPGRADE_UNIT Upgrade(uint32_t id) { return game->Ask(op::UpgradeUnit, {.itemId = id}); }
+  ErrorCode RefuseUpgrade(uint32_t id, bool discount = false) {
+    return game->Refusal(op::UpgradeUnit.request.Encode({.itemId = id, .checkEvent = discount}));
+  }
+  UNIT_INFO Hero(uint32_t id) {
+    const auto heroes = player.Units().chrList;
+    return *std::ranges::find(heroes, id, &UNIT_INFO::itemId);
+  }
+  // What these requests may change, as one text, so that a refusal can be shown to have changed nothing.
+  std::string Holdings() {
+    const SC_PLAYER_INFO info = player.Info();
+    const SC_UNIT_LIST units = player.Units();
+    std::string text = fmt::format("gold {} gems {} name {} title {} icon {}\n", info.coin, info.cash, info.nickname,
+                                   info.titleId, info.titleIcon);
+    for (const auto& hero : units.chrList) text += fmt::format("hero {} {} {}\n", hero.itemId, hero.grade, hero.piece);
+    for (const auto& piece : units.equipList)
+      text += fmt::format("gear {} {} {}\n", piece.itemId, piece.grade, piece.piece);
+    return text;
+  }
+
+  TemporaryFolder folder;
+  TestWorld world{{.store = folder / "db", .tables = &CollectionTables()}};
+  TestPlayer& player = world.AddPlayer();
+  std::optional<TestLink>& game = player.game;
+};
+
+TEST_F(Collection, AHeroRisesForItsPiecesAndGoldAndEveryRefusalChangesNothing) {
+  const int64_t gold = player.Info().coin;
+  const SC_UPGRADE_UNIT raised = Upgrade(kMorwen);
+  EXPECT_EQ(raised.updatedUnit.grade, 2);
+  EXPECT_EQ(raised.coin, gold - 100);
+  EXPECT_EQ(Hero(kMorwen).grade, 2);
+
+  const std::string before = Holdings();
+  EXPECT_EQ(RefuseUpgrade(kMorwen, true), ErrorCode::DISCOUNT_EVENT_INACTIVE) << "no sale runs";
+  EXPECT_EQ(RefuseUpgrade(kAldric), ErrorCode::UPGRADE_UNIT_SHORT_PIECE);
+  EXPECT_EQ(RefuseUpgrade(kFang), ErrorCode::DEBUG_MESSAGE) << "Morwen's grade does not allow equipment yet";
+  EXPECT_EQ(Holdings(), before);
+}
+
+TEST_F(Collection, EquipmentOpensAtTheGradeOfItsHero) {
+  Upgrade(kMorwen);
+  Upgrade(kMorwen);
+  const SC_UPGRADE_UNIT raised = Upgrade(kFang);
+  EXPECT_EQ(raised.updatedUnit.itemId, kFang);
+  EXPECT_EQ(raised.updatedUnit.grade, 1);
+  const auto gear = player.Units().equipList;
+  EXPECT_EQ(std::ranges::find(gear, kFang, &EQUIP_INFO::itemId)->grade, 1);
+}
+
+TEST_F(Collection, TheFirstNicknameIsFreeTheNextCostsGemsAndTheRulesHold) {
+  const SC_REGISTER_NICK first = game->Ask(op::RegisterNickname, {"Night_Owl"});
+  EXPECT_EQ(first.nickname, "Night_Owl");
+  EXPECT_EQ(first.nameFlag, 2);
+  EXPECT_EQ(player.Info().nameFlag, 2);
+
+  const std::string before = Holdings();
+  EXPECT_EQ(game->Refusal(op::RegisterNickname.request.Encode({"Day_Owl"})), ErrorCode::REGISTER_NICK_SHORT_GOODS)
+      << "a new account's 50 gems are not the 100 it costs";
+  // Too short, too long in UTF-16 units, punctuation, a symbol, an emoji, Thai.
+  for (const char* name : {"A", "abcdefghijklm", "hi,there", "star\u2605", "cat\U0001F431", "\u0E01\u0E02"}) {
+    EXPECT_EQ(game->Refusal(op::RegisterNickname.request.Encode({name})), ErrorCode::REGISTER_NICK_INVALID_NAME)
+        << name;
+  }
+  EXPECT_EQ(Holdings(), before);
+}
+
+TEST_F(Collection, OnlyAnOwnedPictureOrTitleIsPutOnAndZeroTakesTheTitleOff) {
+  EXPECT_EQ(game->Refusal(op::UpdatePlayerTitle.request.Encode({kNewcomerTitle})), ErrorCode::DEBUG_MESSAGE);
+  EXPECT_EQ(game->Ask(op::UpdatePlayerTitle, {kNewcomerPicture}).titleId, kNewcomerPicture);
+  EXPECT_EQ(game->Ask(op::UpdatePlayerTitle, {0}).titleId, 0u);
+  EXPECT_EQ(player.Info().titleIcon, kNewcomerPicture);
+}
+
+TEST_F(Collection, AMatchJoinsTheHistoryWithFiguresOnlyWhenTheyAreAJsonObject) {
+  for (const char* figures : {"not json", R"({"LocalMaxDamage": 31})"}) {
+    player.Queue();
+    player.StartMatch();
+    game->Ask(op::ArenaMatchResult,
+              {.playGuid = player.playGuid, .result = MatchResult::Win, .jsonBattleInfo = figures});
+  }
+  const SC_PLAYER_RECORD records = game->Ask(op::GetPlayerRecord, {player.Info().playerCode});
+  ASSERT_EQ(records.recordCount, 2);
+  EXPECT_EQ(records.battleRecord[0].jsonBattleInfo, R"({"LocalMaxDamage":31})") << "the latest first";
+  EXPECT_EQ(records.battleRecord[1].jsonBattleInfo, "");
+  EXPECT_EQ(records.battleRecord[0].matchResult, MatchResult::Win);
+
+  const SC_PLAYER_PROFILE profile = game->Ask(op::GetPlayerProfile, {player.Info().playerCode});
+  EXPECT_EQ(profile.playCnt, 2u);
+  EXPECT_EQ(profile.seasonBestPunch, 31);
+  const SC_PLAYER_HERO heroes = game->Ask(op::GetPlayerHero, {player.Info().playerCode});
+  ASSERT_EQ(heroes.recordCount, 1);
+  EXPECT_EQ(heroes.heroRecord[0].winCnt, 2u);
+  EXPECT_EQ(game->Ask(op::GetPlayerLeague, {player.Info().playerCode}).recordCount, 1);
+  EXPECT_EQ(game->Refusal(op::GetPlayerProfile.request.Encode({987654321})), ErrorCode::DEBUG_MESSAGE);
+}
+
+}  // namespace
+}  // namespace orvane::test
