@@ -4,6 +4,7 @@
 #include "lobby/collection/fort_templates.h"
 #include "lobby/community/community_templates.h"
 #include "lobby/eventmodes/eventmodes_templates.h"
+#include "lobby/guild/guild_templates.h"
 #include "lobby/journal/journal_templates.h"
 #include "lobby/profile/profile_templates.h"
 #include "lobby/rewards/rewards_templates.h"
@@ -23,6 +24,7 @@ void RegisterLobby() {
   RegisterForts();
   RegisterJournal();
   RegisterProfile();
+  RegisterGuild();
   RegisterRewards();
   RegisterSelection();
   RegisterShell();

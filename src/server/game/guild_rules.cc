@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <numeric>
 
 #include "core/lists.h"
+#include "server/accounts/ladder.h"
 #include "server/draws.h"
+#include "server/population/population.h"
 #include "server/game/inventory.h"
 #include "tables/guild/guild_info_table.h"
 #include "tables/guild/guild_mission_table.h"
@@ -17,7 +20,6 @@ using namespace protocol;
 
 namespace {
 
-constexpr uint64_t kFirstComputerCode = uint64_t{1} << 41;
 constexpr int32_t kChatLinesKept = 500;
 constexpr int32_t kRecentlyActiveMinutes = 10;
 
@@ -33,23 +35,18 @@ uint32_t LotOf(uint64_t code, int32_t day) {
   return static_cast<uint32_t>((code * 2654435761U) ^ (static_cast<uint64_t>(day) * 40503U)) % 1000U;
 }
 
-GuildMember DrawComputer(Call& call, GuildGrade grade, uint64_t code) {
-  GuildMember member;
-  member.playerCode = code;
-  member.nickname = DrawNickname(call.world.random);
-  if (const auto* country = call.tables.playerInfoTable().GetRandomCountryInfo(call.world.random)) {
-    member.country = country->code;
-  }
-  member.rankPoints = DrawBetween(call.world.random, 0, 1500);
-  member.missionPoints = DrawBetween(call.world.random, 0, 400);
-  member.grade = ToUnderlying(grade);
-  member.joinedAt = call.now.ticks;
-  member.isComputer = true;
-  return member;
-}
-
-uint64_t NextComputerCode(Call& call) {
-  return kFirstComputerCode + static_cast<uint64_t>(call.world.random.GetRandomNumber(0, 1 << 30));
+// The computer-run members are residents of the server's population, each in at most one guild: the guilds that are
+// there from the start take the first of them, and applicants to new guilds come from the rest.
+GuildMember ComputerMember(Call& call, const Resident& resident, GuildGrade grade) {
+  return {.playerCode = resident.code,
+          .nickname = resident.nickname,
+          .country = resident.country,
+          .leaderId = resident.titleIcon,
+          .rankPoints = call.world.population.ScoreIn(resident, SeasonAt(call.now).number, call.now),
+          .missionPoints = resident.wins,
+          .grade = ToUnderlying(grade),
+          .joinedAt = call.now.ticks,
+          .isComputer = true};
 }
 
 void AcceptApplicants(Call& call, Guild& guild) {
@@ -146,8 +143,8 @@ void TrimChat(Call& call, Guild& guild) {
 
 PlayerStatus StatusOf(const Call& call, const GuildMember& member) {
   if (member.playerCode == call.account.code) return PlayerStatus::Logon;
-  if (member.isComputer) {
-    return LotOf(member.playerCode, DayOf(call.now)) % 3 == 0 ? PlayerStatus::Logon : PlayerStatus::Logoff;
+  if (const Resident* resident = call.world.population.Find(member.playerCode)) {
+    return call.world.population.StatusAt(*resident, call.now);
   }
   const bool isRecent = call.now - DateTime{member.lastSeen} < TimeSpan::FromMinutes(kRecentlyActiveMinutes);
   return isRecent ? PlayerStatus::Logon : PlayerStatus::Logoff;
@@ -232,6 +229,8 @@ void FoundComputerGuilds(Call& call) {
   if (hasComputerGuild) return;
 
   const tables::GuildInfoTable& table = call.tables.guildInfoTable();
+  const std::vector<Resident>& residents = call.world.population.residents();
+  size_t next = 0;
   for (size_t index = 0; index < kComputerGuildNames.size(); ++index) {
     Guild guild;
     guild.name = kComputerGuildNames.at(index);
@@ -240,10 +239,9 @@ void FoundComputerGuilds(Call& call) {
     guild.permission = index % 2 == 0 ? 0 : 1;
     guild.maxMembers = static_cast<uint8_t>(IntOf(call.tables, Constant::GUILD_MEMBERS_DEFAULT));
     guild.coin = IntOf(call.tables, Constant::GUILD_COIN_DEFAULT);
-    guild.members.push_back(DrawComputer(call, GuildGrade::MASTER, NextComputerCode(call)));
-    guild.members.push_back(DrawComputer(call, GuildGrade::SUBMASTER, NextComputerCode(call)));
-    for (int32_t member = 2; member < kComputerGuildSizes.at(index); ++member) {
-      guild.members.push_back(DrawComputer(call, GuildGrade::MEMBER, NextComputerCode(call)));
+    for (int32_t member = 0; member < kComputerGuildSizes.at(index); ++member) {
+      const GuildGrade grade = member == 0 ? GuildGrade::MASTER : member == 1 ? GuildGrade::SUBMASTER : GuildGrade::MEMBER;
+      guild.members.push_back(ComputerMember(call, residents.at(next++), grade));
     }
     for (const GuildMember& member : guild.members) guild.missionScore += member.missionPoints;
     DrawMissions(call, guild);
@@ -252,8 +250,14 @@ void FoundComputerGuilds(Call& call) {
 }
 
 void AddComputerApplicants(Call& call, Guild& guild) {
+  const std::vector<Resident>& residents = call.world.population.residents();
+  const size_t founders = static_cast<size_t>(std::accumulate(kComputerGuildSizes.begin(), kComputerGuildSizes.end(), 0));
+  const size_t free = residents.size() - founders;
   for (int32_t count = 0; count < kComputerApplicants; ++count) {
-    guild.members.push_back(DrawComputer(call, GuildGrade::PENDING, NextComputerCode(call)));
+    const size_t pick = founders + static_cast<size_t>(DrawBetween(call.world.random, 0, static_cast<int32_t>(free) - 1));
+    const uint64_t code = residents.at(pick).code;
+    if (FindIf(guild.members, [&](const GuildMember& member) { return member.playerCode == code; })) continue;
+    guild.members.push_back(ComputerMember(call, residents.at(pick), GuildGrade::PENDING));
   }
 }
 

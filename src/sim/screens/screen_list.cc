@@ -20,6 +20,7 @@ ScreenList AllScreens() {
   AppendAll(screens, EventModeScreens());
   AppendAll(screens, JackScreens());
   AppendAll(screens, FortScreens());
+  AppendAll(screens, GuildScreens());
   AppendAll(screens, SelectionScreens());
   AppendAll(screens, RoomScreens());
   return screens;

@@ -28,6 +28,7 @@ ScreenList DiceScreens();
 ScreenList EventModeScreens();
 ScreenList JackScreens();
 ScreenList FortScreens();
+ScreenList GuildScreens();
 ScreenList HudScreens();
 ScreenList JournalScreens();
 ScreenList LobbyScreens();

@@ -1,0 +1,86 @@
+#include "lobby/guild/guild_common.h"
+
+#include "client/account/account_texts.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/assets/client_tables.h"
+#include "client/dialogs/message_dialog.h"
+#include "client/theme/texts.h"
+#include "core/text.h"
+#include "engine/platform/device.h"
+#include "engine/ui/text_field.h"
+#include "tables/const_data_table.h"
+#include "tables/data_table.h"
+#include "tables/guild/guild_info_table.h"
+
+namespace orvane::lobby {
+
+UserGuildInfoAll& MyGuild() { return UserData().userGuild.myGuildInfoAll; }
+
+void ShowDataLoading() { Loading::Instance().Show(Loading::LoadingType::Data); }
+
+GuildMemberType MemberTypeOf(UserGuild::MyGuildMemberType type) {
+  using enum UserGuild::MyGuildMemberType;
+  switch (type) {
+    case GuildMember: return GuildMemberType::GUILDMEMBER;
+    case GuildMaster: return GuildMemberType::GUILDMASTER;
+    case GuildSubMaster: return GuildMemberType::GUILDSUBMASTER;
+    default: return GuildMemberType::NONE;
+  }
+}
+
+GuildMemberType MyMemberType() { return MemberTypeOf(UserData().userGuild.guildType); }
+
+bool IsLeader(GuildMemberType type) {
+  return type == GuildMemberType::GUILDMASTER || type == GuildMemberType::GUILDSUBMASTER;
+}
+
+void KeepToRules(ui::TextField& field, protocol::TextLimit limit, bool anyCharacter,
+                 Callback<void(const std::string&)> onChanged) {
+  field.characterLimit = static_cast<int>(limit.units);
+  Ref<ui::TextField> self = &field;
+  field.validator = {&field, [self, limit, anyCharacter](char32_t character) -> char32_t {
+                       if (!anyCharacter && protocol::IsForbiddenInGuildText(character)) return 0;
+                       const std::string grown = self->text() + ToUtf8(std::u32string_view(&character, 1));
+                       return protocol::Fits(grown, limit) ? character : 0;
+                     }};
+  field.onChanged.Add(&field, [self, limit, anyCharacter, onChanged](const std::string& text) {
+    const bool breaks = !protocol::Fits(text, limit) || (!anyCharacter && protocol::HasForbiddenGuildCharacter(text));
+    if (breaks) return self->SetText("");
+    if (!onChanged) return;
+    auto hear = onChanged;
+    hear(text);
+  });
+}
+
+std::string JoinConditionText(int32_t condLevel, uint32_t condLeague) {
+  std::string level;
+  std::string league;
+  for (const tables::GuildCreateInfo& row : Tables().guildInfoTable().records_GuildCreateInfo) {
+    if (row.level == condLevel) level = row.levelName;
+    if (std::cmp_equal(row.rank, condLeague)) league = row.rankName;
+  }
+  return Format("{0} | {1}", Etc(level), Etc(league));
+}
+
+std::string Shortened(const std::string& text, size_t length) {
+  if (Utf16Length(text) <= length) return text;
+  return Format("{0}...", Utf16Prefix(text, length));
+}
+
+std::string MissionPointsText(int64_t points) { return GetGuildMissionPointText(points); }
+
+std::string AllowedUrlPrefixes() {
+  return Tables().constDataTable().FindConstValue(tables::ConstEnumType::CHECK_GUILD_URL);
+}
+
+// The link was set by another player, so it goes to the browser only as a web address that the guild rules allow,
+// and never through a shell.
+void OpenGuildLink(const std::string& url) {
+  if (url.empty()) return void(MessageDialog::DoModal(Etc("PopupGuildUrlNoneDesc"), ""));
+  if (!protocol::IsGuildUrlOpenable(url, AllowedUrlPrefixes()) || !OpenLink(url)) {
+    MessageDialog::DoModal(Etc("PopupGuildOptionUrlFailDesc"), "");
+  }
+}
+
+}  // namespace orvane::lobby

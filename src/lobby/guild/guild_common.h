@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+
+#include "client/account/social/user_guild.h"
+#include "core/callback.h"
+#include "core/event_aggregator.h"
+#include "engine/scene/component.h"
+#include "protocol/guild_texts.h"
+
+namespace orvane::inline engine::ui {
+class TextField;
+class Label;
+}  // namespace orvane::inline engine::ui
+
+namespace orvane::tables {
+struct GuildCreateInfo;
+}
+
+// What the guild's screens share: the player's standing, the rules of the fields that players write into, and the
+// short wait that follows a tap.
+
+namespace orvane::lobby {
+
+/// The guild window's own view of the player's standing.
+ORVANE_ENUM(GuildMemberType, int32_t, NONE, GUILDMEMBER, GUILDSUBMASTER, GUILDMASTER);
+
+/// The player's guild as the account holds it.
+UserGuildInfoAll& MyGuild();
+/// The overlay that a request shows until its answer.
+void ShowDataLoading();
+
+/// Drops the owner's handlers of these events.
+template <class... Events>
+void UnsubscribeAll(const Owner& owner) {
+  (EventAggregator::Unsubscribe<Events>(owner), ...);
+}
+
+/// NONE for a player outside a guild or still waiting to be taken in.
+GuildMemberType MemberTypeOf(UserGuild::MyGuildMemberType type);
+GuildMemberType MyMemberType();
+bool IsLeader(GuildMemberType type);
+
+/// Holds a field to the limits and, unless `anyCharacter`, to the characters that guild names allow. A character that
+/// would break them is refused as it comes; a whole text that does (a paste) empties the field. `onChanged` then
+/// hears the text that the field keeps.
+void KeepToRules(ui::TextField& field, protocol::TextLimit limit, bool anyCharacter,
+                 Callback<void(const std::string&)> onChanged = nullptr);
+
+/// "Level | League" of a guild's join conditions; the last matching choice row wins.
+std::string JoinConditionText(int32_t condLevel, uint32_t condLeague);
+/// A text cut to `length` characters and "...".
+std::string Shortened(const std::string& text, size_t length);
+
+/// The guild mission point text of a score.
+std::string MissionPointsText(int64_t points);
+
+/// The comma-separated prefixes that a guild's link may begin with.
+std::string AllowedUrlPrefixes();
+
+/// Opens another player's link only when it is a web address with an allowed prefix; otherwise says that it cannot.
+void OpenGuildLink(const std::string& url);
+
+}  // namespace orvane::lobby
