@@ -53,7 +53,9 @@ void GuildTabBanner::Build(theme::Kit& ui) {
       ui.Emoji("🏰", 140);
       ui.Localized(theme::Left(theme::kBody), "GuildTabOutsideDesc").Grow();
       ui.Button(Etc("ButtonGuildCreate")).Name("FoundGuild").OnClick(this, &GuildTabBanner::OnClickGuildCreate);
-      ui.Button(Etc("ButtonGuildFind"), theme::kQuiet).Name("FindGuild").OnClick(this, &GuildTabBanner::OnClickGuildFind);
+      ui.Button(Etc("ButtonGuildFind"), theme::kQuiet)
+          .Name("FindGuild")
+          .OnClick(this, &GuildTabBanner::OnClickGuildFind);
       ui.IconButton("🔄").Name("RefreshGuilds").OnClick(this, &GuildTabBanner::OnClickRefresh);
     });
   });
@@ -79,9 +81,10 @@ void GuildTabBanner::SetItem(int) {
 void GuildTabBanner::OnClickGuildCreate() {
   const UserGuild& state = MyGuildState();
   if (state.guildType == MemberType::GuildWait) {
-    MessageDialog::DoModal(Etc("PopupGuildJoinWaitDesc", state.myGuildInfoAll.guildName), "",
-                           MessageDialog::Buttons{BtnType::OkCancel, Etc("ButtonGuildJoinCancel"), Etc("ButtonInfoCancel")},
-                           {this, [this] { GameServer().RequestGuildLeave({this, &GuildTabBanner::OnCancelled}); }});
+    MessageDialog::DoModal(
+        Etc("PopupGuildJoinWaitDesc", state.myGuildInfoAll.guildName), "",
+        MessageDialog::Buttons{BtnType::OkCancel, Etc("ButtonGuildJoinCancel"), Etc("ButtonInfoCancel")},
+        {this, [this] { GameServer().RequestGuildLeave({this, &GuildTabBanner::OnCancelled}); }});
     return;
   }
   if (state.guildType != MemberType::NoGuild) return;
@@ -115,7 +118,8 @@ void GuildStartItem::Build(theme::Kit& ui) {
   ui.Root().Name("GuildStartItem").Height(140);
   ui.Stack().Fill().Holds([&] {
     InfoText = ui.Label(theme::kBody).Fill();
-    ButtonActive = ui.BigButton(Etc("ButtonGuildEnter")).Name("EnterGuild").OnClick(this, &GuildStartItem::OnClickGuildInfo);
+    ButtonActive =
+        ui.BigButton(Etc("ButtonGuildEnter")).Name("EnterGuild").OnClick(this, &GuildStartItem::OnClickGuildInfo);
   });
 }
 
@@ -143,9 +147,10 @@ void GuildStartItem::OnGuildSync(const Response<protocol::SC_GUILD_SYNC>& respon
   switch (response.reply.lastState) {
     case protocol::GuildState::Disband:
     case protocol::GuildState::Ban:
-      MessageDialog::DoModal(Etc(response.reply.lastState == protocol::GuildState::Ban ? "PopupGuildOptionBanishCompleteDesc"
-                                                                                        : "PopupGuildJoinFailBrokenDesc"),
-                             "");
+      MessageDialog::DoModal(
+          Etc(response.reply.lastState == protocol::GuildState::Ban ? "PopupGuildOptionBanishCompleteDesc"
+                                                                    : "PopupGuildJoinFailBrokenDesc"),
+          "");
       state.GuildClear();
       return LoopScrollRefresh();
     case protocol::GuildState::Delegate:
@@ -240,7 +245,8 @@ void CommunityUiGuild::UpdateGuildScroll() {
 
 Node* CommunityUiGuild::StartCell(bool isEntry) {
   Node* cell = _guildListView->TakeCell(FindTemplate(GuildStartItem::kPath));
-  cell->Get<GuildStartItem>()->SetType(isEntry ? GuildStartItem::StartType::GuildStart : GuildStartItem::StartType::GuildOverView);
+  cell->Get<GuildStartItem>()->SetType(isEntry ? GuildStartItem::StartType::GuildStart
+                                               : GuildStartItem::StartType::GuildOverView);
   return cell;
 }
 
@@ -291,6 +297,9 @@ void CommunityUiGuild::OnEnabled() {
   EventAggregator::Subscribe<events::GuildDataUpdate>(this, [this](const auto&) { UpdateGuildScroll(); });
 }
 
-void CommunityUiGuild::OnDisabled() { UnsubscribeAll<events::GuildLoopScrollRefresh, client::events::GuildReconnectLastState, events::GuildDataUpdate>(this); }
+void CommunityUiGuild::OnDisabled() {
+  UnsubscribeAll<events::GuildLoopScrollRefresh, client::events::GuildReconnectLastState, events::GuildDataUpdate>(
+      this);
+}
 
 }  // namespace orvane::lobby

@@ -37,26 +37,28 @@ const tables::BuffList* BuffRowOfShop(uint32_t shopId) {
 
 void GuildBuffDialogItem::Build(theme::Kit& ui) {
   ui.Root().Name("GuildBuffDialogItem").Height(110);
-  m_buttonUI = ui.Button(theme::kWell, [&] {
-                   ui.Row().Fill().Gap(12).Padding(12, 8).AlignItems(ui::Align::Center).Holds([&] {
-                     ui.Stack().Size(80).Holds([&] {
-                       IconImage = ui.Icon(72);
-                       On = ui.Emoji("✅", 36).Anchor(ui::kTopRight).Hidden();
-                     });
-                     ui.Column().Grow().Holds([&] {
-                       BuffTitle = ui.Label(theme::Left(theme::kStrong));
-                       BuffContent = ui.Label(theme::Left(theme::kSmall));
-                     });
-                     ui.Icon(32, SpriteOf("Guild", "GuildCoin"));
-                     BuffPrice = ui.Label(theme::kStrong).Width(90);
-                   });
-                   Dimd = ui.Stack().Fill().Background(theme::kScrim).Hidden();
-                 })
+  m_buttonUI = ui.Button(theme::kWell,
+                         [&] {
+                           ui.Row().Fill().Gap(12).Padding(12, 8).AlignItems(ui::Align::Center).Holds([&] {
+                             ui.Stack().Size(80).Holds([&] {
+                               IconImage = ui.Icon(72);
+                               On = ui.Emoji("✅", 36).Anchor(ui::kTopRight).Hidden();
+                             });
+                             ui.Column().Grow().Holds([&] {
+                               BuffTitle = ui.Label(theme::Left(theme::kStrong));
+                               BuffContent = ui.Label(theme::Left(theme::kSmall));
+                             });
+                             ui.Icon(32, SpriteOf("Guild", "GuildCoin"));
+                             BuffPrice = ui.Label(theme::kStrong).Width(90);
+                           });
+                           Dimd = ui.Stack().Fill().Background(theme::kScrim).Hidden();
+                         })
                    .FillWidth()
                    .OnClick(this, &GuildBuffDialogItem::OnClickGuildBuff);
 }
 
-void GuildBuffDialogItem::SetData(uint32_t buffShopId, GuildBuffDialog* dialog, bool info, bool buyPower, bool buyPack) {
+void GuildBuffDialogItem::SetData(uint32_t buffShopId, GuildBuffDialog* dialog, bool info, bool buyPower,
+                                  bool buyPack) {
   m_info = info;
   m_buyPower = buyPower;
   m_buy = buyPack;
@@ -176,14 +178,15 @@ void GuildBuffDialog::Build(theme::Kit& ui) {
       ui.Row().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
         for (int slot = 0; slot < kSlots; ++slot) {
           GuildBuffIcon icon;
-          ui.Button(theme::kWell, [&] {
-              ui.Stack().Size(96).Holds([&] {
-                icon.BuffImage = ui.Icon(84);
-                icon.Active = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised, theme::kHealthColor));
-                icon.BuffSlotIn = ui.Emoji("✨", 30).Anchor(ui::kTopRight);
-                icon.Lock = ui.Emoji("🔒", 48);
-              });
-            })
+          ui.Button(theme::kWell,
+                    [&] {
+                      ui.Stack().Size(96).Holds([&] {
+                        icon.BuffImage = ui.Icon(84);
+                        icon.Active = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised, theme::kHealthColor));
+                        icon.BuffSlotIn = ui.Emoji("✨", 30).Anchor(ui::kTopRight);
+                        icon.Lock = ui.Emoji("🔒", 48);
+                      });
+                    })
               .Name("BuffSlot" + std::to_string(slot))
               .OnClick(this, [this, slot] { OnClickGuildBuffListRemove(slot); });
           GuildBuffIconAddList.push_back(icon);
@@ -205,7 +208,9 @@ void GuildBuffDialog::Build(theme::Kit& ui) {
           ui.Spacer();
           ui.Icon(36, SpriteOf("Guild", "GuildCoin"));
           BuffSelectCost = ui.Label(theme::kHeading).Name("BuffCost");
-          m_buyButton = ui.Button(Etc("ButtonGuildBuffBuy")).Name("BuyBuffPack").OnClick(this, &GuildBuffDialog::OnClickGuildBuffBuy);
+          m_buyButton = ui.Button(Etc("ButtonGuildBuffBuy"))
+                            .Name("BuyBuffPack")
+                            .OnClick(this, &GuildBuffDialog::OnClickGuildBuffBuy);
         });
       });
     }).Size(1400, 920);
@@ -313,25 +318,28 @@ void GuildBuffDialog::onclickDialogBuffListEvent(uint32_t id) {
 
 void GuildBuffDialog::OnClickGuildBuffListRemove(int slot) {
   if (slot >= m_unLockSlot) return void(GuildBuffUnlockSlotDescDialog::DoModal(slot));
-  if (!m_buyBuff && slot < Count(m_buyBuffIdList)) onclickDialogBuffListEvent(m_buyBuffIdList[static_cast<size_t>(slot)]);
+  if (!m_buyBuff && slot < Count(m_buyBuffIdList))
+    onclickDialogBuffListEvent(m_buyBuffIdList[static_cast<size_t>(slot)]);
 }
 
 void GuildBuffDialog::OnClickBuffInfo() { GuildBuffInfoDialog::DoModal(GuildBuffInfoDialog::TabType::INFO); }
 
 void GuildBuffDialog::OnClickGuildBuffBuy() {
   if (m_buyBuffIdList.empty() || m_buyBuff) return;
-  CallFuncAfterTime(this, kAskDelaySeconds, {this, [this] {
-                      MessageDialog::DoModal(Etc("UiGuildBuffsActiveCheckPopup"), "", BtnType::OkCancel, {this, [this] {
-                                               protocol::CS_GUILDSHOP_BUY_BUFFPACK request;
-                                               for (const uint32_t id : m_buyBuffIdList) {
-                                                 const tables::GuildShop* shop = GuildTable().FindGuildBuffShop(id);
-                                                 if (shop) request.shopIds.push_back(shop->shopId);
-                                               }
-                                               Loading::Instance().Show(Loading::LoadingType::Data);
-                                               GameServer().RequestGuildBuffBuy(
-                                                   request, {this, &GuildBuffDialog::OnGuildBuffBuy});
-                                             }});
-                    }});
+  CallFuncAfterTime(this, kAskDelaySeconds,
+                    {this, [this] {
+                       MessageDialog::DoModal(Etc("UiGuildBuffsActiveCheckPopup"), "", BtnType::OkCancel,
+                                              {this, [this] {
+                                                 protocol::CS_GUILDSHOP_BUY_BUFFPACK request;
+                                                 for (const uint32_t id : m_buyBuffIdList) {
+                                                   const tables::GuildShop* shop = GuildTable().FindGuildBuffShop(id);
+                                                   if (shop) request.shopIds.push_back(shop->shopId);
+                                                 }
+                                                 Loading::Instance().Show(Loading::LoadingType::Data);
+                                                 GameServer().RequestGuildBuffBuy(
+                                                     request, {this, &GuildBuffDialog::OnGuildBuffBuy});
+                                               }});
+                     }});
 }
 
 void GuildBuffDialog::OnGuildBuffBuy(const Response<protocol::SC_GUILDSHOP_BUY_BUFFPACK>& response) {
@@ -361,7 +369,9 @@ void GuildBuffInfoDialog::Build(theme::Kit& ui) {
       });
       ui.Stack().Grow().Holds([&] {
         m_infoPage = ui.Localized(theme::TopLeft(theme::kBody), "UiGuildBuffsInfoDesc").Fill();
-        Scroll = ui.Scroll([&] { BuffParentContent = ui.Column().FillWidth().Gap(theme::kGap); }).Name("BuffCatalogue").Fill();
+        Scroll = ui.Scroll([&] { BuffParentContent = ui.Column().FillWidth().Gap(theme::kGap); })
+                     .Name("BuffCatalogue")
+                     .Fill();
       });
     }).Size(1300, 900);
 }

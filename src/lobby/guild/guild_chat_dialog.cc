@@ -22,6 +22,10 @@ namespace {
 constexpr float kChatWidth = 1200;
 constexpr float kChatHeight = 920;
 constexpr Color kMyLineColor = Color::Hex(0x2fff81);
+constexpr float kLineHeight = 52;
+constexpr float kInvitationHeight = 104;
+constexpr float kLineWidth = kChatWidth - 120;
+constexpr float kLinePadding = 12;
 constexpr Color kSeparatorColor = Color::Hex(0xb49d69);
 
 std::vector<GuildChatDataPtr>& ChatLines() { return UserData().userGuild.userGuildChat.GuildChatSync; }
@@ -40,7 +44,8 @@ std::string ParameterText(const std::string& value) {
 
 std::string SystemLineText(const GuildChatData& line) {
   std::vector<FormatArg> values;
-  for (int32_t index = 0; index < Count(line.paramList); ++index) values.emplace_back(ParameterText(line.ParamText(index)));
+  for (int32_t index = 0; index < Count(line.paramList); ++index)
+    values.emplace_back(ParameterText(line.ParamText(index)));
   return FormatList(TextOf(tables::TextDataType::ChatSystemText, line.message), values);
 }
 
@@ -52,10 +57,10 @@ std::string DateText(int64_t tick) {
 }  // namespace
 
 void GuildChatMessageItem::Build(theme::Kit& ui) {
-  ui.Root().Name("GuildChatMessageItem");
-  ui.Column().FillWidth().Padding(16, 6).Gap(6).Holds([&] {
-    ChatMessageText = ui.Label(theme::TopLeft(theme::kBody)).FillWidth().Name("ChatLine");
-    partyChatBundle = ui.Well().Gap(12).AlignItems(ui::Align::Center).Hidden().Holds([&] {
+  ui.Root().Name("GuildChatMessageItem").Height(kLineHeight);
+  ui.Stack().Fill().Padding(16, 4).Holds([&] {
+    ChatMessageText = ui.Label(theme::TopLeft(theme::kBody)).Fill().Name("ChatLine");
+    partyChatBundle = ui.Well().Fill().Gap(12).AlignItems(ui::Align::Center).Hidden().Holds([&] {
       ui.Emoji("🎪", 44);
       partyMessageText = ui.Label(theme::Left(theme::kStrong)).Grow();
       ui.SmallButton(Etc("ButtonJoinParty"), theme::kGain)
@@ -66,6 +71,14 @@ void GuildChatMessageItem::Build(theme::Kit& ui) {
 }
 
 void GuildChatMessageItem::SetItem(int idx) {
+  ShowLine(idx);
+  // A line is as tall as its text, so that a long one wraps rather than running into the next.
+  const bool isInvitation = partyChatBundle->activeSelf();
+  const float textHeight = ChatMessageText->Measure(kLineWidth).y + kLinePadding;
+  ui::Box::Of(*node()).SetHeight(isInvitation ? kInvitationHeight : std::max(kLineHeight, textHeight));
+}
+
+void GuildChatMessageItem::ShowLine(int idx) {
   const auto& lines = ChatLines();
   if (!HasIndex(lines, idx)) return SetActive(false);
   SetActive(true);
@@ -73,8 +86,7 @@ void GuildChatMessageItem::SetItem(int idx) {
   const GuildChatData& line = *lines[static_cast<size_t>(idx)];
   playerCode = line.playerCode;
   ui::Label& text = *ChatMessageText;
-  text.EditStyle().color = theme::kTextColor;
-  text.EditStyle().size = theme::kBody.size;
+  text.SetStyle(theme::TopLeft(theme::kBody));
   if (line.IsInvitation()) return ShowInvitation(line);
   ChatMessageText->SetActive(true);
   partyChatBundle->SetActive(false);
@@ -83,24 +95,25 @@ void GuildChatMessageItem::SetItem(int idx) {
   const std::string spoken = Format("{0} : {1}", line.nickName, line.message);
   if (line.TimeType) {
     text.SetLiteral(line.tick == 0);
-    text.EditStyle().color = kSeparatorColor;
+    SetTextColor(text, kSeparatorColor);
     if (line.tick == 0) return text.SetText(spoken);
-    text.EditStyle().size = theme::kSmall.size;
+    text.SetStyle(theme::TopLeft(theme::Colored(theme::kSmall, kSeparatorColor)));
     return text.SetText(DateText(line.tick));
   }
   if (line.chatType == protocol::ChatType::Normal) {
     text.SetLiteral(true);
-    if (UserGuildInfoAll::PlayerCodeCheck(line.playerCode)) text.EditStyle().color = kMyLineColor;
+    if (UserGuildInfoAll::PlayerCodeCheck(line.playerCode)) SetTextColor(text, kMyLineColor);
     return text.SetText(spoken);
   }
   text.SetLiteral(true);
-  text.EditStyle().color = theme::kMutedColor;
+  SetTextColor(text, theme::kMutedColor);
   text.SetText(SystemLineText(line));
 }
 
 void GuildChatMessageItem::ShowInvitation(const GuildChatData& line) {
   const protocol::GameMode mode = UserData().userEvent.EventGameMode;
-  const char* key = mode == protocol::GameMode::HERO_JACK ? "HeroJackGuildPartyInviteText" : "EventModeGuildPartyInviteText";
+  const char* key =
+      mode == protocol::GameMode::HERO_JACK ? "HeroJackGuildPartyInviteText" : "EventModeGuildPartyInviteText";
   partyMessageText->SetLiteral(true);
   partyMessageText->SetText(Format(Etc(key), line.nickName));
   partyRoomKey = line.ParamText(0);
@@ -121,8 +134,9 @@ void GuildChatMessageItem::OnPressedJoinButton() {
                             {lobby, [lobby, roomKey] { lobby->JoinGuildPartyForEventMode(roomKey, true); }});
                       }
                       UserData().HandleEnterEventModeUserLevelLimit(
-                          event.EventGameMode,
-                          {lobby, [lobby, roomKey, bossjack] { lobby->JoinGuildPartyForEventMode(roomKey, !bossjack); }});
+                          event.EventGameMode, {lobby, [lobby, roomKey, bossjack] {
+                                                  lobby->JoinGuildPartyForEventMode(roomKey, !bossjack);
+                                                }});
                     }};
   UserData().userEvent.HandleStartMatchEventMode(join, protocol::GameMode::NONE, false);
 }

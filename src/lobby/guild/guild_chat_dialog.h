@@ -24,6 +24,7 @@ class GuildChatMessageItem final : public Component, public ui::ListCell {
   void OnPressedJoinButton();
 
  private:
+  void ShowLine(int idx);
   void ShowInvitation(const struct GuildChatData& line);
 
   Ref<ui::Label> ChatMessageText;
@@ -44,6 +45,8 @@ class GuildChatDialog final : public DialogBase {
 
   static GuildChatDialog* DoModal();
   void Build(theme::Kit& ui);
+  /// Takes the new lines of the server's answer to a poll or a line sent.
+  void OnChatSync(const Response<protocol::SC_CHAT_SYNC>& response);
 
  private:
   void SetData();
@@ -55,7 +58,6 @@ class GuildChatDialog final : public DialogBase {
   void OnPointerUpDown(bool released);
   Routine Poll();
   Routine ReleaseDrag();
-  void OnChatSync(const Response<protocol::SC_CHAT_SYNC>& response);
 
   Ref<ui::RecyclingList> LoopScroll;
   Ref<ui::TextField> GuildChatInputField;

@@ -8,6 +8,7 @@
 #include "client/theme/texts.h"
 #include "core/text.h"
 #include "engine/platform/device.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "tables/const_data_table.h"
 #include "tables/data_table.h"
@@ -16,6 +17,12 @@
 namespace orvane::lobby {
 
 UserGuildInfoAll& MyGuild() { return UserData().userGuild.myGuildInfoAll; }
+
+void SetTextColor(ui::Label& label, Color color) {
+  ui::TextStyle style = label.style();
+  style.color = color;
+  label.SetStyle(style);
+}
 
 void ShowDataLoading() { Loading::Instance().Show(Loading::LoadingType::Data); }
 

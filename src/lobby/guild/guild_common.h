@@ -30,6 +30,9 @@ UserGuildInfoAll& MyGuild();
 /// The overlay that a request shows until its answer.
 void ShowDataLoading();
 
+/// Recolours a label's text.
+void SetTextColor(ui::Label& label, Color color);
+
 /// Drops the owner's handlers of these events.
 template <class... Events>
 void UnsubscribeAll(const Owner& owner) {

@@ -43,16 +43,18 @@ void GuildEvent::Build(theme::Kit& ui) {
       mode.freepassEffectActive = ui.Tag(Etc("UiGuildEventFreePass"), theme::kActionColor);
       ui.Button(Etc("ButtonGuildParty")).Name(std::string(name) + "Party").OnClick(this, onClick);
       if (hasBossButton) {
-        GuildBossJackButton = ui.Button(Etc("ButtonGuildBossParty"), theme::kDanger)
-                                  .Name("BossJackParty")
-                                  .OnClick(this, [this] { OnClickDidezovUrazGuildEvent(true); });
+        GuildBossJackButton =
+            ui.Button(Etc("ButtonGuildBossParty"), theme::kDanger).Name("BossJackParty").OnClick(this, [this] {
+              OnClickDidezovUrazGuildEvent(true);
+            });
       }
     });
   };
   ui.Column().Fill().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
     ui.Row().Gap(theme::kGap * 2).Justify(ui::Align::Center).Holds([&] {
-      card(m_didezovUraz, "DidezovUraz", "🐲", "EventModeNameMONSTER_JACK",
-           [this] { OnClickDidezovUrazGuildEvent(false); }, true);
+      card(
+          m_didezovUraz, "DidezovUraz", "🐲", "EventModeNameMONSTER_JACK",
+          [this] { OnClickDidezovUrazGuildEvent(false); }, true);
       card(m_heroJack, "HeroJack", "🦸", "EventModeNameHERO_JACK", [this] { OnClickHeroJackGuildEvent(); }, false);
     });
     UIEventTime = ui.Label(theme::kStrong).Name("FreePassTime");
@@ -81,10 +83,9 @@ void GuildEvent::GuildEventInit() {
 
   const int32_t tickets = MyAccount().eventModeTicketCount;
   const tables::Config* config = event.GetConfig(m_gameMode);
-  const std::string text = Format("{0}{1}/{2}{3}</color>", tickets,
-                                  tickets >= TicketMaximum() ? "(" + Etc("CollectionLabelTextMax") + ")" : "",
-                                  m_buffActive ? "<color=yellow>" : "<color=white>",
-                                  m_buffActive ? 0 : (config ? config->ticketCostCount : 0));
+  const std::string text = Format(
+      "{0}{1}/{2}{3}</color>", tickets, tickets >= TicketMaximum() ? "(" + Etc("CollectionLabelTextMax") + ")" : "",
+      m_buffActive ? "<color=yellow>" : "<color=white>", m_buffActive ? 0 : (config ? config->ticketCostCount : 0));
   m_didezovUraz.ticketText->SetText(text);
   m_heroJack.ticketText->SetText(text);
   UIEventTime->SetActive(m_buffActive);

@@ -41,7 +41,8 @@ void GuildCard::BuildCard(theme::Kit& ui, bool hasCancel) {
         GuildSignQualifyText = ui.Label(theme::Left(theme::kSmall)).Grow();
       });
     });
-    GuildJoinButtonActive = ui.SmallButton({}, theme::kGain).Name("Apply").LabelInto(GuildJoinText).OnClick(this, &GuildCard::OnClickJoin);
+    GuildJoinButtonActive =
+        ui.SmallButton({}, theme::kGain).Name("Apply").LabelInto(GuildJoinText).OnClick(this, &GuildCard::OnClickJoin);
     if (hasCancel) {
       GuildCancelButtonActive = ui.SmallButton(Etc("ButtonGuildJoinCancel"), theme::kDanger)
                                     .Name("CancelApplication")
@@ -69,10 +70,11 @@ void GuildCard::OnClickJoin() {
   const UserGuild& guild = UserData().userGuild;
   if (guild.guildType == MemberType::NoGuild) {
     PopupDialog::DoModal(Etc("PopupGuildJoinDesc", m_guildName), Etc("ButtonInfoConfirm"), Etc("ButtonInfoCancel"),
-                         {this, [this] {
-                           ShowDataLoading();
-                           GameServer().RequestGuildJoin({m_guildCode}, {this, &GuildCard::OnJoined});
-                         }},
+                         {this,
+                          [this] {
+                            ShowDataLoading();
+                            GameServer().RequestGuildJoin({m_guildCode}, {this, &GuildCard::OnJoined});
+                          }},
                          nullptr);
     return;
   }
@@ -80,9 +82,10 @@ void GuildCard::OnClickJoin() {
 }
 
 void GuildCard::OnClickCancel() {
-  MessageDialog::DoModal(Etc("PopupGuildJoinWaitDesc", UserData().userGuild.myGuildInfoAll.guildName), "",
-                         MessageDialog::Buttons{BtnType::OkCancel, Etc("ButtonGuildJoinCancel"), Etc("ButtonInfoCancel")},
-                         {this, [this] { GameServer().RequestGuildLeave({this, &GuildCard::OnCancelled}); }});
+  MessageDialog::DoModal(
+      Etc("PopupGuildJoinWaitDesc", UserData().userGuild.myGuildInfoAll.guildName), "",
+      MessageDialog::Buttons{BtnType::OkCancel, Etc("ButtonGuildJoinCancel"), Etc("ButtonInfoCancel")},
+      {this, [this] { GameServer().RequestGuildLeave({this, &GuildCard::OnCancelled}); }});
 }
 
 void GuildCard::OnClickEmblem() { GuildProfileDialog::DoModal(m_guildCode); }
@@ -102,7 +105,7 @@ void GuildCard::OnGuildRecord(const Response<protocol::SC_GUILD_INFO_ALL>& respo
   UserGuild& guild = UserData().userGuild;
   guild.SetMyGuildInfoData(response.reply);
   MyAccount().guildCode = response.reply.guildCode;
-  const Refresh refresh = guild.guildType == MemberType::NoGuild   ? Refresh::None
+  const Refresh refresh = guild.guildType == MemberType::NoGuild     ? Refresh::None
                           : guild.guildType == MemberType::GuildWait ? Refresh::GuildWait
                                                                      : Refresh::GuildJoin;
   EventAggregator::Publish(events::GuildLoopScrollRefresh{refresh});

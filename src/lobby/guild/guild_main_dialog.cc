@@ -108,7 +108,8 @@ void GuildMainBuffPack::DrawIcons() {
     icon.BuffLock->SetActive(index >= slots);
     if (index >= Count(packs)) continue;
     icon.BuffOn->SetActive(true);
-    if (const tables::GuildShop* shop = Tables().guildInfoTable().FindGuildBuffShop(packs[static_cast<size_t>(index)].BuffID)) {
+    if (const tables::GuildShop* shop =
+            Tables().guildInfoTable().FindGuildBuffShop(packs[static_cast<size_t>(index)].BuffID)) {
       icon.BuffImage->SetSprite(SpriteOf(shop->AtlasName, shop->ImageName));
     }
   }
@@ -129,25 +130,25 @@ Routine GuildMainBuffPack::BuffTime() {
 void GuildMainMemberItem::Build(theme::Kit& ui) {
   ui.Root().Name("GuildMainMemberItem").Height(96);
   ui.Well().Fill().Gap(14).AlignItems(ui::Align::Center).Holds([&] {
-        ui.Stack().Size(72).Holds([&] {
-          IconEffectActive = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised));
-          IconImage = ui.Icon(68);
-        });
-        _flag = ui.Icon(36);
-        ui.Column().Grow().Holds([&] {
-          ui.Row().Gap(8).Holds([&] {
-            GuildMasterActive = ui.Emoji("👑", 28);
-            GuildSubmasterActive = ui.Emoji("⭐", 28);
-            nameText = ui.Label(theme::Left(theme::kStrong)).OneLine().Grow();
-          });
-          ui.Row().Gap(8).Holds([&] {
-            onlineTextDot = ui.Image().Size(14).Background(theme::Solid(theme::kHealthColor, theme::kFullyRound));
-            onlineText = ui.Label(theme::Left(theme::kSmall));
-          });
-        });
-        GuildDonationActive = ui.Emoji("🎁", 32);
-        RankPointText = ui.Label(theme::Right(theme::kSmall)).Width(200);
+    ui.Stack().Size(72).Holds([&] {
+      IconEffectActive = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised));
+      IconImage = ui.Icon(68);
+    });
+    _flag = ui.Icon(36);
+    ui.Column().Grow().Holds([&] {
+      ui.Row().Gap(8).Holds([&] {
+        GuildMasterActive = ui.Emoji("👑", 28);
+        GuildSubmasterActive = ui.Emoji("⭐", 28);
+        nameText = ui.Label(theme::Left(theme::kStrong)).OneLine().Grow();
       });
+      ui.Row().Gap(8).Holds([&] {
+        onlineTextDot = ui.Image().Size(14).Background(theme::Solid(theme::kHealthColor, theme::kFullyRound));
+        onlineText = ui.Label(theme::Left(theme::kSmall));
+      });
+    });
+    GuildDonationActive = ui.Emoji("🎁", 32);
+    RankPointText = ui.Label(theme::Right(theme::kSmall)).Width(200);
+  });
   nameText->SetLiteral(true);
 }
 
@@ -164,7 +165,7 @@ void GuildMainMemberItem::SetItem(int itemIndex) {
   IconImage->SetSprite(GetProfileIconSprite(member.LeaderId));
   _flag->SetSprite(GetFlagSprite(member.Country));
   nameText->SetText(member.Nickname);
-  nameText->EditStyle().color = isMe ? theme::kOwnColor : theme::kTextColor;
+  SetTextColor(*nameText, isMe ? theme::kOwnColor : theme::kTextColor);
   RankPointText->SetText(MissionPointsText(member.Score));
   GuildDonationActive->SetActive(member.Donation);
   IconEffectActive->SetActive(isMe);
@@ -499,9 +500,9 @@ void GuildMainDialog::SendDonation() {
     return GameServer().RequestGuildDonation({this, &GuildMainDialog::OnGuildDonation});
   }
   MessageDialog::DoModal(Etc("PopupShortageCost"), "", BtnType::OkCancel, {this, [this] {
-                           OpenShopResources();
-                           Close();
-                         }});
+                                                                             OpenShopResources();
+                                                                             Close();
+                                                                           }});
 }
 
 void GuildMainDialog::OnGuildDonation(const Response<protocol::SC_GUILD_DONATION>& response) {
@@ -533,7 +534,9 @@ void GuildMainDialog::OnClickGuildBuffDialog() {
   SendSync(true, {this, [this] { GuildBuffDialog::DoModal(this); }});
 }
 
-void GuildMainDialog::OnClickGuildBuffInfoDialog() { GuildBuffInfoDialog::DoModal(GuildBuffInfoDialog::TabType::BUFFLIST); }
+void GuildMainDialog::OnClickGuildBuffInfoDialog() {
+  GuildBuffInfoDialog::DoModal(GuildBuffInfoDialog::TabType::BUFFLIST);
+}
 
 void GuildMainDialog::OnShow() {
   if (!NetworkManager::socketNetworkInstance()) return;
@@ -557,7 +560,8 @@ bool GuildMainDialog::BackKeyAction() {
 void GuildMainDialog::OnHide() { RecomputeNotices(); }
 
 void GuildMainDialog::OnEnabled() {
-  EventAggregator::Subscribe<events::GuildInfoChange>(this, [this](const events::GuildInfoChange&) { GuildMainInit(false); });
+  EventAggregator::Subscribe<events::GuildInfoChange>(this,
+                                                      [this](const events::GuildInfoChange&) { GuildMainInit(false); });
   EventAggregator::Subscribe<client::events::GuildMainDialogClose>(this, [this](const auto&) { Close(); });
   EventAggregator::Subscribe<client::events::GuildReconnectLastState>(this, [this](const auto&) {
     EventAggregator::Publish(events::GuildOptionDialogClose{});
@@ -567,22 +571,28 @@ void GuildMainDialog::OnEnabled() {
   EventAggregator::Subscribe<events::GuildDataUpdate>(this, [this](const auto&) {
     if (m_menuType == MenuType::Main) GuildMainInit(false);
   });
-  EventAggregator::Subscribe<events::GuildChatBadge>(
-      this, [this](const events::GuildChatBadge& badge) { GuildEventPartyCreateChatBadgeActive->SetActive(badge.Active); });
-  EventAggregator::Subscribe<client::events::GuildBossRaidBadge>(this, [this](const client::events::GuildBossRaidBadge& badge) {
-    GuildBossRaidBadgeActive->SetActive(badge.isActive);
-    guildBossRaid->battleReadyBadge->SetActive(badge.isActive);
+  EventAggregator::Subscribe<events::GuildChatBadge>(this, [this](const events::GuildChatBadge& badge) {
+    GuildEventPartyCreateChatBadgeActive->SetActive(badge.Active);
   });
+  EventAggregator::Subscribe<client::events::GuildBossRaidBadge>(
+      this, [this](const client::events::GuildBossRaidBadge& badge) {
+        GuildBossRaidBadgeActive->SetActive(badge.isActive);
+        guildBossRaid->battleReadyBadge->SetActive(badge.isActive);
+      });
   EventAggregator::Subscribe<events::GuildMissionCallback>(
       this, [this](const events::GuildMissionCallback& callback) { TakeMissionSlot(callback.Type); });
-  for (const auto type : {events::GuildMissionCallback::CallbackType::Join, events::GuildMissionCallback::CallbackType::Clear,
-                          events::GuildMissionCallback::CallbackType::Reset,
-                          events::GuildMissionCallback::CallbackType::GiveUp}) {
+  for (const auto type :
+       {events::GuildMissionCallback::CallbackType::Join, events::GuildMissionCallback::CallbackType::Clear,
+        events::GuildMissionCallback::CallbackType::Reset, events::GuildMissionCallback::CallbackType::GiveUp}) {
     TakeMissionSlot(type);
   }
 }
 
-void GuildMainDialog::OnDisabled() { UnsubscribeAll<events::GuildInfoChange, client::events::GuildMainDialogClose, client::events::GuildReconnectLastState, events::GuildDataUpdate, events::GuildChatBadge, client::events::GuildBossRaidBadge, events::GuildMissionCallback>(this); }
+void GuildMainDialog::OnDisabled() {
+  UnsubscribeAll<events::GuildInfoChange, client::events::GuildMainDialogClose, client::events::GuildReconnectLastState,
+                 events::GuildDataUpdate, events::GuildChatBadge, client::events::GuildBossRaidBadge,
+                 events::GuildMissionCallback>(this);
+}
 
 void GuildMainDialog::TakeMissionSlot(events::GuildMissionCallback::CallbackType type) {
   if (!NetworkManager::socketNetworkInstance()) return;

@@ -41,28 +41,30 @@ void GuildMemberCategory::Build(theme::Kit& ui) {
 }
 
 void GuildMemberCategory::SetItem(int) {
-  GuildMemberCategoryTitle->SetText(Format("{0} {1} / {2}", Etc("ButtonGuildMembers"), MyGuild().memberCount,
-                                           MyGuild().maxMemberCount));
+  GuildMemberCategoryTitle->SetText(
+      Format("{0} {1} / {2}", Etc("ButtonGuildMembers"), MyGuild().memberCount, MyGuild().maxMemberCount));
 }
 
 void GuildMemberListCategory::Build(theme::Kit& ui) {
   ui.Root().Name("GuildMemberListCategory").Height(64);
   ui.Row().Fill().Gap(12).AlignItems(ui::Align::Center).Padding(16, 0).Holds([&] {
     ui.Localized(theme::Left(theme::kSmall), "UiGuildMembersCategoryName1").Grow();
-    ui.Button(theme::kWell, [&] {
-        ui.Row().Gap(6).Holds([&] {
-          _point = ui.Label(theme::kSmall);
-          _pointSortImage = ui.Label(theme::kSmall);
-        });
-      })
+    ui.Button(theme::kWell,
+              [&] {
+                ui.Row().Gap(6).Holds([&] {
+                  _point = ui.Label(theme::kSmall);
+                  _pointSortImage = ui.Label(theme::kSmall);
+                });
+              })
         .Name("SortByPoints")
         .OnClick(this, &GuildMemberListCategory::OnClickGuildPointText);
-    _donationButton = ui.Button(theme::kWell, [&] {
-                          ui.Row().Gap(6).Holds([&] {
-                            _donation = ui.Label(theme::kSmall);
-                            _donationSortImage = ui.Label(theme::kSmall);
-                          });
-                        })
+    _donationButton = ui.Button(theme::kWell,
+                                [&] {
+                                  ui.Row().Gap(6).Holds([&] {
+                                    _donation = ui.Label(theme::kSmall);
+                                    _donationSortImage = ui.Label(theme::kSmall);
+                                  });
+                                })
                           .Name("SortByDonation")
                           .OnClick(this, &GuildMemberListCategory::OnClickGuildDonationText);
     ui.IconButton("🔄", 56).Name("RefreshMembers").OnClick(this, &GuildMemberListCategory::OnClickGuildMemberRefresh);
@@ -91,7 +93,8 @@ void GuildMemberListCategory::SetType(MemberTab type) {
 }
 
 void GuildMemberListCategory::OnClickGuildPointText() {
-  if (m_tabType == MemberTab::Member) EventAggregator::Publish(events::GuildMemberSortListRefresh{MemberSortType::GuildPoint});
+  if (m_tabType == MemberTab::Member)
+    EventAggregator::Publish(events::GuildMemberSortListRefresh{MemberSortType::GuildPoint});
 }
 
 void GuildMemberListCategory::OnClickGuildDonationText() {
@@ -131,7 +134,7 @@ void GuildMemberItem::Build(theme::Kit& ui) {
     rankPointText = ui.Label(theme::kSmall).Width(170);
     donationPointText = ui.Label(theme::kSmall).Width(110);
     menuParentIcon = ui.Row().Gap(8).Holds([&] {
-      menuIcon = ui.IconButton("⋯", 64).Name("MemberMenu").OnClick(this, &GuildMemberItem::OnClickMenuIcon);
+      menuIcon = ui.IconButton("⚙️", 64).Name("MemberMenu").OnClick(this, &GuildMemberItem::OnClickMenuIcon);
       menuAddIcon = ui.SmallButton(Etc("ButtonGuildAccept"), theme::kGain)
                         .Name("Accept")
                         .OnClick(this, &GuildMemberItem::OnClickGuildJoin);
@@ -146,9 +149,8 @@ void GuildMemberItem::Build(theme::Kit& ui) {
       detailSubMasterIcon = ui.SmallButton(Etc("ButtonGuildPromote"), theme::kGain)
                                 .Name("Promote")
                                 .OnClick(this, &GuildMemberItem::OnClickGuildSubMaster);
-      detailKickSubMasterIcon = ui.SmallButton(Etc("ButtonGuildDemote"))
-                                    .Name("Demote")
-                                    .OnClick(this, &GuildMemberItem::OnClickSubMasterKick);
+      detailKickSubMasterIcon =
+          ui.SmallButton(Etc("ButtonGuildDemote")).Name("Demote").OnClick(this, &GuildMemberItem::OnClickSubMasterKick);
       detailKickIcon = ui.SmallButton(Etc("ButtonGuildBanish"), theme::kDanger)
                            .Name("Banish")
                            .OnClick(this, &GuildMemberItem::OnClickGuildBan);
@@ -185,8 +187,7 @@ void GuildMemberItem::SetItem(int idx) {
   masterIcon->SetActive(m_guildGrade == GuildGrade::MASTER);
   subMasterIcon->SetActive(m_guildGrade == GuildGrade::SUBMASTER);
   const bool mayAct = UserData().userGuild.guildType != UserGuild::MyGuildMemberType::GuildMember &&
-                      m_guildGrade != GuildGrade::MASTER &&
-                      (m_guildGrade != GuildGrade::SUBMASTER || m_myGradeMaster);
+                      m_guildGrade != GuildGrade::MASTER && (m_guildGrade != GuildGrade::SUBMASTER || m_myGradeMaster);
   IconSetting(mayAct ? MenuIconType::Menu : MenuIconType::None);
 }
 
@@ -245,36 +246,38 @@ void GuildMemberItem::OnClickGuildJoin() {
 }
 
 void GuildMemberItem::OnClickGuildBan() {
-  MessageDialog::DoModal(Etc("PopupGuildOptionBanishDesc", nickNameText->text()), "", BtnType::OkCancel, {this, [this] {
-                           ShowDataLoading();
-                           GameServer().RequestGuildBan({m_playerCode}, {this, &GuildMemberItem::OnBan});
-                         }});
+  MessageDialog::DoModal(Etc("PopupGuildOptionBanishDesc", nickNameText->text()), "", BtnType::OkCancel,
+                         {this, [this] {
+                            ShowDataLoading();
+                            GameServer().RequestGuildBan({m_playerCode}, {this, &GuildMemberItem::OnBan});
+                          }});
 }
 
 void GuildMemberItem::OnClickGuildMaster() {
   MessageDialog::DoModal(Etc("PopupGuildOptionMasterChangeDesc", nickNameText->text()), "", BtnType::OkCancel,
                          {this, [this] {
-                           MessageWarningDialog::DoModal({this, [this] { SendGrade(GuildGrade::MASTER); }},
-                                                         MessageWarningDialog::TextType::Title_And_Desc);
-                         }});
+                            MessageWarningDialog::DoModal({this, [this] { SendGrade(GuildGrade::MASTER); }},
+                                                          MessageWarningDialog::TextType::Title_And_Desc);
+                          }});
 }
 
 void GuildMemberItem::OnClickGuildSubMaster() {
   const bool hasSubMaster = MyGuild().GuildSubMasterCount() > 0;
   const char* key = hasSubMaster ? "PopupSubmasterAppointmentGemDesc" : "PopupSubmasterAppointmentDesc";
-  MessageDialog::DoModal(Etc(key, nickNameText->text()), "", BtnType::OkCancel, {this, [this] {
-                           MessageWarningDialog::DoModal({this, [this] { SendGrade(GuildGrade::SUBMASTER); }},
-                                                         MessageWarningDialog::TextType::Desc, {},
-                                                         "PopupWarningSubMasterDesc");
-                         }});
+  MessageDialog::DoModal(Etc(key, nickNameText->text()), "", BtnType::OkCancel,
+                         {this, [this] {
+                            MessageWarningDialog::DoModal({this, [this] { SendGrade(GuildGrade::SUBMASTER); }},
+                                                          MessageWarningDialog::TextType::Desc, {},
+                                                          "PopupWarningSubMasterDesc");
+                          }});
 }
 
 void GuildMemberItem::OnClickSubMasterKick() {
   MessageDialog::DoModal(Etc("PopupSubmasterDismissalGemDesc", nickNameText->text()), "", BtnType::OkCancel,
                          {this, [this] {
-                           m_submasterKick = true;
-                           SendGrade(GuildGrade::MEMBER);
-                         }});
+                            m_submasterKick = true;
+                            SendGrade(GuildGrade::MEMBER);
+                          }});
 }
 
 void GuildMemberItem::SendGrade(GuildGrade grade) {
@@ -289,7 +292,9 @@ void GuildMemberItem::OnUpdateMember(const Response<protocol::SC_GUILD_UPDATE_ME
   UserData().userGuild.ApplyProtocol(response.reply);
   switch (response.reply.targetGrade) {
     case GuildGrade::SUBMASTER: m_memberSync = GuildMemberSync::SubMaster; break;
-    case GuildGrade::MEMBER: m_memberSync = wasDismissal ? GuildMemberSync::SubMasterKick : GuildMemberSync::Join; break;
+    case GuildGrade::MEMBER:
+      m_memberSync = wasDismissal ? GuildMemberSync::SubMasterKick : GuildMemberSync::Join;
+      break;
     case GuildGrade::MASTER: m_memberSync = GuildMemberSync::Master; break;
     case GuildGrade::PENDING: break;
   }
@@ -321,7 +326,9 @@ void GuildMemberItem::OnGuildSync(const Response<protocol::SC_GUILD_SYNC>& respo
       EventAggregator::Publish(events::GuildOptionDialogClose{});
       break;
     case GuildMemberSync::SubMaster:
-    case GuildMemberSync::SubMasterKick: EventAggregator::Publish(events::GuildMemberListRefrsh{MemberTab::Member}); break;
+    case GuildMemberSync::SubMasterKick:
+      EventAggregator::Publish(events::GuildMemberListRefrsh{MemberTab::Member});
+      break;
     case GuildMemberSync::Join: EventAggregator::Publish(events::GuildMemberListRefrsh{MemberTab::Sign}); break;
     case GuildMemberSync::Ban: break;
   }

@@ -57,27 +57,32 @@ int32_t SlotCountOf(uint32_t missionId) {
 
 void GuildOfficeItem::Build(theme::Kit& ui) {
   ui.Root().Name("GuildOfficeItem").Size(kMissionWidth, 460);
-  ui.Panel().Fill().Gap(10).AlignItems(ui::Align::Center).OnClick(this, &GuildOfficeItem::OnClickGuildMission).Holds([&] {
-    ui.Stack().Size(180).Holds([&] {
-      OfficeImage = ui.Icon(170);
-      ClearEffectActive = ui.Emoji("🎉", 60).Anchor(ui::kTopLeft).Hidden();
-      ClearCheckActive = ui.Emoji("✅", 70).Anchor(ui::kBottomRight).Hidden();
-      _timeBuff = ui.Emoji("⏱️", 44).Anchor(ui::kTopRight).Hidden();
-      _specialRewardFx = ui.Emoji("🌟", 44).Anchor(ui::kBottomLeft).Hidden();
-    });
-    MissionGradeImage = ui.Label(theme::Colored(theme::kStrong, theme::kActionColor));
-    RecruitingText = ui.Label(theme::kStrong).OneLine().Width(kMissionWidth - 30);
-    GroupMemberCount = ui.Label(theme::kBody).Name("SlotsTaken");
-    RecruitingActive = ui.Localized(theme::kSmall, "MsgGuildMissionRecruit");
-    ProgressActive = ui.Row().Gap(8).Holds([&] {
-      ui.Emoji("⏳", 28);
-      ProgressTimeText = ui.Label(theme::kStrong).Name("TimeLeft");
-    });
-    CompleteActive = ui.Row().Gap(8).Holds([&] {
-      CompleteEffectActive = ui.Emoji("✨", 28);
-      CompleteText = ui.Label(theme::kStrong).Name("MissionState");
-    });
-  });
+  ui.Panel()
+      .Fill()
+      .Gap(10)
+      .AlignItems(ui::Align::Center)
+      .OnClick(this, &GuildOfficeItem::OnClickGuildMission)
+      .Holds([&] {
+        ui.Stack().Size(180).Holds([&] {
+          OfficeImage = ui.Icon(170);
+          ClearEffectActive = ui.Emoji("🎉", 60).Anchor(ui::kTopLeft).Hidden();
+          ClearCheckActive = ui.Emoji("✅", 70).Anchor(ui::kBottomRight).Hidden();
+          _timeBuff = ui.Emoji("⏱️", 44).Anchor(ui::kTopRight).Hidden();
+          _specialRewardFx = ui.Emoji("🌟", 44).Anchor(ui::kBottomLeft).Hidden();
+        });
+        MissionGradeImage = ui.Label(theme::Colored(theme::kStrong, theme::kActionColor));
+        RecruitingText = ui.Label(theme::kStrong).OneLine().Width(kMissionWidth - 30);
+        GroupMemberCount = ui.Label(theme::kBody).Name("SlotsTaken");
+        RecruitingActive = ui.Localized(theme::kSmall, "MsgGuildMissionRecruit");
+        ProgressActive = ui.Row().Gap(8).Holds([&] {
+          ui.Emoji("⏳", 28);
+          ProgressTimeText = ui.Label(theme::kStrong).Name("TimeLeft");
+        });
+        CompleteActive = ui.Row().Gap(8).Holds([&] {
+          CompleteEffectActive = ui.Emoji("✨", 28);
+          CompleteText = ui.Label(theme::kStrong).Name("MissionState");
+        });
+      });
 }
 
 void GuildOfficeItem::InitData(GuildMissionDataPtr mission, bool isClear) {
@@ -90,12 +95,14 @@ void GuildOfficeItem::InitData(GuildMissionDataPtr mission, bool isClear) {
   OfficeImage->SetSprite(SpriteOf(row->atlasName, row->atlasImageName));
   GroupMemberCount->SetText(std::to_string(data.MemberCount) + " / " + std::to_string(SlotCountOf(data.MissionId)));
   const Color textColor = m_inMySlot ? kMySlotColor : theme::kTextColor;
-  for (const Ref<ui::Label>& label : {GroupMemberCount, ProgressTimeText, CompleteText}) label->EditStyle().color = textColor;
+  for (const Ref<ui::Label>& label : {GroupMemberCount, ProgressTimeText, CompleteText})
+    SetTextColor(*label, textColor);
   RecruitingText->SetText(Shortened(Etc(row->titleTextId), kTitleLength));
   ClearEffectActive->SetActive(isClear);
   const int32_t grade = row->guildMissionGrade;
-  MissionGradeImage->SetText(grade >= 0 && grade <= kHighestGrade ? std::string(static_cast<size_t>(grade) + 1, '*') : "-");
-  MissionGradeImage->EditStyle().color = grade > kShiningGrade ? theme::kActionColor : theme::kMutedColor;
+  MissionGradeImage->SetText(grade >= 0 && grade <= kHighestGrade ? std::string(static_cast<size_t>(grade) + 1, '*')
+                                                                  : "-");
+  SetTextColor(*MissionGradeImage, grade > kShiningGrade ? theme::kActionColor : theme::kMutedColor);
   m_officeStateType = OfficeStateOf(data);
   const bool isFinished = m_officeStateType == OfficeStateType::Clear || m_officeStateType == OfficeStateType::GiveUp;
   OfficeImage->SetColor(isFinished ? kCompleteTint : kWhite);
@@ -199,7 +206,9 @@ void GuildOffice::Build(theme::Kit& ui, GuildMainDialog& dialog) {
         ui.Localized(theme::kSmall, "UiGuildMissionCleared");
         OffcieClearSlider = ui.ProgressBar(theme::kHealthColor);
       });
-      ui.SmallButton(Etc("ButtonGuildMissionBuffs")).Name("OfficeBuffs").OnClick(this, &GuildOffice::OnClickGuildBuffList);
+      ui.SmallButton(Etc("ButtonGuildMissionBuffs"))
+          .Name("OfficeBuffs")
+          .OnClick(this, &GuildOffice::OnClickGuildBuffList);
       RefreshActive = ui.Stack().Holds([&] {
         RefreshButton = ui.Button(Etc("ButtonGuildMissionRenew"), theme::kGain)
                             .Name("RenewMissions")
@@ -210,9 +219,8 @@ void GuildOffice::Build(theme::Kit& ui, GuildMainDialog& dialog) {
     OfficeDescInfoTextActive = ui.Localized(theme::kSmall, "UiGuildMissionDesc");
     OfficeClearTextActive = ui.Localized(theme::kBody, "UiGuildMissionAllClear").Hidden();
     ui.Stack().Grow().Holds([&] {
-      OfficeItemScroll = ui.Scroll([&] { OfficeItemParent = ui.Row().Gap(theme::kGap); }, ui::kHorizontal)
-                             .Name("Missions")
-                             .Fill();
+      OfficeItemScroll =
+          ui.Scroll([&] { OfficeItemParent = ui.Row().Gap(theme::kGap); }, ui::kHorizontal).Name("Missions").Fill();
       _buffListRoot = ui.Panel().Anchor(ui::kTopRight).Width(620).Gap(10).Hidden().Holds([&] {
         ui.Row().Holds([&] {
           ui.Localized(theme::Left(theme::kHeading), "UiGuildMissionBuffTitle").Grow();
@@ -235,14 +243,16 @@ void GuildOffice::GuildOffcieInit(GuildMemberType memberType) {
   AssetManager::DestroyAllChildObjects(OfficeItemParent->node());
   OfficeDescInfoTextActive->SetActive(guild.MissionCount > 0);
   OfficeClearTextActive->SetActive(guild.MissionCount == 0);
-  const std::vector<GuildMissionDataPtr> shown(guild.GuildMission.begin(),
-                                               guild.GuildMission.begin() + std::min<size_t>(guild.MissionCount, guild.GuildMission.size()));
+  const std::vector<GuildMissionDataPtr> shown(
+      guild.GuildMission.begin(),
+      guild.GuildMission.begin() + std::min<size_t>(guild.MissionCount, guild.GuildMission.size()));
   for (const GuildMissionDataPtr& mission : shown) {
     auto* row = AssetManager::CreateObject<GuildOfficeItem>(GuildOfficeItem::kPath, OfficeItemParent->node());
     if (row) row->InitData(mission, mission->MissionId == _completeMissionId);
   }
   if (!shown.empty() && shown.front()->MissionId != _firstMissionId) OfficeItemScroll->SetNormalizedPosition(0);
-  const auto finished = std::ranges::count_if(shown, [](const GuildMissionDataPtr& mission) { return IsFinished(*mission); });
+  const auto finished =
+      std::ranges::count_if(shown, [](const GuildMissionDataPtr& mission) { return IsFinished(*mission); });
   OffcieClearSlider->SetValue(shown.empty() ? 1.0f : static_cast<float>(finished) / static_cast<float>(shown.size()));
   m_guildMissionAllClear = std::cmp_equal(finished, shown.size());
   if (m_guildMainDialog) m_guildMainDialog->MissionWaitCount(UserData().userGuild.GuildMissionWaitCount());
@@ -292,11 +302,13 @@ void GuildOffice::OnClickGuildMissionRefresh() {
   if (m_guildMissionRefreshAuto || !m_guildMissionAllClear) return;
   const std::vector<int32_t> prices = Tables().guildMissionTable().FindGuildMissionRenewal(m_missionLevel);
   if (prices.empty()) return;
-  const int32_t cost = prices.at(std::min<size_t>(static_cast<size_t>(std::max(m_missionRefreshCount, 0)), prices.size() - 1));
-  MessageDialog::DoModal(Etc("PopupGuildMissionRenewalDesc", cost), "", BtnType::OkCancel, {this, [this] {
-                           Loading::Instance().Show(Loading::LoadingType::Data);
-                           GameServer().RequestGuildMissionReset({this, &GuildOffice::OnRenewed});
-                         }});
+  const int32_t cost =
+      prices.at(std::min<size_t>(static_cast<size_t>(std::max(m_missionRefreshCount, 0)), prices.size() - 1));
+  MessageDialog::DoModal(Etc("PopupGuildMissionRenewalDesc", cost), "", BtnType::OkCancel,
+                         {this, [this] {
+                            Loading::Instance().Show(Loading::LoadingType::Data);
+                            GameServer().RequestGuildMissionReset({this, &GuildOffice::OnRenewed});
+                          }});
 }
 
 void GuildOffice::OnRenewed(const Response<protocol::SC_GUILD_RESET_MISSION>& response) {

@@ -58,7 +58,8 @@ SlotCondition ConditionOf(const tables::GuildMissionSlot& slot) {
     case tables::ItemType::Character: {
       const UserCharacterItemPtr hero = collection.FindCharacterItemWithID(id);
       bool isMet = hero && hero->get && hero->grade >= slot.conditionGrade;
-      std::string text = Format("{0} {1}{2}\n", HeroName(id), slot.conditionGrade, Etc("PopupGuildMissionConditionNameGrade"));
+      std::string text =
+          Format("{0} {1}{2}\n", HeroName(id), slot.conditionGrade, Etc("PopupGuildMissionConditionNameGrade"));
       const std::pair<int32_t, int32_t> gear[] = {{slot.conditionEquip1Id, slot.conditionEquip1Lv},
                                                   {slot.conditionEquip2Id, slot.conditionEquip2Lv},
                                                   {slot.conditionEquip3Id, slot.conditionEquip3Lv}};
@@ -91,7 +92,12 @@ std::string MissionTimeText(int32_t minuteTime) {
 
 void GuildOfficeMemberItem::Build(theme::Kit& ui) {
   ui.Root().Name("GuildOfficeMemberItem").Size(240, 300);
-  ui.Well().Fill().Vertical().Gap(8).AlignItems(ui::Align::Center).OnClick(this, &GuildOfficeMemberItem::OnClickSlotIn)
+  ui.Well()
+      .Fill()
+      .Vertical()
+      .Gap(8)
+      .AlignItems(ui::Align::Center)
+      .OnClick(this, &GuildOfficeMemberItem::OnClickSlotIn)
       .Holds([&] {
         ui.Stack().Size(120).Holds([&] {
           ui.Emoji("🛡️", 100);
@@ -113,9 +119,8 @@ void GuildOfficeMemberItem::SetItem(uint8_t slotIdx, int32_t slotId, bool missio
   _guildMissionData = std::move(mission);
   node()->name = "Slot" + std::to_string(slotIdx);
   SlotInEffectActive->SetActive(slotIn);
-  const GuildMissionMemberData* holder = FindIf(_guildMissionData->Members, [&](const GuildMissionMemberData& member) {
-    return member.Slot == slotIdx;
-  });
+  const GuildMissionMemberData* holder =
+      FindIf(_guildMissionData->Members, [&](const GuildMissionMemberData& member) { return member.Slot == slotIdx; });
   m_inSlot = holder && holder->PlayerCode != 0;
   m_guildMissionSlot = Tables().guildMissionTable().FindGuildMissionSlot(slotId);
   if (!m_guildMissionSlot) return SetActive(false);
@@ -129,7 +134,8 @@ void GuildOfficeMemberItem::SetItem(uint8_t slotIdx, int32_t slotId, bool missio
   TakenActive->SetActive(m_inSlot);
   CostText->SetActive(!m_inSlot && !m_condition.isMet);
   const tables::ItemList* payItem = Tables().iteminfoTable().FindItem(m_guildMissionSlot->slotCostType);
-  CostText->SetText(Format("{0} {1}", m_guildMissionSlot->slotCost, payItem ? Etc(payItem->titleTextId) : std::string()));
+  CostText->SetText(
+      Format("{0} {1}", m_guildMissionSlot->slotCost, payItem ? Etc(payItem->titleTextId) : std::string()));
   if (m_inSlot) {
     MemberNameText->SetText(guild.FindMemberName(holder->PlayerCode));
     SelectEffectActive->SetActive(holder->InMyData);
@@ -145,7 +151,8 @@ void GuildOfficeMemberItem::OnClickSlotIn() {
   if (m_useData) return void(MessageDialog::DoModal(Etc("GuildMissionEquipFailDesc2"), ""));
   if (m_inMyMissionInMax) return void(MessageDialog::DoModal(Etc("PopupGuildMissionMaxJoinDesc"), ""));
   if (m_condition.isMet) {
-    return void(MessageDialog::DoModal(Etc("PopupGuildMissionSlotOnDesc"), "", BtnType::OkCancel, {this, [this] { Join(false); }}));
+    return void(MessageDialog::DoModal(Etc("PopupGuildMissionSlotOnDesc"), "", BtnType::OkCancel,
+                                       {this, [this] { Join(false); }}));
   }
   MessageDialogPrice::DoModal(m_condition.text, Etc("PopupGuildMissionEmployDesc"), m_guildMissionSlot->slotCostType,
                               m_guildMissionSlot->slotCost, MessageDialogPrice::BtnType::OkCancel,
@@ -203,10 +210,14 @@ void GuildOfficeDialog::Build(theme::Kit& ui) {
       SlotParent = ui.Row().Gap(14).Name("MissionSlotList");
       ui.Buttons([&] {
         ui.Stack().Holds([&] {
-          ui.Button(Etc("ButtonGuildChat"), theme::kQuiet).Name("MissionChat").OnClick(this, &GuildOfficeDialog::OnClickGuildChatDialog);
+          ui.Button(Etc("ButtonGuildChat"), theme::kQuiet)
+              .Name("MissionChat")
+              .OnClick(this, &GuildOfficeDialog::OnClickGuildChatDialog);
           GuildCahtBadgeActive = ui.Badge().Hidden();
         });
-        _giveUp = ui.Button(Etc("ButtonNameGiveup"), theme::kDanger).Name("GiveUp").OnClick(this, &GuildOfficeDialog::OnClickGiveUp);
+        _giveUp = ui.Button(Etc("ButtonNameGiveup"), theme::kDanger)
+                      .Name("GiveUp")
+                      .OnClick(this, &GuildOfficeDialog::OnClickGiveUp);
         RewardGetButtonActive = ui.Button(Etc("ButtonGuildMissionReward"))
                                     .Name("CollectReward")
                                     .OnClick(this, &GuildOfficeDialog::OnClickMissionReward);
@@ -227,7 +238,8 @@ void GuildOfficeDialog::InitData(GuildMissionDataPtr mission) {
   GuildCahtBadgeActive->SetActive(UserData().userGuild.EventModeOpenCheck);
   OfficeDataSet(false, 0);
   SetData();
-  AddReward(static_cast<uint32_t>(m_guildMissionTable->rewardId), m_guildMissionTable->rewardCount, RewardListParent, false);
+  AddReward(static_cast<uint32_t>(m_guildMissionTable->rewardId), m_guildMissionTable->rewardCount, RewardListParent,
+            false);
   _specialRewardRoot->SetActive(m_guildMissionTable->specialRewardId > 0);
   if (m_guildMissionTable->specialRewardId > 0) {
     AddReward(static_cast<uint32_t>(m_guildMissionTable->specialRewardId), m_guildMissionTable->specialRewardCount,
@@ -241,7 +253,8 @@ void GuildOfficeDialog::AddReward(uint32_t itemId, int32_t count, Ref<ui::Layout
   theme::Kit ui(*parent->node());
   ui.Row().Gap(6).Holds([&] {
     ui.Icon(48, SpriteOf(item->atlasName, item->atlasImageName));
-    ui.Label(theme::Colored(theme::kStrong, isSpecial ? theme::kActionColor : theme::kTextColor), Format("x{0}", count));
+    ui.Label(theme::Colored(theme::kStrong, isSpecial ? theme::kActionColor : theme::kTextColor),
+             Format("x{0}", count));
   });
 }
 
@@ -252,7 +265,8 @@ void GuildOfficeDialog::SetData() {
   if (mission.Status == Status::Giveup) m_officeStateType = OfficeStateType::GiveUp;
   RewardGetButtonActive->SetActive(m_officeStateType == OfficeStateType::Complete && (m_missionIn || m_master));
   _giveUp->SetActive((m_master || m_submaster) && m_officeStateType == OfficeStateType::Wait);
-  for (const Ref<Node>& part : {Ref<Node>(MemberCountText->node()), MemberFullActive, Ref<Node>(TimeText->node()), TimeIconActive}) {
+  for (const Ref<Node>& part :
+       {Ref<Node>(MemberCountText->node()), MemberFullActive, Ref<Node>(TimeText->node()), TimeIconActive}) {
     part->SetActive(false);
   }
   std::string key = "PopupGuildMissionDesc";
@@ -323,11 +337,13 @@ void GuildOfficeDialog::OnClickGiveUp() {
   if (!m_guildMissionTable) return;
   const int32_t cost = m_guildMissionTable->giveupCost;
   MessageDialog::DoModal(Etc("PopupGuildMissionGiveupDesc", cost, m_guildMissionTable->giveupDecreaseGP), "",
-                         BtnType::OkCancel, {this, [this, cost] {
-                           if (MyGuild().point < cost) return void(MessageDialog::DoModal(Etc("PopupUpgradePiece"), ""));
-                           Loading::Instance().Show(Loading::LoadingType::Data);
-                           GameServer().RequestGuildMissionGiveUp({m_missionId}, {this, &GuildOfficeDialog::OnGaveUp});
-                         }});
+                         BtnType::OkCancel,
+                         {this, [this, cost] {
+                            if (MyGuild().point < cost)
+                              return void(MessageDialog::DoModal(Etc("PopupUpgradePiece"), ""));
+                            Loading::Instance().Show(Loading::LoadingType::Data);
+                            GameServer().RequestGuildMissionGiveUp({m_missionId}, {this, &GuildOfficeDialog::OnGaveUp});
+                          }});
 }
 
 void GuildOfficeDialog::OnGaveUp(const Response<protocol::SC_GUILD_GIVEUP_MISSION>& response) {
@@ -344,10 +360,11 @@ void GuildOfficeDialog::OnGaveUp(const Response<protocol::SC_GUILD_GIVEUP_MISSIO
 void GuildOfficeDialog::OnClickGuildChatDialog() { GuildChatDialog::DoModal(); }
 
 void GuildOfficeDialog::OnEnabled() {
-  EventAggregator::Subscribe<events::GuildMissionDialogRefresh>(this, [this](const events::GuildMissionDialogRefresh& event) {
-    SetData();
-    OfficeDataSet(true, event.SlotIdx);
-  });
+  EventAggregator::Subscribe<events::GuildMissionDialogRefresh>(this,
+                                                                [this](const events::GuildMissionDialogRefresh& event) {
+                                                                  SetData();
+                                                                  OfficeDataSet(true, event.SlotIdx);
+                                                                });
   EventAggregator::Subscribe<events::GuildChatBadge>(
       this, [this](const events::GuildChatBadge& badge) { GuildCahtBadgeActive->SetActive(badge.Active); });
 }

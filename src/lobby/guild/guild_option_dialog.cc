@@ -70,9 +70,8 @@ void GuildOptionInfo::Build(theme::Kit& ui) {
       });
     });
     ui.Column().Grow().Gap(14).Holds([&] {
-      ChangeGuildTitleIcon = ui.Row().Gap(10).Holds([&] {
-        GuildCreateTitleInput = ui.TextField(Etc("UiGuildOptionNamePlaceholder")).Name("GuildName").Grow();
-      });
+      ChangeGuildTitleIcon = ui.Row().Gap(10).Holds(
+          [&] { GuildCreateTitleInput = ui.TextField(Etc("UiGuildOptionNamePlaceholder")).Name("GuildName").Grow(); });
       GuildTitleText = ui.Label(theme::Left(theme::kHeading)).Name("GuildTitle");
       chooser("League", LeagueText, &GuildOptionInfo::OnClickGuildLeague);
       chooser("Level", LevelText, &GuildOptionInfo::OnClickGuildLevel);
@@ -80,7 +79,10 @@ void GuildOptionInfo::Build(theme::Kit& ui) {
       GuildCreateContentInput = ui.TextArea(Etc("UiGuildOptionNoticePlaceholder")).Name("GuildNotice").Height(150);
       _guildUrlInput = ui.TextField(Etc("UiGuildOptionUrlPlaceholder")).Name("GuildUrl");
       ui.Buttons([&] {
-        ui.Button(Etc("ButtonGuildCreate")).Name("Create").Into(createButtonList).OnClick(this, &GuildOptionInfo::OnClickGuildCreate);
+        ui.Button(Etc("ButtonGuildCreate"))
+            .Name("Create")
+            .Into(createButtonList)
+            .OnClick(this, &GuildOptionInfo::OnClickGuildCreate);
         ui.Button(Etc("ButtonGuildLeave"), theme::kDanger)
             .Name("Leave")
             .Into(createButtonList)
@@ -239,10 +241,11 @@ void GuildOptionInfo::OnClickGuildCreate() {
     return void(MessageDialog::DoModal(Etc("PopupGuildCreateNameFailDesc"), ""));
   }
   if (UserData().moneyData.gold < m_createGuildCost) {
-    return void(MessageDialog::DoModal(Etc("PopupGuildCreateShortageGold"), "", BtnType::OkCancel, {this, [] {
-                                         EventAggregator::Publish(events::GuildOptionDialogClose{});
-                                         OpenShopResources();
-                                       }}));
+    return void(MessageDialog::DoModal(Etc("PopupGuildCreateShortageGold"), "", BtnType::OkCancel,
+                                       {this, [] {
+                                          EventAggregator::Publish(events::GuildOptionDialogClose{});
+                                          OpenShopResources();
+                                        }}));
   }
   const std::string notice = GuildCreateContentInput->text();
   ShowDataLoading();
@@ -269,17 +272,18 @@ void GuildOptionInfo::OnGuildCreated(const Response<protocol::SC_GUILD_CREATE>& 
 
 void GuildOptionInfo::OnClickGuildInfoChange() {
   if (!IsLeader(m_guildMemberType) || !m_updateGuildInfo) return;
-  MessageDialog::DoModal(Etc("GuildOptionModifyDesc"), "", BtnType::OkCancel, {this, [this] {
-                           ShowDataLoading();
-                           GameServer().RequestGuildUpdateDetail({.guildCode = MyGuild().guildCode,
-                                                                  .permission = static_cast<uint8_t>(permissionValue),
-                                                                  .condLevel = static_cast<uint8_t>(levelValue),
-                                                                  .condLeague = leagueID,
-                                                                  .notice = GuildCreateContentInput->text(),
-                                                                  .url = saveUrl,
-                                                                  .emblem = emblemID},
-                                                                 {this, &GuildOptionInfo::OnDetailChanged});
-                         }});
+  MessageDialog::DoModal(Etc("GuildOptionModifyDesc"), "", BtnType::OkCancel,
+                         {this, [this] {
+                            ShowDataLoading();
+                            GameServer().RequestGuildUpdateDetail({.guildCode = MyGuild().guildCode,
+                                                                   .permission = static_cast<uint8_t>(permissionValue),
+                                                                   .condLevel = static_cast<uint8_t>(levelValue),
+                                                                   .condLeague = leagueID,
+                                                                   .notice = GuildCreateContentInput->text(),
+                                                                   .url = saveUrl,
+                                                                   .emblem = emblemID},
+                                                                  {this, &GuildOptionInfo::OnDetailChanged});
+                          }});
 }
 
 void GuildOptionInfo::OnDetailChanged(const Response<protocol::SC_GUILD_UPDATE_DETAIL>& response) {
@@ -309,10 +313,11 @@ void GuildOptionInfo::OnClickGuildLeave() {
   switch (m_guildMemberType) {
     case GuildMemberType::NONE: return;
     case GuildMemberType::GUILDMASTER:
-      if (Count(MyGuild().GuildMembers) > 1) return void(MessageDialog::DoModal(Etc("PopupGuildOptionOutFailDesc1"), ""));
-      return void(MessageDialog::DoModal(Etc("PopupGuildDeleteDesc"), "", BtnType::OkCancel, {this, [this] {
-                                           GameServer().RequestGuildDisband({this, &GuildOptionInfo::OnLeft});
-                                         }}));
+      if (Count(MyGuild().GuildMembers) > 1)
+        return void(MessageDialog::DoModal(Etc("PopupGuildOptionOutFailDesc1"), ""));
+      return void(MessageDialog::DoModal(
+          Etc("PopupGuildDeleteDesc"), "", BtnType::OkCancel,
+          {this, [this] { GameServer().RequestGuildDisband({this, &GuildOptionInfo::OnLeft}); }}));
     default:
       MessageDialog::DoModal(Etc("PopupGuildOptionOutDesc"), "", BtnType::OkCancel,
                              {this, [this] { GameServer().RequestGuildLeave({this, &GuildOptionInfo::OnLeft}); }});
@@ -339,14 +344,12 @@ void GuildOptionDialog::Build(theme::Kit& ui) {
   ui.Dialog(Etc("GuildOptionTitle"), {this, &GuildOptionDialog::OnClickClose}, [&] {
       ui.Row().Gap(theme::kGap).Holds([&] {
         ui.TabBar([&] {
-          for (int index = 0; index < static_cast<int>(std::size(kTabKeys)); ++index) {
-            ui::Item tab = ui.Tab(Etc(kTabKeys[index])).Name(std::string("OptionTab") + std::to_string(index));
-            if (index == kInfoTab) tab.LabelInto(m_infoTabText);
-            tab
-                .Into(tabButtonList)
-                .OnClick(this, [this, index] { OnClickTab(index); });
-          }
-        }).Grow();
+            for (int index = 0; index < static_cast<int>(std::size(kTabKeys)); ++index) {
+              ui::Item tab = ui.Tab(Etc(kTabKeys[index])).Name(std::string("OptionTab") + std::to_string(index));
+              if (index == kInfoTab) tab.LabelInto(m_infoTabText);
+              tab.Into(tabButtonList).OnClick(this, [this, index] { OnClickTab(index); });
+            }
+          }).Grow();
         GuildMasterDelegationButtonActive = ui.Button(Etc("ButtonGuildTakeOver"), theme::kInfo)
                                                 .Name("TakeOver")
                                                 .OnClick(this, &GuildOptionDialog::OnClickGuildMasterDelegation);
@@ -376,10 +379,10 @@ void GuildOptionDialog::OnClickTab(int num) {
   if (guildInfo->updateGuildInfo()) {
     tabButtonList[static_cast<size_t>(kInfoTab)]->SetOn(true, ui::Notify::No);
     MessageDialog::DoModal(Etc("PopupGuildOptionChangeDesc1"), "", BtnType::OkCancel, {this, [this, num] {
-                             guildInfo->DropChanges();
-                             m_tabNumber = kInfoTab;
-                             OnClickTab(num);
-                           }});
+                                                                                         guildInfo->DropChanges();
+                                                                                         m_tabNumber = kInfoTab;
+                                                                                         OnClickTab(num);
+                                                                                       }});
     return;
   }
   m_tabNumber = num;
@@ -392,6 +395,8 @@ void GuildOptionDialog::OnClickTab(int num) {
   tabButtonList[kMemberTab]->SetActive(m_memberType != GuildMemberType::NONE);
   tabButtonList[kApplicantTab]->SetActive(IsLeader(m_memberType));
   if (num == kInfoTab) return guildInfo->SetGuildInfoDataInit(m_memberType, *this);
+  // Offline the lists show what the account last heard.
+  if (!NetworkManager::socketNetworkInstance()) return DrawTab();
   ShowDataLoading();
   GameServer().RequestGuildSync({}, {this, &GuildOptionDialog::OnTabSync});
 }
@@ -400,7 +405,10 @@ void GuildOptionDialog::OnTabSync(const Response<protocol::SC_GUILD_SYNC>& respo
   Loading::Instance().Hide();
   if (!response.ok()) return;
   UserData().userGuild.ApplyProtocol(response.reply);
-  if (!active()) return;
+  if (active()) DrawTab();
+}
+
+void GuildOptionDialog::DrawTab() {
   if (m_tabNumber == kApplicantTab) return OnClickGuildSignUp();
   if (m_tabNumber != kMemberTab) return;
   OnClickGuildMember();
@@ -540,7 +548,10 @@ void GuildOptionDialog::OnEnabled() {
       this, [this](const events::GuildMemberSortListRefresh& event) { GuildMemberSort(event.SortType); });
 }
 
-void GuildOptionDialog::OnDisabled() { UnsubscribeAll<events::GuildMemberListRefrsh, events::GuildOptionDialogClose, events::GuildMemberSortListRefresh>(this); }
+void GuildOptionDialog::OnDisabled() {
+  UnsubscribeAll<events::GuildMemberListRefrsh, events::GuildOptionDialogClose, events::GuildMemberSortListRefresh>(
+      this);
+}
 
 GuildNameChangeDialog* GuildNameChangeDialog::DoModal(Callback<void(const std::string&)> onName) {
   auto& dialog = Create<GuildNameChangeDialog>();
@@ -553,7 +564,8 @@ void GuildNameChangeDialog::Build(theme::Kit& ui) {
   ui.Dialog(Etc("GuildNameChangeTitle"), {this, &DialogBase::Close}, [&] {
     GuildNameChangeInputField = ui.TextField(Etc("UiGuildOptionNamePlaceholder")).Name("NewGuildName").Width(700);
     ui.Buttons([&] {
-      m_confirm = ui.Button(Etc("ButtonInfoConfirm")).Name("Confirm").OnClick(this, &GuildNameChangeDialog::OnClickConfirm);
+      m_confirm =
+          ui.Button(Etc("ButtonInfoConfirm")).Name("Confirm").OnClick(this, &GuildNameChangeDialog::OnClickConfirm);
     });
   });
   m_confirm->interactable = false;

@@ -127,6 +127,7 @@ class GuildOptionDialog final : public DialogBase {
   void OnEnabled() override;
   void OnDisabled() override;
   void OnTabSync(const Response<protocol::SC_GUILD_SYNC>& response);
+  void DrawTab();
   void OnDelegation(const Response<protocol::SC_GUILD_UPDATE_MEMBER>& response);
   void OnDelegationSync(const Response<protocol::SC_GUILD_SYNC>& response);
 

@@ -46,14 +46,14 @@ void GuildProfileMemberItem::SetItem(int itemIndex) {
   _master->SetActive(member.Grade == protocol::GuildGrade::MASTER);
   _subMaster->SetActive(member.Grade == protocol::GuildGrade::SUBMASTER);
   _name->SetText(member.Nickname);
-  _name->EditStyle().color = isMe ? theme::kOwnColor : theme::kTextColor;
+  SetTextColor(*_name, isMe ? theme::kOwnColor : theme::kTextColor);
   _rankPoint->SetText(MissionPointsText(member.Score));
   const bool isShown = !isMe && member.ConnStat != protocol::PlayerStatus::Logoff;
   _onlineText->SetActive(isShown);
   if (!isShown) return;
   const bool isPlaying = member.ConnStat == protocol::PlayerStatus::Play;
   _onlineText->SetText(Etc(isPlaying ? "MsgIngame" : "MsgOnline"));
-  _onlineText->EditStyle().color = isPlaying ? theme::kAmberColor : theme::kHealthColor;
+  SetTextColor(*_onlineText, isPlaying ? theme::kAmberColor : theme::kHealthColor);
 }
 
 GuildProfileDialog* GuildProfileDialog::DoModal(uint64_t guildCode) {
@@ -81,7 +81,10 @@ void GuildProfileDialog::Build(theme::Kit& ui) {
           });
           _joinCondition = ui.Label(theme::Left(theme::kSmall));
         });
-        _joinButton = ui.Button(std::string_view{}).Name("ProfileJoin").LabelInto(_joinButtonText).OnClick(this, &GuildProfileDialog::OnClickJoin);
+        _joinButton = ui.Button(std::string_view{})
+                          .Name("ProfileJoin")
+                          .LabelInto(_joinButtonText)
+                          .OnClick(this, &GuildProfileDialog::OnClickJoin);
       });
       _notice = ui.Label(theme::TopLeft(theme::kBody)).Height(100).FillWidth();
       _memberCount = ui.Label(theme::Left(theme::kStrong));
@@ -108,9 +111,9 @@ void GuildProfileDialog::OnProfile(const Response<protocol::SC_GUILD_INFO_ALL>& 
   if (!node()) return;
   if (!response.ok()) return Close();
   const protocol::SC_GUILD_INFO_ALL& reply = response.reply;
-  _guildProfileData = {reply.guildCode,   reply.guildName, reply.emblem,        reply.rank,         reply.point,
-                       reply.missionScore, reply.notice,   reply.permission,    reply.condLevel,    reply.condLeague,
-                       reply.maxMemberCount, {}};
+  _guildProfileData = {reply.guildCode, reply.guildName,    reply.emblem,         reply.rank,
+                       reply.point,     reply.missionScore, reply.notice,         reply.permission,
+                       reply.condLevel, reply.condLeague,   reply.maxMemberCount, {}};
   // The guild's own record sorts the members: the player, the leaders, then who is online.
   protocol::SC_GUILD_INFO_ALL listed = reply;
   std::erase_if(listed.guildmember, [](const auto& member) { return member.grade == protocol::GuildGrade::PENDING; });
@@ -164,18 +167,21 @@ void GuildProfileDialog::UpdateMemebers() {
 void GuildProfileDialog::OnClickJoin() {
   const UserGuild& guild = UserData().userGuild;
   if (guild.guildType == MemberType::NoGuild) {
-    PopupDialog::DoModal(Etc("PopupGuildJoinDesc", _guildProfileData.GuildName), Etc("ButtonInfoConfirm"),
-                         Etc("ButtonInfoCancel"), {this, [this] {
-                           ShowDataLoading();
-                           GameServer().RequestGuildJoin({_guildProfileData.GuildCode}, {this, &GuildProfileDialog::OnJoined});
-                         }},
-                         nullptr);
+    PopupDialog::DoModal(
+        Etc("PopupGuildJoinDesc", _guildProfileData.GuildName), Etc("ButtonInfoConfirm"), Etc("ButtonInfoCancel"),
+        {this,
+         [this] {
+           ShowDataLoading();
+           GameServer().RequestGuildJoin({_guildProfileData.GuildCode}, {this, &GuildProfileDialog::OnJoined});
+         }},
+        nullptr);
     return;
   }
   if (guild.guildType != MemberType::GuildWait) return;
-  MessageDialog::DoModal(Etc("PopupGuildJoinWaitDesc", guild.myGuildInfoAll.guildName), "",
-                         MessageDialog::Buttons{BtnType::OkCancel, Etc("ButtonGuildJoinCancel"), Etc("ButtonInfoCancel")},
-                         {this, [this] { GameServer().RequestGuildLeave({this, &GuildProfileDialog::OnCancelled}); }});
+  MessageDialog::DoModal(
+      Etc("PopupGuildJoinWaitDesc", guild.myGuildInfoAll.guildName), "",
+      MessageDialog::Buttons{BtnType::OkCancel, Etc("ButtonGuildJoinCancel"), Etc("ButtonInfoCancel")},
+      {this, [this] { GameServer().RequestGuildLeave({this, &GuildProfileDialog::OnCancelled}); }});
 }
 
 void GuildProfileDialog::OnJoined(const Response<protocol::SC_GUILD_JOIN>& response) {
@@ -193,7 +199,7 @@ void GuildProfileDialog::OnGuildRecord(const Response<protocol::SC_GUILD_INFO_AL
   UserGuild& guild = UserData().userGuild;
   guild.SetMyGuildInfoData(response.reply);
   MyAccount().guildCode = response.reply.guildCode;
-  const Refresh refresh = guild.guildType == MemberType::NoGuild   ? Refresh::None
+  const Refresh refresh = guild.guildType == MemberType::NoGuild     ? Refresh::None
                           : guild.guildType == MemberType::GuildWait ? Refresh::GuildWait
                                                                      : Refresh::GuildJoin;
   EventAggregator::Publish(events::GuildLoopScrollRefresh{refresh, true});

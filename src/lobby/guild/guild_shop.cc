@@ -92,7 +92,8 @@ void GuildShopItem::RefreshItemData() {
       const tables::BuffList* buff = Tables().iteminfoTable().FindBuffItem(static_cast<uint32_t>(row.value));
       m_buySoldOut = std::ranges::any_of(MyGuild().GuildBuffList, [&](const GuildBuffItem& held) {
         if (!held.IsRunning() || held.BuffList->isBuffPack) return false;
-        return held.BuffID == static_cast<uint32_t>(row.value) || (buff && held.BuffList->functionType == buff->functionType);
+        return held.BuffID == static_cast<uint32_t>(row.value) ||
+               (buff && held.BuffList->functionType == buff->functionType);
       });
       break;
     }
@@ -123,12 +124,13 @@ bool GuildShopItem::ItemBuyCheck() const {
 void GuildShopItem::OnClickGuildShopBuy() {
   AfterTap(*this, {this, [this] {
                      if (!m_guildShopTable || m_buySoldOut || !m_itemInfoTable) return;
-                     if (!IsLeader(MyMemberType())) return void(MessageDialog::DoModal(Etc("GuildShopBuyFailDesc"), ""));
+                     if (!IsLeader(MyMemberType()))
+                       return void(MessageDialog::DoModal(Etc("GuildShopBuyFailDesc"), ""));
                      if (m_guildShopTable->shopItemType == ShopItemType::GuildName) {
                        return void(GuildNameChangeDialog::DoModal({this, &GuildShopItem::SendGuildShopBuy}));
                      }
-                     MessageDialog::DoModal(Etc("GuildShopBuyDesc"), Etc(m_guildShopTable->descAlias, 0), BtnType::OkCancel,
-                                            {this, [this] { SendGuildShopBuy({}); }});
+                     MessageDialog::DoModal(Etc("GuildShopBuyDesc"), Etc(m_guildShopTable->descAlias, 0),
+                                            BtnType::OkCancel, {this, [this] { SendGuildShopBuy({}); }});
                    }});
 }
 
@@ -136,10 +138,11 @@ void GuildShopItem::SendGuildShopBuy(const std::string& guildName) {
   if (!ItemBuyCheck()) {
     const auto type = m_itemInfoTable ? m_itemInfoTable->type : tables::ItemType::None;
     if (type == tables::ItemType::Gold || type == tables::ItemType::Cash) {
-      return void(MessageDialog::DoModal(Etc("popupBoxBuySkin"), "", BtnType::OkCancel, {this, [] {
-                                           EventAggregator::Publish(client::events::GuildMainDialogClose{});
-                                           OpenShopResources();
-                                         }}));
+      return void(MessageDialog::DoModal(Etc("popupBoxBuySkin"), "", BtnType::OkCancel,
+                                         {this, [] {
+                                            EventAggregator::Publish(client::events::GuildMainDialogClose{});
+                                            OpenShopResources();
+                                          }}));
     }
     return void(MessageDialog::DoModal(Etc("GuildShopBuyCoinDesc"), ""));
   }
@@ -165,11 +168,13 @@ void GuildShop::Build(theme::Kit& ui) {
   ui.Column().Fill().Gap(theme::kGap).Holds([&] {
     ui.Row().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
       ui.TabBar([&] {
-        ui.Tab(Etc("GuildShopItemTab")).Name("GuildShopItems").Into(ShopTabList).OnClick(this, [this] { OnClickGuildShopTab(0); });
-        ui.Tab(Etc("GuildShopEmblemTab")).Name("GuildShopEmblems").Into(ShopTabList).OnClick(this, [this] {
-          OnClickGuildShopTab(1);
-        });
-      }).Grow();
+          ui.Tab(Etc("GuildShopItemTab")).Name("GuildShopItems").Into(ShopTabList).OnClick(this, [this] {
+            OnClickGuildShopTab(0);
+          });
+          ui.Tab(Etc("GuildShopEmblemTab")).Name("GuildShopEmblems").Into(ShopTabList).OnClick(this, [this] {
+            OnClickGuildShopTab(1);
+          });
+        }).Grow();
       ui.Row().Gap(8).Holds([&] {
         ui.Icon(36, SpriteOf("Guild", "GuildCoin"));
         GuildCoin = ui.Label(theme::kHeading).Name("ShopGuildCoin");
@@ -179,7 +184,8 @@ void GuildShop::Build(theme::Kit& ui) {
         Gem = ui.Label(theme::kHeading).Name("ShopGems");
       });
     });
-    ScrollRect = ui.Scroll([&] { m_content = ui.Row().Gap(theme::kGap); }, ui::kHorizontal).Name("GuildShopGoods").Grow();
+    ScrollRect =
+        ui.Scroll([&] { m_content = ui.Row().Gap(theme::kGap); }, ui::kHorizontal).Name("GuildShopGoods").Grow();
   });
   for (const tables::GuildShop& row : Tables().guildInfoTable().records_GuildShop) {
     if (!row.isEnable) continue;
@@ -205,7 +211,8 @@ void GuildShop::RefreshResourcesData() {
 }
 
 void GuildShop::ShopTabActive(int idx) {
-  for (int index = 0; index < Count(ShopTabList); ++index) ShopTabList[static_cast<size_t>(index)]->SetOn(index == idx, ui::Notify::No);
+  for (int index = 0; index < Count(ShopTabList); ++index)
+    ShopTabList[static_cast<size_t>(index)]->SetOn(index == idx, ui::Notify::No);
 }
 
 void GuildShop::OnClickGuildShopTab(int idx) {
@@ -214,7 +221,9 @@ void GuildShop::OnClickGuildShopTab(int idx) {
   ShopTabActive(idx);
   for (const Ref<GuildShopItem>& good : GuildShopItemList) AssetManager::DestroyGameObject(good->node());
   GuildShopItemList.clear();
-  const std::vector<const tables::GuildShop*>* rows = idx == 0 ? &m_guildShopItemList : idx == 1 ? &m_guildEmbelmItemList : nullptr;
+  const std::vector<const tables::GuildShop*>* rows = idx == 0   ? &m_guildShopItemList
+                                                      : idx == 1 ? &m_guildEmbelmItemList
+                                                                 : nullptr;
   if (!rows) return;
   for (const tables::GuildShop* row : *rows) {
     auto* good = AssetManager::CreateObject<GuildShopItem>(GuildShopItem::kPath, m_content->node());

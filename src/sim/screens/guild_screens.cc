@@ -25,9 +25,14 @@ using Menu = GuildMainDialog::GuildMenuType;
 
 constexpr uint64_t kGuildCode = 7;
 constexpr uint64_t kFirstMember = 900;
-constexpr const char* kNames[] = {"Moss",  "Wren",   "Juniper", "Bartholomew the Unready", "Tamsin", "Ode",
-                                  "Ash",   "Briar",  "Cole",    "<color=red>Dyer</color>", "Ember",  "Fenn",
-                                  "Gale",  "Hollis", "Ivo",     "Jory"};
+constexpr const char* kNames[] = {"Moss",    "Wren",
+                                  "Juniper", "Bartholomew the Unready",
+                                  "Tamsin",  "Ode",
+                                  "Ash",     "Briar",
+                                  "Cole",    "<color=red>Dyer</color>",
+                                  "Ember",   "Fenn",
+                                  "Gale",    "Hollis",
+                                  "Ivo",     "Jory"};
 
 protocol::GUILD_MEMBER Member(size_t index, Grade grade) {
   const int64_t now = ServerNow();
@@ -55,7 +60,7 @@ protocol::SC_GUILD_INFO_ALL SampleGuild(Grade grade, size_t members, bool withPa
   guild.emblem = 40600002;
   guild.masterCode = grade == Grade::MASTER ? me : kFirstMember;
   guild.missionLevel = 1;
-  guild.notice = "Missions every evening; say hello in the chat! <b>tags stay as written</b>";
+  guild.notice = "Missions every evening - say hello in the chat";
   guild.url = "https://example.org/lanterns";
   guild.point = 1240;
   guild.missionScore = 3480;
@@ -64,12 +69,16 @@ protocol::SC_GUILD_INFO_ALL SampleGuild(Grade grade, size_t members, bool withPa
   guild.dailyResetTime = now + 5 * kTicksPerHour + 12 * kTicksPerMinute;
   guild.maxMemberCount = 30;
   guild.canDonate = true;
-  guild.guildMission = {{61100001, GuildMissionStatus::Recruit, 0, 1, {{kFirstMember + 1, 0}}},
-                        {61100002, GuildMissionStatus::Complete, now + 25 * kTicksPerMinute, 3,
-                         {{me, 0}, {kFirstMember + 2, 1}, {kFirstMember + 3, 2}}},
-                        {61100003, GuildMissionStatus::Complete, now - kTicksPerMinute, 2, {{me, 0}, {kFirstMember, 1}}},
-                        {61100004, GuildMissionStatus::Clear, 0, 3, {}},
-                        {61100005, GuildMissionStatus::Giveup, 0, 0, {}}};
+  guild.guildMission = {
+      {61100001, GuildMissionStatus::Recruit, 0, 1, {{kFirstMember + 1, 0}}},
+      {61100002,
+       GuildMissionStatus::Complete,
+       now + 25 * kTicksPerMinute,
+       3,
+       {{me, 0}, {kFirstMember + 2, 1}, {kFirstMember + 3, 2}}},
+      {61100003, GuildMissionStatus::Complete, now - kTicksPerMinute, 2, {{me, 0}, {kFirstMember, 1}}},
+      {61100004, GuildMissionStatus::Clear, 0, 3, {}},
+      {61100005, GuildMissionStatus::Giveup, 0, 0, {}}};
   guild.missionCount = static_cast<uint8_t>(guild.guildMission.size());
   if (withPack) {
     guild.buffList = {{60900001, now - kTicksPerHour, now + 2 * kTicksPerDay},
@@ -107,20 +116,35 @@ void JoinSampleGuild(Grade grade, size_t members = 24, bool withPack = false) {
   MyAccount().guildCode = kGuildCode;
 }
 
-void FillChat() {
+protocol::SC_CHAT_SYNC SampleChat() {
   const int64_t now = ServerNow();
   protocol::SC_CHAT_SYNC chat;
-  chat.timeLine.push_back({now - 2 * kTicksPerDay, "", 0, "GuildChatJoin", protocol::ChatType::System, {protocol::Value("Wren")}});
-  chat.timeLine.push_back({now - 3 * kTicksPerHour, "Wren", kFirstMember + 1, "Morning, all", protocol::ChatType::Normal, {}});
-  chat.timeLine.push_back({now - 2 * kTicksPerHour, "<size=90>Dyer</size>", kFirstMember + 9,
-                           "<color=red>I can restyle nothing</color>", protocol::ChatType::Normal, {}});
-  chat.timeLine.push_back({now - kTicksPerHour, MyAccount().nickName, MyAccount().playerCode, "Who is up for the ruins?",
-                           protocol::ChatType::Normal, {}});
-  chat.timeLine.push_back({now - 30 * kTicksPerMinute, "Moss", kFirstMember, "", protocol::ChatType::InviteDidezovUraz,
+  chat.timeLine.push_back(
+      {now - 2 * kTicksPerDay, "", 0, "GuildChatJoin", protocol::ChatType::System, {protocol::Value("Wren")}});
+  chat.timeLine.push_back(
+      {now - 3 * kTicksPerHour, "Wren", kFirstMember + 1, "Morning, all", protocol::ChatType::Normal, {}});
+  chat.timeLine.push_back({now - 2 * kTicksPerHour,
+                           "<size=90>Dyer</size>",
+                           kFirstMember + 9,
+                           "<color=red>I can restyle nothing</color>",
+                           protocol::ChatType::Normal,
+                           {}});
+  chat.timeLine.push_back({now - kTicksPerHour,
+                           MyAccount().nickName,
+                           MyAccount().playerCode,
+                           "Who is up for the ruins?",
+                           protocol::ChatType::Normal,
+                           {}});
+  chat.timeLine.push_back({now - 30 * kTicksPerMinute,
+                           "Moss",
+                           kFirstMember,
+                           "",
+                           protocol::ChatType::InviteDidezovUraz,
                            {protocol::Value("room-1"), protocol::Value("Open")}});
-  chat.timeLine.push_back({now - kTicksPerMinute, "Juniper", kFirstMember + 2, "Count me in", protocol::ChatType::Normal, {}});
+  chat.timeLine.push_back(
+      {now - kTicksPerMinute, "Juniper", kFirstMember + 2, "Count me in", protocol::ChatType::Normal, {}});
   chat.count = static_cast<uint8_t>(chat.timeLine.size());
-  UserData().userGuild.ApplyProtocol(chat);
+  return chat;
 }
 
 auto Window(Grade grade, Menu menu = Menu::Main, bool withPack = false) {
@@ -134,8 +158,7 @@ auto Options(Grade grade, int tab) {
   return [=](Stage&) {
     JoinSampleGuild(grade);
     GuildOptionDialog* dialog = GuildOptionDialog::DoModal(MemberTypeOf(UserData().userGuild.guildType));
-    if (tab == 1) dialog->OnClickGuildMember();
-    if (tab == 2) dialog->OnClickGuildSignUp();
+    if (tab > 0) dialog->OnClickTab(tab);
   };
 }
 
@@ -188,19 +211,21 @@ ScreenList GuildScreens() {
       {"guild_window_member", Window(Grade::MEMBER)},
       {"guild_window_submaster", Window(Grade::SUBMASTER, Menu::Main, true)},
       {"guild_window_master", Window(Grade::MASTER)},
-      {"guild_window_fifty", [](Stage&) {
+      {"guild_window_fifty",
+       [](Stage&) {
          JoinSampleGuild(Grade::MASTER, 50);
          GuildMainDialog::DoModal(Anim::START);
        }},
       {"guild_window_raid", Window(Grade::MEMBER, Menu::BossRaid)},
       {"guild_window_event", Window(Grade::MEMBER, Menu::Event)},
       {"guild_window_shop", Window(Grade::MASTER, Menu::Shop)},
-      {"guild_chat", [](Stage&) {
+      {"guild_chat",
+       [](Stage&) {
          JoinSampleGuild(Grade::MEMBER);
-         GuildChatDialog::DoModal();
-         FillChat();
+         GuildChatDialog::DoModal()->OnChatSync({.result = SocketResultType::Success, .reply = SampleChat()});
        }},
-      {"guild_options_create", [](Stage&) {
+      {"guild_options_create",
+       [](Stage&) {
          PlayForAFewDays();
          GuildOptionDialog::DoModal(GuildMemberType::NONE);
        }},
@@ -210,21 +235,25 @@ ScreenList GuildScreens() {
       {"guild_options_members_submaster", Options(Grade::SUBMASTER, 1)},
       {"guild_options_members_member", Options(Grade::MEMBER, 1)},
       {"guild_options_applicants", Options(Grade::MASTER, 2)},
-      {"guild_name_change", [](Stage&) {
+      {"guild_name_change",
+       [](Stage&) {
          JoinSampleGuild(Grade::MASTER);
          GuildNameChangeDialog::DoModal(nullptr);
        }},
-      {"guild_find", [](Stage&) {
+      {"guild_find",
+       [](Stage&) {
          PlayForAFewDays();
          GuildFindPopup::DoModal();
        }},
-      {"guild_find_found", [](Stage&) {
+      {"guild_find_found",
+       [](Stage&) {
          Recommend();
          GuildFindPopup* popup = GuildFindPopup::DoModal();
          popup->OnFound({.result = SocketResultType::Success,
                          .reply = {1, {UserData().userGuild.userGuildRecommendList.front()}}});
        }},
-      {"guild_profile", [](Stage&) {
+      {"guild_profile",
+       [](Stage&) {
          Recommend();
          GuildProfileDialog* profile = GuildProfileDialog::DoModal(kGuildCode);
          profile->OnProfile({.result = SocketResultType::Success, .reply = SampleGuild(Grade::MEMBER, 12, false)});
@@ -233,23 +262,28 @@ ScreenList GuildScreens() {
       {"guild_mission_running", Mission(1)},
       {"guild_mission_done", Mission(2)},
       {"guild_mission_submaster_done", Mission(2, Grade::SUBMASTER)},
-      {"guild_buffs_master", [](Stage&) {
+      {"guild_buffs_master",
+       [](Stage&) {
          JoinSampleGuild(Grade::MASTER);
          GuildBuffDialog::DoModal(nullptr);
        }},
-      {"guild_buffs_member", [](Stage&) {
+      {"guild_buffs_member",
+       [](Stage&) {
          JoinSampleGuild(Grade::MEMBER);
          GuildBuffDialog::DoModal(nullptr);
        }},
-      {"guild_buffs_running", [](Stage&) {
+      {"guild_buffs_running",
+       [](Stage&) {
          JoinSampleGuild(Grade::MASTER, 24, true);
          GuildBuffDialog::DoModal(nullptr);
        }},
-      {"guild_buff_catalogue", [](Stage&) {
+      {"guild_buff_catalogue",
+       [](Stage&) {
          JoinSampleGuild(Grade::MEMBER);
          GuildBuffInfoDialog::DoModal(GuildBuffInfoDialog::TabType::BUFFLIST);
        }},
-      {"guild_buff_slot_locked", [](Stage&) {
+      {"guild_buff_slot_locked",
+       [](Stage&) {
          JoinSampleGuild(Grade::MASTER);
          GuildBuffUnlockSlotDescDialog::DoModal(2);
        }},
