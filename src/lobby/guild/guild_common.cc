@@ -55,6 +55,7 @@ void KeepToRules(ui::TextField& field, protocol::TextLimit limit, bool anyCharac
     const bool breaks = !protocol::Fits(text, limit) || (!anyCharacter && protocol::HasForbiddenGuildCharacter(text));
     if (breaks) return self->SetText("");
     if (!onChanged) return;
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the handler may replace the callback while it runs.
     auto hear = onChanged;
     hear(text);
   });

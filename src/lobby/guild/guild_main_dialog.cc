@@ -302,13 +302,13 @@ void GuildMainDialog::Build(theme::Kit& ui) {
           });
         });
         guildBossRaid = ui.Embed<GuildBossRaid>().Fill().Hidden();
-        GuildMenuList.push_back(guildBossRaid->node());
+        GuildMenuList.emplace_back(guildBossRaid->node());
         guildEvent = ui.Embed<GuildEvent>().Fill().Hidden();
-        GuildMenuList.push_back(guildEvent->node());
+        GuildMenuList.emplace_back(guildEvent->node());
         guildOffice = ui.Embed<GuildOffice>(*this).Fill().Hidden();
-        GuildMenuList.push_back(guildOffice->node());
+        GuildMenuList.emplace_back(guildOffice->node());
         guildShop = ui.Embed<GuildShop>().Fill().Hidden();
-        GuildMenuList.push_back(guildShop->node());
+        GuildMenuList.emplace_back(guildShop->node());
       });
       GuildBossRaidBadgeActive = ui.Badge().Hidden();
     }).Size(kWindowWidth, kWindowHeight);

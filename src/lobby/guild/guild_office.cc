@@ -284,7 +284,7 @@ void GuildOffice::UpdateGuildBuffList() {
   StableSortBy(single, &GuildBuffItem::BuffID);
   for (size_t index = 0; index < single.size(); ++index) {
     if (index >= _guildOfficeBuffItems.size()) {
-      _guildOfficeBuffItems.push_back(
+      _guildOfficeBuffItems.emplace_back(
           AssetManager::CreateObject<GuildOfficeBuffItem>(GuildOfficeBuffItem::kPath, _buffRows->node()));
     }
     _guildOfficeBuffItems[index]->SetData(&single[index]);

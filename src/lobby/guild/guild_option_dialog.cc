@@ -580,6 +580,7 @@ void GuildNameChangeDialog::OnClickConfirm() {
   } else if (name.size() <= protocol::kGuildNameShortestBytes) {
     MessageDialog::DoModal(Etc("PopupGuildCreateNameFailDesc"), "");
   } else if (m_InputGuildName) {
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the handler may close this dialog while it runs.
     auto hear = m_InputGuildName;
     hear(name);
   }
