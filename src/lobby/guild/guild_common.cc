@@ -42,18 +42,25 @@ bool IsLeader(GuildMemberType type) {
   return type == GuildMemberType::GUILDMASTER || type == GuildMemberType::GUILDSUBMASTER;
 }
 
+// The field itself sets no limit, so that the whole of a paste is seen: one more character than the field held is a
+// typed one and is refused, anything longer empties the field.
 void KeepToRules(ui::TextField& field, protocol::TextLimit limit, bool anyCharacter,
                  Callback<void(const std::string&)> onChanged) {
-  field.characterLimit = static_cast<int>(limit.units);
+  field.characterLimit = 0;
+  if (!anyCharacter) {
+    field.validator = {&field, [](char32_t character) -> char32_t {
+                         return protocol::IsForbiddenInGuildText(character) ? 0 : character;
+                       }};
+  }
   Ref<ui::TextField> self = &field;
-  field.validator = {&field, [self, limit, anyCharacter](char32_t character) -> char32_t {
-                       if (!anyCharacter && protocol::IsForbiddenInGuildText(character)) return 0;
-                       const std::string grown = self->text() + ToUtf8(std::u32string_view(&character, 1));
-                       return protocol::Fits(grown, limit) ? character : 0;
-                     }};
-  field.onChanged.Add(&field, [self, limit, anyCharacter, onChanged](const std::string& text) {
+  auto kept = std::make_shared<std::string>(field.text());
+  field.onChanged.Add(&field, [self, limit, anyCharacter, onChanged, kept](const std::string& text) {
     const bool breaks = !protocol::Fits(text, limit) || (!anyCharacter && protocol::HasForbiddenGuildCharacter(text));
-    if (breaks) return self->SetText("");
+    if (breaks) {
+      const bool isTyped = ToUtf32(text).size() == ToUtf32(*kept).size() + 1;
+      return self->SetText(isTyped ? *kept : std::string());
+    }
+    *kept = text;
     if (!onChanged) return;
     // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the handler may replace the callback while it runs.
     auto hear = onChanged;

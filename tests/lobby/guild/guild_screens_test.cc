@@ -1,0 +1,207 @@
+#include <gmock/gmock.h>
+
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/assets/asset_manager.h"
+#include "client/support/screen_fixture.h"
+#include "client/theme/texts.h"
+#include "engine/platform/device.h"
+#include "engine/ui/text_field.h"
+#include "lobby/guild/guild_chat_dialog.h"
+#include "lobby/guild/guild_common.h"
+#include "lobby/guild/guild_finder.h"
+#include "lobby/guild/guild_main_dialog.h"
+#include "lobby/guild/guild_member_rows.h"
+#include "lobby/guild/guild_office.h"
+#include "lobby/guild/guild_option_dialog.h"
+#include "lobby/guild/guild_templates.h"
+#include "protocol/records/guild.h"
+
+namespace orvane::lobby {
+namespace {
+
+using protocol::GuildGrade;
+using testing::IsEmpty;
+
+constexpr uint64_t kMe = 1000;
+constexpr uint64_t kMaster = 1001, kSubMaster = 1002, kMember = 1003;
+
+/// The guild's screens on their own, with a guild of four in the account and no server.
+class GuildScreensTest : public test::ScreenTest {
+ protected:
+  GuildScreensTest() {
+    RegisterGuild();
+    MyAccount().playerCode = kMe;
+    MyAccount().nickName = "Me";
+    Device::Current().linkOpener = {kNoOwner, [this](const std::string& link) { opened.push_back(link); }};
+  }
+
+  static void JoinAs(GuildGrade grade) {
+    protocol::SC_GUILD_INFO_ALL guild{};
+    guild.guildCode = 7;
+    guild.guildName = "Night Owls";
+    guild.emblem = 40600001;
+    guild.masterCode = grade == GuildGrade::MASTER ? kMe : kMaster;
+    guild.url = "https://example.org/owls";
+    guild.maxMemberCount = 20;
+    guild.guildmember = {{.nickname = "Me", .playerCode = kMe, .grade = grade},
+                         {.nickname = "Ann",
+                          .playerCode = kMaster,
+                          .grade = grade == GuildGrade::MASTER ? GuildGrade::MEMBER : GuildGrade::MASTER},
+                         {.nickname = "Bo", .playerCode = kSubMaster, .grade = GuildGrade::SUBMASTER},
+                         {.nickname = "Cy", .playerCode = kMember, .grade = GuildGrade::MEMBER}};
+    guild.totalListCount = 4;
+    guild.memberCount = 4;
+    UserData().userGuild.SetMyGuildInfoData(guild);
+  }
+
+  /// The first node of that name, whether or not it can be tapped now.
+  static Node& Named(const std::string& name) {
+    const std::vector<Node*> found = ui::Aim(name).Candidates();
+    if (found.empty()) throw std::runtime_error("nothing named " + name);
+    return *found.front();
+  }
+
+  void Pass(double seconds) { StepFrames(static_cast<int>(seconds / App::kDefaultStep) + 1); }
+
+  std::vector<std::string> opened;
+};
+
+// Another player set the link, so only a web address with an allowed prefix reaches the browser.
+TEST_F(GuildScreensTest, AGuildLinkOpensOnlyAsAnAllowedWebAddress) {
+  struct Case {
+    std::string url;
+    bool isOpened;
+  };
+  for (const auto& [url, isOpened] : {Case{"https://example.org/owls", true}, Case{"javascript:alert(1)", false},
+                                      Case{"file:///etc/passwd", false}, Case{"https://a.org/x y", false}}) {
+    opened.clear();
+    OpenGuildLink(url);
+    StepFrames();
+    EXPECT_EQ(opened.size(), isOpened ? 1U : 0U) << url;
+    EXPECT_EQ(ui::Driver::Shows(Etc("PopupGuildOptionUrlFailDesc")), !isOpened) << url;
+    if (!isOpened) player.Tap("OK");
+  }
+}
+
+// Text that breaks a limit empties the field rather than leaving a character in it that could be sent.
+TEST_F(GuildScreensTest, AnOverLongPasteEmptiesTheChatAndTheSearch) {
+  JoinAs(GuildGrade::MEMBER);
+  GuildChatDialog::DoModal();
+  StepFrames();
+  auto* chat = Named("ChatInput").Get<ui::TextField>();
+  chat->SetText(std::string(101, 'a'));
+  EXPECT_THAT(chat->text(), IsEmpty());
+  chat->SetText(std::string(100, 'a'));
+  EXPECT_EQ(chat->text().size(), 100U);
+
+  GuildFindPopup::DoModal();
+  StepFrames();
+  auto* search = Named("GuildSearch").Get<ui::TextField>();
+  search->SetText(std::string(40, 'a'));
+  EXPECT_THAT(search->text(), IsEmpty());
+  std::string threeByteLetters;
+  for (int index = 0; index < 32; ++index) threeByteLetters += "あ";
+  search->SetText(threeByteLetters);
+  EXPECT_EQ(search->text(), threeByteLetters);
+}
+
+// A nickname or a line with colour or size tags restyles nothing: it is shown as it was written.
+TEST_F(GuildScreensTest, PlayersLinesAreShownLiterally) {
+  JoinAs(GuildGrade::MEMBER);
+  GuildChatDialog* dialog = GuildChatDialog::DoModal();
+  protocol::SC_CHAT_SYNC reply;
+  reply.timeLine = {
+      {ServerNow(), "<size=90>Bo</size>", kSubMaster, "<color=red>hi</color>", protocol::ChatType::Normal, {}}};
+  reply.count = 1;
+  dialog->OnChatSync({.result = SocketResultType::Success, .reply = reply});
+  StepFrames(3);
+  std::vector<std::string> shown;
+  for (Node* line : ui::Aim("ChatLine").Candidates()) {
+    if (line->active()) shown.push_back(line->Get<ui::Label>()->ShownText());
+  }
+  EXPECT_THAT(shown, testing::Contains("<size=90>Bo</size> : <color=red>hi</color>"));
+}
+
+// The wait after a tap belongs to the overlay: a row that goes meanwhile loses its action, never the screen its input.
+TEST_F(GuildScreensTest, TheOverlayGoesEvenWhenTheTappedRowHasGone) {
+  JoinAs(GuildGrade::MEMBER);
+  auto& mission = *UserData().userGuild.myGuildInfoAll.GuildMission.emplace_back(std::make_shared<GuildMissionData>());
+  mission.MissionId = 61100001;
+  Node& screen = Show([](theme::Kit&) {});
+  auto* row = AssetManager::CreateObject<GuildOfficeItem>(GuildOfficeItem::kPath, &screen);
+  row->InitData(UserData().userGuild.myGuildInfoAll.GuildMission.back(), false);
+  StepFrames();
+  row->OnClickGuildMission();
+  EXPECT_TRUE(Loading::Instance().isShown());
+  row->SetActive(false);
+  Pass(0.3);
+  EXPECT_FALSE(Loading::Instance().isShown());
+  EXPECT_FALSE(ui::Driver::Shows("GuildOfficeDialog"));
+}
+
+// Undoing one edit leaves the others, and the question before they are dropped.
+TEST_F(GuildScreensTest, TheFormStaysChangedWhileAnyEditDiffersFromWhatWasLoaded) {
+  JoinAs(GuildGrade::MASTER);
+  GuildOptionDialog::DoModal(GuildMemberType::GUILDMASTER);
+  StepFrames();
+  auto* save = Named("Save").Get<ui::Button>();
+  EXPECT_FALSE(save->interactable);
+  Named("GuildNotice").Get<ui::TextField>()->SetText("Owls welcome");
+  EXPECT_TRUE(save->interactable);
+  player.Tap("EmblemNext");
+  player.Tap("EmblemPrev");
+  EXPECT_TRUE(save->interactable) << "the emblem is back, the notice is not";
+  Named("GuildNotice").Get<ui::TextField>()->SetText("");
+  EXPECT_FALSE(save->interactable);
+
+  player.Tap("PermissionNext");
+  player.Tap("Close");
+  EXPECT_TRUE(ui::Driver::Shows(Etc("PopupGuildOptionChangeDesc1")));
+}
+
+// Only the rows that the viewer's grade may act on have a menu, and only what that grade may do is in it.
+TEST_F(GuildScreensTest, EachGradeSeesTheMenuOfItsRights) {
+  struct Case {
+    GuildGrade viewer;
+    uint64_t row;
+    std::vector<const char*> menu;
+  };
+  const std::vector<Case> cases{
+      {GuildGrade::MASTER, kMember, {"Delegate", "Promote", "Banish"}},
+      {GuildGrade::MASTER, kSubMaster, {"Delegate", "Demote", "Banish"}},
+      {GuildGrade::SUBMASTER, kMember, {"Banish"}},
+      {GuildGrade::SUBMASTER, kMaster, {}},
+      {GuildGrade::MEMBER, kMember, {}},
+      {GuildGrade::MEMBER, kSubMaster, {}},
+  };
+  for (const Case& each : cases) {
+    JoinAs(each.viewer);
+    GuildOptionDialog* dialog = GuildOptionDialog::DoModal(MyMemberType());
+    dialog->OnClickTab(1);
+    StepFrames(3);
+    const std::string row = "Member" + std::to_string(each.row);
+    const bool hasMenu = ui::Driver::CanTap(row + "/MemberMenu");
+    EXPECT_EQ(hasMenu, !each.menu.empty()) << row;
+    if (hasMenu) player.Tap(row + "/MemberMenu");
+    StepFrames();
+    std::vector<std::string> shown;
+    for (const char* action : {"Delegate", "Promote", "Demote", "Banish"}) {
+      if (ui::Driver::CanTap(row + "/" + action)) shown.emplace_back(action);
+    }
+    EXPECT_EQ(shown, std::vector<std::string>(each.menu.begin(), each.menu.end())) << row;
+    dialog->Close();
+    StepFrames();
+  }
+}
+
+TEST_F(GuildScreensTest, AnAttendanceAgeReadsInItsLargestUnits) {
+  const int64_t now = 1000 * kTicksPerDay;
+  EXPECT_EQ(AttendanceAgeText(0, now), Etc("UiGuildDailyRewardNoAttendance"));
+  EXPECT_EQ(AttendanceAgeText(now - 25 * kTicksPerHour, now), Etc("UiGuildDailyRewardTime1", 1, 1, 0));
+  EXPECT_EQ(AttendanceAgeText(now - 59 * kTicksPerMinute, now), Etc("UiGuildDailyRewardTime3", 59));
+}
+
+}  // namespace
+}  // namespace orvane::lobby
