@@ -6,6 +6,7 @@
 #include "lobby/community/community_friends.h"
 #include "lobby/community/community_video.h"
 #include "lobby/community/friend_popup.h"
+#include "lobby/guild/community_ui_guild.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/top_bar.h"
 
@@ -29,7 +30,7 @@ void CommunityUi::Build(theme::Kit& ui) {
   ui.Root().Name("CommunityPage").Fill();
   ui.Area([&] {
       _friend = ui.Embed<CommunityUiFriend>();
-      _guild = ui.Area().Name("GuildTab").Fill().Hidden();
+      _guild = ui.Area().Name("GuildTab").Fill().Hidden().Holds([&] { ui.Embed<CommunityUiGuild>().Fill(); });
       _video = ui.Embed<CommunityUiVideo>();
     }).Fill({theme::kMargin, kTopInset, theme::kMargin, 0});
   _friend->SetActive(false);

@@ -9,6 +9,7 @@
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
+#include "lobby/community/community_ui.h"
 #include "lobby/guild/guild_common.h"
 #include "lobby/guild/guild_finder.h"
 #include "lobby/guild/guild_main_dialog.h"
@@ -107,13 +108,6 @@ void GuildTabBanner::OnClickGuildFind() {
 
 void GuildTabBanner::OnClickRefresh() { EventAggregator::Publish(events::GuildLoopScrollRefresh{Refresh::GuildList}); }
 
-void GuildTabHeader::Build(theme::Kit& ui) {
-  ui.Root().Name("GuildTabHeader").Height(60);
-  m_title = ui.Localized(theme::Left(theme::kHeading), "GuildTabRecommendHeader").Fill();
-}
-
-void GuildTabHeader::SetItem(int) { m_title->SetActive(!MyGuildState().HasGuild()); }
-
 void GuildStartItem::Build(theme::Kit& ui) {
   ui.Root().Name("GuildStartItem").Height(140);
   ui.Stack().Fill().Holds([&] {
@@ -167,14 +161,6 @@ void CommunityUiGuild::Build(theme::Kit& ui) {
   ui.Root().Name("CommunityUiGuild").Fill();
   _guildListView = ui.Rows().Name("GuildTabList").Fill();
   _guildListView->gap = {0, 12};
-}
-
-void CommunityUiGuild::SetActive(bool active) {
-  Component::SetActive(active);
-  if (!active) return;
-  _guildListView->SetCount(0);
-  _guildListView->Clear();
-  GameServer().RequestGuildSync({}, {this, &CommunityUiGuild::OnGuildSync});
 }
 
 void CommunityUiGuild::OnGuildSync(const Response<protocol::SC_GUILD_SYNC>& response) {
@@ -243,6 +229,12 @@ void CommunityUiGuild::UpdateGuildScroll() {
   _guildListView->Refill();
 }
 
+Node* CommunityUiGuild::HeaderCell() {
+  Node* cell = _guildListView->TakeCell(FindTemplate(CommunityCategoryText::kPath));
+  cell->Get<CommunityCategoryText>()->SetData(CommunityCategoryText::CategoryType::GuildCategory);
+  return cell;
+}
+
 Node* CommunityUiGuild::StartCell(bool isEntry) {
   Node* cell = _guildListView->TakeCell(FindTemplate(GuildStartItem::kPath));
   cell->Get<GuildStartItem>()->SetType(isEntry ? GuildStartItem::StartType::GuildStart
@@ -252,7 +244,7 @@ Node* CommunityUiGuild::StartCell(bool isEntry) {
 
 Node* CommunityUiGuild::OverviewCell(int index) {
   if (index == 0) return _guildListView->TakeCell(FindTemplate(GuildTabBanner::kPath));
-  if (index == 1) return _guildListView->TakeCell(FindTemplate(GuildTabHeader::kPath));
+  if (index == 1) return HeaderCell();
   if (_overViewList && !MyGuildState().HasGuild()) return _guildListView->TakeCell(FindTemplate(GuildListItem::kPath));
   return StartCell(_overViewList);
 }
@@ -290,7 +282,13 @@ void CommunityUiGuild::RefreshGuildData(const events::GuildLoopScrollRefresh& ev
   if (Lobby* lobby = Lobby::Current()) lobby->NoticeUIInit();
 }
 
+// The tab is shown: it starts empty and learns from the server where the player stands.
 void CommunityUiGuild::OnEnabled() {
+  _guildListView->Clear();
+  _guildListView->SetCount(0);
+  if (NetworkManager::socketNetworkInstance()) {
+    GameServer().RequestGuildSync({}, {this, &CommunityUiGuild::OnGuildSync});
+  }
   EventAggregator::Subscribe<events::GuildLoopScrollRefresh>(this, &CommunityUiGuild::RefreshGuildData);
   EventAggregator::Subscribe<client::events::GuildReconnectLastState>(
       this, [this](const client::events::GuildReconnectLastState& event) { LastStateGuildData(event.state); });

@@ -38,18 +38,6 @@ class GuildTabBanner final : public Component, public ui::ListCell {
   Ref<ui::Label> GuildMessage;
 };
 
-/// The heading over the recommended guilds.
-class GuildTabHeader final : public Component, public ui::ListCell {
- public:
-  static constexpr const char* kPath = "Prefabs/UI/Lobby/GuildTabHeader";
-
-  void Build(theme::Kit& ui);
-  void SetItem(int index) override;
-
- private:
-  Ref<ui::Label> m_title;
-};
-
 /// The entry into the guild window of a member, or a line that says how to find a guild.
 class GuildStartItem final : public Component, public ui::ListCell {
  public:
@@ -74,7 +62,6 @@ class GuildStartItem final : public Component, public ui::ListCell {
 class CommunityUiGuild final : public Component {
  public:
   void Build(theme::Kit& ui);
-  void SetActive(bool active);
   void UpdateGuildScroll();
   void RefreshGuildData(const events::GuildLoopScrollRefresh& event);
   void LastStateGuildData(protocol::GuildState state);
@@ -83,6 +70,7 @@ class CommunityUiGuild final : public Component {
  private:
   Node* OverviewCell(int index);
   Node* MemberCell(int index);
+  Node* HeaderCell();
   Node* StartCell(bool isEntry);
   void OnEnabled() override;
   void OnDisabled() override;

@@ -42,7 +42,6 @@ void RegisterGuild() {
       {GuildShopItem::kPath, ui::BuildAs<GuildShopItem>},
       {GuildStartItem::kPath, ui::BuildAs<GuildStartItem>},
       {GuildTabBanner::kPath, ui::BuildAs<GuildTabBanner>},
-      {GuildTabHeader::kPath, ui::BuildAs<GuildTabHeader>},
   });
 }
 
