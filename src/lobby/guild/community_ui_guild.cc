@@ -82,11 +82,7 @@ void GuildTabBanner::SetItem(int) {
 void GuildTabBanner::OnClickGuildCreate() {
   const UserGuild& state = MyGuildState();
   if (state.guildType == MemberType::GuildWait) {
-    MessageDialog::DoModal(
-        Etc("PopupGuildJoinWaitDesc", state.myGuildInfoAll.guildName), "",
-        MessageDialog::Buttons{BtnType::OkCancel, Etc("ButtonGuildJoinCancel"), Etc("ButtonInfoCancel")},
-        {this, [this] { GameServer().RequestGuildLeave({this, &GuildTabBanner::OnCancelled}); }});
-    return;
+    return AskToWithdraw({this, [this] { GameServer().RequestGuildLeave({this, &GuildTabBanner::OnCancelled}); }});
   }
   if (state.guildType != MemberType::NoGuild) return;
   const int32_t level = Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::GUILD_CREATE_LEVEL);

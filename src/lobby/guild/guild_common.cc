@@ -5,11 +5,14 @@
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
 #include "client/dialogs/message_dialog.h"
+#include "client/net/network_manager.h"
 #include "client/theme/texts.h"
 #include "core/text.h"
 #include "engine/platform/device.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
+#include "lobby/guild/guild_events.h"
+#include "protocol/records/guild.h"
 #include "tables/const_data_table.h"
 #include "tables/data_table.h"
 #include "tables/guild/guild_info_table.h"
@@ -66,6 +69,32 @@ void KeepToRules(ui::TextField& field, protocol::TextLimit limit, bool anyCharac
     auto hear = onChanged;
     hear(text);
   });
+}
+
+void TakeJoinReply(const protocol::SC_GUILD_JOIN& reply, const ResponseHandler<protocol::SC_GUILD_INFO_ALL>& onRecord) {
+  MyAccount().guildCode = reply.guildCode;
+  UserData().userGuild.ChangeGuildType(reply.grade);
+  ShowDataLoading();
+  GameServer().RequestGuildInfoAll({reply.guildCode}, onRecord);
+}
+
+void TakeJoinedGuild(const protocol::SC_GUILD_INFO_ALL& record, bool isMessageShown) {
+  using Refresh = events::GuildLoopScrollRefresh::ScrollRefreshType;
+  using enum UserGuild::MyGuildMemberType;
+  UserGuild& guild = UserData().userGuild;
+  guild.SetMyGuildInfoData(record);
+  MyAccount().guildCode = record.guildCode;
+  const Refresh refresh = guild.guildType == NoGuild     ? Refresh::None
+                          : guild.guildType == GuildWait ? Refresh::GuildWait
+                                                         : Refresh::GuildJoin;
+  EventAggregator::Publish(events::GuildLoopScrollRefresh{refresh, isMessageShown});
+}
+
+void AskToWithdraw(Action withdraw) {
+  MessageDialog::DoModal(
+      Etc("PopupGuildJoinWaitDesc", MyGuild().guildName), "",
+      MessageDialog::Buttons{BtnType::OkCancel, Etc("ButtonGuildJoinCancel"), Etc("ButtonInfoCancel")},
+      std::move(withdraw));
 }
 
 std::string JoinConditionText(int32_t condLevel, uint32_t condLeague) {

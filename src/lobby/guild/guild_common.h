@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/account/social/user_guild.h"
+#include "client/net/response.h"
 #include "core/callback.h"
 #include "core/event_aggregator.h"
 #include "engine/scene/component.h"
@@ -16,6 +17,11 @@ class Label;
 namespace orvane::tables {
 struct GuildCreateInfo;
 }
+
+namespace orvane::protocol {
+struct SC_GUILD_JOIN;
+struct SC_GUILD_INFO_ALL;
+}  // namespace orvane::protocol
 
 // What the guild's screens share: the player's standing, the rules of the fields that players write into, and the
 // short wait that follows a tap.
@@ -49,6 +55,13 @@ bool IsLeader(GuildMemberType type);
 /// hears the text that the field keeps.
 void KeepToRules(ui::TextField& field, protocol::TextLimit limit, bool anyCharacter,
                  Callback<void(const std::string&)> onChanged = nullptr);
+
+/// A join has been answered: takes the grade it brought, and asks for the record of the guild.
+void TakeJoinReply(const protocol::SC_GUILD_JOIN& reply, const ResponseHandler<protocol::SC_GUILD_INFO_ALL>& onRecord);
+/// Takes the record of the guild joined or applied to, and tells the community tab what the player has become.
+void TakeJoinedGuild(const protocol::SC_GUILD_INFO_ALL& record, bool isMessageShown);
+/// Asks whether to withdraw the application to the guild that the player waits for.
+void AskToWithdraw(Action withdraw);
 
 /// "Level | League" of a guild's join conditions; the last matching choice row wins.
 std::string JoinConditionText(int32_t condLevel, uint32_t condLeague);

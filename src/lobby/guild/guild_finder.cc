@@ -82,33 +82,20 @@ void GuildCard::OnClickJoin() {
 }
 
 void GuildCard::OnClickCancel() {
-  MessageDialog::DoModal(
-      Etc("PopupGuildJoinWaitDesc", UserData().userGuild.myGuildInfoAll.guildName), "",
-      MessageDialog::Buttons{BtnType::OkCancel, Etc("ButtonGuildJoinCancel"), Etc("ButtonInfoCancel")},
-      {this, [this] { GameServer().RequestGuildLeave({this, &GuildCard::OnCancelled}); }});
+  AskToWithdraw({this, [this] { GameServer().RequestGuildLeave({this, &GuildCard::OnCancelled}); }});
 }
 
 void GuildCard::OnClickEmblem() { GuildProfileDialog::DoModal(m_guildCode); }
 
 void GuildCard::OnJoined(const Response<protocol::SC_GUILD_JOIN>& response) {
   Loading::Instance().Hide();
-  if (!response.ok()) return;
-  MyAccount().guildCode = response.reply.guildCode;
-  UserData().userGuild.ChangeGuildType(response.reply.grade);
-  ShowDataLoading();
-  GameServer().RequestGuildInfoAll({response.reply.guildCode}, {this, &GuildCard::OnGuildRecord});
+  if (response.ok()) TakeJoinReply(response.reply, {this, &GuildCard::OnGuildRecord});
 }
 
 void GuildCard::OnGuildRecord(const Response<protocol::SC_GUILD_INFO_ALL>& response) {
   Loading::Instance().Hide();
   if (!response.ok()) return;
-  UserGuild& guild = UserData().userGuild;
-  guild.SetMyGuildInfoData(response.reply);
-  MyAccount().guildCode = response.reply.guildCode;
-  const Refresh refresh = guild.guildType == MemberType::NoGuild     ? Refresh::None
-                          : guild.guildType == MemberType::GuildWait ? Refresh::GuildWait
-                                                                     : Refresh::GuildJoin;
-  EventAggregator::Publish(events::GuildLoopScrollRefresh{refresh});
+  TakeJoinedGuild(response.reply, false);
   AfterDone();
 }
 

@@ -178,31 +178,19 @@ void GuildProfileDialog::OnClickJoin() {
     return;
   }
   if (guild.guildType != MemberType::GuildWait) return;
-  MessageDialog::DoModal(
-      Etc("PopupGuildJoinWaitDesc", guild.myGuildInfoAll.guildName), "",
-      MessageDialog::Buttons{BtnType::OkCancel, Etc("ButtonGuildJoinCancel"), Etc("ButtonInfoCancel")},
-      {this, [this] { GameServer().RequestGuildLeave({this, &GuildProfileDialog::OnCancelled}); }});
+  AskToWithdraw({this, [this] { GameServer().RequestGuildLeave({this, &GuildProfileDialog::OnCancelled}); }});
 }
 
 void GuildProfileDialog::OnJoined(const Response<protocol::SC_GUILD_JOIN>& response) {
   Loading::Instance().Hide();
-  if (!response.ok()) return;
-  MyAccount().guildCode = response.reply.guildCode;
-  UserData().userGuild.ChangeGuildType(response.reply.grade);
-  ShowDataLoading();
-  GameServer().RequestGuildInfoAll({response.reply.guildCode}, {this, &GuildProfileDialog::OnGuildRecord});
+  if (response.ok()) TakeJoinReply(response.reply, {this, &GuildProfileDialog::OnGuildRecord});
 }
 
 void GuildProfileDialog::OnGuildRecord(const Response<protocol::SC_GUILD_INFO_ALL>& response) {
   Loading::Instance().Hide();
   if (!response.ok()) return;
-  UserGuild& guild = UserData().userGuild;
-  guild.SetMyGuildInfoData(response.reply);
-  MyAccount().guildCode = response.reply.guildCode;
-  const Refresh refresh = guild.guildType == MemberType::NoGuild     ? Refresh::None
-                          : guild.guildType == MemberType::GuildWait ? Refresh::GuildWait
-                                                                     : Refresh::GuildJoin;
-  EventAggregator::Publish(events::GuildLoopScrollRefresh{refresh, true});
+  TakeJoinedGuild(response.reply, true);
+  const UserGuild& guild = UserData().userGuild;
   if (guild.guildType == MemberType::GuildWait) {
     MessageDialog::DoModal(Etc("PopupGuildJoinRequestCompleteDesc"), "");
     if (node()) UpdateJoinButton();
