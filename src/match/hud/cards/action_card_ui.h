@@ -20,6 +20,8 @@ class ActionCardUI : public Component {
 
   const tables::ActionCardData* actionCardData() const { return m_face->actionCardData(); }
   void SetCardInfo(const tables::ActionCardData* card);
+  /// The name and the text that the card bears, in place of its own.
+  void SetFaceTexts(std::string_view name, std::string_view text) { m_face->SetTexts(name, text); }
   void SetGlow(Glow glow);
   /// Dims a card that cannot be used.
   void EnableUsableAnim(bool isUsable);

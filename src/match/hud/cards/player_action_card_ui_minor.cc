@@ -44,6 +44,11 @@ void PlayerActionCardUiMinor::SetCardData(const tables::ActionCardData* card, bo
   ShowBack(showBack);
 }
 
+void PlayerActionCardUiMinor::SetTexts(std::string_view name, std::string_view text) {
+  frontObj->title->SetText(name);
+  frontObj->description->SetText(text);
+}
+
 // A dice card shows the faces that it can roll in the place of a picture.
 void PlayerActionCardUiMinor::ShowDice() {
   const int count = m_card && m_card->isDiceCard() ? std::min(Count(m_card->listActionIntValues), kFacesOfDie) : 0;

@@ -13,6 +13,8 @@ class PlayerActionCardUiMinor final : public Component {
   /// Without a card the face is blank.
   void SetCardData(const tables::ActionCardData* card, bool showBack = false);
   void ShowBack(bool showBack);
+  /// Words of another rule book, such as an event mode's, on the same card.
+  void SetTexts(std::string_view name, std::string_view text);
   /// Burns it away, from 0, whole, to 1. At 0 its name shows again too.
   void SetDissolve(float amount);
   Tween Dissolve(float seconds);

@@ -1,6 +1,8 @@
 #include "modes/jack/ui/jack_action_card_ui.h"
 
+#include "client/assets/client_tables.h"
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
+#include "tables/events/event_mode_table.h"
 #include "tables/match/action_card_data_table.h"
 
 namespace orvane::modes {
@@ -25,6 +27,10 @@ void JackActionCardUI::SetCardInfoUI(const tables::ActionCardData& data) {
   SetCardInfo(&data);
   IsActive = true;
   CardID = data.id;
+  // A card that is not a die says what it does in the Jack modes, which is not what it does on the board.
+  const tables::EventModeTable* table = Tables().eventModeTable();
+  const tables::MobjackActionCard* modeCard = table && !data.isDiceCard() ? table->GetActionCard(data.id) : nullptr;
+  if (modeCard) SetFaceTexts(Etc(modeCard->nameAlias), Etc(modeCard->cardInfoAlias, modeCard->actionValues));
 }
 
 void JackActionCardUI::SetFreeze(bool isFreeze) {

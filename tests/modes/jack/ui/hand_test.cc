@@ -132,8 +132,9 @@ TEST_F(JackHandTest, OutOfTurnATouchShakesAndSaysSoAndAPassiveCardIsNeverPlayedB
   EXPECT_FALSE(Card(0).isUsableLook());
 }
 
-TEST_F(JackHandTest, AHeldCardIsDescribedWithTheValueOfItsModeRow) {
+TEST_F(JackHandTest, ACardBearsAndDescribesTheValueOfItsModeRow) {
   Deal({kPotion, kOne});
+  EXPECT_TRUE(player.Shows("Heal 15.")) << "its face says what it does in this mode, not on the board";
   player.Press(ui::Driver::PointOn(&Card(0)));
   EXPECT_EQ(described, "Heal 15.");
   player.Release();
