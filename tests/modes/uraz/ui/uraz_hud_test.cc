@@ -2,6 +2,7 @@
 #include "engine/ui/widget.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/templates.h"
+#include "modes/jack/ui/didezov_uraz_card_ui.h"
 #include "modes/uraz/ui/didezov_uraz_ui.h"
 #include "modes/uraz/uraz_templates.h"
 
@@ -15,6 +16,9 @@ class UrazHudTest : public test::ScreenTest {
     match::RegisterMatch();
     RegisterUraz();
     Show([&](theme::Kit& ui) { hud = Instantiate<DidezovUrazUI>(DidezovUrazUI::kPath, ui.Root().node()); });
+    // As the scene lays it, the hand over the rest: what it does not cover still takes the pointer.
+    Instantiate(DidezovUrazCardUI::kPath, hud->HighOrderCanvas());
+    StepFrames();
     hud->SetTimerActions({kNoOwner, [this] { ++timeOvers; }}, {kNoOwner, [this] { ++warnings; }});
   }
 
