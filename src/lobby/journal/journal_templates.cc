@@ -3,6 +3,7 @@
 #include "client/theme/templates.h"
 #include "lobby/journal/achievement_rows.h"
 #include "lobby/journal/achievement_ui.h"
+#include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/journal/mail_rows.h"
 
 namespace orvane::lobby {
@@ -24,6 +25,9 @@ void RegisterJournal() {
       {AchievementUi::kChildPath, BuildQuestRow<Tab::Achievement>},
       {AchievementUi::kParentPath, ui::BuildAs<AchievementParentData>},
       {AchievementUi::kMailPath, ui::BuildAs<MailData>},
+      {DungeonPassDialog::kPath, ui::BuildAs<DungeonPassDialog>},
+      {DungeonPassGoldItem::kPath, ui::BuildAs<DungeonPassGoldItem>},
+      {DungeonPassItem::kPath, ui::BuildAs<DungeonPassItem>},
   });
 }
 

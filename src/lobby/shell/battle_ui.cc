@@ -10,6 +10,7 @@
 #include "client/widgets/ui_root.h"
 #include "core/lists.h"
 #include "lobby/eventmodes/event_mode_ui.h"
+#include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/rewards/box_open_dialog.h"
 #include "lobby/rewards/chest_slot.h"
 #include "lobby/rewards/notice_dialogs.h"
@@ -53,6 +54,7 @@ void BattleUi::Build(theme::Kit& ui) {
     ui.Embed<GambleShopUi>();
     ui.Embed<KingCatShopUi>();
     BuildEventModes(ui);
+    m_dungeonPass = ui.Embed<MainMenuDungeonPass>();
   });
   winStreakKey = ui.Embed<WinStreakKey>()
                      .Width(kPlayWidth)
@@ -123,6 +125,7 @@ void BattleUi::Refresh() {
   m_rankLine->SetActive(place > 0);
   m_rankLine->SetText(Etc("UiRankDescMyRank", place));
   UpdateRivalLeague();
+  m_dungeonPass->RefreshData();
   RefreshChestSlots();
   RefreshEventModes();
 }

@@ -12,6 +12,7 @@ class EventModeUI;
 class GachaBoxData;
 class LeagueLadder;
 class LobbyIsland;
+class MainMenuDungeonPass;
 class MainMenuRival;
 class WinStreakKey;
 
@@ -51,6 +52,7 @@ class BattleUi final : public LobbyPage {
   Ref<LeagueLadder> m_ladder;
   Ref<LobbyIsland> m_island;
   Ref<MainMenuRival> _mainMenuRival;
+  Ref<MainMenuDungeonPass> m_dungeonPass;
   std::vector<Ref<GachaBoxData>> m_gachaBoxData;
   Ref<ui::Label> m_rankLine;
   Ref<Node> bgImage;

@@ -3,6 +3,7 @@
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "lobby/journal/achievement_ui.h"
+#include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
 #include "sim/screens/screen_list.h"
@@ -79,6 +80,33 @@ auto JournalAt(TabType tab, bool filled = true, std::vector<uint32_t> tapQuests 
   };
 }
 
+/// A pass at this many points, with the first levels taken, and the premium pass or not.
+void ClimbDungeonPass(int32_t points, bool premium, uint8_t openLevel = 4) {
+  const int64_t now = ServerNow();
+  UserData().userEvent.dungeonPassInfo.Apply({.table = 1,
+                                              .season = 1,
+                                              .openLevel = openLevel,
+                                              .rewardLevel = 0b1,
+                                              .rewardPremium = premium ? 0b1u : 0u,
+                                              .point = points,
+                                              .storage = 40,
+                                              .premiumAccess = premium,
+                                              .startTime = now - 10 * kTicksPerDay,
+                                              .resetTime = now + 20 * kTicksPerDay,
+                                              .updateTime = now + 2 * kTicksPerDay + 5 * kTicksPerHour,
+                                              .shopId = 60099101});
+}
+
+auto DungeonPassAt(int32_t points, bool premium, uint8_t openLevel = 4) {
+  return [=](Stage& stage) {
+    PlayForAFewDays();
+    ClimbDungeonPass(points, premium, openLevel);
+    EnterLobby(stage);
+    lobby::DungeonPassDialog::DoModal();
+    stage.Wait(1);
+  };
+}
+
 }  // namespace
 }  // namespace journal_samples
 
@@ -92,6 +120,16 @@ ScreenList JournalScreens() {
       {"journal_achievements_empty", JournalAt(TabType::Achievement, false)},
       {"journal_mail", JournalAt(TabType::Mail)},
       {"journal_mail_empty", JournalAt(TabType::Mail, false)},
+      {"dungeon_pass", DungeonPassAt(75, false)},
+      {"dungeon_pass_premium", DungeonPassAt(90, true)},
+      {"dungeon_pass_all_done", DungeonPassAt(300, true, 10)},
+      {"dungeon_pass_lobby",
+       [](Stage& stage) {
+         PlayForAFewDays();
+         ClimbDungeonPass(75, false);
+         EnterLobby(stage);
+         stage.Wait(1);
+       }},
   };
 }
 
