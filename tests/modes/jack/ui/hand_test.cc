@@ -198,5 +198,17 @@ TEST_F(JackHandTest, APlayedCardGoesToItsSeatsDisplayAndEndsThereOnce) {
   EXPECT_EQ(ended.back(), std::pair(kPotion, 0));
 }
 
+TEST_F(JackHandTest, APassiveCardThatTheRulesPlayLeavesTheHandLookingUsable) {
+  Deal({kShield, kOne});
+  JackActionCardUI& shield = *hand->CardAt(0);
+  EXPECT_FALSE(shield.isUsableLook());
+  shield.MarkDisabledUse();
+  hand->UseActionCardLocal(kLocalSeat, shield, 0);
+  EXPECT_TRUE(shield.isUsableLook());
+  StepSeconds(4);
+  EXPECT_EQ(ended, (std::vector<std::pair<uint32_t, int32_t>>{{kShield, kLocalSeat}}));
+  EXPECT_EQ(hand->FindCard(kShield, 0), nullptr);
+}
+
 }  // namespace
 }  // namespace orvane::modes
