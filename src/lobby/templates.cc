@@ -13,6 +13,7 @@
 #include "lobby/shell/shell_templates.h"
 #include "lobby/shop/shop_templates.h"
 #include "lobby/skinroom/skinroom_templates.h"
+#include "lobby/wanted/wanted_templates.h"
 #include "modes/uraz/uraz_templates.h"
 
 namespace orvane::lobby {
@@ -31,6 +32,7 @@ void RegisterLobby() {
   RegisterRuleBook();
   RegisterShop();
   RegisterSkinRoom();
+  RegisterWanted();
   modes::RegisterUraz();
 }
 

@@ -48,3 +48,69 @@ TEST_F(RuleBookRewards, AClaimOfNoRewardIsRefusedAndChangesNothing) {
 
 }  // namespace
 }  // namespace orvane::test
+
+namespace orvane::test {
+namespace {
+
+/// The stages of a Wanted event, played one after the other.
+struct WantedStages : testing::Test {
+  static server::Options WantedRunning() {
+    server::Options options;
+    options.switches.eventMode.mode = GameMode::WANTED;
+    return options;
+  }
+
+  SC_MODE_WANTED_START Start(TestPlayer& player, uint8_t stage) {
+    return player.game->Ask(op::RequestWantedStart, {GameMode::WANTED, stage, 10100001});
+  }
+  SC_MODE_WANTED_FINISH Finish(TestPlayer& player, uint8_t stage, bool win, std::string battle = {}) {
+    return player.game->Ask(op::RequestWantedFinish, {.win = win, .stage = stage, .score = 1, .battleInfo = battle});
+  }
+  SC_EVENTMODE_INFO Event(TestPlayer& player) { return player.game->Ask(op::RequestEventModeInfo); }
+
+  TestWorld world{WantedRunning()};
+  TestPlayer& ann = world.AddPlayer();
+  TestPlayer& bob = world.AddPlayer();
+};
+
+TEST_F(WantedStages, AWonStageOpensTheNextAndTheBestPlayersFollowTheWins) {
+  EXPECT_EQ(Event(ann).stage, 1);
+  EXPECT_EQ(Event(ann).tableID, 3u);
+  ASSERT_EQ(Start(ann, 1).modeErrorCode, ModeErrorCode::Success);
+  const SC_MODE_WANTED_FINISH lost = Finish(ann, 1, false);
+  EXPECT_EQ(lost.modeErrorCode, ModeErrorCode::Success);
+  EXPECT_TRUE(lost.rewardItems.empty());
+  EXPECT_EQ(Event(ann).stage, 1);
+
+  ASSERT_EQ(Start(ann, 1).modeErrorCode, ModeErrorCode::Success);
+  EXPECT_FALSE(Finish(ann, 1, true, R"({"skinId": 10500201})").rewardItems.empty()) << "a cleared stage pays";
+  EXPECT_EQ(Event(ann).stage, 2);
+  ASSERT_EQ(Start(bob, 1).modeErrorCode, ModeErrorCode::Success);
+  Finish(bob, 1, true, R"({"skinId": 10500203)");
+  ASSERT_EQ(Start(ann, 2).modeErrorCode, ModeErrorCode::Success);
+  Finish(ann, 2, true);
+
+  const SC_MODE_WANTED_BESTPLAYERS best = bob.game->Ask(op::RequestWantedBestPlayers);
+  ASSERT_EQ(best.modeErrorCode, ModeErrorCode::Success);
+  ASSERT_EQ(best.playerInfos.size(), 2u);
+  EXPECT_EQ(best.playerInfos[0].playerCode, ann.Info().playerCode);
+  EXPECT_EQ(best.playerInfos[0].score, 2);
+  EXPECT_EQ(best.score, 1) << "bob's own";
+  EXPECT_EQ(best.highestStage, 3);
+  EXPECT_EQ(best.battleInfos.size(), 1u) << "a record that does not parse is never handed out";
+  EXPECT_EQ(nlohmann::json::parse(best.battleInfos.begin()->second).at("skinId"), 10500201);
+}
+
+TEST_F(WantedStages, AStageBeyondReachOrNeverStartedIsRefusedAndChangesNothing) {
+  const int32_t tickets = ann.Info().eventModeTicket;
+  EXPECT_EQ(Start(ann, 2).modeErrorCode, ModeErrorCode::NoPermission);
+  EXPECT_EQ(Finish(ann, 1, true).modeErrorCode, ModeErrorCode::NoGameRoomInfo);
+  EXPECT_EQ(ann.Info().eventModeTicket, tickets);
+  EXPECT_EQ(Event(ann).stage, 1);
+  ASSERT_EQ(Start(ann, 1).modeErrorCode, ModeErrorCode::Success);
+  EXPECT_EQ(ann.Info().eventModeTicket, tickets - 1);
+  EXPECT_EQ(Finish(ann, 2, true).modeErrorCode, ModeErrorCode::NoGameRoomInfo) << "not the stage that was started";
+}
+
+}  // namespace
+}  // namespace orvane::test

@@ -15,8 +15,10 @@ namespace {
 constexpr Color kClosedTint{0.45f, 0.45f, 0.5f, 1};
 constexpr float kPictureSize = 84;
 
-bool IsJackMode(protocol::GameMode mode) {
-  return mode == protocol::GameMode::MONSTER_JACK || mode == protocol::GameMode::HERO_JACK;
+/// The modes that this entry leads to.
+bool IsEnteredHere(protocol::GameMode mode) {
+  return mode == protocol::GameMode::MONSTER_JACK || mode == protocol::GameMode::HERO_JACK ||
+         mode == protocol::GameMode::WANTED;
 }
 
 const tables::ItemList* TicketItem() {
@@ -111,7 +113,7 @@ Routine EventModeUI::TimeLoop(Ref<ui::Label> timeText, int64_t endTime) {
 
 void EventModeUI::OnClick() {
   // Closed and coming modes, and missing tickets, are told by the account's check.
-  const protocol::GameMode mode = IsJackMode(m_gameMode) ? m_gameMode : protocol::GameMode::MONSTER_JACK;
+  const protocol::GameMode mode = IsEnteredHere(m_gameMode) ? m_gameMode : protocol::GameMode::MONSTER_JACK;
   UserData().userEvent.HandleStartMatchEventMode({this, [this] { onStart(false); }}, mode, false);
 }
 

@@ -18,6 +18,7 @@
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
+#include "lobby/wanted/wanted_entry.h"
 
 // The lobby's way into the event modes: a game alone, and the guild's parties.
 
@@ -79,6 +80,7 @@ bool Lobby::IsLobbyNetworkState() const {
 // A mode whose match this game does not hold yet is coming soon, however its window stands.
 void Lobby::OnClickEventMode(bool isBossjack) {
   const protocol::GameMode mode = UserData().userEvent.EventGameMode;
+  if (mode == protocol::GameMode::WANTED) return OpenWantedMode(*this);
   const SceneType scene = mode == protocol::GameMode::HERO_JACK ? SceneType::HeroJack : SceneType::DidezovUraz;
   if (!FindSceneInfo(scene)) {
     DidezovUrazCommingSoonPopup::DoModal(mode);

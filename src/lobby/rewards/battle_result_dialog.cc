@@ -9,6 +9,7 @@
 #include "engine/animation/tween.h"
 #include "lobby/rewards/player_plate.h"
 #include "match/hud/cards/player_action_card_ui_minor.h"
+#include "tables/const_data_table.h"
 #include "tables/match/action_card_data_table.h"
 #include "tables/match/base_info_table.h"
 #include "tables/match/character_skin_table.h"
@@ -109,6 +110,15 @@ BattleResultDialog* BattleResultDialog::DoModal(const BattleResultData& result, 
   }
   dialog.Show();
   return &dialog;
+}
+
+BattleResultDialog* BattleResultDialog::DoModal_Wanted(BattleResultData result, uint32_t mapId) {
+  const auto most = static_cast<size_t>(
+      std::max(Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::MAX_PLAYER_CARD_COUNT), 0));
+  for (BattlePlayerInfo& side : result.BattlePlayerInfos) {
+    if (side.CardList.size() > most) side.CardList.resize(most);
+  }
+  return DoModal(result, mapId);
 }
 
 void BattleResultDialog::Build(theme::Kit& ui) {

@@ -43,6 +43,8 @@ class BattleResultDialog final : public DialogBase {
   static constexpr const char* kPath = "Prefabs/UI/Dialog/BattleResultDialog";
 
   static BattleResultDialog* DoModal(const BattleResultData& result, uint32_t mapId);
+  /// The same for a Wanted battle, whose decks show no more cards than a player may hold.
+  static BattleResultDialog* DoModal_Wanted(BattleResultData result, uint32_t mapId);
 
   void Build(theme::Kit& ui);
 

@@ -67,8 +67,11 @@ struct WantedEvent {
 /// The Wanted event, while it runs.
 WantedEvent RunningWanted(const Call& call) {
   const EventWindow window = EventWindowOf(call);
-  if (window.mode != GameMode::WANTED || !window.IsOpen(call.now)) return {};
-  return {ConfigOf(call, GameMode::WANTED)};
+  const tables::EventModeTable* table = call.tables.eventModeTable();
+  if (window.mode != GameMode::WANTED || !window.IsOpen(call.now) || !table) return {};
+  // The first Wanted event of the table is the one that runs.
+  return {
+      FindIf(table->records_Config, [](const tables::Config& row) { return row.title == EnumName(GameMode::WANTED); })};
 }
 
 /// The player's record of this event, begun anew when another event has started.

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include "client/account/ranking/wanted_rank_data_manager.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
@@ -7,6 +8,7 @@
 #include "core/lists.h"
 #include "lobby/rulebook/rule_book_scene.h"
 #include "lobby/skinroom/skin_room_entry.h"
+#include "lobby/wanted/wanted_dialog.h"
 #include "sim/screens/screen_list.h"
 #include "tables/lobby/shop_item_table.h"
 
@@ -57,6 +59,42 @@ auto RuleBookAt(int32_t tab, int32_t page) {
   };
 }
 
+/// The Wanted event at a stage, with so many tickets and best players; the second of them sent a record that does not
+/// parse.
+auto WantedAt(uint8_t stage, int32_t tickets, int32_t bestPlayers, std::vector<std::string> taps = {}) {
+  return [=](Stage& stage_) {
+    UserData().ApplyProtocol(protocol::SC_EVENTMODE_INFO{protocol::GameMode::WANTED, ServerNow() - kTicksPerDay,
+                                                         ServerNow() + 2 * kTicksPerDay + 7 * kTicksPerHour, false,
+                                                         stage, 3});
+    MyAccount().eventModeTicketCount = tickets;
+    protocol::SC_MODE_WANTED_BESTPLAYERS best{
+        .modeErrorCode = protocol::ModeErrorCode::Success, .highestStage = 4, .score = 2};
+    const char* names[] = {"Moss", "Wren", "Ivo", "Tamsin", "Oskar"};
+    for (int32_t i = 0; i < bestPlayers; ++i) {
+      const auto code = static_cast<uint64_t>(100 + i);
+      best.playerInfos.push_back({.playerCode = code,
+                                  .country = 1,
+                                  .userName = names[i % 5],
+                                  .guildName = i % 2 == 0 ? "Lanterns" : "",
+                                  .score = static_cast<float>(9 - i - i / 2)});
+      WantedBattleInfo battle;
+      battle.skinId = 10500201 + 2 * i;
+      battle.rankId = 1;
+      battle.aiSkinId = 10500016;
+      battle.aiName = "One-Eyed Brack";
+      best.battleInfos[std::to_string(code)] = i == 1 ? "{\"skinId\": 10500203, " : battle.ToJson();
+    }
+    WantedRankDataManager::Instance().Clear();
+    WantedRankDataManager::Instance().ApplyBestPlayerDatas(best);
+    lobby::WantedDialog::DoModal({});
+    stage_.Wait(0.6);
+    for (const std::string& name : taps) {
+      stage_.player.Tap(name);
+      stage_.Wait(0.6);
+    }
+  };
+}
+
 // The pages of each chapter of the starter content.
 constexpr int32_t kRuleBookPages[] = {3, 6, 3, 2, 6, 2, 2, 3};
 
@@ -76,6 +114,12 @@ ScreenList RoomScreens() {
                          {"skinroom_event_sale", SkinRoomOn(kGildedElfin)},
                          {"skinroom_confirm", SkinRoomOn(kFrostVampire, {"BuySkin"})},
                          {"skinroom_next_hero", SkinRoomOn(kVampireDefault, {"NextHero"})},
+                         {"wanted", WantedAt(3, 5, 5)},
+                         {"wanted_first_stage", WantedAt(0, 5, 0)},
+                         {"wanted_all_cleared", WantedAt(6, 5, 3)},
+                         {"wanted_no_tickets", WantedAt(2, 0, 2)},
+                         {"wanted_best_battle", WantedAt(3, 5, 5, {"WantedRank0"})},
+                         {"wanted_damaged_battle", WantedAt(3, 5, 5, {"WantedRank1"})},
                      });
   return screens;
 }
