@@ -41,7 +41,7 @@ class WantedRankItem final : public Component {
   static constexpr const char* kPath = "Prefabs/UI/Wanted/WantedRankerItem";
 
   void Build(theme::Kit& ui);
-  void SetItem(int32_t index, const WantedRankData& data, bool isHunting, Callback<void(int32_t)> onClickDetail);
+  void SetItem(int32_t index, const WantedRankData& data, bool isHunting, Callback<void(int32_t)> onDetail);
   /// Names the player's own line in a colour of its own.
   void SetMyRankItem(Color color);
 

@@ -61,7 +61,7 @@ auto RuleBookAt(int32_t tab, int32_t page) {
 
 /// The Wanted event at a stage, with so many tickets and best players; the second of them sent a record that does not
 /// parse.
-auto WantedAt(uint8_t stage, int32_t tickets, int32_t bestPlayers, std::vector<std::string> taps = {}) {
+auto WantedAt(uint8_t stage, int32_t tickets, int32_t bestPlayers, const std::vector<std::string>& taps = {}) {
   return [=](Stage& stage_) {
     UserData().ApplyProtocol(protocol::SC_EVENTMODE_INFO{protocol::GameMode::WANTED, ServerNow() - kTicksPerDay,
                                                          ServerNow() + 2 * kTicksPerDay + 7 * kTicksPerHour, false,
@@ -71,12 +71,14 @@ auto WantedAt(uint8_t stage, int32_t tickets, int32_t bestPlayers, std::vector<s
         .modeErrorCode = protocol::ModeErrorCode::Success, .highestStage = 4, .score = 2};
     const char* names[] = {"Moss", "Wren", "Ivo", "Tamsin", "Oskar"};
     for (int32_t i = 0; i < bestPlayers; ++i) {
-      const auto code = static_cast<uint64_t>(100 + i);
+      const uint64_t code = 100 + static_cast<uint64_t>(i);
+      // Ties among the wins, as a real list has them.
+      const int32_t wins = 9 - i - i / 2;
       best.playerInfos.push_back({.playerCode = code,
                                   .country = 1,
                                   .userName = names[i % 5],
                                   .guildName = i % 2 == 0 ? "Lanterns" : "",
-                                  .score = static_cast<float>(9 - i - i / 2)});
+                                  .score = static_cast<float>(wins)});
       WantedBattleInfo battle;
       battle.skinId = 10500201 + 2 * i;
       battle.rankId = 1;
