@@ -7,6 +7,7 @@
 #include "lobby/guild/guild_templates.h"
 #include "lobby/journal/journal_templates.h"
 #include "lobby/profile/profile_templates.h"
+#include "lobby/ranking/ranking_templates.h"
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/rulebook/rulebook_templates.h"
 #include "lobby/selection/selection_templates.h"
@@ -26,6 +27,7 @@ void RegisterLobby() {
   RegisterJournal();
   RegisterProfile();
   RegisterGuild();
+  RegisterRanking();
   RegisterRewards();
   RegisterSelection();
   RegisterShell();

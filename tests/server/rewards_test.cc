@@ -201,7 +201,8 @@ TEST_F(Rewards, AFullSetOfKeysOpensAChestThatIsNotUnlocking) {
 TEST_F(Rewards, RivalsAreTheOthersOfTheRankAndSteadyComputerPlayers) {
   TestPlayer& other = world.AddPlayer();
   other.Play(Win);
-  EXPECT_EQ(player.Info().globalRanking, 2);
+  // The residents stand between them too.
+  EXPECT_GT(player.Info().globalRanking, other.Info().globalRanking);
 
   const auto rivals = game->Ask(op::GetRivalRankingList);
   EXPECT_EQ(rivals.rivalList.size(), 5u);

@@ -11,6 +11,7 @@
 #include "core/lists.h"
 #include "lobby/eventmodes/event_mode_ui.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
+#include "lobby/ranking/rank_dialog.h"
 #include "lobby/rewards/box_open_dialog.h"
 #include "lobby/rewards/chest_slot.h"
 #include "lobby/rewards/notice_dialogs.h"
@@ -50,6 +51,9 @@ void BattleUi::Build(theme::Kit& ui) {
   column.Anchor(ui::kTopLeft, theme::kMargin, -TopBar::kHeight - theme::kGap).Holds([&] {
     ui.TileButton("📖", Etc("MainMenuRuleBook")).Name("RuleBook").OnClick(this, [this] {
       AfterPress({this, [] { OpenRuleBook(); }});
+    });
+    ui.TileButton("🏆", Etc("MainMenuRanking")).Name("Ranking").OnClick(this, [this] {
+      AfterPress({this, [] { RankDialog::DoModal(); }});
     });
     ui.Embed<GambleShopUi>();
     ui.Embed<KingCatShopUi>();

@@ -10,6 +10,8 @@ namespace {
 
 SC_PLAYER_INFO PlayerInfo(Call& call) {
   const Account& account = call.account;
+  // The residents stand on the ladder too.
+  const Population& residents = call.world.population;
   return {.nickname = account.nickname,
           .nameFlag = account.profile.nameFlag,
           .country = account.country,
@@ -26,8 +28,9 @@ SC_PLAYER_INFO PlayerInfo(Call& call) {
           .winStreak = account.victoryKeys,
           .guildCode = GuildCodeOf(call),
           .arenaScore = static_cast<float>(account.score),
-          .globalRanking = call.world.store.GlobalRanking(account),
-          .localRanking = call.world.store.LocalRanking(account),
+          .globalRanking = call.world.store.GlobalRanking(account) + residents.CountAhead(account.score, call.now),
+          .localRanking =
+              call.world.store.LocalRanking(account) + residents.CountAhead(account.score, call.now, account.country),
           .storyLevel = account.storyLevel,
           .rulebookFlag = account.rulebookFlag,
           .rulebookFlagTotal = RulebookRewardBits(call.tables),

@@ -106,7 +106,11 @@ SC_HERO_RANKING_LIST HeroRanking(Call& call, const CS_HERO_RANKING_LIST& request
       });
   auto head = Head(all);
   // A hero's ranking shows that hero, whatever the players chose last.
-  for (RANKER_INFO& ranker : head) ranker.heroID = request.heroID;
+  for (RANKER_INFO& ranker : head) {
+    if (ranker.heroID == request.heroID) continue;
+    ranker.heroID = request.heroID;
+    ranker.skinID = DefaultSkinOf(call.tables, request.heroID);
+  }
   const auto [rank, score] = PlaceOf(all, call.account.code);
   return {request.category, rank, score, request.heroID, std::move(head)};
 }

@@ -100,6 +100,13 @@ int32_t Population::ScoreIn(const Resident& resident, int32_t season, DateTime n
   return start + pace * std::max(0, days);
 }
 
+int32_t Population::CountAhead(int32_t score, DateTime now, std::optional<uint32_t> country) const {
+  const int32_t season = SeasonAt(now).number;
+  return static_cast<int32_t>(std::ranges::count_if(m_residents, [&](const Resident& resident) {
+    return (!country || resident.country == *country) && ScoreIn(resident, season, now) > score;
+  }));
+}
+
 int32_t Population::HeroWinsIn(const Resident& resident, uint32_t heroId, int32_t season) const {
   const auto place = std::ranges::find(resident.heroes, heroId);
   if (place == resident.heroes.end()) return 0;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,8 @@ class Population {
 
   /// Its rank points in a season. They grow as the season goes on, and start again with the next.
   int32_t ScoreIn(const Resident& resident, int32_t season, DateTime now) const;
+  /// How many have more points than these now, of one country or of all.
+  int32_t CountAhead(int32_t score, DateTime now, std::optional<uint32_t> country = std::nullopt) const;
   /// Its wins with a hero in a season; 0 for a hero that it does not play.
   int32_t HeroWinsIn(const Resident& resident, uint32_t heroId, int32_t season) const;
   /// Residents keep to hours of their own: each hour some are in the lobby, some in a match and the rest away.

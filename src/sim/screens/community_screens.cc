@@ -36,6 +36,14 @@ auto CommunityAfter(int tab, std::function<void(World&)> prepare, std::vector<st
   };
 }
 
+/// Opens the ranking window, and taps these in turn.
+auto RankingAfter(std::vector<std::string> taps) {
+  return [taps = std::move(taps)](World& world, Client& client) {
+    TapWhenShown(world, client, "Ranking");
+    for (const std::string& name : taps) TapWhenShown(world, client, name);
+  };
+}
+
 }  // namespace
 }  // namespace community_samples
 
@@ -53,6 +61,12 @@ std::vector<ServedScreen> CommunityServedScreens() {
       {"community_video", CommunityAfter(2, nullptr)},
       {"community_friend_popup_requests", CommunityAfter(0, friendsAndARequest, {"FriendDialog"})},
       {"community_friend_popup_search", CommunityAfter(0, MakeFriends, {"FriendDialog", "SearchTab"})},
+      {"ranking_first_page", RankingAfter({})},
+      {"ranking_global", RankingAfter({"RankGlobal"})},
+      {"ranking_global_hero", RankingAfter({"RankGlobal", "Sub1", "RankHero10100003"})},
+      {"ranking_global_national", RankingAfter({"RankGlobal", "Sub2"})},
+      {"ranking_local", RankingAfter({"RankLocal"})},
+      {"ranking_guild", RankingAfter({"RankGuild"})},
   };
 }
 

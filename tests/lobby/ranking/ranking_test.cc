@@ -1,0 +1,114 @@
+#include "client/account/ranking/rank_data_manager.h"
+#include "client/account/user_data_manager.h"
+#include "client/dialogs/dialog_manager.h"
+#include "client/theme/texts.h"
+#include "lobby/ranking/rank_dialog.h"
+#include "lobby/ranking/rank_items.h"
+#include "lobby/support/lobby_fixture.h"
+
+namespace orvane::lobby {
+namespace {
+
+/// The ranking window by the pointer, with the lists of the real server.
+class RankingTest : public test::LobbyTest {
+ protected:
+  struct Replies : Tracked {
+    int count = 0;
+  };
+
+  RankDialogSecond& SecondPage() { return ui::Aim("RankDialog").Candidates().at(0)->Get<RankDialog>()->secondPage(); }
+
+  /// Opens the window on a main category, counting the replies of the ranking cache from then on.
+  void OpenOn(sim::Client& client, const std::string& category) {
+    Tap(client, "Ranking");
+    Tap(client, category);
+    const auto in = client.Enter();
+    RankDataManager::Instance().receiveAction.Add(&replies, [this] { ++replies.count; });
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("RankItem"); }));
+  }
+
+  static bool IsShown(MainCategoryType main, int32_t sub, uint32_t hero) {
+    return RankDataManager::Instance().IsPreparedData(main, sub, hero);
+  }
+
+  Replies replies;
+};
+
+TEST_F(RankingTest, EveryListByThePointerWithThePlayersOwnPlace) {
+  sim::Client& ann = Regular();
+  OpenOn(ann, "RankGlobal");
+  const auto in = ann.Enter();
+  EXPECT_TRUE(IsShown(MainCategoryType::Global, 0, SecondPage().selectedHeroID()));
+  // A newcomer is behind the residents, and the bar says where.
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows(Etc("RankUIMyRankText")); }));
+  EXPECT_GT(UserData().UserRank.GlobalRank, 100);
+
+  Tap(ann, "Sub1");
+  const std::vector<uint32_t> heroes = RankDataManager::Instance().GetHeroCategories();
+  // The list of the first hero comes first, behind the overlay.
+  ASSERT_TRUE(world.RunUntil([&] { return IsShown(MainCategoryType::Global, 1, heroes.at(0)); }));
+  const uint32_t secondHero = heroes.at(1);
+  Tap(ann, "RankHero" + std::to_string(secondHero));
+  ASSERT_TRUE(world.RunUntil([&] { return IsShown(MainCategoryType::Global, 1, secondHero); }));
+
+  Tap(ann, "Sub2");
+  ASSERT_TRUE(world.RunUntil([] { return IsShown(MainCategoryType::Global, 2, 0); }));
+  EXPECT_FALSE(ui::Driver::Shows("RankHeroes"));
+
+  Tap(ann, "MainLocal");
+  ASSERT_TRUE(world.RunUntil([] { return IsShown(MainCategoryType::Local, 0, 0); }));
+  Tap(ann, "MainGuild");
+  ASSERT_TRUE(world.RunUntil([] { return IsShown(MainCategoryType::Guild, 0, 0); }));
+  EXPECT_FALSE(ui::Driver::Shows("Sub1")) << "the guilds have one tab";
+
+  // A list fetched before comes back without a request.
+  const int before = replies.count;
+  Tap(ann, "MainGlobal");
+  world.Run(1);
+  EXPECT_EQ(replies.count, before);
+  EXPECT_TRUE(ui::Driver::Shows("RankItem"));
+}
+
+TEST_F(RankingTest, ChoicesInOneFrameMakeOneRequest) {
+  sim::Client& ann = Regular();
+  OpenOn(ann, "RankGlobal");
+  const auto in = ann.Enter();
+  const int before = replies.count;
+  RankDialogSecond& page = SecondPage();
+  page.SelectMainCategory(MainCategoryType::Local);
+  page.SelectSubCategory(1);
+  page.SelectHeroCategory(RankDataManager::Instance().GetHeroCategories().at(2));
+  world.Run(2);
+  EXPECT_EQ(replies.count, before + 1);
+}
+
+TEST_F(RankingTest, TheOwnPlaceMakesWayWhileTheListIsTouched) {
+  sim::Client& ann = Regular();
+  OpenOn(ann, "RankGlobal");
+  const auto in = ann.Enter();
+  world.Run(1);
+  auto* bar = ui::Aim("MyRank").Candidates().at(0)->Get<RankItemMyRank>();
+  ASSERT_FLOAT_EQ(bar->y(), 0);
+  SecondPage().OnScrollPointerUpDown(false);
+  world.Run(0.5);
+  EXPECT_FLOAT_EQ(bar->y(), RankItemMyRank::kHiddenY);
+  SecondPage().OnScrollPointerUpDown(true);
+  world.Run(0.5);
+  EXPECT_FLOAT_EQ(bar->y(), RankItemMyRank::kHiddenY) << "it waits a second";
+  world.Run(1.5);
+  EXPECT_FLOAT_EQ(bar->y(), 0);
+}
+
+TEST_F(RankingTest, TheBackKeyClosesTheWindowFromEitherPage) {
+  sim::Client& ann = Regular();
+  OpenOn(ann, "RankGlobal");
+  const auto in = ann.Enter();
+  world.Run(1);
+  ann.hand().Back();
+  world.Run(1);
+  EXPECT_FALSE(ui::Driver::Shows("RankDialog"));
+  EXPECT_TRUE(ui::Driver::Shows(Etc("UiRankDescMyRank", UserData().UserRank.LocalRank)));
+}
+
+}  // namespace
+}  // namespace orvane::lobby
