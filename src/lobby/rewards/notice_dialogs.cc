@@ -1,6 +1,7 @@
 #include "lobby/rewards/notice_dialogs.h"
 
 #include "client/account/account_texts.h"
+#include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/app/settings.h"
 #include "client/assets/client_tables.h"
@@ -8,6 +9,7 @@
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "engine/platform/device.h"
+#include "lobby/collection/deck_setting_dialogs.h"
 #include "lobby/rewards/flourishes.h"
 #include "lobby/rewards/item_looks.h"
 #include "tables/lobby/player_info_table.h"
@@ -121,8 +123,16 @@ void DeckDialog::Build(theme::Kit& ui) {
   ui.Dialog(Etc("DeckEmptyTitle"), [&] {
     ui.Emoji("🃏", 130);
     ui.Label(theme::kBody, Etc("DeckEmptyDesc"));
-    ui.Buttons([&] { ui.Button(Etc("ButtonInfoConfirm")).OnClick(this, &DeckDialog::Close); });
+    ui.Buttons([&] {
+      ui.Button(Etc("ButtonInfoConfirm"), theme::kQuiet).OnClick(this, &DeckDialog::Close);
+      ui.Button(Etc("DeckEmptyEdit")).Name("EditDeck").OnClick(this, &DeckDialog::CardDeckSetting);
+    });
   });
+}
+
+void DeckDialog::CardDeckSetting() {
+  CollectionCardDeckSettingDialog::DoModal(UserData().currentCharacterId());
+  Close();
 }
 
 RateDialog* RateDialog::DoModal() {

@@ -65,6 +65,8 @@ class DeckDialog final : public DialogBase {
   static DeckDialog* DoModal();
 
   void Build(theme::Kit& ui);
+  /// Opens the deck editor of the current hero.
+  void CardDeckSetting();
 };
 
 /// Asks for one to five stars, and takes a pleased player to the store page.

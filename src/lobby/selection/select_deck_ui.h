@@ -19,6 +19,11 @@ class SelectDeckUi final : public Component {
   void Build(theme::Kit& ui);
 
  private:
+  void OnEnabled() override;
+  void OnDisabled() override;
+  /// The deck of an owned hero opens in the deck editor.
+  void OnClick() const;
+
   /// One place of the deck.
   struct Slot {
     Ref<match::PlayerActionCardUiMinor> face;
@@ -29,6 +34,7 @@ class SelectDeckUi final : public Component {
   };
 
   std::vector<Slot> m_slots;
+  uint32_t m_heroId = 0;
 };
 
 }  // namespace orvane::lobby

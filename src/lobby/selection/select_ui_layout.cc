@@ -1,4 +1,6 @@
+#include "client/account/user_data_manager.h"
 #include "client/theme/texts.h"
+#include "lobby/profile/profile_info_change.h"
 #include "lobby/selection/fort_select_ui.h"
 #include "lobby/selection/observer_dialog.h"
 #include "lobby/selection/player_matching_ui.h"
@@ -12,6 +14,9 @@ namespace orvane::lobby {
 namespace {
 
 constexpr float kSideColumnWidth = 450;
+// The tabs of the customisation that the selection opens.
+constexpr int32_t kEmoticonTab = 3;
+constexpr int32_t kDiceSkinTab = 4;
 /// From the top of the screen to what lies below its head.
 constexpr float kBelowHead = 2 * theme::kMargin + theme::kControlHeight;
 
@@ -58,6 +63,15 @@ void SelectUi::BuildChoices(theme::Kit& ui) {
     });
     fortButtonUi.Build(ui, Etc("SelectUiFort")).Name("ChooseFort").OnClick(this, [this] {
       OpenPanel(*fortSelectUi, PreviewStage::View::BaseView);
+    });
+    // The chosen hero's emoticons and dice, in the profile's customisation.
+    ui.Row().Gap(theme::kGap).Holds([&] {
+      ui.Button(Etc("ProfileTabEmoticon"), theme::kQuiet).Name("ChooseEmoticon").Grow().OnClick(this, [] {
+        ProfileInfoChange::DoModal(kEmoticonTab, UserData().currentCharacterId());
+      });
+      ui.Button(Etc("ProfileTabDiceSkin"), theme::kQuiet).Name("ChooseDiceSkin").Grow().OnClick(this, [] {
+        ProfileInfoChange::DoModal(kDiceSkinTab, UserData().currentCharacterId());
+      });
     });
   });
 }

@@ -21,6 +21,7 @@ ScreenList AllScreens() {
   AppendAll(screens, JackScreens());
   AppendAll(screens, FortScreens());
   AppendAll(screens, GuildScreens());
+  AppendAll(screens, CollectionScreens());
   AppendAll(screens, SelectionScreens());
   AppendAll(screens, RoomScreens());
   return screens;

@@ -25,6 +25,7 @@ ScreenList BoardScreens();
 ScreenList RewardScreens();
 ScreenList DiceScreens();
 
+ScreenList CollectionScreens();
 ScreenList EventModeScreens();
 ScreenList JackScreens();
 ScreenList FortScreens();

@@ -1,0 +1,159 @@
+#include "client/account/user_data_manager.h"
+#include "client/theme/texts.h"
+#include "lobby/collection/collection_card_popup.h"
+#include "lobby/collection/collection_character_popup.h"
+#include "lobby/collection/deck_setting_dialogs.h"
+#include "lobby/collection/unlock_dialog.h"
+#include "lobby/profile/profile_info_change.h"
+#include "protocol/records/collection.h"
+#include "sim/screens/screen_list.h"
+
+namespace orvane::sim {
+namespace collection_samples {
+namespace {
+
+using namespace lobby;
+
+constexpr uint32_t kMorwen = 10100001, kAldric = 10100002, kBrokka = 10100003;
+constexpr uint32_t kFang = 10600001;
+constexpr uint8_t kTopGrade = 10;
+
+void SetHero(uint32_t heroId, uint8_t grade, int32_t pieces) {
+  MyCollection().ApplyProtocol(protocol::SC_UNIT_INFO{{.itemId = heroId, .grade = grade, .piece = pieces}});
+}
+
+/// Heroes in every state: locked with too few pieces, ready to unlock, ready to rise, at the top, with equipment.
+void Prepare() {
+  PlayForAFewDays();
+  OwnEveryHeroAndFort();
+  SetHero(kMorwen, 3, 40);
+  SetHero(kAldric, 0, 1);
+  SetHero(kBrokka, 0, 5);
+  SetHero(10100004, kTopGrade, 3);
+  MyCollection().ApplyProtocol(
+      protocol::EQUIP_INFO{.itemId = kFang, .grade = 2, .maxGrade = 5, .piece = 6, .equipId = kMorwen});
+  UserData().moneyData.ApplyData(2400, 120);
+}
+
+/// The collection page on a tab, after some taps.
+auto CollectionAfter(const char* tabKey, std::vector<std::string> taps = {}) {
+  return [tabKey, taps = std::move(taps)](Stage& stage) {
+    Prepare();
+    EnterLobby(stage);
+    stage.player.Tap("CollectionTab");
+    stage.Wait(0.5);
+    if (tabKey) stage.player.Tap(Etc(tabKey));
+    stage.Wait(0.5);
+    for (const std::string& name : taps) {
+      if (!ui::Driver::CanTap(name)) stage.player.ScrollTo("CollectionList", name);
+      stage.player.Tap(name);
+      stage.Wait(0.5);
+    }
+  };
+}
+
+auto HeroPopup(uint32_t heroId, const char* tab) {
+  return [heroId, tab](Stage& stage) {
+    Prepare();
+    EnterLobby(stage);
+    CollectionCharacterPopup::DoModal(heroId);
+    stage.Wait(0.5);
+    if (tab) stage.player.Tap(tab);
+    stage.Wait(0.5);
+  };
+}
+
+auto CardPopup(CollectionCardPopup::CardEquipType type, bool deck, bool owned) {
+  return [type, deck, owned](Stage& stage) {
+    Prepare();
+    EnterLobby(stage);
+    const auto& cards = MyCollection().cardCollection;
+    const auto card = std::ranges::find_if(cards, [owned](const UserCardItemPtr& c) { return c->get == owned; });
+    if (card != cards.end()) CollectionCardPopup::DoModal((*card)->id, type, deck);
+    stage.Wait(0.5);
+  };
+}
+
+}  // namespace
+}  // namespace collection_samples
+
+ScreenList CollectionScreens() {
+  using namespace collection_samples;
+  using Equip = CollectionCardPopup::CardEquipType;
+  return {
+      {"collection_heroes", CollectionAfter(nullptr)},
+      {"collection_heroes_sorted", CollectionAfter(nullptr, {"CollectionSort"})},
+      {"collection_cards", CollectionAfter("MainMenuCollectionCard")},
+      {"collection_hero_grade", HeroPopup(kMorwen, nullptr)},
+      {"collection_hero_locked", HeroPopup(kAldric, nullptr)},
+      {"collection_hero_top", HeroPopup(10100004, nullptr)},
+      {"collection_hero_equipment", HeroPopup(kMorwen, "CollectionTabEquipment")},
+      {"collection_hero_equipment_locked", HeroPopup(kBrokka, "CollectionTabEquipment")},
+      {"collection_hero_skins", HeroPopup(kMorwen, "CollectionTabSkin")},
+      {"collection_hero_story", HeroPopup(kMorwen, "CollectionTabStory")},
+      {"collection_unlock",
+       [](Stage& stage) {
+         Prepare();
+         EnterLobby(stage);
+         UnlockDialog::DoModal({.updatedUnit = {.itemId = kBrokka, .grade = 1}});
+         stage.Wait(2);
+       }},
+      {"collection_card_owned", CardPopup(Equip::None, false, true)},
+      {"collection_card_locked", CardPopup(Equip::None, false, false)},
+      {"collection_card_equip", CardPopup(Equip::Equip, true, true)},
+      {"collection_card_cost_over", CardPopup(Equip::CostOver, true, true)},
+      {"collection_card_rental", CardPopup(Equip::Equip, true, false)},
+      {"collection_card_in_deck", CardPopup(Equip::Cancel, true, true)},
+      {"collection_deck_heroes",
+       [](Stage& stage) {
+         Prepare();
+         EnterLobby(stage);
+         CollectionCardSettingCharacterListDialog::DoModal();
+         stage.Wait(0.5);
+       }},
+      {"collection_deck_editor",
+       [](Stage& stage) {
+         Prepare();
+         EnterLobby(stage);
+         CollectionCardDeckSettingDialog::DoModal(kMorwen);
+         stage.Wait(0.5);
+       }},
+      {"collection_deck_recommended",
+       [](Stage& stage) {
+         Prepare();
+         EnterLobby(stage);
+         CollectionCardDeckSettingDialog::DoModal(kMorwen)->OnClickRecommendDeck();
+         stage.Wait(0.5);
+       }},
+      {"profile_customise_picture",
+       [](Stage& stage) {
+         Prepare();
+         EnterLobby(stage);
+         ProfileInfoChange::DoModal(0, 0);
+         stage.Wait(0.5);
+       }},
+      {"profile_customise_nickname",
+       [](Stage& stage) {
+         Prepare();
+         EnterLobby(stage);
+         ProfileInfoChange::DoModal(1, 0);
+         stage.Wait(0.5);
+       }},
+      {"profile_customise_emoticons",
+       [](Stage& stage) {
+         Prepare();
+         EnterLobby(stage);
+         ProfileInfoChange::DoModal(3, kMorwen);
+         stage.Wait(0.5);
+       }},
+      {"profile_customise_dice",
+       [](Stage& stage) {
+         Prepare();
+         EnterLobby(stage);
+         ProfileInfoChange::DoModal(4, kMorwen);
+         stage.Wait(0.5);
+       }},
+  };
+}
+
+}  // namespace orvane::sim
