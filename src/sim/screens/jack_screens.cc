@@ -157,6 +157,8 @@ void MonstersTurn(Stage& stage) {
   }
   table.hud->OnExecuteMonsterSkill(0);
   table.hud->SetActiveUniqueSkillEdge(true);
+  // The player touches the lowered hand.
+  table.hand->HandleCanNotSelectCard("EventModeTurnErrorText");
   stage.Wait(0.5);
 }
 

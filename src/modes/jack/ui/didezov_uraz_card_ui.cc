@@ -36,11 +36,13 @@ void DidezovUrazCardUI::Build(theme::Kit& ui) {
   ui.Root().Name("JackHand").Fill();
   canvasGroup = ui.Root().With<ui::Group>();
   closeTab = ui.Area().Name("JackHandCloseTab").Fill(-4000).Hidden().OnClick(this, [this] { DeselectCardAll(); });
-  cardText = ui.Label(theme::kHeading)
-                 .Name("JackHandText")
-                 .OneLine()
-                 .Anchor(ui::kBottom, 0, kHandAreaLift + kHandAreaSize.y * 0.5f + 40)
-                 .Hidden();
+  m_cardTextPill = ui.Row()
+                       .Name("JackHandText")
+                       .Padding(24, 8)
+                       .Background(theme::kReadout)
+                       .Anchor(ui::kBottom, 0, kHandAreaLift + kHandAreaSize.y * 0.5f + 20)
+                       .Hidden()
+                       .Holds([&] { cardText = ui.Label(theme::kStrong).OneLine(); });
   ui.Area()
       .Name("JackHandArea")
       .Size(kHandAreaSize.x, kHandAreaSize.y)
@@ -162,18 +164,18 @@ void DidezovUrazCardUI::ShowCloseTab(bool shown) {
 
 void DidezovUrazCardUI::ShowCardText(std::string_view textKey, float seconds) {
   StopRoutines("CardText");
-  cardText->node()->SetActive(false);
+  m_cardTextPill->SetActive(false);
   StartRoutine(CorShowCardText(Etc(textKey), seconds), "CardText");
 }
 
 Routine DidezovUrazCardUI::CorShowCardText(std::string text, float seconds) {
   cardText->SetText(text);
-  cardText->node()->SetActive(true);
+  m_cardTextPill->SetActive(true);
   co_await Seconds(seconds);
-  cardText->node()->SetActive(false);
+  m_cardTextPill->SetActive(false);
 }
 
-bool DidezovUrazCardUI::isCardTextShown() const { return cardText->node()->activeSelf(); }
+bool DidezovUrazCardUI::isCardTextShown() const { return m_cardTextPill->activeSelf(); }
 
 const std::string& DidezovUrazCardUI::cardTextShown() const { return cardText->text(); }
 

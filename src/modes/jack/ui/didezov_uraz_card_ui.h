@@ -147,6 +147,7 @@ class DidezovUrazCardUI final : public Component, public JackHandView {
   Ref<ui::Group> canvasGroup;
   Ref<Node> cardSlotRectTm;
   Ref<Node> closeTab;
+  Ref<Node> m_cardTextPill;
   Ref<ui::Label> cardText;
   float realWidthOfCard = 0;
   Vec2 cardSelectableArea{0};
