@@ -9,6 +9,7 @@
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
 #include "lobby/community/community_ui.h"
+#include "lobby/profile/profile_ui.h"
 #include "lobby/shell/lobby.h"
 #include "tables/color_table.h"
 
@@ -113,7 +114,7 @@ void CommunityFriendItem::Build(theme::Kit& ui) {
     ui.Column().Width(90).AlignItems(ui::Align::Center).Holds([&] {
       RankIconActive = ui.Label(theme::kHeading).OneLine().LabelInto(RankNumber);
     });
-    MainImage = ui.Icon(84).Name("Profile");
+    MainImage = ui.Icon(84).Name("FriendProfile").OnClick(this, &CommunityFriendItem::OnClickInfo);
     FlagImage = ui.Icon(36);
     ui.Column().Gap(4).Grow().Holds([&] {
       ui.Row().Gap(10).Holds([&] {
@@ -228,6 +229,11 @@ void CommunityFriendItem::SetGuildName(const std::string& name, uint64_t code) {
   GuildNameText->SetText(name);
   GuildNameText->SetColor(isTop ? ColorOf(tables::ColorEnum::SEASON_RANK_1ST_GUILD) : _defaultGuildNameColor);
   _topGuildTextFx->SetActive(isTop);
+}
+
+void CommunityFriendItem::OnClickInfo() {
+  const FriendSocialDataPtr data = UserData().userFriends.FindFriendSocialList(Relation::AddFriend, m_userListNumber);
+  if (data) ProfileUI::DoModal(data->playerCode);
 }
 
 void CommunityFriendItem::OnClickCancel() {

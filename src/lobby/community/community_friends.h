@@ -51,6 +51,7 @@ class CommunityFriendItem final : public Component, public ui::ListCell {
   void SetGuildName(const std::string& name, uint64_t code);
   bool IsFriendOnline() const;
 
+  void OnClickInfo();
   void OnClickCancel();
   void OnFriendReject(const Response<protocol::SC_FRIEND_REJECT>& response);
   Routine RejectButtonReset();

@@ -9,6 +9,7 @@
 #include "core/event_aggregator.h"
 #include "core/text.h"
 #include "lobby/community/community_ui.h"
+#include "lobby/profile/profile_ui.h"
 #include "lobby/shell/lobby.h"
 #include "protocol/records/friends.h"
 
@@ -194,7 +195,7 @@ void FriendPopup::ContentActive(bool active) const { FriendPopupText->SetActive(
 void FriendInviteData::Build(theme::Kit& ui) {
   ui.Root().Name("FriendInviteItem").Height(110);
   ui.Well().Fill().Gap(theme::kGap).Holds([&] {
-    IconImage = ui.Icon(80).Name("InviteProfile");
+    IconImage = ui.Icon(80).Name("InviteProfile").OnClick(this, &FriendInviteData::OnClickProfile);
     ui.Column().Gap(4).Grow().Holds([&] {
       NickNameText = ui.Label(theme::Left(theme::kStrong)).Literal().OneLine();
       ScoreText = ui.Label(theme::Left(theme::kSmall)).OneLine();
@@ -300,6 +301,8 @@ void FriendInviteData::OnFriendSync(const Response<protocol::SC_FRIEND_SYNC>& re
                                                           EventAggregator::Publish(events::FriendPopupInviteList{});
                                                         }});
 }
+
+void FriendInviteData::OnClickProfile() const { ProfileUI::DoModal(m_playerCode); }
 
 void FriendInviteData::OnCancel() {
   Loading::Instance().Show(LoadingType::Data);

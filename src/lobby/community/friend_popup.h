@@ -79,6 +79,7 @@ class FriendInviteData final : public Component, public ui::ListCell {
   void SetStatus(protocol::PlayerStatus status);
   void OnClick();
   void OnCancel();
+  void OnClickProfile() const;
   void OnFriendAccept(const Response<protocol::SC_FRIEND_REQUEST>& response);
   void OnFriendReject(const Response<protocol::SC_FRIEND_REQUEST>& response);
   void OnFriendSync(const Response<protocol::SC_FRIEND_SYNC>& response);

@@ -5,6 +5,8 @@
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
+#include "lobby/guild/guild_profile_dialog.h"
+#include "lobby/profile/profile_ui.h"
 #include "tables/color_table.h"
 #include "tables/lobby/player_info_table.h"
 
@@ -26,11 +28,11 @@ Color GuildColor(bool isTop, Color usual) { return isTop ? ColorOf(tables::Color
 
 }  // namespace
 
-void RankEntryLook::BuildParts(theme::Kit& ui) {
+void RankEntryLook::BuildParts(theme::Kit& ui, Component& owner) {
   _rank = ui.Label(theme::kHeading).OneLine().Width(110);
   ui.Stack().Holds([&] {
     _topGuildFx = ui.Emoji("✨", 96).Hidden();
-    _profileIcon = ui.Icon(76);
+    _profileIcon = ui.Icon(76).Name("RankProfile").OnClick(&owner, [this] { OnClickProfileIcon(); });
   });
   _flag = ui.Icon(36);
   ui.Column().Gap(2).Grow().Holds([&] {
@@ -56,6 +58,14 @@ void RankEntryLook::BuildParts(theme::Kit& ui) {
   _memberParent = ui.Row().Width(160).Hidden().Holds([&] { _member = ui.Label(theme::Right(kCell)).OneLine(); });
   _defaultNameColor = _name->color();
   _defaultGuildNameColor = _guildName->color();
+}
+
+void RankEntryLook::OnClickProfileIcon() const {
+  if (_playerCode != 0) {
+    ProfileUI::DoModal(_playerCode);
+  } else if (_guildCode != 0) {
+    GuildProfileDialog::DoModal(_guildCode);
+  }
 }
 
 void RankEntryLook::ShowAllParts() {
@@ -145,7 +155,9 @@ void RankItem::Build(theme::Kit& ui) {
   ui.Root().Name("RankItem").Height(110);
   ui.Stack().Fill().Holds([&] {
     _myDataNotice = ui.Panel(theme::kOwnWell).Fill().Hidden();
-    ui.Row().Fill().Padding(theme::kGap, 0).Gap(theme::kGap).Background(theme::kWell).Holds([&] { BuildParts(ui); });
+    ui.Row().Fill().Padding(theme::kGap, 0).Gap(theme::kGap).Background(theme::kWell).Holds([&] {
+      BuildParts(ui, *this);
+    });
   });
 }
 
@@ -199,7 +211,7 @@ void RankItemMyRank::Build(theme::Kit& ui) {
   ui.Root().Name("MyRank").Height(150);
   m_bar = ui.Column().Fill().Padding(theme::kGap).Gap(4).Background(theme::kOwnWell).Holds([&] {
     _rankTitle = ui.Label(theme::Left(theme::kSmall)).OneLine();
-    ui.Row().Gap(theme::kGap).Grow().Holds([&] { BuildParts(ui); });
+    ui.Row().Gap(theme::kGap).Grow().Holds([&] { BuildParts(ui, *this); });
   });
 }
 

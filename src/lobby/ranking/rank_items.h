@@ -13,9 +13,12 @@ namespace orvane::lobby {
 /// guild's of the guilds' ranking.
 class RankEntryLook {
  public:
-  void BuildParts(theme::Kit& ui);
+  /// `owner` is the component that the look is part of.
+  void BuildParts(theme::Kit& ui, Component& owner);
   /// Shows again what an earlier drawing hid.
   void ShowAllParts();
+  /// The profile of the player or of the guild that is drawn.
+  void OnClickProfileIcon() const;
   /// Draws the entry by the kind of the ranking; false for a kind that it does not draw.
   bool Draw(const SubCategory& kind, const RankDataBase& entry);
 

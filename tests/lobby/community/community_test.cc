@@ -147,5 +147,14 @@ TEST_F(CommunityTest, ARefilledRowForgetsThePressThatWaited) {
   EXPECT_TRUE(ann.Do([] { return ui::Driver::Shows(Etc("FriendRemoveAsk")); }));
 }
 
+TEST_F(CommunityTest, AFriendsPictureOpensTheProfile) {
+  sim::Client& ann = Regular();
+  Befriend(WelcomingResidents(1));
+  OpenFriends(ann);
+  ASSERT_TRUE(world.RunUntil([] { return Friends() == 1 && ui::Driver::CanTap("FriendProfile"); }));
+  Tap(ann, "FriendProfile");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("ProfileDialog"); }));
+}
+
 }  // namespace
 }  // namespace orvane::lobby

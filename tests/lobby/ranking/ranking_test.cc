@@ -110,5 +110,12 @@ TEST_F(RankingTest, TheBackKeyClosesTheWindowFromEitherPage) {
   EXPECT_TRUE(ui::Driver::Shows(Etc("UiRankDescMyRank", UserData().UserRank.LocalRank)));
 }
 
+TEST_F(RankingTest, ARowsPictureOpensThePlayersProfile) {
+  sim::Client& ann = Regular();
+  OpenOn(ann, "RankGlobal");
+  Tap(ann, "RankItem/RankProfile");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("ProfileDialog"); }));
+}
+
 }  // namespace
 }  // namespace orvane::lobby
