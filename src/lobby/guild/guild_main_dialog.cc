@@ -18,6 +18,7 @@
 #include "lobby/guild/guild_office.h"
 #include "lobby/guild/guild_option_dialog.h"
 #include "lobby/guild/guild_shop.h"
+#include "lobby/profile/profile_ui.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shop/shop_common.h"
 #include "tables/const_data_table.h"
@@ -176,6 +177,10 @@ void GuildMainMemberItem::SetItem(int itemIndex) {
   const bool isPlaying = member.ConnStat == protocol::PlayerStatus::Play;
   onlineText->SetText(Etc(isPlaying ? "MsgIngame" : "MsgOnline"));
   onlineTextDot->SetColor(isPlaying ? theme::kAmberColor : theme::kHealthColor);
+}
+
+void GuildMainMemberItem::OnClickGuildMemberInfo() {
+  if (m_playerCode != 0) ProfileUI::DoModal(m_playerCode);
 }
 
 void GuildBossRaid::Build(theme::Kit& ui) {

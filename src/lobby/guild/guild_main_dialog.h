@@ -60,6 +60,7 @@ class GuildMainMemberItem final : public Component, public ui::ListCell {
 
   void Build(theme::Kit& ui);
   void SetItem(int itemIndex) override;
+  void OnClickGuildMemberInfo();
 
  private:
   Ref<ui::Image> IconImage;

@@ -10,6 +10,7 @@
 #include "core/event_aggregator.h"
 #include "lobby/guild/guild_common.h"
 #include "lobby/guild/guild_events.h"
+#include "lobby/profile/profile_ui.h"
 #include "protocol/records/guild.h"
 
 namespace orvane::lobby {
@@ -24,7 +25,9 @@ using Refresh = events::GuildLoopScrollRefresh::ScrollRefreshType;
 void GuildProfileMemberItem::Build(theme::Kit& ui) {
   ui.Root().Name("GuildProfileMemberItem").Height(90);
   ui.Well().Fill().Gap(12).AlignItems(ui::Align::Center).Holds([&] {
-    _profileIcon = ui.Icon(68);
+    ui.Button(theme::kRaised, [&] { _profileIcon = ui.Icon(68); })
+        .Name("MemberProfile")
+        .OnClick(this, &GuildProfileMemberItem::OnClickProfileIcon);
     _flag = ui.Icon(34);
     _master = ui.Emoji("👑", 28);
     _subMaster = ui.Emoji("⭐", 28);
@@ -40,6 +43,7 @@ void GuildProfileMemberItem::SetItem(int itemIndex) {
   if (!dialog || !HasIndex(dialog->profile().GuildMemberDatas, itemIndex)) return SetActive(false);
   SetActive(true);
   const GuildMemberData& member = *dialog->profile().GuildMemberDatas[static_cast<size_t>(itemIndex)];
+  m_playerCode = member.PlayerCode;
   const bool isMe = UserGuildInfoAll::PlayerCodeCheck(member.PlayerCode);
   _profileIcon->SetSprite(GetProfileIconSprite(member.LeaderId));
   _flag->SetSprite(GetFlagSprite(member.Country));
@@ -54,6 +58,10 @@ void GuildProfileMemberItem::SetItem(int itemIndex) {
   const bool isPlaying = member.ConnStat == protocol::PlayerStatus::Play;
   _onlineText->SetText(Etc(isPlaying ? "MsgIngame" : "MsgOnline"));
   SetTextColor(*_onlineText, isPlaying ? theme::kAmberColor : theme::kHealthColor);
+}
+
+void GuildProfileMemberItem::OnClickProfileIcon() {
+  if (m_playerCode != 0) ProfileUI::DoModal(m_playerCode);
 }
 
 GuildProfileDialog* GuildProfileDialog::DoModal(uint64_t guildCode) {

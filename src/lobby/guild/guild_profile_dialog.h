@@ -23,8 +23,10 @@ class GuildProfileMemberItem final : public Component, public ui::ListCell {
 
   void Build(theme::Kit& ui);
   void SetItem(int itemIndex) override;
+  void OnClickProfileIcon();
 
  private:
+  uint64_t m_playerCode = 0;
   Ref<ui::Image> _profileIcon;
   Ref<ui::Image> _flag;
   Ref<Node> _master;
