@@ -111,6 +111,8 @@ TEST_F(Guilds, AnApplicantIsTakenInByTheComputerMasterAndTold) {
   EXPECT_EQ(Refuse(player, op::GuildJoin.request.Encode({found.guildList[1 % found.searchCount].guildCode})),
             ErrorCode::GUILD_JOIN_EXIST_GUILDCODE);
 
+  EXPECT_EQ(Sync(player).lastState, GuildState::None) << "the master answers a minute later";
+  PassMinutes(1);
   EXPECT_EQ(Sync(player).lastState, GuildState::Accept);
   EXPECT_EQ(Sync(player).lastState, GuildState::None);
   const SC_GUILD_INFO_ALL guild = player.game->Ask(op::GetGuildInfoAll, {joined.guildCode});

@@ -7,8 +7,8 @@
 #include "core/lists.h"
 #include "server/accounts/ladder.h"
 #include "server/draws.h"
-#include "server/population/population.h"
 #include "server/game/inventory.h"
+#include "server/population/population.h"
 #include "tables/guild/guild_info_table.h"
 #include "tables/guild/guild_mission_table.h"
 #include "tables/lobby/player_info_table.h"
@@ -28,6 +28,7 @@ constexpr std::array kComputerGuildNames{"Lantern Wardens", "Copper Crows", "Tid
 constexpr std::array kComputerGuildSizes{14, 9, 18, 5};
 constexpr std::array kComputerGreetings{"Morning, all", "Checked in", "Who is up for a mission?", "Good luck today"};
 constexpr int32_t kComputerApplicants = 3;
+constexpr TimeSpan kComputerAnswerDelay = TimeSpan::FromMinutes(1);
 
 // A computer's doings on a day follow from its code and the day, so that they come out the same however often the
 // guild is looked at.
@@ -49,9 +50,10 @@ GuildMember ComputerMember(Call& call, const Resident& resident, GuildGrade grad
           .isComputer = true};
 }
 
+// A computer master answers an application a minute after it came, at the guild's next look.
 void AcceptApplicants(Call& call, Guild& guild) {
   for (GuildMember& member : guild.members) {
-    if (IsMember(member)) continue;
+    if (IsMember(member) || call.now - DateTime{member.joinedAt} < kComputerAnswerDelay) continue;
     if (std::ranges::count_if(guild.members, IsMember) >= guild.maxMembers) return;
     member.grade = ToUnderlying(GuildGrade::MEMBER);
     member.joinedAt = call.now.ticks;
@@ -240,7 +242,9 @@ void FoundComputerGuilds(Call& call) {
     guild.maxMembers = static_cast<uint8_t>(IntOf(call.tables, Constant::GUILD_MEMBERS_DEFAULT));
     guild.coin = IntOf(call.tables, Constant::GUILD_COIN_DEFAULT);
     for (int32_t member = 0; member < kComputerGuildSizes.at(index); ++member) {
-      const GuildGrade grade = member == 0 ? GuildGrade::MASTER : member == 1 ? GuildGrade::SUBMASTER : GuildGrade::MEMBER;
+      const GuildGrade grade = member == 0   ? GuildGrade::MASTER
+                               : member == 1 ? GuildGrade::SUBMASTER
+                                             : GuildGrade::MEMBER;
       guild.members.push_back(ComputerMember(call, residents.at(next++), grade));
     }
     for (const GuildMember& member : guild.members) guild.missionScore += member.missionPoints;
@@ -251,10 +255,12 @@ void FoundComputerGuilds(Call& call) {
 
 void AddComputerApplicants(Call& call, Guild& guild) {
   const std::vector<Resident>& residents = call.world.population.residents();
-  const size_t founders = static_cast<size_t>(std::accumulate(kComputerGuildSizes.begin(), kComputerGuildSizes.end(), 0));
+  const size_t founders =
+      static_cast<size_t>(std::accumulate(kComputerGuildSizes.begin(), kComputerGuildSizes.end(), 0));
   const size_t free = residents.size() - founders;
   for (int32_t count = 0; count < kComputerApplicants; ++count) {
-    const size_t pick = founders + static_cast<size_t>(DrawBetween(call.world.random, 0, static_cast<int32_t>(free) - 1));
+    const size_t pick =
+        founders + static_cast<size_t>(DrawBetween(call.world.random, 0, static_cast<int32_t>(free) - 1));
     const uint64_t code = residents.at(pick).code;
     if (FindIf(guild.members, [&](const GuildMember& member) { return member.playerCode == code; })) continue;
     guild.members.push_back(ComputerMember(call, residents.at(pick), GuildGrade::PENDING));

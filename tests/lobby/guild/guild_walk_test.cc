@@ -1,0 +1,125 @@
+#include <gmock/gmock.h>
+
+#include "authoring/support/edited_tables.h"
+#include "client/account/user_data_manager.h"
+#include "client/theme/texts.h"
+#include "core/files.h"
+#include "engine/ui/text_field.h"
+#include "lobby/support/lobby_fixture.h"
+#include "protocol/records/guild.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr int64_t kFoundingPrice = 200;
+constexpr int64_t kDonation = 100;
+
+const std::vector<test::SheetEdit> kCheapGuilds = {
+    {"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200"}};
+
+sim::WorldOptions CheapGuilds() {
+  static const auto tables = test::EditedTables(kCheapGuilds);
+  static const TemporaryFolder folder;
+  sim::WorldOptions options;
+  options.server.tables = tables.get();
+  options.server.store = folder / "walk.db";
+  std::filesystem::remove(options.server.store);
+  return options;
+}
+
+/// A player finds a guild, is taken in by its computer master, lives in it, leaves it and founds one, all by the
+/// pointer against the real server.
+class GuildWalkTest : public test::LobbyTest {
+ protected:
+  GuildWalkTest() : LobbyTest(CheapGuilds()) {}
+
+  void Type(sim::Client& client, const std::string& field, const std::string& text) {
+    Tap(client, field);
+    const auto in = client.Enter();
+    ui::Driver::Find(field)->Get<ui::TextField>()->SetText(text);
+  }
+
+  void AwaitAndOk(sim::Client& client, const std::string& text) {
+    ASSERT_TRUE(Sees(text)) << text;
+    PressOk(client);
+  }
+
+  static UserGuild& Guild() { return UserData().userGuild; }
+};
+
+TEST_F(GuildWalkTest, FindJoinLiveLeaveAndFoundAGuildByThePointer) {
+  sim::Client& ann = Regular();
+  Tap(ann, "RankTab");
+  Tap(ann, Etc("MainMenuGuild"));
+  Tap(ann, "FindGuild");
+  Type(ann, "GuildSearch", "lantern");
+  Tap(ann, "Find");
+  Tap(ann, "FoundGuild/Apply");
+  Tap(ann, Etc("ButtonInfoConfirm"));
+  ASSERT_NO_FATAL_FAILURE(AwaitAndOk(ann, Etc("PopupGuildJoinRequestCompleteDesc")));
+  EXPECT_EQ(Guild().guildType, UserGuild::MyGuildMemberType::GuildWait);
+
+  // The computer master takes the application a minute later, at the guild's next look, and the guild window opens.
+  world.server().calendar().Advance(TimeSpan::FromMinutes(2));
+  Tap(ann, "RefreshGuilds");
+  ASSERT_NO_FATAL_FAILURE(AwaitAndOk(ann, Etc("PopupGuildJoinCompleteDesc", "Lantern Wardens")));
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("Attend"); }));
+  EXPECT_EQ(Guild().guildType, UserGuild::MyGuildMemberType::GuildMember);
+
+  const int64_t coinBefore = Guild().myGuildInfoAll.point;
+  Tap(ann, "Attend");
+  ASSERT_TRUE(world.RunUntil([&] { return Guild().myGuildInfoAll.point > coinBefore; }));
+  const int64_t goldBefore = UserData().moneyData.gold;
+  Tap(ann, "Donate");
+  PressOk(ann);
+  ASSERT_TRUE(world.RunUntil([&] { return UserData().moneyData.gold == goldBefore - kDonation; }));
+
+  // A line with tags goes out as it was typed, and comes back once, shown as written.
+  Tap(ann, "Chat");
+  Type(ann, "ChatInput", "<color=red>hello</color>");
+  Tap(ann, "Send");
+  ASSERT_TRUE(world.RunUntil([] {
+    return std::ranges::count_if(Guild().userGuildChat.GuildChatSync, [](const GuildChatDataPtr& line) {
+             return line->message == "<color=red>hello</color>";
+           }) == 1;
+  }));
+  ASSERT_TRUE(Sees(MyAccount().nickName + " : <color=red>hello</color>"));
+  Tap(ann, "GuildChatDialog/Close");
+
+  Tap(ann, "Options");
+  Tap(ann, "Leave");
+  PressOk(ann);
+  ASSERT_NO_FATAL_FAILURE(AwaitAndOk(ann, Etc("PopupGuildOptionOutCompleateDesc")));
+  EXPECT_FALSE(Guild().HasGuild());
+
+  // Founding: a character that names may not hold is refused as it is typed, and the price is paid once.
+  // The server founds guilds cheaply here; the client's own check of the level and the gold is met as a player of some
+  // weeks would meet it, and the reply brings back the gold that the server holds.
+  const int64_t goldBeforeFounding = UserData().moneyData.gold;
+  {
+    const auto in = ann.Enter();
+    MyAccount().level = 10;
+    UserData().moneyData.gold = 10'000;
+  }
+  Tap(ann, "FoundGuild");
+  Type(ann, "GuildName", "Owls!");
+  EXPECT_EQ(ui::Driver::Find("GuildName")->Get<ui::TextField>()->text(), "Owls");
+  Type(ann, "GuildName", "Night Owls");
+  Tap(ann, "Create");
+  ASSERT_TRUE(
+      world.RunUntil([] { return UserData().userGuild.guildType == UserGuild::MyGuildMemberType::GuildMaster; }));
+  EXPECT_EQ(UserData().moneyData.gold, goldBeforeFounding - kFoundingPrice);
+  EXPECT_EQ(Guild().myGuildInfoAll.guildName, "Night Owls");
+  EXPECT_EQ(Guild().myGuildInfoAll.guildWaitMember.size(), 3U) << "residents ask to join a new guild";
+
+  // Everything is still there after a restart of the server.
+  world.RestartServer();
+  world.Run(10);
+  const auto record = Ask<protocol::SC_GUILD_INFO_ALL>(
+      [](auto& outcome) { GameServer().RequestGuildInfoAll({MyAccount().guildCode}, outcome); });
+  ASSERT_TRUE(record.ok()) << static_cast<int>(record.result) << " " << (record.error ? record.error->message : "");
+  EXPECT_EQ(record.reply.guildName, "Night Owls");
+}
+
+}  // namespace
+}  // namespace orvane::lobby
