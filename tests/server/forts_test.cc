@@ -21,6 +21,7 @@ constexpr uint32_t kMine = 10400004;    // Trades.
 constexpr uint32_t kChapel = 10400003;  // Its grade 2 costs more gold than a new account has.
 constexpr uint32_t kForge = 10400005;   // Its grade 2 needs pieces.
 constexpr int32_t kGoodPrice = 200;
+constexpr uint32_t kBox = 60110017;  // A chest among the market's goods, free here.
 constexpr uint32_t kCampBoost = 60120001;
 constexpr uint32_t kGold = 40000001;
 constexpr int64_t kTick = kTicksPerHour;
@@ -36,9 +37,8 @@ std::string EditedGrades() {
 
 std::string EditedGoods() {
   std::string csv = "shopId,payItem,price\n";
-  for (uint32_t shopId = 60110001; shopId <= 60110019; ++shopId)
-    csv += fmt::format("{},{},{}\n", shopId, kGold, kGoodPrice);
-  return csv;
+  for (uint32_t shopId = 60110001; shopId < kBox; ++shopId) csv += fmt::format("{},{},{}\n", shopId, kGold, kGoodPrice);
+  return csv + fmt::format("{},{},0\n", kBox, kGold);
 }
 
 const tables::DataTable& FortTables() {
@@ -244,7 +244,8 @@ TEST_F(Forts, AMarketSellsEachGoodOnceAndDealsAgainWhenItsTimeHasCome) {
   EXPECT_EQ(market.season, 1);
   EXPECT_EQ(Market().resetTime, market.resetTime) << "A deal is made once";
 
-  const BASE_SHOP& good = market.baseShop.front();
+  const BASE_SHOP& good =
+      *std::ranges::find_if(market.baseShop, [](const BASE_SHOP& good) { return good.shopId != kBox; });
   const int64_t gold = player.Info().coin;
   const auto bought = game->Ask(op::BuyBaseItem, {kMine, good.shopId, market.season});
   EXPECT_EQ(bought.coin, gold - kGoodPrice);
@@ -257,6 +258,23 @@ TEST_F(Forts, AMarketSellsEachGoodOnceAndDealsAgainWhenItsTimeHasCome) {
   EXPECT_EQ(fresh.season, 2);
   EXPECT_TRUE(std::ranges::all_of(fresh.baseShop, &BASE_SHOP::status));
   EXPECT_EQ(game->Refusal(op::RefreshBaseShop.request.Encode({kMine})), ErrorCode::BASESHOP_REFRESH_INACTIVE);
+}
+
+TEST_F(Forts, ABoxFromAMarketIsOpenedAndTheReplyCountsWhatItHeld) {
+  for (int deal = 0; deal < 30; ++deal) {
+    const BASE_SHOP_INFO market = Market();
+    if (std::ranges::find(market.baseShop, kBox, &BASE_SHOP::shopId) != market.baseShop.end()) {
+      const auto bought = game->Ask(op::BuyBaseItem, {kMine, kBox, market.season});
+      EXPECT_FALSE(bought.buyItemList.empty());
+      const SC_PLAYER_INFO info = player.Info();
+      EXPECT_EQ(bought.coin, info.coin);
+      EXPECT_EQ(bought.cash, info.cash);
+      return;
+    }
+    PassHours(8);
+    game->Ask(op::RefreshBaseShop, {kMine});
+  }
+  FAIL() << "No deal brought the box";
 }
 
 TEST_F(Forts, ABoostIsPaidInTheFortsOwnPieces) {

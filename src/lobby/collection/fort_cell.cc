@@ -47,10 +47,11 @@ void CollectionBaseItem::Build(theme::Kit& ui) {
         UpgradeButtonActive = ui.Tag("", theme::kHealthColor).LabelInto(UpgradeButtonText).Hidden();
         CraftIconActive = ui.Row().Gap(8).Hidden().Holds([&] {
           CraftCount = ui.Label(theme::kSmall).Name("FortCraftCount");
-          TimeActive = ui.Row().Gap(4).Hidden().Holds([&] {
-            ui.Emoji("⏳", 24);
-            TimeRemain = ui.Label(theme::kSmall).Name("FortMarketTime");
-          });
+          TimeActive =
+              ui.Row().Gap(4).Hidden().Name("FortMarket").OnClick(this, &CollectionBaseItem::OnClickShop).Holds([&] {
+                ui.Emoji("⏳", 24);
+                TimeRemain = ui.Label(theme::kSmall).Name("FortMarketTime");
+              });
         });
       });
       CraftActive = ui.SmallButton("🎁", theme::kGain)

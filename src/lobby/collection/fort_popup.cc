@@ -117,7 +117,7 @@ void CollectionBasePopup::BaseInit() {
   const bool locked = BaseLevel < 1;
   BaseLevelText->SetActive(!locked);
   BaseLevelText->SetText(Etc("CollectionLabelGrade", BaseLevel));
-  node()->GetOrAdd<ui::Group>()->SetAlpha(locked ? kLockedFortAlpha : 1);
+  BaseImage->node()->parent()->GetOrAdd<ui::Group>()->SetAlpha(locked ? kLockedFortAlpha : 1);
   NextBaseUpgradeTable = Tables().baseInfoTable().FindUpgradeCost(BaseId, BaseLevel + 1);
   BaseNameText->SetText(BaseText(BaseInfoTable->nameAlias));
   BaseImage->SetSprite(SpriteOf(BaseInfoTable->collectionAtlasName, BaseInfoTable->collectionImageNameInAtlas));

@@ -7,6 +7,7 @@
 #include "server/accounts/chests.h"
 #include "server/draws.h"
 #include "server/game/inventory.h"
+#include "server/game/journal_operations.h"
 #include "server/game/shop_rules.h"
 #include "tables/lobby/base_craft_table.h"
 #include "tables/match/base_info_table.h"
@@ -76,6 +77,7 @@ SC_UPGRADE_UNIT UpgradeFort(Call& call, const CS_TARGET_ITEM& request) {
   fort.pieces -= next->usePiece;
   call.account.gold -= next->priceGold;
   ++fort.grade;
+  CountProgress(call, tables::QuestInfoTable::CheckCode::UnitUpgrade, 1, request.itemId);
   return {.coin = call.account.gold, .updatedUnit = FortInfo(request.itemId, fort)};
 }
 
@@ -213,6 +215,7 @@ SC_BASE_CRAFT_END CollectCraft(Call& call, const CS_BASE_CRAFT_END& request) {
   for (int32_t i = 0; i < count; ++i) DrawTick(call, workshop, craft, rewards);
   for (const REWARD_ITEM& reward : rewards) Grant(call, reward);
   craft.since = passed >= maxStack ? call.now.ticks : craft.since + count * tick;
+  CountProgress(call, tables::QuestInfoTable::CheckCode::BaseCraftCount);
   return {.baseId = request.baseId, .updateTime = craft.since, .craftFlag = craft.gradeSum, .rewardItem = rewards};
 }
 
@@ -340,12 +343,15 @@ SC_BASESHOP_BUY_ITEM BuyFromMarket(Call& call, const CS_BASESHOP_BUY_ITEM& reque
   const tables::ShopList& row = ShopRowOf(call, good->shopId);
   Pay(call, row.payItem, good->price, ErrorCode::SHOP_BUY_ITEM_SHORT_GOODS);
   good->forSale = false;
+  CountProgress(call, tables::QuestInfoTable::CheckCode::ShopItem, 1, good->shopId);
   const MarketGood bought = *good;
+  // The goods first, since a box among them may hold gold or gems, which the reply's totals must include.
+  std::vector<REWARD_ITEM> delivered = DeliverGood(call, bought);
   return {.baseId = request.baseId,
           .shopId = request.shopId,
           .coin = call.account.gold,
           .cash = call.account.gems,
-          .buyItemList = DeliverGood(call, bought)};
+          .buyItemList = std::move(delivered)};
 }
 
 }  // namespace

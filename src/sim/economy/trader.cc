@@ -135,6 +135,12 @@ void Trader::CheckModel() {
     Fail(&Tally::mismatches, fmt::format("the client holds {} gold and {} gems, the server {} and {}", gold, gems,
                                          account->gold, account->gems));
   }
+  std::map<uint32_t, int32_t> workplaces;
+  for (const auto& [fortId, workshop] : account->workshops) {
+    for (const uint32_t hero : workshop.heroes) {
+      if (++workplaces[hero] == 2) Fail(&Tally::doubled, fmt::format("hero {} works in two forts at once", hero));
+    }
+  }
   for (const auto& [id, count] : account->items) {
     const int32_t held = m_client.Do([id] { return ModelCountOf(id); });
     if (held != count)
@@ -153,6 +159,7 @@ void Trader::Fail(int64_t Tally::* figure, const std::string& what) {
 std::vector<TradeRow> AllTrades() {
   std::vector<TradeRow> rows;
   AddShopTrades(rows);
+  AddFortTrades(rows);
   return rows;
 }
 

@@ -130,6 +130,7 @@ struct TradeRow {
 };
 
 void AddShopTrades(std::vector<TradeRow>& rows);
+void AddFortTrades(std::vector<TradeRow>& rows);
 
 std::vector<TradeRow> AllTrades();
 
