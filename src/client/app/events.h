@@ -36,22 +36,6 @@ struct GuildMainDialogClose {};
 /// The player's name, title or icon has changed.
 struct UpdateProfile {};
 
-/// The collection page is to redraw the cells of that kind.
-struct CollectionrRefresh {
-  enum class Type { Char, Base, Card };
-  Type type = Type::Char;
-};
-
-/// A hero was picked in a workshop's hero list, which passes it on to the workshop as `BaseCraftCharItemInDialog`.
-struct BaseCraftCharItemListItem {
-  uint32_t charID = 0;
-};
-struct BaseCraftCharItemInDialog {
-  uint32_t charID = 0;
-};
-/// The workshop's hero list was closed without a choice.
-struct BaseCraftSlotCancel {};
-
 /// The number of craft crystals has changed.
 struct CrystalRefresh {};
 

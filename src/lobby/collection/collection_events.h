@@ -34,4 +34,15 @@ struct CardCharacterListItemRefresh {
   uint32_t charId = 0;
 };
 
+/// A hero was picked in a workshop's hero list, which passes it on to the workshop as `BaseCraftCharItemInDialog`.
+struct BaseCraftCharItemListItem {
+  uint32_t charID = 0;
+};
+struct BaseCraftCharItemInDialog {
+  uint32_t charID = 0;
+};
+
+/// The workshop's hero list was closed without a choice.
+struct BaseCraftSlotCancel {};
+
 }  // namespace orvane::lobby::events

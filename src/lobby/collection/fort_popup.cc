@@ -3,12 +3,12 @@
 #include <algorithm>
 
 #include "client/account/user_data_manager.h"
-#include "client/app/events.h"
 #include "client/assets/client_tables.h"
 #include "client/assets/sound_manager.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
+#include "lobby/collection/collection_events.h"
 #include "lobby/collection/fort_craft.h"
 #include "lobby/collection/fort_market.h"
 #include "lobby/shell/lobby.h"
