@@ -4,6 +4,7 @@
 #include "lobby/journal/achievement_rows.h"
 #include "lobby/journal/achievement_ui.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
+#include "lobby/journal/event_notice_dialog.h"
 #include "lobby/journal/mail_rows.h"
 
 namespace orvane::lobby {
@@ -28,6 +29,10 @@ void RegisterJournal() {
       {DungeonPassDialog::kPath, ui::BuildAs<DungeonPassDialog>},
       {DungeonPassGoldItem::kPath, ui::BuildAs<DungeonPassGoldItem>},
       {DungeonPassItem::kPath, ui::BuildAs<DungeonPassItem>},
+      {EventNoticeButton::kPath, ui::BuildAs<EventNoticeButton>},
+      {EventNoticeDialog::kPath, ui::BuildAs<EventNoticeDialog>},
+      {EventNoticeImage::kPath, ui::BuildAs<EventNoticeImage>},
+      {EventNoticeText::kPath, ui::BuildAs<EventNoticeText>},
   });
 }
 

@@ -4,6 +4,7 @@
 #include "client/theme/texts.h"
 #include "lobby/journal/achievement_ui.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
+#include "lobby/journal/event_notice_dialog.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
 #include "sim/screens/screen_list.h"
@@ -107,6 +108,40 @@ auto DungeonPassAt(int32_t points, bool premium, uint8_t openLevel = 4) {
   };
 }
 
+/// Two notices of the season, one with a shop row, the other with a link and tags that are not shown.
+void PostNotices() {
+  std::vector<EventInfoNoticeInfoPtr>& notices = UserData().userEvent.noticeInfo;
+  notices.clear();
+  const auto post = [&](uint64_t index, std::string title, std::string content, uint32_t shopId, std::string link) {
+    auto notice = std::make_shared<EventInfoNoticeInfo>();
+    *notice = {.index = index,
+               .season = 1,
+               .noticeType = EventNoticeType::ImageType,
+               .order = static_cast<uint8_t>(index),
+               .popup = 1,
+               .title = std::move(title),
+               .content = std::move(content),
+               .linkUrl = std::move(link),
+               .shopId = shopId,
+               .IsReady = true};
+    notices.push_back(notice);
+  };
+  post(1, "Season Festival", "Play ranked matches this season for festival rewards, and claim them in the journal.",
+       60020001, "");
+  post(2, "Patch notes", "<script>Cards</script> were balanced. Read more on our page.", 0,
+       "https://example.org/notes");
+}
+
+auto NoticesAs(lobby::EventNoticeDialog::ShowType type) {
+  return [type](Stage& stage) {
+    PlayForAFewDays();
+    PostNotices();
+    EnterLobby(stage);
+    lobby::EventNoticeDialog::DoModal(type, 0, nullptr);
+    stage.Wait(1);
+  };
+}
+
 }  // namespace
 }  // namespace journal_samples
 
@@ -120,6 +155,8 @@ ScreenList JournalScreens() {
       {"journal_achievements_empty", JournalAt(TabType::Achievement, false)},
       {"journal_mail", JournalAt(TabType::Mail)},
       {"journal_mail_empty", JournalAt(TabType::Mail, false)},
+      {"notice_board", NoticesAs(lobby::EventNoticeDialog::ShowType::TabShow)},
+      {"notice_popup", NoticesAs(lobby::EventNoticeDialog::ShowType::OpenShow)},
       {"dungeon_pass", DungeonPassAt(75, false)},
       {"dungeon_pass_premium", DungeonPassAt(90, true)},
       {"dungeon_pass_all_done", DungeonPassAt(300, true, 10)},
