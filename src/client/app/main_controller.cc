@@ -62,7 +62,7 @@ void MainController::LoadFriendArenaFixedStatData() {
 
 void MainController::MoveToGame(SceneType moveToScene) {
   StartRoutine(
-      StartToLoad(kMainScene, moveToScene == SceneType::None ? OrvaneSceneManager::initSceneType : moveToScene));
+      StartToLoad(kMainScene, moveToScene == SceneType::None ? OrvaneSceneManager::initSceneType() : moveToScene));
 }
 
 void MainController::MoveToPreload() { StartRoutine(StartToLoad(kPreloadScene, SceneType::None)); }

@@ -11,6 +11,7 @@
 #include "client/widgets/resource_manager.h"
 #include "client/widgets/ui_root.h"
 #include "core/ordered_map.h"
+#include "core/per_app.h"
 #include "tables/lobby/ranking_mode_table.h"
 
 namespace orvane::inline client {
@@ -29,7 +30,15 @@ void UseLeaguesSelection(ScenePrefabInfo& selection) {
   if (league) selection.sceneObjPath = league->scenePrefabPath;
 }
 
+PerApp<SceneType> s_initScene;
+
 }  // namespace
+
+SceneType OrvaneSceneManager::initSceneType() {
+  return *s_initScene != SceneType::None ? *s_initScene : SceneType::Lobby;
+}
+
+void OrvaneSceneManager::ConfigureInitScene(SceneType sceneType) { *s_initScene = sceneType; }
 
 void OrvaneSceneManager::OnCreated() {
   MainController::Instance().onEngineSceneChanged.Add(this, [this](std::string_view, SceneType sceneToMove) {

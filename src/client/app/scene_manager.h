@@ -12,7 +12,10 @@ namespace orvane::inline client {
 /// Makes the game's scenes on demand, shows one at a time, and remembers the way back.
 class OrvaneSceneManager final : public Singleton<OrvaneSceneManager> {
  public:
-  static constexpr SceneType initSceneType = SceneType::Lobby;
+  /// The scene that opens once the game has loaded: the lobby, unless a build for development configures another, such
+  /// as the game-mode selection. The setting lasts as long as the App.
+  static SceneType initSceneType();
+  static void ConfigureInitScene(SceneType sceneType);
 
   /// Raised with the new scene when a change begins, and when it has ended.
   Signal<SceneType> onSceneChangePrev;

@@ -6,6 +6,7 @@
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
 #include "lobby/shell/option_ui.h"
+#include "lobby/shell/select_game_mode.h"
 
 namespace orvane::lobby {
 
@@ -16,8 +17,11 @@ void RegisterShell() {
       {OptionUi::kPath, ui::BuildAs<OptionUi>},
       {LanguagePopup::kPath, ui::BuildAs<LanguagePopup>},
       {HeroPassNoticeDialog::kPath, ui::BuildAs<HeroPassNoticeDialog>},
+      {SelectGameMode::kPath, [](Node& root) { root.Add<SelectGameMode>(); }},
+      {SelectGameModeUi::kPath, ui::BuildAs<SelectGameModeUi>},
   });
   RegisterScene({.sceneType = SceneType::Lobby, .sceneObjPath = Lobby::kPath, .showTransition = true, .bgNumber = 1});
+  RegisterScene({.sceneType = SceneType::SelectGameMode, .sceneObjPath = SelectGameMode::kPath, .bgNumber = 1});
 }
 
 }  // namespace orvane::lobby

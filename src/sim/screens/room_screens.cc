@@ -97,6 +97,18 @@ auto WantedAt(uint8_t stage, int32_t tickets, int32_t bestPlayers, const std::ve
   };
 }
 
+/// The game-mode selection, with these tapped.
+auto SelectGameModeAfter(const std::vector<std::string>& taps) {
+  return [taps](Stage& stage) {
+    OrvaneSceneManager::Instance().ChangeScene(SceneType::SelectGameMode);
+    AwaitScene(stage);
+    for (const std::string& name : taps) {
+      stage.player.Tap(name);
+      stage.Wait(0.4);
+    }
+  };
+}
+
 // The pages of each chapter of the starter content.
 constexpr int32_t kRuleBookPages[] = {3, 6, 3, 2, 6, 2, 2, 3};
 
@@ -116,6 +128,9 @@ ScreenList RoomScreens() {
                          {"skinroom_event_sale", SkinRoomOn(kGildedElfin)},
                          {"skinroom_confirm", SkinRoomOn(kFrostVampire, {"BuySkin"})},
                          {"skinroom_next_hero", SkinRoomOn(kVampireDefault, {"NextHero"})},
+                         {"select_game_mode", SelectGameModeAfter({})},
+                         {"select_game_mode_duel", SelectGameModeAfter({"Pvp"})},
+                         {"select_game_mode_team", SelectGameModeAfter({"TeamBattle"})},
                          {"wanted", WantedAt(3, 5, 5)},
                          {"wanted_first_stage", WantedAt(0, 5, 0)},
                          {"wanted_all_cleared", WantedAt(6, 5, 3)},
