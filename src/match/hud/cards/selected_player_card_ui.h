@@ -30,6 +30,8 @@ class SelectedPlayerCardUi final : public Component {
   void SetSelectedCard(const CardRow* card, Action onEnd);
   void SetSelectedDiceCard(const CardRow* card, int diceNumber, UseCardSituation situation, Action onEnd);
   void SetSelectedCardWithRotateAnimation(ActionCardUI& actionCardUI, Action onEnd);
+  /// The name and the text that the card shown bears, in place of its own.
+  void SetCardTexts(std::string_view name, std::string_view text) { m_card->SetTexts(name, text); }
 
   /// An effect for the moment at which the card is stopped. It replaces any that is held.
   void LoadCardFailSkillEffect(const tables::SkillPresetData* presetData);

@@ -14,6 +14,12 @@ using tables::ActionCardData;
 
 constexpr UseCardSituation kSituation = UseCardSituation::DidezovUraz;
 
+/// A seat's card on its display, in the words of the Jack modes.
+void ShowCard(match::SelectedPlayerCardUi& display, const ActionCardData& card, Action onEnd) {
+  display.SetSelectedCard(&card, std::move(onEnd));
+  if (const auto texts = JackCardTexts(card)) display.SetCardTexts(texts->first, texts->second);
+}
+
 }  // namespace
 
 void DidezovUrazCardUI::FlyToDisplay(int32_t seatIdx, JackActionCardUI& card, Action onArrived) {
@@ -41,7 +47,7 @@ void DidezovUrazCardUI::UseActionCardLocal(int32_t seatIdx, JackCardView& view, 
                                                      [this, seatIdx, data] { OnEndSelectCardAnim(seatIdx, *data); }};
                                  if (data->isDiceCard())
                                    return display->SetSelectedDiceCard(data, diceNum, kSituation, end);
-                                 display->SetSelectedCard(data, end);
+                                 ShowCard(*display, *data, end);
                                }});
 }
 
@@ -77,20 +83,19 @@ void DidezovUrazCardUI::ExecuteOnlyDiceAttackDiceEvent(const ActionCardData& car
 void DidezovUrazCardUI::ExecuteCardEvent(const ActionCardData& card, int32_t seatIdx) {
   match::SelectedPlayerCardUi* display = Display(seatIdx);
   if (!display) return;
-  display->SetSelectedCard(&card, {this, [this, seatIdx, data = &card] { OnEndSelectCardAnim(seatIdx, *data); }});
+  ShowCard(*display, card, {this, [this, seatIdx, data = &card] { OnEndSelectCardAnim(seatIdx, *data); }});
 }
 
 void DidezovUrazCardUI::ExecuteCardFailedEvent(const ActionCardData& card, int32_t seatIdx) {
   match::SelectedPlayerCardUi* display = Display(seatIdx);
   if (!display) return;
-  display->SetSelectedCard(&card, {this, [this, seatIdx, data = &card] {
-                                     match::SelectedPlayerCardUi* shown = Display(seatIdx);
-                                     if (!shown) return;
-                                     shown->PostAnimSelectedCard(
-                                         CardUseStatus::FailWithCardProbability,
-                                         {this, [this, seatIdx, data] { m_callbacks.onEndCardAction(*data, seatIdx); }},
-                                         true);
-                                   }});
+  ShowCard(*display, card, {this, [this, seatIdx, data = &card] {
+                              match::SelectedPlayerCardUi* shown = Display(seatIdx);
+                              if (!shown) return;
+                              shown->PostAnimSelectedCard(
+                                  CardUseStatus::FailWithCardProbability,
+                                  {this, [this, seatIdx, data] { m_callbacks.onEndCardAction(*data, seatIdx); }}, true);
+                            }});
 }
 
 void DidezovUrazCardUI::ExecuteImmediatelyDiceCardEvent(const ActionCardData& card, int32_t seatIdx) {

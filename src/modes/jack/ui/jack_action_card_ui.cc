@@ -16,6 +16,13 @@ bool HasFlag(int32_t value, int32_t check) { return (value & check) == check; }
 
 }  // namespace
 
+std::optional<std::pair<std::string, std::string>> JackCardTexts(const tables::ActionCardData& card) {
+  const tables::EventModeTable* table = Tables().eventModeTable();
+  const tables::MobjackActionCard* modeCard = table && !card.isDiceCard() ? table->GetActionCard(card.id) : nullptr;
+  if (!modeCard) return std::nullopt;
+  return std::pair(Etc(modeCard->nameAlias), Etc(modeCard->cardInfoAlias, modeCard->actionValues));
+}
+
 void JackActionCardUI::Initialize(DidezovUrazCardUI& hand) {
   mobjackCardUI = &hand;
   siblingIndex = node()->siblingIndex();
@@ -27,10 +34,7 @@ void JackActionCardUI::SetCardInfoUI(const tables::ActionCardData& data) {
   SetCardInfo(&data);
   IsActive = true;
   CardID = data.id;
-  // A card that is not a die says what it does in the Jack modes, which is not what it does on the board.
-  const tables::EventModeTable* table = Tables().eventModeTable();
-  const tables::MobjackActionCard* modeCard = table && !data.isDiceCard() ? table->GetActionCard(data.id) : nullptr;
-  if (modeCard) SetFaceTexts(Etc(modeCard->nameAlias), Etc(modeCard->cardInfoAlias, modeCard->actionValues));
+  if (const auto texts = JackCardTexts(data)) SetFaceTexts(texts->first, texts->second);
 }
 
 void JackActionCardUI::SetFreeze(bool isFreeze) {

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "client/widgets/pointer_event_listener.h"
 #include "match/hud/cards/action_card_ui.h"
@@ -9,6 +12,10 @@
 namespace orvane::modes {
 
 class DidezovUrazCardUI;
+
+/// What a card that is not a die is called and does in the Jack modes, which is not what it does on the board; none
+/// for a die or a card without an event-mode row.
+std::optional<std::pair<std::string, std::string>> JackCardTexts(const tables::ActionCardData& card);
 
 /// One card of the Jack hand. It knows which copy of which card it holds and where it rests in the row, passes the
 /// pointer on to the hand, and shows whether it is picked up, playable or about to be played. The hand reuses a fixed
