@@ -160,6 +160,7 @@ std::vector<TradeRow> AllTrades() {
   std::vector<TradeRow> rows;
   AddShopTrades(rows);
   AddFortTrades(rows);
+  AddCollectionTrades(rows);
   return rows;
 }
 

@@ -131,6 +131,7 @@ struct TradeRow {
 
 void AddShopTrades(std::vector<TradeRow>& rows);
 void AddFortTrades(std::vector<TradeRow>& rows);
+void AddCollectionTrades(std::vector<TradeRow>& rows);
 
 std::vector<TradeRow> AllTrades();
 
