@@ -5,9 +5,12 @@
 #include "client/net/peer/game_network.h"
 #include "client/net/peer/messages.h"
 #include "client/net/room_info.h"
+#include "client/theme/style.h"
 #include "client/theme/texts.h"
 #include "core/log.h"
 #include "core/parse.h"
+#include "engine/ui/align.h"
+#include "engine/ui/box.h"
 #include "match/hud/inform/descriptions.h"
 #include "match/sync/game_message_sync.h"
 #include "modes/jack/vadoruv_manager_base.h"
@@ -64,6 +67,8 @@ void VadoruvManagerBase::InitCardUI(ViewRef<JackHandView> hand) {
 void VadoruvManagerBase::InitDescriptionUI(Node* parent) {
   Node* panel = AssetManager::CreateGameObject(kDescriptionUiPath, parent);
   descriptionUI = panel ? panel->Get<match::BlockDescriptionUi>() : nullptr;
+  // At the side, as in a board match, rather than stretched over the arena by the HUD's layout.
+  if (panel) ui::Box::Of(*panel).AnchorAt(ui::kMidLeft, {theme::kMargin, 0});
 }
 
 void VadoruvManagerBase::OnEndCardAction(const ActionCardData& /*cardData*/, int32_t mjPlayerIdx) {

@@ -94,7 +94,7 @@ void DidezovUrazManager::InitMobjackUI(ViewRef<JackHudView> frame, ViewRef<UrazH
 
 void DidezovUrazManager::InitCardUI(ViewRef<JackHandView> hand) {
   VadoruvManagerBase::InitCardUI(std::move(hand));
-  if (Component* frame = gameUI.component()) InitDescriptionUI(frame->node());
+  if (UrazHudView* hud = Hud()) InitDescriptionUI(hud->HighOrderCanvas());
 }
 
 void DidezovUrazManager::SetMapTableId(uint32_t id) {
@@ -108,7 +108,11 @@ void DidezovUrazManager::SetMob(match::GameBlockMonster* mob, std::string name) 
   if (!mob) return;
   mob->onHitPlayers.Add(this, [this] { OnHitByMonster(); });
   monsterPowerUpFX = ResourceManager::CreateGameObject(kMonsterPowerUpEffectPath, node(), RSCTAG_MOBJACK);
-  if (Node* fx = monsterPowerUpFX.Get()) fx->SetPosition(mob->node()->position());
+  // It waits, unseen, for the monster to grow.
+  if (Node* fx = monsterPowerUpFX.Get()) {
+    fx->SetPosition(mob->node()->position());
+    fx->SetActive(false);
+  }
 }
 
 void DidezovUrazManager::InitCameraAnimator(Animator* animator) {
