@@ -1,0 +1,87 @@
+#include <gmock/gmock.h>
+
+#include "authoring/support/edited_tables.h"
+#include "client/account/user_data_manager.h"
+#include "client/theme/texts.h"
+#include "client/widgets/ui_root.h"
+#include "core/files.h"
+#include "engine/ui/text_field.h"
+#include "lobby/collection/deck_setting_dialogs.h"
+#include "lobby/collection/unlock_dialog.h"
+#include "lobby/support/lobby_fixture.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr uint32_t kWalkHero = 10100001;
+
+// Morwen's grades 2 and 3 for gold alone. The client reads the content as it ships, so its pieces are not checked.
+const std::vector<test::SheetEdit> kCheapGrades = {
+    {"CharacterUpgrade", "id,grade,priceGold,usePiece\n10100001,2,100,0\n10100001,3,100,0"},
+};
+
+sim::WorldOptions CheapGrades() {
+  static const auto tables = test::EditedTables(kCheapGrades);
+  static const TemporaryFolder folder;
+  sim::WorldOptions options;
+  options.server.tables = tables.get();
+  options.server.store = folder / "collection_walk.db";
+  std::filesystem::remove(options.server.store);
+  return options;
+}
+
+/// A player raises a hero to the grade that opens its equipment and saves a deck, all by the pointer against the real
+/// server, and finds it all again after a restart.
+class CollectionWalkTest : public test::LobbyTest {
+ protected:
+  CollectionWalkTest() : LobbyTest(CheapGrades()) {}
+
+  static int32_t GradeOf(uint32_t heroId) { return MyCollection().FindCharacterItemWithID(heroId)->grade; }
+
+  void OpenHero(sim::Client& client, uint32_t heroId) {
+    Tap(client, "CollectionTab");
+    const std::string cell = "Hero" + std::to_string(heroId);
+    {
+      const auto in = client.Enter();
+      world.RunUntil([&] { return ui::Driver::Shows("CollectionList"); });
+      if (!ui::Driver::CanTap(cell)) client.hand().ScrollTo("CollectionList", cell);
+    }
+    Tap(client, cell);
+  }
+};
+
+TEST_F(CollectionWalkTest, RaiseAHeroAndSaveADeckByThePointerAndFindThemAfterARestart) {
+  sim::Client& ann = Regular();
+  const int64_t gold = UserData().moneyData.gold;
+  OpenHero(ann, kWalkHero);
+  Tap(ann, "GradeUp");
+  ASSERT_TRUE(world.RunUntil([] { return GradeOf(kWalkHero) == 2; }, 5));
+  EXPECT_EQ(UserData().moneyData.gold, gold - 100);
+  Tap(ann, "GradeUp");
+  ASSERT_TRUE(world.RunUntil([] { return GradeOf(kWalkHero) == 3; }, 5));
+  // Grade 3 opens the equipment, and the popup turns to it by itself.
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("EquipUp1"); }, 5));
+  Tap(ann, "CollectionCharacterPopup/Close");
+
+  // The deck: the first card out by its slot, and saved.
+  Tap(ann, Etc("MainMenuCollectionCard"));
+  Tap(ann, "DeckSetting");
+  Tap(ann, "DeckHero" + std::to_string(kWalkHero));
+  ASSERT_TRUE(world.RunUntil([] { return UIRoot::DialogPanel()->FindBelow<CollectionCardDeckSettingDialog>(); }, 5));
+  const std::vector<uint32_t> before = MyCollection().FindCharacterItemWithID(kWalkHero)->cardArray;
+  Tap(ann, "DeckSlot0");
+  Tap(ann, "SaveDeck");
+  ASSERT_TRUE(
+      world.RunUntil([&] { return MyCollection().FindCharacterItemWithID(kWalkHero)->cardArray != before; }, 5));
+  const std::vector<uint32_t> saved = MyCollection().FindCharacterItemWithID(kWalkHero)->cardArray;
+  EXPECT_EQ(std::ranges::count(saved, 0u), std::ranges::count(before, 0u) + 1) << "one card fewer, the gaps last";
+  EXPECT_EQ(saved.back(), 0u);
+
+  ann.Launch();
+  AwaitScene(SceneType::Lobby);
+  EXPECT_EQ(GradeOf(kWalkHero), 3);
+  EXPECT_EQ(MyCollection().FindCharacterItemWithID(kWalkHero)->cardArray, saved);
+}
+
+}  // namespace
+}  // namespace orvane::lobby
