@@ -164,9 +164,9 @@ void Operations::AddSocial() {
   On(op::GetFriendListAll, FriendListAll);
   On(op::GetFriendList, FriendList);
   On(op::FriendSync, FriendSync);
-  On(op::FriendRequest, FriendRequest);
-  On(op::FriendAccept, FriendAccept);
-  On(op::FriendReject, FriendReject);
+  OnceOn(op::FriendRequest, FriendRequest);
+  OnceOn(op::FriendAccept, FriendAccept);
+  OnceOn(op::FriendReject, FriendReject);
   OnceOn(op::FriendMatchResult, FriendMatchResult);
   On(op::SearchPlayer, SearchPlayer);
 }

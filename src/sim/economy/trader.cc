@@ -64,6 +64,10 @@ Trader::Trader(World& world, Client& client, uint32_t seed, Tally& tally, std::s
 
 std::optional<server::Account> Trader::Stored() { return m_world.server().FindAccount(m_playerCode); }
 
+std::optional<server::Account> Trader::StoredOf(uint64_t playerCode) {
+  return m_world.server().FindAccount(playerCode);
+}
+
 Holdings Trader::ServerHoldings() {
   const auto account = Stored();
   return account ? HoldingsOf(*account) : Holdings{};
@@ -159,6 +163,7 @@ void Trader::Fail(int64_t Tally::* figure, const std::string& what) {
 std::vector<TradeRow> AllTrades() {
   std::vector<TradeRow> rows;
   AddShopTrades(rows);
+  AddCommunityTrades(rows);
   AddFortTrades(rows);
   AddCollectionTrades(rows);
   return rows;

@@ -88,6 +88,10 @@ class Trader : public Tracked {
   uint64_t playerCode() const { return m_playerCode; }
   /// The account as the server holds it now, which the rows price their requests by.
   std::optional<server::Account> Stored();
+  /// Another account as the server holds it now.
+  std::optional<server::Account> StoredOf(uint64_t playerCode);
+  /// Counts a disagreement that a row has found between what the server holds and what it must.
+  void Mismatch(const std::string& what) { Fail(&Tally::mismatches, what); }
   /// The server's calendar.
   DateTime ServerNow() { return m_world.server().calendar().Now(); }
   /// Set while the run cuts connections and restarts the server, when a request may end without an answer.
@@ -130,6 +134,7 @@ struct TradeRow {
 };
 
 void AddShopTrades(std::vector<TradeRow>& rows);
+void AddCommunityTrades(std::vector<TradeRow>& rows);
 void AddFortTrades(std::vector<TradeRow>& rows);
 void AddCollectionTrades(std::vector<TradeRow>& rows);
 
