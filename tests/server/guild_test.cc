@@ -261,6 +261,9 @@ TEST_F(Guilds, AMissionRunsOnceItsSlotsAreFullAndPaysEachMemberOnce) {
   EXPECT_EQ(member.game->Ask(op::GuildClearMission, {61100001}).addScore, 20);
   EXPECT_EQ(Refuse(master, op::GuildClearMission.request.Encode({61100001})), ErrorCode::GUILD_MISSION_REWARD_RECEIVED);
   EXPECT_EQ(member.Info().cash, memberGems - 10 + 7);
+  EXPECT_EQ(master.Info().cash, masterGems) << "the other member is paid at its next look";
+  Sync(master);
+  Sync(master);
   EXPECT_EQ(master.Info().cash, masterGems + 7);
 
   const SC_GUILD_RESET_MISSION renewed = master.game->Ask(op::GuildResetMission);

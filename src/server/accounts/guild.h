@@ -25,6 +25,8 @@ struct GuildMember {
   uint64_t chatRead = 0;  ///< The first chat line that the member has not been sent.
   uint8_t news = 0;       ///< A `protocol::GuildState` to be told once.
   int64_t lastSeen = 0;   ///< UTC ticks of the member's last request to the guild.
+  /// Mission rewards by item id, paid to the member's account at its next look at the guild.
+  std::map<uint32_t, int32_t> rewardsDue;
 
   bool operator==(const GuildMember&) const = default;
 };

@@ -9,7 +9,8 @@ namespace orvane::server {
 // These names are in the stored files, as those of the accounts are.
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildMember, playerCode, nickname, country, leaderId, rankPoints,
                                                 missionPoints, grade, attendanceDay, attendanceTime, donationDay,
-                                                donationPoint, joinedAt, isComputer, chatRead, news, lastSeen)
+                                                donationPoint, joinedAt, isComputer, chatRead, news, lastSeen,
+                                                rewardsDue)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionSlot, playerCode, slot)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildMission, missionId, status, endTick, slots)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildBuff, buffId, startTime, endTime)

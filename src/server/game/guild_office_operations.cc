@@ -141,21 +141,6 @@ SC_GUILD_JOIN_MISSION JoinMission(Call& call, const CS_GUILD_JOIN_MISSION& reque
   return reply;
 }
 
-// Members who are not the caller get their reward in their stored account; they see it at their next look.
-void PayMissionReward(Call& call, const tables::GuildMissionGroup& row, uint64_t playerCode) {
-  const REWARD_ITEM rewards[] = {{static_cast<uint32_t>(row.rewardId), row.rewardCount},
-                                 {static_cast<uint32_t>(row.specialRewardId), row.specialRewardCount}};
-  if (playerCode == call.account.code) {
-    for (const REWARD_ITEM& reward : rewards) Grant(call, reward);
-    return;
-  }
-  std::optional<Account> account = call.world.store.Find(playerCode);
-  if (!account) return;
-  Call other{call.world, std::move(*account)};
-  for (const REWARD_ITEM& reward : rewards) Grant(other, reward);
-  call.world.store.Save(other.account);
-}
-
 SC_GUILD_CLEAR_MISSION ClearMission(Call& call, const CS_GUILD_CLEAR_MISSION& request) {
   GuildCall guild = RequireGuildOf(call);
   const GuildMember& me = guild.Me();
@@ -174,7 +159,15 @@ SC_GUILD_CLEAR_MISSION ClearMission(Call& call, const CS_GUILD_CLEAR_MISSION& re
     GuildMember* member = guild.Find(slot.playerCode);
     if (!member) continue;
     member->missionPoints += row->pointCount;
-    if (!member->isComputer) PayMissionReward(call, *row, slot.playerCode);
+    if (member->isComputer) continue;
+    for (const auto& [itemId, count] :
+         {std::pair(row->rewardId, row->rewardCount), std::pair(row->specialRewardId, row->specialRewardCount)}) {
+      if (itemId > 0 && count > 0) member->rewardsDue[static_cast<uint32_t>(itemId)] += count;
+    }
+  }
+  // The caller is paid at once; every other member at its next look at the guild.
+  if (GuildMember* me = guild.Find(call.account.code)) {
+    for (const auto& [itemId, count] : std::exchange(me->rewardsDue, {})) Grant(call, {itemId, count});
   }
   SC_GUILD_CLEAR_MISSION reply{row->pointCount, MissionInfo(mission)};
   Commit(call, guild);

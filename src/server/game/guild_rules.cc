@@ -198,7 +198,10 @@ std::optional<GuildCall> LoadGuildOf(Call& call) {
   GuildCall loaded{std::move(*guild), call.account.code};
   if (loaded.guild.isClosed) return loaded;
   Animate(call, loaded.guild);
-  if (GuildMember* me = loaded.Find(call.account.code)) me->lastSeen = call.now.ticks;
+  if (GuildMember* me = loaded.Find(call.account.code)) {
+    me->lastSeen = call.now.ticks;
+    for (const auto& [itemId, count] : std::exchange(me->rewardsDue, {})) Grant(call, {itemId, count});
+  }
   return loaded;
 }
 

@@ -166,6 +166,7 @@ std::vector<TradeRow> AllTrades() {
   AddCommunityTrades(rows);
   AddFortTrades(rows);
   AddCollectionTrades(rows);
+  AddGuildTrades(rows);
   return rows;
 }
 

@@ -137,6 +137,7 @@ void AddShopTrades(std::vector<TradeRow>& rows);
 void AddCommunityTrades(std::vector<TradeRow>& rows);
 void AddFortTrades(std::vector<TradeRow>& rows);
 void AddCollectionTrades(std::vector<TradeRow>& rows);
+void AddGuildTrades(std::vector<TradeRow>& rows);
 
 std::vector<TradeRow> AllTrades();
 
