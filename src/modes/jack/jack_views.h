@@ -13,6 +13,7 @@
 #include "engine/scene/color.h"
 #include "engine/scene/component.h"
 #include "engine/scene/node.h"
+#include "engine/scene/routine.h"
 
 // What the Jack engine asks of the widgets that show a match. The widgets of `modes/jack/ui` implement these; the
 // engine holds them by `ViewRef`, and runs without them where a step has nothing to show.
@@ -191,6 +192,8 @@ class JackHudView {
  public:
   virtual void AddJackHitReward(int32_t index, const JackRewardCard& reward) = 0;
   virtual void HideJackHitRewards() = 0;
+  /// Fades the reward cards in, holds them for the duration and fades them out; it ends when the hold does.
+  virtual Routine CorShowJackHitReward(float duration) = 0;
   virtual void ShowMessage(const std::string& message, float firstHideTime) = 0;
   virtual void ShowMessageByKey(std::string_view textKey, float firstHideTime, bool isAnim) = 0;
   virtual void HideMessage() = 0;

@@ -14,7 +14,8 @@ namespace {
 constexpr float kIntroSeconds = 0.6f;
 constexpr float kOutroSeconds = 0.5f;
 constexpr float kResultButtonsFade = 0.9f;
-constexpr float kRewardFade = 0.25f;
+/// The reward cards fade in and out around their hold, which does not wait for the fades.
+constexpr float kRewardFade = 0.5f;
 constexpr float kRewardCardWidth = 150;
 constexpr float kDescIconSize = 64;
 constexpr float kDescWidth = 620;
@@ -151,9 +152,9 @@ void VadoruvUIBase::HideJackHitRewards() {
 }
 
 Routine VadoruvUIBase::CorShowJackHitReward(float duration) {
-  co_await jackHitRewradCanvasGroup->FadeTo(1, kRewardFade).From(0);
+  jackHitRewradCanvasGroup->FadeTo(1, kRewardFade).From(0);
   co_await Seconds(duration);
-  co_await jackHitRewradCanvasGroup->FadeTo(0, kRewardFade);
+  jackHitRewradCanvasGroup->FadeTo(0, kRewardFade);
 }
 
 void VadoruvUIBase::ShowMessage(const std::string& message, float firstHideTime) {

@@ -64,7 +64,7 @@ class VadoruvUIBase : public Component, public JackHudView {
   void AddJackHitReward(int32_t index, const JackRewardCard& reward) override;
   void HideJackHitRewards() override;
   /// Fades the reward cards in, holds them and fades them out.
-  Routine CorShowJackHitReward(float duration);
+  Routine CorShowJackHitReward(float duration) override;
   void ShowMessage(const std::string& message, float firstHideTime) override;
   void ShowMessageByKey(std::string_view textKey, float firstHideTime, bool isAnim) override;
   void HideMessage() override;

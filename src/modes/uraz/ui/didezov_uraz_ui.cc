@@ -265,6 +265,8 @@ Routine DidezovUrazUI::CorShowJack(int32_t jackResult, int32_t totalPlayerDice) 
   if (jackResult == Consts::JACK_FAILED) {
     failAnimation->SetActive(true);
     ShakePosition(failAnimation, kFxSeconds, {.strength = {24, 0, 0}, .vibrato = 20});
+    // The mark goes with its shake, or it would stand over the next turn's target.
+    CallAfter(kFxSeconds, {this, [this] { failAnimation->SetActive(false); }});
   }
   InitCenterTweenTexts();
 }

@@ -12,7 +12,7 @@ class HudBaseTest : public test::ScreenTest {
     Show([&](theme::Kit& ui) { hud = ui.Embed<VadoruvUIBase>(); });
   }
 
-  float ButtonsAlpha(std::string_view name) const { return ui::Driver::Find(name)->FindAbove<ui::Group>()->color().a; }
+  float GroupAlpha(std::string_view name) const { return ui::Driver::Find(name)->FindAbove<ui::Group>()->color().a; }
 
   Ref<VadoruvUIBase> hud;
 };
@@ -40,9 +40,18 @@ TEST_F(HudBaseTest, TheCardsOfAJackHitComeAndGo) {
   hud->AddJackHitReward(99, {.caption = "Nowhere", .card = card});
   EXPECT_TRUE(player.Shows("JackHitReward0"));
   EXPECT_FALSE(player.Shows("JackHitReward1"));
-  hud->StartRoutine(hud->CorShowJackHitReward(1.4f));
-  StepSeconds(1);
+  bool held = false;
+  hud->StartRoutine([&]() -> Routine {
+    co_await hud->CorShowJackHitReward(1.4f);
+    held = true;
+  });
+  StepSeconds(0.6f);
   EXPECT_TRUE(player.Shows("Bonus"));
+  EXPECT_FLOAT_EQ(GroupAlpha("JackHitReward0"), 1) << "faded in over half a second";
+  StepSeconds(0.7f);
+  EXPECT_FALSE(held);
+  StepSeconds(0.2f);
+  EXPECT_TRUE(held) << "the wait is the hold alone, the fades run beside it";
   hud->HideJackHitRewards();
   EXPECT_FALSE(player.Shows("JackHitReward0"));
 }
@@ -51,9 +60,9 @@ TEST_F(HudBaseTest, TheResultComesInAndItsButtonsAfterIt) {
   hud->EndGame(false);
   EXPECT_TRUE(hud->isResultShown(false));
   EXPECT_FALSE(hud->isResultShown(true));
-  EXPECT_FLOAT_EQ(ButtonsAlpha("ResultLobby"), 0);
+  EXPECT_FLOAT_EQ(GroupAlpha("ResultLobby"), 0);
   StepSeconds(2);
-  EXPECT_FLOAT_EQ(ButtonsAlpha("ResultLobby"), 1);
+  EXPECT_FLOAT_EQ(GroupAlpha("ResultLobby"), 1);
   player.Tap("ResultLobby");  // Without a manager it has nowhere to go, and does nothing.
   EXPECT_TRUE(hud->isResultShown(false));
 }

@@ -59,12 +59,18 @@ TEST_F(UrazHudTest, TheTargetShowsOnTheSideItNames) {
 
 TEST_F(UrazHudTest, TheJudgementShowsTheTotalOrTheTitleAndAMissLast) {
   hud->ShowMobjackDiceUI(10, true);
-  hud->StartRoutine(hud->CorShowJack(0, 9));
+  bool judged = false;
+  hud->StartRoutine([&]() -> Routine {
+    co_await hud->CorShowJack(0, 9);
+    judged = true;
+  });
   StepSeconds(0.6f);
   EXPECT_TRUE(player.Shows("9"));
-  StepSeconds(4);
+  ASSERT_TRUE(StepUntil([&] { return judged; }));
   EXPECT_TRUE(hud->isMissShown());
   EXPECT_FALSE(player.Shows("9")) << "the centre is cleared for the next turn";
+  StepSeconds(1);
+  EXPECT_FALSE(hud->isMissShown()) << "the miss goes with its shake";
 
   hud->SetJackHitText("Double Jack!");
   bool ended = false;
