@@ -137,6 +137,16 @@ Routine RuleBookCategoryUI::CorFadeText(float delay) {
   m_viewModel->textAlpha.SetValue(1);
 }
 
+// The story: from one fort round the ring to the other.
+
+void RuleBookCategoryUIScenario::Build(theme::Kit& ui) {
+  BuildFrame(ui, [&] {
+    ui.Row().Gap(10).Centered().Holds([&] {
+      for (const char* step : {"🏰", "🎲", "➡️", "⚔️", "➡️", "🏯"}) ui.Emoji(step, 64);
+    });
+  });
+}
+
 // Battle
 
 void RuleBookCategoryUIBattle::Build(theme::Kit& ui) {

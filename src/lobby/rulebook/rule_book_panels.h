@@ -55,9 +55,7 @@ class RuleBookCategoryUI : public Component {
 
 class RuleBookCategoryUIScenario final : public RuleBookCategoryUI {
  public:
-  void Build(theme::Kit& ui) {
-    BuildFrame(ui, [] {});
-  }
+  void Build(theme::Kit& ui);
 };
 
 /// The card that is played, and the block where a hero stops, each pointed at on its page.

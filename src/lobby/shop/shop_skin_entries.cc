@@ -8,6 +8,7 @@
 #include "lobby/shop/shop_common.h"
 #include "lobby/skinroom/skin_room_entry.h"
 #include "tables/data_table.h"
+#include "tables/lobby/item_info_table.h"
 #include "tables/lobby/shop_item_table.h"
 #include "tables/match/character_skin_table.h"
 
@@ -94,7 +95,7 @@ void ShopSkinData::Build(theme::Kit& ui) {
         ui.Stack().Height(theme::kControlHeight).Holds([&] {
           priceActive = ui.Button(theme::kGain.box,
                                   [&] {
-                                    ui.Icon(36, SpriteOf("Reward", "icon_gem"));
+                                    priceIcon = ui.Icon(36, SpriteOf("Reward", "icon_gem"));
                                     priceText = ui.Label(theme::kGain.text).OneLine();
                                   })
                             .Name("SkinPrice")
@@ -121,6 +122,10 @@ void ShopSkinData::SetItem(const tables::CharacterSkin* skin) {
   const EventInfoEventShopPtr offer = skin->isEvent ? EventOfferOf(*skin) : nullptr;
   const bool forSale = _shopList && (!skin->isEvent || (offer && !IsTimeCoolEnded(offer->EndTime)));
   if (!forSale) return ShowStatus("UiTextBuyNone");
+  // Skins are sold for gold as well as gems.
+  const tables::ItemList* payItem = Tables().iteminfoTable().FindItem(_shopList->payItem);
+  const bool isGold = payItem && payItem->type == tables::ItemType::Gold;
+  priceIcon->SetSprite(SpriteOf("Reward", isGold ? "icon_gold" : "icon_gem"));
   priceText->SetText(Etc(_shopList->priceAlias));
   priceActive->SetActive(true);
   contentText->SetActive(false);

@@ -54,6 +54,7 @@ class ShopSkinData final : public Component {
   Ref<ui::Label> contentText;
   Ref<ui::Label> titleText;
   Ref<ui::Label> priceText;
+  Ref<ui::Image> priceIcon;
   Ref<ui::Image> mainImage;
   Ref<Node> priceActive;
   Ref<Node> EventTitleActive;

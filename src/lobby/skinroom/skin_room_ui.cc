@@ -190,8 +190,8 @@ void SkinRoomUi::Build(theme::Kit& ui) {
         ui.Row().Gap(10).Holds([&] {
           TimeLabelImage = ui.Image().Size(44);
           ui.Stack().Holds([&] {
-            TimeIdleEffect = ui.Emoji("⏳", 34);
-            TimeLimitEffect = ui.Emoji("⌛", 34).With<theme::Pulse>().Hidden();
+            TimeIdleEffect = ui.Emoji("⏳", 34).Name("SaleCalm");
+            TimeLimitEffect = ui.Emoji("⌛", 34).Name("SaleUrgent").With<theme::Pulse>().Hidden();
           });
           EventTimeText = ui.Label(theme::kStrong).OneLine().Name("EventTime");
         });

@@ -1,15 +1,18 @@
 #include <cmath>
 
 #include "client/account/client_data.h"
+#include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
+#include "lobby/skinroom/skin_room_entry.h"
 #include "lobby/skinroom/skin_room_scene.h"
 #include "lobby/skinroom/skin_room_ui.h"
 #include "lobby/support/lobby_fixture.h"
 #include "match/avatar/game_player.h"
 #include "match/view/game_player_motion.h"
+#include "tables/lobby/shop_item_table.h"
 #include "tables/match/character_skin_table.h"
 
 namespace orvane::lobby {
@@ -131,6 +134,66 @@ TEST_F(SkinRoomTest, TurnTapBrowseSwitchBuyAndComeBackWithTheSkin) {
   Tap(ann, "Back");
   AwaitScene(SceneType::SelectCharacter);
   EXPECT_EQ(ClientData::Instance().saveSkinID, kCrimsonMorwen);
+}
+
+}  // namespace
+}  // namespace orvane::lobby
+
+namespace orvane::lobby {
+namespace {
+
+constexpr uint32_t kGildedAerin = 10500212;
+
+/// An event skin in the skin room, while its sale runs and once it is over.
+class SkinRoomEventSaleTest : public test::LobbyTest {
+ protected:
+  void SaleEndsIn(int64_t ticks) {
+    const tables::ShopList* row = Tables().shopItemTable().FindItemBuyItemID(kGildedAerin);
+    ASSERT_NE(row, nullptr);
+    protocol::SC_EVENT_INFO events;
+    events.serverTime = ServerNow();
+    events.eventShop.push_back({.endTime = ServerNow() + ticks, .shopId = row->shopId});
+    events.eventShopCount = 1;
+    UserData().ApplyProtocol(events);
+  }
+
+  void Enter(sim::Client& client) {
+    {
+      const auto in = client.Enter();
+      OpenSkinRoom(kGildedAerin, SceneType::Lobby);
+    }
+    AwaitScene(SceneType::SkinRoom);
+    world.Run(1.5);
+  }
+};
+
+TEST_F(SkinRoomEventSaleTest, UnderAnHourTheCountdownIsUrgentAndOnceOverTheSkinCannotBeBought) {
+  sim::Client& ann = Regular();
+  // The server's own offer runs for a week; this one is the same offer nearer its end.
+  world.Run(2);
+  {
+    const auto in = ann.Enter();
+    SaleEndsIn(50 * kTicksPerMinute);
+  }
+  Enter(ann);
+  {
+    const auto in = ann.Enter();
+    EXPECT_TRUE(ui::Driver::Shows("SaleUrgent"));
+    EXPECT_FALSE(ui::Driver::Shows("SaleCalm"));
+    EXPECT_TRUE(ui::Driver::CanTap("BuySkin"));
+    // The sale runs out while the skin is shown.
+    world.Run(51 * 60);
+    EXPECT_FALSE(ui::Driver::Shows("EventTime"));
+    EXPECT_FALSE(ui::Driver::Shows("BuySkin"));
+    Tap(ann, "Back");
+  }
+  AwaitScene(SceneType::Lobby);
+
+  Enter(ann);
+  const auto in = ann.Enter();
+  EXPECT_FALSE(ui::Driver::Shows("BuySkin"));
+  EXPECT_TRUE(ui::Driver::Shows(Etc("UiTextBuyNone")));
+  EXPECT_TRUE(ui::Driver::Shows("SkinItem" + std::to_string(kGildedAerin) + "/lock"));
 }
 
 }  // namespace
