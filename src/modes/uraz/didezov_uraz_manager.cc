@@ -134,9 +134,11 @@ void DidezovUrazManager::InitLevelJoinedRoomPlayers(bool isFX) {
   for (int32_t index = 0; index < static_cast<int32_t>(vadoruvPlayers.size()); ++index) {
     VadOruvPlayer* seat = Seat(index);
     if (!seat) continue;
-    // During the match a seat goes only at the step its exit is due, the same on every client.
+    // At set-up only the seats of those who never came go; one who came and left goes at the step its exit is due,
+    // the same on every client.
     const auto left = leftRoomAtCount.find(seat->playGuid);
-    const bool isDue = !isFX || (left != leftRoomAtCount.end() && left->second <= behaviourCount);
+    const bool hasLeft = left != leftRoomAtCount.end();
+    const bool isDue = isFX ? hasLeft && left->second <= behaviourCount : !hasLeft;
     if (relay && !seat->isAI && !IsInRelayRoom(seat->playGuid) && isDue) {
       if (isFX) {
         seat->OnAbortGame();

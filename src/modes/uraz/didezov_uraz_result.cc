@@ -96,11 +96,9 @@ void DidezovUrazManager::OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& p
     gameMessageSync->ModifyAllMessageSyncMessageCount(behaviourCount, joined);
     gameMessageSync->ProcessMessageSync(behaviourCount);
   };
-  if (!isStartedGameInit) {
-    recount();
-    InitLevelJoinedRoomPlayers(false);
-    return;
-  }
+  // The ready exchange no longer waits for one who has gone. Its seat goes as in the match, at a step that the relay's
+  // order makes the same on every client, however far each has come with its set-up.
+  if (!isStartedGameInit) recount();
   isLeftRoomSomeone = true;
   // Each client hears the notice at its own step; the step after the last choice heard before it is the same on all.
   leftRoomAtCount.try_emplace(protocol.playGuid, lastHeardChoiceCount + 1);

@@ -489,6 +489,29 @@ TEST_F(UrazPartyTest, APlayerWhoLeavesIsPlayedForAndTheMonsterIsFittedToThoseWho
   EXPECT_NEAR(shareOf(), share, 0.1f);
 }
 
+// One device may still be setting up when it hears of an exit that another hears in its first step: the seat must go at
+// the same step on both, so it is not taken away at once.
+TEST_F(UrazPartyTest, AnExitHeardBeforeTheStartTakesTheSeatAwayAtTheFirstStep) {
+  client = std::make_unique<Client>(4, 0, std::vector<bool>{false, false}, kHealMonster, relay, 1, false);
+  client->As([&] {
+    RelayNetwork& room = NetworkManager::Instance().RelayNetworkInit();
+    room.playerJoinRoom = {"guid0", "guid1"};
+    mode().RegisterFirstRelay();
+    Listener().delegateExitRoomPlayer(protocol::SC_EXIT_ROOM_PLAYER{.playGuid = "guid1"});
+  });
+  EXPECT_EQ(mode().Seats().size(), 2u) << "still there while the set-up goes on";
+  client->As([&] { mode().InitLevelJoinedRoomPlayers(false); });
+  EXPECT_EQ(mode().Seats().size(), 2u) << "one who came is no seat that never came";
+  client->As([&] { mode().isStartedGameInit = true; });
+  RunUntil([&] { return mode().isStateCardPlay; });
+  int32_t unique = 0;
+  const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+  Play(die, unique);
+  if (!Other().isSendCardJack) client->As([&] { mode().SelectCardExitPlayers(); });
+  RunUntil([&] { return mode().behaviourCount == 2; });
+  EXPECT_EQ(mode().Seats().size(), 1u);
+}
+
 // Devices hear the exit at different steps of their own; the relay's one order makes the last choice heard before the
 // notice the same on all. A device still at the step before that choice must not fit the monster sooner than one that
 // has reached it, and one that has already refused a choice must count it as heard as one that still holds it back.
