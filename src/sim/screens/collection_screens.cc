@@ -1,4 +1,5 @@
 #include "client/account/user_data_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "lobby/collection/collection_card_popup.h"
 #include "lobby/collection/collection_character_popup.h"
@@ -7,6 +8,8 @@
 #include "lobby/profile/profile_info_change.h"
 #include "protocol/records/collection.h"
 #include "sim/screens/screen_list.h"
+#include "tables/const_data_table.h"
+#include "tables/data_table.h"
 
 namespace orvane::sim {
 namespace collection_samples {
@@ -33,6 +36,9 @@ void Prepare() {
   MyCollection().ApplyProtocol(
       protocol::EQUIP_INFO{.itemId = kFang, .grade = 2, .maxGrade = 5, .piece = 6, .equipId = kMorwen});
   UserData().moneyData.ApplyData(2400, 120);
+  // As the unit list gives it at the log-in.
+  MyCollection().DefaultMaxDeckCost =
+      static_cast<uint8_t>(Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::CARD_COST_MAX));
 }
 
 /// The collection page on a tab, after some taps.
