@@ -3,9 +3,11 @@
 #include "client/theme/templates.h"
 #include "lobby/journal/achievement_rows.h"
 #include "lobby/journal/achievement_ui.h"
+#include "lobby/journal/daily_dialog.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/journal/event_notice_dialog.h"
 #include "lobby/journal/mail_rows.h"
+#include "lobby/rewards/flourishes.h"
 
 namespace orvane::lobby {
 namespace {
@@ -15,12 +17,31 @@ void BuildQuestRow(Node& root) {
   ui::BuildAs<AchievementData>(root, tab);
 }
 
+template <bool isWeekEnd>
+void BuildDay(Node& root) {
+  ui::BuildAs<DailyItem>(root, isWeekEnd);
+}
+
+// The burst of the stamp, which waits hidden until the stamp lands.
+void BuildStampEffect(Node& root) {
+  theme::Kit ui(root);
+  ui.Root().Name("StampEffect").Fill();
+  AddHalo(ui, 200);
+  AddSparks(ui, 160)->SetActive(true);
+  root.SetActive(false);
+}
+
 }  // namespace
 
 void RegisterJournal() {
   using Tab = AchievementUi::TabType;
   AddTemplates({
       {AchievementUi::kPath, ui::BuildAs<AchievementUi>},
+      {DailyDialog::kPath, ui::BuildAs<DailyDialog>},
+      {DailyDialog::kStampEffectPath, BuildStampEffect},
+      {DailyItem::kPath, BuildDay<false>},
+      {DailyItem::kWeekPath, BuildDay<true>},
+      {DailyItem::kWeeklyPath, BuildDay<false>},
       {AchievementUi::kCategoryPath, ui::BuildAs<AchievementCategory>},
       {AchievementUi::kItemPath, BuildQuestRow<Tab::Day>},
       {AchievementUi::kChildPath, BuildQuestRow<Tab::Achievement>},

@@ -10,6 +10,7 @@
 #include "client/widgets/ui_root.h"
 #include "core/lists.h"
 #include "lobby/eventmodes/event_mode_ui.h"
+#include "lobby/journal/daily_dialog.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/ranking/rank_dialog.h"
 #include "lobby/rewards/box_open_dialog.h"
@@ -58,7 +59,13 @@ void BattleUi::Build(theme::Kit& ui) {
     ui.Embed<GambleShopUi>();
     ui.Embed<KingCatShopUi>();
     BuildEventModes(ui);
-    m_dungeonPass = ui.Embed<MainMenuDungeonPass>();
+    // The attendance sheets and the season's pass share a line, which leaves the chests their room.
+    ui.Row().Gap(theme::kGap).Holds([&] {
+      ui.TileButton("📅", Etc("MainMenuAttendance")).Name("Daily").OnClick(this, [this] {
+        AfterPress({this, [] { OpenAttendance(); }});
+      });
+      m_dungeonPass = ui.Embed<MainMenuDungeonPass>();
+    });
   });
   winStreakKey = ui.Embed<WinStreakKey>()
                      .Width(kPlayWidth)

@@ -165,7 +165,8 @@ void Welcome(Call& call) {
 // Stamps today on a sheet unless it is stamped or full. Answers whether it stamped.
 bool Stamp(Call& call, StampSheet& sheet, uint32_t table, int64_t endsAt) {
   if (sheet.table != table || call.now.ticks >= sheet.endsAt) sheet = {.table = table, .endsAt = endsAt};
-  const auto days = call.tables.seasonEventTable().FindDailyStamp(table);
+  auto days = call.tables.seasonEventTable().FindDailyStamp(table);
+  StableSortBy(days, [](const tables::DailyStamp* day) { return day->stamp; });
   const int64_t today = call.now.Date().ticks;
   if (sheet.stampedOn == today || sheet.stamps >= days.size()) return false;
 

@@ -3,6 +3,7 @@
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "lobby/journal/achievement_ui.h"
+#include "lobby/journal/daily_dialog.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/journal/event_notice_dialog.h"
 #include "lobby/shell/lobby.h"
@@ -142,6 +143,24 @@ auto NoticesAs(lobby::EventNoticeDialog::ShowType type) {
   };
 }
 
+/// The attendance sheets, with a stamp just made on either or on none.
+auto AttendanceWith(bool monthly, bool weekly) {
+  return [=](Stage& stage) {
+    PlayForAFewDays();
+    UserEvent& events = UserData().userEvent;
+    events.MonthlyStampTableID = 1;
+    events.WeeklyStampTableID = 2;
+    events.MonthlyStamp = 9;
+    events.WeeklyStamp = 3;
+    events.MonthlyStampResetTime = ServerNow() + 19 * kTicksPerDay + 4 * kTicksPerHour;
+    events.MonthlyRewardGet = monthly;
+    events.WeeklyRewardGet = weekly;
+    EnterLobby(stage);
+    lobby::DailyDialog::DoModal(nullptr);
+    stage.Wait(1.5);
+  };
+}
+
 }  // namespace
 }  // namespace journal_samples
 
@@ -155,6 +174,9 @@ ScreenList JournalScreens() {
       {"journal_achievements_empty", JournalAt(TabType::Achievement, false)},
       {"journal_mail", JournalAt(TabType::Mail)},
       {"journal_mail_empty", JournalAt(TabType::Mail, false)},
+      {"attendance", AttendanceWith(false, false)},
+      {"attendance_stamp", AttendanceWith(true, true)},
+      {"attendance_stamp_weekly", AttendanceWith(false, true)},
       {"notice_board", NoticesAs(lobby::EventNoticeDialog::ShowType::TabShow)},
       {"notice_popup", NoticesAs(lobby::EventNoticeDialog::ShowType::OpenShow)},
       {"dungeon_pass", DungeonPassAt(75, false)},

@@ -1,0 +1,214 @@
+#include "lobby/journal/daily_dialog.h"
+
+#include <algorithm>
+
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/assets/client_tables.h"
+#include "client/theme/sprites.h"
+#include "client/theme/texts.h"
+#include "core/lists.h"
+#include "lobby/rewards/flourishes.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
+#include "tables/data_table.h"
+#include "tables/lobby/item_info_table.h"
+#include "tables/lobby/season_event_table.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr Vec2 kDayCell{136, 128};
+constexpr int kDaysAWeek = 7;
+constexpr float kCollectedAlpha = 0.4f;
+constexpr float kOpeningSeconds = 0.3f;
+constexpr float kTabsAfterOpening = 0.9f;
+
+}  // namespace
+
+void OpenAttendance() {
+  if (Lobby* lobby = Lobby::Current()) lobby->lobbyUi().SetActive(false);
+  DailyDialog::DoModal(nullptr);
+}
+
+void DailyItem::Build(theme::Kit& ui, bool isWeekEnd) {
+  ui.Root().Name("DailyItem").Size(kDayCell.x, kDayCell.y);
+  ui.Stack().Fill().Background(isWeekEnd ? theme::kRaised : theme::kWell).Holds([&] {
+    EffectNormal = AddHalo(ui, 140).Hidden();
+    EffectFinal = AddHalo(ui, 160, theme::kMagicColor).Hidden();
+    ui.Column().Gap(4).AlignItems(ui::Align::Center).Holds([&] {
+      DayText = ui.Label(theme::kSmall).Name("Day").OneLine();
+      m_picture = ui.Icon(56);
+      CountText = ui.Label(theme::kStrong).OneLine().Hidden();
+    });
+    BlackBackGorundActive = ui.Stack().Fill().Background(theme::kScrim).Hidden().Holds([&] {
+      ui.Label(theme::Colored(theme::kTitle, theme::kHealthColor), "✔");
+    });
+    CheckActive = ui.Stack().Fill().Background(theme::Glowing(theme::Solid(kWhite.WithAlpha(0)))).Hidden();
+  });
+}
+
+void DailyItem::SetItem(const tables::DailyStamp& row, int32_t stamp, bool isReward) {
+  DayText->SetText(Etc("UiDailyLoginDay", row.stamp));
+  CheckActive->SetActive(false);
+  BlackBackGorundActive->SetActive(false);
+  const tables::ItemList* item = Tables().iteminfoTable().FindItem(row.rewardItemId);
+  CountText->SetActive(row.rewardTextCheck);
+  CountText->SetText(row.rewardTextViewCheck && item ? Etc(item->titleTextId) : std::to_string(row.rewardItemCount));
+  EffectNormal->SetActive(row.rewardEffectCheck);
+  EffectFinal->SetActive(row.rewardLastEffectCheck);
+  if (row.stamp == stamp && isReward) {
+    CheckActive->SetActive(true);
+  } else if (stamp >= row.stamp) {
+    ItemReceive();
+  }
+  m_picture->SetSprite(SpriteOf(row.atlasName, row.atlasImageName));
+}
+
+void DailyItem::ItemReceive() {
+  BlackBackGorundActive->SetActive(true);
+  CheckActive->SetActive(false);
+  EffectNormal->SetActive(false);
+  EffectFinal->SetActive(false);
+  m_picture->SetColor(kWhite.WithAlpha(kCollectedAlpha));
+}
+
+DailyDialog* DailyDialog::DoModal(Action closeCallback) {
+  auto& dialog = Create<DailyDialog>();
+  dialog.SetData(std::move(closeCallback));
+  dialog.Show();
+  return &dialog;
+}
+
+void DailyDialog::Build(theme::Kit& ui) {
+  ui.Dialog("", {this, [this] { Close(); }}, [&] {
+      _title = ui.Label(theme::kTitle).Name("DailyTitle");
+      _tabRoot = ui.TabBar([&] {
+                     for (int tab = 0; tab < 2; ++tab) {
+                       _tabButtons[tab] = ui.Tab("").Name(tab == 0 ? "MonthlyTab" : "WeeklyTab");
+                       _tabButtons[tab]->onChanged.Add(this, [this, tab](bool on) {
+                         if (on) OnClickTab(tab);
+                       });
+                     }
+                   }).Hidden();
+      ui::Item sheet = ui.Stack().Name("Sheet").OnClick(this, &DailyDialog::OnClickNextStep);
+      sheet.Holds([&] {
+        _monthlyRoot = ui.Column().Gap(theme::kGap).AlignItems(ui::Align::Center).Hidden().Holds([&] {
+          _monthlyParent = ui.Grid(kDayCell).Columns(kDaysAWeek).Gap(12);
+          _remainTime = ui.Label(theme::Colored(theme::kSmall, theme::kActionColor)).OneLine();
+        });
+        _weeklyRoot = ui.Column().AlignItems(ui::Align::Center).Hidden().Holds([&] {
+          _weeklyParent = ui.Grid(kDayCell).Columns(kDaysAWeek).Gap(12);
+        });
+      });
+    }).Width(kDaysAWeek * (kDayCell.x + 12) + 2 * theme::kMargin + 40);
+}
+
+void DailyDialog::SetData(Action closeCallback) {
+  _closeCallback = std::move(closeCallback);
+  const UserEvent& events = UserData().userEvent;
+  _hasMonthlyReward = events.MonthlyRewardGet;
+  _hasWeeklyReward = events.WeeklyRewardGet;
+  const auto& table = Tables().seasonEventTable();
+  const auto sheetOf = [&](uint32_t tableId) {
+    auto rows = table.FindDailyStamp(tableId);
+    StableSortBy(rows, [](const tables::DailyStamp* day) { return day->stamp; });
+    return rows;
+  };
+  int tab = 0;
+  if (_hasMonthlyReward || !_hasWeeklyReward) _monthlyStamps = sheetOf(events.MonthlyStampTableID);
+  if (_hasWeeklyReward || (!_hasMonthlyReward && events.WeeklyStampTableID != 0)) {
+    _weeklyStamps = sheetOf(events.WeeklyStampTableID);
+  }
+  if (_hasWeeklyReward && !_hasMonthlyReward) {
+    _monthlyStamps.reset();
+    tab = 1;
+  }
+  InitializeTabButtons();
+  if (_monthlyStamps) InitializeSheet(*_monthlyStamps, events.MonthlyStamp, _hasMonthlyReward, true);
+  if (_weeklyStamps) InitializeSheet(*_weeklyStamps, events.WeeklyStamp, _hasWeeklyReward, false);
+  OnClickTab(tab);
+}
+
+void DailyDialog::InitializeTabButtons() {
+  _tabRoot->SetActive(false);
+  if (_hasMonthlyReward || _hasWeeklyReward) return;
+  if (!_monthlyStamps || !_weeklyStamps) return;
+  StartRoutine([this]() -> Routine {
+    co_await Seconds(kOpeningSeconds * kTabsAfterOpening);
+    _tabRoot->SetActive(true);
+  });
+  _tabButtons[0]->node()->FindBelow<ui::Label>()->SetText(Etc("UiDailyLoginDay", _monthlyStamps->size()));
+  _tabButtons[1]->node()->FindBelow<ui::Label>()->SetText(Etc("UiDailyLoginDay", _weeklyStamps->size()));
+}
+
+void DailyDialog::InitializeSheet(const tables::Rows<tables::DailyStamp>& rows, int32_t stamps, bool isReward,
+                                  bool monthly) {
+  if (monthly) {
+    const std::string left = GetRemainTimeText(UserData().userEvent.MonthlyStampResetTime, 1);
+    _remainTime->SetActive(!left.empty());
+    _remainTime->SetText(Etc("AttendanceResetTimeText") + " " + left);
+  }
+  const int32_t stamp = std::max<int32_t>(1, std::min<int32_t>(stamps, static_cast<int32_t>(rows.size())));
+  Node* parent = (monthly ? _monthlyParent : _weeklyParent)->node();
+  int day = 0;
+  for (const tables::DailyStamp* row : rows) {
+    ++day;
+    const char* path = !monthly                ? DailyItem::kWeeklyPath
+                       : day % kDaysAWeek == 0 ? DailyItem::kWeekPath
+                                               : DailyItem::kPath;
+    auto* item = Instantiate<DailyItem>(path, parent);
+    item->SetItem(*row, stamp, isReward);
+    if (row->stamp != stamp || !isReward) continue;
+    Node* effect = Instantiate(kStampEffectPath, item->node());
+    (monthly ? _monthlyRewardItem : _weeklyRewardItem) = item;
+    (monthly ? _monthlyRewardEffect : _weeklyRewardEffect) = effect;
+  }
+}
+
+void DailyDialog::OnClickTab(int tabIndex) {
+  if (tabIndex == _tabIndex) return;
+  _tabIndex = tabIndex;
+  _monthlyRoot->SetActive(tabIndex == 0);
+  _weeklyRoot->SetActive(tabIndex == 1);
+  const UserEvent& events = UserData().userEvent;
+  const auto& rows = tabIndex == 0 ? _monthlyStamps : _weeklyStamps;
+  const int32_t count = rows ? static_cast<int32_t>(rows->size()) : 0;
+  const int32_t stamps = tabIndex == 0 ? events.MonthlyStamp : events.WeeklyStamp;
+  _title->SetText(Etc("UiDailyLoginTitle") + " " + std::to_string(std::min(stamps, count)) + " / " +
+                  std::to_string(count));
+  for (int tab = 0; tab < 2; ++tab) _tabButtons[tab]->SetOn(tab == tabIndex, ui::Notify::No);
+}
+
+void DailyDialog::OnClickNextStep() {
+  if (!_hasMonthlyReward && !_hasWeeklyReward) return;
+  const bool monthly = _tabIndex == 0;
+  const Ref<Node>& effect = monthly ? _monthlyRewardEffect : _weeklyRewardEffect;
+  if (effect && effect->activeSelf()) return;
+  StartRoutine(RewardProcess(monthly));
+}
+
+Routine DailyDialog::RewardProcess(bool monthly) {
+  const Ref<Node> effect = monthly ? _monthlyRewardEffect : _weeklyRewardEffect;
+  const Ref<DailyItem> item = monthly ? _monthlyRewardItem : _weeklyRewardItem;
+  if (effect) effect->SetActive(true);
+  co_await Seconds(kStampSeconds / 4);
+  if (item) item->ItemReceive();
+  co_await Seconds(kStampSeconds / 4);
+  if (effect) effect->SetActive(false);
+  if (monthly && _hasWeeklyReward && _weeklyStamps) {
+    OnClickTab(1);
+    co_return;
+  }
+  Close();
+}
+
+void DailyDialog::OnHide() {
+  if (Lobby* lobby = Lobby::Current()) {
+    lobby->lobbyUi().SetActive(true);
+    lobby->RefreshViewModel();
+  }
+  _closeCallback.Take()();
+}
+
+}  // namespace orvane::lobby
