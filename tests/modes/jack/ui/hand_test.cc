@@ -112,6 +112,36 @@ TEST_F(JackHandTest, ASecondTapOrADragOutOfTheHandPlaysACardAndADragBackDoesNot)
   EXPECT_EQ(used.back().first, Card(2).CardID);
 }
 
+// The 8 pixels that make a press a drag are counted from the press, so that a finger that trembles on a card still
+// taps it, wherever the last touch let go.
+TEST_F(JackHandTest, OnlyAMoveOfEightPixelsFromThePressAfterTheCardHasRisenIsADrag) {
+  struct Case {
+    const char* what;
+    float holdSeconds;
+    Vec2 move;
+    bool isTap;
+  };
+  for (const Case& c :
+       {Case{"a tremble", 0.4f, {3, 4}, true}, Case{"a flick before the card has risen", 0, {0, 400}, true},
+        Case{"a drag that ends in the hand", 0.4f, {40, 20}, false}}) {
+    SCOPED_TRACE(c.what);
+    used.clear();
+    Deal({kOne, kThree, kSix});
+    Tap(0);
+    const Vec2 at = ui::Driver::PointOn(&Card(1));
+    player.Press(at);
+    StepSeconds(c.holdSeconds);
+    player.MoveTo(at + c.move);
+    player.Release();
+    StepSeconds(0.4);
+    EXPECT_TRUE(used.empty());
+    Tap(1);
+    EXPECT_EQ(used.size(), c.isTap ? 1u : 0u) << "a tap marks the card, and the next one plays it";
+    hand->RemoveCardAll();
+    hand->DownCards();
+  }
+}
+
 TEST_F(JackHandTest, OutOfTurnATouchShakesAndSaysSoAndAPassiveCardIsNeverPlayedByHand) {
   Deal({kShield, kOne});
   hand->DownCards();
