@@ -438,7 +438,12 @@ Routine DidezovUrazManager::CorJackHitCard() {
     GiveHitRewardCard(seat->jackPlayerIdx, card);
     ++given;
   }
-  co_await Seconds(Consts::JACKHIT_REWARD_DURATION);
+  // The HUD holds the cards up for the while, with their fades; without it the wait is the same.
+  if (JackHudView* frame = gameUI.Get()) {
+    co_await frame->CorShowJackHitReward(Consts::JACKHIT_REWARD_DURATION);
+  } else {
+    co_await Seconds(Consts::JACKHIT_REWARD_DURATION);
+  }
   co_await Seconds(Consts::JACKHIT_REWARD_CARDTIME);
   if (JackHudView* frame = gameUI.Get()) frame->HideJackHitRewards();
 }
