@@ -259,7 +259,8 @@ Routine DidezovUrazUI::CorShowJack(int32_t jackResult, int32_t totalPlayerDice) 
   }
   co_await CorTextTween(isJackHit);
   co_await playerDice;
-  co_await match::FlashPicture(playerDiceFX, Sprite::Emoji(effect), kFxSeconds);
+  // The burst of the result goes on through the pause after it.
+  match::FlashPicture(playerDiceFX, Sprite::Emoji(effect), kFxSeconds);
   co_await Seconds(targetDiceDelay);
   targetDiceCanvasGroup->FadeTo(0, kTargetFadeSeconds);
   if (jackResult == Consts::JACK_FAILED) {

@@ -66,7 +66,8 @@ TEST_F(UrazHudTest, TheJudgementShowsTheTotalOrTheTitleAndAMissLast) {
   });
   StepSeconds(0.6f);
   EXPECT_TRUE(player.Shows("9"));
-  ASSERT_TRUE(StepUntil([&] { return judged; }));
+  StepSeconds(1.6f);
+  ASSERT_TRUE(judged) << "after the players' dice only the pause is waited for, not the burst of the result";
   EXPECT_TRUE(hud->isMissShown());
   EXPECT_FALSE(player.Shows("9")) << "the centre is cleared for the next turn";
   StepSeconds(1);
