@@ -76,6 +76,12 @@ void CollectionBasePopupCraft::Build(theme::Kit& ui) {
     ui.Row().Gap(theme::kGap).Holds([&] {
       CraftNameText = ui.Label(theme::kHeading);
       CraftRankText = ui.Label(theme::Colored(theme::kHeading, theme::kActionColor)).Name("CraftRank");
+      for (CraftRewardCardUI& card : BaseCraftRewardCardList) {
+        card.CraftRewardItemActive = ui.Well().Gap(8).Holds([&] {
+          card.CraftRewardImage = ui.Icon(40);
+          card.CraftRewardName = ui.Label(theme::kSmall);
+        });
+      }
     });
     BaseCraftToolTipText = ui.Label(theme::kSmall);
     LockActive = ui.Label(theme::kBody).Hidden();
@@ -130,6 +136,35 @@ void CollectionBasePopupCraft::OnDisabled() {
   }
   EventAggregator::Unsubscribe<events::BaseCraftSlotCancel>(this);
   EventAggregator::Unsubscribe<events::BaseCraftCharItemInDialog>(this);
+}
+
+namespace {
+
+// The text key that names what a reward icon stands for.
+std::string_view CraftItemNameText(int32_t number) {
+  switch (number) {
+    case 1: return "UiCraftRewardIconWeapon";
+    case 2: return "UiCraftRewardIconArmor";
+    case 3: return "UiCraftRewardIconAccessory";
+    case 4: return "UiCraftRewardIconMoney";
+    case 6: return "InfoHero";
+    default: return "InfoBase";
+  }
+}
+
+}  // namespace
+
+void CollectionBasePopupCraft::BaseCraftRewardCardListDataSet() {
+  const CollectionBasePopup& popup = BasePopup();
+  const std::vector<int32_t>& numbers = popup.BaseCraftRewardIdxList;
+  for (size_t i = 0; i < BaseCraftRewardCardList.size(); ++i) {
+    const CraftRewardCardUI& card = BaseCraftRewardCardList[i];
+    card.CraftRewardItemActive->SetActive(i < numbers.size());
+    if (i >= numbers.size()) continue;
+    card.CraftRewardImage->SetSprite(SpriteOf("UI", Format("icon_reward{0}", numbers[i])));
+    card.CraftRewardImage->SetColor(popup.CraftRewardColor);
+    card.CraftRewardName->SetText(Etc(CraftItemNameText(numbers[i])));
+  }
 }
 
 void CollectionBasePopupCraft::BaseCraftInit() {

@@ -36,11 +36,18 @@ class CollectionBasePopupCraft final : public Component {
   void OnClickReward();
   void OnClickHeroSlotButton(int32_t idx);
   void OnClickAutoSelect();
+  /// Recolours the reward cards in the fort's craft colours, which the popup has just chosen.
+  void BaseCraftRewardCardListDataSet();
 
   CraftRewardState rewardState() const { return m_craftRewardState; }
   const std::vector<uint32_t>& heroSlots() const { return m_heroSlotId; }
 
  private:
+  struct CraftRewardCardUI {
+    Ref<Node> CraftRewardItemActive;
+    Ref<ui::Image> CraftRewardImage;
+    Ref<ui::Label> CraftRewardName;
+  };
   struct BaseCraftHeroSlot {
     Ref<ui::Image> HeroImage;
     Ref<ui::Label> HeroLevelText;
@@ -76,6 +83,7 @@ class CollectionBasePopupCraft final : public Component {
   Ref<ui::Label> CraftNameText;
   Ref<ui::Label> CraftRankText;
   Ref<ui::Label> BaseCraftToolTipText;
+  std::array<CraftRewardCardUI, 3> BaseCraftRewardCardList;
   Ref<Node> BaseCraftTimeActive;
   Ref<ui::Button> BaseCraftButton;
   Ref<ui::Label> BaseCraftButtonText;

@@ -12,6 +12,7 @@
 #include "lobby/collection/fort_craft.h"
 #include "lobby/collection/fort_market.h"
 #include "lobby/shell/lobby.h"
+#include "tables/color_table.h"
 #include "tables/lobby/base_craft_table.h"
 #include "tables/match/base_info_table.h"
 
@@ -23,6 +24,29 @@ constexpr int32_t kMarketIconNumber = 5;
 constexpr size_t kHeaderIcons = 3;
 constexpr float kLockedFortAlpha = 0.7f;
 constexpr float kUnlockSeconds = 2.5f;
+// Played after a grade-up, each a moment after the effect starts.
+constexpr const char* kSoundSfxList[] = {"LevelUp", "reward_take_exp"};
+
+/// The four craft colours of a fort: its reward cards, their sparkle, the workshop's effect and the glow behind it.
+struct CraftColors {
+  tables::ColorEnum card, cardParticle, particle, glow;
+};
+using enum tables::ColorEnum;
+constexpr CraftColors kCraftColors[] = {
+    {BASE_CRAFT_COLOR_CARD_RED, BASE_CRAFT_COLOR_CARD_PARTICLE_RED, BASE_CRAFT_COLOR_PARTICLE_RED,
+     BASE_CRAFT_COLOR_GLOW_RED},
+    {BASE_CRAFT_COLOR_CARD_BLUE, BASE_CRAFT_COLOR_CARD_PARTICLE_BLUE, BASE_CRAFT_COLOR_PARTICLE_BLUE,
+     BASE_CRAFT_COLOR_GLOW_BLUE},
+    {BASE_CARFT_COLOR_CARD_GREEN, BASE_CRAFT_COLOR_CARD_PARTICLE_GREEN, BASE_CRAFT_COLOR_PARTICLE_GREEN,
+     BASE_CRAFT_COLOR_GLOW_GREEN},
+    {BASE_CRAFT_COLOR_CARD_ORANGE, BASE_CRAFT_COLOR_CARD_PARTICLE_ORANGE, BASE_CRAFT_COLOR_PARTICLE_ORANGE,
+     BASE_CRAFT_COLOR_GLOW_ORANGE},
+    {BASE_CRAFT_COLOR_CARD_PURPLE, BASE_CRAFT_COLOR_CARD_PARTICLE_PURPLE, BASE_CRAFT_COLOR_PARTICLE_PURPLE,
+     BASE_CRAFT_COLOR_GLOW_PURPLE},
+    // A locked fort, or a colour type the table does not know.
+    {BASE_CRAFT_COLOR_CARD_UNLOCK, BASE_CRAFT_COLOR_CARD_PARTICLE_UNLOCK, BASE_CRAFT_COLOR_PARTICLE_UNLOCK,
+     BASE_CRAFT_COLOR_GLOW_UNLOCK},
+};
 constexpr const char* kTabKeys[] = {"CollectionBaseTabSkill", "CollectionBaseTabOption", "CollectionBaseTabCraft",
                                     "CollectionBaseTabMarket"};
 
@@ -54,7 +78,8 @@ void CollectionBasePopup::Build(theme::Kit& ui) {
           });
           BaseCraftUnlockTextActive = ui.Label(theme::kSmall).Hidden();
           ui.Row().Gap(8).OnClick(this, &CollectionBasePopup::OnClickCraftRewardIcon).Name("FortRewards").Holds([&] {
-            for (Ref<ui::Image>& icon : BaseCraftRewardItemList) icon = ui.Icon(56);
+            for (size_t i = 0; i < BaseCraftRewardItemList.size(); ++i)
+              BaseCraftRewardItemList[i] = ui.Icon(56).Name("FortReward" + std::to_string(i));
             CraftAnimPlayActive = ui.Emoji("⚙️", 40).Hidden();
             CraftAnimStopActive = ui.Emoji("💤", 40);
           });
@@ -122,7 +147,6 @@ void CollectionBasePopup::BaseInit() {
   BaseNameText->SetText(BaseText(BaseInfoTable->nameAlias));
   BaseImage->SetSprite(SpriteOf(BaseInfoTable->collectionAtlasName, BaseInfoTable->collectionImageNameInAtlas));
   BaseImage->grey = locked ? 1 : 0;
-  BaseCraftUnlockTextActive->SetActive(BaseLevel < BaseInfoTable->baseCraftStartLevel);
   const int32_t pieces = UserBaseItem ? UserBaseItem->numPiece : 0;
   BasePieceSlider->SetValue(NextBaseUpgradeTable && NextBaseUpgradeTable->usePiece > 0
                                 ? static_cast<float>(pieces) / static_cast<float>(NextBaseUpgradeTable->usePiece)
@@ -135,7 +159,19 @@ void CollectionBasePopup::BaseInit() {
   BaseCraftUnlockTextActive->SetText(Etc("CollectionLabelTextCraftOpen", BaseInfoTable->baseCraftStartLevel));
   UpdateUserMoney();
   BaseNoticeDefine();
+  RewardItemColorSet();
   RewardItemDataInit();
+}
+
+void CollectionBasePopup::RewardItemColorSet() {
+  const auto type = static_cast<size_t>(BaseInfoTable->colorType);
+  const CraftColors& colors =
+      kCraftColors[BaseLevel < 1 || type >= std::size(kCraftColors) - 1 ? std::size(kCraftColors) - 1 : type];
+  CraftRewardColor = ColorOf(colors.card);
+  CraftRewardEffectColor = ColorOf(colors.cardParticle);
+  CraftRewardAnimEffectColor = ColorOf(colors.particle);
+  CraftRewardGlowColor = ColorOf(colors.glow);
+  BaseCraft->BaseCraftRewardCardListDataSet();
 }
 
 void CollectionBasePopup::UpdateUserMoney() {
@@ -147,9 +183,11 @@ void CollectionBasePopup::RewardItemDataInit() {
   for (size_t i = 0; i < BaseCraftRewardItemList.size(); ++i) {
     const bool shown = i < BaseCraftRewardIdxList.size();
     BaseCraftRewardItemList[i]->SetActive(shown);
-    if (shown)
-      BaseCraftRewardItemList[i]->SetSprite(SpriteOf("UI", Format("icon_reward{0}", BaseCraftRewardIdxList[i])));
+    if (!shown) continue;
+    BaseCraftRewardItemList[i]->SetSprite(SpriteOf("UI", Format("icon_reward{0}", BaseCraftRewardIdxList[i])));
+    BaseCraftRewardItemList[i]->SetColor(CraftRewardColor);
   }
+  CraftAnimPlayActive->SetColor(CraftRewardAnimEffectColor);
   bool isActive = false;
   if (IsMarket(BaseCraftTable)) {
     const UserBaseShopDataPtr market = MyCollection().GetUserBaseShopData(BaseId);
@@ -210,6 +248,14 @@ Routine CollectionBasePopup::CorUnlockEffect(Ref<Node> upgradeEffect, Ref<Node> 
   if (unlockEffect) unlockEffect->SetActive(false);
   m_tabIdx = -1;
   OnClickCraftRewardIcon();
+}
+
+void CollectionBasePopup::OnSoundPlay(float waitTime, int32_t idx) {
+  if (idx < 0 || std::cmp_greater_equal(idx, std::size(kSoundSfxList))) return;
+  StartRoutine([](float wait, std::string key) -> Routine {
+    co_await Seconds(wait);
+    SoundManager::Instance().PlaySFX(key);
+  }(waitTime, kSoundSfxList[idx]));
 }
 
 void CollectionBasePopup::OnDisabled() {

@@ -61,6 +61,7 @@ class CollectionBasePopupSkill final : public Component {
   void BaseAbilityIcon(int32_t baseLevel);
   void UpdateBoost();
   Routine BoostTime(int64_t endTime);
+  Routine ScrollSkillsToTop();
   void OnClickLevelUpgrade();
   void OnBaseUpgrade(const Response<protocol::SC_UPGRADE_UNIT>& response);
   void BaseUpgradeEffect(int32_t level);
@@ -75,12 +76,19 @@ class CollectionBasePopupSkill final : public Component {
   std::array<BaseSkill, 3> BaseSkillList;
   std::vector<BaseUpgradeAbility> BaseUpgradeAbilityList;
   Ref<Node> BaseUpgradeEffectActive;
+  Ref<Node> BaseCraftUnlockEffectActive;
+  Ref<ui::Label> BaseCraftUnlockEffectText;
+  Ref<ui::Image> BaseCraftUnlockEffectIcon;
+  Ref<ui::ScrollView> SkillScrollView;
+  Ref<ui::Layout> BaseAbilityGroup;
   Ref<Node> _upgradeRoot;
   Ref<ui::Button> BaseUpgradeButton;
   Ref<ui::Label> ButtonText;
   Ref<ui::Label> ButtonCostText;
   Ref<ui::Label> Sale;
   Ref<Node> _boostRoot;
+  Ref<ui::Image> _boostSkillIcon;
+  Ref<ui::Label> _boostSkillName;
   Ref<Node> _boostOn;
   Ref<Node> _boostBuyEffect;
   Ref<ui::Label> _boostSkillDesc;
@@ -145,6 +153,9 @@ class CollectionBasePopup final : public DialogBase {
   void BasePieceRedefine();
   void OnClickCraftRewardIcon();
   void BaseCraftUnlockEffect(Ref<Node> upgradeEffect, Ref<Node> unlockEffect);
+  /// Plays the popup's sound `idx` after `waitTime` seconds: `kGradeUpFanfare` or `kGradeUpChime`.
+  void OnSoundPlay(float waitTime, int32_t idx);
+  static constexpr int32_t kGradeUpFanfare = 0, kGradeUpChime = 1;
 
   uint32_t BaseId = 0;
   int32_t BaseLevel = 0;
@@ -154,12 +165,17 @@ class CollectionBasePopup final : public DialogBase {
   const tables::BaseCraft* BaseCraftTable = nullptr;
   const tables::BaseUpgrade* NextBaseUpgradeTable = nullptr;
   std::vector<int32_t> BaseCraftRewardIdxList;
+  Color CraftRewardColor;
+  Color CraftRewardEffectColor;
+  Color CraftRewardAnimEffectColor;
+  Color CraftRewardGlowColor;
   int32_t tabIndex() const { return m_tabIdx; }
 
  private:
   void OnEnabled() override { m_tabIdx = -1; }
   void OnDisabled() override;
   std::vector<int32_t> RewardItemIdxList() const;
+  void RewardItemColorSet();
   void RewardItemDataInit();
   void UpdateTabButton();
   Routine CorUnlockEffect(Ref<Node> upgradeEffect, Ref<Node> unlockEffect);
@@ -175,7 +191,7 @@ class CollectionBasePopup final : public DialogBase {
   Ref<theme::Amount> GemText;
   std::array<Ref<theme::Badge>, kTabCount> m_notices;
   std::array<Ref<ui::Image>, 3> BaseCraftRewardItemList;
-  Ref<Node> CraftAnimPlayActive;
+  Ref<ui::Image> CraftAnimPlayActive;
   Ref<Node> CraftAnimStopActive;
   std::array<Ref<ui::Toggle>, kTabCount> BaseTabUIList;
   std::array<Ref<Node>, kTabCount> BaseUIList;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <regex>
 
 #include "client/account/server_clock.h"
@@ -13,6 +14,7 @@
 #include "core/format.h"
 #include "core/text.h"
 #include "lobby/collection/fort_popup.h"
+#include "lobby/collection/unlock_dialog.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shop/shop_common.h"
 #include "protocol/records/collection.h"
@@ -29,6 +31,8 @@ namespace {
 constexpr int32_t kSkillSlots = 3;
 constexpr int32_t kFlashedGrades = 3;
 constexpr float kSoundDelay = 1.2f;
+constexpr float kScrollDelay = 0.1f;
+constexpr float kTwoAbilitiesSpacing = 80;
 constexpr Color kLockedTint = theme::kMutedColor;
 
 template <class Owner>
@@ -40,31 +44,33 @@ CollectionBasePopup& PopupAbove(const Owner& tab) {
 
 void CollectionBasePopupSkill::Build(theme::Kit& ui) {
   ui.Root().Name("CollectionBasePopupSkill").Fill();
-  ui.Row().Fill().Gap(theme::kGap).Holds([&] {
-    ui.Column().Grow().Gap(12).Holds([&] {
-      for (BaseSkill& row : BaseSkillList) {
-        ui.Well().Holds([&] {
-          ui.Stack().Holds([&] {
-            row.IconImage = ui.Icon(72);
-            row.LockActive = ui.Emoji("🔒", 36).Anchor(ui::kBottomRight);
-            row.EffectFlashActive = ui.Emoji("✨", 60).Hidden();
-          });
-          ui.Column().Grow().Holds([&] {
-            row.SkillName = ui.Label(theme::Left(theme::kStrong));
-            row.SkillDesc = ui.Label(theme::Left(theme::kSmall)).MaxWidth(760);
-          });
-        });
-      }
-    });
+  ui.Row().Fill().Gap(theme::kGap).AlignItems(ui::Align::Start).Holds([&] {
+    SkillScrollView = ui.Scroller([&] {
+                          for (BaseSkill& row : BaseSkillList) {
+                            ui.Well().Holds([&] {
+                              ui.Stack().Holds([&] {
+                                row.IconImage = ui.Icon(72);
+                                row.LockActive = ui.Emoji("🔒", 36).Anchor(ui::kBottomRight);
+                                row.EffectFlashActive = ui.Emoji("✨", 60).Hidden();
+                              });
+                              ui.Column().Grow().Holds([&] {
+                                row.SkillName = ui.Label(theme::Left(theme::kStrong));
+                                row.SkillDesc = ui.Label(theme::Left(theme::kSmall)).MaxWidth(760);
+                              });
+                            });
+                          }
+                        }).AlignSelf(ui::Align::Stretch);
     ui.Column().Width(520).Gap(12).Holds([&] {
       _upgradeRoot = ui.Panel().Gap(12).Holds([&] {
-        for (int32_t i = 0; i < kSkillSlots; ++i) {
-          BaseUpgradeAbility& ability = BaseUpgradeAbilityList.emplace_back();
-          ability.root = ui.Row().Gap(10).Holds([&] {
-            ability.IconImage = ui.Icon(48);
-            ability.AbilityText = ui.Label(theme::Left(theme::kStrong));
-          });
-        }
+        BaseAbilityGroup = ui.Column().Holds([&] {
+          for (int32_t i = 0; i < kSkillSlots; ++i) {
+            BaseUpgradeAbility& ability = BaseUpgradeAbilityList.emplace_back();
+            ability.root = ui.Row().Gap(10).Holds([&] {
+              ability.IconImage = ui.Icon(48);
+              ability.AbilityText = ui.Label(theme::Left(theme::kStrong));
+            });
+          }
+        });
         Sale = ui.Label(theme::Colored(theme::kSmall, theme::kOtherColor)).Hidden();
         BaseUpgradeButton = ui.Button("", theme::kAction)
                                 .Name("FortUpgrade")
@@ -72,9 +78,17 @@ void CollectionBasePopupSkill::Build(theme::Kit& ui) {
                                 .OnClick(this, &CollectionBasePopupSkill::OnClickLevelUpgrade);
         ButtonCostText = ui.Label(theme::kStrong).Name("FortUpgradeCost");
         BaseUpgradeEffectActive = ui.Emoji("🎉", 80).Hidden();
+        BaseCraftUnlockEffectActive = ui.Column().Gap(8).Name("FortCraftUnlock").Hidden().Holds([&] {
+          BaseCraftUnlockEffectIcon = ui.Icon(96);
+          BaseCraftUnlockEffectText = ui.Label(theme::Colored(theme::kHeading, theme::kActionColor));
+        });
       });
       _boostRoot = ui.Panel().Gap(12).Hidden().Holds([&] {
         _boostOn = ui.Tag(Etc("CollectionLabelBoostOn"), theme::kHealthColor).Hidden();
+        ui.Row().Gap(10).Holds([&] {
+          _boostSkillIcon = ui.Icon(56);
+          _boostSkillName = ui.Label(theme::Left(theme::kStrong));
+        });
         _boostSkillDesc = ui.Label(theme::kSmall).MaxWidth(460);
         _boostButtonRoot = ui.Column().Gap(8).Holds([&] {
           ui.Button(Etc("CollectionButtonBoost"), theme::kGain)
@@ -104,6 +118,7 @@ void CollectionBasePopupSkill::BaseSkillInit(bool levelUp) {
 }
 
 void CollectionBasePopupSkill::BaseSkillIcon(int32_t baseLevel, bool /*levelUp*/) {
+  StartRoutine(ScrollSkillsToTop());
   const tables::BaseInfo* info = BasePopup().BaseInfoTable;
   if (!info) return;
   const std::string* icons[] = {&info->iconFile, &info->iconFileSlot2, &info->iconFileSlot3};
@@ -126,6 +141,12 @@ void CollectionBasePopupSkill::BaseSkillIcon(int32_t baseLevel, bool /*levelUp*/
     }
     row.SkillDesc->SetText(desc);
   }
+}
+
+// The rows are drawn by the next layout; only then does the scroll view know how long they are.
+Routine CollectionBasePopupSkill::ScrollSkillsToTop() {
+  co_await Seconds(kScrollDelay);
+  SkillScrollView->ScrollToStart();
 }
 
 void CollectionBasePopupSkill::UpdateUpgrade() {
@@ -172,7 +193,13 @@ void CollectionBasePopupSkill::BaseAbilityIcon(int32_t baseLevel) {
     ability.root->SetActive(true);
     ability.IconImage->SetSprite(SpriteOf("UpgradeIcon", market ? "Market" : "craft"));
     ability.AbilityText->SetText(Etc(market ? "CollectionLabelTextMarketUnlock" : "CollectionLabelTextCraftUnlock"));
+    BaseCraftUnlockEffectIcon->SetSprite(ability.IconImage->sprite());
+    BaseCraftUnlockEffectText->SetText(ability.AbilityText->text());
   }
+  const auto shown = std::ranges::count_if(
+      BaseUpgradeAbilityList, [](const BaseUpgradeAbility& ability) { return ability.root->activeSelf(); });
+  const float spacing = shown == 2 ? kTwoAbilitiesSpacing : 0;
+  BaseAbilityGroup->EditRules().gap = {spacing, spacing};
 }
 
 void CollectionBasePopupSkill::OnClickLevelUpgrade() {
@@ -205,9 +232,13 @@ void CollectionBasePopupSkill::OnBaseUpgrade(const Response<protocol::SC_UPGRADE
   popup.BaseInit();
   BaseSkillInit(true);
   const int32_t grade = response.reply.updatedUnit.grade;
+  if (grade == 1) {
+    UnlockDialog::DoModal(response.reply);
+    return;
+  }
   BaseUpgradeEffect(grade);
   if (popup.BaseInfoTable && grade == popup.BaseInfoTable->baseCraftStartLevel) {
-    popup.BaseCraftUnlockEffect(BaseUpgradeEffectActive, BaseUpgradeEffectActive);
+    popup.BaseCraftUnlockEffect(BaseUpgradeEffectActive, BaseCraftUnlockEffectActive);
   }
 }
 
@@ -215,10 +246,8 @@ void CollectionBasePopupSkill::BaseUpgradeEffect(int32_t level) {
   if (level < 2) return;
   BaseUpgradeEffectActive->SetActive(false);
   BaseUpgradeEffectActive->SetActive(true);
-  StartRoutine([]() -> Routine {
-    co_await Seconds(kSoundDelay);
-    SoundManager::Instance().PlaySFX("LevelUp");
-  });
+  BasePopup().OnSoundPlay(kSoundDelay, CollectionBasePopup::kGradeUpFanfare);
+  BasePopup().OnSoundPlay(kSoundDelay, CollectionBasePopup::kGradeUpChime);
   if (level > kFlashedGrades) return;
   BaseSkillList.at(static_cast<size_t>(m_levelUpSkillSlot)).EffectFlashActive->SetActive(true);
 }
@@ -231,6 +260,8 @@ void CollectionBasePopupSkill::UpdateBoost() {
   _boostBuyEffect->SetActive(false);
   if (popup.NextBaseUpgradeTable || !popup.BaseInfoTable) return _boostRoot->SetActive(false);
   _boostRoot->SetActive(true);
+  _boostSkillIcon->SetSprite(SpriteOf(popup.BaseInfoTable->iconAtlasName, popup.BaseInfoTable->iconFile));
+  _boostSkillName->SetText(BaseText(popup.BaseInfoTable->skill1title));
   _boostSkillDesc->SetText(ParseTagInBaseSkillBoost(*popup.BaseInfoTable, true));
   _boostButtonRoot->SetActive(!buff);
   _boostTimeRoot->SetActive(buff.has_value());
