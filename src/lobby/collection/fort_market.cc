@@ -5,7 +5,11 @@
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
+#include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
+#include "client/app/scene_parameters.h"
 #include "client/assets/client_tables.h"
+#include "client/dialogs/dialog_manager.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/net/network_manager.h"
 #include "client/theme/sprites.h"
@@ -214,8 +218,25 @@ void CollectionBasePopupShopItem::OnReceiveRefresh(const Response<protocol::SC_B
                            {this, &CollectionBasePopupShopItem::UpdateSoldOut});
     return;
   }
-  ShowSoldBox(BoughtItemsText(reply.buyItemList));
+  // The server opens a bought box at once; its contents are shown as the box-opening scene shows any chest's.
+  if (_goodsItem && (_goodsItem->category == Category::Box || _goodsItem->category == Category::SlotGacha)) {
+    OpenBoughtBox(reply, good->ItemID);
+  } else {
+    ShowSoldBox(BoughtItemsText(reply.buyItemList));
+  }
   UpdateSoldOut();
+}
+
+// The box opens in its own scene; the fort popup waits hidden and the lobby shows it again on the way back.
+void CollectionBasePopupShopItem::OpenBoughtBox(const protocol::SC_BASESHOP_BUY_ITEM& reply, uint32_t boxId) {
+  ClientData::Instance().BaseShopBoxDataSet(reply);
+  auto opening = std::make_shared<OrvaneBoxOpenSceneData>(boxId, 0, LobbySceneOpenType::ReturnScene);
+  CollectionBasePopup* popup = m_page ? &m_page->BasePopup() : nullptr;
+  opening->ReturnActiveDialog = popup;
+  OrvaneSceneManager::Instance().returnSaveScene = SceneType::Lobby;
+  if (popup) DialogManager::Instance().DialogHide(popup);
+  MainController::Instance().OnSceneChangeUIData(SceneType::BoxOpen, std::move(opening),
+                                                 OpenSceneType::Collection_Base);
 }
 
 }  // namespace orvane::lobby

@@ -59,6 +59,7 @@ class CollectionBasePopupShopItem final : public Component {
   void RequestBuyItem();
   void OnReceiveRefresh(const Response<protocol::SC_BASESHOP_BUY_ITEM>& response);
   void UpdateSoldOut();
+  void OpenBoughtBox(const protocol::SC_BASESHOP_BUY_ITEM& reply, uint32_t boxId);
 
   Ref<CollectionBasePopupShop> m_page;
   UserBaseShopGoodsDataPtr _userBaseShopGoodsData;

@@ -1,7 +1,10 @@
+#include "client/account/client_data.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
+#include "client/app/scene_manager.h"
 #include "client/assets/asset_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/dialogs/dialog_manager.h"
 #include "client/theme/texts.h"
 #include "core/lists.h"
@@ -11,6 +14,7 @@
 #include "lobby/shell/lobby.h"
 #include "lobby/support/lobby_fixture.h"
 #include "server/server.h"
+#include "tables/lobby/item_info_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -117,6 +121,36 @@ TEST_F(FortWalkTest, AMarketGoodIsBoughtOnceAndNewGoodsComeWhenTheTimerEnds) {
   Tap(ann, "MarketRefresh");
   ASSERT_TRUE(world.RunUntil([&] { return market->SeasonIndex == season + 1; }));
   EXPECT_FALSE(good->IsSoldOut) << "The page keeps its records, which the deal refills";
+}
+
+// A box from the market opens in the box-opening scene, and the popup it was bought in waits for the way back.
+TEST_F(FortWalkTest, AMarketBoxOpensInTheBoxSceneAndTheFortPopupComesBack) {
+  sim::Client& ann = Regular();
+  const UserBaseShopDataPtr market = MyCollection().GetUserBaseShopData(kMine);
+  ASSERT_TRUE(market);
+  const auto boxSlot = [&]() -> std::optional<size_t> {
+    for (size_t i = 0; i < market->ShopData.size(); ++i) {
+      const tables::ItemList* item = Tables().iteminfoTable().FindItem(market->ShopData[i]->ItemID);
+      if (item && item->category == tables::ItemInfoTable::ItemCategory::Box) return i;
+    }
+    return std::nullopt;
+  };
+  const Ref<CollectionBasePopup> popup = CollectionBasePopup::DoModal(kMine, CraftState::Stop, kMarketTab);
+  for (int deal = 0; deal < 20 && !boxSlot(); ++deal) {
+    PassHours(8.1);
+    Tap(ann, "MarketRefresh");
+    const int32_t season = market->SeasonIndex;
+    ASSERT_TRUE(world.RunUntil([&] { return market->SeasonIndex != season; }));
+  }
+  ASSERT_TRUE(boxSlot()) << "no deal held a box";
+  const UserBaseShopGoodsDataPtr good = market->ShopData[*boxSlot()];
+  Tap(ann, "MarketGood" + std::to_string(*boxSlot()));
+  if (good->IsSpecial) PressOk(ann);
+  ASSERT_TRUE(world.RunUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::BoxOpen; }));
+  EXPECT_TRUE(good->IsSoldOut);
+  EXPECT_FALSE(ClientData::Instance().boxData.rewardItem.empty());
+  EXPECT_FALSE(ui::Driver::Shows(Etc("ShopButtonSold")));
+  EXPECT_TRUE(popup) << "hidden, not destroyed";
 }
 
 // The overlay of a tap comes down after its delay even when the cell has left the list by then; only the popup that
