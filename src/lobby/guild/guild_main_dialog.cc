@@ -296,11 +296,10 @@ void GuildMainDialog::Build(theme::Kit& ui) {
           ui.Column().Grow().Gap(10).Holds([&] {
             ui.Row().Holds([&] {
               ui.Localized(theme::Left(theme::kHeading), "ButtonGuildMembers").Grow();
-              ui.Stack().Holds([&] {
+              ui.Row().Gap(6).Holds([&] {
                 ui.Localized(theme::kSmall, "UiGuildMissionBadge");
-                GuildMissionBadgeActive = ui.Stack().Anchor(ui::kTopRight).Holds([&] {
-                  ui.Tag("", theme::kOtherColor).LabelInto(GuildMissionCountText);
-                });
+                GuildMissionBadgeActive =
+                    ui.Stack().Holds([&] { ui.Tag("", theme::kOtherColor).LabelInto(GuildMissionCountText); });
               });
             });
             LoopScroll = ui.Rows(FindTemplate(GuildMainMemberItem::kPath)).Name("GuildMembers").Grow();
