@@ -135,6 +135,8 @@ int UrazMatch::CountDesyncs() const {
     for (size_t second = first + 1; second < m_players.size(); ++second) {
       const UrazPlayer& one = m_players[first];
       const UrazPlayer& other = m_players[second];
+      // A client whose search was cut short may have found another room on its second try.
+      if (one.roomKey() != other.roomKey()) continue;
       // A client that has been cut off may have been taken out of the other's room, and the other out of its.
       const int32_t until = std::min(one.cutOffFromTurn.value_or(INT32_MAX), other.cutOffFromTurn.value_or(INT32_MAX));
       for (const auto& [turn, state] : one.turnEnds()) {

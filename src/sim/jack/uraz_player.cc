@@ -8,6 +8,7 @@
 #include "client/app/scene_manager.h"
 #include "client/dialogs/dialog_base.h"
 #include "client/dialogs/message_dialog.h"
+#include "client/net/rooms/matching_starter.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/label.h"
@@ -94,6 +95,7 @@ void UrazPlayer::Act() {
   }
   if (!m_wasInMatch) {
     m_wasInMatch = true;
+    m_roomKey = MatchingStarter::Instance().gameRoomKey();
     Progress();
     match->onTurnEnd.Add(this, [this, match] { m_turnEnds[match->turnCount] = match->UrazStateDigest(); });
   }

@@ -33,6 +33,8 @@ class UrazPlayer : public Tracked {
 
   Client& client() const { return m_client; }
   UrazEnding ending() const { return m_ending; }
+  /// The match server's key of the room that the client played in; empty before its match.
+  const std::string& roomKey() const { return m_roomKey; }
   /// The state of the match at each turn's end, by turn.
   const std::map<int32_t, std::string>& turnEnds() const { return m_turnEnds; }
   /// The world's time of the last sign of progress: a new step of the match or of the way to it.
@@ -63,6 +65,7 @@ class UrazPlayer : public Tracked {
   Client& m_client;
   selfplay::RandomChoices m_random;
   UrazEnding m_ending = UrazEnding::Playing;
+  std::string m_roomKey;
   std::map<int32_t, std::string> m_turnEnds;
   std::vector<std::string> m_messages;
   protocol::Milliseconds m_lastProgress{0};
