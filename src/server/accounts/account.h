@@ -118,16 +118,18 @@ struct BuyCounter {
   bool operator==(const BuyCounter&) const = default;
 };
 
-/// One good of the gamble shop; slot 0 stands for buying all that is left.
-struct GambleGood {
+/// One good that a dealer puts up, bought once: the gamble shop's, whose slot 0 stands for buying all that is left, and
+/// a fort market's, which counts its slots from 1 and marks its best goods as special.
+struct ShopGood {
   uint8_t slot = 0;
   uint32_t shopId = 0;
   uint32_t itemId = 0;
   int32_t stack = 0;
-  bool forSale = true;
   int32_t price = 0;
+  bool isSpecial = false;
+  bool forSale = true;
 
-  bool operator==(const GambleGood&) const = default;
+  bool operator==(const ShopGood&) const = default;
 };
 
 /// The dealer who comes by now and then, with goods of one category.
@@ -139,7 +141,7 @@ struct GambleShop {
   uint8_t category = 0;  ///< A `protocol::GambleType`.
   bool freeFirst = false;
   uint8_t refreshes = 0;
-  std::vector<GambleGood> goods;
+  std::vector<ShopGood> goods;
 
   bool operator==(const GambleShop&) const = default;
 };
@@ -178,25 +180,12 @@ struct FortCraft {
   bool operator==(const FortCraft&) const = default;
 };
 
-/// One good of a fort's market, which counts its slots from 1.
-struct MarketGood {
-  uint8_t slot = 0;
-  uint32_t shopId = 0;
-  uint32_t itemId = 0;
-  int32_t stack = 0;
-  int32_t price = 0;
-  bool isSpecial = false;
-  bool forSale = true;
-
-  bool operator==(const MarketGood&) const = default;
-};
-
 /// The market of a fort that trades instead of crafting.
 struct FortMarket {
   int32_t season = 0;     ///< Counts the deals, so that a purchase from an old one is refused.
   int64_t refreshAt = 0;  ///< UTC ticks: when a new deal may be asked for.
   int32_t discount = 0;   ///< Percent off every price.
-  std::vector<MarketGood> goods;
+  std::vector<ShopGood> goods;
 
   bool operator==(const FortMarket&) const = default;
 };

@@ -257,7 +257,7 @@ void Deal(Call& call, uint32_t fortId, const tables::BaseCraft& market) {
                           .price = static_cast<int32_t>(price),
                           .isSpecial = row.itemFlag == ShopItems::FlagType::Best});
   }
-  StableSort(deal.goods, [](const MarketGood& a, const MarketGood& b) { return a.isSpecial > b.isSpecial; });
+  StableSort(deal.goods, [](const ShopGood& a, const ShopGood& b) { return a.isSpecial > b.isSpecial; });
   for (size_t i = 0; i < deal.goods.size(); ++i) deal.goods[i].slot = static_cast<uint8_t>(i + 1);
   const tables::BaseCraftOption* coolDown = BoughtOption(call, market, options.options, Option::CoolDown);
   const int64_t timer = IntOf(call.tables, Constant::BASECRAFT_MARKET_TIMER_DEFAULT) *
@@ -269,7 +269,7 @@ void Deal(Call& call, uint32_t fortId, const tables::BaseCraft& market) {
 BASE_SHOP_INFO MarketInfo(uint32_t fortId, const FortMarket& market) {
   BASE_SHOP_INFO info{
       .baseId = fortId, .discount = market.discount, .season = market.season, .resetTime = market.refreshAt};
-  for (const MarketGood& good : market.goods) {
+  for (const ShopGood& good : market.goods) {
     info.baseShop.push_back(
         {good.slot, good.shopId, good.itemId, good.stack, good.isSpecial, good.forSale, good.price});
   }
@@ -315,7 +315,7 @@ REWARD_ITEM DeliverCard(Call& call, uint32_t cardId) {
   return {cardId, 1, 1};
 }
 
-std::vector<REWARD_ITEM> DeliverGood(Call& call, const MarketGood& good) {
+std::vector<REWARD_ITEM> DeliverGood(Call& call, const ShopGood& good) {
   const tables::ItemList* item = call.tables.iteminfoTable().FindItem(good.itemId);
   Require(item != nullptr, "That good is not sold.");
   using Category = tables::ItemInfoTable::ItemCategory;
@@ -336,15 +336,15 @@ SC_BASESHOP_BUY_ITEM BuyFromMarket(Call& call, const CS_BASESHOP_BUY_ITEM& reque
   const auto held = call.account.markets.find(request.baseId);
   Require(held != call.account.markets.end() && held->second.season == request.season,
           ErrorCode::SHOP_BUY_ITEM_EVENT_INACTIVE);
-  MarketGood* good =
-      FindIf(held->second.goods, [&](const MarketGood& candidate) { return candidate.shopId == request.shopId; });
+  ShopGood* good =
+      FindIf(held->second.goods, [&](const ShopGood& candidate) { return candidate.shopId == request.shopId; });
   Require(good != nullptr, ErrorCode::SHOP_BUY_ITEM_EVENT_INACTIVE);
   Require(good->forSale, ErrorCode::SHOP_BUY_ITEM_BUYLIMIT);
   const tables::ShopList& row = ShopRowOf(call, good->shopId);
   Pay(call, row.payItem, good->price, ErrorCode::SHOP_BUY_ITEM_SHORT_GOODS);
   good->forSale = false;
   CountProgress(call, tables::QuestInfoTable::CheckCode::ShopItem, 1, good->shopId);
-  const MarketGood bought = *good;
+  const ShopGood bought = *good;
   // The goods first, since a box among them may hold gold or gems, which the reply's totals must include.
   std::vector<REWARD_ITEM> delivered = DeliverGood(call, bought);
   return {.baseId = request.baseId,

@@ -35,20 +35,20 @@ bool IsOfVariant(const tables::ShopList& row, bool isVisible) {
   return row.EventType == (isVisible ? ShopItems::EventType::GambleVisible : ShopItems::EventType::Gamble);
 }
 
-std::optional<GambleGood> DrawGood(Call& call, const tables::ShopList& place, GambleType category) {
+std::optional<ShopGood> DrawGood(Call& call, const tables::ShopList& place, GambleType category) {
   const tables::ShopGambleTable* drawn =
       DrawByRate(call.world.random, call.tables.shopItemTable().records_ShopGambleTable,
                  [&](const tables::ShopGambleTable& row) { return row.gambleType == BuyTypeOf(category); });
   if (!drawn) return std::nullopt;
   const int32_t stack = DrawBetween(call.world.random, std::max(drawn->min, 1), std::max(drawn->max, 1));
-  return GambleGood{
+  return ShopGood{
       .shopId = place.shopId, .itemId = drawn->itemId, .stack = stack, .price = ToInt<int32_t>(place.price) * stack};
 }
 
 // The buy-all row first, then a good for each place that the category can fill.
 void DrawGoods(Call& call) {
   GambleShop& dealer = call.account.shop.gamble;
-  std::vector<GambleGood> goods{{}};
+  std::vector<ShopGood> goods{{}};
   for (const tables::ShopList& row : call.tables.shopItemTable().records_ShopList) {
     if (!IsOfVariant(row, dealer.isVisible)) continue;
     if (row.buyType == ShopItems::BuyType::None) {
@@ -58,7 +58,7 @@ void DrawGoods(Call& call) {
       goods.push_back(*good);
     }
   }
-  dealer.goods = goods.front().shopId != 0 && goods.size() > 1 ? std::move(goods) : std::vector<GambleGood>{};
+  dealer.goods = goods.front().shopId != 0 && goods.size() > 1 ? std::move(goods) : std::vector<ShopGood>{};
   dealer.freeFirst = !dealer.goods.empty() && SettingsOf(call).freeSlot > 0;
 }
 
@@ -84,13 +84,13 @@ SC_GAMBLESHOP_ENTER StockOf(const Call& call) {
                             .freeGamble = dealer.freeFirst,
                             .refreshCount = dealer.refreshes,
                             .changeType = SettingsOf(call).categoryCostValue > 0};
-  for (const GambleGood& good : dealer.goods) {
+  for (const ShopGood& good : dealer.goods) {
     stock.gambleShop.push_back({good.slot, good.shopId, good.itemId, good.stack, good.forSale, good.price});
   }
   return stock;
 }
 
-GAMBLE_SHOP SoldOut(GambleGood& good) {
+GAMBLE_SHOP SoldOut(ShopGood& good) {
   good.forSale = false;
   return {good.slot, good.shopId, good.itemId, good.stack, good.forSale, good.price};
 }
@@ -102,14 +102,14 @@ SC_GAMBLESHOP_ENTER Enter(Call& call) {
 
 SC_GAMBLESHOP_BUY_ITEM Buy(Call& call, const CS_GAMBLESHOP_BUY_ITEM& request) {
   GambleShop& dealer = OpenDealer(call);
-  const auto chosen = std::ranges::find(dealer.goods, request.shopId, &GambleGood::shopId);
+  const auto chosen = std::ranges::find(dealer.goods, request.shopId, &ShopGood::shopId);
   Require(chosen != dealer.goods.end(), "The dealer has no such good.");
   const tables::ShopList& row = ShopRowOf(call, request.shopId);
 
-  std::vector<GambleGood*> taken;
+  std::vector<ShopGood*> taken;
   int64_t price = chosen->price;
   if (chosen->slot == 0) {
-    for (GambleGood& good : dealer.goods) {
+    for (ShopGood& good : dealer.goods) {
       if (good.slot != 0 && good.forSale) taken.push_back(&good);
     }
   } else if (chosen->forSale) {
@@ -120,7 +120,7 @@ SC_GAMBLESHOP_BUY_ITEM Buy(Call& call, const CS_GAMBLESHOP_BUY_ITEM& request) {
   Pay(call, row.payItem, price, ErrorCode::SHOP_BUY_ITEM_SHORT_GOODS);
 
   SC_GAMBLESHOP_BUY_ITEM reply{.shopId = request.shopId};
-  for (GambleGood* good : taken) {
+  for (ShopGood* good : taken) {
     reply.buyItemList.push_back(Give(call, good->itemId, good->stack));
     reply.gambleShop.push_back(SoldOut(*good));
     if (good->slot == 1) dealer.freeFirst = false;
@@ -140,7 +140,7 @@ SC_GAMBLESHOP_REFRESH Refresh(Call& call, const CS_GAMBLESHOP_REFRESH& request) 
     dealer.category = static_cast<uint8_t>(DrawCategory(call, dealer.category));
   } else {
     const auto bought =
-        std::ranges::count_if(dealer.goods, [](const GambleGood& good) { return good.slot != 0 && !good.forSale; });
+        std::ranges::count_if(dealer.goods, [](const ShopGood& good) { return good.slot != 0 && !good.forSale; });
     Require(bought >= settings.renewCondition, "Buy more before the dealer draws again.");
     if (request.adPlay) {
       Require(dealer.refreshes < settings.adsCount, ErrorCode::SHOP_REFRESH_FAIL_AD);

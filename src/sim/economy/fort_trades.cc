@@ -165,7 +165,7 @@ void BuyFromAMarket(Trader& trader) {
   if (markets.empty()) return;
   const uint32_t fortId = trader.Pick(markets);
   const server::FortMarket& market = account->markets.at(fortId);
-  const server::MarketGood& good = trader.Pick(market.goods);
+  const server::ShopGood& good = trader.Pick(market.goods);
   const bool isStale = trader.Chance(kWrongShare);
   const tables::ShopList* row = Content().shopItemTable().FindItem(good.shopId);
   Holdings cost;

@@ -165,7 +165,7 @@ void Gamble(Trader& trader) {
         [shopId](const auto& handler) { Requests().RequestBuyGambleItem({shopId}, handler); });
     return;
   }
-  const server::GambleGood& good = trader.Pick(dealer.goods);
+  const server::ShopGood& good = trader.Pick(dealer.goods);
   const tables::ShopList* row = Rules().shopItemTable().FindItem(good.shopId);
   Holdings cost;
   const bool isFree = good.slot == 1 && dealer.freeFirst;
