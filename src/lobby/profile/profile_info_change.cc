@@ -1,6 +1,5 @@
 #include "lobby/profile/profile_info_change.h"
 
-#include <hb.h>
 #include <utf8.h>
 
 #include "client/account/account_sprites.h"
@@ -17,6 +16,7 @@
 #include "lobby/profile/profile_ui.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shop/shop_common.h"
+#include "protocol/nickname_texts.h"
 #include "tables/const_data_table.h"
 #include "tables/data_table.h"
 #include "tables/lobby/player_info_table.h"
@@ -53,34 +53,11 @@ const std::vector<uint32_t>& Owned(bool titles) {
 
 }  // namespace
 
-bool IsNicknameCharacter(char32_t character) {
-  constexpr char32_t kThaiFirst = 0x0E00, kThaiLast = 0x0E7F, kReplacement = 0xFFFD;
-  if (character >= kThaiFirst && character <= kThaiLast) return false;
-  // Emoji written as surrogate pairs: the planes from U+10000 on that hold them.
-  if (character >= 0x1F000 && character <= 0x1FFFF) return false;
-  if (character == kReplacement) return false;
-  if (character == '_' || character == '*' || character == '-' || character == '/') return true;
-  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
-    case HB_UNICODE_GENERAL_CATEGORY_CURRENCY_SYMBOL:
-    case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_SYMBOL:
-    case HB_UNICODE_GENERAL_CATEGORY_MATH_SYMBOL:
-    case HB_UNICODE_GENERAL_CATEGORY_OTHER_SYMBOL:
-    case HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_DASH_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_CLOSE_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_FINAL_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_INITIAL_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_OTHER_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION: return false;
-    default: return true;
-  }
-}
-
 bool IsNicknameText(std::string_view text) {
   if (!utf8::is_valid(text.begin(), text.end())) return false;
   if (Utf16Units(text) > kNicknameUnits || text.size() > kNicknameBytes) return false;
   for (auto it = text.begin(); it != text.end();) {
-    if (!IsNicknameCharacter(utf8::unchecked::next(it))) return false;
+    if (!protocol::IsNicknameCharacter(utf8::unchecked::next(it))) return false;
   }
   return true;
 }
@@ -313,7 +290,7 @@ void ProfileNickNameChange::Build(theme::Kit& ui, ProfileInfoChange& dialog) {
   inputField->validator = {this, [this](char32_t character) -> char32_t {
                              std::string next = inputField->text();
                              utf8::append(character, std::back_inserter(next));
-                             return IsNicknameCharacter(character) && IsNicknameText(next) ? character : 0;
+                             return protocol::IsNicknameCharacter(character) && IsNicknameText(next) ? character : 0;
                            }};
   // A pasted text that breaks a rule is cleared.
   inputField->onChanged.Add(this, [this](const std::string& text) {

@@ -22,8 +22,6 @@ namespace orvane::lobby {
 
 class ProfileInfoChange;
 
-/// Whether a nickname may hold this character: no Thai, no emoji, no symbol, and no punctuation but `_*-/`.
-bool IsNicknameCharacter(char32_t character);
 /// A nickname that fits in 12 UTF-16 units and 50 bytes, of allowed characters only.
 bool IsNicknameText(std::string_view text);
 

@@ -1,12 +1,12 @@
 #include "server/game/profile_operations.h"
 
-#include <hb.h>
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 
 #include "core/lists.h"
 #include "core/text.h"
+#include "protocol/nickname_texts.h"
 #include "server/accounts/ladder.h"
 #include "server/population/population.h"
 #include "server/rooms/rooms.h"
@@ -23,37 +23,12 @@ constexpr size_t kShortestNickname = 2;
 constexpr size_t kLongestNickname = 12;
 constexpr size_t kNicknameBytes = 50;
 
-// The same rule as the client's: no Thai, no emoji, no symbol, no punctuation but `_*-/`.
-bool IsNicknameCharacter(char32_t character) {
-  constexpr char32_t kThaiFirst = 0x0E00, kThaiLast = 0x0E7F, kReplacement = 0xFFFD;
-  if (character < 0x20 || character == kReplacement) return false;
-  if (character >= kThaiFirst && character <= kThaiLast) return false;
-  if (character >= 0x1F000 && character <= 0x1FFFF) return false;
-  if (character == '_' || character == '*' || character == '-' || character == '/') return true;
-  switch (hb_unicode_general_category(hb_unicode_funcs_get_default(), character)) {
-    case HB_UNICODE_GENERAL_CATEGORY_CURRENCY_SYMBOL:
-    case HB_UNICODE_GENERAL_CATEGORY_MODIFIER_SYMBOL:
-    case HB_UNICODE_GENERAL_CATEGORY_MATH_SYMBOL:
-    case HB_UNICODE_GENERAL_CATEGORY_OTHER_SYMBOL:
-    case HB_UNICODE_GENERAL_CATEGORY_CONNECT_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_DASH_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_CLOSE_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_FINAL_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_INITIAL_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_OTHER_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_OPEN_PUNCTUATION:
-    case HB_UNICODE_GENERAL_CATEGORY_CONTROL:
-    case HB_UNICODE_GENERAL_CATEGORY_SURROGATE: return false;
-    default: return true;
-  }
-}
-
 bool IsNickname(std::string_view text) {
   // Invalid bytes come back as U+FFFD, which is refused.
   const std::u32string characters = ToUtf32(text);
   const size_t units = Utf16Length(text);
   return units >= kShortestNickname && units <= kLongestNickname && text.size() <= kNicknameBytes &&
-         std::ranges::all_of(characters, IsNicknameCharacter);
+         std::ranges::all_of(characters, protocol::IsNicknameCharacter);
 }
 
 /// The player asked about: the caller, a resident of the server, or anyone the store keeps.
