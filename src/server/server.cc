@@ -72,6 +72,7 @@ void Server::Tick() {
   m_parts->gameHost.Tick();
   m_parts->matchHost.Tick();
   m_parts->relayHost.Tick();
+  Guarded([&] { m_parts->game.Tick(); });
   Guarded([&] { m_parts->match.Tick(); });
   Guarded([&] { m_parts->relay.Tick(); });
 }

@@ -6,6 +6,7 @@
 #include "core/random.h"
 #include "server/accounts/store.h"
 #include "server/identifiers.h"
+#include "server/parties/parties.h"
 #include "server/population/population.h"
 #include "server/rooms/rooms.h"
 #include "server/server.h"
@@ -30,6 +31,7 @@ struct World {
   Store store;
   Rooms rooms{};
   Population population{tables};
+  Parties parties{};
   /// The players who are connected to the game server.
   std::set<uint64_t> present{};
   Endpoint game{};

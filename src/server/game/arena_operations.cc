@@ -1,6 +1,9 @@
+#include <ranges>
+
 #include "core/lists.h"
 #include "server/accounts/ladder.h"
 #include "server/game/collection_operations.h"
+#include "server/game/party_rules.h"
 #include "server/game/result_operations.h"
 #include "server/rooms/members.h"
 
@@ -14,9 +17,22 @@ SC_ARENA_MATCH_REGISTER MatchServerOf(Call& call) {
   return {call.world.match.address, call.world.match.name, SeasonAt(call.now).number};
 }
 
+// A friendly match is played between the two of a party and counts for nothing but their record against each other,
+// so it leaves the ranked match of the account alone.
+SC_ARENA_MATCH_READY IssueFriendlyTicket(Call& call, const CS_ARENA_MATCH_READY& request) {
+  Party* party = FriendlyPartyOf(call.world, call.account.code);
+  Require(party != nullptr, "A friendly match needs a party of two.");
+  ChooseLineUp(call, request.chrId, request.chrSkinId, request.fortId);
+  const MATCH_MEMBER member = MemberOf(call.world, call.account);
+  party->playGuids[member.playerCode] = member.playGuid;
+  call.world.rooms.tickets[member.playerCode] = member;
+  return {MatchType::Friendship, member.playGuid};
+}
+
 SC_ARENA_MATCH_READY IssueTicket(Call& call, const CS_ARENA_MATCH_READY& request) {
-  Require(request.matchType == MatchType::VS, "This server has only ranked and training matches.");
   Require(request.randomHero <= call.account.heroes.size(), "The account has fewer heroes.");
+  if (request.matchType == MatchType::Friendship) return IssueFriendlyTicket(call, request);
+  Require(request.matchType == MatchType::VS, "This server has only ranked, friendly and training matches.");
   ChooseLineUp(call, request.chrId, request.chrSkinId, request.fortId);
   ForfeitPlayedMatch(call);
 
@@ -62,11 +78,28 @@ SC_ARENA_MATCH_START StartWatching(Call& call, const CS_ARENA_MATCH_START& reque
   return Announce(call, MatchType::Friendship, *room);
 }
 
+// The latest room in which the player has a seat of its own against another person.
+Room* FriendlyRoomOf(Call& call) {
+  for (Room& room : std::views::reverse(call.world.rooms.all)) {
+    if (room.event || room.HasBot() || room.IsOver()) continue;
+    const auto isCaller = [&](const Seat& seat) { return seat.member.playerCode == call.account.code; };
+    std::span<Seat> players = room.Players();
+    if (FindIf(players, isCaller)) return &room;
+  }
+  return nullptr;
+}
+
+// Both friends and spectators start a friendly match under the same type; only a player has a seat.
+SC_ARENA_MATCH_START StartFriendly(Call& call, const CS_ARENA_MATCH_START& request) {
+  if (Room* room = FriendlyRoomOf(call)) return Announce(call, MatchType::Friendship, *room);
+  return StartWatching(call, request);
+}
+
 SC_ARENA_MATCH_START StartMatch(Call& call, const CS_ARENA_MATCH_START& request) {
   switch (request.matchType) {
     case MatchType::Training: return StartTraining(call, request);
     case MatchType::VS: return StartRanked(call);
-    case MatchType::Friendship: return StartWatching(call, request);
+    case MatchType::Friendship: return StartFriendly(call, request);
     default: throw Refused::Because("There is no such kind of match.");
   }
 }

@@ -7,6 +7,7 @@
 #include "core/lists.h"
 #include "protocol/operations/numbering.h"
 #include "server/accounts/new_account.h"
+#include "server/game/party_rules.h"
 #include "server/game/result_operations.h"
 #include "server/web_service.h"
 
@@ -119,11 +120,15 @@ void GameServer::Deliver(const std::vector<std::pair<uint64_t, Packet>>& notices
   }
 }
 
+void GameServer::Tick() { Deliver(AnswerResidentInvitations(m_world)); }
+
 void GameServer::OnLeave(GameClient& client) {
   if (!client.playerCode) return;
   const bool isStillThere =
       std::ranges::any_of(m_clients, [&](const auto& entry) { return entry.second.playerCode == client.playerCode; });
-  if (!isStillThere) m_world.present.erase(*client.playerCode);
+  if (isStillThere) return;
+  m_world.present.erase(*client.playerCode);
+  Deliver(LeaveParties(m_world, *client.playerCode));
 }
 
 }  // namespace orvane::server

@@ -21,6 +21,9 @@ class GameServer final : public Service<GameClient> {
  public:
   explicit GameServer(World& world);
 
+  /// Lets the residents answer the invitations that they have had long enough.
+  void Tick();
+
  private:
   /// What outlives a connection, but not the server: the last request that must act once, and what it was answered.
   struct Session {

@@ -74,6 +74,7 @@ class Operations {
   void AddGuild();
   void AddGuildOffice();
   void AddJournal();
+  void AddParties();
   void AddRanking();
   void AddResults();
   void AddRooms();
@@ -99,6 +100,7 @@ inline Operations::Operations() {
   AddGuild();
   AddGuildOffice();
   AddJournal();
+  AddParties();
   AddRanking();
   AddResults();
   AddRooms();

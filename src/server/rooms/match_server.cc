@@ -56,11 +56,36 @@ void MatchServer::Serve(MatchClient& client, const Packet& request) {
 
 // The room is chosen only when the player is ready, so the reply names none.
 void MatchServer::JoinRandom(MatchClient& client, const CS_JOIN_RANDOM& request) {
-  Require(request.partyGuid.empty(), "This server has no parties.");
+  if (!request.partyGuid.empty()) return JoinParty(client, request);
   Require(client.playGuid.empty(), ErrorCode::USER_JOIN_DUPLICATE_REGISTER);
 
   client.claimedCode = request.playerCode;
   client.peer.Send(op::JoinRandom.reply.Encode({.squadMemberCount = kSquadSize, .squadCount = kSquadCount}));
+}
+
+// The two of a friendly party meet in its room before they choose their heroes; each hears who is there.
+void MatchServer::JoinParty(MatchClient& client, const CS_JOIN_RANDOM& request) {
+  const Party* party = m_world.parties.Find(request.partyGuid);
+  Require(party && party->mode == GameMode::ARENA && party->IsFull() && party->Has(request.playerCode),
+          "There is no such party.");
+  Require(client.playGuid.empty() && client.partyGuid.empty(), ErrorCode::USER_JOIN_DUPLICATE_REGISTER);
+
+  client.claimedCode = request.playerCode;
+  client.partyGuid = request.partyGuid;
+  client.peer.Send(op::JoinRandom.reply.Encode({party->battleId, kSquadSize, kSquadCount}));
+  SC_JOIN_ROOM_MEMBER members;
+  for (const auto& [peer, other] : m_clients) {
+    if (other.partyGuid != request.partyGuid || !other.claimedCode) continue;
+    const auto slot = static_cast<uint8_t>(members.memberList.size());
+    members.memberList.push_back({.playerCode = *other.claimedCode, .team = slot, .slot = slot});
+  }
+  TellParty(request.partyGuid, op::JoinRoomMember.Encode(std::move(members)));
+}
+
+void MatchServer::TellParty(const std::string& partyGuid, const Packet& event) {
+  for (auto& [peer, other] : m_clients) {
+    if (other.partyGuid == partyGuid) other.peer.Send(event);
+  }
 }
 
 void MatchServer::JoinRoom(MatchClient& client, const CS_JOIN_ROOM& request) {
@@ -103,7 +128,33 @@ void MatchServer::Start(MatchClient& client) {
       op::StartGame.reply.Encode({client.playGuid, m_world.relay.address, m_world.relay.name, place.seat->kind}));
 }
 
+// A friend who is ready waits for the other, however long: the hero selection gives up by itself.
+void MatchServer::PairFriends() {
+  for (auto waiter = m_queue.begin(); waiter != m_queue.end(); ++waiter) {
+    const std::string& partyGuid = waiter->client->partyGuid;
+    if (partyGuid.empty()) continue;
+    const auto mate = std::find_if(std::next(waiter), m_queue.end(),
+                                   [&](const Waiter& other) { return other.client->partyGuid == partyGuid; });
+    if (mate == m_queue.end()) continue;
+    const Party* party = m_world.parties.Find(partyGuid);
+    std::string battleId = party ? party->battleId : m_world.identifiers.NewBattleId();
+    std::vector<Waiter> pair{*waiter, *mate};
+    m_queue.erase(mate);
+    m_queue.erase(waiter);
+    m_world.parties.Close(partyGuid);
+    OpenRoom(std::move(pair), std::move(battleId));
+    return PairFriends();
+  }
+}
+
 void MatchServer::Tick() {
+  PairFriends();
+  std::vector<Waiter> friends;
+  std::erase_if(m_queue, [&](const Waiter& waiter) {
+    if (waiter.client->partyGuid.empty()) return false;
+    friends.push_back(waiter);
+    return true;
+  });
   while (m_queue.size() >= Room::kPlayerCount) {
     std::vector<Waiter> pair(m_queue.begin(), m_queue.begin() + Room::kPlayerCount);
     m_queue.erase(m_queue.begin(), m_queue.begin() + Room::kPlayerCount);
@@ -112,12 +163,15 @@ void MatchServer::Tick() {
   if (!m_queue.empty() && m_world.clock() - m_queue.front().since >= m_world.switches.botWait) {
     OpenRoom(std::exchange(m_queue, {}));
   }
+  m_queue.insert(m_queue.end(), friends.begin(), friends.end());
   PairEventPlayers();
 }
 
-void MatchServer::OpenRoom(std::vector<Waiter> players) {
-  Room room{.battleId = m_world.identifiers.NewBattleId(),
+void MatchServer::OpenRoom(std::vector<Waiter> players, std::string battleId) {
+  const bool isFriendly = !battleId.empty();
+  Room room{.battleId = isFriendly ? std::move(battleId) : m_world.identifiers.NewBattleId(),
             .mapId = DrawMap(m_world, players.front().member),
+            .isFriendly = isFriendly,
             .lastUsed = m_world.clock()};
   for (Waiter& player : players) {
     player.member.slot = static_cast<uint8_t>(room.seats.size());
@@ -139,6 +193,9 @@ void MatchServer::OpenRoom(std::vector<Waiter> players) {
 void MatchServer::OnLeave(MatchClient& client) {
   std::erase_if(m_queue, [&](const Waiter& waiter) { return waiter.client == &client; });
   std::erase_if(m_eventQueue, [&](const EventWaiter& waiter) { return waiter.client == &client; });
+  if (!client.partyGuid.empty() && client.claimedCode && client.playGuid.empty()) {
+    TellParty(client.partyGuid, op::ExitRoomMember.Encode({*client.claimedCode}));
+  }
   const Place place = m_world.rooms.Find(client.playGuid);
   // The client of an event mode leaves as soon as it knows its room, and goes on through the game server.
   if (!place || client.hasStarted || place.room->event) return;
@@ -152,6 +209,14 @@ void MatchServer::OnLeave(MatchClient& client) {
 void MatchServer::Withdraw(Room& room, Seat& seat) {
   seat.hasLeft = true;
   if (room.HasBot() || room.isAnnounced) return;
+  if (room.isFriendly) {
+    const uint64_t leaver = seat.member.playerCode;
+    for (auto& [key, client] : m_clients) {
+      if (client.playGuid == room.OpponentOf(seat).member.playGuid)
+        client.peer.Send(op::ExitRoomMember.Encode({leaver}));
+    }
+    return;
+  }
 
   const Seat& opponent = room.OpponentOf(seat);
   const uint64_t leaver = std::exchange(seat, BotSeat(m_world, opponent)).member.playerCode;

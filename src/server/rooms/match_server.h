@@ -15,6 +15,8 @@ struct MatchClient {
   std::optional<uint64_t> claimedCode{};  ///< Unproven until the ticket is shown.
   std::string playGuid{};
   bool hasStarted = false;
+  /// The party of friends whose room the client waits in.
+  std::string partyGuid{};
 };
 
 /// Pairs the players who wait for a ranked match, and lets spectators into rooms.
@@ -43,10 +45,14 @@ class MatchServer final : public Service<MatchClient> {
 
   void JoinRandom(MatchClient& client, const protocol::CS_JOIN_RANDOM& request);
   void JoinRoom(MatchClient& client, const protocol::CS_JOIN_ROOM& request);
+  void JoinParty(MatchClient& client, const protocol::CS_JOIN_RANDOM& request);
   void Ready(MatchClient& client, const protocol::CS_READY_GAME& request);
   void Start(MatchClient& client);
 
-  void OpenRoom(std::vector<Waiter> players);
+  void OpenRoom(std::vector<Waiter> players, std::string battleId = {});
+  /// Friends wait for each other only.
+  void PairFriends();
+  void TellParty(const std::string& partyGuid, const protocol::Packet& event);
   void Withdraw(Room& room, Seat& seat);
 
   // The event modes, in match_event_rooms.cc.

@@ -56,6 +56,7 @@ struct Room {
   uint32_t mapId = 0;
   std::vector<Seat> seats;   ///< The players by slot, then the spectators.
   bool isAnnounced = false;  ///< A client has been told who plays.
+  bool isFriendly = false;   ///< Two friends of a party, for whom no computer opponent stands in.
   protocol::Milliseconds lastUsed{};
   std::optional<protocol::Milliseconds> openedAt{};  ///< When the first player came to the relay.
   /// All that the relay has numbered. Everyone gets all of it, from the start.
