@@ -1,10 +1,12 @@
 #pragma once
 
+#include <map>
 #include <set>
 #include <string>
 
 #include "core/random.h"
 #include "server/accounts/store.h"
+#include "server/game/guild_party.h"
 #include "server/identifiers.h"
 #include "server/parties/parties.h"
 #include "server/population/population.h"
@@ -30,6 +32,8 @@ struct World {
   Identifiers identifiers;
   Store store;
   Rooms rooms{};
+  /// The guilds' parties for event modes, by their key.
+  std::map<std::string, GuildParty> guildParties{};
   Population population{tables};
   Parties parties{};
   /// The players who are connected to the game server.

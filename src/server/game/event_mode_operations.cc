@@ -5,6 +5,7 @@
 #include "core/lists.h"
 #include "server/accounts/ladder.h"
 #include "server/draws.h"
+#include "server/game/guild_party.h"
 #include "server/game/inventory.h"
 #include "server/game/result_operations.h"
 #include "server/game/room_operations.h"
@@ -125,26 +126,42 @@ bool OwnsSkin(const Call& call, uint32_t skinId) {
   return skin && Contains(call.account.skins, skinId) && call.account.heroes.contains(skin->characterid);
 }
 
-// Parties need the friends and the guild, which this server does not keep.
-SC_MODE_REQUEST_PVEMODE EnterEventMode(Call& call, const CS_MODE_REQUEST_PVEMODE& request) {
-  if (!request.partyGuid.empty()) return {ModeErrorCode::NoPartyInfo};
-  if (request.mode != GameMode::MONSTER_JACK && request.mode != GameMode::HERO_JACK) {
-    return {ModeErrorCode::InvalidModeType};
-  }
+}  // namespace
+
+std::optional<ModeErrorCode> EntryRefusal(Call& call, GameMode mode, ModeDifficulty difficulty, uint32_t heroSkinId) {
+  if (mode != GameMode::MONSTER_JACK && mode != GameMode::HERO_JACK) return ModeErrorCode::InvalidModeType;
   const EventWindow window = EventWindowOf(call);
-  const tables::Config* config = ConfigOf(call, request.mode);
-  const bool isBoss = request.difficulty == ModeDifficulty::BOSS;
-  if (request.mode != window.mode || !window.IsOpen(call.now) || !config) return {ModeErrorCode::NoSeason};
-  if (isBoss && (request.mode != GameMode::MONSTER_JACK || !IsBossTime(call.now))) return {ModeErrorCode::NoSeason};
-  if (request.difficulty != ModeDifficulty::NORMAL && !isBoss) return {ModeErrorCode::InvalidModeType};
-  if (!OwnsSkin(call, request.heroSkinID)) return {ModeErrorCode::FailedToGetMemberInfo};
-  if (TicketStack(call) < EntryCost(*config, request.difficulty)) return {ModeErrorCode::NoTicket};
+  const tables::Config* config = ConfigOf(call, mode);
+  const bool isBoss = difficulty == ModeDifficulty::BOSS;
+  if (mode != window.mode || !window.IsOpen(call.now) || !config) return ModeErrorCode::NoSeason;
+  if (isBoss && (mode != GameMode::MONSTER_JACK || !IsBossTime(call.now))) return ModeErrorCode::NoSeason;
+  if (difficulty != ModeDifficulty::NORMAL && !isBoss) return ModeErrorCode::InvalidModeType;
+  if (!OwnsSkin(call, heroSkinId)) return ModeErrorCode::FailedToGetMemberInfo;
+  if (TicketStack(call) < EntryCost(*config, difficulty)) return ModeErrorCode::NoTicket;
+  return std::nullopt;
+}
+
+namespace {
+
+// A party enters under the key that its start gave, and its members wait at the match server for each other.
+SC_MODE_REQUEST_PVEMODE EnterEventMode(Call& call, const CS_MODE_REQUEST_PVEMODE& request) {
+  const GuildParty* party = nullptr;
+  if (!request.partyGuid.empty()) {
+    party = StartedGuildPartyOf(call, request.partyGuid);
+    if (!party) return {ModeErrorCode::NoPartyInfo};
+    if (party->kind != EventQueueKey{request.mode, request.difficulty}) return {ModeErrorCode::InvalidModeType};
+  }
+  if (const auto refusal = EntryRefusal(call, request.mode, request.difficulty, request.heroSkinID)) return {*refusal};
 
   // A new entry takes the place of one that has not yet found its room.
   auto& tickets = call.world.rooms.eventTickets;
   std::erase_if(tickets, [&](const auto& entry) { return entry.second.playerCode == call.account.code; });
   const MODE_MEMBER_GAMEDATA member = EventMemberOf(call.world, call.account, request.heroSkinID);
-  tickets[member.playGuid] = {call.account.code, {request.mode, request.difficulty}, member};
+  EventTicket& ticket = tickets[member.playGuid] = {call.account.code, {request.mode, request.difficulty}, member};
+  if (party) {
+    ticket.partyKey = party->gameRoomKey;
+    ticket.partySize = party->members.size();
+  }
   call.account.openEvent = {
       .playGuid = member.playGuid, .mode = ToUnderlying(request.mode), .difficulty = ToUnderlying(request.difficulty)};
   return {ModeErrorCode::Success, call.world.match.address, call.world.match.name, member.playGuid};
@@ -208,11 +225,6 @@ SC_MODE_REQUEST_AD_EXTRA_REWARD AdvertReward(Call& call, const CS_MODE_REQUEST_A
   return {ModeErrorCode::Success, RewardItemOf(reward)};
 }
 
-template <class Reply>
-Reply NoGuild(Call&) {
-  return {ModeErrorCode::NoPartyInfo};
-}
-
 }  // namespace
 
 int32_t EventTicketsOf(const Call& call) {
@@ -230,13 +242,11 @@ void Operations::AddEventModes() {
   On(op::RequestEnterRoom, EnterRoom);
   On(op::RequestPVEModeFinish, Finish);
   On(op::RequestADExtraReward, AdvertReward);
-  // Guild parties are refused until there are guilds.
-  On(op::CreateGuildPartyInPVEMode,
-     [](Call&) { return SC_MODE_CREATEPARTY_PVEMODE{ModeErrorCode::FailedCreateParty}; });
-  On(op::EnterGuildPartyInPVEMode, NoGuild<SC_MODE_ENTERPARTY_PVEMODE>);
-  On(op::LeaveGuildPartyInPVEMode, NoGuild<SC_MODE_UPDATEPARTY_PVEMODE>);
-  On(op::ChangeHeroSkinInParty, NoGuild<SC_MODE_CHANGE_HEROSKIN_INPARTY>);
-  On(op::StartGuildPartyInPVEMode, NoGuild<SC_MODE_STARTPARTY_PVEMODE>);
+  On(op::CreateGuildPartyInPVEMode, CreateGuildParty);
+  On(op::EnterGuildPartyInPVEMode, EnterGuildParty);
+  On(op::LeaveGuildPartyInPVEMode, LeaveGuildParty);
+  On(op::ChangeHeroSkinInParty, ChangePartyHeroSkin);
+  On(op::StartGuildPartyInPVEMode, StartGuildParty);
 }
 
 }  // namespace orvane::server

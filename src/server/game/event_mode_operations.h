@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "server/game/operations.h"
@@ -30,6 +31,10 @@ int32_t& TicketStack(Call& call);
 std::vector<EventReward> DrawEventRewards(Call& call, const tables::Config& config, int32_t monsterId);
 protocol::REWARD_ITEM RewardItemOf(const EventReward& reward);
 std::vector<protocol::REWARD_ITEM> RewardItemsOf(const std::vector<EventReward>& rewards);
+
+/// Why the caller may not enter the mode at that difficulty with that hero skin now, or nothing when it may.
+std::optional<protocol::ModeErrorCode> EntryRefusal(Call& call, protocol::GameMode mode,
+                                                    protocol::ModeDifficulty difficulty, uint32_t heroSkinId);
 
 /// The event-mode tickets that the account holds.
 int32_t EventTicketsOf(const Call& call);

@@ -21,6 +21,10 @@ struct EventTicket {
   uint64_t playerCode = 0;
   EventQueueKey kind;
   protocol::MODE_MEMBER_GAMEDATA member;
+  /// A party enters under one key and has a room of its own, opened once all its members wait; empty for one who
+  /// comes alone.
+  std::string partyKey{};
+  size_t partySize = 1;
 };
 
 /// What sets a room of an event mode apart: its key, its members in the order of their player numbers, and the seed

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -48,20 +49,26 @@ void MatchServer::CancelMatching(MatchClient& client, const CS_MODE_REQUEST_MATC
   Answer(client, ModeErrorCode::CancelMatching);
 }
 
+// Strangers who want the same are seated together; a party takes a room of its own, which computer seats fill.
 void MatchServer::PairEventPlayers() {
-  std::map<EventQueueKey, std::vector<EventWaiter>> byKind;
-  for (EventWaiter& waiter : std::exchange(m_eventQueue, {})) byKind[waiter.ticket.kind].push_back(std::move(waiter));
+  std::map<std::pair<EventQueueKey, std::string>, std::vector<EventWaiter>> byGroup;
+  for (EventWaiter& waiter : std::exchange(m_eventQueue, {})) {
+    byGroup[{waiter.ticket.kind, waiter.ticket.partyKey}].push_back(std::move(waiter));
+  }
 
-  for (auto& [kind, waiters] : byKind) {
-    const auto seats = static_cast<std::ptrdiff_t>(EventSeatCount(kind.mode));
-    while (std::ssize(waiters) >= seats) {
-      OpenEventRoom(kind, {waiters.begin(), waiters.begin() + seats});
-      waiters.erase(waiters.begin(), waiters.begin() + seats);
+  for (auto& [group, waiters] : byGroup) {
+    const auto& [kind, partyKey] = group;
+    const size_t seats = EventSeatCount(kind.mode);
+    const auto wanted =
+        static_cast<std::ptrdiff_t>(partyKey.empty() ? seats : std::min(seats, waiters.front().ticket.partySize));
+    while (std::ssize(waiters) >= wanted) {
+      OpenEventRoom(kind, {waiters.begin(), waiters.begin() + wanted});
+      waiters.erase(waiters.begin(), waiters.begin() + wanted);
     }
     if (!waiters.empty() && m_world.clock() - waiters.front().since >= m_world.switches.botWait) {
       OpenEventRoom(kind, std::exchange(waiters, {}));
     }
-    // Only the order within each kind matters.
+    // Only the order within each group matters.
     for (EventWaiter& waiter : waiters) m_eventQueue.push_back(std::move(waiter));
   }
 }
