@@ -9,6 +9,7 @@
 #include "core/files.h"
 #include "protocol/operations/numbering.h"
 #include "server/support/test_world.h"
+#include "tables/lobby/shop_item_table.h"
 
 namespace orvane::test {
 namespace {
@@ -30,6 +31,10 @@ constexpr uint32_t kDefaultSkin = 10500001;
 constexpr uint32_t kCrystalsForGold = 60040005;
 constexpr uint32_t kCrystal = 40000006;
 constexpr uint32_t kHero = 10100001;
+constexpr uint32_t kSackOfGold = 60020002;
+constexpr uint32_t kGem = 40000002;
+constexpr uint32_t kDailyShopBuff = 61000103;
+constexpr uint32_t kVictoryBuff = 61000101;
 
 // The starter content with prices that a new account's 500 gold and 50 gems can pay, crafting open from the first
 // level, and a limit break that the first hero's untouched equipment may try for certain.
@@ -37,7 +42,11 @@ const tables::DataTable& ShopTables() {
   static const auto tables = EditedTables({
       {"ShopList",
        "shopId,price\n60050001,20\n60080001,5\n60060001,5\n60070001,20\n60040005,100\n60090001,10\n60090011,10"},
-      {"ConstDataValue", "constEnum,constValue\nCARD_CRAFT_ACCOUNT_LEVEL_LIMIT,1\nDEFAULT_EQUIPMENT_MAXGRADE,0"},
+      {"ConstDataValue",
+       "constEnum,constValue\nCARD_CRAFT_ACCOUNT_LEVEL_LIMIT,1\nDEFAULT_EQUIPMENT_MAXGRADE,0\nGUILD_CREATE_LEVEL,1\n"
+       "GUILD_CREATE_COST,300\nGUILD_COIN_DEFAULT,500"},
+      // The victory buff, which a new guild can buy, also stands for the silver chest's buff.
+      {"BuffList", "id,conditionMin\n60900001,60030002"},
       {"LimitBreak",
        "heroId,step,maxLevel,nextMaxLevel,chance,itemId,value,plusChance,plusItemId,plusValue\n"
        "10100001,1,0,2,100,40000001,100,10,40000006,5\n10100001,2,2,4,100,40000001,100,10,40000006,5",
@@ -51,6 +60,15 @@ struct Shop : testing::Test {
   ErrorCode RefuseBuy(uint32_t shopId) { return game->Refusal(op::BuyItem.request.Encode({.shopId = shopId})); }
   SC_EVENT_INFO Events() { return game->Ask(op::GetEventInfo); }
   void PassDays(double days) { world.server->calendar().Advance(TimeSpan::FromDays(days)); }
+  // Days count from a Monday, and sales run on the last two of the week.
+  void PassToTheWeekend() {
+    const int64_t inWeek = Events().serverTime % (7 * kTicksPerDay);
+    world.server->calendar().Advance(TimeSpan{(5 * kTicksPerDay - inWeek + 7 * kTicksPerDay) % (7 * kTicksPerDay)});
+  }
+  void FoundGuildWithBuff(TestPlayer& founder, uint32_t buffPack) {
+    founder.game->Ask(op::GuildCreate, {.guildName = fmt::format("Guild {}", buffPack), .emblem = 40600001});
+    founder.game->Ask(op::GuildShopBuyBuffPack, {{buffPack}});
+  }
 
   // Everything that a purchase may change, as one text, so that a refusal can be shown to have changed nothing.
   std::string Holdings() {
@@ -322,6 +340,86 @@ TEST_F(Shop, AWalletPaysTheDayPriceAndAStalePriceIsAnsweredWithTheNewOne) {
   EXPECT_NE(stale.productInfos.at(kDiamondGems), price);
   EXPECT_EQ(Holdings(), before);
   EXPECT_EQ(game->Ask(op::RequestNFTInfo).diamond, bought.dia - price);
+}
+
+TEST_F(Shop, ASaleRunsOverTheWeekendAndAddsItsBonusToWhatIsBought) {
+  PassToTheWeekend();
+  PassDays(2);  // To the Monday after, when no sale runs.
+  const auto refuseSale = [&] {
+    return game->Refusal(op::BuyItem.request.Encode({.shopId = kSackOfGold, .applySale = true}));
+  };
+  EXPECT_EQ(refuseSale(), ErrorCode::SHOP_BUY_ITEM_CLOSED_SALE);
+  EXPECT_THAT(Events().saleShop, testing::IsEmpty());
+
+  PassToTheWeekend();
+  const auto events = Events();
+  ASSERT_EQ(events.saleShop.size(), 1u);
+  EXPECT_EQ(events.saleShop[0].shopId, kSackOfGold);
+  EXPECT_EQ(events.saleShop[0].endTime % (7 * kTicksPerDay), 0) << "It ends with the week";
+  EXPECT_LE(events.saleShop[0].endTime - events.serverTime, 2 * kTicksPerDay);
+  EXPECT_THAT(game->Ask(op::GetEventSync).saleShop, testing::SizeIs(1));
+  const auto bought = game->Ask(op::BuyItem, {.shopId = kSackOfGold, .applySale = true});
+  ASSERT_EQ(bought.buyItemList.size(), 1u);
+  EXPECT_EQ(bought.buyItemList[0].stack, 5000 + 1000);
+  EXPECT_EQ(bought.cash, 50 - 45);
+  EXPECT_EQ(player.Info().coin, 500 + 6000);
+
+  PassDays(2);
+  EXPECT_EQ(refuseSale(), ErrorCode::SHOP_BUY_ITEM_CLOSED_SALE);
+}
+
+TEST_F(Shop, AGuildBuffLowersTheDailyPriceAndLetsAChestBeBoughtMoreOften) {
+  const auto stock = Events().randomShop;
+  ASSERT_FALSE(stock.empty());
+  const uint32_t daily = stock[0].shopId;
+  EXPECT_EQ(game->Refusal(op::BuyItem.request.Encode({.shopId = daily, .applyBuff = true})),
+            ErrorCode::SHOP_BUY_ITEM_CLOSED_SALE);
+
+  Buy(kGoldPack);
+  FoundGuildWithBuff(player, kDailyShopBuff);
+  const SC_PLAYER_INFO before = player.Info();
+  const auto bought = game->Ask(op::BuyItem, {.shopId = daily, .applyBuff = true});
+  const tables::ShopList& row = *ShopTables().shopItemTable().FindItem(daily);
+  const int64_t price = ToInt<int64_t>(row.price);
+  const int64_t paid = price - price * 5 / 100;
+  const bool isGold = row.payItem == 40000001;
+  EXPECT_EQ(isGold ? before.coin - bought.coin : before.cash - bought.cash, paid);
+  EXPECT_EQ(game->Refusal(op::BuyItem.request.Encode({.shopId = kSackOfGold, .applyBuff = true})),
+            ErrorCode::SHOP_BUY_ITEM_CLOSED_SALE)
+      << "A guild buff lowers no other price";
+
+  TestPlayer& other = world.AddPlayer();
+  FoundGuildWithBuff(other, kVictoryBuff);
+  for (int pack = 0; pack < 4; ++pack) other.game->Ask(op::BuyItem, {.shopId = kGoldPack});
+  for (int chest = 0; chest < 3; ++chest) other.game->Ask(op::BuyItem, {.shopId = kSilverChest, .applyBuff = true});
+  EXPECT_EQ(other.game->Refusal(op::BuyItem.request.Encode({.shopId = kSilverChest})),
+            ErrorCode::SHOP_BUY_ITEM_BUYLIMIT);
+  const auto fourth = other.game->Ask(op::BuyItem, {.shopId = kSilverChest, .applyBuff = true});
+  EXPECT_EQ(fourth.buyInfo.counter, 4);
+}
+
+TEST_F(Shop, TheMonthlyPackMailsItsGiftOnceADayForThirtyDays) {
+  int64_t mailed = 0;
+  // Gifts come with the shop's requests; the event sync asks often enough.
+  const auto gifts = [&] {
+    game->Ask(op::GetEventSync);
+    for (const Packet& event : game->TakeEvents()) {
+      const auto sync = op::MailSync.Decode(event);
+      if (!sync) continue;
+      mailed += std::ranges::count_if(
+          sync->mailList, [](const MAIL_INFO& mail) { return mail.itemId == kGem && mail.itemStack == 20; });
+    }
+    return mailed;
+  };
+  Buy(kMonthlyPack);
+  EXPECT_EQ(gifts(), 1) << "The day of the purchase is paid at once";
+  EXPECT_EQ(gifts(), 1);
+  PassDays(1);
+  EXPECT_EQ(gifts(), 2);
+  PassDays(45);
+  EXPECT_EQ(gifts(), 30) << "Days missed are paid, but no more than the pack runs";
+  Buy(kMonthlyPack);
+  EXPECT_EQ(gifts(), 31) << "Bought again, it pays again";
 }
 
 }  // namespace

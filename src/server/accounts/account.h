@@ -149,9 +149,10 @@ struct GambleShop {
 /// What the shops remember of one player. Every time is in UTC ticks.
 struct ShopState {
   std::map<std::string, BuyCounter> counters;
-  std::map<uint32_t, int64_t> coolTimes;  ///< By shop id: when the entry is free again.
-  std::map<uint32_t, int64_t> buffs;      ///< By buff id: when it ends.
-  std::map<uint32_t, int64_t> offers;     ///< Time-limited offers by shop id: when each ends. They are given once.
+  std::map<uint32_t, int64_t> coolTimes;     ///< By shop id: when the entry is free again.
+  std::map<uint32_t, int64_t> buffs;         ///< By buff id: when it ends.
+  std::map<uint32_t, int32_t> buffDaysPaid;  ///< By buff id: the days of a running buff whose reward has been sent.
+  std::map<uint32_t, int64_t> offers;        ///< Time-limited offers by shop id: when each ends. They are given once.
   std::vector<DailyOffer> daily;
   int64_t dailyUntil = 0;  ///< When the daily stock and its refreshes run out.
   uint8_t dailyRefreshes = 0;

@@ -24,8 +24,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(BuyCounter, count, resetAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopGood, slot, shopId, itemId, stack, price, isSpecial, forSale)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GambleShop, isOpen, isVisible, closesAt, reopensAt, category, freeFirst,
                                                 refreshes, goods)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, counters, coolTimes, buffs, offers, daily, dailyUntil,
-                                                dailyRefreshes, crafts, craftsUntil, gamble)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, counters, coolTimes, buffs, buffDaysPaid, offers, daily,
+                                                dailyUntil, dailyRefreshes, crafts, craftsUntil, gamble)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wallet, isLinked, diamonds)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FortCraft, heroes, since, gradeSum, options)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FortMarket, season, refreshAt, discount, goods)

@@ -18,6 +18,7 @@ namespace {
 using BuyType = ShopItems::BuyType;
 using PayType = ShopItems::PayType;
 using ShopType = ShopItems::ShopType;
+using GuildBuffType = tables::ItemInfoTable::GuildBuffType;
 
 bool IsChest(const tables::ShopList& row) { return row.EventType == ShopItems::EventType::Gacha; }
 
@@ -31,6 +32,44 @@ int64_t PriceOf(const Call& call, const tables::ShopList& row) {
     }
   }
   return ToInt<int64_t>(row.price);
+}
+
+// What a purchase costs and gives beyond its row, once the sale and the guild buff that the client claims are found to
+// run.
+struct PurchaseTerms {
+  int64_t price = 0;
+  int32_t extraLimit = 0;  ///< A guild buff lets a chest be bought so many more times in its period.
+  int32_t bonus = 0;       ///< A sale adds so many to what the row gives.
+};
+
+// A chest that refills by the clock has a buff type of its own; the others are named by the buff whose condition is
+// their shop id.
+GuildBuffType ChestBuffTypeOf(const Call& call, const tables::ShopList& row) {
+  if (row.shopType == ShopType::Cooltime) return GuildBuffType::GfShopTimeBox;
+  const tables::BuffList* buff = call.tables.iteminfoTable().FindGuildBuffItem(row.shopId);
+  return buff ? buff->buffCategory : GuildBuffType::None;
+}
+
+// A client that claims a sale or a buff that does not run is out of step, and is refused rather than charged
+// otherwise than it showed.
+PurchaseTerms TermsOf(const Call& call, const tables::ShopList& row, const CS_SHOP_BUY_ITEM& request) {
+  PurchaseTerms terms{.price = PriceOf(call, row)};
+  if (request.applySale) {
+    const std::optional<SALE_SHOP> sale = SaleOf(call, row);
+    Require(sale.has_value(), ErrorCode::SHOP_BUY_ITEM_CLOSED_SALE);
+    terms.bonus = sale->bonus;
+  }
+  if (!request.applyBuff) return terms;
+  if (row.EventType == ShopItems::EventType::Daily) {
+    const tables::BuffList* buff = GuildBuffOf(call, GuildBuffType::GfDailyShop);
+    Require(buff != nullptr, ErrorCode::SHOP_BUY_ITEM_CLOSED_SALE);
+    terms.price -= terms.price * buff->effectValue / 100;
+  } else {
+    const tables::BuffList* buff = IsChest(row) ? GuildBuffOf(call, ChestBuffTypeOf(call, row)) : nullptr;
+    Require(buff != nullptr, ErrorCode::SHOP_BUY_ITEM_CLOSED_SALE);
+    terms.extraLimit = buff->effectValue;
+  }
+  return terms;
 }
 
 const DailyOffer* DailyOfferOf(const Call& call, uint32_t shopId) {
@@ -88,7 +127,7 @@ void RequireCooledDown(const Call& call, const tables::ShopList& row) {
           ErrorCode::SHOP_BUY_ITEM_COOLTIME_INACTIVE);
 }
 
-std::vector<REWARD_ITEM> Deliver(Call& call, const tables::ShopList& row, SC_SHOP_BUY_ITEM& reply) {
+std::vector<REWARD_ITEM> Deliver(Call& call, const tables::ShopList& row, int32_t bonus, SC_SHOP_BUY_ITEM& reply) {
   switch (row.buyType) {
     case BuyType::Package: {
       std::vector<REWARD_ITEM> parts;
@@ -112,7 +151,7 @@ std::vector<REWARD_ITEM> Deliver(Call& call, const tables::ShopList& row, SC_SHO
     case BuyType::Item:
     case BuyType::Hero:
     case BuyType::Base:
-    case BuyType::Equipment: return {Give(call, row.buyItem, row.buyCount)};
+    case BuyType::Equipment: return {Give(call, row.buyItem, row.buyCount + bonus)};
     case BuyType::None: return {};  // A fort's boost or a pass is its buff alone.
     default: throw Refused::Because("That entry delivers nothing.");
   }
@@ -129,19 +168,21 @@ std::vector<BUFF_INFO> StartBuff(Call& call, uint32_t buffId) {
 SC_SHOP_BUY_ITEM BuyCatalogueItem(Call& call, const CS_SHOP_BUY_ITEM& request) {
   RenewShops(call);
   const tables::ShopList& row = ShopRowOf(call, request.shopId);
-  // No sale runs and no guild buff applies here, so a client that claims one is out of step.
-  Require(!request.applySale && !request.applyBuff, ErrorCode::SHOP_BUY_ITEM_CLOSED_SALE);
   Require(row.payType == PayType::Item || row.payType == PayType::AD, "That entry is not sold for in-game money.");
   Require(row.payType == PayType::Item || row.shopType == ShopType::Gem, "Only gems are given for an advert.");
   RequireOnSale(call, row);
-  RequireInStock(call, row);
+  const PurchaseTerms terms = TermsOf(call, row, request);
+  RequireInStock(call, row, terms.extraLimit);
   RequireCooledDown(call, row);
 
   SC_SHOP_BUY_ITEM reply{.shopId = row.shopId};
-  Pay(call, row.payItem, PriceOf(call, row), ErrorCode::SHOP_BUY_ITEM_SHORT_GOODS);
+  Pay(call, row.payItem, terms.price, ErrorCode::SHOP_BUY_ITEM_SHORT_GOODS);
   reply.buyInfo = CountPurchase(call, row);
-  reply.buyItemList = Deliver(call, row, reply);
-  if (row.addBuff != 0) reply.buyBuffList = StartBuff(call, row.addBuff);
+  reply.buyItemList = Deliver(call, row, terms.bonus, reply);
+  if (row.addBuff != 0) {
+    reply.buyBuffList = StartBuff(call, row.addBuff);
+    SendBuffRewards(call);
+  }
   if (row.cooltime > 0 && !IsOffer(row)) {
     const int64_t end = (call.now + TimeSpan::FromSeconds(row.cooltime)).ticks;
     call.account.shop.coolTimes[row.shopId] = end;

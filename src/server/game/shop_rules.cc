@@ -1,12 +1,16 @@
 #include "server/game/shop_rules.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 
 #include "core/lists.h"
+#include "protocol/records/guild.h"
 #include "server/accounts/ladder.h"
 #include "server/draws.h"
 #include "server/game/inventory.h"
+#include "server/game/journal_rules.h"
 #include "tables/lobby/card_random_craft_table.h"
 #include "tables/lobby/item_info_table.h"
 
@@ -21,6 +25,8 @@ using ResetType = ShopItems::BuyResetType;
 
 constexpr int64_t kHalfDayTicks = kTicksPerDay / 2;
 constexpr int64_t kWeekTicks = 7 * kTicksPerDay;
+// Sales begin on Saturday and end with the week, at a daily reset, when the client reads the event information anew.
+constexpr int64_t kSaleStartInWeek = 5 * kTicksPerDay;
 // Of the daily rows, so many are on offer each day.
 constexpr size_t kDailySlots = 4;
 
@@ -113,7 +119,61 @@ std::vector<BUY_INFO> ResetCountersOf(const Call& call) {
   return counters;
 }
 
+std::vector<SALE_SHOP> RunningSales(const Call& call) {
+  std::vector<SALE_SHOP> sales;
+  for (const tables::ShopList& row : call.tables.shopItemTable().records_ShopList) {
+    if (auto sale = SaleOf(call, row)) sales.push_back(*sale);
+  }
+  return sales;
+}
+
 }  // namespace
+
+// Days missed while away are mailed at the next request, even once the buff has ended.
+void SendBuffRewards(Call& call) {
+  ShopState& shop = call.account.shop;
+  std::erase_if(shop.buffDaysPaid, [&](const auto& paid) { return !shop.buffs.contains(paid.first); });
+  for (const auto& [buffId, end] : shop.buffs) {
+    const tables::BuffList* buff = call.tables.iteminfoTable().FindBuffItem(buffId);
+    if (!buff || buff->functionType != tables::ItemInfoTable::FunctionType::DailyStamp || buff->rewardItem == 0)
+      continue;
+    const int64_t start = end - TimeSpan::FromDays(buff->durability).ticks;
+    const int64_t lastPaidInstant = std::min(call.now.ticks, end - 1);
+    if (lastPaidInstant < start) continue;
+    const auto daysDue = static_cast<int32_t>(
+        std::min<int64_t>(buff->durability, lastPaidInstant / kTicksPerDay - start / kTicksPerDay + 1));
+    int32_t& paid = shop.buffDaysPaid[buffId];
+    for (; paid < daysDue; ++paid) {
+      std::string title = buff->rewardMailTitle.empty() ? "Monthly pack" : buff->rewardMailTitle;
+      std::string text =
+          buff->rewardMailMsg.empty() ? fmt::format("The gift of day {}.", paid + 1) : buff->rewardMailMsg;
+      SendMail(call, std::move(title), std::move(text), {buff->rewardItem, buff->rewardCount});
+    }
+  }
+}
+
+std::optional<SALE_SHOP> SaleOf(const Call& call, const tables::ShopList& row) {
+  if (row.plusCount <= 0 || row.Sell != 1) return std::nullopt;
+  const int64_t weekStart = call.now.ticks / kWeekTicks * kWeekTicks;
+  if (call.now.ticks < weekStart + kSaleStartInWeek) return std::nullopt;
+  const int64_t end = weekStart + kWeekTicks;
+  return SALE_SHOP{.endTime = end, .shopId = row.shopId, .bonus = row.plusCount, .newTypeEndTime = end};
+}
+
+const tables::BuffList* GuildBuffOf(const Call& call, tables::ItemInfoTable::GuildBuffType type) {
+  if (type == tables::ItemInfoTable::GuildBuffType::None) return nullptr;
+  // Read only: bringing the guild up to date belongs to the guild's own requests, which store it again.
+  const std::optional<Guild> guild = call.world.store.GuildOf(call.account.code);
+  if (!guild || guild->isClosed) return nullptr;
+  const GuildMember* me =
+      FindIf(guild->members, [&](const GuildMember& member) { return member.playerCode == call.account.code; });
+  if (!me || me->grade == ToUnderlying(GuildGrade::PENDING)) return nullptr;
+  return FirstOrDefault(call.tables.iteminfoTable().FindGuildBuffList(type), [&](const tables::BuffList* buff) {
+    return std::ranges::any_of(guild->buffs, [&](const GuildBuff& held) {
+      return held.buffId == buff->id && held.startTime <= call.now.ticks && call.now.ticks < held.endTime;
+    });
+  });
+}
 
 void CloseDealer(Call& call, int64_t closedAt) {
   GambleShop& dealer = call.account.shop.gamble;
@@ -135,6 +195,7 @@ int64_t PeriodEnd(ResetType type, DateTime now) {
 
 void RenewShops(Call& call) {
   ShopState& shop = call.account.shop;
+  SendBuffRewards(call);
   DropEnded(shop.counters, call.now, [](const BuyCounter& counter) { return counter.resetAt; });
   DropEnded(shop.coolTimes, call.now, [](int64_t end) { return end; });
   DropEnded(shop.buffs, call.now, [](int64_t end) { return end; });
@@ -253,6 +314,7 @@ void DescribeShops(Call& call, SC_EVENT_INFO& info) {
   info.dailyShopResetTime = shop.dailyUntil;
   info.halfDailyShopResetTime = PeriodEnd(ResetType::HalfDaily, call.now);
   info.gambleShopInfo = GambleStateOf(call.account);
+  info.saleShop = RunningSales(call);
 }
 
 void DescribeShopResets(Call& call, SC_EVENT_SYNC& sync) {
@@ -261,6 +323,7 @@ void DescribeShopResets(Call& call, SC_EVENT_SYNC& sync) {
   sync.halfDailyShopResetTime = PeriodEnd(ResetType::HalfDaily, call.now);
   sync.gambleShopInfo = GambleStateOf(call.account);
   sync.eventCardCraft = RunningCrafts(call);
+  sync.saleShop = RunningSales(call);
 }
 
 GAMBLE_SHOP_INFO GambleStateOf(const Account& account) {

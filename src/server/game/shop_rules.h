@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "protocol/records/events.h"
 #include "protocol/records/shop.h"
 #include "server/game/operations.h"
+#include "tables/lobby/item_info_table.h"
 #include "tables/lobby/shop_item_table.h"
 
 // What the shops, the gamble dealer and the crafts share: the periods of their limits, payment, and delivery.
@@ -22,6 +24,10 @@ int64_t PeriodEnd(ShopItems::BuyResetType type, DateTime now);
 /// is drawn anew each day, card crafts are counted from 0 each day, time-limited offers are given out, and the gamble
 /// dealer leaves when its time is up. Every handler of the shops begins with it, so that a period never needs a timer.
 void RenewShops(Call& call);
+
+/// A buff that pays by the day, as the monthly pack does, mails its reward once for each day that it has run, counting
+/// the day it was bought. Days begin at midnight UTC.
+void SendBuffRewards(Call& call);
 
 /// Draws the daily stock anew.
 void StockDailyShop(Call& call);
@@ -51,6 +57,14 @@ void Pay(Call& call, uint32_t itemId, int64_t amount, protocol::ErrorCode shorta
 /// Gives one part of a purchase: money, pieces and items are pushed as `Grant` does, and a skin joins the collection
 /// (the replies that sell skins name them). Answers what was given.
 protocol::REWARD_ITEM Give(Call& call, uint32_t itemId, int32_t stack);
+
+/// The sale of the row while one runs. Rows that give a bonus go on sale over each weekend, to the end of Sunday, and
+/// the bonus is added to what they give.
+std::optional<protocol::SALE_SHOP> SaleOf(const Call& call, const tables::ShopList& row);
+
+/// The first buff row of the type that the caller's guild holds and that is running, as the client looks it up; none
+/// outside a guild and for one who only asks to join.
+const tables::BuffList* GuildBuffOf(const Call& call, tables::ItemInfoTable::GuildBuffType type);
 
 /// Whether the row is a time-limited offer, which is given to each account once and then runs for `cooltime` seconds.
 bool IsOffer(const tables::ShopList& row);

@@ -95,8 +95,8 @@ void LookAtTheShops(Trader& trader) {
 }
 
 void BuyFromTheCatalogue(Trader& trader) {
-  const auto rows = RowsWhere(IsCatalogue);
-  Buy(trader, *trader.Pick(rows), Intent::Either);
+  const tables::ShopList& row = *trader.Pick(RowsWhere(IsCatalogue));
+  Buy(trader, row, Intent::Either, {.applySale = UserData().userEvent.SaleItemCheck(row.shopId)});
 }
 
 void BuyBeyondTheRules(Trader& trader) {
@@ -120,8 +120,9 @@ void BuyBeyondTheRules(Trader& trader) {
       if (!soldOut.empty()) return Buy(trader, *trader.Pick(soldOut), Intent::Illegal);
       break;
     case 2: {
-      const auto gold =
-          RowsWhere([](const tables::ShopList& row) { return row.shopType == ShopItems::ShopType::Gold; });
+      // Packs that never go on sale, so that the claim is always false.
+      const auto gold = RowsWhere(
+          [](const tables::ShopList& row) { return row.shopType == ShopItems::ShopType::Gold && row.plusCount == 0; });
       return Buy(trader, *trader.Pick(gold), Intent::Illegal, {.applySale = true});
     }
     default: break;
