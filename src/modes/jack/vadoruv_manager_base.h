@@ -148,6 +148,10 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   /// The seat's first dice card, else the default card with unique number 0.
   uint32_t GetFirstDiceCard(int32_t mjIdx, int32_t& uniqueNum) const;
   void GiveHitRewardCard(int32_t index, uint32_t rewardItemId);
+  /// Deals the cards that `HandleJackHitRewardCard` laid out, one each to up to `rewardCount` seats that `isReceiver`
+  /// accepts, in an order drawn from the match's generator.
+  void GiveHitRewardCards(const tables::MobjackHitReward& hitReward, int32_t rewardCount,
+                          const std::function<bool(const VadOruvPlayer&)>& isReceiver);
   void HandleJackHitRewardCard(const tables::MobjackHitReward& hitReward, int32_t rewardCount);
   /// Whether a choice may be executed: the card has a row, and the seat holds it or it is the default card that a
   /// seat without dice plays.
@@ -162,6 +166,9 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   /// `afterShown` runs once the doll has been shown.
   void ExecuteVoodoDollCardTrigger(VadOruvPlayer& player, const tables::ActionCardData& voodooDollCardInfo,
                                    Action afterShown = {});
+  /// Shows a shield card that a blow has fired, holding or failing, from the hand or on the seat's display; its rules
+  /// have been applied already.
+  void PresentShieldCard(int32_t seatIdx, const tables::ActionCardData& shield, bool holds, Action afterShown);
   /// The pending extra-turn pause, waited once; nothing when none is pending.
   std::optional<float> ExtraTurnDelay();
   void ApplyExtraTurnDelay(float delay);

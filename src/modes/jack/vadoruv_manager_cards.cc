@@ -303,6 +303,48 @@ void VadoruvManagerBase::GiveHitRewardCard(int32_t index, uint32_t rewardItemId)
   seat->OnGetHitComboCard();
 }
 
+void VadoruvManagerBase::GiveHitRewardCards(const tables::MobjackHitReward& hitReward, int32_t rewardCount,
+                                            const std::function<bool(const VadOruvPlayer&)>& isReceiver) {
+  // Who gets which card is drawn now, with the rewards; only the showing waits.
+  Shuffle(playerIds, *this);
+  int32_t given = 0;
+  for (const int32_t id : playerIds) {
+    if (given >= rewardCount || given >= static_cast<int32_t>(rewardIndexList.size())) break;
+    VadOruvPlayer* seat = SeatOfPlayerId(id);
+    if (!seat || !isReceiver(*seat)) continue;
+    const auto pick = static_cast<size_t>(rewardIndexList[static_cast<size_t>(given)]);
+    GiveHitRewardCard(seat->jackPlayerIdx, hitReward.RewardItemIdList[pick]);
+    ++given;
+  }
+}
+
+void VadoruvManagerBase::PresentShieldCard(int32_t seatIdx, const ActionCardData& shield, bool holds,
+                                           Action afterShown) {
+  const Action start = {this, [this, seatIdx, holds, card = &shield] {
+                          JackHandView* hand = cardUI.Get();
+                          if (!hand) return;
+                          JackCardView* widget =
+                              seatIdx == myJackIndex
+                                  ? hand->FindCard([card](const JackCardView& each) { return each.cardData() == card; })
+                                  : nullptr;
+                          if (widget) {
+                            widget->MarkDisabledUse();
+                            if (holds) {
+                              hand->UseActionCardLocal(seatIdx, *widget, 0);
+                            } else {
+                              hand->UseFailedShieldCardLocal(seatIdx, *widget);
+                            }
+                            return;
+                          }
+                          if (holds) {
+                            hand->ExecuteCardEvent(*card, seatIdx);
+                          } else {
+                            hand->ExecuteCardFailedEvent(*card, seatIdx);
+                          }
+                        }};
+  QueueHandPresentation(seatIdx, start, std::move(afterShown));
+}
+
 void VadoruvManagerBase::CardAction_Shield(int32_t mjPlayerIdx, const ActionCardData& cardData) {
   if (VadOruvPlayer* seat = Seat(mjPlayerIdx)) seat->ExecuteActionShieldCard(cardData);
   --extraTurnDelayCount;

@@ -405,28 +405,6 @@ void DidezovUrazManager::ExecuteShieldCardTrigger(VadOruvPlayer& player, const A
   player.CardCtrl->UseShieldCard(shield.id);
   const int32_t seatIdx = player.jackPlayerIdx;
   const bool holds = player.IsSuccessShield;
-  const Action start = {this, [this, seatIdx, holds, card = &shield] {
-                          JackHandView* hand = cardUI.Get();
-                          if (!hand) return;
-                          JackCardView* widget =
-                              seatIdx == myJackIndex
-                                  ? hand->FindCard([card](const JackCardView& each) { return each.cardData() == card; })
-                                  : nullptr;
-                          if (widget) {
-                            widget->MarkDisabledUse();
-                            if (holds) {
-                              hand->UseActionCardLocal(seatIdx, *widget, 0);
-                            } else {
-                              hand->UseFailedShieldCardLocal(seatIdx, *widget);
-                            }
-                            return;
-                          }
-                          if (holds) {
-                            hand->ExecuteCardEvent(*card, seatIdx);
-                          } else {
-                            hand->ExecuteCardFailedEvent(*card, seatIdx);
-                          }
-                        }};
   const Action afterShown = {this, [this, seatIdx, holds, card = &shield] {
                                if (holds) {
                                  CardAction_Shield(seatIdx, *card);
@@ -434,7 +412,7 @@ void DidezovUrazManager::ExecuteShieldCardTrigger(VadOruvPlayer& player, const A
                                  --extraTurnDelayCount;
                                }
                              }};
-  QueueHandPresentation(seatIdx, start, afterShown);
+  PresentShieldCard(seatIdx, shield, holds, afterShown);
   // What the shield decides is applied at once; only its showing waits.
   const Action& outcome = holds ? onSuccess : onFailed;
   if (outcome) outcome();

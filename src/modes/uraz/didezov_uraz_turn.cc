@@ -427,17 +427,7 @@ Routine DidezovUrazManager::CorJackHitCard() {
   const int32_t count = reward->rewardItemCount;
   if (UrazHudView* hud = Hud()) hud->CastSkillIcon(ToUnderlying(SkillType::Util));
   HandleJackHitRewardCard(*reward, count);
-  // Who gets which card is drawn now, with the rewards; only the showing waits.
-  Shuffle(playerIds, *this);
-  int32_t given = 0;
-  for (const int32_t id : playerIds) {
-    if (given >= count || given >= static_cast<int32_t>(rewardIndexList.size())) break;
-    VadOruvPlayer* seat = SeatOfPlayerId(id);
-    if (!seat) continue;
-    const uint32_t card = reward->RewardItemIdList[static_cast<size_t>(rewardIndexList[static_cast<size_t>(given)])];
-    GiveHitRewardCard(seat->jackPlayerIdx, card);
-    ++given;
-  }
+  GiveHitRewardCards(*reward, count, [](const VadOruvPlayer&) { return true; });
   // The HUD holds the cards up for the while, with their fades; without it the wait is the same.
   if (JackHudView* frame = gameUI.Get()) {
     co_await frame->CorShowJackHitReward(Consts::JACKHIT_REWARD_DURATION);

@@ -1,0 +1,414 @@
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "client/app/main_controller.h"
+#include "client/app/start_up.h"
+#include "client/assets/client_tables.h"
+#include "client/net/peer/game_message_sender.h"
+#include "client/net/peer/game_network.h"
+#include "client/net/peer/messages.h"
+#include "client/net/room_info.h"
+#include "client/widgets/ui_root.h"
+#include "core/random.h"
+#include "engine/scene/app.h"
+#include "match/templates.h"
+#include "modes/ruzu/hero_jack_manager.h"
+#include "modes/ruzu/hero_jack_player.h"
+#include "tables/built_tables.h"
+#include "tables/data_table.h"
+#include "tables/events/event_mode_table.h"
+#include "tables/match/action_card_data_table.h"
+
+namespace orvane::modes {
+namespace {
+
+namespace Consts = VadoruvDefine::MobjackConsts;
+
+constexpr int32_t kRoomSeed = 5151;
+constexpr double kFrame = 1.0 / 60;
+constexpr int32_t kSeatHp = 30;
+constexpr int32_t kSeatAp = 9;
+constexpr uint32_t kHero = 10100001;
+constexpr int32_t kRoomSize = 8;
+constexpr uint32_t kPotion = 30301008;
+
+/// Dice of many kinds, and the cards of the mode that are not dice.
+std::vector<uint32_t> RuzuDeck() {
+  std::vector<uint32_t> deck;
+  for (uint32_t id = 30300001; id <= 30300023; ++id) deck.push_back(id);
+  for (const uint32_t id : {30301006u, 30301008u, 30301009u, 30301013u, 30301019u, 30301020u, 30301087u, 30301103u}) {
+    deck.push_back(id);
+  }
+  return deck;
+}
+
+using Relay = std::deque<NetMessagePtr>;
+
+/// One device of a Ruzu Daza match: an App of its own with the starter tables, and the manager with a seat for every
+/// room player as the scene would place them. Room players 0 to 3 are one team and 4 to 7 the other. The person on it
+/// plays a card that is not a die on odd turns, then its first die, and its first die again as its attack.
+class RuzuClient {
+ public:
+  RuzuClient(uint32_t appSeed, int32_t localId, const std::vector<bool>& isAI, Relay& relay, int32_t stride,
+             bool autoPlay = true)
+      : stride(stride), autoPlay(autoPlay), m_app({.seed = appSeed}) {
+    App::Scope scope(m_app);
+    RegisterClient();
+    match::RegisterMatch();
+    ClientTables::Instance().LoadTablesFrom(tables::BuiltTableFiles());
+    ClientTables::Instance().data().LoadEventModeTable();
+    UIRoot::WakeUp();
+    RoomInfo& room = MainController::Instance().roomInfo;
+    room = {};
+    room.RandomSeed = kRoomSeed;
+    room.LocalPlayerIdx = localId;
+    for (int32_t id = 0; id < static_cast<int32_t>(isAI.size()); ++id) {
+      PlayerInfo player;
+      player.playerId = id;
+      player.playerNumber = static_cast<uint32_t>(id) + 1;
+      player.playGUID = "guid" + std::to_string(id);
+      player.aiPlayer = isAI[static_cast<size_t>(id)];
+      player.isLocalPlayer = id == localId;
+      player.characterId = kHero;
+      player.TeamNumber = id / HeroJackManager::kTeamSize;
+      room.AddPlayer(player);
+    }
+    mode = Node::Create("Ruzu")->Add<HeroJackManager>();
+    mode->StartRoutine(mode->Initialize());
+    for (int i = 0; i < 8; ++i) m_app.Step(kFrame);
+    // The test is the relay: what a client sends goes into one queue, which every client then hears in one order.
+    GameNetwork::Instance().SetNetwork(GameNetwork::NetworkType::Local);
+    GameNetwork::Instance().BindRelayMessageEvent(
+        {kNoOwner, [&relay](int32_t, const NetMessagePtr& message) { relay.push_back(message); }}, nullptr);
+    std::vector<uint32_t> deck = RuzuDeck();
+    const std::vector<RuzuSeatPlace> places = PlaceRuzuSeats(room);
+    for (int32_t id = 0; id < static_cast<int32_t>(isAI.size()); ++id) {
+      const RuzuSeatPlace place = places[static_cast<size_t>(id)];
+      auto* seat = Node::Create("Seat", mode->node())->Add<HeroJackPlayer>();
+      seat->SetId(id, place.seatIdx, "guid" + std::to_string(id), kHero, 0);
+      seat->Initialize(id == localId ? 1 : (isAI[static_cast<size_t>(id)] ? 2 : 0));
+      seat->TeamIndex = place.teamIndex;
+      seat->SetHP(kSeatHp);
+      seat->SetAP(kSeatAp);
+      Shuffle(deck, *mode);
+      seat->InitCardControl(*mode, deck);
+      mode->SetHerojackPlayer(place.seatIdx, seat);
+    }
+    mode->InitLevelJoinedRoomPlayers();
+    mode->isConnectedRelay = true;
+    mode->onTurnEnd.Add(mode, [this] { digests[{mode->turnCount, mode->behaviourCount}] = mode->RuzuStateDigest(); });
+    mode->InitDrawCardFirst();
+    mode->StartRoutine(mode->StartPlayerTurn(), "Turn");
+  }
+
+  void Step() {
+    App::Scope scope(m_app);
+    m_app.Step(kFrame * stride);
+    if (autoPlay) Act();
+  }
+
+  void Hear(const NetMessage& message) {
+    App::Scope scope(m_app);
+    // Through the wire format, as a relay would pass it on.
+    mode->OnNetMessage(0, NetMessage::Deserialize(message.messageType(), message.SerializeMsg()));
+  }
+
+  bool IsDecided() const { return mode->victoryTeamIndex >= 0; }
+
+  template <class F>
+  void As(F action) {
+    App::Scope scope(m_app);
+    action();
+  }
+
+  HeroJackPlayer& Local() const { return *mode->RuzuSeat(mode->myJackIndex); }
+
+  const int32_t stride;
+  const bool autoPlay;
+  HeroJackManager* mode = nullptr;
+  std::map<std::pair<int32_t, int32_t>, std::string> digests;
+
+ private:
+  void Act() {
+    HeroJackPlayer& local = Local();
+    if (!mode->isStateCardPlay || m_sentAt == mode->behaviourCount) return;
+    const bool isAttack = mode->curCloseTeamIdx >= 0;
+    if (isAttack && (mode->curCloseTeamIdx != mode->myTeamIndex || local.isDeath || local.IsSendAttackDice)) return;
+    if (!isAttack && local.isSendCardJack) return;
+    const JackCardControl& cards = *local.CardCtrl;
+    if (!isAttack && mode->turnCount % 2 == 1 && m_comboAt != mode->behaviourCount) {
+      m_comboAt = mode->behaviourCount;
+      for (const JackCardControl::CardData& card : cards.HandCardPile()) {
+        const tables::ActionCardData* row = cards.Find(card.cardId);
+        if (!row || row->isDiceCard() || row->isPassiveCard()) continue;
+        GameMessageSender::SelectCard(mode->localPlayerNumber, mode->behaviourCount, card.cardId, card.uniqueNumber,
+                                      SelectCardState::Normal);
+        return;
+      }
+    }
+    int32_t unique = 0;
+    const uint32_t die = mode->GetFirstDiceCard(mode->myJackIndex, unique);
+    m_sentAt = mode->behaviourCount;
+    GameMessageSender::SelectCard(mode->localPlayerNumber, mode->behaviourCount, die, unique,
+                                  isAttack ? SelectCardState::Attack : SelectCardState::Normal);
+  }
+
+  App m_app;
+  int32_t m_sentAt = -1;
+  int32_t m_comboAt = -1;
+};
+
+void Deliver(Relay& relay, const std::vector<std::unique_ptr<RuzuClient>>& clients) {
+  while (!relay.empty()) {
+    const NetMessagePtr message = relay.front();
+    relay.pop_front();
+    for (const auto& client : clients) client->Hear(*message);
+  }
+}
+
+TEST(RuzuSeatsTest, TheOtherSideSitsFirstOurSideAfterAndTheLocalPlayerLast) {
+  struct Case {
+    int32_t local;
+    std::vector<int32_t> seats;
+  };
+  // Room players 0 to 3 are team A and 4 to 7 team B; the local player's side is side 0 whatever its team.
+  const std::vector<Case> cases = {
+      {.local = 2, .seats = {4, 5, 7, 6, 0, 1, 2, 3}},
+      {.local = 5, .seats = {0, 1, 2, 3, 4, 7, 5, 6}},
+  };
+  for (const Case& c : cases) {
+    RoomInfo room;
+    room.LocalPlayerIdx = c.local;
+    for (int32_t id = 0; id < kRoomSize; ++id) {
+      PlayerInfo player;
+      player.playerId = id;
+      player.TeamNumber = id / HeroJackManager::kTeamSize;
+      room.AddPlayer(player);
+    }
+    const std::vector<RuzuSeatPlace> places = PlaceRuzuSeats(room);
+    ASSERT_EQ(places.size(), c.seats.size());
+    for (int32_t id = 0; id < kRoomSize; ++id) {
+      const RuzuSeatPlace place = places[static_cast<size_t>(id)];
+      EXPECT_EQ(place.seatIdx, c.seats[static_cast<size_t>(id)]) << "local " << c.local << " player " << id;
+      EXPECT_EQ(place.teamIndex, id / HeroJackManager::kTeamSize == c.local / HeroJackManager::kTeamSize ? 0 : 1);
+    }
+  }
+}
+
+TEST(RuzuMapTest, EverySeedPicksAnArenaTheSameWayAndANegativeOneStillPicksOne) {
+  const size_t count = HeroJackManager::mapPrefabPaths.size();
+  EXPECT_EQ(HeroJackManager::mapPrefabPaths[SelectRuzuMap(13, count)], "Map/Map_MJ_02");
+  EXPECT_EQ(SelectRuzuMap(0, count), 0u);
+  EXPECT_EQ(SelectRuzuMap(-1, count), 5u);
+  EXPECT_EQ(SelectRuzuMap(-13, count), 5u);
+  EXPECT_EQ(SelectRuzuMap(INT64_MIN, count), 4u);
+}
+
+/// Two people on opposite sides and six computer seats, on two devices at different frame rates: whatever each
+/// device's pace, both reach every turn's end in the same state, and the match is decided.
+class RuzuLockstepTest : public testing::TestWithParam<uint32_t> {};
+
+TEST_P(RuzuLockstepTest, TwoDevicesOnOppositeSidesStayTogether) {
+  Relay relay;
+  std::vector<bool> isAI(kRoomSize, true);
+  isAI[1] = false;
+  isAI[6] = false;
+  std::vector<std::unique_ptr<RuzuClient>> clients;
+  clients.push_back(std::make_unique<RuzuClient>(GetParam(), 1, isAI, relay, 1));
+  clients.push_back(std::make_unique<RuzuClient>(GetParam() + 1, 6, isAI, relay, 5));
+  const auto isDone = [&] {
+    for (const auto& client : clients) {
+      if (!client->IsDecided()) return false;
+    }
+    return true;
+  };
+  for (int32_t frame = 0; frame < 60 * 60 * 30 && !isDone(); ++frame) {
+    for (const auto& client : clients) {
+      if (frame % client->stride == 0) client->Step();
+    }
+    Deliver(relay, clients);
+  }
+  ASSERT_TRUE(isDone()) << "the match hung:\n"
+                        << clients[0]->mode->RuzuStateDigest() << "\n\n"
+                        << clients[1]->mode->RuzuStateDigest();
+  int32_t compared = 0;
+  for (const auto& [turn, digest] : clients[0]->digests) {
+    const auto other = clients[1]->digests.find(turn);
+    ASSERT_NE(other, clients[1]->digests.end()) << "turn " << turn.first;
+    EXPECT_EQ(digest, other->second) << "at turn " << turn.first;
+    ++compared;
+  }
+  EXPECT_GE(compared, 3);
+  // The same side has won on both, each from its own side of the board.
+  const int32_t won0 = clients[0]->mode->victoryTeamIndex == 0 ? 0 : 1;
+  const int32_t won1 = clients[1]->mode->victoryTeamIndex == 0 ? 1 : 0;
+  EXPECT_EQ(won0, won1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RuzuLockstepTest, testing::Values(1u, 7u, 23u));
+
+/// A device alone with its player, who plays nothing by itself, among seven computer seats.
+class RuzuAloneTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    std::vector<bool> isAI(kRoomSize, true);
+    isAI[0] = false;
+    clients.push_back(std::make_unique<RuzuClient>(3, 0, isAI, relay, 1, false));
+    RunUntil([&] { return mode().isStateCardPlay; });
+  }
+  void Run() {
+    clients[0]->Step();
+    Deliver(relay, clients);
+  }
+  void RunUntil(const std::function<bool()>& condition) {
+    for (int32_t frame = 0; frame < 60 * 60 && !condition(); ++frame) Run();
+    ASSERT_TRUE(condition());
+  }
+  void Play(uint32_t cardId, int32_t unique, SelectCardState state = SelectCardState::Normal) {
+    clients[0]->As(
+        [&] { GameMessageSender::SelectCard(mode().localPlayerNumber, mode().behaviourCount, cardId, unique, state); });
+    Run();
+  }
+  HeroJackManager& mode() const { return *clients[0]->mode; }
+  HeroJackPlayer& seat() const { return clients[0]->Local(); }
+  JackCardControl& cards() const { return *seat().CardCtrl; }
+
+  Relay relay;
+  std::vector<std::unique_ptr<RuzuClient>> clients;
+};
+
+TEST_F(RuzuAloneTest, ARefusedChoiceLeavesTheSeatWaitingForItsNextOne) {
+  int32_t unique = 0;
+  const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+  ASSERT_NE(die, 0u);
+  const size_t held = mode().heroJackDiceNumberList[0].size();
+  struct Refused {
+    const char* what;
+    uint32_t cardId;
+    SelectCardState state;
+  };
+  // None of these is played, and after each the seat's own die still is.
+  for (const Refused& refused : {Refused{"a card without a row", 99999999, SelectCardState::Normal},
+                                 Refused{"an attack die in the jack phase", die, SelectCardState::Attack}}) {
+    SCOPED_TRACE(refused.what);
+    Play(refused.cardId, unique, refused.state);
+    EXPECT_FALSE(seat().isSendCardJack);
+    EXPECT_EQ(mode().heroJackDiceNumberList[0].size(), held);
+  }
+  Play(die, unique);
+  EXPECT_TRUE(seat().isSendCardJack);
+  EXPECT_EQ(mode().heroJackDiceNumberList[0].size(), held + 1);
+  // A second die of the phase, as a substitute that crossed the player's own choice, is dropped.
+  int32_t second = 0;
+  const uint32_t again = mode().GetFirstDiceCard(mode().myJackIndex, second);
+  Play(again, second);
+  EXPECT_EQ(mode().heroJackDiceNumberList[0].size(), held + 1);
+}
+
+TEST_F(RuzuAloneTest, AHandWithoutDiceStillEndsItsJackWithTheDefaultDie) {
+  cards().RemoveCardAllFromHand();
+  int32_t unique = -1;
+  const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+  ASSERT_NE(mode().defaultCardData, nullptr);
+  EXPECT_EQ(die, mode().defaultCardData->id);
+  EXPECT_EQ(unique, 0);
+  Play(die, unique, SelectCardState::TimeOver);
+  EXPECT_TRUE(seat().isSendCardJack);
+  EXPECT_TRUE(seat().isCompleteCardJack);
+}
+
+TEST_F(RuzuAloneTest, ASideIsJudgedByItsTotalAgainstTheTarget) {
+  struct Case {
+    std::vector<int32_t> dice;
+    int32_t target;
+    int32_t result;
+  };
+  const std::vector<Case> cases = {
+      {{4, 4}, 8, Consts::JACK_HIT},        {{3, 3}, 8, Consts::JACK_POT},     {{5}, 8, Consts::JACK_SUCCESS},
+      {{5, 5, 5, -6}, 9, Consts::JACK_HIT}, {{2, 3}, 8, Consts::JACK_SUCCESS},
+  };
+  for (const Case& c : cases) {
+    mode().heroJackDiceNumberList[1] = c.dice;
+    mode().targetDiceNum = c.target;
+    mode().CheckDiceJack(1);
+    EXPECT_EQ(mode().jackResult[1], c.result) << "target " << c.target;
+  }
+}
+
+TEST_F(RuzuAloneTest, ADieOfTwoOrThreeTimesStoresItsMultipleAndShowsTheDie) {
+  struct Case {
+    tables::CardAction action;
+    int32_t die;
+    int32_t stored;
+  };
+  const std::vector<Case> cases = {
+      {tables::CardAction::RollDiceDouble, 4, 8},
+      {tables::CardAction::RollDiceDnR, -3, -6},
+      {tables::CardAction::RollDiceTriple, 2, 6},
+      {tables::CardAction::RollDice, 5, 5},
+  };
+  for (const Case& c : cases) {
+    tables::ActionCardData card;
+    card.action = c.action;
+    mode().heroJackDiceNumberList[0].clear();
+    EXPECT_EQ(mode().AddJackRollDice(card, 0, c.die), c.die);
+    EXPECT_EQ(mode().heroJackDiceNumberList[0], std::vector<int32_t>{c.stored});
+  }
+}
+
+TEST_F(RuzuAloneTest, AnAttackIsDoubledByAJackpotAndRaisedByTheTieBonusRoundedUp) {
+  seat().SetAP(10);
+  mode().extraDamage = 30;
+  EXPECT_EQ(mode().AttackDamage(seat(), true), 26);
+  EXPECT_EQ(mode().AttackDamage(seat(), false), 13);
+  mode().extraDamage = 0;
+  EXPECT_EQ(mode().AttackDamage(seat(), false), 10);
+}
+
+TEST_F(RuzuAloneTest, ADollReturnsToEachAttackerInTheOrderTheyWereFirstRecorded) {
+  HeroJackPlayer& holder = seat();
+  holder.AddReturnDamage(6, 12);
+  holder.AddReturnDamage(4, 7);
+  holder.AddReturnDamage(6, 1);
+  EXPECT_EQ(holder.GetReturnDamagePlayerIds(), (std::vector<int32_t>{6, 4}));
+  EXPECT_EQ(holder.returnDamageDict.at(6), 13);
+  holder.ClearReturnDamage();
+  EXPECT_TRUE(holder.returnDamageDict.empty());
+  EXPECT_EQ(holder.VoodooDollFlag, HeroJackPlayer::kDollUnknown);
+}
+
+TEST_F(RuzuAloneTest, AHealingRaisesTheFallenWithOneHitPointAndTheirSkill) {
+  HeroJackPlayer& fallen = *mode().RuzuSeat(4);
+  fallen.SetHP(0);
+  fallen.SetDeath();
+  mode().HandleSkillActive(fallen, true);
+  const auto type = mode().eventModeTable->GetHeroSkillType(fallen.CharacterId);
+  // Every hero of the side is of one kind here: the skill stays while another of its kind stands.
+  EXPECT_TRUE(mode().HasMobjackSkill(0, type));
+  const int32_t before = mode().RuzuSeat(5)->HP;
+  clients[0]->As([&] { mode().ExecuteAddHPs(0, 30, true); });
+  EXPECT_FALSE(fallen.isDeath);
+  EXPECT_EQ(fallen.HP, 1);
+  EXPECT_EQ(mode().RuzuSeat(5)->HP, before + 30);
+}
+
+TEST_F(RuzuAloneTest, APotionPlayedLetsThePlayerPlayOnAndStillOweTheirDie) {
+  int32_t unique = 0;
+  cards().AddHandCard(kPotion, unique);
+  Play(kPotion, unique);
+  EXPECT_FALSE(cards().HasHandCard(kPotion, unique));
+  EXPECT_FALSE(seat().isSendCardJack);
+  int32_t dieUnique = 0;
+  const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, dieUnique);
+  Play(die, dieUnique);
+  EXPECT_TRUE(seat().isSendCardJack);
+}
+
+}  // namespace
+}  // namespace orvane::modes
