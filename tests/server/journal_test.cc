@@ -173,6 +173,7 @@ TEST_F(Journal, AHeroPassClimbsStepByStepAndPaysItsPremiumOnlyWithThePass) {
 
   Claim(kPaladinStep1);
   EXPECT_TRUE(Quest(kPaladinStep1)->isRewarded);
+  EXPECT_EQ(Quest(kPaladinAllClear)->goalState, 1) << "a step counts once, when it is done";
   EXPECT_EQ(RefuseClaim(kPaladinStep1, true), ErrorCode::QUEST_CLEAR_NOTEXIST_BONUS);
 
   game->Ask(op::BuyItem, {.shopId = kPaladinPass});

@@ -14,4 +14,15 @@ struct AchievementSelectTab {
   int32_t tabType = 0;
 };
 
+/// A step of a hero's pass was chosen.
+struct HeroPassSelected {};
+/// The quest of the chosen step was finished for gems.
+struct HeroPassSkip {};
+/// A reward of a hero's pass was taken, or its premium pass bought.
+struct HeroPassReward {};
+struct HeroPassSelectDialogClose {};
+struct HeroPassDialogClose {
+  uint32_t CharacterID = 0;
+};
+
 }  // namespace orvane::lobby::events

@@ -6,6 +6,7 @@
 #include "lobby/journal/daily_dialog.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/journal/event_notice_dialog.h"
+#include "lobby/journal/hero_pass_dialog.h"
 #include "lobby/journal/mail_rows.h"
 #include "lobby/rewards/flourishes.h"
 
@@ -54,6 +55,12 @@ void RegisterJournal() {
       {EventNoticeDialog::kPath, ui::BuildAs<EventNoticeDialog>},
       {EventNoticeImage::kPath, ui::BuildAs<EventNoticeImage>},
       {EventNoticeText::kPath, ui::BuildAs<EventNoticeText>},
+      {HeroPassDialog::kPath, ui::BuildAs<HeroPassDialog>},
+      {HeroPassDialogItem::kPath, ui::BuildAs<HeroPassDialogItem>},
+      {HeroPassPurchaseDetailDialog::kPath, ui::BuildAs<HeroPassPurchaseDetailDialog>},
+      {HeroPassRewardDialog::kPath, ui::BuildAs<HeroPassRewardDialog>},
+      {HeroPassSelectDialog::kPath, ui::BuildAs<HeroPassSelectDialog>},
+      {HeroPassSelectItem::kPath, ui::BuildAs<HeroPassSelectItem>},
   });
 }
 

@@ -5,6 +5,7 @@
 #include "client/dialogs/dialog_manager.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/theme/texts.h"
+#include "lobby/journal/hero_pass_dialog.h"
 #include "lobby/rewards/win_streak_key.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/hero_pass_notice_dialog.h"
@@ -75,7 +76,10 @@ Routine Lobby::LobbySceneOpenTypeData(LobbySceneOpenType openType, OpenParameter
     case LobbySceneOpenType::Tutorial: ClientData::Instance().tutorialData = true; break;
     case LobbySceneOpenType::Normal: co_await NormalOpening(); break;
     case LobbySceneOpenType::ReturnScene: ReturnSceneData(parameter); break;
-    case LobbySceneOpenType::HeroPass: m_lobbyUi->ChangePage(LobbyTapMenu::Collection); break;
+    case LobbySceneOpenType::HeroPass:
+      m_lobbyUi->ChangePage(LobbyTapMenu::Collection);
+      OpenHeroPassOfSavedSkin();
+      break;
     default: break;
   }
 }

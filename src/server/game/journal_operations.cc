@@ -115,7 +115,8 @@ SC_QUEST_CLEAR ClearQuest(Call& call, const CS_QUEST_CLEAR& request) {
                        .rewardPackCount = static_cast<uint8_t>(payout.pack.size()),
                        .rewardPack = payout.pack};
   SettleClaimed(call, *row);
-  if (!request.isBonus) CountGroups(call, *row);
+  // A pass step has counted towards its pass as soon as it was done; other quests count towards their groups once paid.
+  if (!request.isBonus && row->questType != QuestType::HeroPass) CountGroups(call, *row);
   return reply;
 }
 

@@ -6,6 +6,7 @@
 #include "lobby/journal/daily_dialog.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/journal/event_notice_dialog.h"
+#include "lobby/journal/hero_pass_dialog.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
 #include "sim/screens/screen_list.h"
@@ -161,6 +162,35 @@ auto AttendanceWith(bool monthly, bool weekly) {
   };
 }
 
+/// The Vampire's pass with so many steps done, the last of them with its rewards still to take, and the Paladin's
+/// begun; the premium pass of the Vampire or not.
+void ClimbHeroPass(int32_t stepsDone, bool premium) {
+  protocol::SC_QUEST_LIST list{.serverTime = ServerNow(), .season = 1};
+  list.questList = {{70070199, stepsDone, true, stepsDone >= 3, false}, {70070299, 0, true}, {70070201, 0, true}};
+  for (int32_t step = 0; step < 3 && step <= stepsDone; ++step) {
+    const bool done = step < stepsDone;
+    list.questList.push_back({70070101 + static_cast<uint32_t>(step), done ? step + 1 : 0, true,
+                              done && (step + 1 < stepsDone || stepsDone >= 3), false});
+  }
+  UserData().questListData.ApplyProtocol(list);
+  if (premium)
+    UserData().userEvent.ApplyProtocol(
+        std::vector<protocol::BUFF_INFO>{{60060101, 0, ServerNow() + kTicksPerDay * 300}});
+}
+
+auto HeroPassAt(int32_t stepsDone, bool premium, bool openPass = true) {
+  return [=](Stage& stage) {
+    PlayForAFewDays();
+    OwnEveryHeroAndFort();
+    MyCollection().ApplyProtocol(protocol::SC_UNIT_INFO{{.itemId = 10100003, .grade = 0, .piece = 2}});
+    ClimbHeroPass(stepsDone, premium);
+    EnterLobby(stage);
+    lobby::HeroPassSelectDialog::DoModal();
+    if (openPass) lobby::HeroPassDialog::DoModal(MyCollection().FindCharacterItemWithID(10100001));
+    stage.Wait(1);
+  };
+}
+
 }  // namespace
 }  // namespace journal_samples
 
@@ -182,6 +212,24 @@ ScreenList JournalScreens() {
       {"dungeon_pass", DungeonPassAt(75, false)},
       {"dungeon_pass_premium", DungeonPassAt(90, true)},
       {"dungeon_pass_all_done", DungeonPassAt(300, true, 10)},
+      {"hero_pass_list", HeroPassAt(1, false, false)},
+      {"hero_pass", HeroPassAt(0, false)},
+      {"hero_pass_claim", HeroPassAt(1, false)},
+      {"hero_pass_premium", HeroPassAt(2, true)},
+      {"hero_pass_all_done", HeroPassAt(3, true)},
+      {"hero_pass_offer",
+       [](Stage& stage) {
+         HeroPassAt(1, false)(stage);
+         stage.player.Tap("HeroPassPremium");
+         stage.Wait(1);
+       }},
+      {"hero_pass_card",
+       [](Stage& stage) {
+         PlayForAFewDays();
+         EnterLobby(stage);
+         lobby::HeroPassRewardDialog::DoModal(30301001);
+         stage.Wait(0.5);
+       }},
       {"dungeon_pass_lobby",
        [](Stage& stage) {
          PlayForAFewDays();
