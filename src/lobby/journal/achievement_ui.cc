@@ -9,6 +9,7 @@
 #include "core/lists.h"
 #include "engine/scene/template.h"
 #include "lobby/journal/journal_events.h"
+#include "lobby/journal/season_quest_dialog.h"
 #include "lobby/rewards/notice_dialogs.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/top_bar.h"
@@ -82,10 +83,15 @@ bool AchievementUi::OnSelectTab(TabType tab, bool reset) {
       Loading::Instance().Show(LoadingType::Data);
       GameServer().RequestMailList({this, &AchievementUi::OnMailList});
       break;
-    case TabType::Achievement: ShowUnlockedHeroes(); break;
+    case TabType::Achievement: NewSeasonStartAchievement({this, &AchievementUi::ShowUnlockedHeroes}); break;
     default: RefreshDailyQuest(false); break;
   }
   return true;
+}
+
+void AchievementUi::NewSeasonStartAchievement(Action onEnd) {
+  if (!UserData().questListData.NewSeasonQuest) return onEnd();
+  NewSeasonQuestDialog::DoModal(std::move(onEnd));
 }
 
 // The heroes that were unlocked are announced one after another before the achievements.

@@ -56,6 +56,8 @@ class AchievementUi final : public LobbyPage {
   void OnEnabled() override;
   void OnDisabled() override;
   Node* CreateRow(int index);
+  /// The word of a new season's quests, once, before the action.
+  void NewSeasonStartAchievement(Action onEnd);
   void ShowUnlockedHeroes();
   void ShowAchievements();
   void UpdateQuestList();

@@ -126,12 +126,12 @@ void HeroPassRewardLook::Draw(uint32_t itemId, int32_t count, Sprite sprite) {
   name->SetText(HeroPassRewardName(item, count));
 }
 
-void HeroPassRewardLook::SetAlpha(float value) {
-  const Color tint = kWhite.WithAlpha(value);
+void HeroPassRewardLook::SetAlpha(float opacity) {
+  const Color tint = kWhite.WithAlpha(opacity);
   defaultImage->SetColor(tint);
   iconImage->SetColor(tint);
   collectionImage->SetColor(tint);
-  name->SetColor(theme::kTextColor.WithAlpha(value));
+  name->SetColor(theme::kTextColor.WithAlpha(opacity));
 }
 
 // The list of heroes.

@@ -42,7 +42,7 @@ struct HeroPassRewardLook {
 
   void Draw(uint32_t itemId, int32_t count, Sprite sprite);
   /// Dims what was taken.
-  void SetAlpha(float alpha);
+  void SetAlpha(float opacity);
 };
 
 /// One hero of the list of passes: its portrait, how far its pass has come, and a lock for a hero that has none or

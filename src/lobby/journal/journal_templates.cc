@@ -8,6 +8,7 @@
 #include "lobby/journal/event_notice_dialog.h"
 #include "lobby/journal/hero_pass_dialog.h"
 #include "lobby/journal/mail_rows.h"
+#include "lobby/journal/season_quest_dialog.h"
 #include "lobby/rewards/flourishes.h"
 
 namespace orvane::lobby {
@@ -61,6 +62,10 @@ void RegisterJournal() {
       {HeroPassRewardDialog::kPath, ui::BuildAs<HeroPassRewardDialog>},
       {HeroPassSelectDialog::kPath, ui::BuildAs<HeroPassSelectDialog>},
       {HeroPassSelectItem::kPath, ui::BuildAs<HeroPassSelectItem>},
+      {NewSeasonQuestDialog::kPath, ui::BuildAs<NewSeasonQuestDialog>},
+      {SeasonQuestDialog::kPath, ui::BuildAs<SeasonQuestDialog>},
+      {SeasonQuestGroupPartItem::kPath, ui::BuildAs<SeasonQuestGroupPartItem>},
+      {SeasonQuestItem::kPath, ui::BuildAs<SeasonQuestItem>},
   });
 }
 

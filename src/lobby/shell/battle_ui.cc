@@ -12,6 +12,7 @@
 #include "lobby/eventmodes/event_mode_ui.h"
 #include "lobby/journal/daily_dialog.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
+#include "lobby/journal/season_quest_dialog.h"
 #include "lobby/ranking/rank_dialog.h"
 #include "lobby/rewards/box_open_dialog.h"
 #include "lobby/rewards/chest_slot.h"
@@ -34,6 +35,8 @@ namespace {
 constexpr float kPlayWidth = 450;
 constexpr float kPlayHeight = 156;
 constexpr float kFootMargin = 40;
+// Past the keys of the win streak.
+constexpr float kSeasonQuestLift = 108;
 /// Far enough beyond the page to cover the bars of the main menu too.
 constexpr float kScrimOverhang = -200;
 
@@ -71,6 +74,10 @@ void BattleUi::Build(theme::Kit& ui) {
                      .Width(kPlayWidth)
                      .Anchor(ui::kBottomRight, -theme::kMargin, kFootMargin + kPlayHeight + 22);
   winStreakKey->chestSlots = m_gachaBoxData;
+  // The season's quests stand above the keys, under the rival group.
+  m_seasonQuest = ui.Embed<SeasonQuestLobby>()
+                      .Width(kPlayWidth)
+                      .Anchor(ui::kBottomRight, -theme::kMargin, kFootMargin + kPlayHeight + kSeasonQuestLift);
   BuildPlayButton(ui);
   bgImage = ui.Scrim().Fill(kScrimOverhang).Hidden();
 }
@@ -137,6 +144,7 @@ void BattleUi::Refresh() {
   m_rankLine->SetText(Etc("UiRankDescMyRank", place));
   UpdateRivalLeague();
   m_dungeonPass->RefreshData();
+  m_seasonQuest->UpdateSeasonQuest();
   RefreshChestSlots();
   RefreshEventModes();
 }

@@ -13,6 +13,7 @@ class GachaBoxData;
 class LeagueLadder;
 class LobbyIsland;
 class MainMenuDungeonPass;
+class SeasonQuestLobby;
 class MainMenuRival;
 class WinStreakKey;
 
@@ -53,6 +54,7 @@ class BattleUi final : public LobbyPage {
   Ref<LobbyIsland> m_island;
   Ref<MainMenuRival> _mainMenuRival;
   Ref<MainMenuDungeonPass> m_dungeonPass;
+  Ref<SeasonQuestLobby> m_seasonQuest;
   std::vector<Ref<GachaBoxData>> m_gachaBoxData;
   Ref<ui::Label> m_rankLine;
   Ref<Node> bgImage;

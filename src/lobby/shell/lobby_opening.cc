@@ -6,6 +6,7 @@
 #include "client/dialogs/message_dialog.h"
 #include "client/theme/texts.h"
 #include "lobby/journal/hero_pass_dialog.h"
+#include "lobby/journal/season_quest_dialog.h"
 #include "lobby/rewards/win_streak_key.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/hero_pass_notice_dialog.h"
@@ -80,6 +81,7 @@ Routine Lobby::LobbySceneOpenTypeData(LobbySceneOpenType openType, OpenParameter
       m_lobbyUi->ChangePage(LobbyTapMenu::Collection);
       OpenHeroPassOfSavedSkin();
       break;
+    case LobbySceneOpenType::SeasonQuest: SeasonQuestDialog::DoModal(); break;
     default: break;
   }
 }

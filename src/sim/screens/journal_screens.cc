@@ -7,6 +7,7 @@
 #include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/journal/event_notice_dialog.h"
 #include "lobby/journal/hero_pass_dialog.h"
+#include "lobby/journal/season_quest_dialog.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
 #include "sim/screens/screen_list.h"
@@ -191,6 +192,28 @@ auto HeroPassAt(int32_t stepsDone, bool premium, bool openPass = true) {
   };
 }
 
+/// The season's quests: one claimed with its milestone, one done, one under way; or every quest claimed.
+void DealSeasonQuests(bool allClaimed) {
+  protocol::SC_QUEST_LIST list{.serverTime = ServerNow(), .season = 1};
+  list.questList = {{70050001, allClaimed ? 3 : 1, true},
+                    {70050011, 1, true, true},
+                    {70050012, allClaimed ? 2 : 1, true},
+                    {70050013, allClaimed ? 3 : 1, true}};
+  if (!allClaimed) list.questList.insert(list.questList.end(), {{70050102, 2, true}, {70050103, 1, true}});
+  UserData().questListData.ApplyProtocol(list);
+  UserData().userEvent.SeasonCloseTime = ServerNow() + 12 * kTicksPerDay + 4 * kTicksPerHour;
+}
+
+auto SeasonQuestsAt(bool allClaimed) {
+  return [=](Stage& stage) {
+    PlayForAFewDays();
+    DealSeasonQuests(allClaimed);
+    EnterLobby(stage);
+    lobby::SeasonQuestDialog::DoModal();
+    stage.Wait(1);
+  };
+}
+
 }  // namespace
 }  // namespace journal_samples
 
@@ -228,6 +251,22 @@ ScreenList JournalScreens() {
          PlayForAFewDays();
          EnterLobby(stage);
          lobby::HeroPassRewardDialog::DoModal(30301001);
+         stage.Wait(0.5);
+       }},
+      {"season_quests", SeasonQuestsAt(false)},
+      {"season_quests_all_claimed", SeasonQuestsAt(true)},
+      {"season_quests_lobby",
+       [](Stage& stage) {
+         PlayForAFewDays();
+         DealSeasonQuests(false);
+         EnterLobby(stage);
+         stage.Wait(1);
+       }},
+      {"season_quests_new",
+       [](Stage& stage) {
+         PlayForAFewDays();
+         EnterLobby(stage);
+         lobby::NewSeasonQuestDialog::DoModal(nullptr);
          stage.Wait(0.5);
        }},
       {"dungeon_pass_lobby",
