@@ -68,6 +68,13 @@ std::optional<size_t> FirstClaimable() {
 
 }  // namespace
 
+void ApplyPassPurchase(const protocol::SC_SHOP_BUY_ITEM& reply) {
+  UserData().moneyData.ApplyData(reply.coin, reply.cash);
+  UserEvent& events = UserData().userEvent;
+  events.ApplyProtocol(reply.buyInfo);
+  events.ApplyProtocol(reply.buyBuffList);
+}
+
 float DungeonPassFill(int32_t shownPoints, int32_t previousPoint, int32_t step) {
   if (step <= 0) return 0;
   return std::clamp(static_cast<float>(shownPoints - previousPoint) / static_cast<float>(step), 0.0f, 1.0f);
@@ -446,11 +453,7 @@ void DungeonPassDialog::DungeonPassBuy() {
 void DungeonPassDialog::OnItemBuy(const Response<protocol::SC_SHOP_BUY_ITEM>& response) {
   Loading::Instance().Hide();
   if (!response.ok()) return;
-  const protocol::SC_SHOP_BUY_ITEM& reply = response.reply;
-  UserData().moneyData.ApplyData(reply.coin, reply.cash);
-  UserEvent& events = UserData().userEvent;
-  events.ApplyProtocol(reply.buyInfo);
-  events.ApplyProtocol(reply.buyBuffList);
+  ApplyPassPurchase(response.reply);
   BuyEffect();
   SetData(true);
   if (Lobby* lobby = Lobby::Current()) lobby->RefreshViewModel();

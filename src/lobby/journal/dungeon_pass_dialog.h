@@ -22,6 +22,9 @@ namespace orvane::lobby {
 
 class DungeonPassDialog;
 
+/// Takes the purchase of a premium pass into the account: the money, the buy counter and the buffs.
+void ApplyPassPurchase(const protocol::SC_SHOP_BUY_ITEM& reply);
+
 /// How full the gauge of the level in progress is: the points past the previous level's threshold over the level's own
 /// step. A step of 0 shows an empty gauge.
 float DungeonPassFill(int32_t shownPoints, int32_t previousPoint, int32_t step);

@@ -20,6 +20,7 @@
 #include "core/event_aggregator.h"
 #include "core/lists.h"
 #include "lobby/collection/collection_card_popup.h"
+#include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/journal/journal_events.h"
 #include "lobby/rewards/flourishes.h"
 #include "lobby/shell/lobby.h"
@@ -685,11 +686,7 @@ void HeroPassDialog::OnClickPremiun() {
 void HeroPassDialog::OnItemBuy(const Response<protocol::SC_SHOP_BUY_ITEM>& response) {
   Loading::Instance().Hide();
   if (!response.ok()) return;
-  const protocol::SC_SHOP_BUY_ITEM& reply = response.reply;
-  UserData().moneyData.ApplyData(reply.coin, reply.cash);
-  UserEvent& events = UserData().userEvent;
-  events.ApplyProtocol(reply.buyInfo);
-  events.ApplyProtocol(reply.buyBuffList);
+  ApplyPassPurchase(response.reply);
   UpdateMoney();
   UpdatePremium(true);
   EventAggregator::Publish(events::HeroPassReward{});
