@@ -89,6 +89,9 @@ TEST(LobbyTables, ValuesBeyondTheRowsTakeTheirFallback) {
     EXPECT_EQ(tables->dungeonPassTable().FindDungeonPassRewardPoint(1, points)->level, level);
   for (const auto& [seconds, gems] : {std::pair{-5.0, 0}, {60.9, 3}, {61.0, 6}})
     EXPECT_EQ(tables->guildBossRaidTable().GetHeroReviveGem(TimeSpan::FromSeconds(seconds).ticks), gems);
+  // A critical hit's percent is truncated, not rounded.
+  for (const auto& [ap, percent, damage] : {std::tuple{1234, 150, 1851}, {999, 133, 1328}, {0, 150, 0}})
+    EXPECT_EQ(GuildBossRaidTable::CriticalStrikeDamage(ap, percent), damage);
   for (const auto& [crafts, price] : {std::pair{1, 20}, {5, 40}})
     EXPECT_EQ(tables->cardRandomCraftTable().GetPaidItemInfo(1, crafts)->value1, price);
   EXPECT_EQ(tables->cardRandomCraftTable().GetPaidItemInfo(3, 0), nullptr);

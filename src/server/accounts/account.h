@@ -101,6 +101,24 @@ struct WantedRecord {
   bool operator==(const WantedRecord&) const = default;
 };
 
+/// The guild boss raid that a player has been given a start for, and the answer to the last finish, which a finish
+/// sent again is given rather than paid again.
+struct RaidRecord {
+  std::map<uint32_t, int64_t> reviveTimes;  ///< By hero id: UTC ticks when a hero of a raid may fight again.
+  uint32_t openBossId = 0;                  ///< 0 while no raid has been started and not finished.
+  int32_t openBossHp = 0;                   ///< The boss's health when the raid started.
+  int64_t openedAt = 0;                     ///< UTC ticks.
+  std::vector<uint32_t> openHeroes;
+  int32_t lastDamage = -1;  ///< Of the last finish paid; -1 for none.
+  bool lastKill = false;
+  int32_t paidBattlePoint = 0;
+  int32_t paidGuildPoint = 0;
+  int32_t paidGuildCoin = 0;
+  int32_t paidBonusGuildPoint = 0;
+
+  bool operator==(const RaidRecord&) const = default;
+};
+
 /// One slot of the daily shop, which counts from 1.
 struct DailyOffer {
   uint8_t slot = 0;
@@ -290,6 +308,7 @@ struct Account {
   int64_t residentsCalledOn = 0;  ///< UTC ticks of the day when residents last sent their requests.
   int32_t rulebookFlag = 0;       ///< A bit for each chapter of the rule book whose reward was taken.
   WantedRecord wanted;
+  RaidRecord raid;
 
   bool operator==(const Account&) const = default;
 };

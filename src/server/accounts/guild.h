@@ -15,6 +15,7 @@ struct GuildMember {
   uint32_t leaderId = 0;
   int32_t rankPoints = 0;     ///< Of an applicant, as the applicant had them.
   int32_t missionPoints = 0;  ///< What the member's missions have brought the guild.
+  int32_t raidPoints = 0;     ///< The member's boss raid ranking points.
   uint8_t grade = 0;          ///< A `protocol::GuildGrade`.
   int32_t attendanceDay = 0;  ///< 0 never.
   int64_t attendanceTime = 0;
@@ -71,6 +72,16 @@ struct ChatLine {
   bool operator==(const ChatLine&) const = default;
 };
 
+/// The guild's boss of the raid. Between two bosses `bossId` is 0 and `regenAt` says when the next comes.
+struct GuildRaidBoss {
+  uint32_t bossId = 0;
+  int32_t hp = 0;
+  int64_t regenAt = 0;  ///< UTC ticks; 0 before the first boss.
+  int32_t fallen = 0;   ///< Bosses killed, which chooses the next.
+
+  bool operator==(const GuildRaidBoss&) const = default;
+};
+
 /// All that the server keeps of a guild. Times are UTC ticks.
 struct Guild {
   uint64_t code = 0;
@@ -100,6 +111,7 @@ struct Guild {
   std::vector<ChatLine> chat;
   uint64_t nextLine = 1;
   bool isClosed = false;  ///< Disbanded; kept only while `farewells` still has someone to tell.
+  GuildRaidBoss raidBoss;
 
   bool operator==(const Guild&) const = default;
 };

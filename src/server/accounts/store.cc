@@ -37,6 +37,9 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StampSheet, table, stamps, stamp
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DungeonPass, season, points, storage, takenFree, takenPremium,
                                                 hasPremium)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WantedRecord, eventId, stage, score, battle, openStage)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RaidRecord, reviveTimes, openBossId, openBossHp, openedAt, openHeroes,
+                                                lastDamage, lastKill, paidBattlePoint, paidGuildPoint, paidGuildCoin,
+                                                paidBonusGuildPoint)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Journal, quests, finished, titles, dailyUntil, weeklyUntil, season,
                                                 monthly, weekly, dungeon, mail, nextMailIndex, isWelcomed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayedMatch, result, addScore, mapId, battleInfo, startTime, endTime,
@@ -49,7 +52,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titl
                                                 emoticons, diceSkins, workshops, markets, score, straightWins,
                                                 victoryKeys, openMatch, lastSettlement, openEvent, lastEventPayment,
                                                 shop, wallet, friends, friendsGone, residentsCalledOn, journal,
-                                                heroWins, rulebookFlag, wanted, profile)
+                                                heroWins, rulebookFlag, wanted, profile, raid)
 
 namespace {
 

@@ -10,15 +10,16 @@ namespace orvane::server {
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildMember, playerCode, nickname, country, leaderId, rankPoints,
                                                 missionPoints, grade, attendanceDay, attendanceTime, donationDay,
                                                 donationPoint, joinedAt, isComputer, chatRead, news, lastSeen,
-                                                rewardsDue)
+                                                rewardsDue, raidPoints)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionSlot, playerCode, slot)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildMission, missionId, status, endTick, slots)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildBuff, buffId, startTime, endTime)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ChatLine, number, tick, playerCode, nickname, message, type, parameters)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildRaidBoss, bossId, hp, regenAt, fallen)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Guild, name, emblem, notice, url, permission, condLevel, condLeague,
                                                 maxMembers, coin, missionScore, missionLevel, renewals, renewalDay,
                                                 emblems, members, farewells, departed, missions, buffs, buffOffers,
-                                                buffOffersDay, chat, nextLine, isClosed)
+                                                buffOffersDay, chat, nextLine, isClosed, raidBoss)
 
 namespace {
 

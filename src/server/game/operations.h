@@ -75,6 +75,7 @@ class Operations {
   void AddGuildOffice();
   void AddJournal();
   void AddParties();
+  void AddRaid();
   void AddRanking();
   void AddResults();
   void AddRooms();
@@ -101,6 +102,7 @@ inline Operations::Operations() {
   AddGuildOffice();
   AddJournal();
   AddParties();
+  AddRaid();
   AddRanking();
   AddResults();
   AddRooms();

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/numbers.h"
 #include "core/time.h"
 #include "tables/format/row_search.h"
 #include "tables/format/sheet_list.h"
@@ -17,6 +18,16 @@ void GuildBossRaidTable::ListSheets(SheetList& sheets) {
 
 const BossInfo* GuildBossRaidTable::GetBossInfo(uint32_t bossId) const {
   return FindRow(records_BossInfo, &BossInfo::bossId, bossId);
+}
+
+const HeroInfo* GuildBossRaidTable::GetHeroInfo(uint32_t heroId) const {
+  return FindRow(records_HeroInfo, &HeroInfo::heroId, heroId);
+}
+
+int32_t GuildBossRaidTable::CriticalStrikeDamage(int32_t ap, int32_t criDmgUp) {
+  constexpr float kPercent = 0.01f;
+  const float damage = static_cast<float>(static_cast<int64_t>(criDmgUp) * ap) * kPercent;
+  return ToInt(damage);
 }
 
 int32_t GuildBossRaidTable::GetHeroReviveGem(int64_t remainingTicks) const {

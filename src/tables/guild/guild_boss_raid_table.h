@@ -20,6 +20,10 @@ class GuildBossRaidTable final : public LoadableTable {
   ORVANE_NESTED_ENUM(RankType, int32_t, Absolute, Relative);
 
   const BossInfo* GetBossInfo(uint32_t bossId) const;
+  const HeroInfo* GetHeroInfo(uint32_t heroId) const;
+  /// What a critical hit deals: the percent applied in single precision and the fraction dropped, as the fighter and
+  /// the server's check must agree to the point.
+  static int32_t CriticalStrikeDamage(int32_t ap, int32_t criDmgUp);
   /// The price of reviving a hero now, from the ticks of the wait that are left. Every started minute counts, but
   /// not a fraction of a second.
   int32_t GetHeroReviveGem(int64_t remainingTicks) const;
