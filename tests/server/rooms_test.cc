@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
+#include <functional>
+
+#include "server/population/population.h"
 #include "server/support/test_world.h"
 
 namespace orvane::test {
@@ -57,6 +61,8 @@ struct WantedStages : testing::Test {
   static server::Options WantedRunning() {
     server::Options options;
     options.switches.eventMode.mode = GameMode::WANTED;
+    // Opens as the test begins, before the residents have played.
+    options.switches.eventMode.start = DateTime::FromCivil({2030, 12, 14}).ticks;
     return options;
   }
 
@@ -99,6 +105,28 @@ TEST_F(WantedStages, AWonStageOpensTheNextAndTheBestPlayersFollowTheWins) {
   EXPECT_EQ(best.highestStage, 3);
   EXPECT_EQ(best.battleInfos.size(), 1u) << "a record that does not parse is never handed out";
   EXPECT_EQ(nlohmann::json::parse(best.battleInfos.begin()->second).at("skinId"), 10500201);
+}
+
+TEST_F(WantedStages, ResidentsPlayAsTheEventGoesOnAndStandAmongTheBestWithRecords) {
+  ASSERT_EQ(Start(ann, 1).modeErrorCode, ModeErrorCode::Success);
+  Finish(ann, 1, true, R"({"skinId": 10500201})");
+  world.server->calendar().Advance(TimeSpan::FromDays(2));
+
+  const SC_MODE_WANTED_BESTPLAYERS best = bob.game->Ask(op::RequestWantedBestPlayers);
+  ASSERT_EQ(best.playerInfos.size(), 10u);
+  EXPECT_TRUE(std::ranges::is_sorted(best.playerInfos, std::greater{}, &MODE_WANTED_BESTPLAYERINFO::score));
+  const auto residents = std::ranges::count_if(best.playerInfos, [](const MODE_WANTED_BESTPLAYERINFO& info) {
+    return server::Population::IsResident(info.playerCode);
+  });
+  EXPECT_EQ(residents, 10) << "two days of play put them above a single win";
+  const MODE_WANTED_BESTPLAYERINFO& first = best.playerInfos.front();
+  EXPECT_FALSE(first.userName.empty());
+  const auto record = nlohmann::json::parse(best.battleInfos.at(std::to_string(first.playerCode)));
+  EXPECT_TRUE(record.contains("skinId"));
+  EXPECT_EQ(best.highestStage, 5) << "the residents have reached the last stage";
+
+  world.server->calendar().Advance(TimeSpan::FromDays(1));
+  EXPECT_GT(bob.game->Ask(op::RequestWantedBestPlayers).playerInfos.front().score, first.score);
 }
 
 TEST_F(WantedStages, AStageBeyondReachOrNeverStartedIsRefusedAndChangesNothing) {

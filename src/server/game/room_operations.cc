@@ -3,18 +3,25 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <utility>
 
 #include "core/lists.h"
+#include "server/accounts/catalog.h"
+#include "server/accounts/ladder.h"
 #include "server/game/event_mode_operations.h"
 #include "server/game/inventory.h"
+#include "server/population/population.h"
 #include "tables/events/event_mode_table.h"
+#include "tables/events/wanted_event_table.h"
 #include "tables/lobby/item_info_table.h"
 #include "tables/lobby/rulebook_table.h"
+#include "tables/text_table.h"
 
 // The lobby's other rooms: the rule book, whose every chapter pays its reward once, and the Wanted mode, whose stages
 // are played one after the other against scripted opponents. The clients compute the matches, so a stage is held only
 // against what the player reports; the battle record that a best player's report carries is kept only if it is a JSON
-// object, since other players' clients read it.
+// object, since other players' clients read it. The residents of the server play the Wanted stages too, and stand among
+// the best players with records of their own.
 
 namespace orvane::server {
 
@@ -23,7 +30,10 @@ using namespace protocol;
 namespace {
 
 constexpr uint32_t kFlagBits = 32;
-constexpr int32_t kBestPlayers = 10;
+constexpr size_t kBestPlayers = 10;
+// What a resident's battle record shows: its hero grows a level a stage, and a fight takes a dozen turns or more.
+constexpr int32_t kResidentTopHeroLevel = 10;
+constexpr int32_t kResidentTurns = 12;
 
 // Rule book
 
@@ -127,23 +137,82 @@ SC_MODE_WANTED_FINISH FinishStage(Call& call, const CS_MODE_WANTED_FINISH& reque
   return {ModeErrorCode::Success, static_cast<uint8_t>(rewards.size()), RewardItemsOf(rewards)};
 }
 
+// One line of the best players, of a real account or a resident.
+struct WantedEntry {
+  MODE_WANTED_BESTPLAYERINFO info;
+  int32_t stage = 0;  ///< The stage reached, as far as the event goes.
+  std::string battle;
+};
+
+// A resident's record of the last stage it won, written as a client writes one, so that its detail shows the fight.
+std::string ResidentBattle(const Call& call, const WantedEvent& event, const Resident& resident, int32_t stage) {
+  nlohmann::json battle{
+      {"DataVersion", 1},
+      {"skinId", resident.skinId},
+      {"rankId",
+       RankOf(call.tables, call.world.population.ScoreIn(resident, SeasonAt(call.now).number, call.now)).rankId},
+      {"LocalHeroLevel", std::min(stage + 1, kResidentTopHeroLevel)},
+      {"MatchTotalTurn", kResidentTurns + static_cast<int32_t>(resident.code % kResidentTurns)}};
+  const tables::WantedEventTable* table = call.tables.wantedEventTable();
+  const tables::EventInfo* level =
+      table ? FindIf(table->records_EventInfo,
+                     [&](const auto& row) { return row.eventId == event.id() && std::cmp_equal(row.level, stage); })
+            : nullptr;
+  const tables::AIInfo* opponent =
+      level ? FindIf(table->records_AIInfo, [&](const auto& row) { return row.groupId == level->groupId; }) : nullptr;
+  if (opponent) {
+    battle["aiSkinId"] = opponent->HeroSkinID;
+    battle["aiBaseId"] = opponent->BaseID;
+    battle["aiHeroLevel"] = opponent->HeroGrade;
+    battle["aiName"] = call.tables.textTable().GetTextString(tables::TextDataType::Etc, opponent->NameTextId,
+                                                             tables::DeviceLanguage::English);
+    battle["mapId"] = opponent->MapID;
+  }
+  return battle.dump();
+}
+
+std::vector<WantedEntry> WantedEntries(Call& call, const WantedEvent& event) {
+  std::vector<WantedEntry> entries;
+  for (const Account& best : call.world.store.WantedBest(event.id(), static_cast<int32_t>(kBestPlayers))) {
+    // The caller's own record is the copy in hand, which this call may have changed.
+    const Account& player = best.code == call.account.code ? call.account : best;
+    entries.push_back({.info = {.playerCode = player.code,
+                                .country = player.country,
+                                .userName = player.nickname,
+                                .titleIcon = player.titleIcon,
+                                .score = static_cast<float>(player.wanted.score)},
+                       .stage = std::min(player.wanted.stage, event.lastStage()),
+                       .battle = ValidBattle(player.wanted.battle)});
+  }
+  const TimeSpan open{call.now.ticks - EventWindowOf(call).start};
+  for (const Resident& resident : call.world.population.residents()) {
+    const int32_t wins = call.world.population.WantedWinsIn(resident, event.id(), open);
+    if (wins <= 0) continue;
+    const int32_t stage = std::min(wins + 1, event.lastStage());
+    entries.push_back({.info = {.playerCode = resident.code,
+                                .country = resident.country,
+                                .userName = resident.nickname,
+                                .titleIcon = resident.titleIcon,
+                                .score = static_cast<float>(wins)},
+                       .stage = stage,
+                       .battle = ResidentBattle(call, event, resident, std::min(wins, event.lastStage()))});
+  }
+  // Ties go to the earlier account, and residents' codes come after every account's.
+  StableSort(entries, [](const WantedEntry& a, const WantedEntry& b) { return a.info.score > b.info.score; });
+  if (entries.size() > kBestPlayers) entries.resize(kBestPlayers);
+  return entries;
+}
+
 SC_MODE_WANTED_BESTPLAYERS BestPlayers(Call& call) {
   const WantedEvent event = RunningWanted(call);
   if (!event) return {ModeErrorCode::NoSeason};
   SC_MODE_WANTED_BESTPLAYERS reply{.modeErrorCode = ModeErrorCode::Success};
   reply.score = static_cast<float>(RecordOf(call, event).score);
   int32_t highest = 0;
-  for (const Account& best : call.world.store.WantedBest(event.id(), kBestPlayers)) {
-    // The caller's own record is the copy in hand, which this call may have changed.
-    const Account& player = best.code == call.account.code ? call.account : best;
-    highest = std::max(highest, std::min(player.wanted.stage, event.lastStage()));
-    reply.playerInfos.push_back({.playerCode = player.code,
-                                 .country = player.country,
-                                 .userName = player.nickname,
-                                 .titleIcon = player.titleIcon,
-                                 .score = static_cast<float>(player.wanted.score)});
-    const std::string battle = ValidBattle(player.wanted.battle);
-    if (!battle.empty()) reply.battleInfos[std::to_string(player.code)] = battle;
+  for (WantedEntry& entry : WantedEntries(call, event)) {
+    highest = std::max(highest, entry.stage);
+    if (!entry.battle.empty()) reply.battleInfos[std::to_string(entry.info.playerCode)] = std::move(entry.battle);
+    reply.playerInfos.push_back(std::move(entry.info));
   }
   reply.highestStage = static_cast<uint8_t>(highest);
   return reply;

@@ -25,6 +25,8 @@ constexpr uint64_t kPercent = 100;
 constexpr uint64_t kOnlinePercent = 35;
 constexpr uint64_t kPlayingPercent = 15;
 constexpr uint64_t kWelcomingPercent = 75;
+constexpr uint64_t kWantedPlayingPercent = 30;
+constexpr int32_t kMostWantedWinsADay = 4;
 
 // A well-stirred number from a few, so that neighbouring inputs give unrelated answers.
 uint64_t Mix(uint64_t value) {
@@ -114,6 +116,13 @@ int32_t Population::HeroWinsIn(const Resident& resident, uint32_t heroId, int32_
   const int32_t share = static_cast<int32_t>(resident.heroes.end() - place);
   return Below(Mix(resident.code ^ heroId, static_cast<uint64_t>(season)), resident.wins / kMostHeroesPlayed + 1) *
          share;
+}
+
+int32_t Population::WantedWinsIn(const Resident& resident, uint32_t eventId, TimeSpan open) const {
+  const uint64_t mixed = Mix(resident.code, eventId);
+  if (mixed % kPercent >= kWantedPlayingPercent) return 0;
+  const int64_t pace = Below(Mix(mixed), kMostWantedWinsADay) + 1;
+  return static_cast<int32_t>(std::max<int64_t>(open.ticks, 0) * pace / kTicksPerDay);
 }
 
 protocol::PlayerStatus Population::StatusAt(const Resident& resident, DateTime now) const {

@@ -59,6 +59,9 @@ class Population {
   /// Residents keep to hours of their own: each hour some are in the lobby, some in a match and the rest away.
   protocol::PlayerStatus StatusAt(const Resident& resident, DateTime now) const;
 
+  /// Its wins in a Wanted event that has been open for so long. Some play a few stages a day, most never.
+  int32_t WantedWinsIn(const Resident& resident, uint32_t eventId, TimeSpan open) const;
+
   /// Whether the resident takes up a request or an invitation of a player. Some are choosy.
   bool Welcomes(const Resident& resident, uint64_t playerCode) const;
 

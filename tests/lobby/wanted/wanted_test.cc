@@ -17,7 +17,12 @@ using protocol::ModeErrorCode;
 /// Plays the Wanted event from the lobby: its window, a stage won, and the best players read again.
 class WantedTest : public test::LobbyTest {
  protected:
-  WantedTest() { world.server().switches().eventMode.mode = protocol::GameMode::WANTED; }
+  // The event opens as the test begins, before the server's residents have played it.
+  WantedTest() {
+    server::EventSchedule& schedule = world.server().switches().eventMode;
+    schedule.mode = protocol::GameMode::WANTED;
+    schedule.start = world.server().calendar().Now().ticks;
+  }
 
   static WantedDialog* dialog() { return UIRoot::DialogPanel()->FindBelow<WantedDialog>(); }
   static std::string TextOf(const std::string& name) { return ui::Driver::Find(name)->Get<ui::Label>()->text(); }
@@ -72,6 +77,15 @@ TEST_F(WantedTest, TheGaugeMovesOnWithAWonStageAndTheBestPlayersAreReadAgain) {
   EXPECT_EQ(TextOf("WantedRank0/Rank"), "1st");
   Tap(ann, "WantedRank0");
   ASSERT_TRUE(world.RunUntil([] { return UIRoot::DialogPanel()->FindBelow<BattleResultDialog>() != nullptr; }));
+  UIRoot::DialogPanel()->FindBelow<BattleResultDialog>()->Close();
+  world.Step();
+  Tap(ann, "Close");
+
+  // A day on, the server's residents have played too and fill the list of the best players.
+  world.server().calendar().Advance(TimeSpan::FromDays(1));
+  WantedRankDataManager::Instance().Clear();
+  OpenWanted(ann);
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("WantedRank9"); }));
 }
 
 TEST_F(WantedTest, ABestPlayerWhoseRecordDoesNotParseIsListedWithAnEmptyOne) {
