@@ -311,36 +311,26 @@ BattleResultData ProfileRecordData::MakeBattleResultData(const BATTLE_RECORD& re
   };
   const bool won = WinLose(record.matchResult);
   BattleResultData data{.DataVersion = info.DataVersion, .MatchTotalTurn = info.MatchTotalTurn};
-  data.BattlePlayerInfos.push_back({.CharSkinID = record.skinID,
-                                    .BaseID = record.baseId,
-                                    .Level = record.level,
-                                    .NickName = record.nickname,
-                                    .GuildName = record.guildName,
-                                    .Flag = record.country,
-                                    .RankScore = rankScore(record.league),
-                                    .WinLose = won,
-                                    .AttackDamage = info.LocalAttackDamage,
-                                    .HitDamage = info.LocalHitDamage,
-                                    .MaxDamage = info.LocalMaxDamage,
-                                    .Health = info.LocalHealth,
-                                    .HeroLevel = info.LocalHeroLevel,
-                                    .GetGold = info.LocalGetGold,
-                                    .CardList = record.cardList});
-  data.BattlePlayerInfos.push_back({.CharSkinID = record.vsSkinID,
-                                    .BaseID = record.vsBaseId,
-                                    .Level = record.vsLevel,
-                                    .NickName = record.vsNickname,
-                                    .GuildName = record.vsGuildName,
-                                    .Flag = record.vsCountry,
-                                    .RankScore = rankScore(record.vsLeague),
-                                    .WinLose = !won,
-                                    .AttackDamage = info.OtherAttackDamage,
-                                    .HitDamage = info.OtherHitDamage,
-                                    .MaxDamage = info.OtherMaxDamage,
-                                    .Health = info.OtherHealth,
-                                    .HeroLevel = info.OtherHeroLevel,
-                                    .GetGold = info.OtherGetGold,
-                                    .CardList = record.vsCardList});
+  data.BattlePlayerInfos.push_back(WithFigures({.CharSkinID = record.skinID,
+                                                .BaseID = record.baseId,
+                                                .Level = record.level,
+                                                .NickName = record.nickname,
+                                                .GuildName = record.guildName,
+                                                .Flag = record.country,
+                                                .RankScore = rankScore(record.league),
+                                                .WinLose = won,
+                                                .CardList = record.cardList},
+                                               info, true));
+  data.BattlePlayerInfos.push_back(WithFigures({.CharSkinID = record.vsSkinID,
+                                                .BaseID = record.vsBaseId,
+                                                .Level = record.vsLevel,
+                                                .NickName = record.vsNickname,
+                                                .GuildName = record.vsGuildName,
+                                                .Flag = record.vsCountry,
+                                                .RankScore = rankScore(record.vsLeague),
+                                                .WinLose = !won,
+                                                .CardList = record.vsCardList},
+                                               info, false));
   return data;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/account/collection/collection_records.h"
+#include "client/account/result_battle_info.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
@@ -91,6 +92,16 @@ void BuildSide(theme::Kit& ui, const BattlePlayerInfo& side, int32_t dataVersion
 }
 
 }  // namespace
+
+BattlePlayerInfo WithFigures(BattlePlayerInfo side, const ResultBattleInfo& statistics, bool isLocal) {
+  side.AttackDamage = isLocal ? statistics.LocalAttackDamage : statistics.OtherAttackDamage;
+  side.HitDamage = isLocal ? statistics.LocalHitDamage : statistics.OtherHitDamage;
+  side.MaxDamage = isLocal ? statistics.LocalMaxDamage : statistics.OtherMaxDamage;
+  side.Health = isLocal ? statistics.LocalHealth : statistics.OtherHealth;
+  side.HeroLevel = isLocal ? statistics.LocalHeroLevel : statistics.OtherHeroLevel;
+  side.GetGold = isLocal ? statistics.LocalGetGold : statistics.OtherGetGold;
+  return side;
+}
 
 BattleResultDialog* BattleResultDialog::DoModal(const BattleResultData& result, uint32_t mapId) {
   auto& dialog = Create<BattleResultDialog>();

@@ -7,6 +7,10 @@
 #include "client/theme/kit.h"
 #include "protocol/records/collection.h"
 
+namespace orvane::inline client {
+struct ResultBattleInfo;
+}
+
 namespace orvane::lobby {
 
 /// One side of a finished match.
@@ -28,6 +32,9 @@ struct BattlePlayerInfo {
   /// A card of grade 0 was rented.
   std::vector<protocol::CARD_INFO> CardList = {};
 };
+
+/// One side of a match: who played it, as `side` has it, with the figures of that side from the match's statistics.
+BattlePlayerInfo WithFigures(BattlePlayerInfo side, const ResultBattleInfo& statistics, bool isLocal);
 
 /// A finished match, as its details show it.
 struct BattleResultData {

@@ -297,34 +297,24 @@ void WantedDialog::OnClickDetail(int32_t index) {
   const WantedBattleInfo battle = data->battleInfo.value_or(WantedBattleInfo{});
   const tables::Rank* last = Tables().rankModeTable().FindLastRank();
   BattleResultData result{.DataVersion = battle.DataVersion, .MatchTotalTurn = battle.MatchTotalTurn};
-  result.BattlePlayerInfos.push_back({.CharSkinID = battle.skinId,
-                                      .BaseID = battle.baseId,
-                                      .Level = battle.LocalHeroLevel,
-                                      .NickName = data->UserName,
-                                      .GuildName = data->GuildName,
-                                      .Flag = data->Country,
-                                      .RankScore = RankMinOf(battle.rankId),
-                                      .WinLose = true,
-                                      .AttackDamage = battle.LocalAttackDamage,
-                                      .HitDamage = battle.LocalHitDamage,
-                                      .MaxDamage = battle.LocalMaxDamage,
-                                      .Health = battle.LocalHealth,
-                                      .HeroLevel = battle.LocalHeroLevel,
-                                      .GetGold = battle.LocalGetGold,
-                                      .CardList = battle.cardInfos});
-  result.BattlePlayerInfos.push_back({.CharSkinID = battle.aiSkinId,
-                                      .BaseID = battle.aiBaseId,
-                                      .Level = battle.aiHeroLevel,
-                                      .NickName = battle.aiName,
-                                      .RankScore = last ? last->rankMax : 0,
-                                      .WinLose = false,
-                                      .AttackDamage = battle.OtherAttackDamage,
-                                      .HitDamage = battle.OtherHitDamage,
-                                      .MaxDamage = battle.OtherMaxDamage,
-                                      .Health = battle.OtherHealth,
-                                      .HeroLevel = battle.OtherHeroLevel,
-                                      .GetGold = battle.OtherGetGold,
-                                      .CardList = battle.aiCardInfos});
+  result.BattlePlayerInfos.push_back(WithFigures({.CharSkinID = battle.skinId,
+                                                  .BaseID = battle.baseId,
+                                                  .Level = battle.LocalHeroLevel,
+                                                  .NickName = data->UserName,
+                                                  .GuildName = data->GuildName,
+                                                  .Flag = data->Country,
+                                                  .RankScore = RankMinOf(battle.rankId),
+                                                  .WinLose = true,
+                                                  .CardList = battle.cardInfos},
+                                                 battle, true));
+  result.BattlePlayerInfos.push_back(WithFigures({.CharSkinID = battle.aiSkinId,
+                                                  .BaseID = battle.aiBaseId,
+                                                  .Level = battle.aiHeroLevel,
+                                                  .NickName = battle.aiName,
+                                                  .RankScore = last ? last->rankMax : 0,
+                                                  .WinLose = false,
+                                                  .CardList = battle.aiCardInfos},
+                                                 battle, false));
   BattleResultDialog::DoModal_Wanted(std::move(result), battle.mapId);
 }
 
