@@ -9,6 +9,7 @@
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
 #include "lobby/community/community_ui.h"
+#include "lobby/eventmodes/party_dialogs.h"
 #include "lobby/profile/profile_ui.h"
 #include "lobby/shell/lobby.h"
 #include "tables/color_table.h"
@@ -131,8 +132,17 @@ void CommunityFriendItem::Build(theme::Kit& ui) {
     });
     OnlineText = ui.Label(theme::Right(theme::kStrong)).OneLine().Width(170);
     OffLineWinLoseText = ui.Label(theme::Right(theme::kSmall)).OneLine().Width(150);
-    BattleObjectActive = ui.Row().Gap(10).Hidden().Holds(
-        [&] { BattleWinLoseText = ui.Label(theme::Right(theme::kSmall)).OneLine().Width(150); });
+    BattleObjectActive = ui.Row().Gap(10).Hidden().Holds([&] {
+      BattleWinLoseText = ui.Label(theme::Right(theme::kSmall)).OneLine().Width(150);
+      BattleButtonActive =
+          ui.SmallButton(Etc("FriendBattleInvite"), theme::kAction).Name("InviteFriend").Hidden().OnClick(
+              this, &CommunityFriendItem::OnClickBattle);
+      EventModeButton = ui.SmallButton("", theme::kGain)
+                            .Name("InviteFriendToEventMode")
+                            .LabelInto(EventModeButtonText)
+                            .Hidden()
+                            .OnClick(this, &CommunityFriendItem::OnClickEventBattle);
+    });
     RejectTextActive = ui.Localized(theme::Right(theme::Colored(theme::kStrong, theme::kOtherColor)), "FriendRemoveAsk")
                            .OneLine()
                            .Hidden();
@@ -157,6 +167,8 @@ void CommunityFriendItem::SetItem(int index) {
   m_userListNumber = index - kHeaderRows;
   m_friendData = UserData().userFriends.FindFriendSocialList(Relation::AddFriend, m_userListNumber);
   RejectTextActive->SetActive(false);
+  BattleButtonActive->SetActive(false);
+  EventModeButton->SetActive(false);
   m_battleButton = false;
   const UserEvent& event = UserData().userEvent;
   m_eventModeActive = (event.EventGameMode == protocol::GameMode::MONSTER_JACK ||
@@ -219,6 +231,12 @@ void CommunityFriendItem::SetOtherRow(const FriendSocialData& data) {
   BattleWinLoseText->SetText(WinsAndLosses(data));
   OffLineWinLoseText->node()->SetActive(!m_battleButton);
   BattleObjectActive->SetActive(m_battleButton);
+  BattleButtonActive->SetActive(m_battleButton);
+  if (m_eventModeActive) {
+    EventModeButton->SetActive(m_battleButton);
+    const bool isMonsterJack = UserData().userEvent.EventGameMode == protocol::GameMode::MONSTER_JACK;
+    EventModeButtonText->SetText(Etc(isMonsterJack ? "EventModeButtonText" : "HeroJackButtonText"));
+  }
   GuildNameText->node()->SetActive(data.guildCode != 0);
   _topGuildTextFx->SetActive(false);
   if (data.guildCode != 0) SetGuildName(data.guildName, data.guildCode);
@@ -234,6 +252,31 @@ void CommunityFriendItem::SetGuildName(const std::string& name, uint64_t code) {
 void CommunityFriendItem::OnClickInfo() {
   const FriendSocialDataPtr data = UserData().userFriends.FindFriendSocialList(Relation::AddFriend, m_userListNumber);
   if (data) ProfileUI::DoModal(data->playerCode);
+}
+
+void CommunityFriendItem::OnClickBattle() {
+  if (Lobby* lobby = Lobby::Current(); lobby && m_friendData) {
+    lobby->CraetePartyForArena(m_friendData->nickName, m_friendData->playerCode);
+  }
+}
+
+void CommunityFriendItem::OnClickEventBattle() {
+  const protocol::GameMode mode = UserData().userEvent.EventGameMode;
+  const int32_t friendIndex = m_userListNumber;
+  const auto chooseHero = [this, friendIndex] {
+    PartyChangeHeroDialog::DoModal({this,
+                                    [friendIndex] {
+                                      if (Lobby* lobby = Lobby::Current()) {
+                                        lobby->matchSend = true;
+                                        lobby->CreatePartyForEventMode(friendIndex);
+                                      }
+                                    }},
+                                   nullptr);
+  };
+  const auto checkLevel = [this, mode, chooseHero] {
+    UserData().HandleEnterEventModeUserLevelLimit(mode, {this, chooseHero});
+  };
+  UserData().userEvent.HandleStartMatchEventMode({this, checkLevel}, mode, false);
 }
 
 void CommunityFriendItem::OnClickCancel() {

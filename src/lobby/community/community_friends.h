@@ -52,6 +52,8 @@ class CommunityFriendItem final : public Component, public ui::ListCell {
   bool IsFriendOnline() const;
 
   void OnClickInfo();
+  void OnClickBattle();
+  void OnClickEventBattle();
   void OnClickCancel();
   void OnFriendReject(const Response<protocol::SC_FRIEND_REJECT>& response);
   Routine RejectButtonReset();

@@ -41,18 +41,6 @@ void ShowTransportError(SocketResultType result) {
   MessageDialog::DoModal(GenericErrorText(EnumName(result)), "", MessageDialog::BtnType::Ok);
 }
 
-// The party's game is entered like a game alone, with the party named, and the match server finds its room.
-void RequestPVEModeParty(const std::string& partyGuid) {
-  const UserEvent& event = UserData().userEvent;
-  protocol::CS_MODE_REQUEST_PVEMODE request{.mode = event.EventGameMode,
-                                            .difficulty = DifficultyOf(event.IsBossJackPlay),
-                                            .heroSkinID = MyCollection().SavedMobjackSkinId(),
-                                            .partyGuid = partyGuid,
-                                            .partyPlayerCode = MyAccount().playerCode};
-  Loading::Instance().Show(LoadingType::Data);
-  GameServer().RequestPVEMode(request, {&MatchingStarter::Instance(), &MatchingStarter::OnRequestPVEModeParty});
-}
-
 }  // namespace
 
 void Lobby::ConnectEventModes() {
@@ -208,7 +196,10 @@ void Lobby::OnRequestStartPartyNotice(const protocol::SC_MODE_STARTPARTY_PVEMODE
   if (partyRoomDialog) partyRoomDialog->Close();
   partyRoomDialog = nullptr;
   isStartedEventModeGame = true;
-  RequestPVEModeParty(notice.gameRoomKey);
+  // The game's room key names the party, and each member names itself.
+  savedPartyGuid = notice.gameRoomKey;
+  invitePlayerCode = MyAccount().playerCode;
+  RequestPVEModeParty(UserData().userEvent.EventGameMode);
 }
 
 void Lobby::ChangeHeroSkinInParty() {

@@ -73,7 +73,10 @@ void InvitePartyDialog::CloseOnly() {
 }
 
 void InvitePartyDialog::CloseByBackGround() {
-  if (m_option->interactable) Close();
+  if (!m_option->interactable) return;
+  const Action closed = onClosedUnsent.Take();
+  Close();
+  closed();
 }
 
 bool InvitePartyDialog::BackKeyAction() {

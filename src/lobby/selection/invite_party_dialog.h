@@ -25,6 +25,9 @@ class InvitePartyDialog final : public DialogBase {
   void Build(theme::Kit& ui);
   bool BackKeyAction() override;
 
+  /// Runs when a touch beside the dialog closes it before the invitation was sent.
+  Action onClosedUnsent;
+
  private:
   void CloseByBackGround();
   Routine CountWaitingTime();

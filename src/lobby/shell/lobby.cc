@@ -56,6 +56,7 @@ void Lobby::OnSceneEnabled(const Entry& entry) {
 
 void Lobby::OnSceneDisabled(SceneType /*nextSceneType*/) {
   StopRoutines();
+  DisconnectFriendParties();
   MatchDataReset();
   const OpenSceneType returnTo = ClientData::Instance().sceneType;
   if (returnTo == OpenSceneType::Default || returnTo == OpenSceneType::Box_Slot) {
@@ -66,6 +67,8 @@ void Lobby::OnSceneDisabled(SceneType /*nextSceneType*/) {
 }
 
 void Lobby::LobbyInit() {
+  matchSend = m_matchClick = false;
+  InitFriendAreanOption();
   ClientData::Instance().isGamePlaying = false;
   ClientData::Instance().NetworkCallbackInitialize();
   NoticeManager::Instance().NoticeMatchReset();
@@ -80,6 +83,7 @@ void Lobby::ConnectHooks() {
   hooks.ShowRewardBackdrop = {m_lobbyUi->BattleUI, &BattleUi::ShowBackdrop};
   m_lobbyUi->topBar->ConnectHooks(hooks);
   ConnectEventModes();
+  ConnectFriendParties();
 }
 
 void Lobby::CatchUpAfterMatch() {

@@ -6,11 +6,14 @@
 
 #include "client/account/scene_kinds.h"
 #include "client/app/game_scene.h"
+#include "client/dialogs/dialog_base.h"
 #include "client/net/response.h"
 #include "core/per_app.h"
+#include "protocol/common.h"
 
 namespace orvane::inline client {
 struct OrvaneLobbySceneOpenType;
+class MessageDialog;
 }
 namespace orvane::protocol {
 struct SC_BOX_REWARD;
@@ -18,11 +21,18 @@ struct SC_MODE_CREATEPARTY_PVEMODE;
 struct SC_MODE_UPDATEPARTY_PVEMODE;
 struct SC_MODE_STARTPARTY_PVEMODE;
 struct SC_MODE_CHANGE_HEROSKIN_INPARTY;
+struct SC_MODE_REQUEST_PVEMODE;
+struct SC_PARTY_CREATE;
+struct SC_PARTY_ACTION;
+struct SC_PARTY_INVITE_NOTICE;
+struct SC_PARTY_ACTION_NOTICE;
+struct SC_PARTY_INVALID_NOTICE;
 }  // namespace orvane::protocol
 
 namespace orvane::lobby {
 
 class DidezovUrazPopup;
+class InvitePartyDialog;
 class LobbyUi;
 class PartyStandbyDialog;
 
@@ -63,6 +73,31 @@ class Lobby final : public GameScene {
   /// Tells the party of the saved hero of the event modes.
   void ChangeHeroSkinInParty();
 
+  // The friend parties, in lobby_friend_parties.cc.
+
+  /// Invites a friend to a friendly arena match, once the player has confirmed it in the dialog.
+  void CraetePartyForArena(const std::string& nickname, uint64_t playerCode);
+  /// Invites the friend at that place of the friend list to a party of the running event mode.
+  void CreatePartyForEventMode(int32_t friendIndex);
+  /// Creates a party and invites the friend to it; `onComplete` runs once the invitation has gone out.
+  void CreateParty(protocol::GameMode mode, uint64_t playerCode, const std::string& nickname, Action onComplete);
+  /// Gives up the party that this player has formed.
+  void CancelParty();
+  /// The invitee's answers.
+  void AcceptParty();
+  void RejectParty();
+  void InitFriendAreanOption();
+  /// The invitee has accepted a friendly match: both go to the hero selection.
+  void ReadyArenaFriendly(uint64_t friendCode);
+  /// Enters the event mode as the party of two.
+  void RequestPVEModeParty(protocol::GameMode mode);
+  /// Says that the friend has declined the friendly match.
+  void FriendPartyCancel();
+  void OnInvitePartyDialog(DialogBase* dialog);
+
+  /// A party or match request of this player is under way; incoming invitations are ignored meanwhile.
+  bool matchSend = false;
+  std::string rejectPartyCancelName;
   std::string guildPartyRoomKey;
   Ref<PartyStandbyDialog> partyRoomDialog;
   bool isStartedEventModeGame = false;
@@ -102,7 +137,42 @@ class Lobby final : public GameScene {
   void OnRequestChangeHeroSkinInPartyNotice(const protocol::SC_MODE_CHANGE_HEROSKIN_INPARTY& notice);
   void OnDisbandGuildParty();
 
+  void ConnectFriendParties();
+  void DisconnectFriendParties();
+  bool IsSuccessSocketResult(SocketResultType result);
+  void OnCreateParty(const Response<protocol::SC_PARTY_CREATE>& response);
+  void OnInviteParty(const Response<protocol::SC_PARTY_ACTION>& response);
+  void OnCancelParty(const Response<protocol::SC_PARTY_ACTION>& response);
+  void OnAcceptPartyReply(const Response<protocol::SC_PARTY_ACTION>& response);
+  void OnRejectPartyReply(const Response<protocol::SC_PARTY_ACTION>& response);
+  void OnAcceptParty(const protocol::SC_PARTY_ACTION_NOTICE& notice);
+  void OnRejectParty(const protocol::SC_PARTY_ACTION_NOTICE& notice);
+  void OnPartyInviteRecvCheck(const protocol::SC_PARTY_INVITE_NOTICE& notice);
+  void FriendInviteDialogQueue(const protocol::SC_PARTY_INVITE_NOTICE& notice);
+  void OnPartyCancelRecvCheck(const protocol::SC_PARTY_ACTION_NOTICE& notice);
+  void OnRecvInvalidParty(const protocol::SC_PARTY_INVALID_NOTICE& notice);
+  void OnRequestPVEModeParty(const Response<protocol::SC_MODE_REQUEST_PVEMODE>& response);
+  /// Opens the hero selection for the friendly match, at fixed levels when the invitation said so.
+  void EnterFriendlyMatch(uint64_t friendCode);
+  void ShowPartyMessage(const std::string& title);
+
   static inline PerApp<Ref<Lobby>> LobbyData;
+  // The friend party, on either side.
+  Ref<InvitePartyDialog> inviteArenaDialog;
+  uint8_t arenaOption = 0;
+  protocol::GameMode partyGameMode = protocol::GameMode::NONE;
+  std::string savedPartyGuid;
+  uint64_t invitePlayerCode = 0;
+  std::string invitePlayerNick;
+  Action onCompleteInvte;
+  Action onCancelParty;
+  Ref<MessageDialog> eventModeInviteDialog;
+  uint64_t m_friendInviteCode = 0;
+  Ref<DialogBase> m_friendMatchInviteDialog;
+  Ref<DialogBase> m_friendMatchRecvDialog;
+  /// An answer to an invitation is on its way.
+  bool m_matchClick = false;
+
   Ref<LobbyUi> m_lobbyUi;
   Ref<DidezovUrazPopup> m_matchingPopup;
 };

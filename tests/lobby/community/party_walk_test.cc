@@ -1,0 +1,112 @@
+#include "client/account/client_data.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
+#include "client/net/game/socket_network.h"
+#include "client/net/network_manager.h"
+#include "client/theme/texts.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/support/lobby_fixture.h"
+#include "server/accounts/account.h"
+#include "server/server.h"
+
+namespace orvane::lobby {
+namespace {
+
+/// Two players befriend each other and play a friendly match as a party, by the pointer against the real server.
+class PartyWalkTest : public test::LobbyTest {
+ protected:
+  static uint64_t CodeOf(sim::Client& client) {
+    return client.Do([] { return MyAccount().playerCode; });
+  }
+
+  void BefriendEachOther(sim::Client& ann, sim::Client& bob) {
+    const uint64_t annCode = CodeOf(ann);
+    const uint64_t bobCode = CodeOf(bob);
+    {
+      const auto in = ann.Enter();
+      Ask<protocol::SC_FRIEND_REQUEST>([&](auto& outcome) { GameServer().RequestFriendRequest({bobCode}, outcome); });
+    }
+    const auto in = bob.Enter();
+    Ask<protocol::SC_FRIEND_ACCEPT>([&](auto& outcome) { GameServer().RequestFriendAccept({annCode}, outcome); });
+  }
+
+  void OpenFriends(sim::Client& client) {
+    Tap(client, "RankTab");
+    ASSERT_TRUE(world.RunUntil([&] { return client.Do([] { return ui::Driver::CanTap("InviteFriend"); }); }));
+  }
+
+  static SceneType SceneOf(sim::Client& client) {
+    return client.Do([] { return OrvaneSceneManager::Instance().currentSceneType(); });
+  }
+
+  static std::string NicknameOf(sim::Client& client) {
+    return client.Do([] { return MyAccount().nickName; });
+  }
+
+  static std::string InvitationFrom(sim::Client& client) {
+    return Etc("MainMenuRankFriendBattleinfoUINameText", NicknameOf(client)) + " " +
+           Etc("MainMenuRankFriendBattleinfoUIText");
+  }
+
+  static bool IsSending(sim::Client& client) {
+    return client.Do([] { return Lobby::Current() && Lobby::Current()->matchSend; });
+  }
+};
+
+TEST_F(PartyWalkTest, AFriendIsInvitedToAFriendlyMatchAndBothPlayIt) {
+  sim::Client& ann = Regular();
+  sim::Client& bob = Regular();
+  BefriendEachOther(ann, bob);
+  OpenFriends(ann);
+
+  // An invitation closed by a touch beside it, before it went out, leaves the lobby open to invitations.
+  Tap(ann, "InviteFriend");
+  ASSERT_TRUE(world.RunUntil([&] { return IsSending(ann); }));
+  Tap(ann, "Shade");
+  ASSERT_TRUE(world.RunUntil([&] { return !IsSending(ann); }));
+
+  // Declined once, then accepted at the fixed levels.
+  Tap(ann, "InviteFriend");
+  Tap(ann, Etc("ButtonNameApply"));
+  {
+    const auto in = bob.Enter();
+    ASSERT_TRUE(Sees(InvitationFrom(ann)));
+  }
+  Tap(bob, Etc("InvitePartyDecline"));
+  {
+    const auto in = ann.Enter();
+    ASSERT_TRUE(Sees(Etc("EventModeRejectPartyText", NicknameOf(bob))));
+    PressOk(ann);
+  }
+  Tap(ann, "InviteFriend");
+  Tap(ann, Etc("InvitePartyOption"));
+  Tap(ann, Etc("ButtonNameApply"));
+  {
+    const auto in = bob.Enter();
+    ASSERT_TRUE(Sees(InvitationFrom(ann)));
+  }
+  Tap(bob, Etc("InvitePartyAccept"));
+
+  ASSERT_TRUE(world.RunUntil(
+      [&] { return SceneOf(ann) == SceneType::SelectCharacter && SceneOf(bob) == SceneType::SelectCharacter; }));
+  for (sim::Client* player : {&ann, &bob}) {
+    EXPECT_TRUE(player->Do([] { return MainController::Instance().isFriendArenaOption; }));
+  }
+  Tap(ann, "StartBattle");
+  Tap(bob, "StartBattle");
+  ASSERT_TRUE(world.RunUntil([&] { return SceneOf(ann) == SceneType::InGame && SceneOf(bob) == SceneType::InGame; }));
+  EXPECT_EQ(ann.Do([] { return ClientData::Instance().friendCode; }), CodeOf(bob));
+
+  // Ann gives up, and the record between them counts the match on both sides.
+  ASSERT_TRUE(world.RunUntil([&] { return ann.Do([] { return ui::Driver::CanTap("Surrender"); }); }, 120));
+  Tap(ann, "Surrender");
+  Tap(ann, "Ok");
+  const auto recordOf = [&](sim::Client& of, sim::Client& with) {
+    return world.server().FindAccount(CodeOf(of))->friends.at(CodeOf(with));
+  };
+  ASSERT_TRUE(world.RunUntil([&] { return recordOf(bob, ann).wins == 1 && recordOf(ann, bob).losses == 1; }, 120));
+}
+
+}  // namespace
+}  // namespace orvane::lobby
