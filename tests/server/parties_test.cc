@@ -91,6 +91,37 @@ TEST_F(Parties, TwoFriendsPlayAFriendlyMatchThatLeavesTheirRankedStandingAlone) 
   EXPECT_EQ(ann.game->Await(op::RecvInviteParty).playerCode, bobCode);
 }
 
+TEST_F(Parties, TwoFriendsEnterDidezovUrazTogetherAndShareARoom) {
+  const SC_PARTY_CREATE party = Invite(ann, bobCode, GameMode::MONSTER_JACK);
+  EXPECT_EQ(bob.game->Await(op::RecvInviteParty).mode, GameMode::MONSTER_JACK);
+  bob.game->Ask(op::AcceptParty, {annCode});
+  ann.game->Await(op::RecvAcceptParty);
+
+  std::vector<std::string> roomKeys;
+  for (TestPlayer* player : {&ann, &bob}) {
+    const uint32_t skin = player->Units().chrList.at(0).skinId;
+    const auto other = player == &ann ? bobCode : annCode;
+    const auto entered = player->game->Ask(
+        op::RequestPVEMode, {GameMode::MONSTER_JACK, ModeDifficulty::NORMAL, skin, party.partyGuid, other});
+    ASSERT_EQ(entered.modeErrorCode, ModeErrorCode::Success);
+    player->match.emplace(player->wiring, entered.matchServerAddr);
+    player->match->Send(op::RequestMatching.request.Encode({.cancel = false, .playGuid = entered.playGuid}));
+  }
+  world.Pass(std::chrono::seconds(1));
+  const std::string roomKey = ann.match->Await(op::RequestMatching.reply).gameRoomKey;
+  EXPECT_EQ(bob.match->Await(op::RequestMatching.reply).gameRoomKey, roomKey);
+  const auto room = ann.game->Ask(op::RequestEnterRoom, {roomKey});
+  ASSERT_EQ(room.memberGameData.size(), 4u);
+  EXPECT_FALSE(room.memberGameData[1].isAIPlayer);
+  EXPECT_TRUE(room.memberGameData[2].isAIPlayer);
+
+  // The party has gone in, so its identifier enters nobody any more.
+  const uint32_t skin = cid.Units().chrList.at(0).skinId;
+  EXPECT_EQ(cid.game->Ask(op::RequestPVEMode, {GameMode::MONSTER_JACK, ModeDifficulty::NORMAL, skin, party.partyGuid})
+                .modeErrorCode,
+            ModeErrorCode::NoPartyInfo);
+}
+
 TEST_F(Parties, DeclinedAndWithdrawnInvitationsAreHeardByTheOtherSide) {
   Invite(ann, bobCode);
   bob.game->Await(op::RecvInviteParty);

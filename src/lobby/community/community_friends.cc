@@ -134,9 +134,10 @@ void CommunityFriendItem::Build(theme::Kit& ui) {
     OffLineWinLoseText = ui.Label(theme::Right(theme::kSmall)).OneLine().Width(150);
     BattleObjectActive = ui.Row().Gap(10).Hidden().Holds([&] {
       BattleWinLoseText = ui.Label(theme::Right(theme::kSmall)).OneLine().Width(150);
-      BattleButtonActive =
-          ui.SmallButton(Etc("FriendBattleInvite"), theme::kAction).Name("InviteFriend").Hidden().OnClick(
-              this, &CommunityFriendItem::OnClickBattle);
+      BattleButtonActive = ui.SmallButton(Etc("FriendBattleInvite"), theme::kAction)
+                               .Name("InviteFriend")
+                               .Hidden()
+                               .OnClick(this, &CommunityFriendItem::OnClickBattle);
       EventModeButton = ui.SmallButton("", theme::kGain)
                             .Name("InviteFriendToEventMode")
                             .LabelInto(EventModeButtonText)

@@ -14,7 +14,7 @@
 namespace orvane::inline client {
 struct OrvaneLobbySceneOpenType;
 class MessageDialog;
-}
+}  // namespace orvane::inline client
 namespace orvane::protocol {
 struct SC_BOX_REWARD;
 struct SC_MODE_CREATEPARTY_PVEMODE;

@@ -42,16 +42,18 @@ std::string FriendlyMatchMessage(const std::string& name, const char* what) {
 }  // namespace
 
 void Lobby::ConnectFriendParties() {
-  DisconnectFriendParties();
-  SocketNetworkListener& listener = GameServer().networkListener();
-  listener.delegatePartyRecvInvite.Add(this, &Lobby::OnPartyInviteRecvCheck);
-  listener.delegatePartyRecvCancel.Add(this, &Lobby::OnPartyCancelRecvCheck);
-  listener.delegatePartyInvalidNotice.Add(this, &Lobby::OnRecvInvalidParty);
-
   LobbyHooks& hooks = LobbyHooks::Instance();
   hooks.MarkMatchSend = {this, [this] { matchSend = true; }};
   hooks.ClearMatchSend = {this, [this] { matchSend = false; }};
   hooks.SetRejectPartyCancelName = {this, [this](const std::string& name) { rejectPartyCancelName = name; }};
+
+  DisconnectFriendParties();
+  SocketNetwork* server = NetworkManager::socketNetworkInstance();
+  if (!server) return;
+  SocketNetworkListener& listener = server->networkListener();
+  listener.delegatePartyRecvInvite.Add(this, &Lobby::OnPartyInviteRecvCheck);
+  listener.delegatePartyRecvCancel.Add(this, &Lobby::OnPartyCancelRecvCheck);
+  listener.delegatePartyInvalidNotice.Add(this, &Lobby::OnRecvInvalidParty);
 }
 
 void Lobby::DisconnectFriendParties() {
@@ -86,15 +88,15 @@ void Lobby::CraetePartyForArena(const std::string& nickname, uint64_t playerCode
                                                           m_friendMatchInviteDialog = inviteArenaDialog.Get();
                                                         }});
   };
-  inviteArenaDialog =
-      InvitePartyDialog::CreateInviteArena_Send(nickname, {this, send}, {this, &Lobby::CancelParty});
+  inviteArenaDialog = InvitePartyDialog::CreateInviteArena_Send(nickname, {this, send}, {this, &Lobby::CancelParty});
   // A touch beside the dialog closes it before anything was sent: nothing is under way any more.
   inviteArenaDialog->onClosedUnsent = {this, [this] { matchSend = false; }};
 }
 
 void Lobby::CreatePartyForEventMode(int32_t friendIndex) {
   matchSend = true;
-  const FriendSocialDataPtr target = UserData().userFriends.FindFriendSocialList(protocol::FriendRequestType::AddFriend, friendIndex);
+  const FriendSocialDataPtr target =
+      UserData().userFriends.FindFriendSocialList(protocol::FriendRequestType::AddFriend, friendIndex);
   if (!target) {
     matchSend = false;
     return;
@@ -105,12 +107,13 @@ void Lobby::CreatePartyForEventMode(int32_t friendIndex) {
                      eventModeInviteDialog = nullptr;
                    }};
   const std::string nickname = target->nickName;
-  CreateParty(UserData().userEvent.EventGameMode, target->playerCode, nickname, {this, [this, nickname] {
-                eventModeInviteDialog =
-                    MessageDialog::CreateTimerDialog(Etc("EventModeInvitePartyTitle", nickname),
-                                                     Etc("EventModeInvitePartyDesc"), {this, &Lobby::CancelParty});
-                m_friendMatchInviteDialog = eventModeInviteDialog.Get();
-              }});
+  CreateParty(UserData().userEvent.EventGameMode, target->playerCode, nickname,
+              {this, [this, nickname] {
+                 eventModeInviteDialog =
+                     MessageDialog::CreateTimerDialog(Etc("EventModeInvitePartyTitle", nickname),
+                                                      Etc("EventModeInvitePartyDesc"), {this, &Lobby::CancelParty});
+                 m_friendMatchInviteDialog = eventModeInviteDialog.Get();
+               }});
 }
 
 void Lobby::CreateParty(GameMode mode, uint64_t playerCode, const std::string& nickname, Action onComplete) {
@@ -154,8 +157,8 @@ void Lobby::EnterFriendlyMatch(uint64_t friendCode) {
   MainController& controller = MainController::Instance();
   controller.isFriendArenaOption = arenaOption != 0;
   if (controller.isFriendArenaOption) controller.LoadFriendArenaFixedStatData();
-  OrvaneSceneManager::Instance().ChangeScene(
-      SceneType::SelectCharacter, std::make_shared<OrvaneSceneParamsMatchRoom>(MatchSceneType::FriendMatch));
+  OrvaneSceneManager::Instance().ChangeScene(SceneType::SelectCharacter,
+                                             std::make_shared<OrvaneSceneParamsMatchRoom>(MatchSceneType::FriendMatch));
 }
 
 void Lobby::OnRejectParty(const protocol::SC_PARTY_ACTION_NOTICE& notice) {
@@ -225,8 +228,7 @@ void Lobby::FriendInviteDialogQueue(const protocol::SC_PARTY_INVITE_NOTICE& noti
 void Lobby::AcceptParty() {
   if (std::exchange(m_matchClick, true)) return;
   ShowOverlay();
-  GameServer().RequestPartyAccept({m_friendInviteCode, protocol::ErrorCode::S_OK},
-                                  {this, &Lobby::OnAcceptPartyReply});
+  GameServer().RequestPartyAccept({m_friendInviteCode, protocol::ErrorCode::S_OK}, {this, &Lobby::OnAcceptPartyReply});
 }
 
 void Lobby::OnAcceptPartyReply(const Response<protocol::SC_PARTY_ACTION>& response) {
@@ -245,8 +247,7 @@ void Lobby::RejectParty() {
   if (std::exchange(m_matchClick, true)) return;
   InitFriendAreanOption();
   ShowOverlay();
-  GameServer().RequestPartyReject({m_friendInviteCode, protocol::ErrorCode::S_OK},
-                                  {this, &Lobby::OnRejectPartyReply});
+  GameServer().RequestPartyReject({m_friendInviteCode, protocol::ErrorCode::S_OK}, {this, &Lobby::OnRejectPartyReply});
 }
 
 void Lobby::OnRejectPartyReply(const Response<protocol::SC_PARTY_ACTION>& response) {

@@ -135,6 +135,19 @@ void Store::Save(const Account& account) {
                  {account.country, account.score, StateOf(account), KeyOf(account.code)});
 }
 
+void Store::SaveTogether(std::span<const Account* const> accounts) {
+  if (accounts.size() == 1) return Save(*accounts.front());
+  if (accounts.empty()) return;
+  m_database.Run("BEGIN IMMEDIATE");
+  try {
+    for (const Account* account : accounts) Save(*account);
+    m_database.Run("COMMIT");
+  } catch (...) {
+    m_database.Run("ROLLBACK");
+    throw;
+  }
+}
+
 void Store::Remove(uint64_t code) { m_database.Run("DELETE FROM accounts WHERE code = ?", {KeyOf(code)}); }
 
 std::optional<Account> Store::Find(uint64_t code) {

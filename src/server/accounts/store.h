@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -21,6 +22,8 @@ class Store {
   /// Gives the account its code. Of `loginId` only a hash is kept.
   void Add(Account& account, std::string_view loginId);
   void Save(const Account& account);
+  /// Stores all of them or, if anything fails, none.
+  void SaveTogether(std::span<const Account* const> accounts);
   void Remove(uint64_t code);
 
   std::optional<Account> Find(uint64_t code);

@@ -7,6 +7,7 @@
 #include "server/draws.h"
 #include "server/game/guild_party.h"
 #include "server/game/inventory.h"
+#include "server/game/party_rules.h"
 #include "server/game/result_operations.h"
 #include "server/game/room_operations.h"
 #include "server/rooms/event_members.h"
@@ -146,10 +147,14 @@ namespace {
 // A party enters under the key that its start gave, and its members wait at the match server for each other.
 SC_MODE_REQUEST_PVEMODE EnterEventMode(Call& call, const CS_MODE_REQUEST_PVEMODE& request) {
   const GuildParty* party = nullptr;
+  Party* friends = nullptr;
   if (!request.partyGuid.empty()) {
     party = StartedGuildPartyOf(call, request.partyGuid);
-    if (!party) return {ModeErrorCode::NoPartyInfo};
-    if (party->kind != EventQueueKey{request.mode, request.difficulty}) return {ModeErrorCode::InvalidModeType};
+    friends = party ? nullptr : FriendEventPartyOf(call.world, request.partyGuid, call.account.code);
+    if (!party && !friends) return {ModeErrorCode::NoPartyInfo};
+    if (party && party->kind != EventQueueKey{request.mode, request.difficulty})
+      return {ModeErrorCode::InvalidModeType};
+    if (friends && friends->mode != request.mode) return {ModeErrorCode::InvalidModeType};
   }
   if (const auto refusal = EntryRefusal(call, request.mode, request.difficulty, request.heroSkinID)) return {*refusal};
 
@@ -161,6 +166,11 @@ SC_MODE_REQUEST_PVEMODE EnterEventMode(Call& call, const CS_MODE_REQUEST_PVEMODE
   if (party) {
     ticket.partyKey = party->gameRoomKey;
     ticket.partySize = party->members.size();
+  }
+  if (friends) {
+    ticket.partyKey = friends->guid;
+    ticket.partySize = friends->members.size();
+    NoteFriendEntered(call.world, *friends, call.account.code, member.playGuid);
   }
   call.account.openEvent = {
       .playGuid = member.playGuid, .mode = ToUnderlying(request.mode), .difficulty = ToUnderlying(request.difficulty)};

@@ -107,7 +107,10 @@ std::vector<Packet> GameServer::Transact(uint64_t playerCode, const std::functio
 
   Call call{m_world, *stored};
   work(call);
-  if (call.account != *stored) m_world.store.Save(call.account);
+  std::vector<const Account*> changed;
+  if (call.account != *stored) changed.push_back(&call.account);
+  for (const auto& [code, other] : call.others) changed.push_back(&other);
+  m_world.store.SaveTogether(changed);
   Deliver(call.notices);
   return std::move(call.events);
 }

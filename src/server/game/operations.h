@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -14,6 +15,8 @@ namespace orvane::server {
 /// is the copy stored, and only then are the events sent.
 struct Call {
   void Send(protocol::Packet event) { events.push_back(std::move(event)); }
+  /// Another account that the call changes along with the player's own. The two are stored together or not at all.
+  Account& Other(const Account& stored) { return others.try_emplace(stored.code, stored).first->second; }
   /// Sends an event to another player, if connected, once the call has been committed.
   void Tell(uint64_t playerCode, protocol::Packet event) { notices.emplace_back(playerCode, std::move(event)); }
 
@@ -23,6 +26,7 @@ struct Call {
   const DateTime now = world.calendar.Now();
   std::vector<protocol::Packet> events{};
   std::vector<std::pair<uint64_t, protocol::Packet>> notices{};
+  std::map<uint64_t, Account> others{};
 };
 
 /// The operations that a registered player may ask for. A handler takes the call and, if it needs it, the request, and

@@ -134,6 +134,17 @@ Party* FriendlyPartyOf(World& world, uint64_t playerCode) {
   return isOnItsWay ? party : nullptr;
 }
 
+Party* FriendEventPartyOf(World& world, std::string_view partyGuid, uint64_t playerCode) {
+  Party* party = world.parties.Find(partyGuid);
+  const bool isMember = party && party->IsFull() && party->Has(playerCode);
+  return isMember && (party->mode == GameMode::MONSTER_JACK || party->mode == GameMode::HERO_JACK) ? party : nullptr;
+}
+
+void NoteFriendEntered(World& world, Party& party, uint64_t playerCode, const std::string& playGuid) {
+  party.playGuids[playerCode] = playGuid;
+  if (party.playGuids.size() == party.members.size()) world.parties.Close(party.guid);
+}
+
 void Operations::AddParties() {
   OnceOn(op::CreateParty, CreateParty);
   OnceOn(op::InviteParty, InviteParty);

@@ -44,13 +44,11 @@ SOCIAL_INFO InfoOf(Call& call, const Resident& resident) {
           .connStat = call.world.population.StatusAt(resident, call.now)};
 }
 
-// The other side of a relation between two accounts, which the change writes along with the player's own.
+// The other side of a relation between two accounts, which the call stores along with the player's own.
 void WriteOtherSide(Call& call, uint64_t code, const std::function<void(Account& other)>& change) {
   if (Population::IsResident(code)) return;
-  std::optional<Account> other = call.world.store.Find(code);
-  if (!other) return;
-  change(*other);
-  call.world.store.Save(*other);
+  const std::optional<Account> other = call.world.store.Find(code);
+  if (other) change(call.Other(*other));
 }
 
 void Befriend(Call& call, uint64_t code) {

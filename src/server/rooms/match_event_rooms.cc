@@ -65,7 +65,8 @@ void MatchServer::PairEventPlayers() {
       OpenEventRoom(kind, {waiters.begin(), waiters.begin() + wanted});
       waiters.erase(waiters.begin(), waiters.begin() + wanted);
     }
-    if (!waiters.empty() && m_world.clock() - waiters.front().since >= m_world.switches.botWait) {
+    // A party waits for its own members, however long: computer seats stand in for strangers only.
+    if (partyKey.empty() && !waiters.empty() && m_world.clock() - waiters.front().since >= m_world.switches.botWait) {
       OpenEventRoom(kind, std::exchange(waiters, {}));
     }
     // Only the order within each group matters.

@@ -4,11 +4,13 @@
 #include "client/app/scene_manager.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
+#include "client/net/rooms/matching_starter.h"
 #include "client/theme/texts.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/support/lobby_fixture.h"
 #include "server/accounts/account.h"
 #include "server/server.h"
+#include "tables/events/event_mode_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -106,6 +108,40 @@ TEST_F(PartyWalkTest, AFriendIsInvitedToAFriendlyMatchAndBothPlayIt) {
     return world.server().FindAccount(CodeOf(of))->friends.at(CodeOf(with));
   };
   ASSERT_TRUE(world.RunUntil([&] { return recordOf(bob, ann).wins == 1 && recordOf(ann, bob).losses == 1; }, 120));
+}
+
+TEST_F(PartyWalkTest, TwoFriendsGoIntoDidezovUrazAsAParty) {
+  sim::Client& ann = Regular();
+  sim::Client& bob = Regular();
+  BefriendEachOther(ann, bob);
+  // The mode asks for a level that new accounts lack; only the client checks it.
+  for (sim::Client* player : {&ann, &bob}) {
+    player->Do([] {
+      const tables::Config* config = UserData().userEvent.GetConfig(UserData().userEvent.EventGameMode);
+      MyAccount().level = std::max(MyAccount().level, config->EnterLimitUserLv);
+    });
+  }
+  OpenFriends(ann);
+  const auto heroOf = [](sim::Client& client) {
+    return client.Do([] { return "Hero" + std::to_string(MyCollection().SavedMobjackSkinId()); });
+  };
+
+  Tap(ann, "InviteFriendToEventMode");
+  Tap(ann, heroOf(ann));
+  {
+    const auto in = bob.Enter();
+    ASSERT_TRUE(Sees(Etc("EventModeInvitedPartyText", NicknameOf(ann))));
+  }
+  Tap(bob, "Ok");
+  Tap(bob, heroOf(bob));
+
+  ASSERT_TRUE(world.RunUntil(
+      [&] { return SceneOf(ann) == SceneType::DidezovUraz && SceneOf(bob) == SceneType::DidezovUraz; }, 120));
+  const auto roomOf = [](sim::Client& client) {
+    return client.Do([] { return MatchingStarter::Instance().gameRoomKey(); });
+  };
+  EXPECT_FALSE(roomOf(ann).empty());
+  EXPECT_EQ(roomOf(ann), roomOf(bob));
 }
 
 }  // namespace
