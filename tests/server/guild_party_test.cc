@@ -69,7 +69,7 @@ struct GuildParties : testing::Test {
     return lines;
   }
 
-  TestWorld world{{.tables = &FoundableGuildTables(), .switches = {.botWait = 60s}}};
+  TestWorld world{{.tables = &FoundableGuildTables()}};
   TestPlayer& master = world.AddPlayer();
   TestPlayer& bea = world.AddPlayer();
   TestPlayer& cat = world.AddPlayer();
@@ -103,7 +103,7 @@ TEST_F(GuildParties, APartyOfThreeWaitsTogetherAndPlaysInOneRoom) {
   EXPECT_EQ(cat.game->Await(op::StartGuildPartyInPVEMode.reply).gameRoomKey, started.gameRoomKey);
   EXPECT_THAT(Invitations(bea), ElementsAre(key + " Open", key + " Close"));
 
-  // The party need not wait for the computer's minute, and no stranger is put among them.
+  // Strangers get the computer at once here, but the party waits for its own, and nobody else joins it.
   TestPlayer& passerby = world.AddPlayer();
   std::vector<std::string> guids;
   for (TestPlayer* player : {&passerby, &master, &bea, &cat}) {
@@ -115,12 +115,12 @@ TEST_F(GuildParties, APartyOfThreeWaitsTogetherAndPlaysInOneRoom) {
     player->match.emplace(player->wiring, entered.matchServerAddr);
     player->match->Send(op::RequestMatching.request.Encode({.cancel = false, .playGuid = entered.playGuid}));
     if (isMember) guids.push_back(entered.playGuid);
+    world.Pass(5s);
   }
-  world.Pass(1s);
   const std::string roomKey = master.match->Await(op::RequestMatching.reply).gameRoomKey;
   for (TestPlayer* player : {&bea, &cat})
     EXPECT_EQ(player->match->Await(op::RequestMatching.reply).gameRoomKey, roomKey);
-  EXPECT_TRUE(passerby.match->TakeEvents().empty());
+  EXPECT_NE(passerby.match->Await(op::RequestMatching.reply).gameRoomKey, roomKey);
 
   const auto room = master.game->Ask(op::RequestEnterRoom, {roomKey});
   ASSERT_EQ(room.memberGameData.size(), 4u);

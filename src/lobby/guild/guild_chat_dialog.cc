@@ -133,9 +133,10 @@ void GuildChatMessageItem::OnPressedJoinButton() {
                         return UserData().HandleBossjackLimit(
                             {lobby, [lobby, roomKey] { lobby->JoinGuildPartyForEventMode(roomKey, true); }});
                       }
+                      // The party is joined at its own difficulty, or the member's entry would not match it.
                       UserData().HandleEnterEventModeUserLevelLimit(
                           event.EventGameMode, {lobby, [lobby, roomKey, bossjack] {
-                                                  lobby->JoinGuildPartyForEventMode(roomKey, !bossjack);
+                                                  lobby->JoinGuildPartyForEventMode(roomKey, bossjack);
                                                 }});
                     }};
   UserData().userEvent.HandleStartMatchEventMode(join, protocol::GameMode::NONE, false);
