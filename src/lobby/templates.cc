@@ -15,6 +15,7 @@
 #include "lobby/shop/shop_templates.h"
 #include "lobby/skinroom/skinroom_templates.h"
 #include "lobby/wanted/wanted_templates.h"
+#include "modes/ruzu/hero_jack_scene.h"
 #include "modes/uraz/uraz_templates.h"
 
 namespace orvane::lobby {
@@ -36,6 +37,7 @@ void RegisterLobby() {
   RegisterSkinRoom();
   RegisterWanted();
   modes::RegisterUraz();
+  modes::RegisterRuzu();
 }
 
 }  // namespace orvane::lobby

@@ -47,42 +47,6 @@ constexpr int32_t kLocalFlag = 1;
 constexpr int32_t kAIFlag = 2;
 constexpr int32_t kRemoteFlag = 0;
 
-/// What the hero's equipment adds to its attack and health.
-tables::EquipStatusData WornEquipment(const PlayerInfo& player) {
-  tables::EquipStatusData worn;
-  for (const auto& piece : player.ExportEquipListToGradeDatas()) {
-    const auto stats = Tables().equipmentTable().CalculateEquipStatusData(piece.dataID, piece.grade);
-    if (stats) worn.AddSelf(*stats);
-  }
-  return worn;
-}
-
-/// The seat's attack and health: the hero's at its level, raised by its equipment and by the grade of its skin.
-void SetSeatStats(VadOruvPlayer& seat, const PlayerInfo& player, const tables::CharacterInfo& hero,
-                  const tables::CharacterSkin& skin, const tables::EventModeTable& table) {
-  const tables::CharacterUpgrade* upgrade =
-      Tables().characterInfoTable().FindUpgradeCost(hero.id, static_cast<int32_t>(player.characterlevel));
-  const int32_t levelAp = upgrade ? upgrade->addAp : 0;
-  const int32_t levelHp = upgrade ? upgrade->addHp : 0;
-  const tables::EquipStatusData worn = WornEquipment(player);
-  const tables::SkinGradeStat* grade = table.records_SkinGradeStat.Find(static_cast<int32_t>(skin.grade));
-  const int32_t gradeAp = grade ? grade->increaseAP : 0;
-  const int32_t gradeHp = grade ? grade->increaseHP : 0;
-  seat.SetAP(gradeAp + CalcCharacterAPHP(static_cast<int32_t>(hero.ap), levelAp, worn.APPercent, worn.APInteger));
-  seat.SetHP(gradeHp + CalcCharacterAPHP(static_cast<int32_t>(hero.hp), levelHp, worn.HPPercent, worn.HPInteger));
-}
-
-/// Whether every person of the room has come to the relay's room. The computer's seats never come.
-bool HaveAllPeopleJoined() {
-  const RelayNetwork* relay = NetworkManager::relayNetworkInstance();
-  if (!relay) return true;
-  for (const PlayerInfoPtr& player : MainController::Instance().roomInfo.Players) {
-    if (player->aiPlayer) continue;
-    if (std::ranges::find(relay->playerJoinRoom, player->playGUID) == relay->playerJoinRoom.end()) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 uint32_t DidezovUrazScene::SelectMap() {
@@ -216,7 +180,7 @@ void DidezovUrazScene::CreateSeat(const PlayerInfo& player, int32_t roomIndex, s
   Shuffle(deck, manager);
   seat->InitCardControl(manager, deck);
   if (UrazHudView* hud = manager.vadoruvUI.Get()) hud->CreatePlayerInfo3D(*seat, player, loader->gameCamera.Get());
-  SetSeatStats(*seat, player, *hero, *skin, *table);
+  SetJackSeatStats(*seat, player, *hero, *skin, *table);
   if (match::GameBlockMonster* mob = manager.monster.Get()) {
     mob->playHitSounds.Add(seat, [seat] { seat->soundInfo.PlayAttackHit(); });
   }

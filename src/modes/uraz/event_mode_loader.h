@@ -11,9 +11,17 @@ namespace orvane::inline engine {
 class Animator;
 class Camera;
 }  // namespace orvane::inline engine
+namespace orvane::inline client {
+struct PlayerInfo;
+}
 namespace orvane::match {
 class GameBlockMonster;
 }
+namespace orvane::tables {
+class EventModeTable;
+struct CharacterInfo;
+struct CharacterSkin;
+}  // namespace orvane::tables
 
 namespace orvane::modes {
 
@@ -42,8 +50,22 @@ class EventModeLoader : public Component {
   void ShakingCamera(int32_t shakeType);
   std::vector<Node*> PlayerSlots() const;
 
+ protected:
+  /// The hero at `templatePath` as a seat of the match, named for its place in the room.
+  template <class Seat>
+  Seat* CreateSeat(int32_t ruleOrder, std::string_view templatePath) {
+    Node* avatar = CreateAvatar(templatePath);
+    if (!avatar) return nullptr;
+    auto* seat = avatar->Add<Seat>();
+    AdoptAvatar(*avatar, *seat, ruleOrder);
+    return seat;
+  }
+
  private:
   void OnStarted() override { InitCameraFov(); }
+  /// A hero of the board at `templatePath`; null when there is none.
+  Node* CreateAvatar(std::string_view templatePath);
+  void AdoptAvatar(Node& avatar, VadOruvPlayer& seat, int32_t ruleOrder);
 };
 
 /// The arena of Didezov Uraz, which makes the seats' heroes and the monster.
@@ -55,5 +77,12 @@ class DidezovUrazLoader final : public EventModeLoader {
   VadOruvPlayer* CreatePlayer(int32_t ruleOrder, std::string_view templatePath);
   match::GameBlockMonster* CreateMob(std::string_view templatePath);
 };
+
+/// The seat's attack and health: the hero's at its level, raised by its equipment and by the grade of its skin.
+void SetJackSeatStats(VadOruvPlayer& seat, const PlayerInfo& player, const tables::CharacterInfo& hero,
+                      const tables::CharacterSkin& skin, const tables::EventModeTable& table);
+
+/// Whether every person of the room has come to the relay's room. The computer's seats never come.
+bool HaveAllPeopleJoined();
 
 }  // namespace orvane::modes

@@ -68,32 +68,8 @@ void BuildArena(Node& root, const ArenaLook& look) {
   }
 }
 
-/// The camera's opening sweep, its closer look while the target is shown, and its result shots, which hand over to
-/// the heroes' end poses (event 0) and then to the MVP (event 1).
-AnimatorController CameraStates() {
-  constexpr float kIntro = 1.2f;
-  constexpr float kResult = 1.6f;
-  AnimatorController states;
-  states.State("Idle");
-  states.State("Intro", Clip(kIntro).Move("Shaker", {{0, {0, 3, 6}}, {kIntro, kZero3, Ease::kOutCubic}}))
-      .OnTrigger()
-      .Then("Idle");
-  states.State("ZoomIn", Clip(0.4f).Move("Shaker", {{0, kZero3}, {0.4f, {0, -1, -2.5f}, Ease::kOutCubic}}))
-      .On(IsTrue("ZoomIn"))
-      .To("Idle", IsFalse("ZoomIn"));
-  for (const char* result : {"Win", "Lose"}) {
-    states
-        .State(result, Clip(kResult)
-                           .Move("Shaker", {{0, kZero3}, {kResult, {0, -1.5f, -3}, Ease::kInOutCubic}})
-                           .Event(0.5f, kCameraListenerEvent, 0)
-                           .Event(kResult, kCameraListenerEvent, 1))
-        .OnTrigger();
-  }
-  return states;
-}
-
 /// A short tremble of the camera under the monster's blow.
-AnimatorController ShakeStates() {
+AnimatorController JackShakeStates() {
   constexpr float kShake = 0.3f;
   AnimatorController states;
   states.State("Idle");
@@ -105,6 +81,62 @@ AnimatorController ShakeStates() {
                                                         {kShake, kZero3}}))
       .OnTrigger()
       .Then("Idle");
+  return states;
+}
+
+}  // namespace
+
+void AddResultShots(AnimatorController& states) {
+  constexpr float kResult = 1.6f;
+  for (const char* result : {"Win", "Lose"}) {
+    states
+        .State(result, Clip(kResult)
+                           .Move("Shaker", {{0, kZero3}, {kResult, {0, -1.5f, -3}, Ease::kInOutCubic}})
+                           .Event(0.5f, kCameraListenerEvent, 0)
+                           .Event(kResult, kCameraListenerEvent, 1))
+        .OnTrigger();
+  }
+}
+
+void BuildJackCameraRig(Node& root, EventModeLoader& loader, AnimatorController cameraStates,
+                        const JackCameraLook& look) {
+  root.AddChild("Sun")->Add<Light>()->node()->SetEuler({55, 30, 0});
+  Node* rig = root.AddChild("CameraRig");
+  loader.camAnimator = rig->Add<Animator>(std::move(cameraStates));
+  Node* shaker = rig->AddChild("Shaker");
+  loader.shakingCamAnim = shaker->Add<Animator>(JackShakeStates());
+  Node* eye = shaker->AddChild("GameCamera");
+  eye->SetLocalPosition(look.place);
+  eye->Face(look.aim);
+  auto* camera = eye->Add<Camera>();
+  camera->layerMask = kSceneLayers;
+  loader.gameCamera = camera;
+  Node* dice = root.AddChild("DiceCamera");
+  auto* diceCamera = dice->Add<Camera>();
+  diceCamera->orthographic = true;
+  diceCamera->depth = 1;
+  // The dice of the played cards are drawn with the HUD; this camera only holds the size that the screen's shape gives
+  // them, and draws nothing of the arena.
+  diceCamera->layerMask = 0;
+  loader.diceCamera = diceCamera;
+  loader.cameraRatio.assign(look.ratios.begin(), look.ratios.end());
+}
+
+namespace {
+
+/// The camera's opening sweep, its closer look while the target is shown, and its result shots, which hand over to
+/// the heroes' end poses (event 0) and then to the MVP (event 1).
+AnimatorController CameraStates() {
+  constexpr float kIntro = 1.2f;
+  AnimatorController states;
+  states.State("Idle");
+  states.State("Intro", Clip(kIntro).Move("Shaker", {{0, {0, 3, 6}}, {kIntro, kZero3, Ease::kOutCubic}}))
+      .OnTrigger()
+      .Then("Idle");
+  states.State("ZoomIn", Clip(0.4f).Move("Shaker", {{0, kZero3}, {0.4f, {0, -1, -2.5f}, Ease::kOutCubic}}))
+      .On(IsTrue("ZoomIn"))
+      .To("Idle", IsFalse("ZoomIn"));
+  AddResultShots(states);
   return states;
 }
 
@@ -124,26 +156,7 @@ void BuildLoader(Node& root) {
   monster->SetLocalScale(kMonsterSize);
   loader.monsterSlotTm = monster;
 
-  root.AddChild("Sun")->Add<Light>()->node()->SetEuler({55, 30, 0});
-  Node* rig = root.AddChild("CameraRig");
-  loader.camAnimator = rig->Add<Animator>(CameraStates());
-  Node* shaker = rig->AddChild("Shaker");
-  loader.shakingCamAnim = shaker->Add<Animator>(ShakeStates());
-  Node* eye = shaker->AddChild("GameCamera");
-  eye->SetLocalPosition(kCameraPlace);
-  eye->Face(kCameraAim);
-  auto* camera = eye->Add<Camera>();
-  camera->layerMask = kSceneLayers;
-  loader.gameCamera = camera;
-  Node* dice = root.AddChild("DiceCamera");
-  auto* diceCamera = dice->Add<Camera>();
-  diceCamera->orthographic = true;
-  diceCamera->depth = 1;
-  // The dice of the played cards are drawn with the HUD; this camera only holds the size that the screen's shape gives
-  // them, and draws nothing of the arena.
-  diceCamera->layerMask = 0;
-  loader.diceCamera = diceCamera;
-  loader.cameraRatio.assign(kCameraRatios.begin(), kCameraRatios.end());
+  BuildJackCameraRig(root, loader, CameraStates(), {.place = kCameraPlace, .aim = kCameraAim, .ratios = kCameraRatios});
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ ScreenList AllScreens() {
   AppendAll(screens, JournalScreens());
   AppendAll(screens, EventModeScreens());
   AppendAll(screens, JackScreens());
+  AppendAll(screens, RuzuScreens());
   AppendAll(screens, FortScreens());
   AppendAll(screens, GuildScreens());
   AppendAll(screens, CollectionScreens());

@@ -28,6 +28,7 @@ ScreenList DiceScreens();
 ScreenList CollectionScreens();
 ScreenList EventModeScreens();
 ScreenList JackScreens();
+ScreenList RuzuScreens();
 ScreenList FortScreens();
 ScreenList GuildScreens();
 ScreenList HudScreens();

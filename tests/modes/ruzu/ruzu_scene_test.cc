@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
+#include "client/net/peer/game_message_sender.h"
+#include "client/net/room_info.h"
+#include "client/net/rooms/matching_starter.h"
+#include "client/support/world_fixture.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "match/templates.h"
+#include "modes/ruzu/hero_jack_load_ui.h"
+#include "modes/ruzu/hero_jack_manager.h"
+#include "modes/ruzu/hero_jack_player.h"
+#include "modes/ruzu/hero_jack_scene.h"
+#include "modes/ruzu/ui/hero_jack_ui.h"
+#include "modes/uraz/uraz_templates.h"
+
+namespace orvane::modes {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The lobby, which this layer's tests stand in for with an empty scene.
+class RuzuLobbyStandIn final : public GameScene {
+ private:
+  void OnSceneEnabled(const Entry& /*entry*/) override {}
+};
+
+HeroJackManager* RuzuManager() { return Scene::Current().Find<HeroJackManager>(Search::kAll); }
+
+/// A person alone, whom the match server gives seven computer seats, four against four.
+class RuzuSceneTest : public test::WorldTest {
+ protected:
+  RuzuSceneTest()
+      : WorldTest({.server = {.switches = {.botWait = 1s, .eventMode = {.mode = protocol::GameMode::HERO_JACK}}},
+                   .setUpClient = [] {
+                     match::RegisterMatch();
+                     RegisterUraz();
+                     RegisterRuzu();
+                     AddTemplate("Test/Lobby", [](Node& root) { root.Add<RuzuLobbyStandIn>(); });
+                     RegisterScene({.sceneType = SceneType::Lobby, .sceneObjPath = "Test/Lobby"});
+                   }}) {}
+
+  /// The person plays its first die as its jack, and again as its attack when its side attacks.
+  void PlayFirstDice() {
+    HeroJackManager* mode = RuzuManager();
+    const HeroJackPlayer* local = mode ? mode->RuzuSeat(mode->myJackIndex) : nullptr;
+    if (!local || !mode->isStateCardPlay || m_sentAt == mode->behaviourCount) return;
+    const bool isAttack = mode->curCloseTeamIdx >= 0;
+    if (isAttack && (mode->curCloseTeamIdx != mode->myTeamIndex || local->isDeath || local->IsSendAttackDice)) return;
+    if (!isAttack && local->isSendCardJack) return;
+    m_sentAt = mode->behaviourCount;
+    int32_t unique = 0;
+    const uint32_t die = mode->GetFirstDiceCard(mode->myJackIndex, unique);
+    GameMessageSender::SelectCard(mode->localPlayerNumber, mode->behaviourCount, die, unique,
+                                  isAttack ? SelectCardState::Attack : SelectCardState::Normal);
+  }
+
+  HeroJackManager& Enter() {
+    person = &world.LogIn();
+    const bool isInLobby = world.RunUntil([] {
+      const OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
+      return scenes.currentSceneType() == SceneType::Lobby && !scenes.isChangingScene();
+    });
+    if (!isInLobby) throw std::runtime_error("no lobby");
+    UserData().userEvent.EventGameMode = protocol::GameMode::HERO_JACK;
+    MatchingStarter::Instance().RequestPVEModeSolo(MyCollection().SavedMobjackSkinId(), {}, false);
+    if (!world.RunUntil([] { return RuzuManager() && RuzuManager()->isStartedGameInit; }, 120)) {
+      throw std::runtime_error("The match never started");
+    }
+    return *RuzuManager();
+  }
+
+  sim::Client* person = nullptr;
+  int32_t m_sentAt = -1;
+};
+
+TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
+  HeroJackManager& mode = Enter();
+  sim::Client& ann = *person;
+  const RoomInfo& room = MainController::Instance().roomInfo;
+  ASSERT_EQ(room.PlayerCount(), 8);
+  ASSERT_EQ(mode.Seats().size(), 8u);
+  const HeroJackPlayer* local = mode.RuzuSeat(mode.myJackIndex);
+  ASSERT_TRUE(local);
+  EXPECT_TRUE(local->isMine);
+  EXPECT_EQ(local->jackPlayerIdx, 7) << "the person sits last";
+  EXPECT_EQ(mode.TeamSeats(0).size(), 4u);
+  EXPECT_EQ(mode.TeamSeats(1).size(), 4u);
+  for (const HeroJackPlayer* seat : mode.SeatsInRoomOrder()) {
+    EXPECT_GT(seat->HP, 0);
+    EXPECT_GT(seat->AP, 0);
+    EXPECT_EQ(seat->isAI, seat != local);
+    EXPECT_EQ(seat->TeamIndex == 0, room.FindPlayer(seat->playerId)->TeamNumber == mode.myTeamNumber);
+  }
+  const auto* loader = Scene::Current().Find<HeroJackLoader>(Search::kAll);
+  ASSERT_TRUE(loader);
+  EXPECT_EQ(loader->playerSlotTms.size(), 8u);
+  EXPECT_EQ(local->node()->parent(), loader->playerSlotTms.at(7).Get()) << "each seat stands in its slot";
+  EXPECT_TRUE(mode.herojackUI) << "the HUD is the mode's";
+  EXPECT_EQ(Scene::Current().Find<HeroJackScene>(Search::kAll)->CheckEscapeScene(), true);
+
+  world.onStep.Add(kNoOwner, [&] { ann.Do([&] { PlayFirstDice(); }); });
+  ASSERT_TRUE(world.RunUntil(
+      [] {
+        return RuzuManager() && RuzuManager()->isShowResult &&
+               RuzuManager()->netResultState == VadoruvManagerBase::NetworkResultState::APPLY_RESULT;
+      },
+      1800));
+  EXPECT_GE(RuzuManager()->victoryTeamIndex, 0);
+  const auto& result = MyCollection().didezovUrazResultData;
+  ASSERT_TRUE(result);
+  EXPECT_EQ(result->rewardCount > 0, RuzuManager()->isVictoryDefeat);
+
+  RuzuManager()->OnEndResultChangeScene();
+  ASSERT_TRUE(world.RunUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::Lobby; }));
+  EXPECT_FALSE(RuzuManager()) << "the match is gone with its scene";
+}
+
+TEST(RuzuLoadScreenTest, TheLocalPlayersHalfOfTheRoomIsTheFirstColumn) {
+  struct Case {
+    int32_t count;
+    int32_t local;
+    std::vector<int32_t> firstColumn;
+  };
+  const std::vector<Case> cases = {
+      {.count = 8, .local = 5, .firstColumn = {4, 5, 6, 7}},
+      {.count = 8, .local = 2, .firstColumn = {0, 1, 2, 3}},
+      {.count = 2, .local = 1, .firstColumn = {1}},
+      {.count = 3, .local = 2, .firstColumn = {1}},
+  };
+  for (const Case& c : cases) {
+    RoomInfo room;
+    room.LocalPlayerIdx = c.local;
+    for (int32_t id = 0; id < c.count; ++id) {
+      PlayerInfo player;
+      player.playerId = id;
+      room.AddPlayer(player);
+    }
+    const std::vector<RuzuLoadPlace> places = PlaceRuzuLoadEntries(room);
+    std::vector<int32_t> first;
+    std::vector<std::pair<int32_t, int32_t>> taken;
+    for (int32_t id = 0; id < c.count; ++id) {
+      const RuzuLoadPlace place = places.at(static_cast<size_t>(id));
+      if (place.column == 0) first.push_back(id);
+      EXPECT_EQ(std::ranges::count(taken, std::pair{place.column, place.row}), 0) << "two in one place";
+      taken.emplace_back(place.column, place.row);
+    }
+    EXPECT_EQ(first, c.firstColumn) << c.count << " players, local " << c.local;
+  }
+}
+
+}  // namespace
+}  // namespace orvane::modes
