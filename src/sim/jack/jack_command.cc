@@ -15,7 +15,9 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-constexpr int kMostPeople = 4;
+/// Didezov Uraz seats four, Ruzu Daza eight.
+constexpr int kMostPeople = 8;
+constexpr int kMostUrazPeople = 4;
 
 struct JackOptions {
   std::string mode = "uraz";
@@ -25,7 +27,7 @@ struct JackOptions {
 MatchTally PlayOneUrazMatch(uint32_t seed, const UrazOptions& options) {
   MatchTally tally;
   const LogObserver problems([&](LogLevel level, std::string_view message) { tally.CountLogLine(level, message); });
-  World world(UrazWorld(seed, options.people));
+  World world(UrazWorld(seed, options.people, options.mode));
   const SteadyClock::time_point started = SteadyClock::now();
   const protocol::Milliseconds gameStart = world.now();
   UrazMatch match(world, seed, options);
@@ -47,13 +49,19 @@ void DefineJackCommand(CLI::App& command) {
   command.description(
       "Lets people on whole clients play an event mode together through the local server, and reports on it as JSON.");
   series->DefineOptions(command);
-  command.add_option("--mode", options->mode, "The event mode")->check(CLI::IsMember({"uraz"}))->capture_default_str();
+  command.add_option("--mode", options->mode, "The event mode")
+      ->check(CLI::IsMember({"uraz", "ruzu"}))
+      ->capture_default_str();
   command.add_option("--players", options->uraz.people, "How many people; the computer has the other seats")
       ->check(CLI::Range(1, kMostPeople))
       ->capture_default_str();
   command.add_flag("--faults", options->uraz.withFaults,
                    "Add delays, stalls, lost connections and a client that vanishes");
   command.callback([=] {
+    options->uraz.mode = options->mode == "ruzu" ? JackMode::Ruzu : JackMode::Uraz;
+    if (options->uraz.mode == JackMode::Uraz && options->uraz.people > kMostUrazPeople) {
+      throw CLI::ValidationError("--players", "Didezov Uraz seats at most 4 people");
+    }
     const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneUrazMatch(seed, options->uraz); });
     nlohmann::ordered_json figures{
         {"matches", tally.matches}, {"finished", tally.finished},

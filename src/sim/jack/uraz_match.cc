@@ -48,9 +48,10 @@ std::string_view NameOf(UrazEnding ending) {
 
 }  // namespace
 
-WorldOptions UrazWorld(uint32_t seed, int people) {
+WorldOptions UrazWorld(uint32_t seed, int people, JackMode mode) {
   WorldOptions options{.seed = seed};
   options.server.switches.botWait = people > 1 ? kPartyWait : kAloneWait;
+  if (mode == JackMode::Ruzu) options.server.switches.eventMode.mode = protocol::GameMode::HERO_JACK;
   options.setUpClient = [] {
     match::RegisterMatch();
     lobby::RegisterLobby();

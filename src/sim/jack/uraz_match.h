@@ -14,14 +14,15 @@ namespace orvane::sim {
 
 /// What a Didezov Uraz match of the simulation is made of.
 struct UrazOptions {
+  JackMode mode = JackMode::Uraz;
   /// People, each on a client of their own; the match server gives the other seats to the computer.
   int people = 4;
   /// Delays, stalls and lost connections on every line; a client that is cut off for a while, or vanishes for good.
   bool withFaults = false;
 };
 
-/// A world in which whole clients play Didezov Uraz through the lobby.
-WorldOptions UrazWorld(uint32_t seed, int people);
+/// A world in which whole clients play the mode through the lobby.
+WorldOptions UrazWorld(uint32_t seed, int people, JackMode mode = JackMode::Uraz);
 
 /// One Didezov Uraz match of so many people, each on a whole client of its own at its own frame rate and game speed,
 /// who find each other through the match server and play it out by pointer events.

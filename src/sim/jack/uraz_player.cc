@@ -16,6 +16,8 @@
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
 #include "modes/jack/ui/jack_action_card_ui.h"
 #include "modes/jack/vadoruv_player.h"
+#include "modes/ruzu/hero_jack_manager.h"
+#include "modes/ruzu/hero_jack_player.h"
 #include "modes/uraz/didezov_uraz_manager.h"
 #include "tables/match/action_card_data_table.h"
 
@@ -23,7 +25,9 @@ namespace orvane::sim {
 namespace {
 
 using modes::DidezovUrazManager;
+using modes::HeroJackManager;
 using modes::JackActionCardUI;
+using modes::VadoruvManagerBase;
 using NetworkResultState = modes::VadoruvManagerBase::NetworkResultState;
 
 constexpr int kLongestThoughtMs = 4000;
@@ -43,7 +47,20 @@ modes::DidezovUrazCardUI* Hand() { return Scene::Current().Find<modes::DidezovUr
 UrazPlayer::UrazPlayer(World& world, Client& client, uint32_t seed)
     : m_world(world), m_client(client), m_random(seed), m_lastProgress(world.now()) {}
 
-DidezovUrazManager* UrazPlayer::Match() { return Scene::Current().Find<DidezovUrazManager>(Search::kAll); }
+VadoruvManagerBase* UrazPlayer::Match() { return Scene::Current().Find<VadoruvManagerBase>(Search::kAll); }
+
+std::string UrazPlayer::Digest(const VadoruvManagerBase& match) const {
+  if (const auto* ruzu = dynamic_cast<const HeroJackManager*>(&match)) return ruzu->RuzuStateDigest();
+  if (const auto* uraz = dynamic_cast<const DidezovUrazManager*>(&match)) return uraz->UrazStateDigest();
+  return {};
+}
+
+bool UrazPlayer::OwesDie(const VadoruvManagerBase& match) const {
+  const auto* ruzu = dynamic_cast<const HeroJackManager*>(&match);
+  if (!ruzu || !ruzu->IsAttackTurn()) return !match.LocalSeat()->isSendCardJack;
+  const modes::HeroJackPlayer* local = ruzu->RuzuSeat(ruzu->myJackIndex);
+  return ruzu->curCloseTeamIdx == ruzu->myTeamIndex && local && !local->isDeath && !local->IsSendAttackDice;
+}
 
 void UrazPlayer::ReadMessage() {
   auto* box = Scene::Current().Find<MessageDialog>();
@@ -65,9 +82,9 @@ std::string UrazPlayer::Describe() {
     text += fmt::format(" scene {}", EnumName(scenes->currentSceneType()));
   }
   for (const DialogBase* dialog : Scene::Current().FindAll<DialogBase>()) text += " dialog " + dialog->node()->name;
-  if (const DidezovUrazManager* match = Match()) {
+  if (const VadoruvManagerBase* match = Match()) {
     text += fmt::format(" step {} turn {} open {} result {}\n{}", match->behaviourCount, match->turnCount,
-                        match->isStateCardPlay, ToUnderlying(match->netResultState), match->UrazStateDigest());
+                        match->isStateCardPlay, ToUnderlying(match->netResultState), Digest(*match));
   }
   return text;
 }
@@ -82,9 +99,9 @@ void UrazPlayer::Act() {
   }
   const auto in = m_client.Enter();
   ReadMessage();
-  DidezovUrazManager* match = Match();
+  VadoruvManagerBase* match = Match();
   if (m_ending == UrazEnding::Result) {
-    if (match) LeaveResult(*match);
+    if (match) LeaveResult();
     return;
   }
   if (!match) {
@@ -97,7 +114,9 @@ void UrazPlayer::Act() {
     m_wasInMatch = true;
     m_roomKey = MatchingStarter::Instance().gameRoomKey();
     Progress();
-    match->onTurnEnd.Add(this, [this, match] { m_turnEnds[match->turnCount] = match->UrazStateDigest(); });
+    const auto keep = [this, match] { m_turnEnds[match->turnCount] = Digest(*match); };
+    if (auto* ruzu = dynamic_cast<HeroJackManager*>(match)) ruzu->onTurnEnd.Add(this, keep);
+    if (auto* uraz = dynamic_cast<DidezovUrazManager*>(match)) uraz->onTurnEnd.Add(this, keep);
   }
   if (match->turnCount != m_turnCount) {
     m_turnCount = match->turnCount;
@@ -107,7 +126,7 @@ void UrazPlayer::Act() {
     const auto& result = MyCollection().didezovUrazResultData;
     if (!m_paidWithRewards && result) m_paidWithRewards = match->isVictoryDefeat;
     m_ending = UrazEnding::Result;
-    LeaveResult(*match);
+    LeaveResult();
     return;
   }
   PlayHand(*match);
@@ -131,9 +150,9 @@ void UrazPlayer::EnterEventMode() {
   if (ui::Driver::Shows("EventModeEntry") && Scene::Current().Find<DialogBase>()) hand.Back();
 }
 
-void UrazPlayer::PlayHand(DidezovUrazManager& match) {
+void UrazPlayer::PlayHand(VadoruvManagerBase& match) {
   const modes::VadOruvPlayer* local = match.LocalSeat();
-  if (!local || !match.isStateCardPlay || local->isSendCardJack) return;
+  if (!local || !match.isStateCardPlay || !OwesDie(match)) return;
   if (match.behaviourCount != m_step) {
     m_step = match.behaviourCount;
     m_isSittingOut = std::exchange(m_isAway, false);
@@ -149,7 +168,7 @@ void UrazPlayer::PlayHand(DidezovUrazManager& match) {
   if (ui::Driver::CanTap(card)) m_client.hand().Tap(card);
 }
 
-JackActionCardUI* UrazPlayer::ChooseCard(const DidezovUrazManager& match) {
+JackActionCardUI* UrazPlayer::ChooseCard(const VadoruvManagerBase& match) {
   modes::DidezovUrazCardUI* hand = Hand();
   if (!hand) return nullptr;
   JackActionCardUI* die = nullptr;
@@ -172,7 +191,7 @@ JackActionCardUI* UrazPlayer::ChooseCard(const DidezovUrazManager& match) {
   return die;
 }
 
-void UrazPlayer::LeaveResult(const DidezovUrazManager& /*match*/) {
+void UrazPlayer::LeaveResult() {
   for (const std::string_view button : kWayOut) {
     if (!ui::Driver::CanTap(button)) continue;
     m_client.hand().Tap(button);

@@ -10,18 +10,21 @@
 #include "sim/world/world.h"
 
 namespace orvane::modes {
-class DidezovUrazManager;
 class JackActionCardUI;
+class VadoruvManagerBase;
 }  // namespace orvane::modes
 
 namespace orvane::sim {
 
+/// The event modes of the Jack engine that the simulation plays.
+enum class JackMode { Uraz, Ruzu };
+
 /// How one client's part of a Didezov Uraz match has come out.
 enum class UrazEnding { Playing, Result, Message, Vanished };
 
-/// A person at one client of a Didezov Uraz match, who plays only by pointer events: through the lobby's event-mode
-/// entry into the matching, then the cards of the hand, sometimes after a long thought and sometimes not before the
-/// timer runs out, and at the result back to the lobby.
+/// A person at one client of a Didezov Uraz or Ruzu Daza match, who plays only by pointer events: through the lobby's
+/// event-mode entry into the matching, then the cards of the hand, sometimes after a long thought and sometimes not
+/// before the timer runs out, and at the result back to the lobby.
 class UrazPlayer : public Tracked {
  public:
   UrazPlayer(World& world, Client& client, uint32_t seed);
@@ -49,16 +52,20 @@ class UrazPlayer : public Tracked {
   std::string Describe();
 
   /// The manager of the client's match; null outside one. The client must be current.
-  static modes::DidezovUrazManager* Match();
+  static modes::VadoruvManagerBase* Match();
 
  private:
   /// Reads a message box, and closes it.
   void ReadMessage();
   void EnterEventMode();
-  void PlayHand(modes::DidezovUrazManager& match);
+  void PlayHand(modes::VadoruvManagerBase& match);
+  /// Whether the local seat still owes this step its die: its jack, or in Ruzu Daza its side's attack.
+  bool OwesDie(const modes::VadoruvManagerBase& match) const;
+  /// The state that every client of the match must share at a turn's end.
+  std::string Digest(const modes::VadoruvManagerBase& match) const;
   /// The card to play next: a card that is not a die, now and then, before the die that every step needs.
-  modes::JackActionCardUI* ChooseCard(const modes::DidezovUrazManager& match);
-  void LeaveResult(const modes::DidezovUrazManager& match);
+  modes::JackActionCardUI* ChooseCard(const modes::VadoruvManagerBase& match);
+  void LeaveResult();
   void Progress();
 
   World& m_world;
