@@ -204,14 +204,29 @@ TEST_F(EventModes, OneWhoLosesTheRelayIsAwaitedAndThenSeenOff) {
   bob.relay.emplace(bob.wiring, bob.relayAddress);
   bob.relay->Send(op::EnterGameRoom.request.Encode({key, bob.playGuid}));
   EXPECT_EQ(bob.relay->Await(op::RegisterRoomPlayer.reply).regType, RegisterType::Attach);
-  const auto back = ann.relay->Await(op::RequestEnterGameRoomNotice);
-  EXPECT_EQ(std::pair(back.playGuid, back.gameState), std::pair(bob.playGuid, uint8_t{1}));
+  // Bob too hears that he is back, after what he missed: until then his match counts itself cut off.
+  for (TestPlayer* player : {&ann, &bob}) {
+    const auto back = player->relay->Await(op::RequestEnterGameRoomNotice);
+    EXPECT_EQ(std::pair(back.playGuid, back.gameState), std::pair(bob.playGuid, uint8_t{1}));
+  }
 
   bob.relay.reset();
   world.Pass(31s);
   EXPECT_THAT(Heard(ann), ElementsAre("DISCONNECT_ROOM_PLAYER", "3 EXIT_ROOM_PLAYER"));
   bob.relay.emplace(bob.wiring, bob.relayAddress);
   EXPECT_EQ(bob.relay->Ask(op::EnterGameRoom, {key, bob.playGuid}).modeErrorCode, ModeErrorCode::AlreadyLeavePlayer);
+}
+
+// The relay may not have seen the old connection close when the new one takes the seat: the player must hear that it
+// is back all the same, and the others, who were told of no absence, hear nothing.
+TEST_F(EventModes, OneWhoReturnsBeforeTheRelaySawItGoIsToldThatItIsBack) {
+  const std::string key = PlayInPair();
+  Heard(ann);
+  TestLink second(bob.wiring, bob.relayAddress);
+  second.Send(op::EnterGameRoom.request.Encode({key, bob.playGuid}));
+  EXPECT_EQ(second.Await(op::RegisterRoomPlayer.reply).regType, RegisterType::Attach);
+  EXPECT_EQ(second.Await(op::RequestEnterGameRoomNotice).playGuid, bob.playGuid);
+  EXPECT_THAT(Heard(ann), testing::IsEmpty());
 }
 
 TEST_F(EventModes, AVictoryIsPaidOnceAndItsAdvertRepeatsOneReward) {

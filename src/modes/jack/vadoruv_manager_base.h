@@ -107,7 +107,8 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   /// First thing of every turn.
   void OnStartTurnBase();
   void IncreaseBehaviourCount();
-  /// Hands the choices that were held back for this count to the synchroniser, oldest first, and opens the phase.
+  /// Opens the phase, then hands the choices that were held back for this count to the synchroniser, oldest first. When
+  /// they complete the step, the phase is closed again by the time this returns.
   void HandleNetMessageQueue(int32_t count);
   void OnNetMessage(int32_t senderId, const NetMessagePtr& message);
 

@@ -145,6 +145,9 @@ void VadoruvManagerBase::OnNetMessage(int32_t /*senderId*/, const NetMessagePtr&
 }
 
 void VadoruvManagerBase::HandleNetMessageQueue(int32_t count) {
+  // Opened first: the held-back choices may end the step, which closes it, and a closed step must not open again to
+  // take the next step's choices before that step's draws.
+  isStateCardPlay = true;
   const auto found = netMessageQueueDict.find(count);
   if (found != netMessageQueueDict.end()) {
     // Taken out first: a replayed choice may hold back a message of its own.
@@ -154,7 +157,6 @@ void VadoruvManagerBase::HandleNetMessageQueue(int32_t count) {
       if (gameMessageSync) gameMessageSync->ReceiveMessage(message);
     }
   }
-  isStateCardPlay = true;
 }
 
 }  // namespace orvane::modes

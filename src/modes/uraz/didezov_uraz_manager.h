@@ -277,8 +277,14 @@ class DidezovUrazManager final : public VadoruvManagerBase {
 
   Routine CorResultHeroAnim();
 
+  /// After the lost relay is back: the turn's timer goes on, or its end that came meanwhile is seen to now.
+  void ResumeTurnAfterReconnect();
+
   bool m_isTurnEnding = false;
   bool m_isGameResultExecuted = false;
+  /// The step whose timer has been shown, and the one whose timer ran out while the relay was lost.
+  int32_t m_timerShownCount = -1;
+  int32_t m_timeOverWhileAwayCount = -1;
 };
 
 /// The monster of a match: its `MobjackMonster` table id, the same on every client without a draw.

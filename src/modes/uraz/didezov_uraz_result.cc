@@ -75,6 +75,19 @@ void DidezovUrazManager::OnReconnectMine(uint8_t gameState) {
   if (JackHudView* frame = gameUI.Get()) frame->SetActiveDisconnectImage(false);
   // Choices that went by more than one step beyond the drop cannot be caught up with.
   if (disconnectedBehaviourCount + 1 < lastReconnectBehaviourCount) ShowDialogForExitLobby(kNoRelayKey);
+  ResumeTurnAfterReconnect();
+}
+
+// The timer was paused when the relay was lost, and a turn that began meanwhile had its end ignored: without either
+// the player would wait on a turn that nobody ends.
+void DidezovUrazManager::ResumeTurnAfterReconnect() {
+  if (isExitLobby || netResultState != NetworkResultState::NONE || !isStateCardPlay || m_isTurnEnding) return;
+  const std::vector<VadOruvPlayer*> seats = Seats();
+  // With every die sent the timer stays paused.
+  if (std::ranges::all_of(seats, [](const VadOruvPlayer* seat) { return seat->isSendCardJack; })) return;
+  if (m_timeOverWhileAwayCount == behaviourCount) return OnTurnTimeOver();
+  if (m_timerShownCount != behaviourCount) return;
+  if (UrazHudView* hud = Hud()) hud->ResumeTurnTimer();
 }
 
 void DidezovUrazManager::OnReconnectOther(const std::string& playGuid) {

@@ -88,7 +88,6 @@ Routine DidezovUrazManager::StartPlayerTurn() {
   }
   if (isAI) StartRoutine(SelectJackCardAI(), "AI");
   HandleNetMessageQueue(behaviourCount);
-  isStateCardPlay = true;
 }
 
 void DidezovUrazManager::AdvanceTurnCounters() {
@@ -233,7 +232,10 @@ void DidezovUrazManager::ShowTurnTimerAfterDraw() {
                                             return !hand || !hand->IsDrawingCards();
                                           });
                                           UrazHudView* hud = Hud();
-                                          if (hud && count == behaviourCount && !m_isTurnEnding) hud->ShowTurnTimer();
+                                          if (hud && count == behaviourCount && !m_isTurnEnding) {
+                                            hud->ShowTurnTimer();
+                                            m_timerShownCount = count;
+                                          }
                                           done();
                                         });
                                       }});
@@ -439,7 +441,10 @@ Routine DidezovUrazManager::CorJackHitCard() {
 }
 
 void DidezovUrazManager::OnTurnTimeOver() {
-  if (!isConnectedRelay) return;
+  if (!isConnectedRelay) {
+    m_timeOverWhileAwayCount = behaviourCount;
+    return;
+  }
   if (!disconnectedPlayerList.empty()) SelectCardDisconnectedPlayers(SelectCardState::TimeOver);
   if (isLeftRoomSomeone) SelectCardExitPlayers();
   if (!IsSelectTurnCardDone()) {

@@ -56,6 +56,8 @@ class UrazHudView {
 
   virtual void ShowTurnTimer() = 0;
   virtual void PauseTurnTimer() = 0;
+  /// Goes on with the time that a pause kept.
+  virtual void ResumeTurnTimer() = 0;
   virtual void HideTurnTimer() = 0;
   virtual void StopCheckWarningTime() = 0;
   virtual void SetTurn(int32_t turnCount) = 0;

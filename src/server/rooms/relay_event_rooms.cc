@@ -31,16 +31,17 @@ void RelayServer::EnterGameRoom(RelayClient& client, const CS_MODE_ENTER_GAMEROO
 }
 
 // A kept seat is taken again with the answer to a registration, which the returning client waits for; an answer to
-// the entry itself would tell it that the seat is lost. The others learn that the player is back.
+// the entry itself would tell it that the seat is lost. The notice that the player is back goes to the player too,
+// after what it missed: only then does its match count itself connected and run its timer again, even when the server
+// had not yet seen the old connection close. The others hear it only if they were told that the player was away.
 void RelayServer::ReturnToGameRoom(RelayClient& client, Room& room, Seat& seat) {
   const bool wasAway = seat.state == Seat::State::Away;
   TakeSeat(client, room, seat, op::RegisterRoomPlayer.reply.Encode({RegisterType::Attach}), seat.confirmedEvents);
-  if (!wasAway) return;
 
   const Packet notice =
       op::RequestEnterGameRoomNotice.Encode({seat.member.playGuid, room.IsOver() ? kGameEnded : kGameRunning});
   for (const Seat& other : room.seats) {
-    if (&other != &seat && other.relayPeer) other.relayPeer->Send(notice);
+    if (other.relayPeer && (&other == &seat || wasAway)) other.relayPeer->Send(notice);
   }
 }
 

@@ -30,8 +30,9 @@ constexpr int kLongestOutageSeconds = 60;
 constexpr auto kStuckTime = 4min;
 /// A match lasts some twenty turns; much more than that is a hang whatever moves.
 constexpr auto kLongestMatch = 90min;
-/// People who enter at once share a room; one alone gets computer seats soon.
-constexpr auto kPartyWait = 60s;
+/// People who enter at once share a room; one alone gets computer seats soon. One who tries again alone, at twice the
+/// game speed, must get them before the search's two minutes of game time are up.
+constexpr auto kPartyWait = 40s;
 constexpr auto kAloneWait = 1s;
 constexpr LinkQuality kBadLine{
     .minDelaySeconds = 0.02, .maxDelaySeconds = 0.3, .stallChance = 0.02, .dropChance = 0.01};

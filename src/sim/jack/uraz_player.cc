@@ -104,10 +104,14 @@ void UrazPlayer::Act() {
     if (match) LeaveResult();
     return;
   }
+  if (const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
+      scenes && scenes->currentSceneType() == SceneType::DidezovUraz) {
+    m_wasInScene = true;
+  }
   if (!match) {
-    // Back in the lobby without a result: a message has sent the player there.
-    if (m_wasInMatch && IsIn(SceneType::Lobby)) m_ending = UrazEnding::Message;
-    if (!m_wasInMatch) EnterEventMode();
+    // Back in the lobby without a result: a message has sent the player there, also from the match's loading.
+    if (m_wasInScene && IsIn(SceneType::Lobby)) m_ending = UrazEnding::Message;
+    if (!m_wasInScene) EnterEventMode();
     return;
   }
   if (!m_wasInMatch) {

@@ -79,6 +79,7 @@ class UrazPlayer : public Tracked {
   std::optional<bool> m_paidWithRewards;
   bool m_hasEntered = false;
   bool m_wasInMatch = false;
+  bool m_wasInScene = false;
   int32_t m_turnCount = 0;
   /// The step being decided, and when the player will have made up its mind.
   int32_t m_step = -1;

@@ -77,6 +77,30 @@ TEST_F(EventMatching, FillsTheRoomAndTakesASeatThatALateReturnLoses) {
   EXPECT_TRUE(Sees(Etc("MsgDisconnectInfo"), 3));
 }
 
+// Before the first turn the seat is kept for a minute from the entry, however long the game had run before.
+TEST_F(EventMatching, ASeatLostBeforeTheFirstTurnIsTakenAgain) {
+  world.Run(70);
+  FindRoom();
+  starter.ConnectRelayEnterGameRoom();
+  world.Run(0.5);
+  relay.client->Send(protocol::op::EnterGameRoom.reply.Encode({ModeErrorCode::Success}));
+  world.Run(5);
+  ann.link().Cut(relay.host.address());
+  world.Run(15);
+  EXPECT_EQ(relay.CountOf(protocol::Type::PK_PVEMODE), 2) << "entered again";
+  EXPECT_FALSE(ui::Driver::Shows("Ok"));
+}
+
+// The relay let go on purpose, as when the match closes, takes its unanswered entry with it, and says nothing.
+TEST_F(EventMatching, AnEntryThatTheRelayResetCancelsShowsNothing) {
+  FindRoom();
+  starter.ConnectRelayEnterGameRoom();
+  world.Run(0.5);
+  NetworkManager::Instance().RelayNetworkReset();
+  world.Run(1);
+  EXPECT_FALSE(ui::Driver::Shows("Ok"));
+}
+
 using FriendMatching = EventMatching;
 
 TEST_F(FriendMatching, IsConnectedOnlyOnceItHasEnteredThePartysRoom) {

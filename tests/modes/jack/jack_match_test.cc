@@ -52,6 +52,8 @@ class LoggingMode final : public VadoruvManagerBase {
   }
   void EndCardPhase() { isStateCardPlay = false; }
 
+  /// As a mode whose step ends with one die.
+  bool endsPhaseOnDie = false;
   std::vector<Played> played;
   std::vector<Played> shownAI;
   int32_t drawsAtAIChoice = -1;
@@ -87,6 +89,7 @@ class LoggingMode final : public VadoruvManagerBase {
       return;
     }
     seat.OnUseCard();
+    if (endsPhaseOnDie) EndCardPhase();
   }
 };
 
@@ -198,6 +201,17 @@ TEST_F(JackMatchTest, HoldsBackChoicesUntilTheirStepOpens) {
   mode->StartTurn();
   EXPECT_EQ(mode->played.back(), (Played{0, kStarterTwo, 0}));
   EXPECT_EQ(mode->played.size(), 2u);
+}
+
+// A client that was cut off may hear the whole of a step before it opens it. The step then ends as it opens, and must
+// stay closed: open, it would take the next step's choices before that step's draws.
+TEST_F(JackMatchTest, AStepEndedByItsHeldBackChoicesStaysClosed) {
+  Start({{}, {}}, 1);
+  mode->endsPhaseOnDie = true;
+  Arrive(1, 1, kStarterOne, 0);
+  mode->StartTurn();
+  EXPECT_EQ(mode->played.size(), 1u);
+  EXPECT_FALSE(mode->isStateCardPlay);
 }
 
 TEST_F(JackMatchTest, RefusesACardWithoutARowOrNotInTheHandAndWaitsAgain) {

@@ -117,6 +117,20 @@ TEST_F(UrazSceneTest, AMatchAloneIsBuiltFromTheRoomAndPlayedToItsResult) {
   EXPECT_FALSE(Manager()) << "the match is gone with its scene";
 }
 
+// The relay's connection breaks while the person thinks, and the person then lets the time run out. The match must
+// count itself connected again once the relay has the seat back, and its timer must end the step as before.
+TEST_F(UrazSceneTest, APersonWhoseRelayBreaksIsBackInTheStepAndItsTimerEndsIt) {
+  DidezovUrazManager& mode = Enter(false);
+  ASSERT_TRUE(world.RunUntil([&] { return mode.isStateCardPlay; }, 60));
+  const int32_t step = mode.behaviourCount;
+  world.Run(2);
+  person->link().Cut(world.server().relayAddress());
+  ASSERT_TRUE(world.RunUntil([&] { return !mode.isConnectedRelay; }, 5));
+  EXPECT_TRUE(world.RunUntil([&] { return mode.isConnectedRelay; }, 30)) << "the relay's notice of the return";
+  EXPECT_TRUE(world.RunUntil([&] { return mode.behaviourCount > step; }, 60)) << "the timer ran on";
+  EXPECT_EQ(mode.timeOverCount, 1);
+}
+
 // The boss is no monster of the board, whose monsters go by their level; it stands in the arena all the same.
 TEST_F(UrazSceneTest, AGuildPartysBossIsBuiltAndShownInTheArena) {
   DidezovUrazManager& mode = Enter(true);

@@ -147,6 +147,8 @@ void MatchingStarter::RequestEnterGameRoomImmediately(ReplyHandler<protocol::SC_
 }
 
 void MatchingStarter::OnEnterGameRoom(const Response<protocol::SC_MODE_ENTER_GAMEROOM>& response) {
+  // The relay was let go on purpose, by one who has told the player why.
+  if (response.result == SocketResultType::Canceled) return;
   if (!response.ok()) return HandleClientError(EventModeClientErrorCode::EneterRoomFailed_Relay);
   if (response.reply.modeErrorCode != protocol::ModeErrorCode::Success) HandleModeError(response.reply.modeErrorCode);
 }

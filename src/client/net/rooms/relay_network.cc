@@ -208,6 +208,8 @@ void RelayNetwork::LeaveMatch(SocketResultType reason) const {
 void RelayNetwork::Initialize(std::string addr, std::string serverName, Action connectAction, Action failAction) {
   Initialize(std::move(addr), std::move(serverName));
   m_netStatus = NetworkStatus::Connecting;
+  // The seat can be taken again for a minute from the entry on, as from each turn's start once the match runs.
+  SetLastConnectingTime();
   const auto connect = [this](const ReplyHandler<protocol::NoFields>& onConnected) {
     return Connect({this, [onConnected] { onConnected({}); }});
   };

@@ -197,6 +197,13 @@ void DidezovUrazUI::PauseTurnTimer() {
   isCheckingWarningTime = false;
 }
 
+void DidezovUrazUI::ResumeTurnTimer() {
+  if (m_timeSlider->isPlaying() || !m_timeSlider->IsStay()) return;
+  m_timeSlider->Restart();
+  // The warning has been given already once so little time is left.
+  if (m_timeSlider->currentRemainTime() > Consts::WARNING_TIME) StartRoutine(CorCheckWarningTime());
+}
+
 void DidezovUrazUI::HideTurnTimer() {
   m_timeSlider->Hide();
   isCheckingWarningTime = false;

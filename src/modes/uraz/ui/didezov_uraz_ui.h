@@ -46,6 +46,7 @@ class DidezovUrazUI final : public VadoruvUIBase, public UrazHudView {
 
   void ShowTurnTimer() override;
   void PauseTurnTimer() override;
+  void ResumeTurnTimer() override;
   void HideTurnTimer() override;
   void StopCheckWarningTime() override { isCheckingWarningTime = false; }
   void SetTurn(int32_t turnCount) override { VadoruvUIBase::SetTurn(turnCount); }
