@@ -7,7 +7,7 @@
 #include "client/app/scene_type.h"
 #include "client/assets/client_tables.h"
 #include "client/assets/sound_manager.h"
-#include "client/effects/one_shot_effects.h"
+#include "client/effects/particle_player.h"
 #include "client/net/network_manager.h"
 #include "client/net/room_info.h"
 #include "client/net/rooms/relay_network.h"
@@ -108,10 +108,11 @@ void DidezovUrazManager::SetMob(match::GameBlockMonster* mob, std::string name) 
   if (!mob) return;
   mob->onHitPlayers.Add(this, [this] { OnHitByMonster(); });
   monsterPowerUpFX = ResourceManager::CreateGameObject(kMonsterPowerUpEffectPath, node(), RSCTAG_MOBJACK);
-  // It waits, unseen, for the monster to grow.
+  // It waits, unseen, for the monster to grow, and stays the monster's for every growth of the match.
   if (Node* fx = monsterPowerUpFX.Get()) {
     fx->SetPosition(mob->node()->position());
     fx->SetActive(false);
+    if (auto* player = fx->Get<ParticlePlayer>()) player->selfDestroy = false;
   }
 }
 
@@ -274,13 +275,17 @@ void DidezovUrazManager::SetSkillTurnText(int32_t index, int32_t turns) {
 void DidezovUrazManager::GrowthMonster() {
   ++mobLevel;
   monsterIncreasedAp += monsterAddAp;
+  // Shown again from its start; the arena shows it whether or not there is a HUD.
+  if (Node* fx = monsterPowerUpFX.Get()) {
+    fx->SetActive(false);
+    fx->SetActive(true);
+  }
   UrazHudView* hud = Hud();
   if (!hud) return;
   hud->AddMonsterAp(monsterAddAp, {this, [this] {
                                      if (UrazHudView* shown = Hud()) shown->SetMonsterApText(MonsterAttack());
                                    }});
   hud->SetMonsterName(Format("Lv.{0} {1}", mobLevel, monsterName));
-  if (Node* fx = monsterPowerUpFX.Get()) StartParticlePlayerOnce(fx, fx->position());
   hud->OnExecuteMonsterSkill(kGrowthIcon);
 }
 

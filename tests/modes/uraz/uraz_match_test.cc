@@ -21,6 +21,7 @@
 #include "client/widgets/ui_root.h"
 #include "core/random.h"
 #include "engine/scene/app.h"
+#include "match/board/game_block_monster.h"
 #include "match/templates.h"
 #include "modes/jack/vadoruv_player.h"
 #include "modes/uraz/didezov_uraz_manager.h"
@@ -279,6 +280,24 @@ TEST_F(UrazAloneTest, AChoiceOfACardWithoutARowIsDroppedAndTheSeatChoosesAgain) 
 
 // A fall is shown after its hit, at a moment that differs from device to device; what the seat loses with it is lost at
 // once, so that the state at the turn's end is the same everywhere.
+// The growth effect is the monster's for the whole match: it shows at every growth, with a HUD or without one.
+TEST_F(UrazAloneTest, TheGrowthEffectShowsAtEveryGrowth) {
+  Start(kHealMonster);
+  client->As([&] { mode().SetMob(Node::Create("Mob", mode().node())->Add<match::GameBlockMonster>(), "Mob"); });
+  const Ref<Node> effect = mode().monsterPowerUpFX;
+  ASSERT_TRUE(effect);
+  EXPECT_FALSE(effect->active()) << "unseen before the monster grows";
+  for (int32_t growth = 1; growth <= 2; ++growth) {
+    client->As([&] { mode().GrowthMonster(); });
+    ASSERT_TRUE(effect) << "growth " << growth;
+    EXPECT_TRUE(effect->active()) << "growth " << growth;
+    // Past the effect's end.
+    for (int32_t frame = 0; frame < 300; ++frame) Run();
+  }
+  EXPECT_TRUE(effect);
+  EXPECT_EQ(mode().mobLevel, 3);
+}
+
 TEST_F(UrazAloneTest, AFallenSeatLosesItsPendingCriticalAtOnce) {
   Start(kHealMonster);
   client->As([&] {

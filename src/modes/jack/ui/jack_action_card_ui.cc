@@ -1,5 +1,7 @@
 #include "modes/jack/ui/jack_action_card_ui.h"
 
+#include <utility>
+
 #include "client/assets/client_tables.h"
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
 #include "tables/events/event_mode_table.h"
@@ -110,9 +112,12 @@ void JackActionCardUI::UseCard() {
   OnRelease();
 }
 
+// Every card that a press describes is taken down again, the event mode's cards too, whose words are the mode's own
+// rather than the card's, and a card that a second tap has just played away.
 void JackActionCardUI::OnRelease() {
-  const tables::ActionCardData* card = cardData();
-  if (card && !card->cardInfoAlias.empty() && mobjackCardUI) mobjackCardUI->OnReleaseCard(*card);
+  const tables::ActionCardData* described = std::exchange(m_describedCard, nullptr);
+  const tables::ActionCardData* card = cardData() ? cardData() : described;
+  if (card && mobjackCardUI) mobjackCardUI->OnReleaseCard(*card);
 }
 
 void JackActionCardUI::SetInitPos(Vec3 pos, bool isPlayAnim, int32_t index) {
@@ -155,7 +160,9 @@ void JackActionCardUI::OnPointerDown() {
   // The hand may use the card inside the call, so its description is read first.
   const tables::ActionCardData* card = cardData();
   mobjackCardUI->OnSelectCard(m_cardIndex);
-  if (card && cardData() == card) mobjackCardUI->OnPressCard(*card);
+  if (!card || cardData() != card) return;
+  m_describedCard = card;
+  mobjackCardUI->OnPressCard(*card);
 }
 
 void JackActionCardUI::OnPointerUp() {

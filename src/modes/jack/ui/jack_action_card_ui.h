@@ -106,6 +106,8 @@ class JackActionCardUI final : public match::ActionCardUI, public JackCardView, 
   void EnableUsable(bool isUsable);
 
   Ref<DidezovUrazCardUI> mobjackCardUI;
+  /// The card whose description a press put up: the release takes it down, even once the card has left the widget.
+  const tables::ActionCardData* m_describedCard = nullptr;
   int32_t m_cardIndex = 0;
   int32_t m_uniqueNumber = 0;
   bool m_isSelectedShown = false;

@@ -8,10 +8,13 @@
 #include "client/support/world_fixture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "match/hud/cards/selected_player_card_ui.h"
+#include "match/hud/inform/descriptions.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/templates.h"
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
 #include "modes/jack/ui/jack_action_card_ui.h"
+#include "modes/jack/vadoruv_ai.h"
 #include "modes/jack/vadoruv_player.h"
 #include "modes/uraz/didezov_uraz_manager.h"
 #include "modes/uraz/ui/didezov_uraz_ui.h"
@@ -88,6 +91,12 @@ class UrazHandPlayTest : public test::WorldTest {
     return held;
   }
 
+  /// The panel of the held card's description.
+  static Node* DescriptionShown() {
+    const auto* description = Find<match::BlockDescriptionUi>();
+    return description->node()->FindBelow<ui::Group>(Search::kAll)->node();
+  }
+
   sim::Client* ann = nullptr;
 };
 
@@ -109,6 +118,17 @@ TEST_F(UrazHandPlayTest, TheHandShowsTheSeatsOwnCopiesWhetherThePersonOrTheTimer
     if (ann->Do(IsOver)) break;
     ++turns;
     ann->Do([&] { EXPECT_EQ(Shown(), Held()) << "turn " << turns; });
+    ann->Do([&] {
+      const DidezovUrazManager& mode = *Find<DidezovUrazManager>();
+      const bool isAnyShown = std::ranges::any_of(mode.Seats(), [](const VadOruvPlayer* seat) {
+        return seat->isAI ? !seat->VadoruvAI || !seat->VadoruvAI->HasShowLeft() : seat->isSendCardJack;
+      });
+      if (isAnyShown) return;
+      // Nobody's card of this turn has been shown yet, so no seat's display shows one, nor one of an earlier turn.
+      for (const auto* display : Scene::Current().FindAll<match::SelectedPlayerCardUi>(Search::kAll)) {
+        EXPECT_FALSE(display->node()->active()) << "turn " << turns;
+      }
+    });
     // Every other turn the person lets the time run out, and the timer plays a card for it.
     if (turns % 2 == 1) {
       ++timeOvers;
@@ -120,10 +140,19 @@ TEST_F(UrazHandPlayTest, TheHandShowsTheSeatsOwnCopiesWhetherThePersonOrTheTimer
       const std::vector<JackActionCardUI*> row = hand.CardsInRow();
       const auto die = std::ranges::find_if(row, [](const JackActionCardUI* card) { return card->IsBaseCard(); });
       ASSERT_NE(die, row.end());
-      ann->hand().Tap(*die);
-      ann->hand().Tap(*die);
+      const Vec2 at = ui::Driver::PointOn(*die);
+      for (int tap = 0; tap < 2; ++tap) {
+        ann->hand().Press(at);
+        world.Run(0.6);
+        EXPECT_TRUE(ann->Do([] { return DescriptionShown()->active(); })) << "held, the card is described";
+        ann->hand().Release();
+        world.Run(0.2);
+      }
     });
     ASSERT_TRUE(world.RunUntil([&] { return ann->Do([] { return IsOver() || !IsReadyToPlay(); }); }, 30));
+    // The description that the presses put up has gone with the card.
+    world.Run(1.5);
+    EXPECT_FALSE(ann->Do([] { return DescriptionShown()->active(); })) << "turn " << turns;
   }
   EXPECT_GE(turns, 2);
   EXPECT_GE(timeOvers, 1);
