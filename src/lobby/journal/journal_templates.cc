@@ -9,6 +9,7 @@
 #include "lobby/journal/hero_pass_dialog.h"
 #include "lobby/journal/mail_rows.h"
 #include "lobby/journal/season_quest_dialog.h"
+#include "lobby/journal/special_quest_dialog.h"
 #include "lobby/rewards/flourishes.h"
 
 namespace orvane::lobby {
@@ -66,6 +67,10 @@ void RegisterJournal() {
       {SeasonQuestDialog::kPath, ui::BuildAs<SeasonQuestDialog>},
       {SeasonQuestGroupPartItem::kPath, ui::BuildAs<SeasonQuestGroupPartItem>},
       {SeasonQuestItem::kPath, ui::BuildAs<SeasonQuestItem>},
+      {SpecialQuestCategory::kPath, ui::BuildAs<SpecialQuestCategory>},
+      {SpecialQuestDialog::kPath, ui::BuildAs<SpecialQuestDialog>},
+      {SpecialQuestItem::kPath, ui::BuildAs<SpecialQuestItem>},
+      {SpecialQuestTitle::kPath, ui::BuildAs<SpecialQuestTitle>},
   });
 }
 

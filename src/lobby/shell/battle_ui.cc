@@ -5,6 +5,7 @@
 #include "client/app/loading.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
+#include "client/dialogs/message_dialog.h"
 #include "client/theme/localize_text.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
@@ -12,7 +13,9 @@
 #include "lobby/eventmodes/event_mode_ui.h"
 #include "lobby/journal/daily_dialog.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
+#include "lobby/journal/event_notice_dialog.h"
 #include "lobby/journal/season_quest_dialog.h"
+#include "lobby/journal/special_quest_dialog.h"
 #include "lobby/ranking/rank_dialog.h"
 #include "lobby/rewards/box_open_dialog.h"
 #include "lobby/rewards/chest_slot.h"
@@ -53,11 +56,21 @@ void BattleUi::Build(theme::Kit& ui) {
   // The shops that open for a while stand at the left, and the event modes under them.
   ui::Item column = ui.Column().Gap(theme::kGap).AlignItems(ui::Align::Start);
   column.Anchor(ui::kTopLeft, theme::kMargin, -TopBar::kHeight - theme::kGap).Holds([&] {
-    ui.TileButton("📖", Etc("MainMenuRuleBook")).Name("RuleBook").OnClick(this, [this] {
-      AfterPress({this, [] { OpenRuleBook(); }});
+    // The notice board and the special quests stand beside the rule book and the ranking.
+    ui.Row().Gap(theme::kGap).Holds([&] {
+      ui.TileButton("📖", Etc("MainMenuRuleBook")).Name("RuleBook").OnClick(this, [this] {
+        AfterPress({this, [] { OpenRuleBook(); }});
+      });
+      ui.TileButton("📢", Etc("MainMenuNotices")).Name("Notices").OnClick(this, &BattleUi::EventDialogClick);
     });
-    ui.TileButton("🏆", Etc("MainMenuRanking")).Name("Ranking").OnClick(this, [this] {
-      AfterPress({this, [] { RankDialog::DoModal(); }});
+    ui.Row().Gap(theme::kGap).Holds([&] {
+      ui.TileButton("🏆", Etc("MainMenuRanking")).Name("Ranking").OnClick(this, [this] {
+        AfterPress({this, [] { RankDialog::DoModal(); }});
+      });
+      m_specialQuest =
+          ui.TileButton("🌠", Etc("MainMenuSpecialQuest")).Name("SpecialQuest").Hidden().OnClick(this, [this] {
+            AfterPress({this, [] { SpecialQuestDialog::DoModal(); }});
+          });
     });
     ui.Embed<GambleShopUi>();
     ui.Embed<KingCatShopUi>();
@@ -171,6 +184,14 @@ Routine BattleUi::BoxGetEffect() {
 
 // Gives the button the time to spring back, and shuts out a second press meanwhile. Should the lobby be on its way out
 // by then, the press is forgotten, and the change of scene takes the overlay down.
+void BattleUi::EventDialogClick() {
+  if (UserData().userEvent.FindEventNoticeList(EventNoticeType::ImageType).empty()) {
+    MessageDialog::DoModal(Etc("MainMenuNoticeEventEmpty"), "");
+    return;
+  }
+  EventNoticeDialog::DoModal(EventNoticeDialog::ShowType::TabShow, 0, nullptr);
+}
+
 void BattleUi::AfterPress(Action action) {
   constexpr float kPressSeconds = 0.1f;
   Lobby* lobby = Lobby::Current();

@@ -34,6 +34,7 @@ class BattleUi final : public LobbyPage {
   void ShowBackdrop(bool shown) { bgImage->SetActive(shown); }
   /// Dims the whole screen but for the play button.
   void HighlightPlayButton(bool highlighted);
+  void ShowSpecialQuest(bool shown) { m_specialQuest->SetActive(shown); }
 
   Ref<WinStreakKey> winStreakKey;
   Ref<EventModeUI> eventModeEntry;
@@ -47,6 +48,7 @@ class BattleUi final : public LobbyPage {
   void BuildEventModes(theme::Kit& ui);
   void RefreshChestSlots();
   void AfterPress(Action action);
+  void EventDialogClick();
   void OnCampaignClicked();
   void RewardOpenBoxSlot(uint8_t slot);
 
@@ -55,6 +57,7 @@ class BattleUi final : public LobbyPage {
   Ref<MainMenuRival> _mainMenuRival;
   Ref<MainMenuDungeonPass> m_dungeonPass;
   Ref<SeasonQuestLobby> m_seasonQuest;
+  Ref<Node> m_specialQuest;
   std::vector<Ref<GachaBoxData>> m_gachaBoxData;
   Ref<ui::Label> m_rankLine;
   Ref<Node> bgImage;

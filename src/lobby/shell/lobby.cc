@@ -73,6 +73,7 @@ void Lobby::LobbyInit() {
   ClientData::Instance().NetworkCallbackInitialize();
   NoticeManager::Instance().NoticeMatchReset();
   ConnectHooks();
+  m_lobbyUi->SpecialQuest();
   RefreshViewModel();
 }
 

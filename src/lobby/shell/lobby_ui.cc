@@ -1,5 +1,6 @@
 #include "lobby/shell/lobby_ui.h"
 
+#include "client/account/user_data_manager.h"
 #include "client/theme/localize_text.h"
 #include "client/toolbox/play_speed_changer.h"
 #include "lobby/collection/collection_ui.h"
@@ -108,5 +109,7 @@ void LobbyUi::SelectOption() {
   SetActive(false);
   OptionUi::DoModal({this, [this] { SetActive(true); }});
 }
+
+void LobbyUi::SpecialQuest() { BattleUI->ShowSpecialQuest(!UserData().questListData.specialQuest.empty()); }
 
 }  // namespace orvane::lobby

@@ -30,6 +30,8 @@ class LobbyUi final : public Component {
   /// Hands a tab of the status bar to the page that is shown, and answers whether that has switched.
   bool SelectMenuTab(int32_t index);
   LobbyTapMenu LobbyTabMenu() const { return m_menu; }
+  /// Shows the special quests' button while the account has special quests.
+  void SpecialQuest();
 
   Ref<TopBar> topBar;
   Ref<BattleUi> BattleUI;

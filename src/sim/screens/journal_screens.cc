@@ -8,6 +8,7 @@
 #include "lobby/journal/event_notice_dialog.h"
 #include "lobby/journal/hero_pass_dialog.h"
 #include "lobby/journal/season_quest_dialog.h"
+#include "lobby/journal/special_quest_dialog.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
 #include "sim/screens/screen_list.h"
@@ -268,6 +269,27 @@ ScreenList JournalScreens() {
          EnterLobby(stage);
          lobby::NewSeasonQuestDialog::DoModal(nullptr);
          stage.Wait(0.5);
+       }},
+      {"special_quests",
+       [](Stage& stage) {
+         PlayForAFewDays();
+         protocol::SC_QUEST_LIST list{.serverTime = ServerNow(), .season = 1};
+         list.questList = {{70060001, 1, true}, {70060002, 3, true}, {70060003, 1, true}};
+         UserData().questListData.ApplyProtocol(list);
+         EnterLobby(stage);
+         lobby::SpecialQuestDialog::DoModal();
+         stage.Wait(1);
+       }},
+      {"special_quests_lobby_buttons",
+       [](Stage& stage) {
+         PlayForAFewDays();
+         PostNotices();
+         protocol::SC_QUEST_LIST list{.serverTime = ServerNow(), .season = 1};
+         list.questList = {{70060002, 1, true}};
+         UserData().questListData.ApplyProtocol(list);
+         EnterLobby(stage);
+         stage.player.Tap("Notices");
+         stage.Wait(1);
        }},
       {"dungeon_pass_lobby",
        [](Stage& stage) {
