@@ -5,6 +5,7 @@
 #include "client/dialogs/dialog_manager.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/theme/texts.h"
+#include "lobby/journal/daily_dialog.h"
 #include "lobby/journal/hero_pass_dialog.h"
 #include "lobby/journal/season_quest_dialog.h"
 #include "lobby/rewards/win_streak_key.h"
@@ -40,6 +41,17 @@ Routine RewardLeaguePopup() {
   const auto result = MyCollection().MatchResultData;
   if (result && result->PreLeague < result->CurLeague) client.LobbyRewardPopupQueue(RewardType::LeagueLevelUp, 0);
   co_await While([&] { return client.HasRewardPopups(); });
+}
+
+/// The day's new stamps, shown as they are made; the flags are cleared once the sheet has read them.
+Routine DailyEventData(LobbyUi& menu) {
+  UserEvent& events = UserData().userEvent;
+  if (!events.MonthlyRewardGet && !events.WeeklyRewardGet) co_return;
+  menu.SetActive(false);
+  co_await Completion([&events](Action done) {
+    DailyDialog::DoModal(std::move(done));
+    events.ClearMonthlyWeeklyReward();
+  });
 }
 
 /// Once in a run, for a player who has passes and has yet to take anything from one.
@@ -92,6 +104,7 @@ Routine Lobby::NormalOpening() {
     RewardWinStreakKey();
   }
   MatchDataReset();
+  co_await DailyEventData(*m_lobbyUi);
   co_await HeroPassOpenNotice();
   co_await UserData().UserWallet.ShowLobbyMessage();
   LastGuildStatePopup();

@@ -17,14 +17,14 @@ class RoadTest : public test::LobbyTest {
  protected:
   static SceneType Scene() { return OrvaneSceneManager::Instance().currentSceneType(); }
 
-  /// Taps these, plays the match that they lead to, and goes through its result to the lobby.
-  void Play(sim::Client& client, std::initializer_list<const char*> taps) {
+  /// Taps these, plays the match that they lead to, and goes through its result until the goal can be tapped.
+  void Play(sim::Client& client, std::initializer_list<const char*> taps, const ui::Aim& goal = "Battle") {
     sim::PlayedMatch match(world, client, 1);
     for (const char* name : taps) Tap(client, name);
     match.Follow();
     ASSERT_TRUE(world.RunUntil([&] { return match.game() != nullptr; }));
     ASSERT_TRUE(match.PlayToEnd());
-    TapOnUntil(client, "Battle");
+    TapOnUntil(client, goal);
   }
 
   /// Goes on through results, chests and pop-ups.
@@ -43,7 +43,18 @@ class RoadTest : public test::LobbyTest {
 TEST_F(RoadTest, FromTheFirstStartToARankedMatchAndOverARestart) {
   sim::Client& ann = Newcomer();
   EXPECT_FALSE(ui::Driver::CanTap("Options"));
-  ASSERT_NO_FATAL_FAILURE(Play(ann, {"Battle"}));
+  // The first lobby after the tutorial shows the day's stamps, made at the log-in: a tap stamps the monthly sheet and
+  // turns to the weekly one, and the next stamps that and closes the sheets.
+  ASSERT_NO_FATAL_FAILURE(Play(ann, {"Battle"}, "Sheet"));
+  EXPECT_EQ(UserData().userEvent.MonthlyStamp, 1);
+  EXPECT_EQ(UserData().userEvent.WeeklyStamp, 1);
+  Tap(ann, "Sheet");
+  world.Run(2);
+  ASSERT_TRUE(ui::Driver::CanTap("Sheet"));
+  Tap(ann, "Sheet");
+  ASSERT_NO_FATAL_FAILURE(TapOnUntil(ann, "Battle"));
+  EXPECT_FALSE(ui::Driver::Shows("Sheet"));
+  EXPECT_FALSE(UserData().userEvent.MonthlyRewardGet) << "the stamp is shown once";
   EXPECT_FALSE(UserData().characterData.IsBeforeTutorial());
   EXPECT_TRUE(ui::Driver::CanTap("Options"));
 
