@@ -37,4 +37,8 @@ std::optional<HallofFameData> ReadHallOfFame(const SC_HALL_OF_FAME& reply) {
   }
 }
 
+SC_HALL_OF_FAME WriteHallOfFame(int32_t season, const HallofFameData& data) {
+  return {season, nlohmann::json(data).dump(), nlohmann::json(data.guilds).dump()};
+}
+
 }  // namespace orvane::protocol

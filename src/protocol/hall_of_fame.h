@@ -47,5 +47,7 @@ struct HallofFameData {
 
 /// Nothing if the season has no hall of fame, or if its texts are malformed. An absent member keeps its default.
 std::optional<HallofFameData> ReadHallOfFame(const SC_HALL_OF_FAME& reply);
+/// The texts that `ReadHallOfFame` reads back.
+SC_HALL_OF_FAME WriteHallOfFame(int32_t season, const HallofFameData& data);
 
 }  // namespace orvane::protocol

@@ -259,6 +259,26 @@ struct Profile {
   bool operator==(const Profile&) const = default;
 };
 
+/// How the player finished a season of the ladder.
+struct SeasonResult {
+  int32_t season = 0;
+  int32_t rank = 0;
+  int32_t score = 0;
+  bool isPaid = false;  ///< Its rewards have been mailed and the client told.
+
+  bool operator==(const SeasonResult&) const = default;
+};
+
+/// The account's part in the seasons of the ladder.
+struct Ladder {
+  /// The season that the score and the wins per hero count for; 0 until the account's first request.
+  int32_t season = 0;
+  /// The seasons that the player finished, oldest first, each paid once when it was added.
+  std::vector<SeasonResult> results;
+
+  bool operator==(const Ladder&) const = default;
+};
+
 /// All that is stored about one player.
 struct Account {
   static constexpr uint8_t kBeforeTutorial = 1;
@@ -309,6 +329,7 @@ struct Account {
   int32_t rulebookFlag = 0;       ///< A bit for each chapter of the rule book whose reward was taken.
   WantedRecord wanted;
   RaidRecord raid;
+  Ladder ladder;
 
   bool operator==(const Account&) const = default;
 };

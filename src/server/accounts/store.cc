@@ -47,12 +47,14 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayedMatch, result, addScore, m
                                                 vsGuildName, vsCountry, vsLevel, vsLeague, vsHeroId, vsSkinId, vsFortId,
                                                 vsCards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, titleId, nameFlag, matches, links)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SeasonResult, season, rank, score, isPaid)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ladder, season, results)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titleIcon, storyLevel, exp, gold, gems,
                                                 items, chests, heroId, fortId, heroes, forts, equipment, cards, skins,
                                                 emoticons, diceSkins, workshops, markets, score, straightWins,
                                                 victoryKeys, openMatch, lastSettlement, openEvent, lastEventPayment,
                                                 shop, wallet, friends, friendsGone, residentsCalledOn, journal,
-                                                heroWins, rulebookFlag, wanted, profile, raid)
+                                                heroWins, rulebookFlag, wanted, profile, raid, ladder)
 
 namespace {
 
@@ -95,6 +97,8 @@ Store::Store(const std::filesystem::path& file) try : m_database(file) {
   CheckSchema();
   CreateGuildSchema();
   CheckGuildSchema();
+  CreateSeasonSchema();
+  CheckSeasonSchema();
   m_database.Run("COMMIT");
 } catch (const std::exception& error) {
   throw std::runtime_error(fmt::format("Cannot use the database {}: {}", file.string(), error.what()));

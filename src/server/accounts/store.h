@@ -8,6 +8,7 @@
 
 #include "server/accounts/account.h"
 #include "server/accounts/database.h"
+#include "server/accounts/finished_season.h"
 #include "server/accounts/guild.h"
 
 namespace orvane::server {
@@ -54,12 +55,23 @@ class Store {
   /// Those that are open, oldest first.
   std::vector<Guild> Guilds();
 
+  // The seasons that have ended, each written once, whole.
+
+  /// Writes the season with the accounts that it has changed, all or nothing. A season is closed once.
+  void CloseSeason(const FinishedSeason& season, std::span<const Account> accounts);
+  std::optional<FinishedSeason> FindSeason(int32_t number);
+  /// 0 while none has ended.
+  int32_t LastFinishedSeason();
+
  private:
   void CreateSchema();
   void CheckSchema();
   /// Files written before there were guilds get their tables when they are opened.
   void CreateGuildSchema();
   void CheckGuildSchema();
+  /// Files written before seasons ended get their table when they are opened.
+  void CreateSeasonSchema();
+  void CheckSeasonSchema();
 
   Database m_database;
 };

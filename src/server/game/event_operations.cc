@@ -1,6 +1,7 @@
 #include "server/accounts/ladder.h"
 #include "server/game/journal_operations.h"
 #include "server/game/result_operations.h"
+#include "server/game/season_rules.h"
 #include "server/game/shop_rules.h"
 
 // The client reloads whatever has run out, so every time lies ahead. The shops and the journal tell their own parts.
@@ -19,6 +20,7 @@ SC_EVENT_INFO EventInfo(Call& call) {
   info.regularSeason = season.number;
   info.previousRegularSeason = season.number - 1;
   info.seasonUpdate = season.end.ticks;
+  info.awardID = kSeasonAwardId;
   DescribeJournal(call, info);
   info.rivalEventPeriod = true;
   info.participation = true;

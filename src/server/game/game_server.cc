@@ -6,9 +6,11 @@
 
 #include "core/lists.h"
 #include "protocol/operations/numbering.h"
+#include "server/accounts/ladder.h"
 #include "server/accounts/new_account.h"
 #include "server/game/party_rules.h"
 #include "server/game/result_operations.h"
+#include "server/game/season_rules.h"
 #include "server/web_service.h"
 
 namespace orvane::server {
@@ -96,7 +98,11 @@ std::vector<Packet> GameServer::Answer(uint64_t playerCode, const Packet& reques
   const bool isNumbered = !isFamily && CacheId::Of(request);
   if (request == session.lastRequest && (isNumbered || mayBeResent)) return session.lastAnswer;
 
-  auto answer = Transact(playerCode, [&](Call& call) { m_operations.Serve(call, request); });
+  CatchUpSeasons();
+  auto answer = Transact(playerCode, [&](Call& call) {
+    PaySeasonRewards(call);
+    m_operations.Serve(call, request);
+  });
   if ((isNumbered || isFamily) && Contains(m_operations.actingOnce(), OpCodeOf(request))) session = {request, answer};
   return answer;
 }
@@ -123,7 +129,15 @@ void GameServer::Deliver(const std::vector<std::pair<uint64_t, Packet>>& notices
   }
 }
 
-void GameServer::Tick() { Deliver(AnswerResidentInvitations(m_world)); }
+void GameServer::Tick() {
+  CatchUpSeasons();
+  Deliver(AnswerResidentInvitations(m_world));
+}
+
+void GameServer::CatchUpSeasons() {
+  const int32_t running = SeasonAt(m_world.calendar.Now()).number;
+  if (std::exchange(m_runningSeason, running) != running) CloseFinishedSeasons(m_world);
+}
 
 void GameServer::OnLeave(GameClient& client) {
   if (!client.playerCode) return;

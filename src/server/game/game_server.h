@@ -45,11 +45,15 @@ class GameServer final : public Service<GameClient> {
   std::vector<protocol::Packet> Answer(uint64_t playerCode, const protocol::Packet& request);
   std::vector<protocol::Packet> Transact(uint64_t playerCode, const std::function<void(Call&)>& work);
   void Deliver(const std::vector<std::pair<uint64_t, protocol::Packet>>& notices);
+  /// Closes the seasons that have ended since the server last looked.
+  void CatchUpSeasons();
 
   World& m_world;
   protocol::Router<GameClient> m_entrance;
   Operations m_operations;
   std::map<uint64_t, Session> m_sessions;
+  /// The season that was running when the server last looked; 0 before the first look.
+  int32_t m_runningSeason = 0;
 };
 
 }  // namespace orvane::server

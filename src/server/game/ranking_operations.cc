@@ -6,6 +6,8 @@
 #include "server/accounts/ladder.h"
 #include "server/game/guild_rules.h"
 #include "server/game/operations.h"
+#include "server/game/ranking_rules.h"
+#include "server/game/season_rules.h"
 
 namespace orvane::server {
 
@@ -15,45 +17,6 @@ namespace {
 
 // The most rows of a ranking that a client is sent; the player's own place is told apart.
 constexpr size_t kRankingLength = 100;
-
-/// One contender of a ranking, an account or a resident, with its points in it.
-struct Contender {
-  RANKER_INFO info;
-  int32_t points = 0;
-};
-
-uint32_t SkinOf(const Account& account) {
-  const Hero* hero = FindValue(account.heroes, account.heroId);
-  return hero ? hero->skinId : 0;
-}
-
-RANKER_INFO InfoOf(Call& call, const Account& account, int32_t points) {
-  const std::optional<Guild> guild = call.world.store.GuildOf(account.code);
-  return {account.code,      account.country, account.nickname, guild ? guild->name : std::string(), points, 0,
-          account.titleIcon, account.heroId,  SkinOf(account)};
-}
-
-RANKER_INFO InfoOf(const Resident& resident, int32_t points) {
-  return {resident.code,      resident.country, resident.nickname, {}, points, 0,
-          resident.titleIcon, resident.heroId,  resident.skinId};
-}
-
-/// Everyone whom `pointsOf` gives a place, best first, ties by code.
-std::vector<Contender> Contenders(Call& call,
-                                  const std::function<std::optional<int32_t>(const Account&)>& accountPoints,
-                                  const std::function<std::optional<int32_t>(const Resident&)>& residentPoints) {
-  std::vector<Contender> all;
-  for (const Account& account : call.world.store.All()) {
-    if (const auto points = accountPoints(account)) all.push_back({InfoOf(call, account, *points), *points});
-  }
-  for (const Resident& resident : call.world.population.residents()) {
-    if (const auto points = residentPoints(resident)) all.push_back({InfoOf(resident, *points), *points});
-  }
-  StableSort(all, [](const Contender& a, const Contender& b) {
-    return a.points != b.points ? a.points > b.points : a.info.playerCode < b.info.playerCode;
-  });
-  return all;
-}
 
 /// The player's place, from 1, and points; 0 and 0 for one who has no place.
 std::pair<int32_t, int32_t> PlaceOf(const std::vector<Contender>& all, uint64_t code) {
@@ -75,7 +38,7 @@ SC_PLAYER_RANKING_LIST PlayerRanking(Call& call, const CS_PLAYER_RANKING_LIST& r
   const uint32_t country = call.account.country;
   const int32_t season = SeasonAt(call.now).number;
   const auto all = Contenders(
-      call,
+      call.world, call.world.store.All(),
       [&](const Account& account) -> std::optional<int32_t> {
         if (isLocal && account.country != country) return std::nullopt;
         return account.score;
@@ -93,7 +56,7 @@ SC_HERO_RANKING_LIST HeroRanking(Call& call, const CS_HERO_RANKING_LIST& request
   const uint32_t country = call.account.country;
   const int32_t season = SeasonAt(call.now).number;
   const auto all = Contenders(
-      call,
+      call.world, call.world.store.All(),
       [&](const Account& account) -> std::optional<int32_t> {
         const int32_t wins = ValueOr(account.heroWins, request.heroID);
         if (wins < 1 || (isLocal && account.country != country)) return std::nullopt;
@@ -119,7 +82,8 @@ SC_HERO_RANKING_LIST HeroRanking(Call& call, const CS_HERO_RANKING_LIST& request
 SC_CHAMPION_RANKING_LIST ChampionRanking(Call& call) {
   const int32_t season = SeasonAt(call.now).number;
   const auto all = Contenders(
-      call, [](const Account& account) -> std::optional<int32_t> { return account.score; },
+      call.world, call.world.store.All(),
+      [](const Account& account) -> std::optional<int32_t> { return account.score; },
       [&](const Resident& resident) -> std::optional<int32_t> {
         return call.world.population.ScoreIn(resident, season, call.now);
       });
@@ -160,6 +124,8 @@ void Operations::AddRanking() {
   On(op::GetHeroRankingList, HeroRanking);
   On(op::GetNationalRankingList, ChampionRanking);
   On(op::GetGuildRankingList, GuildRanking);
+  On(op::GetHallOfFame,
+     [](Call& call, const CS_HALL_OF_FAME& request) { return HallOfFameOf(call.world, request.regularSeason); });
 }
 
 }  // namespace orvane::server
