@@ -406,7 +406,7 @@ bool HeroJackManager::IsAttackDonePlayers(const std::vector<int32_t>& attackers)
 void HeroJackManager::PresentHit(int32_t seatIdx, int32_t damage, int32_t sizeIdx, bool isBlocked) {
   HeroJackPlayer* seat = RuzuSeat(seatIdx);
   if (!seat) return;
-  if (RuzuHudView* hud = Hud()) hud->HideTarget(seatIdx);
+  if (RuzuHudView* hud = Hud()) hud->HideTargets(seatIdx);
   if (isBlocked) return;
   if (damageFontPool) {
     if (match::DamageFontUI* font = damageFontPool->Get(seat->characterEffectInfo.effectTm.Get(), sizeIdx)) {

@@ -244,9 +244,7 @@ Routine HeroJackManager::StartInitShow() {
     // Without the HUD's opening nobody calls for the spawn.
     StartRoutine(StartPlayerSpawn(0), "Spawn");
   }
-  if (RuzuHudView* hud = Hud()) {
-    for (int32_t team = 0; team < kTeamCount; ++team) hud->SetTeamJackSumText(team, 0);
-  }
+  InitTeamJackSumText();
   for (int32_t team = 0; team < kTeamCount; ++team) UpdateTeamHP(team);
   co_await NextFrame();
   PlaySFX("RoundStage");
@@ -257,6 +255,12 @@ Routine HeroJackManager::StartInitShow() {
   co_await NextFrame();
   if (Animator* camera = camAnimator.Get()) camera->SetTrigger("IdleLow");
   co_await StartPlayerTurn();
+}
+
+void HeroJackManager::InitTeamJackSumText() {
+  RuzuHudView* hud = Hud();
+  if (!hud) return;
+  for (int32_t team = 0; team < kTeamCount; ++team) hud->SetTeamJackSumText(team, 0);
 }
 
 void HeroJackManager::UpdateTeamHP(int32_t team) {

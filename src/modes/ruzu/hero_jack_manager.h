@@ -84,6 +84,9 @@ class HeroJackManager final : public VadoruvManagerBase {
   void OnPlayedJack(int32_t team);
   void SendTurnEndMessage();
   void SetTargetNumbersFarTeam();
+  void AddHitDiceNumPlayer(int32_t playerId, int32_t number);
+  /// Both sides' totals read 0.
+  void InitTeamJackSumText();
   bool HasMobjackSkill(int32_t team, SkillType type) const {
     return mobjackSkill[static_cast<size_t>(team)].HasSkill(type);
   }

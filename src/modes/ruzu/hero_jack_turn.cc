@@ -414,16 +414,17 @@ void HeroJackManager::SetTargetNumbersFarTeam() {
   }
   Shuffle(defenders, *this);
   if (defenders.empty()) return;
-  for (size_t i = 0; i < numbers.size(); ++i) {
-    if (VadOruvPlayer* seat = SeatOfPlayerId(defenders[i % defenders.size()])) {
-      static_cast<HeroJackPlayer*>(seat)->HitDiceNumbers.push_back(numbers[i]);
-    }
-  }
+  for (size_t i = 0; i < numbers.size(); ++i) AddHitDiceNumPlayer(defenders[i % defenders.size()], numbers[i]);
   RuzuHudView* hud = Hud();
   if (!hud) return;
   for (HeroJackPlayer* seat : TeamSeats(curFarTeamIdx)) {
     if (!seat->isDeath) hud->ShowHitDice(seat->jackPlayerIdx, seat->HitDiceNumbers);
   }
+}
+
+void HeroJackManager::AddHitDiceNumPlayer(int32_t playerId, int32_t number) {
+  if (VadOruvPlayer* seat = SeatOfPlayerId(playerId))
+    static_cast<HeroJackPlayer*>(seat)->HitDiceNumbers.push_back(number);
 }
 
 void HeroJackManager::ApplyHitComboSkills(int32_t team, bool isSimul) {

@@ -99,7 +99,7 @@ class RuzuHudView {
   virtual void SetHighlightDice(int32_t seatIdx, const tables::ActionCardData& card) = 0;
   virtual void SetSelectDice(int32_t seatIdx, int32_t number) = 0;
   virtual void SetTargetSelect(int32_t seatIdx, Vec3 position) = 0;
-  virtual void HideTarget(int32_t seatIdx) = 0;
+  virtual void HideTargets(int32_t seatIdx) = 0;
   virtual void InitTargets() = 0;
 
  protected:

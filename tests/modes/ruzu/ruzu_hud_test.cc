@@ -63,7 +63,7 @@ TEST_F(RuzuHudTest, ADefenderShowsItsHitNumbersAndTheMarkersOfThoseWhoAim) {
   hud->SetTargetSelect(2, {});
   hud->SetTargetSelect(2, {});
   EXPECT_EQ(hud->targetMarkersShown(2), 2);
-  hud->HideTarget(2);
+  hud->HideTargets(2);
   EXPECT_EQ(hud->targetMarkersShown(2), 1) << "one marker goes with each hit";
   hud->InitTargets();
   EXPECT_EQ(hud->targetMarkersShown(2), 0);

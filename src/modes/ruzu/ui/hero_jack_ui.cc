@@ -372,7 +372,7 @@ void HeroJackUI::SetTargetSelect(int32_t seatIdx, Vec3 /*position*/) {
   ShowMarkers(*marks);
 }
 
-void HeroJackUI::HideTarget(int32_t seatIdx) {
+void HeroJackUI::HideTargets(int32_t seatIdx) {
   SeatMarks* marks = Marks(seatIdx);
   if (!marks || marks->markerCount < 1) return;
   --marks->markerCount;

@@ -72,7 +72,7 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   void SetHighlightDice(int32_t seatIdx, const tables::ActionCardData& card) override;
   void SetSelectDice(int32_t seatIdx, int32_t number) override;
   void SetTargetSelect(int32_t seatIdx, Vec3 position) override;
-  void HideTarget(int32_t seatIdx) override;
+  void HideTargets(int32_t seatIdx) override;
   void InitTargets() override;
 
   match::TimeSlider& timeSlider(int32_t team) const { return *m_teams.at(static_cast<size_t>(team)).timer; }
