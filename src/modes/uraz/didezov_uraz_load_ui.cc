@@ -38,7 +38,8 @@ void DidezovUrazLoadUIItem::Build(theme::Kit& ui) {
           _name = ui.Label(theme::kHeading).Literal().OneLine();
           _flag = ui.Icon(kFlagSize);
         });
-        ui.Stack().Holds([&] {
+        // The line keeps its height without a guild, so that every entry of the row is as tall as the others.
+        ui.Stack().MinHeight(kFlagSize).Holds([&] {
           _guildNameTextFx = ui.Emoji("✨", kFlagSize).Hidden();
           _guildName = ui.Label(theme::kSmall).Literal().OneLine();
         });

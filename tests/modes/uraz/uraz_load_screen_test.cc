@@ -6,6 +6,7 @@
 #include "client/app/main_controller.h"
 #include "client/net/room_info.h"
 #include "client/support/screen_fixture.h"
+#include "engine/ui/box.h"
 #include "match/templates.h"
 #include "modes/uraz/didezov_uraz_load_ui.h"
 #include "modes/uraz/uraz_templates.h"
@@ -45,7 +46,11 @@ TEST_F(UrazLoadScreenTest, ShowsEverySeatWithTheLocalOneLastAndMarksThemLoaded) 
   const std::vector<DidezovUrazLoadUIItem*> entries = Open(4, 1);
   ASSERT_EQ(entries.size(), 4u);
   EXPECT_EQ(entries.back()->playerId, 1);
-  for (const DidezovUrazLoadUIItem* entry : entries) EXPECT_FALSE(entry->IsLoadComplete);
+  for (const DidezovUrazLoadUIItem* entry : entries) {
+    EXPECT_FALSE(entry->IsLoadComplete);
+    // A guild's line takes no more room than the line of none.
+    EXPECT_EQ(ui::Box::Of(*entry->node()).height(), ui::Box::Of(*entries.front()->node()).height());
+  }
 
   Loading::Instance().SetCompleteLoadPlayer(2);
   Loading::Instance().SetCompleteLoadPlayer(9);
