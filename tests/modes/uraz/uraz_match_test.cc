@@ -487,6 +487,25 @@ TEST_F(UrazPartyTest, TheOneLeftConnectedPlaysForAPlayerWhoseConnectionDropped) 
   EXPECT_TRUE(mode().disconnectedPlayerList.empty());
 }
 
+// The timer may run out while the relay is lost, when a turn begins meanwhile: the time-over is then seen to as soon as
+// the relay says that this player is back.
+TEST_F(UrazPartyTest, ATimeOverThatCameWhileTheRelayWasLostIsPlayedOnTheReturn) {
+  StartParty();
+  client->As([&] {
+    NetworkManager::relayNetworkInstance()->onDisconnectedNetwork();
+    mode().OnTurnTimeOver();
+  });
+  Run();
+  EXPECT_FALSE(seat().isSendCardJack) << "nothing is sent without the relay";
+  client->As([&] {
+    Listener().delegateRequestEnterGameRoomNotice(protocol::SC_MODE_ENTER_GAMEROOM_NOTICE{
+        .playGuid = MainController::Instance().roomInfo.PlayGUID, .gameState = 1});
+  });
+  EXPECT_TRUE(mode().isConnectedRelay);
+  RunUntil([&] { return seat().isSendCardJack; });
+  EXPECT_EQ(mode().timeOverCount, 1);
+}
+
 TEST_F(UrazPartyTest, APlayerWhoLeavesIsPlayedForAndTheMonsterIsFittedToThoseWhoStay) {
   StartParty();
   const auto shareOf = [&] { return static_cast<float>(mode().monsterHP) / static_cast<float>(mode().monsterMaxHP); };
