@@ -25,6 +25,9 @@ namespace {
 
 constexpr float kAskDelaySeconds = 0.1f;
 constexpr float kUnaffordableAlpha = 0.45f;
+constexpr float kScrollResetSeconds = 0.2f;
+constexpr float kScrollResetStep = 0.01f;
+constexpr float kScrollTop = 1;
 
 const tables::GuildInfoTable& GuildTable() { return Tables().guildInfoTable(); }
 
@@ -221,6 +224,14 @@ void GuildBuffDialog::SetData(GuildMainDialog* dialog) {
   GuildBuffDialogInit();
   GuildBuffList(false, this, m_buyBuffIdList, m_buffBuyPower);
   for (const Ref<GuildBuffDialogItem>& row : m_loadGuildBuffItem) row->OnClickBuffItemCheck(m_buyBuffIdList, false);
+  m_scrollReset = StartRoutine(ScrollReset());
+}
+
+Routine GuildBuffDialog::ScrollReset() {
+  for (float waited = 0; waited < kScrollResetSeconds; waited += kScrollResetStep) {
+    Scroll->SetNormalizedPosition(kScrollTop);
+    co_await Seconds(kScrollResetStep);
+  }
 }
 
 void GuildBuffDialog::GuildBuffDialogInit() {
@@ -350,6 +361,8 @@ void GuildBuffDialog::OnGuildBuffBuy(const Response<protocol::SC_GUILDSHOP_BUY_B
   GuildBuffDialogInit();
   GuildBuffListReset();
   GuildBuffList(false, this, m_buyBuffIdList, m_buffBuyPower);
+  m_scrollReset.Stop();
+  m_scrollReset = StartRoutine(ScrollReset());
   if (m_guildMainDialog) m_guildMainDialog->buffPack().GuildBuffPackListInitialized();
   EventAggregator::Publish(events::GuildDataUpdate{});
 }

@@ -84,6 +84,8 @@ class GuildBuffDialog final : public GuildBuffListScroll {
   void GuildBuffIconActive(uint32_t selectedId);
   void GuildBuffBuyButton();
   Routine BuffTime();
+  /// Holds a list that was built anew at its top while its rows settle.
+  Routine ScrollReset();
   void OnGuildBuffBuy(const Response<protocol::SC_GUILDSHOP_BUY_BUFFPACK>& response);
 
   Ref<ui::Label> GuildCoin;
@@ -100,6 +102,7 @@ class GuildBuffDialog final : public GuildBuffListScroll {
   bool m_buffBuyPower = false;
   bool m_buyBuff = false;
   RoutineHandle m_timeCoroutine;
+  RoutineHandle m_scrollReset;
   std::vector<uint32_t> m_buyBuffIdList;
   Ref<GuildMainDialog> m_guildMainDialog;
 };

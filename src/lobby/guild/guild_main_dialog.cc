@@ -130,26 +130,33 @@ Routine GuildMainBuffPack::BuffTime() {
 
 void GuildMainMemberItem::Build(theme::Kit& ui) {
   ui.Root().Name("GuildMainMemberItem").Height(96);
-  ui.Well().Fill().Gap(14).AlignItems(ui::Align::Center).Holds([&] {
-    ui.Stack().Size(72).Holds([&] {
-      IconEffectActive = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised));
-      IconImage = ui.Icon(68);
-    });
-    _flag = ui.Icon(36);
-    ui.Column().Grow().Holds([&] {
-      ui.Row().Gap(8).Holds([&] {
-        GuildMasterActive = ui.Emoji("👑", 28);
-        GuildSubmasterActive = ui.Emoji("⭐", 28);
-        nameText = ui.Label(theme::Left(theme::kStrong)).OneLine().Grow();
-      });
-      ui.Row().Gap(8).Holds([&] {
-        onlineTextDot = ui.Image().Size(14).Background(theme::Solid(theme::kHealthColor, theme::kFullyRound));
-        onlineText = ui.Label(theme::Left(theme::kSmall));
-      });
-    });
-    GuildDonationActive = ui.Emoji("🎁", 32);
-    RankPointText = ui.Label(theme::Right(theme::kSmall)).Width(200);
-  });
+  // The whole row opens the member's profile.
+  ui.Button(theme::kWell,
+            [&] {
+              ui.Row().Fill().Gap(14).Padding(12, 8).AlignItems(ui::Align::Center).Holds([&] {
+                ui.Stack().Size(72).Holds([&] {
+                  IconEffectActive = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised));
+                  IconImage = ui.Icon(68);
+                });
+                _flag = ui.Icon(36);
+                ui.Column().Grow().Holds([&] {
+                  ui.Row().Gap(8).Holds([&] {
+                    GuildMasterActive = ui.Emoji("👑", 28);
+                    GuildSubmasterActive = ui.Emoji("⭐", 28);
+                    nameText = ui.Label(theme::Left(theme::kStrong)).OneLine().Grow();
+                  });
+                  ui.Row().Gap(8).Holds([&] {
+                    onlineTextDot =
+                        ui.Image().Size(14).Background(theme::Solid(theme::kHealthColor, theme::kFullyRound));
+                    onlineText = ui.Label(theme::Left(theme::kSmall));
+                  });
+                });
+                GuildDonationActive = ui.Emoji("🎁", 32);
+                RankPointText = ui.Label(theme::Right(theme::kSmall)).Width(200);
+              });
+            })
+      .Fill()
+      .OnClick(this, &GuildMainMemberItem::OnClickGuildMemberInfo);
   nameText->SetLiteral(true);
 }
 

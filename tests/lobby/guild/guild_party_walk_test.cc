@@ -7,25 +7,36 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "core/files.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/text_field.h"
 #include "lobby/eventmodes/party_dialogs.h"
+#include "lobby/guild/guild_office.h"
+#include "lobby/guild/guild_office_dialog.h"
+#include "lobby/guild/guild_profile_dialog.h"
+#include "lobby/profile/profile_ui.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/support/lobby_fixture.h"
 #include "modes/jack/vadoruv_player.h"
 #include "modes/uraz/didezov_uraz_manager.h"
 #include "protocol/records/guild.h"
+#include "tables/guild/guild_mission_table.h"
 
 namespace orvane::lobby {
 namespace {
 
 constexpr uint32_t kPartyWalkEmblem = 40600001;
 constexpr int32_t kSeasonedLevel = 10;
+constexpr int kMissionMinutes = 30;
+constexpr int kBoughtSlots = 5;
 
+// Guilds that a new account may found, with coin for the leaders to spend.
 sim::WorldOptions PartyWalkGuilds() {
-  static const auto tables =
-      test::EditedTables({{"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200"}});
+  static const auto tables = test::EditedTables(
+      {{"ConstDataValue",
+        "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200\nGUILD_COIN_DEFAULT,500"}});
   static const TemporaryFolder folder;
   sim::WorldOptions options;
   options.server.tables = tables.get();
@@ -34,11 +45,10 @@ sim::WorldOptions PartyWalkGuilds() {
   return options;
 }
 
-/// Three members of one guild who go into Didezov Uraz as a party: the first opens it from the guild's event page,
-/// the others join from the invitation in the chat, and the first starts it; all by the pointer.
-class GuildPartyWalkTest : public test::LobbyTest {
+/// Three members of one guild, its master first, who play and run their guild by the pointer against the real server.
+class GuildOfThreeWalkTest : public test::LobbyTest {
  protected:
-  GuildPartyWalkTest() : LobbyTest(PartyWalkGuilds()) {}
+  GuildOfThreeWalkTest() : LobbyTest(PartyWalkGuilds()) {}
 
   uint64_t CodeOf(sim::Client& client) {
     const auto in = client.Enter();
@@ -101,6 +111,70 @@ class GuildPartyWalkTest : public test::LobbyTest {
     return MyAccount().nickName;
   }
 
+  void Type(sim::Client& client, const std::string& field, const std::string& text) {
+    Tap(client, field);
+    const auto in = client.Enter();
+    ui::Driver::Find(field)->Get<ui::TextField>()->SetText(text);
+  }
+
+  void SeeAndOk(sim::Client& client, const std::string& text) {
+    const auto in = client.Enter();
+    ASSERT_TRUE(Sees(text)) << text;
+    PressOk(client);
+  }
+
+  /// A button of the list row that shows this nickname, once there is one.
+  ui::Aim OnRowOf(const std::string& nickname, const char* button) {
+    const auto in = ann.Enter();
+    Node* found = nullptr;
+    world.RunUntil([&] { return (found = RowButton(nickname, button)) != nullptr; });
+    return found ? ui::Aim(found) : ui::Aim(nickname);
+  }
+
+  static Node* RowButton(const std::string& nickname, const char* button) {
+    for (Node* node : ui::Aim(nickname).Candidates()) {
+      Node* row = node;
+      while (row->parent() && row->parent()->name != "Content") row = row->parent();
+      if (Node* found = row->parent() ? row->FindDescendant(button) : nullptr) return found;
+    }
+    return nullptr;
+  }
+
+  /// Taps the `index`th widget of a kind that the screen shows, once there are enough.
+  template <class T>
+  void TapThe(sim::Client& client, size_t index = 0) {
+    const auto in = client.Enter();
+    ASSERT_TRUE(world.RunUntil([&] { return Scene::Current().FindAll<T>().size() > index; }));
+    world.RunUntil([&] { return ui::Driver::CanTap(Scene::Current().FindAll<T>()[index]); });
+    client.hand().Tap(Scene::Current().FindAll<T>()[index]);
+  }
+
+  // The mission dialog closes itself after some answers.
+  void CloseMission(sim::Client& client) {
+    const auto in = client.Enter();
+    world.Run(1);
+    if (ui::Driver::CanTap("GuildOfficeDialog/Close")) client.hand().Tap("GuildOfficeDialog/Close");
+  }
+
+  void PressOkOn(sim::Client& client) {
+    const auto in = client.Enter();
+    PressOk(client);
+  }
+
+  template <class Check>
+  void AwaitModel(sim::Client& client, Check check) {
+    const auto in = client.Enter();
+    ASSERT_TRUE(world.RunUntil(check));
+  }
+
+  static UserGuildInfoAll& Record() { return UserData().userGuild.myGuildInfoAll; }
+  static protocol::GuildGrade GradeOf(uint64_t code) {
+    for (const GuildMemberDataPtr& member : Record().GuildMembers) {
+      if (member->PlayerCode == code) return member->Grade;
+    }
+    return protocol::GuildGrade::PENDING;
+  }
+
   bool ShowsPartyRoom(sim::Client& client) {
     const auto in = client.Enter();
     return Lobby::Current() && Lobby::Current()->partyRoomDialog;
@@ -117,7 +191,7 @@ class GuildPartyWalkTest : public test::LobbyTest {
   sim::Client& cat = Regular();
 };
 
-TEST_F(GuildPartyWalkTest, ThreeMembersOpenJoinAndStartAPartyIntoDidezovUraz) {
+TEST_F(GuildOfThreeWalkTest, ThreeMembersOpenJoinAndStartAPartyIntoDidezovUraz) {
   GatherTheGuild();
 
   OpenGuildWindow(ann);
@@ -168,6 +242,146 @@ TEST_F(GuildPartyWalkTest, ThreeMembersOpenJoinAndStartAPartyIntoDidezovUraz) {
         });
       },
       60));
+}
+
+TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
+  GatherTheGuild();
+  for (sim::Client* member : {&bea, &cat}) ASSERT_NO_FATAL_FAILURE(AcceptTheWelcome(*member));
+  const uint64_t beaCode = CodeOf(bea);
+  const uint64_t catCode = CodeOf(cat);
+  ASSERT_NO_FATAL_FAILURE(OpenGuildWindow(ann));
+
+  // The notice and the link are saved; leaving the form with them unsaved asks first.
+  Tap(ann, "Options");
+  Type(ann, "GuildNotice", "Owls meet at dusk");
+  Type(ann, "GuildUrl", "https://owls.example/");
+  Tap(ann, "GuildNotice");
+  Tap(ann, "OptionTab1");
+  {
+    const auto in = ann.Enter();
+    ASSERT_TRUE(Sees(Etc("PopupGuildOptionChangeDesc1")));
+  }
+  Tap(ann, "Cancel");
+  Tap(ann, "Save");
+  ASSERT_NO_FATAL_FAILURE(SeeAndOk(ann, Etc("GuildOptionModifyDesc")));
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [] { return Record().Notice == "Owls meet at dusk"; }));
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [] { return Record().Url == "https://owls.example/"; }));
+
+  // The first mission: each member in turn sends a hero that meets a slot, and once it has run Ann collects.
+  Tap(ann, "GuildMenuOffice");
+  const size_t slots = [&] {
+    const auto in = ann.Enter();
+    return static_cast<size_t>(std::ranges::count_if(
+        Tables().guildMissionTable().FindGuildMissionSlotList(Record().GuildMission.at(0)->MissionId),
+        [](int32_t slot) { return slot != 0; }));
+  }();
+  ASSERT_LE(slots, 3U);
+  for (size_t slot = 0; slot < slots; ++slot) {
+    sim::Client& member = *std::array{&ann, &bea, &cat}[slot];
+    if (&member != &ann) {
+      ASSERT_NO_FATAL_FAILURE(OpenGuildWindow(member));
+      Tap(member, "GuildMenuOffice");
+    }
+    ASSERT_NO_FATAL_FAILURE(TapThe<GuildOfficeItem>(member));
+    ASSERT_NO_FATAL_FAILURE(TapThe<GuildOfficeMemberItem>(member, slot));
+    PressOkOn(member);
+    ASSERT_NO_FATAL_FAILURE(AwaitModel(member, [&] { return Record().GuildMission.at(0)->MemberCount == slot + 1; }));
+    CloseMission(member);
+  }
+  world.server().calendar().Advance(TimeSpan::FromMinutes(kMissionMinutes + 1));
+  int64_t scoreBefore = 0;
+  {
+    const auto in = ann.Enter();
+    scoreBefore = Record().MissionScore;
+  }
+  Tap(ann, "GuildMenuMain");
+  Tap(ann, "GuildMenuOffice");
+  ASSERT_NO_FATAL_FAILURE(TapThe<GuildOfficeItem>(ann));
+  Tap(ann, "CollectReward");
+  ASSERT_NO_FATAL_FAILURE(
+      AwaitModel(ann, [] { return Record().GuildMission.at(0)->Status == protocol::GuildMissionStatus::Clear; }));
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [&] { return Record().MissionScore > scoreBefore; }));
+
+  // The master makes Bea a sub-master and a member again, and banishes Cat.
+  Tap(ann, "GuildMenuMain");
+  Tap(ann, "Options");
+  Tap(ann, "OptionTab1");
+  Tap(ann, OnRowOf(NicknameOf(bea), "MemberMenu"));
+  Tap(ann, OnRowOf(NicknameOf(bea), "Promote"));
+  PressOkOn(ann);
+  Tap(ann, Etc("ButtonInfoConfirm"));
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [&] { return GradeOf(beaCode) == protocol::GuildGrade::SUBMASTER; }));
+  Tap(ann, OnRowOf(NicknameOf(bea), "MemberMenu"));
+  Tap(ann, OnRowOf(NicknameOf(bea), "Demote"));
+  PressOkOn(ann);
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [&] { return GradeOf(beaCode) == protocol::GuildGrade::MEMBER; }));
+  Tap(ann, OnRowOf(NicknameOf(cat), "MemberMenu"));
+  Tap(ann, OnRowOf(NicknameOf(cat), "Banish"));
+  PressOkOn(ann);
+  ASSERT_NO_FATAL_FAILURE(SeeAndOk(ann, Etc("PopupGuildOptionBanishCompleteDesc1")));
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [&] { return GradeOf(catCode) == protocol::GuildGrade::PENDING; }));
+  Tap(ann, "GuildOptionDialog/Close");
+
+  // The master gives the other missions up and renews the finished list; the first renewal of a day is free.
+  Tap(ann, "GuildMenuOffice");
+  const size_t missions = [&] {
+    const auto in = ann.Enter();
+    return static_cast<size_t>(Record().MissionCount);
+  }();
+  for (size_t index = 1; index < missions; ++index) {
+    ASSERT_NO_FATAL_FAILURE(TapThe<GuildOfficeItem>(ann, index));
+    Tap(ann, "GiveUp");
+    PressOkOn(ann);
+    ASSERT_NO_FATAL_FAILURE(AwaitModel(
+        ann, [&] { return Record().GuildMission.at(index)->Status == protocol::GuildMissionStatus::Giveup; }));
+    CloseMission(ann);
+  }
+  Tap(ann, "RenewMissions");
+  PressOkOn(ann);
+  ASSERT_NO_FATAL_FAILURE(
+      AwaitModel(ann, [] { return Record().GuildMission.at(0)->Status == protocol::GuildMissionStatus::Recruit; }));
+
+  // The guild shop sells five more member slots for guild coin.
+  const int maxMembers = [&] {
+    const auto in = ann.Enter();
+    return static_cast<int>(Record().maxMemberCount);
+  }();
+  Tap(ann, "GuildMenuShop");
+  Tap(ann, "Good61000001/Buy");
+  PressOkOn(ann);
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [&] { return Record().maxMemberCount == maxMembers + kBoughtSlots; }));
+
+  // A member's profile opens from the window, and Cat, now outside, opens the guild's from the finder.
+  Tap(ann, "GuildMenuMain");
+  Tap(ann, NicknameOf(bea));
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [] { return Scene::Current().Find<ProfileUI>() != nullptr; }));
+  Tap(cat, "RankTab");
+  Tap(cat, Etc("MainMenuGuild"));
+  ASSERT_NO_FATAL_FAILURE(SeeAndOk(cat, Etc("PopupGuildOptionBanishCompleteDesc")))
+      << "Cat hears of the banishment at the next look at the guild";
+  Tap(cat, "FindGuild");
+  Type(cat, "GuildSearch", "Night Owls");
+  Tap(cat, "Find");
+  Tap(cat, "FoundGuild/GuildEmblem");
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(cat, [] { return Scene::Current().Find<GuildProfileDialog>() != nullptr; }));
+
+  // After a restart of the server all of it is still there.
+  world.RestartServer();
+  world.Run(10);
+  const auto in = ann.Enter();
+  const auto record = Ask<protocol::SC_GUILD_INFO_ALL>(
+      [](auto& outcome) { GameServer().RequestGuildInfoAll({MyAccount().guildCode}, outcome); });
+  ASSERT_TRUE(record.ok());
+  EXPECT_EQ(record.reply.notice, "Owls meet at dusk");
+  EXPECT_EQ(record.reply.url, "https://owls.example/");
+  EXPECT_EQ(record.reply.maxMemberCount, maxMembers + kBoughtSlots);
+  std::vector<std::pair<uint64_t, protocol::GuildGrade>> members;
+  for (const protocol::GUILD_MEMBER& member : record.reply.guildmember) {
+    if (member.grade != protocol::GuildGrade::PENDING) members.emplace_back(member.playerCode, member.grade);
+  }
+  EXPECT_THAT(members,
+              testing::UnorderedElementsAre(testing::Pair(MyAccount().playerCode, protocol::GuildGrade::MASTER),
+                                            testing::Pair(beaCode, protocol::GuildGrade::MEMBER)));
 }
 
 }  // namespace
