@@ -5,7 +5,9 @@
 #include "client/dialogs/dialog_manager.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/theme/texts.h"
+#include "core/lists.h"
 #include "lobby/journal/daily_dialog.h"
+#include "lobby/journal/event_notice_dialog.h"
 #include "lobby/journal/hero_pass_dialog.h"
 #include "lobby/journal/season_quest_dialog.h"
 #include "lobby/rewards/win_streak_key.h"
@@ -62,6 +64,27 @@ Routine HeroPassOpenNotice() {
   co_await Completion(HeroPassNoticeDialog::DoModal);
 }
 
+std::vector<EventInfoNoticeInfoPtr> OpenImageNotices() {
+  return UserData().userEvent.FindEventNoticeListOpen(EventNoticeType::ImageType, 1, false, false);
+}
+
+/// Each open image notice in turn, the next as the last one closes.
+void EventNoticeDialogOpen(int index) {
+  EventNoticeDialog::DoModal(EventNoticeDialog::ShowType::OpenShow, index, {kNoOwner, [index] {
+                                                                              if (!UserDataManager::Existing()) return;
+                                                                              if (index + 1 < Count(OpenImageNotices()))
+                                                                                EventNoticeDialogOpen(index + 1);
+                                                                            }});
+}
+
+/// Once in a run, the season's image notices pop up by themselves; the opening goes on beside them.
+void EventPopupOpen() {
+  MainController& controller = MainController::Instance();
+  if (controller.EventPromotion || OpenImageNotices().empty()) return;
+  EventNoticeDialogOpen(0);
+  controller.EventPromotion = true;
+}
+
 std::string GuildNews(const UserGuild& guild) {
   using enum protocol::GuildState;
   switch (guild.guildLoginState) {
@@ -106,6 +129,7 @@ Routine Lobby::NormalOpening() {
   MatchDataReset();
   co_await DailyEventData(*m_lobbyUi);
   co_await HeroPassOpenNotice();
+  EventPopupOpen();
   co_await UserData().UserWallet.ShowLobbyMessage();
   LastGuildStatePopup();
 }

@@ -167,6 +167,7 @@ std::vector<TradeRow> AllTrades() {
   AddFortTrades(rows);
   AddCollectionTrades(rows);
   AddGuildTrades(rows);
+  AddJournalTrades(rows);
   return rows;
 }
 

@@ -138,6 +138,7 @@ void AddCommunityTrades(std::vector<TradeRow>& rows);
 void AddFortTrades(std::vector<TradeRow>& rows);
 void AddCollectionTrades(std::vector<TradeRow>& rows);
 void AddGuildTrades(std::vector<TradeRow>& rows);
+void AddJournalTrades(std::vector<TradeRow>& rows);
 
 std::vector<TradeRow> AllTrades();
 

@@ -1,7 +1,9 @@
 #include "client/account/user_data_manager.h"
+#include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/dialogs/dialog_manager.h"
 #include "client/theme/texts.h"
+#include "lobby/journal/event_notice_dialog.h"
 #include "lobby/journal/special_quest_dialog.h"
 #include "lobby/support/lobby_fixture.h"
 #include "tables/data_table.h"
@@ -81,6 +83,42 @@ TEST_F(NoticeBoardTest, TheBattlePagesButtonSaysWhenThereIsNoNotice) {
   sim::Client& ann = Regular();
   Tap(ann, "Notices");
   ASSERT_TRUE(Sees(Etc("MainMenuNoticeEventEmpty")));
+}
+
+// Notices that the account holds pop up by themselves once in a run, one after the other.
+TEST_F(NoticeBoardTest, TheSeasonsNoticesPopUpAsTheLobbyOpensOnceInARun) {
+  sim::Client& ann = Regular();
+  const auto enterTheLobbyAgain = [&] {
+    const auto in = ann.Enter();
+    auto& notices = UserData().userEvent.noticeInfo;
+    notices.clear();
+    for (const char* title : {"First notice", "Second notice"}) {
+      auto notice = std::make_shared<EventInfoNoticeInfo>();
+      *notice = {.index = notices.size() + 1,
+                 .season = 1,
+                 .noticeType = EventNoticeType::ImageType,
+                 .order = static_cast<uint8_t>(notices.size() + 1),
+                 .popup = 1,
+                 .title = title,
+                 .content = "What the season brings.",
+                 .IsReady = true};
+      notices.push_back(notice);
+    }
+    OrvaneSceneManager::Instance().ChangeScene(SceneType::Lobby);
+  };
+  enterTheLobbyAgain();
+  ASSERT_TRUE(Sees("What the season brings."));
+  ASSERT_TRUE(world.RunUntil([] { return DialogManager::Instance().GetDialog<EventNoticeDialog>() != nullptr; }));
+  Tap(ann, "Close");
+  world.Run(1);
+  ASSERT_NE(DialogManager::Instance().GetDialog<EventNoticeDialog>(), nullptr) << "the second follows";
+  Tap(ann, "Close");
+  ASSERT_TRUE(world.RunUntil([] { return DialogManager::Instance().GetDialog<EventNoticeDialog>() == nullptr; }));
+
+  enterTheLobbyAgain();
+  AwaitScene(SceneType::Lobby);
+  world.Run(2);
+  EXPECT_EQ(DialogManager::Instance().GetDialog<EventNoticeDialog>(), nullptr) << "once in a run";
 }
 
 }  // namespace
