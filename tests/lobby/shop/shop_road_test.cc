@@ -1,7 +1,10 @@
+#include <filesystem>
+
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
+#include "core/files.h"
 #include "engine/platform/phone_services.h"
 #include "lobby/support/lobby_fixture.h"
 #include "tables/data_table.h"
@@ -11,11 +14,23 @@ namespace orvane::lobby {
 namespace {
 
 constexpr uint32_t kStarterPack = 60050002, kSeasonPack = 60050001, kAdvertGems = 60010001, kGoldStack = 60020001;
-constexpr uint32_t kFreeChest = 60030001, kGemsForDia = 60010002;
+constexpr uint32_t kFreeChest = 60030001, kGemsForDia = 60010002, kChestOfGems = 60010003, kGoldVault = 60020003;
+constexpr uint32_t kWeekPack = 60050003;
+
+// A store that outlives a restart of the server.
+sim::WorldOptions KeptStore() {
+  static const TemporaryFolder folder;
+  sim::WorldOptions options;
+  options.server.store = folder / "shop_road.db";
+  std::filesystem::remove(options.server.store);
+  return options;
+}
 
 /// Walks through the shop with nothing but the pointer, buying one thing after the other from the real server.
 class ShopRoadTest : public test::LobbyTest {
  protected:
+  ShopRoadTest() : LobbyTest(KeptStore()) {}
+
   static int64_t Gold() { return UserData().moneyData.gold; }
   static int64_t Gems() { return UserData().moneyData.gems; }
 
@@ -47,6 +62,12 @@ class ShopRoadTest : public test::LobbyTest {
   }
 
   std::string Buy(uint32_t shopId) { return "Buy" + std::to_string(shopId); }
+
+  void LinkWallet() {
+    Ask<protocol::SC_NFT_AUTHOTP>([](auto& outcome) { GameServer().RequestWalletLink(outcome); });
+    const auto wallet = Ask<protocol::SC_NFT_INFO>([](auto& outcome) { GameServer().RequestNFTInfo(outcome); });
+    UserData().ApplyProtocol(wallet.reply);
+  }
 };
 
 TEST_F(ShopRoadTest, EveryKindOfPurchaseByThePointerAndOverARestart) {
@@ -164,6 +185,81 @@ TEST_F(ShopRoadTest, GemsForDiaThroughALinkedWalletAndOneRefusedForAPriceThatHas
   ASSERT_TRUE(world.RunUntil([&] { return UserData().UserWallet.GetDiamondShopPrice(kGemsForDia) != quoted; }));
   EXPECT_EQ(Gems(), gems + 60);
   EXPECT_TRUE(ui::Driver::Shows(std::to_string(UserData().UserWallet.GetDiamondShopPrice(kGemsForDia))));
+}
+
+TEST_F(ShopRoadTest, ATimedPackBeforeAndAfterItsEndAndTheCatsRedrawAndBuyAllOverAServerRestart) {
+  sim::Client& ann = Regular();
+  AdvertService::Instance().hasAdverts = true;
+  AdvertService::Instance().Load();
+  LinkWallet();
+  Tap(ann, "ShopTab");
+  Tap(ann, Etc("MainMenuShopGem"));
+  const int64_t gems = Gems();
+  TapEntry(ann, Buy(kChestOfGems));
+  PressOk(ann);
+  ASSERT_NO_FATAL_FAILURE(AwaitSold(ann, [&] { return Gems() == gems + 300; }));
+  const int64_t gold = Gold();
+  TapEntry(ann, Buy(kGoldVault));
+  PressOk(ann);
+  ASSERT_NO_FATAL_FAILURE(AwaitSold(ann, [&] { return Gold() == gold + 10000; }));
+
+  // The week's pack, through its detail, while it runs.
+  Tap(ann, Etc("MainMenuShopSpecial"));
+  TapEntry(ann, Buy(kWeekPack));
+  Tap(ann, "PurchaseDetailDialog/Confirm");
+  ASSERT_NO_FATAL_FAILURE(AwaitSold(ann, [&] { return Gold() < gold + 10000 - 4000; }));
+  ASSERT_TRUE(UserData().userEvent.FindBuyList("WeekPack").has_value());
+
+  // The server goes down and comes back on its store; the next purchase finds everything as it was.
+  world.RestartServer();
+  Tap(ann, Etc("MainMenuShopGem"));
+  const int64_t gemsAfterRestart = Gems();
+  TapEntry(ann, Buy(kGoldStack));
+  PressOk(ann);
+  ASSERT_NO_FATAL_FAILURE(AwaitSold(ann, [&] { return Gems() == gemsAfterRestart - 10; }));
+  Tap(ann, "LobbyTab");
+  ASSERT_TRUE(world.RunUntil([&] { return ui::Driver::CanTap("GambleShop"); }, 90)) << "the cat came with a purchase";
+  Tap(ann, "GambleShop");
+  ASSERT_TRUE(Sees(Etc("CatShopTitle"), 5));
+  world.Run(3);
+  Tap(ann, "Gamble1");
+  ASSERT_TRUE(world.RunUntil([] { return !UserData().userEvent.GambleShopInfo.GambleShopItem.at(1)->Status; }));
+
+  // One good bought, the rest may be drawn again for an advert, and then all of it bought at once.
+  const auto goods = [] {
+    std::vector<uint32_t> ids;
+    for (const auto& good : UserData().userEvent.GambleShopInfo.GambleShopItem) ids.push_back(good ? good->ItemId : 0);
+    return ids;
+  };
+  const std::vector<uint32_t> drawn = goods();
+  Tap(ann, "Redraw");
+  Tap(ann, "RefreshAds");
+  ASSERT_TRUE(world.RunUntil([&] { return UserData().userEvent.GambleShopInfo.RefreshCount == 1; }, 10));
+  EXPECT_NE(goods(), drawn);
+  const int64_t gemsBeforeAll = Gems();
+  Tap(ann, "BuyAll");
+  PressOk(ann);
+  ASSERT_TRUE(world.RunUntil([&] { return Gems() < gemsBeforeAll; }, 10));
+  world.Run(2);
+  if (ui::Driver::Shows(Etc("ShopButtonSold"))) PressOk(ann);
+  Tap(ann, "GambleShopDialog/Close");
+  PressOk(ann);
+  ASSERT_TRUE(world.RunUntil([] { return !UserData().userEvent.GambleShopActive; }));
+
+  // A week later the pack has ended. The client learns the server's time with the next event sync, within a minute;
+  // the daily reset has passed by then, and the shop loads its offers again without the pack.
+  Tap(ann, "ShopTab");
+  ASSERT_TRUE(Sees(Etc("ShopSectionChests")));
+  EXPECT_TRUE(ui::Driver::Shows(Buy(kWeekPack)));
+  world.server().calendar().Advance(TimeSpan::FromDays(8));
+  ASSERT_TRUE(world.RunUntil([&] { return !ui::Driver::Shows(Buy(kWeekPack)); }, 75));
+
+  const auto standing = [&] { return std::tuple(Gold(), Gems(), UserData().userEvent.GambleShopActive); };
+  const auto before = standing();
+  ann.Launch();
+  AwaitScene(SceneType::Lobby);
+  EXPECT_EQ(standing(), before);
+  EXPECT_FALSE(UserData().userEvent.FindEventShop(kWeekPack)) << "the ended offer is gone for good";
 }
 
 }  // namespace
