@@ -71,9 +71,10 @@ void BattleUi::Build(theme::Kit& ui) {
           ui.TileButton("🌠", Etc("MainMenuSpecialQuest")).Name("SpecialQuest").Hidden().OnClick(this, [this] {
             AfterPress({this, [] { SpecialQuestDialog::DoModal(); }});
           });
+      // The two shops that come and go join them, so that the column ends above the chests at 720 high.
+      ui.Embed<GambleShopUi>();
+      ui.Embed<KingCatShopUi>();
     });
-    ui.Embed<GambleShopUi>();
-    ui.Embed<KingCatShopUi>();
     BuildEventModes(ui);
     // The attendance sheets and the season's pass share a line, which leaves the chests their room.
     ui.Row().Gap(theme::kGap).Holds([&] {

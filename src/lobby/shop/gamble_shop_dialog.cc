@@ -228,20 +228,24 @@ void GambleShopDialog::Build(theme::Kit& ui) {
         ShuffleButton = ui.Button(Etc("CatShopRedrawButton"), theme::kQuiet)
                             .Name("Redraw")
                             .OnClick(this, &GambleShopDialog::OnClickChangeShopItem);
-        ui::Item all = ui.Button(theme::kAction.box,
-                                 [&] {
-                                   ui.Localized(theme::kAction.text, "CatShopBuyAllButton");
-                                   AllBuyPriceText =
-                                       ui.Label(theme::Colored(theme::kAction.text, theme::kMutedColor)).OneLine();
-                                   SalePriceActive = ui.Row().Gap(6).Holds([&] {
-                                     AllBuyPriceSaleImage = ui.Icon(36);
-                                     AllBuyPriceSaleText = ui.Label(theme::kAction.text).OneLine();
-                                   });
-                                 })
-                           .Name("BuyAll")
-                           .Gap(12)
-                           .Padding(26, 0)
-                           .Height(theme::kControlHeight);
+        ui::Item all =
+            ui.Button(theme::kAction.box,
+                      [&] {
+                        ui.Localized(theme::kAction.text, "CatShopBuyAllButton");
+                        // The dealer's usual price, paler than the price asked, and still legible on
+                        // the button's yellow.
+                        AllBuyPriceText =
+                            ui.Label(theme::Colored(theme::kAction.text, theme::kAction.text.color.WithAlpha(0.55f)))
+                                .OneLine();
+                        SalePriceActive = ui.Row().Gap(6).Holds([&] {
+                          AllBuyPriceSaleImage = ui.Icon(36);
+                          AllBuyPriceSaleText = ui.Label(theme::kAction.text).OneLine();
+                        });
+                      })
+                .Name("BuyAll")
+                .Gap(12)
+                .Padding(26, 0)
+                .Height(theme::kControlHeight);
         all.Into(BuyAllButton).OnClick(this, &GambleShopDialog::OnClickAllShopItemBuy).Holds([&] {
           BuyAllShinyEffectActive = AddSparks(ui, 160);
           BuyAllGrayAcitve = ui.Area().Fill().Background(theme::Solid(kBlack.WithAlpha(0.35f), theme::kRadius));

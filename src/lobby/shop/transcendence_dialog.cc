@@ -69,7 +69,12 @@ void TranscendenceDialog::SetData(uint32_t characterID, Callback<void(bool)> cal
 }
 
 void TranscendenceDialog::Build(theme::Kit& ui) {
+  // The corner button does what the back key does: nothing while a result plays.
   ui.Dialog("",
+            {this,
+             [this] {
+               if (!_playingResult) Close();
+             }},
             [&] {
               m_topArea = ui.Row().Gap(theme::kGap).Holds([&] {
                 m_crystals = ui.CurrencyPill(SpriteOf("Daily", "DailyItemCrystal"));
