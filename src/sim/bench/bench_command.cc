@@ -20,6 +20,7 @@
 #include "engine/platform/display.h"
 #include "lobby/templates.h"
 #include "match/templates.h"
+#include "sim/bench/shop_scroll.h"
 #include "sim/match/match_series.h"
 #include "sim/match/played_match.h"
 #include "sim/world/world.h"
@@ -282,6 +283,9 @@ void RunBench(const BenchOptions& options) {
     const FrameFigures frames = MeasureFrames(options);
     kept &= Say("game's work for a match frame, 99th percentile", frames.workMsP99, "ms", kFrameLimitMs, true);
     kept &= Say("frames a second at 1280 x 720 in a window", frames.framesPerSecond, "", kFramesPerSecondFloor, false);
+    const ShopScrollFigures shop = MeasureShopScroll(options.seed);
+    kept &= Say(fmt::format("game's work for a frame, shop of {} scrolled", shop.entries), shop.workMsP99, "ms",
+                kFrameLimitMs, true);
   } else {
     fmt::print("The frames are measured in a window, and there is no display: try xvfb-run.\n");
     kept = false;
