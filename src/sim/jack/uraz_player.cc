@@ -104,9 +104,9 @@ void UrazPlayer::Act() {
     if (match) LeaveResult();
     return;
   }
-  if (const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
-      scenes && scenes->currentSceneType() == SceneType::DidezovUraz) {
-    m_wasInScene = true;
+  if (const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing()) {
+    const SceneType scene = scenes->currentSceneType();
+    if (scene == SceneType::DidezovUraz || scene == SceneType::HeroJack) m_wasInScene = true;
   }
   if (!match) {
     // Back in the lobby without a result: a message has sent the player there, also from the match's loading.
