@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/log.h"
 #include "protocol/transport/address.h"
+#include "server/accounts/guild.h"
 #include "server/game/game_server.h"
 #include "server/rooms/match_server.h"
 #include "server/rooms/relay_server.h"
@@ -94,6 +95,8 @@ std::string Server::matchAddress() const { return m_parts->world.match.address; 
 std::string Server::relayAddress() const { return m_parts->world.relay.address; }
 
 std::optional<Account> Server::FindAccount(uint64_t code) { return m_parts->world.store.Find(code); }
+
+std::optional<Guild> Server::FindGuild(uint64_t code) { return m_parts->world.store.FindGuild(code); }
 
 std::vector<std::string> Server::BattleIds() const {
   std::vector<std::string> ids;

@@ -20,6 +20,7 @@ class DataTable;
 namespace orvane::server {
 
 struct Account;
+struct Guild;
 
 /// The event mode whose turn it is, and when it is open. Times are UTC ticks; 0 stands for the bounds of the season.
 struct EventSchedule {
@@ -94,6 +95,8 @@ class Server {
 
   /// The account as it is stored, for a simulation that checks what its clients hold; nothing if there is none.
   std::optional<Account> FindAccount(uint64_t code);
+  /// The guild as it is stored, likewise.
+  std::optional<Guild> FindGuild(uint64_t code);
 
   /// The ids by which the running matches can be watched, the oldest first.
   std::vector<std::string> BattleIds() const;

@@ -1,9 +1,14 @@
+#include <fmt/format.h>
+
+#include <set>
+
 #include "client/account/user_data_manager.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
 #include "protocol/records/guild.h"
 #include "protocol/records/guild_activity.h"
 #include "server/accounts/account.h"
+#include "server/accounts/guild.h"
 #include "sim/economy/trader.h"
 #include "tables/built_tables.h"
 #include "tables/const_data_table.h"
@@ -51,10 +56,33 @@ void JoinTheGuild(Trader& trader) {
       });
 }
 
+// What the guild holds as a whole, as the server stores it: its coins never below nothing, a running buff once, and
+// each member in a mission once, however many of them act at the same time.
+void CheckTheGuild(Trader& trader, uint64_t guildCode) {
+  const std::optional<server::Guild> guild = trader.StoredGuild(guildCode);
+  if (!guild) return;
+  if (guild->coin < 0) trader.Negative(fmt::format("the guild {} holds {} coins", guildCode, guild->coin));
+  std::set<uint32_t> buffs;
+  for (const server::GuildBuff& buff : guild->buffs) {
+    if (!buffs.insert(buff.buffId).second) trader.Doubled(fmt::format("the guild runs buff {} twice", buff.buffId));
+  }
+  for (const server::GuildMission& mission : guild->missions) {
+    std::set<uint64_t> holders;
+    for (const server::MissionSlot& slot : mission.slots) {
+      if (!holders.insert(slot.playerCode).second) {
+        trader.Doubled(fmt::format("{} holds two slots of mission {}", slot.playerCode, mission.missionId));
+      }
+    }
+  }
+}
+
 void SyncTheGuild(Trader& trader) {
   trader.Send<SC_GUILD_SYNC>(
       "look at the guild", Intent::Legal, [](const auto& handler) { GameServer().RequestGuildSync({}, handler); }, {},
-      [](const SC_GUILD_SYNC& reply) { ModelGuild().ApplyProtocol(reply); });
+      [&trader](const SC_GUILD_SYNC& reply) {
+        ModelGuild().ApplyProtocol(reply);
+        if (MyAccount().guildCode != 0) CheckTheGuild(trader, MyAccount().guildCode);
+      });
 }
 
 void CheckIn(Trader& trader) {

@@ -8,6 +8,7 @@
 #include "client/account/user_data_manager.h"
 #include "core/log.h"
 #include "server/accounts/account.h"
+#include "server/accounts/guild.h"
 #include "tables/built_tables.h"
 #include "tables/lobby/item_info_table.h"
 
@@ -67,6 +68,8 @@ std::optional<server::Account> Trader::Stored() { return m_world.server().FindAc
 std::optional<server::Account> Trader::StoredOf(uint64_t playerCode) {
   return m_world.server().FindAccount(playerCode);
 }
+
+std::optional<server::Guild> Trader::StoredGuild(uint64_t guildCode) { return m_world.server().FindGuild(guildCode); }
 
 Holdings Trader::ServerHoldings() {
   const auto account = Stored();

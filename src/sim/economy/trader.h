@@ -16,7 +16,8 @@
 
 namespace orvane::server {
 struct Account;
-}
+struct Guild;
+}  // namespace orvane::server
 
 namespace orvane::sim {
 
@@ -92,6 +93,11 @@ class Trader : public Tracked {
   std::optional<server::Account> StoredOf(uint64_t playerCode);
   /// Counts a disagreement that a row has found between what the server holds and what it must.
   void Mismatch(const std::string& what) { Fail(&Tally::mismatches, what); }
+  /// The same for something that the server holds below nothing, or twice where it may hold it once.
+  void Negative(const std::string& what) { Fail(&Tally::negative, what); }
+  void Doubled(const std::string& what) { Fail(&Tally::doubled, what); }
+  /// A guild as the server holds it now.
+  std::optional<server::Guild> StoredGuild(uint64_t guildCode);
   /// The server's calendar.
   DateTime ServerNow() { return m_world.server().calendar().Now(); }
   /// Set while the run cuts connections and restarts the server, when a request may end without an answer.
