@@ -80,7 +80,6 @@ Routine HeroJackManager::CorStartAttackTurn() {
   if (isAI) ChooseAIAttackDice();
   co_await NextFrame();
   HandleNetMessageQueue(behaviourCount);
-  isStateCardPlay = true;
   CheckOnPlayedAttackDice(curCloseTeamIdx);
 }
 

@@ -179,7 +179,9 @@ void HeroJackManager::InitCameraAnimator(Animator* animator) {
 
 void HeroJackManager::InitLevelJoinedRoomPlayers() {
   for (HeroJackPlayer* seat : SeatsInRoomOrder()) {
-    if (seat->isAI || IsInRelayRoom(seat->playGuid)) continue;
+    // Only those who never came are the computer's from the start; one who came and went is, from the step its going
+    // is due, the same on every client however far each has come with its set-up.
+    if (seat->isAI || IsInRelayRoom(seat->playGuid) || leftRoomAtCount.contains(seat->playGuid)) continue;
     seat->OnExit(behaviourCount);
     ChangeToAI(*seat);
   }

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "client/net/network_manager.h"
+#include "client/net/peer/game_message_sender.h"
 #include "client/net/room_info.h"
 #include "client/net/rooms/relay_network.h"
 #include "core/lists.h"
@@ -12,7 +13,6 @@
 namespace orvane::modes {
 namespace {
 
-constexpr std::string_view kNoRelayKey = "MsgDisconnectInfo";
 constexpr float kEndAnimSpacing = 0.1f;
 
 }  // namespace
@@ -38,7 +38,21 @@ void HeroJackManager::OnTurnTimeOver_Enemy() { CheckSelectCardDisconnectedPlayer
 
 void HeroJackManager::CheckSelectCardDisconnectedPlayers() {
   // The computer's seats have played already, as the phase opened; only those who are gone still owe a card.
-  if (!disconnectedPlayerList.empty()) SelectCardDisconnectedPlayers(TimeOverState());
+  if (!isStateCardPlay || disconnectedPlayerList.empty()) return;
+  const HeroJackPlayer* local = RuzuSeat(myJackIndex);
+  // Who is still connected is told to each client at a moment of its own, so no client can know that another will send
+  // the missing card: every client that is connected sends it. The relay gives them to all in one order; the first is
+  // played and the rest are refused alike, as a second die of the seat.
+  if (!local || local->isDisconnected) return;
+  const SelectCardState state = TimeOverState();
+  for (HeroJackPlayer* seat : SeatsInRoomOrder()) {
+    if (seat == local || seat->isAI || !Contains(disconnectedPlayerList, seat->playGuid)) continue;
+    if (IsSendCardPlayer(seat->jackPlayerIdx)) continue;
+    RegistInsteadCardPlayerId(seat->jackPlayerIdx);
+    int32_t uniqueNum = 0;
+    const uint32_t cardId = GetFirstDiceCard(seat->jackPlayerIdx, uniqueNum);
+    GameMessageSender::SelectCard(static_cast<uint32_t>(seat->playerId) + 1, behaviourCount, cardId, uniqueNum, state);
+  }
 }
 
 bool HeroJackManager::IsSendCardPlayer(int32_t index) const {
@@ -84,10 +98,9 @@ void HeroJackManager::OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_
     if (seat->playGuid == guid) gone = seat;
   }
   if (gone) {
+    // A lost connection is told to each client at a moment of its own, outside the relay's order of choices, so the
+    // seat is played by a substitute; the computer takes it over only once its exit is told, in that order.
     gone->OnDisconnect();
-    // Each client hears the notice at its own step; the step after the last choice heard before it is the same on
-    // all, and from there the computer plays the seat. Until then a substitute plays for it.
-    if (!leftRoomAtCount.contains(guid)) leftRoomAtCount.emplace(guid, lastHeardChoiceCount + 1);
     if (isStartedGameInit && isSendTurnEndMessage && !gone->isSendTurnEndMsg) {
       gone->isSendTurnEndMsg = true;
       ++turnEndMsgCount;
@@ -98,7 +111,7 @@ void HeroJackManager::OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_
       if (turnEndMsgCount >= live) CompleteTurnEnd(behaviourCount);
     }
   }
-  SelectCardDisconnectedPlayers(TimeOverState());
+  CheckSelectCardDisconnectedPlayers();
   if (isStartedGameInit || !gone) return;
   // Before the start the ready exchange no longer waits for the one who has gone.
   RelayNetwork* relay = NetworkManager::relayNetworkInstance();
@@ -114,6 +127,11 @@ void HeroJackManager::OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_
 void HeroJackManager::OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& protocol) {
   RelayNetwork* relay = NetworkManager::relayNetworkInstance();
   if (netResultState == NetworkResultState::NONE) {
+    // Each client hears the exit at its own step; the step after the last choice heard before it is the same on all,
+    // since the relay tells exits and choices in one order, and from there the computer plays the seat.
+    if (!leftRoomAtCount.contains(protocol.playGuid)) {
+      leftRoomAtCount.emplace(protocol.playGuid, lastHeardChoiceCount + 1);
+    }
     if (!Contains(disconnectedPlayerList, protocol.playGuid)) {
       OnDisconnectRoomPlayer(protocol::SC_DISCONNECT_ROOM_PLAYER{.playGuid = protocol.playGuid});
     }
@@ -129,8 +147,15 @@ void HeroJackManager::OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& prot
 }
 
 void HeroJackManager::OnReconnectRoomPlayer(const protocol::SC_MODE_ENTER_GAMEROOM_NOTICE& protocol) {
-  // Another's return changes nothing: the computer keeps their seat. The client's own return cannot catch up.
-  if (roomInfo && protocol.playGuid == roomInfo->PlayGUID) ShowDialogForExitLobby(kNoRelayKey);
+  // Another's return changes nothing: a substitute or the computer keeps playing their seat.
+  if (!roomInfo || protocol.playGuid != roomInfo->PlayGUID) return;
+  // The client's own return: the relay has kept its seat and hands it what it missed, so the match goes on, with the
+  // timer that the drop paused running again while the local seat still owes its card.
+  isConnectedRelay = true;
+  if (JackHudView* frame = gameUI.Get()) frame->SetActiveDisconnectImage(false);
+  if (isExitLobby || netResultState != NetworkResultState::NONE || !isStateCardPlay || IsSelectTurnCardDone()) return;
+  const bool isOurPhase = curCloseTeamIdx < 0 || curCloseTeamIdx == myTeamIndex;
+  if (RuzuHudView* hud = Hud(); hud && isOurPhase) hud->ShowTurnTimer(myTeamIndex);
 }
 
 void HeroJackManager::OnDisconnectedRelayNetwork() {

@@ -87,7 +87,6 @@ Routine HeroJackManager::StartPlayerTurn() {
   }
   if (isAI) StartRoutine(SelectJackCardAI(), "AI");
   HandleNetMessageQueue(behaviourCount);
-  isStateCardPlay = true;
 }
 
 void HeroJackManager::ApplyExtraRound() {
