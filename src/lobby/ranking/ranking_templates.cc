@@ -3,6 +3,7 @@
 #include "client/theme/templates.h"
 #include "lobby/ranking/rank_dialog.h"
 #include "lobby/ranking/rank_items.h"
+#include "lobby/ranking/rank_reward_dialog.h"
 
 namespace orvane::lobby {
 
@@ -11,6 +12,9 @@ void RegisterRanking() {
       {RankDialog::kPath, ui::BuildAs<RankDialog>},
       {RankItem::kPath, ui::BuildAs<RankItem>},
       {RankItemCategory::kPath, ui::BuildAs<RankItemCategory>},
+      {RankRewardDialog::kPath, ui::BuildAs<RankRewardDialog>},
+      {RankRewardItem::kPath, ui::BuildAs<RankRewardItem>},
+      {RankRewardItemExplain::kPath, ui::BuildAs<RankRewardItemExplain>},
   });
 }
 

@@ -17,6 +17,7 @@
 #include "lobby/journal/season_quest_dialog.h"
 #include "lobby/journal/special_quest_dialog.h"
 #include "lobby/ranking/rank_dialog.h"
+#include "lobby/ranking/rank_reward_dialog.h"
 #include "lobby/rewards/box_open_dialog.h"
 #include "lobby/rewards/chest_slot.h"
 #include "lobby/rewards/notice_dialogs.h"
@@ -49,7 +50,10 @@ void BattleUi::Build(theme::Kit& ui) {
   ui.Root().Name("BattlePage").Fill();
   // Low enough that the hero's crown leaves room for the line of the country's ranking below the ladder.
   m_island = ui.Embed<LobbyIsland>().At(0, -100);
-  m_ladder = ui.Embed<LeagueLadder>().Anchor(ui::kTop, 0, -TopBar::kHeight);
+  m_ladder = ui.Embed<LeagueLadder>()
+                 .Name("SeasonLadder")
+                 .Anchor(ui::kTop, 0, -TopBar::kHeight)
+                 .OnClick(this, &BattleUi::RankSeasonClick);
   _mainMenuRival = ui.Embed<MainMenuRival>().Anchor(ui::kTopRight, -theme::kMargin, -TopBar::kHeight);
   m_rankLine = ui.Label(theme::kSmall).OneLine().Anchor(ui::kTop, 0, -TopBar::kHeight - 188);
   BuildChestSlots(ui);
@@ -67,6 +71,7 @@ void BattleUi::Build(theme::Kit& ui) {
       ui.TileButton("🏆", Etc("MainMenuRanking")).Name("Ranking").OnClick(this, [this] {
         AfterPress({this, [] { RankDialog::DoModal(); }});
       });
+      ui.TileButton("🎁", Etc("MainMenuRankReward")).Name("RankReward").OnClick(this, &BattleUi::OnClickRankReward);
       m_specialQuest =
           ui.TileButton("🌠", Etc("MainMenuSpecialQuest")).Name("SpecialQuest").Hidden().OnClick(this, [this] {
             AfterPress({this, [] { SpecialQuestDialog::DoModal(); }});
@@ -213,5 +218,9 @@ void BattleUi::RewardOpenBoxSlot(uint8_t slot) {
   ClientData::Instance().sceneType = OpenSceneType::Box_Slot;
   BoxOpenDialog::DoModal(slot);
 }
+
+void BattleUi::OnClickRankReward() { RankRewardDialog::DoModal(0); }
+
+void BattleUi::RankSeasonClick() { RankRewardDialog::DoModal(0); }
 
 }  // namespace orvane::lobby

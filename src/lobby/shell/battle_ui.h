@@ -49,6 +49,9 @@ class BattleUi final : public LobbyPage {
   void RefreshChestSlots();
   void AfterPress(Action action);
   void EventDialogClick();
+  /// The season's award tiers, from the reward button and from the season's name on the ladder.
+  void OnClickRankReward();
+  void RankSeasonClick();
   void OnCampaignClicked();
   void RewardOpenBoxSlot(uint8_t slot);
 

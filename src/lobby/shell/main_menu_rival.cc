@@ -11,6 +11,7 @@
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
 #include "core/text.h"
+#include "lobby/ranking/rank_reward_dialog.h"
 #include "tables/const_data_table.h"
 
 namespace orvane::lobby {
@@ -60,6 +61,7 @@ void MainMenuRival::Build(theme::Kit& ui) {
         _scoreType = ui.Label(theme::Left(theme::kStrong)).OneLine();
         _seasonRemain = ui.Label(theme::Left(theme::kSmall)).OneLine();
       });
+      ui.IconButton("🎁", 56).Name("RivalRewards").OnClick(this, [] { RankRewardDialog::DoModal(2); });
       _refresh = ui.IconButton("🔄", 56).Name("RefreshRivals").OnClick(this, &MainMenuRival::OnClickRefresh);
     });
     for (int row = 0; row < kRivalRows; ++row) ui.Embed<MainMenuRivalItem>().Into(_mainMenuRivalItems);

@@ -21,6 +21,7 @@ SC_EVENT_INFO EventInfo(Call& call) {
   info.previousRegularSeason = season.number - 1;
   info.seasonUpdate = season.end.ticks;
   info.awardID = kSeasonAwardId;
+  info.rivalAwardID = kSeasonAwardId;
   DescribeJournal(call, info);
   info.rivalEventPeriod = true;
   info.participation = true;
