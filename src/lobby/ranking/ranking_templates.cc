@@ -4,6 +4,7 @@
 #include "lobby/ranking/rank_dialog.h"
 #include "lobby/ranking/rank_items.h"
 #include "lobby/ranking/rank_reward_dialog.h"
+#include "lobby/ranking/season_info_dialog.h"
 
 namespace orvane::lobby {
 
@@ -15,6 +16,10 @@ void RegisterRanking() {
       {RankRewardDialog::kPath, ui::BuildAs<RankRewardDialog>},
       {RankRewardItem::kPath, ui::BuildAs<RankRewardItem>},
       {RankRewardItemExplain::kPath, ui::BuildAs<RankRewardItemExplain>},
+      {SeasonInfoDialog::kPath, ui::BuildAs<SeasonInfoDialog>},
+      {SeasonTitleArt::kPath, ui::BuildAs<SeasonTitleArt>},
+      {SeasonLadderArt::kPath, ui::BuildAs<SeasonLadderArt>},
+      {SeasonRewardsArt::kPath, ui::BuildAs<SeasonRewardsArt>},
   });
 }
 

@@ -10,6 +10,7 @@
 #include "lobby/journal/event_notice_dialog.h"
 #include "lobby/journal/hero_pass_dialog.h"
 #include "lobby/journal/season_quest_dialog.h"
+#include "lobby/ranking/season_info_dialog.h"
 #include "lobby/rewards/win_streak_key.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/hero_pass_notice_dialog.h"
@@ -54,6 +55,16 @@ Routine DailyEventData(LobbyUi& menu) {
     DailyDialog::DoModal(std::move(done));
     events.ClearMonthlyWeeklyReward();
   });
+}
+
+/// The presentation of a season that has begun since the player was last told, with how the last one ended.
+Routine SeasonChangeNotice() {
+  UserRank& rank = UserData().UserRank;
+  if (!rank.PrevSeason) co_return;
+  const SeasonInfoDialog::SeasonInfoData season{UserData().userEvent.SeasonNumber, rank.RankPoint};
+  const std::optional<UserRank::PrevSeasonData> finished = rank.PrevSeason;
+  rank.ClearPrevSeasonData();
+  co_await Completion([&](Action done) { SeasonInfoDialog::DoModal(season, finished, std::move(done)); });
 }
 
 /// Once in a run, for a player who has passes and has yet to take anything from one.
@@ -128,6 +139,7 @@ Routine Lobby::NormalOpening() {
   }
   MatchDataReset();
   co_await DailyEventData(*m_lobbyUi);
+  co_await SeasonChangeNotice();
   co_await HeroPassOpenNotice();
   EventPopupOpen();
   co_await UserData().UserWallet.ShowLobbyMessage();

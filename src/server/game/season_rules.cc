@@ -169,11 +169,11 @@ void MailTier(Call& call, const tables::ArenaAward* tier, const SeasonResult& re
 
 void CloseFinishedSeasons(World& world) {
   const int32_t running = SeasonAt(world.calendar.Now()).number;
-  // An account from before seasons were kept counts for the season that has just ended.
+  // An account that has not made a request yet, new or from before seasons were kept, joins the running season then.
   std::map<int32_t, std::vector<Account>> bySeason;
   for (Account& account : world.store.All()) {
-    const int32_t season = account.ladder.season == 0 ? running - 1 : account.ladder.season;
-    if (season < running && season > 0) bySeason[season].push_back(std::move(account));
+    const int32_t season = account.ladder.season;
+    if (season > 0 && season < running) bySeason[season].push_back(std::move(account));
   }
   for (auto& [season, accounts] : bySeason) {
     if (!world.store.FindSeason(season)) CloseSeason(world, season, std::move(accounts));

@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "client/account/user_data_manager.h"
+#include "client/theme/texts.h"
+#include "lobby/ranking/season_info_dialog.h"
+#include "lobby/support/lobby_fixture.h"
+#include "server/accounts/account.h"
+#include "server/accounts/ladder.h"
+#include "server/server.h"
+
+namespace orvane::lobby {
+namespace {
+
+/// A season ends while the player is away; the next visit presents it, by the pointer against the real server.
+class SeasonWalkTest : public test::LobbyTest {
+ protected:
+  static SeasonInfoDialog* Dialog() {
+    const auto found = ui::Aim("SeasonInfoDialog").Candidates();
+    return found.empty() ? nullptr : found.front()->Get<SeasonInfoDialog>();
+  }
+
+  void EndTheSeason() {
+    const DateTime now = world.server().calendar().Now();
+    const server::Season season = server::SeasonAt(now);
+    world.server().calendar().Advance(TimeSpan(season.end.ticks - now.ticks) + TimeSpan::FromHours(1));
+  }
+
+  // Taps each page once it may be left, and notes the pages in the order in which they came.
+  std::vector<std::string> TapThroughThePages(sim::Client& client) {
+    std::vector<std::string> pages;
+    world.RunUntil(
+        [&] {
+          const auto in = client.Enter();
+          SeasonInfoDialog* dialog = Dialog();
+          if (!dialog) return !pages.empty();
+          SeasonInfoPage* page = dialog->GetPage(dialog->pageNumber());
+          if (!page) return false;
+          if (pages.empty() || pages.back() != dialog->lastTrigger()) pages.push_back(dialog->lastTrigger());
+          if (!page->CanSkipTime()) return false;
+          if (ui::Driver::CanTap("SeasonInfoClose")) {
+            client.hand().Tap("SeasonInfoClose");
+          } else if (ui::Driver::CanTap(page->node())) {
+            client.hand().Tap(page->node());
+          }
+          return false;
+        },
+        120);
+    return pages;
+  }
+};
+
+TEST_F(SeasonWalkTest, TheNextVisitPresentsTheFinishedSeasonAndItsRewardsComeOnce) {
+  sim::Client& ann = Regular();
+  const uint64_t code = ann.Do([] { return MyAccount().playerCode; });
+  const size_t mailBefore = world.server().FindAccount(code)->journal.mail.size();
+  EndTheSeason();
+  ann.Launch();
+  AwaitScene(SceneType::Lobby);
+  // The new month's attendance comes first.
+  ASSERT_TRUE(world.RunUntil([&] {
+    const auto in = ann.Enter();
+    if (ui::Driver::CanTap("Sheet")) ann.hand().Tap("Sheet");
+    return Dialog() != nullptr;
+  }));
+
+  EXPECT_THAT(TapThroughThePages(ann),
+              testing::ElementsAre("SeasonInfoPageResult", "SeasonInfoPageReward", "SeasonInfoPageReset",
+                                   "SeasonInfoPageTitle", "SeasonInfoPageDetail"));
+  const auto account = world.server().FindAccount(code);
+  ASSERT_EQ(account->ladder.results.size(), 1u);
+  EXPECT_TRUE(account->ladder.results[0].isPaid);
+  const size_t mailPaid = account->journal.mail.size();
+  EXPECT_GT(mailPaid, mailBefore);
+
+  // Another visit presents nothing and pays nothing.
+  ann.Launch();
+  AwaitScene(SceneType::Lobby);
+  world.Run(3);
+  EXPECT_FALSE(ann.Do([] { return Dialog() != nullptr; }));
+  EXPECT_EQ(world.server().FindAccount(code)->journal.mail.size(), mailPaid);
+}
+
+TEST_F(SeasonWalkTest, AReplayShowsTheTitleOnlyAndOneTapClosesIt) {
+  sim::Client& ann = Regular();
+  const auto in = ann.Enter();
+  SeasonInfoDialog::DoModal({UserData().userEvent.SeasonNumber, 0}, std::nullopt, nullptr);
+  EXPECT_THAT(TapThroughThePages(ann), testing::ElementsAre("SeasonInfoPageTitle"));
+  EXPECT_EQ(Dialog(), nullptr);
+}
+
+}  // namespace
+}  // namespace orvane::lobby
