@@ -7,6 +7,7 @@
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "client/toolbox/timed_calls.h"
+#include "lobby/ranking/hall_of_fame_dialog.h"
 #include "lobby/ranking/rank_items.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/lobby.h"
@@ -109,7 +110,14 @@ void RankDialogFirst::Build(theme::Kit& ui, RankDialog& dialog) {
         });
       }
     });
+    ui.Button(Etc("UiHallOfFameTitle"), theme::kGain)
+        .Name("HallOfFame")
+        .OnClick(this, &RankDialogFirst::OnClickHallOfFame);
   });
+}
+
+void RankDialogFirst::OnClickHallOfFame() {
+  AfterOverlay(*this, {this, [] { HallOfFameDialog::DoModal(HallOfFameManager::Instance().LastSeason); }});
 }
 
 void RankDialogFirst::OpenUI() {

@@ -24,6 +24,7 @@ class RankDialogFirst final : public Component {
 
  private:
   void OnClickMainCategory(MainCategoryType category);
+  void OnClickHallOfFame();
   Routine SeasonRemainTime();
 
   Ref<RankDialog> _rankDialog;

@@ -2,6 +2,7 @@
 
 #include "client/account/user_data_manager.h"
 #include "client/theme/texts.h"
+#include "lobby/ranking/hall_of_fame_dialog.h"
 #include "lobby/ranking/season_info_dialog.h"
 #include "lobby/support/lobby_fixture.h"
 #include "server/accounts/account.h"
@@ -78,6 +79,51 @@ TEST_F(SeasonWalkTest, TheNextVisitPresentsTheFinishedSeasonAndItsRewardsComeOnc
   world.Run(3);
   EXPECT_FALSE(ann.Do([] { return Dialog() != nullptr; }));
   EXPECT_EQ(world.server().FindAccount(code)->journal.mail.size(), mailPaid);
+}
+
+TEST_F(SeasonWalkTest, TheHallOfFameShowsTheFinishedSeasonAndTheListSwitchesSeasons) {
+  sim::Client& ann = Regular();
+  // Two seasons go by, so that the list has two.
+  EndTheSeason();
+  world.Run(1);
+  EndTheSeason();
+  ann.Launch();
+  AwaitScene(SceneType::Lobby);
+  const auto in = ann.Enter();
+  const int32_t finished = UserData().userEvent.SeasonNumber - 1;
+  ASSERT_GT(finished, 1);
+  // Past the attendance and the presentation, to the ranking window.
+  ASSERT_TRUE(world.RunUntil(
+      [&] {
+        if (ui::Driver::CanTap("Sheet")) ann.hand().Tap("Sheet");
+        if (SeasonInfoDialog* dialog = Dialog();
+            dialog && dialog->GetPage(dialog->pageNumber()) && dialog->GetPage(dialog->pageNumber())->CanSkipTime()) {
+          ui::Driver::CanTap("SeasonInfoClose") ? ann.hand().Tap("SeasonInfoClose")
+                                                : ann.hand().Tap(dialog->GetPage(dialog->pageNumber())->node());
+        }
+        return !Dialog() && ui::Driver::CanTap("Ranking");
+      },
+      120));
+
+  Tap(ann, "Ranking");
+  Tap(ann, "HallOfFame");
+  ASSERT_TRUE(Sees(Etc("SeasonJUpdateStatusSeason", finished)));
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("HallOfFamePlayerProfile"); }));
+  EXPECT_TRUE(ui::Driver::Shows("HallOfFameChampion"));
+
+  Tap(ann, "SeasonSelect");
+  Tap(ann, "Season" + std::to_string(finished - 1));
+  ASSERT_TRUE(world.RunUntil([&] {
+    const auto hall = ui::Aim("HallofFameDialog").Candidates();
+    return !hall.empty() && hall.front()->Get<HallOfFameDialog>()->selectedSeason() == finished - 1 &&
+           ui::Driver::Shows("HallOfFamePlayerProfile");
+  }));
+  // The season already shown closes the list and changes nothing.
+  Tap(ann, "SeasonSelect");
+  Tap(ann, "Season" + std::to_string(finished - 1));
+  world.Run(1);
+  EXPECT_FALSE(ui::Driver::Shows("SeasonList"));
+  EXPECT_TRUE(ui::Driver::Shows("HallOfFamePlayerProfile"));
 }
 
 TEST_F(SeasonWalkTest, AReplayShowsTheTitleOnlyAndOneTapClosesIt) {
