@@ -39,7 +39,14 @@ class JournalWalkTest : public test::LobbyTest {
       world.Run(2);
     }
     ASSERT_FALSE(ui::Driver::Shows("Sheet"));
-    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("Battle"); }));
+    // A new season is presented after the sheets, a page at each tap.
+    ASSERT_TRUE(world.RunUntil([&] {
+      for (const char* page : {"SeasonInfoClose", "SeasonInfoPageResult", "SeasonInfoPageReward", "SeasonInfoPageReset",
+                               "SeasonInfoPageTitle"}) {
+        if (ui::Driver::CanTap(page)) client.hand().Tap(page);
+      }
+      return ui::Driver::CanTap("Battle");
+    }));
   }
   void LookAtTheMail(sim::Client& client) {
     const auto list = Ask<protocol::SC_MAIL_LIST>([](auto& outcome) { GameServer().RequestMailList(outcome); });
