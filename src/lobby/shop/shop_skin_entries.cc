@@ -33,15 +33,14 @@ void ShopSkinBannerData::Build(theme::Kit& ui) {
     bannerImage = ui.Icon(200);
     bannerText = ui.Label(theme::kHeading).OneLine();
   });
-  TimeActive = ui.Stack().Anchor(ui::kTopRight, -16, -16).Hidden().Holds([&] {
-    TimeLabelImage = ui.Image().Size(220, 46);
-    ui.Row().Gap(6).Holds([&] {
-      TimeIconActive = ui.Stack().Holds([&] {
-        TimeIdleEffect = ui.Emoji("⏳", 30);
-        TimeLimitEffect = ui.Emoji("⌛", 30).With<theme::Pulse>().Hidden();
-      });
-      TimeText = ui.Label(theme::kOutlined).OneLine();
+  // The label's mark stands before the hourglass, as on the timed offers, rather than behind the text.
+  TimeActive = ui.Row().Gap(6).Anchor(ui::kTopRight, -16, -16).Hidden().Holds([&] {
+    TimeLabelImage = ui.Icon(26);
+    TimeIconActive = ui.Stack().Holds([&] {
+      TimeIdleEffect = ui.Emoji("⏳", 30);
+      TimeLimitEffect = ui.Emoji("⌛", 30).With<theme::Pulse>().Hidden();
     });
+    TimeText = ui.Label(theme::kOutlined).OneLine();
   });
 }
 
