@@ -475,7 +475,7 @@ void HeroPassDialog::Build(theme::Kit& ui) {
           m_list->gap = {0, 8};
           _questRoot = ui.Panel().Width(kHeroPassStepWidth + 30).Padding(16, 12).Hidden().Holds([&] {
             _questDetailRoot = ui.Row().Gap(theme::kGap).Holds([&] {
-              ui.Column().Gap(4).Grow().Holds([&] {
+              ui.Column().Gap(4).Grow().AlignItems(ui::Align::Start).Holds([&] {
                 _questTitle = ui.Label(theme::Left(theme::kStrong)).Name("HeroPassQuestTitle").OneLine();
                 _questDescription = ui.Label(theme::Left(theme::kSmall)).MaxWidth(520);
                 ui.Stack().Width(480).Holds([&] {

@@ -186,7 +186,7 @@ void SeasonQuestItem::Build(theme::Kit& ui) {
     m_body = ui.Panel().Width(kSeasonQuestRowWidth).Padding(18, 12).Holds([&] {
       ui.Row().Gap(theme::kGap).Holds([&] {
         m_icon = ui.Icon(80);
-        ui.Column().Gap(4).Grow().Holds([&] {
+        ui.Column().Gap(4).Grow().AlignItems(ui::Align::Start).Holds([&] {
           m_title = ui.Label(theme::Left(theme::kStrong)).OneLine();
           m_description = ui.Label(theme::Left(theme::Colored(theme::kSmall, theme::kMutedColor))).MaxWidth(520);
           ui.Stack().Width(420).Holds([&] {

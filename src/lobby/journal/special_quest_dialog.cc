@@ -67,7 +67,7 @@ void SpecialQuestCategory::Build(theme::Kit& ui) {
         BoxActive = ui.Label(theme::kHeading, "📦").Anchor(ui::kBottomRight, 0, 0).Hidden();
         RewardActive = ui.Label(theme::kHeading, "⭐").Anchor(ui::kBottomRight, 0, 0).Hidden();
       });
-      ui.Column().Gap(4).Grow().Holds([&] {
+      ui.Column().Gap(4).Grow().AlignItems(ui::Align::Start).Holds([&] {
         TitleText = ui.Label(theme::Left(theme::Colored(theme::kHeading, theme::kActionColor))).OneLine();
         ContentText = ui.Label(theme::Left(theme::kSmall)).MaxWidth(kSpecialRowWidth - 200);
       });
@@ -101,7 +101,7 @@ void SpecialQuestItem::Build(theme::Kit& ui) {
   ui.Panel().Width(kSpecialRowWidth).Padding(18, 12).Holds([&] {
     ui.Row().Gap(theme::kGap).Holds([&] {
       QuestImage = ui.Icon(80);
-      ui.Column().Gap(4).Grow().Holds([&] {
+      ui.Column().Gap(4).Grow().AlignItems(ui::Align::Start).Holds([&] {
         TitleText = ui.Label(theme::Left(theme::kStrong)).OneLine();
         ContentText = ui.Label(theme::Left(theme::Colored(theme::kSmall, theme::kMutedColor))).MaxWidth(560);
         ui.Row().Gap(10).Holds([&] {

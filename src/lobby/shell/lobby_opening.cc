@@ -6,6 +6,7 @@
 #include "client/dialogs/message_dialog.h"
 #include "client/theme/texts.h"
 #include "core/lists.h"
+#include "engine/scene/app.h"
 #include "lobby/journal/daily_dialog.h"
 #include "lobby/journal/event_notice_dialog.h"
 #include "lobby/journal/hero_pass_dialog.h"
@@ -81,11 +82,13 @@ std::vector<EventInfoNoticeInfoPtr> OpenImageNotices() {
 
 /// Each open image notice in turn, the next as the last one closes.
 void EventNoticeDialogOpen(int index) {
-  EventNoticeDialog::DoModal(EventNoticeDialog::ShowType::OpenShow, index, {kNoOwner, [index] {
-                                                                              if (!UserDataManager::Existing()) return;
-                                                                              if (index + 1 < Count(OpenImageNotices()))
-                                                                                EventNoticeDialogOpen(index + 1);
-                                                                            }});
+  EventNoticeDialog::DoModal(EventNoticeDialog::ShowType::OpenShow, index,
+                             {kNoOwner, [index] {
+                                // Nor when the game, or the lobby, is going away and takes the notice with it.
+                                if (!UserDataManager::Existing() || App::Current().quitting() || !Lobby::Current())
+                                  return;
+                                if (index + 1 < Count(OpenImageNotices())) EventNoticeDialogOpen(index + 1);
+                              }});
 }
 
 /// Once in a run, the season's image notices pop up by themselves; the opening goes on beside them.

@@ -107,8 +107,11 @@ void CountCompletion(Call& call, const tables::QuestList& row, std::vector<uint3
     case QuestType::HeroPass: {
       if (row.checkCode == CheckCode::CompleteGroup) return;
       const auto steps = call.tables.heroPassTable().GetPremiumPassLists(row.groupId);
+      // The next step is dealt, and pushed with the rest, so that the pass shows it at once.
       for (size_t i = 0; i + 2 < steps.size(); ++i) {
-        if (steps[i]->clearQuest == row.questId) Hold(call.account.journal, steps[i + 1]->clearQuest);
+        if (steps[i]->clearQuest != row.questId) continue;
+        Hold(call.account.journal, steps[i + 1]->clearQuest);
+        if (!Contains(moved, steps[i + 1]->clearQuest)) moved.push_back(steps[i + 1]->clearQuest);
       }
       Advance(call, [&](const tables::QuestList& other) { return IsGroupOf(other, row); }, 1, moved);
       return;

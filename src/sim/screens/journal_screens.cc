@@ -1,5 +1,6 @@
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "lobby/journal/achievement_ui.h"
@@ -134,6 +135,8 @@ void PostNotices() {
        60020001, "");
   post(2, "Patch notes", "<script>Cards</script> were balanced. Read more on our page.", 0,
        "https://example.org/notes");
+  // They have popped up already in this run, so that a screen shows only the dialog that it opens.
+  MainController::Instance().EventPromotion = true;
 }
 
 auto NoticesAs(lobby::EventNoticeDialog::ShowType type) {
@@ -269,6 +272,14 @@ ScreenList JournalScreens() {
          EnterLobby(stage);
          lobby::NewSeasonQuestDialog::DoModal(nullptr);
          stage.Wait(0.5);
+       }},
+      {"notice_popup_at_the_lobby",
+       [](Stage& stage) {
+         PlayForAFewDays();
+         PostNotices();
+         MainController::Instance().EventPromotion = false;
+         EnterLobby(stage);
+         stage.Wait(1);
        }},
       {"special_quests",
        [](Stage& stage) {

@@ -58,6 +58,8 @@ TEST_F(HeroPassTest, AStepIsSkippedForGemsThenItsCommonRewardTakenAndThePremiumO
   EXPECT_TRUE(Step(kNightHunt)->IsRewarded);
   EXPECT_EQ(Step(kVampirePass)->GoalStatus, 1) << "the pass moves on a step";
   ASSERT_TRUE(Sees(HeroPassStepTitle(kBloodMoon))) << "and the next step is chosen";
+  EXPECT_NE(Step(kBloodMoon), nullptr) << "the server has pushed the step it dealt";
+  EXPECT_TRUE(ui::Driver::Shows("HeroPassSkip")) << "so that it can be skipped at once";
 
   // Without the premium pass the premium reward leads to its offer, and asks the server for nothing.
   ASSERT_TRUE(Sees(Etc("HeroPassRewardPremium")));
