@@ -15,6 +15,7 @@
 #include "lobby/shop/shop_templates.h"
 #include "lobby/skinroom/skinroom_templates.h"
 #include "lobby/wanted/wanted_templates.h"
+#include "modes/raid/raid_scene.h"
 #include "modes/ruzu/hero_jack_scene.h"
 #include "modes/uraz/uraz_templates.h"
 
@@ -37,6 +38,7 @@ void RegisterLobby() {
   RegisterSkinRoom();
   RegisterWanted();
   modes::RegisterUraz();
+  modes::RegisterRaid();
   modes::RegisterRuzu();
 }
 

@@ -190,16 +190,6 @@ void GuildMainMemberItem::OnClickGuildMemberInfo() {
   if (m_playerCode != 0) ProfileUI::DoModal(m_playerCode);
 }
 
-void GuildBossRaid::Build(theme::Kit& ui) {
-  ui.Root().Name("GuildBossRaid").Fill();
-  ui.Column().Fill().Centered().Gap(theme::kGap).Holds([&] {
-    ui.Emoji("🐉", 160);
-    ui.Localized(theme::kHeading, "GuildBossRaidClosedTitle");
-    ui.Localized(theme::kBody, "GuildBossRaidClosedDesc").Width(900);
-    battleReadyBadge = ui.Badge().Hidden();
-  });
-}
-
 GuildMainDialog* GuildMainDialog::DoModal(GuildMainAnim animType) {
   auto& dialog = Create<GuildMainDialog>();
   dialog.GuildOpenAnim(animType);
@@ -551,6 +541,7 @@ void GuildMainDialog::OnClickGuildBuffInfoDialog() {
 
 void GuildMainDialog::OnShow() {
   if (!NetworkManager::socketNetworkInstance()) return;
+  guildBossRaid->RequestRaidDataOnOpen();
   GameServer().RequestGuildChat({.lastTick = 0}, {this, &GuildMainDialog::OnGuildChatSyncUpdate});
 }
 

@@ -8,6 +8,7 @@
 #include "engine/ui/recycling_list.h"
 #include "lobby/guild/guild_common.h"
 #include "lobby/guild/guild_events.h"
+#include "lobby/guild/raid_page.h"
 
 namespace orvane::protocol {
 struct SC_GUILD_SYNC;
@@ -74,16 +75,6 @@ class GuildMainMemberItem final : public Component, public ui::ListCell {
   Ref<Node> IconEffectActive;
   Ref<Node> GuildDonationActive;
   uint64_t m_playerCode = 0;
-};
-
-/// The boss raid's page, which stays closed until the raid opens.
-class GuildBossRaid final : public Component {
- public:
-  void Build(theme::Kit& ui);
-  void OnShow() {}
-  void OnHide() {}
-
-  Ref<Node> battleReadyBadge;
 };
 
 /// The window that a guild member works in: the guild's card, the day's check-in and donation, who is online, the

@@ -12,6 +12,8 @@
 #include "lobby/guild/guild_option_dialog.h"
 #include "lobby/guild/guild_profile_dialog.h"
 #include "lobby/guild/guild_shop.h"
+#include "lobby/guild/raid_hero_dialog.h"
+#include "lobby/guild/raid_rank_dialogs.h"
 
 namespace orvane::lobby {
 
@@ -42,6 +44,11 @@ void RegisterGuild() {
       {GuildShopItem::kPath, ui::BuildAs<GuildShopItem>},
       {GuildStartItem::kPath, ui::BuildAs<GuildStartItem>},
       {GuildTabBanner::kPath, ui::BuildAs<GuildTabBanner>},
+      {GuildBossRaidInfoDialog::kPath, ui::BuildAs<GuildBossRaidInfoDialog>},
+      {GuildBossRaidMemberDialog::kPath, ui::BuildAs<GuildBossRaidMemberDialog>},
+      {GuildBossRaidMemberItem::kPath, ui::BuildAs<GuildBossRaidMemberItem>},
+      {SelectGBRHeroDialog::kPath, ui::BuildAs<SelectGBRHeroDialog>},
+      {SelectGBRHeroItem::kPath, ui::BuildAs<SelectGBRHeroItem>},
   });
 }
 

@@ -12,6 +12,11 @@
 
 namespace orvane::inline client {
 
+const GuildBossRaidSetting* GuildBossRaidSetting::Options() {
+  static const GuildBossRaidSetting setting;
+  return &setting;
+}
+
 int64_t GuildBossRaidUserData::GetHeroReviveTime(uint32_t charId) const {
   return ValueOr(m_heroReviveTimesDict, charId);
 }

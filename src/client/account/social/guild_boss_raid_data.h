@@ -24,6 +24,14 @@ struct GuildBossRaidConsts {
   static constexpr float BOSS_SCALE_LOBBY = 1;
 };
 
+/// The tuning of the raid's battle screen, built into the game.
+struct GuildBossRaidSetting {
+  float playerHitBlinkTime = 0.15f;       ///< Seconds that a hit hero flashes.
+  float bossHpSliderLinePercent = 10.0f;  ///< Of the boss's full health, what one line of its bar stands for.
+
+  static const GuildBossRaidSetting* Options();
+};
+
 /// One hero, from the raid's selection to its battle.
 struct HeroCollectionData {
   uint32_t charId = 0;
@@ -46,6 +54,10 @@ class GuildBossRaidUserData {
   int64_t GetHeroReviveTime(uint32_t charId) const;
   void InitHeroDeadTime(uint32_t charId) { m_heroReviveTimesDict[charId] = 0; }
   void ApplyHeroTimeLimit(const protocol::SC_BOSSRAID_HEROTIMELIMIT& reply);
+  /// Keeps a copy of the list, of the same records.
+  void SetSelectedHeroDatas(const std::vector<HeroCollectionDataPtr>& heroCollectionDatas) {
+    SelectedHeroDatas = heroCollectionDatas;
+  }
   /// Dresses each selected hero in one of its owned skins.
   void SetRandomSkin();
   /// Whether there is a boss to fight and enough heroes are up.

@@ -1,0 +1,315 @@
+#include "modes/raid/raid_hud.h"
+
+#include <cmath>
+
+#include "client/account/account_sprites.h"
+#include "client/account/social/guild_boss_raid_data.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/scene_manager.h"
+#include "client/app/scene_parameters.h"
+#include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
+#include "client/toolbox/timed_calls.h"
+#include "core/lists.h"
+#include "engine/scene/chance.h"
+#include "engine/scene/clock.h"
+#include "engine/ui/image.h"
+#include "engine/ui/slider.h"
+#include "match/hud/widgets/counters.h"
+#include "match/view/followers.h"
+#include "modes/raid/raid_fighter.h"
+#include "tables/match/character_info_table.h"
+#include "tables/match/character_skin_table.h"
+#include "tables/text_table.h"
+
+namespace orvane::modes {
+namespace {
+
+constexpr float kRaidExitDelay = 0.1f;
+constexpr float kRaidHpBarWidth = 760;
+constexpr float kRaidHpBarHeight = 34;
+constexpr float kHudPercent = 0.01f;
+constexpr Vec2 kRaidBossPanelOffset{0, 60};
+constexpr int32_t kRaidLineColorCount = static_cast<int32_t>(std::size(GuildBossRaidUI::kLineColors));
+
+void TintRaidBar(ui::Slider& slider, Color color) {
+  if (ui::Box* fill = slider.fill()) {
+    if (auto* image = fill->node()->Get<ui::Image>()) image->SetColor(color);
+  }
+}
+
+// "1,234", and nothing at all for 0.
+std::string RaidThousands(int32_t value) {
+  if (value == 0) return {};
+  std::string digits = std::to_string(value < 0 ? -static_cast<int64_t>(value) : value);
+  for (int position = static_cast<int>(digits.size()) - 3; position > 0; position -= 3) {
+    digits.insert(static_cast<size_t>(position), ",");
+  }
+  return value < 0 ? "-" + digits : digits;
+}
+
+}  // namespace
+
+void GuildBossRaidUI::Build(theme::Kit& ui) {
+  ui.Root().Name("GuildBossRaidUI").Fill();
+  playerInfo3DParentTm = ui.Stack().Fill().Name("PlayerInfos").node();
+  bossInfo3DParentTm = ui.Area().At(0, 0).Size(0).Name("BossInfo").With<match::FollowTransform2D>();
+  bossInfo3DParentTm->localOffset = kRaidBossPanelOffset;
+
+  ui.Column().Anchor(ui::kTop, 0, -24).Gap(8).Centered().Holds([&] {
+    bossNameText = ui.Label(theme::kHeading).Name("BossName").OneLine();
+    ui.Stack().Size(kRaidHpBarWidth, kRaidHpBarHeight).Holds([&] {
+      bossHpSliderFillBack = ui.Image().Fill();
+      bossHpSliderFillBack->panel = theme::Solid(Color::Hex(0x141a2e), theme::kFullyRound);
+      ui::Item trail = ui.Bar(theme::Solid(Color::Hex(0, 0), theme::kFullyRound),
+                              theme::Solid(Color::Hex(0xf4f1e8), theme::kFullyRound))
+                           .Fill();
+      followBossHpSlider = trail.node()->Add<match::FollowSlider>();
+      bossHpSlider = ui.Bar(theme::Solid(Color::Hex(0, 0), theme::kFullyRound),
+                            theme::Solid(Color::Hex(0xffffff), theme::kFullyRound))
+                         .Fill()
+                         .Name("BossHpBar");
+      followBossHpSlider->targetSlider = bossHpSlider;
+      bossHpText = ui.Label(theme::kOutlined).Name("BossHp").OneLine();
+    });
+    totalDamageBundle = ui.Row()
+                            .Gap(8)
+                            .Holds([&] {
+                              ui.Emoji("💥", 40);
+                              totalDamageText = ui.Label(theme::kTitle).Name("TotalDamage").OneLine();
+                            })
+                            .Hidden()
+                            .node();
+  });
+  introBanner = ui.Panel([&] { ui.Localized(theme::kTitle, "GuildBossRaidUiIntro"); })
+                    .Anchor(ui::kCenter, 0, 120)
+                    .Hidden()
+                    .node();
+  winBanner = ui.Column()
+                  .Anchor(ui::kCenter)
+                  .Gap(theme::kGap)
+                  .Centered()
+                  .Holds([&] {
+                    ui.Localized(theme::kTitle, "GuildBossRaidUiVictory");
+                    rewardButton = ui.BigButton(Etc("GuildBossRaidUiReward"))
+                                       .Name("RaidReward")
+                                       .OnClick(this, &GuildBossRaidUI::OnClickRewardButton)
+                                       .node();
+                  })
+                  .Hidden()
+                  .node();
+  battleResult = ui.Scrim()
+                     .Holds([&] {
+                       ui.Panel([&] {
+                           ui.Localized(theme::kTitle, "GuildBossRaidUiResult");
+                           ui.Row().Gap(10).Centered().Holds([&] {
+                             ui.Localized(theme::kStrong, "GuildBossRaidUiTotalDamage");
+                             resultTotalDamageText = ui.Label(theme::kHeading).Name("ResultDamage").OneLine();
+                           });
+                           ui.Row().Gap(10).Centered().Holds([&] {
+                             ui.Localized(theme::kStrong, "GuildBossRaidUiRankPoint");
+                             resultRankPointText = ui.Label(theme::kHeading).Name("ResultRankPoint").OneLine();
+                           });
+                           ui.Divider();
+                           bossGPRows = ui.Column()
+                                            .Gap(6)
+                                            .Holds([&] {
+                                              ui.Row().Gap(10).Holds([&] {
+                                                ui.Localized(theme::kStrong, "GuildBossRaidUiBattleGP");
+                                                battleGPText = ui.Label(theme::kStrong).Name("BattleGP").OneLine();
+                                              });
+                                              bossKillGP = ui.Row()
+                                                               .Gap(10)
+                                                               .Holds([&] {
+                                                                 ui.Localized(theme::kStrong, "GuildBossRaidUiKillGP");
+                                                                 bossKillGPText =
+                                                                     ui.Label(theme::kStrong).Name("KillGP").OneLine();
+                                                               })
+                                                               .node();
+                                              bonusGP = ui.Row()
+                                                            .Gap(10)
+                                                            .Holds([&] {
+                                                              ui.Localized(theme::kStrong, "GuildBossRaidUiBonusGP");
+                                                              bonusGPText =
+                                                                  ui.Label(theme::kStrong).Name("BonusGP").OneLine();
+                                                            })
+                                                            .node();
+                                              ui.Row().Gap(10).Holds([&] {
+                                                ui.Localized(theme::kStrong, "GuildBossRaidUiGuildCoin");
+                                                guildCoinText = ui.Label(theme::kStrong).Name("GuildCoin").OneLine();
+                                              });
+                                            })
+                                            .node();
+                           totalGuildPointText = ui.Label(theme::kHeading).Name("TotalGP").OneLine();
+                           ui.Buttons([&] {
+                             ui.Button(Etc("ButtonInfoConfirm"))
+                                 .Name("RaidConfirm")
+                                 .OnClick(this, &GuildBossRaidUI::OnClickConfirmButton);
+                           });
+                         }).Width(700);
+                     })
+                     .Hidden()
+                     .node();
+}
+
+void GuildBossRaidUI::StartGameAnim() {
+  totalDamageBundle->SetActive(false);
+  battleResult->SetActive(false);
+  introBanner->SetActive(true);
+  CallFuncAfterTime(this, 1.5f, {this, [this] { introBanner->SetActive(false); }});
+}
+
+GuildBossRaidPlayerInfo3D* GuildBossRaidUI::CreatePlayerInfo3D() {
+  return Instantiate<GuildBossRaidPlayerInfo3D>(GuildBossRaidPlayerInfo3D::kPath, playerInfo3DParentTm.Get());
+}
+
+void GuildBossRaidUI::InitBossInfo3D(Node* bossTm, Camera* mapCam) {
+  bossInfo3DParentTm->target = bossTm;
+  bossInfo3DParentTm->ChangeWorldCam(mapCam);
+}
+
+void GuildBossRaidUI::SetBossName(std::string_view bossName) { bossNameText->SetText(std::string(bossName)); }
+
+void GuildBossRaidUI::InitMonsterHp(int32_t hp, int32_t worldHpMax) {
+  const GuildBossRaidSetting* setting = GuildBossRaidSetting::Options();
+  const float line = (setting ? setting->bossHpSliderLinePercent : 0) * static_cast<float>(worldHpMax) * kHudPercent;
+  bossHpSliderLineValue = std::max(RoundHalfEven(line), GuildBossRaidConsts::BOSS_HPBAR_MIN);
+  bossHpSliderSiblingIndex = bossHpSlider->node()->siblingIndex();
+  SetBossHp(hp);
+  followBossHpSlider->onReverseFollow = {this, &GuildBossRaidUI::OnChangeBossHpBar};
+}
+
+// Each line of the bar stands for the same health; the line below shows behind the one being emptied.
+void GuildBossRaidUI::SetBossHp(int32_t hp) {
+  const int32_t lineValue = bossHpSliderLineValue;
+  const int32_t lines = hp / lineValue;
+  const int32_t colorIndex = lines % kRaidLineColorCount;
+  TintRaidBar(*bossHpSlider, kLineColors[colorIndex]);
+  const int32_t backIndex = colorIndex - 1 < 0 ? kRaidLineColorCount - 1 : colorIndex - 1;
+  bossHpSliderFillBack->SetColor(lines == 0 ? kBackColorEnd : kLineColors[backIndex]);
+  const float value = static_cast<float>(hp % lineValue) / static_cast<float>(lineValue);
+  Node& slider = *bossHpSlider->node();
+  if (bossHpSlider->value() < value) {
+    slider.SetSiblingIndex(bossHpSliderSiblingIndex - 1);
+    isBossFolowSliderNextLine = true;
+    if (followBossHpSlider->FollowSliderValue() > value) slider.SetSiblingIndex(bossHpSliderSiblingIndex);
+  } else if (isBossFolowSliderNextLine && followBossHpSlider->FollowSliderValue() > value) {
+    slider.SetSiblingIndex(bossHpSliderSiblingIndex);
+  }
+  bossHpSlider->SetValue(value, ui::Notify::No);
+  bossHpText->SetText(RaidThousands(hp));
+  followBossHpSlider->AddFollowAccel(2);
+}
+
+void GuildBossRaidUI::OnChangeBossHpBar() {
+  bossHpSlider->node()->SetSiblingIndex(bossHpSliderSiblingIndex);
+  isBossFolowSliderNextLine = false;
+}
+
+void GuildBossRaidUI::InitTotalDamage() {
+  totalDamageText->SetText("0");
+  totalDamageBundle->SetActive(false);
+}
+
+void GuildBossRaidUI::SetTotalDamage(int32_t damage) {
+  totalDamageBundle->SetActive(true);
+  totalDamageText->SetText(RaidThousands(damage));
+  m_damageTween.Kill();
+  totalDamageBundle->SetLocalScale(1.2f);
+  m_damageTween = ScaleTo(totalDamageBundle.Get(), 1, 0.2f);
+}
+
+void GuildBossRaidUI::SetResultData(int32_t guildPoint, int32_t bonusGuildPoint, int32_t guildCoin,
+                                    int32_t killGuildPoint, int32_t totalDamage, int32_t battlePoint) {
+  battleGPText->SetText(std::to_string(guildPoint));
+  guildCoinText->SetText(std::to_string(guildCoin));
+  bossKillGPText->SetText(std::to_string(killGuildPoint));
+  bossKillGP->SetActive(killGuildPoint > 0);
+  bonusGPText->SetText(std::to_string(bonusGuildPoint));
+  bonusGP->SetActive(bonusGuildPoint > 0);
+  resultTotalDamageText->SetText(std::to_string(totalDamage));
+  resultRankingPoint = battlePoint;
+  resultRankPointText->SetText("0");
+  totalGuildPoint = guildPoint + killGuildPoint + bonusGuildPoint;
+  totalGuildPointText->SetText(Format("GP {0}", 0));
+}
+
+void GuildBossRaidUI::ShowResult() {
+  winBanner->SetActive(false);
+  battleResult->SetActive(true);
+  m_countUp.Stop();
+  m_countUp = StartRoutine(CorStackRankingPoint(), "CountUp");
+}
+
+void GuildBossRaidUI::ShowWin() { winBanner->SetActive(true); }
+
+Routine GuildBossRaidUI::CorStackRankingPoint() {
+  co_await Seconds(resultParticleDuration);
+  for (float elapsed = 0; elapsed < stackRankingPointTime; elapsed += DeltaTime()) {
+    const float t = Clamp(elapsed / stackRankingPointTime, 0.0f, 1.0f);
+    resultRankPointText->SetText(std::to_string(ToInt(t * static_cast<float>(resultRankingPoint))));
+    totalGuildPointText->SetText(Format("GP {0}", ToInt(t * static_cast<float>(totalGuildPoint))));
+    co_await NextFrame();
+  }
+  resultRankPointText->SetText(std::to_string(resultRankingPoint));
+  totalGuildPointText->SetText(Format("GP {0}", totalGuildPoint));
+}
+
+void GuildBossRaidUI::ExitToLobby() {
+  CallFuncAfterTime(this, kRaidExitDelay, {this, [] {
+                                             OrvaneSceneManager::Instance().ChangeScene(
+                                                 SceneType::Lobby, std::make_shared<OrvaneLobbySceneOpenType>(
+                                                                       LobbySceneOpenType::GuildBossRaid));
+                                           }});
+}
+
+void GuildBossRaidLoadUIItem::Build(theme::Kit& ui) {
+  ui.Root().Name("GuildBossRaidLoadUIItem");
+  ui.Well([&] {
+      heroImage = ui.Icon(84);
+      ui.Column().Grow().Holds([&] {
+        heroNameText = ui.Label(theme::Left(theme::kStrong)).OneLine();
+        ui.Row().Gap(12).Holds([&] {
+          apText = ui.Label(theme::kSmall).OneLine();
+          hpText = ui.Label(theme::Colored(theme::kSmall, theme::kHealthColor)).OneLine();
+          skinCountText = ui.Label(theme::kSmall).OneLine();
+        });
+      });
+    }).Width(440);
+}
+
+void GuildBossRaidLoadUI::Build(theme::Kit& ui) {
+  IsFullScreen = true;
+  ui.Root().Name("GuildBossRaidLoadUI").Fill();
+  ui.Backdrop();
+  ui.Column().Fill().Centered().Gap(theme::kGap).Holds([&] {
+    ui.Localized(theme::kTitle, "GuildBossRaidUiLoading");
+    heroRows = ui.Grid({450, 110}).Width(920).Gap(10);
+    tipText = ui.Label(theme::kBody).Name("RaidTip").Width(1000);
+    readyOn = ui.Localized(theme::kHeading, "GuildBossRaidUiReady").Name("Ready").Hidden().node();
+  });
+}
+
+void GuildBossRaidLoadUI::Initialize() {
+  if (std::exchange(isInit, true)) return;
+  for (const HeroCollectionDataPtr& hero : UserData().GuildBossRaidUserData.SelectedHeroDatas) {
+    theme::Kit ui(*heroRows->node());
+    GuildBossRaidLoadUIItem& row = *ui.Embed<GuildBossRaidLoadUIItem>().operator->();
+    const tables::CharacterSkin* skin = Tables().characterSkinTable().FindCharacterSkin(hero->skinId);
+    if (skin) row.heroImage->SetSprite(SpriteOf(skin->atlasName, skin->portraitNameInAtlas));
+    const tables::CharacterInfo* info = Tables().characterInfoTable().FindPlayerCharacterInfo(hero->charId);
+    row.heroNameText->SetText(info ? HeroText(info->nameAlias) : "");
+    row.apText->SetText("AP " + std::to_string(hero->apSum));
+    row.hpText->SetText("HP " + std::to_string(hero->hpSum));
+    const UserCharacterItemPtr owned = MyCollection().FindCharacterItemWithID(hero->charId);
+    row.skinCountText->SetText("👗 " + std::to_string(owned ? Count(owned->skinID) : 0));
+  }
+  const auto& tips = Tables().textTable().records_GuildBossTip;
+  if (!tips.empty()) {
+    tipText->SetText(Tables().GetText(tables::TextTable::TextDataType::GuildBossTip, RandomInt(0, Count(tips))));
+  }
+}
+
+void GuildBossRaidLoadUI::SetReady() { readyOn->SetActive(true); }
+
+}  // namespace orvane::modes

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "client/app/game_scene.h"
+#include "client/net/response.h"
+#include "engine/scene/template.h"
+#include "match/board/damage_font.h"
+#include "modes/uraz/event_mode_loader.h"
+#include "protocol/records/boss_raid.h"
+
+namespace orvane::tables {
+struct BossInfo;
+}
+
+namespace orvane::modes {
+
+class GuildBossRaidPlayer;
+class GuildBossRaidUI;
+
+/// The stage of a raid: where the boss and the heroes stand, and its cameras.
+class GuildBossRaidLoader final : public EventModeLoader {
+ public:
+  static constexpr const char* kPath = "Prefabs/Map/GuildBossRaidLoader";
+
+  Ref<Node> monsterSlotTm;
+  Ref<match::GameBlockMonster> BossMonster;
+
+  match::GameBlockMonster* CreateBoss(std::string_view prefabPath, const tables::BossInfo& bossInfo);
+};
+
+/// The guild boss raid's battle: the stage, the boss and a fighter for each chosen hero, who fight by themselves on
+/// this client alone, with the App's own random numbers. The outcome goes to the server once, as the first of victory
+/// and defeat to be decided.
+class GuildBossRaidGame final : public GameScene {
+ public:
+  static constexpr const char* kPath = "Prefabs/GameScenes/Scenes/GuildBossRaid";
+
+  std::optional<bool> CheckEscapeScene() override { return true; }
+
+  void BossLookRandomPlayer();
+  void OnHitByMonster();
+  void StopPlayersAttack();
+  void HandleVictory();
+  void HandleDefeat();
+  void RequestGameResult(bool isVictoryDefeat);
+  void ExecuteGameResult();
+  void OnRequestBossRaidFinish(const Response<protocol::SC_BOSSRAID_FINISH>& response);
+
+  TemplatePtr mapLoaderPrefab;
+  TemplatePtr sceneUIPrefab;
+  float playerSpawnInterval = 0.2f;
+  Ref<GuildBossRaidLoader> mapLoader;
+  Ref<match::GameBlockMonster> bossMonster;
+  std::vector<Ref<GuildBossRaidPlayer>> gbrPlayers;
+  Ref<GuildBossRaidUI> gameUI;
+  int32_t bossHp = 0;
+  int32_t totalDamage = 0;
+  bool IsDeathAllPlayers = false;
+  bool isVictoryDefeat = false;
+  bool isApplyResult = false;
+  /// The first of victory and defeat has been decided; the other then does nothing.
+  bool isResultDecided = false;
+  const tables::BossInfo* bossInfo = nullptr;
+
+ private:
+  void OnSceneEnabled(const Entry& entry) override;
+  void OnSceneDisabled(SceneType nextSceneType) override;
+
+  Routine InitializeGame();
+  void InitMonster();
+  Routine CorCreatePlayers();
+  void InitUI();
+  Routine StartPlayerSpawn(float interval);
+  Routine CorGameStart();
+  void StartBattle();
+  void OnHeroHit(bool isCritical, int32_t damageOfHero);
+  Routine CorShowResult();
+  void ApplyFinish();
+
+  Ref<Node> uiRootTm;
+  match::DamageFontPool playerDamageFontPool;
+  match::DamageFontPool bossDamageFontPool;
+  std::vector<int32_t> hitPlayerIndexs;
+  bool isBossKilled = false;
+  std::optional<Response<protocol::SC_BOSSRAID_FINISH>> m_finish;
+};
+
+/// Registers the raid's scene and the templates of its stage, HUD, fighters' panels and load screen.
+void RegisterRaid();
+
+}  // namespace orvane::modes

@@ -1,0 +1,159 @@
+#include <gmock/gmock.h>
+
+#include "authoring/support/edited_tables.h"
+#include "client/account/server_clock.h"
+#include "client/account/social/guild_boss_raid_data.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/scene_type.h"
+#include "client/assets/client_tables.h"
+#include "client/net/network_manager.h"
+#include "client/theme/texts.h"
+#include "core/files.h"
+#include "engine/ui/text_field.h"
+#include "lobby/support/lobby_fixture.h"
+#include "modes/raid/raid_scene.h"
+#include "tables/match/character_info_table.h"
+
+namespace orvane::lobby {
+namespace {
+
+// A cheap guild, and a first boss small enough for one raid of eight to bring down.
+const std::vector<test::SheetEdit> kRaidWalkTables = {
+    {"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200"},
+    {"BossInfo",
+     "bossId,mobId,mobScale,mobHeight,minAtk,maxAtk,hp,atkDelay,mapPrefabPath\n"
+     "1,10150051,140,0,8,12,150,150,Prefabs/Map/GuildBossRaidStage\n"
+     "2,10150052,150,0,30,40,100000,100,Prefabs/Map/GuildBossRaidStage",
+     true},
+};
+
+sim::WorldOptions RaidWalkWorld() {
+  static const auto tables = test::EditedTables(kRaidWalkTables);
+  static const TemporaryFolder folder;
+  sim::WorldOptions options;
+  options.server.tables = tables.get();
+  options.server.store = folder / "raid.db";
+  std::filesystem::remove(options.server.store);
+  return options;
+}
+
+/// A guild master raids the boss by the pointer: the page with and without a boss, the rankings, the hero selection
+/// with a fallen hero revived for gems, and two raids to their results and back.
+class RaidWalkTest : public test::LobbyTest {
+ protected:
+  RaidWalkTest() : LobbyTest(RaidWalkWorld()) {}
+
+  void FoundAGuild(sim::Client& client) {
+    {
+      const auto in = client.Enter();
+      MyAccount().level = 10;
+      UserData().moneyData.gold = 10'000;
+    }
+    Tap(client, "RankTab");
+    Tap(client, Etc("MainMenuGuild"));
+    Tap(client, "FoundGuild");
+    Tap(client, "GuildName");
+    {
+      const auto in = client.Enter();
+      ui::Driver::Find("GuildName")->Get<ui::TextField>()->SetText("Raiders");
+    }
+    Tap(client, "Create");
+    ASSERT_TRUE(
+        world.RunUntil([] { return UserData().userGuild.guildType == UserGuild::MyGuildMemberType::GuildMaster; }));
+  }
+
+  void OpenRaidPage(sim::Client& client) {
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("GuildMenuBossRaid"); }, 60));
+    Tap(client, "GuildMenuBossRaid");
+    ASSERT_TRUE(world.RunUntil([] { return GuildBossRaidDataManager::Instance().IsAppliedBossData; }));
+  }
+
+  void OpenGuildRaid(sim::Client& client) {
+    Tap(client, "RankTab");
+    Tap(client, Etc("MainMenuGuild"));
+    OpenRaidPage(client);
+  }
+
+  // Runs the raid from the start button of the selection to the result panel, and back to the lobby.
+  void Raid(sim::Client& client, bool expectVictory) {
+    Tap(client, "RaidStart");
+    AwaitScene(SceneType::GuildBossRaid);
+    if (expectVictory) {
+      ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidReward"); }, 120));
+      Tap(client, "RaidReward");
+    }
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidConfirm"); }, 240));
+    Tap(client, "RaidConfirm");
+    AwaitScene(SceneType::Lobby);
+  }
+
+  static GuildBossRaidDataManager& Raid() { return GuildBossRaidDataManager::Instance(); }
+};
+
+TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(FoundAGuild(ann));
+  ASSERT_NO_FATAL_FAILURE(OpenRaidPage(ann));
+  EXPECT_EQ(Raid().BossId, 1U);
+  EXPECT_TRUE(Sees("150"));
+
+  // The rankings are empty before the first raid.
+  Tap(ann, "RankDetail");
+  Tap(ann, "GuildBossRaidMemberDialog/Close");
+  Tap(ann, "WorldRanking");
+  ASSERT_TRUE(Sees(Etc("GuildBossRaidUiWorldRankEmpty")));
+  Tap(ann, "GuildRaidInfoDialog/Close");
+
+  // Eight of the strongest are chosen at once, and the boss of 150 falls to them.
+  Tap(ann, "RaidBattle");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidStart"); }));
+  ASSERT_TRUE(Sees("8/8"));
+  ASSERT_NO_FATAL_FAILURE(Raid(ann, true));
+  EXPECT_GE(Raid().BossLastHp, 0);
+
+  // Back in the lobby, the page now waits for the next boss, and the guild's ranking shows the raid.
+  ASSERT_NO_FATAL_FAILURE(OpenGuildRaid(ann));
+  EXPECT_EQ(Raid().BossId, 0U);
+  ASSERT_TRUE(Sees(Etc("GuildBossRaidUiNextBoss")));
+  ASSERT_TRUE(world.RunUntil([] { return Raid().IsAppliedGuildMemberRankInfo(); }));
+  EXPECT_GT(Raid().MyBossRaidRankingInfo.rankPoint, 0);
+
+  // The next boss comes when the countdown runs out, and is too strong: the raid is lost and its heroes rest.
+  ASSERT_TRUE(world.RunUntil([] { return Raid().BossId == 2U; }, 660));
+  Tap(ann, "RaidBattle");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidStart"); }));
+  ASSERT_NO_FATAL_FAILURE(Raid(ann, false));
+  ASSERT_NO_FATAL_FAILURE(OpenGuildRaid(ann));
+  Tap(ann, "RaidBattle");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidStart"); }));
+
+  // The eight who lost rest for the best part of an hour, which costs more gems than a new account has: the shop is
+  // offered, and declined. Ten minutes on, the price is within reach, and the hero is revived and chosen.
+  uint32_t fallen = 0;
+  {
+    const auto in = ann.Enter();
+    for (const auto* hero : Tables().characterInfoTable().characterInfoView) {
+      if (UserData().GuildBossRaidUserData.GetHeroReviveTime(hero->id) > ServerNow()) fallen = hero->id;
+    }
+  }
+  ASSERT_NE(fallen, 0U);
+  const std::string fallenRow = "Hero" + std::to_string(fallen);
+  Tap(ann, fallenRow);
+  ASSERT_TRUE(Sees(Etc("GuildBossRaidUiHeroResBuyGemPopup")));
+  Tap(ann, "Cancel");
+  Tap(ann, "SelectGBRHeroDialog/Close");
+
+  world.Run(600);
+  const int64_t gems = UserData().moneyData.gems;
+  Tap(ann, "RaidBattle");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidStart"); }));
+  Tap(ann, fallenRow);
+  ASSERT_TRUE(world.RunUntil([&] { return UserData().GuildBossRaidUserData.GetHeroReviveTime(fallen) == 0; }));
+  EXPECT_LT(UserData().moneyData.gems, gems) << "the push of the new balance came with the answer";
+  const auto revived =
+      Ask<protocol::SC_BOSSRAID_HEROTIMELIMIT>([](auto& outcome) { GameServer().RequestHeroTimeLimit(outcome); });
+  EXPECT_EQ(revived.reply.herosTimeInfos.at(static_cast<int32_t>(fallen)), 0);
+}
+
+}  // namespace
+}  // namespace orvane::lobby
