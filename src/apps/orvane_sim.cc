@@ -7,6 +7,7 @@
 #include "sim/economy/economy_command.h"
 #include "sim/jack/jack_command.h"
 #include "sim/match/match_command.h"
+#include "sim/raid/raid_command.h"
 #include "sim/screens/screens_command.h"
 #include "sim/selfplay/rules_command.h"
 
@@ -21,6 +22,7 @@ int main(int argc, char** argv) try {
   orvane::sim::DefineBenchCommand(*program.add_subcommand("bench"));
   orvane::sim::DefineEconomyCommand(*program.add_subcommand("economy"));
   orvane::sim::DefineJackCommand(*program.add_subcommand("jack"));
+  orvane::sim::DefineRaidCommand(*program.add_subcommand("raid"));
   CLI11_PARSE(program, argc, argv);
   return EXIT_SUCCESS;
 } catch (const std::exception& error) {

@@ -32,7 +32,6 @@ namespace {
 constexpr float kRaidHeroStartDelay = 0.1f;
 constexpr float kReviveTimerStep = 1;
 constexpr int32_t kShopGemTab = 2;
-constexpr int32_t kRaidHeroColumns = 5;
 
 int32_t SkinGradeOfRaidSkin(uint32_t skinId) {
   const tables::CharacterSkin* skin = Tables().characterSkinTable().FindCharacterSkin(skinId);

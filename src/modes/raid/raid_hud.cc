@@ -146,7 +146,9 @@ void GuildBossRaidUI::Build(theme::Kit& ui) {
                                  .Name("RaidConfirm")
                                  .OnClick(this, &GuildBossRaidUI::OnClickConfirmButton);
                            });
-                         }).Width(700);
+                         })
+                           .Width(700)
+                           .Anchor(ui::kCenter);
                      })
                      .Hidden()
                      .node();

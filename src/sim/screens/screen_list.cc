@@ -22,6 +22,7 @@ ScreenList AllScreens() {
   AppendAll(screens, RuzuScreens());
   AppendAll(screens, FortScreens());
   AppendAll(screens, GuildScreens());
+  AppendAll(screens, RaidScreens());
   AppendAll(screens, CollectionScreens());
   AppendAll(screens, SelectionScreens());
   AppendAll(screens, RoomScreens());

@@ -34,6 +34,7 @@ ScreenList GuildScreens();
 ScreenList HudScreens();
 ScreenList JournalScreens();
 ScreenList LobbyScreens();
+ScreenList RaidScreens();
 ScreenList RoomScreens();
 ScreenList SelectionScreens();
 ScreenList ShopScreens();

@@ -1,0 +1,311 @@
+#include "sim/raid/raid_command.h"
+
+#include <CLI/CLI.hpp>
+#include <nlohmann/json.hpp>
+
+#include <iostream>
+#include <string>
+
+#include "client/account/social/guild_boss_raid_data.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
+#include "client/net/game/socket_network.h"
+#include "client/net/network_manager.h"
+#include "client/theme/texts.h"
+#include "core/log.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/templates.h"
+#include "match/templates.h"
+#include "modes/raid/raid_scene.h"
+#include "protocol/records/guild.h"
+#include "server/accounts/account.h"
+#include "server/accounts/guild.h"
+#include "sim/selfplay/random_choices.h"
+#include "sim/world/world.h"
+#include "tables/built_tables.h"
+#include "tables/guild/guild_boss_raid_table.h"
+
+// Guild members raid the boss one after another through the guild window, the hero selection and the battle, while
+// the calendar moves on between raids so that heroes rest and bosses fall and come back. After each raid the server's
+// books are read: a finish that the client was answered must have been paid exactly once, with the damage it fought.
+
+namespace orvane::sim {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::string_view kRaidGuild = "Copper Crows";
+constexpr int kRaiders = 3;
+constexpr int kRaidsPerWorld = 25;
+/// Between two raids, so that each member's heroes have mostly rested by its next turn.
+constexpr double kMinutesBetweenRaids = 25;
+/// A raid that has not come back to the lobby by then is stuck.
+constexpr double kLongestRaidSeconds = 600;
+constexpr int kOutagePercent = 30;
+constexpr LinkQuality kRaidBadLine{
+    .minDelaySeconds = 0.02, .maxDelaySeconds = 0.3, .stallChance = 0.02, .dropChance = 0.01};
+
+/// The figures of the issue.
+struct RaidTally {
+  int raids = 0;
+  int finished = 0;
+  int errors = 0;
+  int hangs = 0;
+  int doubled = 0;
+  int lost = 0;
+
+  void Add(const RaidTally& other) {
+    raids += other.raids;
+    finished += other.finished;
+    errors += other.errors;
+    hangs += other.hangs;
+    doubled += other.doubled;
+    lost += other.lost;
+  }
+  bool IsClean() const { return errors + hangs + doubled + lost == 0; }
+};
+
+struct RaidOptions {
+  int raids = 10;
+  uint32_t seed = 1;
+  bool withFaults = false;
+};
+
+/// What the server holds of a member's raids.
+struct RaidBooks {
+  int32_t rankPoints = 0;
+  int32_t lastDamage = -1;
+  bool lastKill = false;
+  uint32_t bossId = 0;
+  int32_t bossHp = 0;
+};
+
+/// One guild of raiders in a world of its own.
+class RaidGuild {
+ public:
+  RaidGuild(uint32_t seed, bool withFaults);
+
+  /// One raid of the next member in turn.
+  RaidTally Raid(int turn);
+
+ private:
+  void Join(Client& client);
+  RaidBooks BooksOf(Client& client);
+  bool TapWhenShown(Client& client, std::string_view aim, double seconds = 60);
+  /// Closes any message box, and answers whether there was one.
+  bool DismissMessage(Client& client);
+
+  selfplay::RandomChoices m_random;
+  bool m_withFaults;
+  World m_world;
+  std::vector<Client*> m_raiders;
+};
+
+WorldOptions RaidWorldOptions(uint32_t seed) {
+  WorldOptions options{.seed = seed};
+  options.setUpClient = [] {
+    match::RegisterMatch();
+    lobby::RegisterLobby();
+    // The notice of the new account's hero passes would greet each raid.
+    MainController::Instance().ShowHeroPassNotice = true;
+  };
+  return options;
+}
+
+RaidGuild::RaidGuild(uint32_t seed, bool withFaults)
+    : m_random(seed), m_withFaults(withFaults), m_world(RaidWorldOptions(seed)) {
+  for (int index = 0; index < kRaiders; ++index) {
+    Client& client = m_world.LogIn();
+    bool isRegular = false;
+    client.Do([&] {
+      GameServer().RequestTutorial(ResponseHandler<protocol::SC_CLEAR_TUTORIAL>(
+          &client, [&isRegular](const Response<protocol::SC_CLEAR_TUTORIAL>&) { isRegular = true; }));
+    });
+    m_world.RunUntil([&isRegular] { return isRegular; });
+    client.Launch();
+    m_world.RunUntil([&client] { return client.IsLoggedIn(); });
+    Join(client);
+    if (withFaults) client.link().quality = kRaidBadLine;
+    m_raiders.push_back(&client);
+  }
+}
+
+// The computer-run guild takes whoever asks, so the set-up goes by requests rather than screens.
+void RaidGuild::Join(Client& client) {
+  std::optional<uint64_t> code;
+  client.Do([&] {
+    GameServer().RequestGuildSearch(
+        {std::string(kRaidGuild)},
+        ResponseHandler<protocol::SC_GUILD_LIST>(&client, [&code](const Response<protocol::SC_GUILD_LIST>& found) {
+          for (const auto& guild : found.reply.guildList) {
+            if (guild.guildName == kRaidGuild) code = guild.guildCode;
+          }
+        }));
+  });
+  m_world.RunUntil([&code] { return code.has_value(); });
+  bool joined = false;
+  client.Do([&] {
+    GameServer().RequestGuildJoin({*code}, ResponseHandler<protocol::SC_GUILD_JOIN>(
+                                               &client, [&joined](const Response<protocol::SC_GUILD_JOIN>& reply) {
+                                                 MyAccount().guildCode = reply.reply.guildCode;
+                                                 UserData().userGuild.ChangeGuildType(reply.reply.grade);
+                                                 joined = true;
+                                               }));
+  });
+  m_world.RunUntil([&joined] { return joined; });
+}
+
+// What the raid's table pays a finish in rank points.
+int32_t ExpectedRankPoints(int32_t damage) {
+  const auto& rewards = tables::StarterTables().guildBossRaidTable().records_BattleReward;
+  if (rewards.empty()) return 0;
+  const tables::BattleReward& reward = rewards.front();
+  return reward.defaultRp + (reward.standardDmg > 0 ? damage / reward.standardDmg : damage) * reward.rpPerDmg;
+}
+
+RaidBooks RaidGuild::BooksOf(Client& client) {
+  const uint64_t code = client.Do([] { return MyAccount().playerCode; });
+  const uint64_t guildCode = client.Do([] { return MyAccount().guildCode; });
+  RaidBooks books;
+  if (const auto account = m_world.server().FindAccount(code)) {
+    books.lastDamage = account->raid.lastDamage;
+    books.lastKill = account->raid.lastKill;
+  }
+  if (const auto guild = m_world.server().FindGuild(guildCode)) {
+    books.bossId = guild->raidBoss.bossId;
+    books.bossHp = guild->raidBoss.hp;
+    for (const server::GuildMember& member : guild->members) {
+      if (member.playerCode == code) books.rankPoints = member.raidPoints;
+    }
+  }
+  return books;
+}
+
+bool RaidGuild::TapWhenShown(Client& client, std::string_view aim, double seconds) {
+  const auto in = client.Enter();
+  if (!m_world.RunUntil([aim] { return ui::Driver::CanTap(aim); }, seconds)) return false;
+  client.hand().Tap(aim);
+  return true;
+}
+
+bool RaidGuild::DismissMessage(Client& client) {
+  const auto in = client.Enter();
+  if (!ui::Driver::CanTap("Ok")) return false;
+  client.hand().Tap("Ok");
+  return true;
+}
+
+RaidTally RaidGuild::Raid(int turn) {
+  RaidTally tally;
+  Client& client = *m_raiders[static_cast<size_t>(turn) % m_raiders.size()];
+  const LogObserver problems([&tally](LogLevel level, std::string_view) {
+    if (level >= LogLevel::Missing) ++tally.errors;
+  });
+  if (!TapWhenShown(client, "RankTab") || !TapWhenShown(client, client.Do([] { return Etc("MainMenuGuild"); })) ||
+      !TapWhenShown(client, "GuildMenuBossRaid")) {
+    ++tally.hangs;
+    return tally;
+  }
+  if (!m_world.RunUntil(
+          [&] { return client.Do([] { return GuildBossRaidDataManager::Instance().IsAppliedBossData; }); })) {
+    ++tally.hangs;
+    return tally;
+  }
+  // Read once the page has asked for the boss, which brings the next one when its time has come.
+  const RaidBooks before = BooksOf(client);
+  const bool hasBoss = client.Do([] { return GuildBossRaidDataManager::Instance().BossId != 0; });
+  const bool mayStart = hasBoss && TapWhenShown(client, "RaidBattle", 10) && TapWhenShown(client, "RaidStart", 10);
+  if (!mayStart) {
+    // No boss, or too few rested heroes: the member closes the window and tries another time.
+    DismissMessage(client);
+    client.Do([&client] {
+      if (ui::Driver::CanTap("SelectGBRHeroDialog/Close")) client.hand().Tap("SelectGBRHeroDialog/Close");
+      if (ui::Driver::CanTap("GuildMainDialog/Close")) client.hand().Tap("GuildMainDialog/Close");
+    });
+    m_world.server().calendar().Advance(TimeSpan::FromMinutes(kMinutesBetweenRaids));
+    return tally;
+  }
+  ++tally.raids;
+
+  const bool isCut = m_withFaults && m_random.Chance(kOutagePercent);
+  if (isCut) {
+    m_world.Run(m_random.Between(1, 20));
+    client.link().SetOffline(true);
+    m_world.Run(m_random.Between(1, 30));
+    client.link().SetOffline(false);
+  }
+  const auto isOver = [&client] {
+    return client.Do([] {
+      return ui::Driver::CanTap("RaidReward") || ui::Driver::CanTap("RaidConfirm") || ui::Driver::CanTap("Ok");
+    });
+  };
+  if (!m_world.RunUntil(isOver, kLongestRaidSeconds)) {
+    ++tally.hangs;
+    return tally;
+  }
+  const bool wasAnswered = client.Do([] { return !ui::Driver::CanTap("Ok"); });
+  const auto [damage, kill] = client.Do([] {
+    const auto* game =
+        dynamic_cast<modes::GuildBossRaidGame*>(OrvaneSceneManager::Instance().GetScene(SceneType::GuildBossRaid));
+    return std::pair{game ? game->totalDamage : 0, game && game->isVictoryDefeat};
+  });
+  TapWhenShown(client, "RaidReward", 1);
+  m_world.server().calendar().Advance(TimeSpan::FromMinutes(kMinutesBetweenRaids));
+  if (!TapWhenShown(client, "RaidConfirm", 30) && !DismissMessage(client)) {
+    ++tally.hangs;
+    return tally;
+  }
+  if (!m_world.RunUntil([&client] { return client.Do([] { return lobby::Lobby::Current() != nullptr; }); })) {
+    ++tally.hangs;
+    return tally;
+  }
+  ++tally.finished;
+
+  // The books after the raid: a finish that was answered is paid once, with the damage fought and the boss's health
+  // taken down by it. A client that was told of an error may or may not have been paid, as the server had it.
+  const RaidBooks after = BooksOf(client);
+  const int32_t expected = ExpectedRankPoints(damage);
+  const int32_t gained = after.rankPoints - before.rankPoints;
+  const bool isRecorded = after.lastDamage == damage && after.lastKill == kill;
+  if (wasAnswered && (!isRecorded || gained < expected)) ++tally.lost;
+  if (gained >= 2 * expected && expected > 0) ++tally.doubled;
+  const bool sameBoss = before.bossId != 0 && before.bossId == after.bossId;
+  if (wasAnswered && sameBoss && before.bossHp - after.bossHp != std::min(damage, before.bossHp)) ++tally.lost;
+  if (wasAnswered && kill && sameBoss) ++tally.lost;
+  return tally;
+}
+
+RaidTally PlayRaids(const RaidOptions& options) {
+  RaidTally total;
+  int played = 0;
+  for (uint32_t world = 0; played < options.raids; ++world) {
+    RaidGuild guild(options.seed + world, options.withFaults);
+    for (int turn = 0; turn < kRaidsPerWorld * kRaiders && played < options.raids; ++turn) {
+      const RaidTally one = guild.Raid(turn);
+      total.Add(one);
+      played += one.raids;
+      if (one.hangs > 0) return total;
+    }
+  }
+  return total;
+}
+
+}  // namespace
+
+void DefineRaidCommand(CLI::App& command) {
+  const auto options = std::make_shared<RaidOptions>();
+  command.description("Lets the members of a guild raid its boss through the screens, and reports on it as JSON.");
+  command.add_option("--raids", options->raids, "How many raids")->check(CLI::PositiveNumber)->capture_default_str();
+  command.add_option("--seed", options->seed, "The first world's seed")->capture_default_str();
+  command.add_flag("--faults", options->withFaults, "Add delays, stalls and lost connections");
+  command.callback([=] {
+    const RaidTally tally = PlayRaids(*options);
+    nlohmann::ordered_json figures{{"raids", tally.raids}, {"finished", tally.finished}, {"errors", tally.errors},
+                                   {"hangs", tally.hangs}, {"doubled", tally.doubled},   {"lost", tally.lost}};
+    std::cout << figures << '\n';
+    if (!tally.IsClean()) throw CLI::RuntimeError(EXIT_FAILURE);
+  });
+}
+
+}  // namespace orvane::sim
