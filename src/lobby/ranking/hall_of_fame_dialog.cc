@@ -147,7 +147,7 @@ void HallOfFameDialog::Build(theme::Kit& ui) {
       _scrollRect =
           ui.Scroller([&] {
               _contectRoot = ui.Column().Gap(theme::kGap * 2).Hidden().Holds([&] {
-                ui.Section(Etc("UiHallOfFameGlobalRank"));
+                ui.Section(Etc("UiHallOfFameBestPlayers"));
                 ui.Row().Gap(theme::kGap).Centered().Holds([&] {
                   for (int32_t row = 0; row < kPlayerRows; ++row) {
                     ui.Embed<HallOfFamePlayerItem>().Into(_playerItems);
