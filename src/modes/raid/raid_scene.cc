@@ -431,8 +431,9 @@ void GuildBossRaidGame::HandleDefeat() {
 void GuildBossRaidGame::RequestGameResult(bool isVictory) {
   if (isApplyResult) return;
   isVictoryDefeat = isVictory;
+  reportedDamage = totalDamage;
   if (!NetworkManager::socketNetworkInstance()) return;
-  GameServer().RequestBossRaidFinish({.damage = totalDamage, .kill = isVictory},
+  GameServer().RequestBossRaidFinish({.damage = reportedDamage, .kill = isVictory},
                                      {this, &GuildBossRaidGame::OnRequestBossRaidFinish});
 }
 

@@ -59,6 +59,8 @@ class GuildBossRaidGame final : public GameScene {
   Ref<GuildBossRaidUI> gameUI;
   int32_t bossHp = 0;
   int32_t totalDamage = 0;
+  /// The damage that the finish reported: the total when the outcome was decided, before the blows still under way.
+  int32_t reportedDamage = 0;
   bool IsDeathAllPlayers = false;
   bool isVictoryDefeat = false;
   bool isApplyResult = false;

@@ -248,7 +248,7 @@ RaidTally RaidGuild::Raid(int turn) {
   const auto [damage, kill] = client.Do([] {
     const auto* game =
         dynamic_cast<modes::GuildBossRaidGame*>(OrvaneSceneManager::Instance().GetScene(SceneType::GuildBossRaid));
-    return std::pair{game ? game->totalDamage : 0, game && game->isVictoryDefeat};
+    return std::pair{game ? game->reportedDamage : 0, game && game->isVictoryDefeat};
   });
   TapWhenShown(client, "RaidReward", 1);
   m_world.server().calendar().Advance(TimeSpan::FromMinutes(kMinutesBetweenRaids));
