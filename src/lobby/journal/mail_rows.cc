@@ -205,9 +205,13 @@ void MailData::OnOpenMail(const Response<protocol::SC_OPEN_MAIL>& response) {
       case Category::Block:
       case Category::Equipment: ResourceEffect(kExpSound); break;
       case Category::Resource:
-        if (item->type == ItemType::Gold) ResourceEffect(kGoldSound);
-        if (item->type == ItemType::Cash) ResourceEffect(kGemSound);
-        if (item->type == ItemType::Ticket) MailReset();
+        if (item->type == ItemType::Gold) {
+          ResourceEffect(kGoldSound);
+        } else if (item->type == ItemType::Cash) {
+          ResourceEffect(kGemSound);
+        } else {
+          MailReset();
+        }
         break;
       case Category::Card:
       case Category::Passive:
@@ -232,12 +236,12 @@ void MailData::OnOpenMail(const Response<protocol::SC_OPEN_MAIL>& response) {
         }
         MailReset();
         break;
-      case Category::Active:
-        if (item->type == ItemType::CraftCrystal) MailReset();
-        break;
       case Category::SummonItem: VictoryChests(reply); break;
-      default: break;
+      // Whatever else it held, the opened mail leaves the mailbox.
+      default: MailReset(); break;
     }
+  } else {
+    MailReset();
   }
   NoticeCheck();
 }

@@ -1,6 +1,7 @@
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/net/network_manager.h"
+#include "client/theme/texts.h"
 #include "core/files.h"
 #include "lobby/support/lobby_fixture.h"
 
@@ -103,6 +104,39 @@ TEST_F(JournalWalkTest, ADayAWeekAndASeasonLaterTheStampsQuestsAndUnclaimedRewar
   EXPECT_EQ(Stamps(), stamps);
   ASSERT_NO_FATAL_FAILURE(LookAtTheMail(ann));
   EXPECT_EQ(seasonMail(), 1) << "the mail is kept";
+}
+
+// The weekly sheet's third day pays craft crystals by mail; opened, that mail leaves the mailbox like any other.
+TEST_F(JournalWalkTest, AMailOfCraftCrystalsLeavesTheMailboxOnceOpened) {
+  constexpr const char* kThirdDay = "The reward of day 3 of the week.";
+  sim::Client& ann = Regular();
+  const int64_t now = world.server().calendar().Now().ticks;
+  const int64_t week = 7 * kTicksPerDay;
+  ASSERT_NO_FATAL_FAILURE(ComeBackAfter(ann, TimeSpan((now / week + 1) * week - now) + TimeSpan::FromHours(1)));
+  ASSERT_NO_FATAL_FAILURE(StampTheDay(ann));
+  for (int day = 2; day <= 3; ++day) {
+    ASSERT_NO_FATAL_FAILURE(ComeBackAfter(ann, TimeSpan::FromDays(1)));
+    ASSERT_NO_FATAL_FAILURE(StampTheDay(ann));
+  }
+  ASSERT_EQ(UserData().userEvent.WeeklyStamp, 3);
+
+  Tap(ann, "AchievementTab");
+  Tap(ann, Etc("MainMenuJournalNotice"));
+  {
+    const auto in = ann.Enter();
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("JournalList"); }));
+    for (int notch = 0; notch < 40 && !ui::Driver::Shows(kThirdDay); ++notch) ann.hand().Wheel("JournalList", -1);
+  }
+  ASSERT_TRUE(Sees(kThirdDay));
+  Node* receive = nullptr;
+  for (Node* row = ui::Aim(kThirdDay).Candidates().front(); row && !receive; row = row->parent()) {
+    receive = row->FindDescendant("Receive");
+  }
+  ASSERT_NE(receive, nullptr);
+  const int32_t crystals = MyCollection().GetCraftCrystalCount();
+  Tap(ann, receive);
+  ASSERT_TRUE(world.RunUntil([&] { return MyCollection().GetCraftCrystalCount() == crystals + 30; }));
+  ASSERT_TRUE(world.RunUntil([&] { return !ui::Driver::Shows(kThirdDay); })) << "the opened mail is gone";
 }
 
 }  // namespace
