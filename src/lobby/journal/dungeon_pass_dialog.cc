@@ -105,6 +105,7 @@ void DungeonPassItem::Build(theme::Kit& ui) {
             ui.Stack().Size(80).Holds([&] {
               slot.effect = AddHalo(ui, 110).Hidden();
               slot.picture = ui.Icon(72);
+              slot.unknown = ui.Label(theme::Colored(theme::kTitle, theme::kMutedColor), "?").Hidden();
               slot.check = ui.Label(theme::Colored(theme::kHeading, theme::kHealthColor), "✔").Hidden();
             });
             ui.Column().Gap(2).Holds([&] {
@@ -194,21 +195,28 @@ void DungeonPassItem::DungeonPassItemRewardCheck() {
   const auto untaken = [&](const std::vector<DungeonPassRewardGetCheck>& list) {
     return index >= list.size() || list[index].rewardGet;
   };
-  DrawSlot(m_slots[0], row.rewardItemId, row.rewardItemCount, row.rewardName, row.rewardAtlasName,
-           row.rewardImageNameInAtlas, untaken(pass.dungeonPassRewardList));
-  DrawSlot(m_slots[1], row.premiumRewardItemId, row.premiumRewardItemCount, row.premiumrewardName,
-           row.premiumrewardAtlasName, row.premiumrewardImageNameInAtlas, untaken(pass.dungeonPassRewardPremiumList));
+  DrawSlot(m_slots[0],
+           {row.rewardItemId, row.rewardItemCount, row.rewardName, row.rewardAtlasName, row.rewardImageNameInAtlas,
+            row.rewardfxType, row.unknownIcon},
+           untaken(pass.dungeonPassRewardList));
+  DrawSlot(m_slots[1],
+           {row.premiumRewardItemId, row.premiumRewardItemCount, row.premiumrewardName, row.premiumrewardAtlasName,
+            row.premiumrewardImageNameInAtlas, row.premiumrewardfxType, row.premiumUnknownIcon},
+           untaken(pass.dungeonPassRewardPremiumList));
 }
 
-void DungeonPassItem::DrawSlot(RewardSlot& slot, uint32_t itemId, int32_t count, const std::string& nameKey,
-                               const std::string& atlas, const std::string& sprite, bool untaken) {
-  slot.picture->SetSprite(SpriteOf(atlas, sprite));
+void DungeonPassItem::DrawSlot(RewardSlot& slot, const SlotReward& reward, bool untaken) {
+  const tables::ItemList* item = Tables().iteminfoTable().FindItem(reward.itemId);
+  // A title or an icon may be kept a surprise until it is taken.
+  const bool isBadge = item && (item->type == ItemType::Title || item->type == ItemType::Icon);
+  const bool hidden = isBadge && reward.unknownIcon;
+  slot.picture->SetActive(!hidden);
+  slot.unknown->SetActive(hidden);
+  slot.picture->SetSprite(SpriteOf(reward.atlas, reward.sprite));
   slot.picture->SetColor(untaken ? kWhite : kTakenColor);
-  slot.name->SetText(RewardName(nameKey, count));
+  slot.name->SetText(RewardName(reward.nameKey, reward.count));
   slot.check->SetActive(!untaken);
-  const tables::ItemList* item = Tables().iteminfoTable().FindItem(itemId);
-  const bool isChest = item && item->type >= ItemType::BronzeChest && item->type <= ItemType::GemChest;
-  slot.effect->SetActive(untaken && isChest);
+  slot.effect->SetActive(untaken && reward.fxType > 0);
 }
 
 void DungeonPassItem::OnClickReward() {
@@ -466,8 +474,8 @@ void MainMenuDungeonPass::Build(theme::Kit& ui) {
     ui.Row().Gap(8).Holds([&] {
       ui.Emoji("🗝️", 36);
       Title = ui.Label(theme::Left(theme::kStrong)).OneLine();
-      DungeonPassOnEffectActive = ui.Badge().Hidden();
     });
+    DungeonPassOnEffectActive = ui.Badge().Hidden();
     DungeonPassOnActive = ui.Column().Gap(4).Holds([&] {
       DungeonPassSlider = ui.ProgressBar(theme::kAmberColor, 20);
       DungeonPassNowCount = ui.Label(theme::kSmall).OneLine();

@@ -51,6 +51,7 @@ class DungeonPassItem final : public Component {
  private:
   struct RewardSlot {
     Ref<ui::Image> picture;
+    Ref<Node> unknown;
     Ref<ui::Label> name;
     Ref<Node> check;
     Ref<Node> effect;
@@ -59,8 +60,17 @@ class DungeonPassItem final : public Component {
   void OnDisabled() override { StopRoutines(); }
   void OnClickReward();
   void OnClickSkip();
-  void DrawSlot(RewardSlot& slot, uint32_t itemId, int32_t count, const std::string& nameKey, const std::string& atlas,
-                const std::string& sprite, bool untaken);
+  /// What one side of a level pays, as its row gives it.
+  struct SlotReward {
+    uint32_t itemId;
+    int32_t count;
+    const std::string& nameKey;
+    const std::string& atlas;
+    const std::string& sprite;
+    int32_t fxType;
+    bool unknownIcon;
+  };
+  void DrawSlot(RewardSlot& slot, const SlotReward& reward, bool untaken);
   Routine CorLeftTime(int64_t opensAt);
 
   Ref<DungeonPassDialog> m_dialog;
