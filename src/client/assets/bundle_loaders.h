@@ -44,6 +44,8 @@ class AssetBundleImageLoader final : public Singleton<AssetBundleImageLoader> {
   bool StartDownload(std::string url, Callback<void(bool)> onResult);
   /// Empty unless that picture has been downloaded.
   Sprite LoadAsset(std::string_view assetName);
+  /// Lets go of the picture's bundle until it is loaded again.
+  void UnloadAssetBundle(std::string_view assetName) { m_cache.UnloadAssetBundle(assetName); }
 
  private:
   Routine DownloadProcess(std::string url, Callback<void(bool)> onResult);

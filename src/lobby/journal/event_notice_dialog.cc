@@ -151,7 +151,8 @@ EventNoticeDialog* EventNoticeDialog::DoModal(ShowType type, int index, Action o
 
 void EventNoticeDialog::Build(theme::Kit& ui) {
   ui.Dialog(Etc("MainMenuNoticeEventTitle"), {this, [this] { Close(); }}, [&] {
-      TabActive = ui.Scroller([&] { NoticeTabContent = ui.Row().Gap(10); }).Name("NoticeTabs").Size(kPageWidth, 80);
+      TabActive =
+          ui.Scroller([&] { NoticeTabContent = ui.Row().Gap(10); }).Name("NoticeTabs").Size(kPageWidth, 80).Grow(0);
       ScrollRect = ui.Scroller([&] { NoticeMainContent = ui.Column().Gap(theme::kGap); })
                        .Name("NoticePage")
                        .Size(kPageWidth + 20, 560);
@@ -194,6 +195,11 @@ void EventNoticeDialog::SetData(ShowType type, int index, Action onEnd) {
     m_eventNoticeButton[i]->Select(static_cast<int>(i) == index);
   }
   ShowPage(index);
+  // Once the page has been laid out, it is read from its top.
+  StartRoutine([this]() -> Routine {
+    co_await NextFrame();
+    ScrollRect->ScrollToStart();
+  });
 }
 
 Routine EventNoticeDialog::CorShowToggle(float seconds) {
@@ -267,6 +273,13 @@ void EventNoticeDialog::OnItemBuy(const Response<protocol::SC_SHOP_BUY_ITEM>& re
   if (Lobby* lobby = Lobby::Current()) lobby->RefreshViewModel();
 }
 
-void EventNoticeDialog::OnDisabled() { m_action.Take()(); }
+void EventNoticeDialog::OnDisabled() {
+  if (AssetBundleImageLoader* images = AssetBundleImageLoader::Existing()) {
+    for (const EventInfoNoticeInfoPtr& notice : m_eventInfoNoticeList) {
+      if (!notice->imageName.empty()) images->UnloadAssetBundle(notice->imageName);
+    }
+  }
+  m_action.Take()();
+}
 
 }  // namespace orvane::lobby
