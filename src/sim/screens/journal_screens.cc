@@ -12,6 +12,7 @@
 #include "lobby/journal/special_quest_dialog.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
+#include "lobby/shell/status_bar_tab_ui.h"
 #include "sim/screens/screen_list.h"
 #include "tables/data_table.h"
 #include "tables/lobby/quest_info_table.h"
@@ -75,9 +76,15 @@ auto JournalAt(TabType tab, bool filled = true, std::vector<uint32_t> tapQuests 
     stage.player.Tap("AchievementTab");
     stage.Wait(0.5);
     lobby::AchievementUi& page = *lobby::Lobby::Current()->lobbyUi().Journal;
-    // The stage has no server to answer the mail list, which the account already holds.
-    if (tab == TabType::Mail) page.ShowMailbox();
-    if (tab == TabType::Achievement) page.OnSelectTab(tab, false);
+    if (tab == TabType::Achievement) stage.player.Tap(Etc("MainMenuJournalAchievement"));
+    if (tab == TabType::Mail) {
+      // The stage has no server to answer the mail list, which the account already holds; the bar shows the tab as a
+      // tap on it would.
+      page.ShowMailbox();
+      const std::vector<ui::Toggle*> tabs =
+          lobby::Lobby::Current()->lobbyUi().StatusBarTabs->node()->FindAllBelow<ui::Toggle>();
+      if (tabs.size() > 2) tabs[2]->SetOn(true, ui::Notify::No);
+    }
     stage.Wait(0.5);
     for (const uint32_t questId : tapQuests) {
       stage.player.Tap(QuestText(Tables().questinfoTable().FindQuestInfo(questId)->title));
@@ -159,9 +166,10 @@ auto AttendanceWith(bool monthly, bool weekly) {
     events.MonthlyStamp = 9;
     events.WeeklyStamp = 3;
     events.MonthlyStampResetTime = ServerNow() + 19 * kTicksPerDay + 4 * kTicksPerHour;
+    EnterLobby(stage);
+    // Only now, so that the lobby's opening has not already shown the stamps and cleared them.
     events.MonthlyRewardGet = monthly;
     events.WeeklyRewardGet = weekly;
-    EnterLobby(stage);
     lobby::DailyDialog::DoModal(nullptr);
     stage.Wait(1.5);
   };
@@ -238,7 +246,7 @@ ScreenList JournalScreens() {
       {"notice_popup", NoticesAs(lobby::EventNoticeDialog::ShowType::OpenShow)},
       {"dungeon_pass", DungeonPassAt(75, false)},
       {"dungeon_pass_premium", DungeonPassAt(90, true)},
-      {"dungeon_pass_all_done", DungeonPassAt(300, true, 10)},
+      {"dungeon_pass_all_done", DungeonPassAt(500, true, 10)},
       {"hero_pass_list", HeroPassAt(1, false, false)},
       {"hero_pass", HeroPassAt(0, false)},
       {"hero_pass_claim", HeroPassAt(1, false)},
