@@ -313,7 +313,11 @@ void DungeonPassDialog::SetData(bool reset) {
   StartRoutine(CorSeasonTime(pass.resetTime));
 
   if (reset || !m_items.empty()) {
-    for (Node* child : dungeonPassParent->node()->children()) child->Destroy();
+    // Out of the layout at once, so that the scroll to the current level counts only the new cells.
+    for (Node* child : dungeonPassParent->node()->children()) {
+      child->SetActive(false);
+      child->Destroy();
+    }
     m_items.clear();
   }
   const int32_t pointLevel = pointRow ? pointRow->level : 0;

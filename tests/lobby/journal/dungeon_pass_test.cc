@@ -34,11 +34,8 @@ TEST_F(DungeonPassTest, ALevelIsBoughtOpenForGemsAndClaimedOnce) {
   ASSERT_TRUE(world.RunUntil([] { return UserData().userEvent.dungeonPassInfo.point == 30; }));
   EXPECT_EQ(UserData().moneyData.gems, gems - 30);
 
+  // The rebuilt pass shows the level that may now be claimed.
   world.Run(1);
-  {
-    const auto in = ann.Enter();
-    ann.hand().Wheel("DungeonPassLevels", 10);  // Back to the first level.
-  }
   Tap(ann, "Claim");
   ASSERT_TRUE(world.RunUntil([&] { return UserData().moneyData.gold == gold + 100; }));
   ASSERT_TRUE(Sees(Etc("UiDungeonpassButton2"))) << "the premium reward is left";
