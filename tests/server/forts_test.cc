@@ -47,6 +47,7 @@ const tables::DataTable& FortTables() {
       {"ShopList", EditedGoods()},
       {"BaseCraftGachaTable", "gachaCode,rewardIconNumber,itemId,min,max,rate\n10400001,5,10400001,5,5,1", true},
       {"BaseCraftOption", "option,level,upgradePiece\nExtend,1,0"},
+      StartingWith({10100004, 10100005, 10100006, kCrypt, kMine, kChapel, kForge}),
   });
   return *tables;
 }

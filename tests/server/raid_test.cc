@@ -30,6 +30,8 @@ const tables::DataTable& RaidTables() {
        "standardDmg,gpPerDmg,gcPerDmg,rpPerDmg,defaultGp,defaultGc,defaultRp,killGp,standardDmgGc\n"
        "100,1,1,2,10,5,5,100,200",
        true},
+      // Two raids of four heroes each and one more, where a new account starts with three.
+      StartingWith({10100004, 10100005, 10100006, 10100007, 10100008, 10100009}),
   });
   return *tables;
 }

@@ -12,6 +12,7 @@ using enum MatchResult;
 using namespace std::chrono_literals;
 
 constexpr uint32_t kHeroPiece = 10100001;
+constexpr uint32_t kFourthHero = 10100004;  // A random play of four heroes.
 
 // A win brings 30 points, 100 gold and a chest of two hours that holds 10 gold; the welcome chest holds three
 // of `welcomeItem`.
@@ -32,6 +33,7 @@ auto RewardTables(uint32_t welcomeItem) {
       {"ConstDataValue",
        "constEnum,constValue\nOPEN_BOX_SECONDS_PERGEM,200\nAD_TIME_DECREASE_VALUE,30\nINIT_BOX_SLOT,4\n"
        "WIN_STREAK_COUNT,3\nRANDOMPLAY_SELECTHERO_MINCNT,3\nRANDOMPLAY_SELECTHERO_MAXCNT,10"},
+      StartingWith({kFourthHero}),
   });
 }
 

@@ -27,6 +27,7 @@ constexpr uint32_t kKingCatShort = 60080001;
 constexpr uint32_t kKingCatLong = 60080002;
 constexpr uint32_t kMonthlyPack = 60060001;
 constexpr uint32_t kEmberSkin = 10500101;
+constexpr uint32_t kEmberHero = 10100004;
 constexpr uint32_t kDefaultSkin = 10500001;
 constexpr uint32_t kCrystalsForGold = 60040005;
 constexpr uint32_t kCrystal = 40000006;
@@ -51,6 +52,7 @@ const tables::DataTable& ShopTables() {
        "heroId,step,maxLevel,nextMaxLevel,chance,itemId,value,plusChance,plusItemId,plusValue\n"
        "10100001,1,0,2,100,40000001,100,10,40000006,5\n10100001,2,2,4,100,40000001,100,10,40000006,5",
        true},
+      StartingWith({kEmberHero}),
   });
   return *tables;
 }

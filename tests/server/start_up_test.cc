@@ -59,7 +59,7 @@ TEST(StartUp, GarbageOtherVersionsAndMaintenanceAreTurnedAway) {
   EXPECT_EQ(link.Refusal(op::CheckVersion.request.Encode()), ErrorCode::CHK_VERSION_MAINTAINANCE);
 }
 
-TEST(LogIn, ANewAccountGetsThroughTheChainReadyToPlayEveryHero) {
+TEST(LogIn, ANewAccountGetsThroughTheChainReadyToPlayItsStartingHeroes) {
   TestWorld world;
   TestLink& game = *world.AddPlayer().game;
   EXPECT_EQ(game.Ask(op::RequestNFTInfo).errorCode, NFTErrorCode::Success);
@@ -68,8 +68,18 @@ TEST(LogIn, ANewAccountGetsThroughTheChainReadyToPlayEveryHero) {
   EXPECT_FALSE(info.nickname.empty());
   EXPECT_NEAR((world.utc() - DateTime{info.serverTime}).TotalSeconds(), 0, 1);
 
+  // The default hero and fort, and the starting set of the content: three heroes for a first craft in the camp, and
+  // the five dice cards that cost nothing, which fill a deck's empty places.
   const auto units = game.Ask(op::GetUnitList);
-  EXPECT_GE(units.chrList.size(), 20u);
+  std::vector<uint32_t> heroes;
+  for (const auto& hero : units.chrList) heroes.push_back(hero.itemId);
+  EXPECT_THAT(heroes, testing::UnorderedElementsAre(10100001u, 10100002u, 10100003u));
+  std::vector<uint32_t> forts;
+  for (const auto& fort : units.blockList) forts.push_back(fort.itemId);
+  EXPECT_THAT(forts, testing::ElementsAre(10400001u));
+  std::vector<uint32_t> cards;
+  for (const auto& card : units.cardList) cards.push_back(card.itemId);
+  EXPECT_THAT(cards, testing::IsSupersetOf({30300007u, 30300008u, 30300009u, 30300010u, 30300011u}));
   EXPECT_EQ(units.craftList.size(), units.blockList.size());
   EXPECT_THAT(units.emoticonList, testing::Contains(units.chrList.at(0).selEmoticonId));
   for (const CARD_PRESET_INFO& deck : units.cardPresetList) {

@@ -7,6 +7,7 @@
 #include "server/draws.h"
 #include "tables/events/event_mode_table.h"
 #include "tables/lobby/player_info_table.h"
+#include "tables/match/action_card_data_table.h"
 #include "tables/match/base_info_table.h"
 #include "tables/match/character_info_table.h"
 #include "tables/match/equipment_table.h"
@@ -25,6 +26,21 @@ void GiveFreeTickets(Account& account, const tables::DataTable& tables) {
   const tables::Config* config = modes ? modes->GetConfig("MONSTER_JACK", 0) : nullptr;
   if (config && config->freeTicketCount > 0) {
     account.items[ItemIdOf(tables, tables::ItemType::Ticket)] = config->freeTicketCount;
+  }
+}
+
+// The rest of the heroes, forts and cards are earned through chests, the shop, crafting and the markets.
+void GiveStartingUnits(Account& account, const tables::DataTable& tables) {
+  UnlockHero(account, tables, account.heroId);
+  account.forts[account.fortId] = {.grade = 1};
+  for (const tables::StartingUnit& unit : tables.playerInfoTable().records_StartingUnit) {
+    if (tables.characterInfoTable().FindPlayerCharacterInfo(unit.itemId)) {
+      UnlockHero(account, tables, unit.itemId);
+    } else if (tables.baseInfoTable().FindBaseInfo(unit.itemId)) {
+      account.forts[unit.itemId] = {.grade = 1};
+    } else if (tables.actionCardDataTable().FindCard(unit.itemId) && !Contains(account.cards, unit.itemId)) {
+      account.cards.push_back(unit.itemId);
+    }
   }
 }
 
@@ -56,8 +72,7 @@ Account NewAccount(const tables::DataTable& tables, IRandomNumbers& random, uint
                   .emoticons = {IdOf(tables, Constant::DEFAULT_EMOTICON_ID)},
                   .diceSkins = {IdOf(tables, Constant::DEFAULT_DICESKIN_ID)},
                   .score = kNewcomerScore};
-  for (const auto* hero : tables.characterInfoTable().characterInfoView) UnlockHero(account, tables, hero->id);
-  for (const auto* fort : tables.baseInfoTable().baseInfoView) account.forts[fort->id] = {.grade = 1};
+  GiveStartingUnits(account, tables);
   GiveFreeTickets(account, tables);
   return account;
 }

@@ -6,7 +6,8 @@
 
 namespace orvane::server {
 
-/// An account that has the tutorial before it. It owns every hero, with that hero's starting deck, and every fort.
+/// An account that has the tutorial before it. It owns the default hero and fort and the sheet `StartingUnit`'s
+/// heroes, forts and cards, each hero with its starting deck.
 Account NewAccount(const tables::DataTable& tables, IRandomNumbers& random, uint32_t country);
 
 /// Makes the hero usable, at grade 1 or its grade, with its default skin, its starting deck and its equipment; the

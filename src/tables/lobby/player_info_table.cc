@@ -10,6 +10,7 @@ void PlayerInfoTable::ListSheets(SheetList& sheets) {
   sheets.Add("UnlockInvenSlot", records_UnlockInvenSlot);
   sheets.Add("PlayerTitle", records_PlayerTitle);
   sheets.Add("CountryInfo", records_CountryInfo);
+  sheets.Add("StartingUnit", records_StartingUnit);
 }
 
 const PlayerLevel* PlayerInfoTable::FindPlayerInfo(int32_t level) const { return records_PlayerLevel.Find(level); }

@@ -16,9 +16,10 @@ namespace orvane::tables {
 struct CountryInfo;
 struct PlayerLevel;
 struct PlayerTitle;
+struct StartingUnit;
 struct UnlockInvenSlot;
 
-/// Account levels, titles, profile icons and countries.
+/// Account levels, titles, profile icons, countries and what a new account starts with.
 class PlayerInfoTable final : public LoadableTable {
  public:
   const PlayerLevel* FindPlayerInfo(int32_t level) const;
@@ -35,6 +36,7 @@ class PlayerInfoTable final : public LoadableTable {
   std::vector<UnlockInvenSlot> records_UnlockInvenSlot;
   RowMap<uint32_t, PlayerTitle> records_PlayerTitle;
   std::vector<CountryInfo> records_CountryInfo;
+  std::vector<StartingUnit> records_StartingUnit;
 
  private:
   void ListSheets(SheetList& sheets) override;
@@ -77,6 +79,12 @@ struct CountryInfo {
   ORVANE_COLUMN(std::string, codeCountry);
   ORVANE_COLUMN(std::string, atlasName);
   ORVANE_COLUMN(std::string, portraitNameInAtlas, .atlas = "atlasName");
+};
+
+/// A hero, fort or card that a new account owns besides the default hero and fort of the constants.
+struct StartingUnit {
+  ORVANE_RECORD();
+  ORVANE_COLUMN(uint32_t, itemId, .row = "ItemList.id");
 };
 
 }  // namespace orvane::tables

@@ -2,9 +2,12 @@
 
 #include <map>
 #include <stdexcept>
+#include <string>
 
 #include "authoring/content.h"
 #include "core/lists.h"
+#include "tables/match/base_info_table.h"
+#include "tables/match/character_info_table.h"
 
 namespace orvane::test {
 namespace {
@@ -42,6 +45,27 @@ void MergeRows(CSheetData& sheet, const authoring::ContentSheet& edited, const s
 }
 
 }  // namespace
+
+SheetEdit StartingWith(const std::vector<uint32_t>& itemIds) {
+  SheetEdit edit{.sheet = "StartingUnit", .csv = "itemId\n"};
+  for (const uint32_t id : itemIds) edit.csv += std::to_string(id) + "\n";
+  return edit;
+}
+
+const tables::DataTable& TablesStartingWith(const std::vector<uint32_t>& itemIds) {
+  static std::map<std::vector<uint32_t>, std::unique_ptr<tables::DataTable>> made;
+  std::unique_ptr<tables::DataTable>& tables = made[itemIds];
+  if (!tables) tables = EditedTables({StartingWith(itemIds)});
+  return *tables;
+}
+
+std::vector<uint32_t> EveryHeroAndFort() {
+  const tables::DataTable& starter = tables::StarterTables();
+  std::vector<uint32_t> units;
+  for (const tables::CharacterInfo* hero : starter.characterInfoTable().characterInfoView) units.push_back(hero->id);
+  for (const tables::BaseInfo* fort : starter.baseInfoTable().baseInfoView) units.push_back(fort->id);
+  return units;
+}
 
 tables::TableSource EditedTableFiles(const std::vector<SheetEdit>& edits) {
   const tables::TableSource built = tables::BuiltTableFiles();

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
 #include "client/theme/texts.h"
@@ -14,6 +16,8 @@ namespace orvane::lobby {
 namespace {
 
 constexpr uint32_t kWalkHero = 10100001;
+// A new account owns them, and a deck's empty places are filled with them.
+constexpr std::array<uint32_t, 5> kCostlessDice = {30300007, 30300008, 30300009, 30300010, 30300011};
 
 // Morwen's grades 2 and 3 for gold alone. The client reads the content as it ships, so its pieces are not checked.
 const std::vector<test::SheetEdit> kCheapGrades = {
@@ -63,7 +67,7 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndSaveADeckByThePointerAndFindThemAfterARe
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("EquipUp1"); }, 5));
   Tap(ann, "CollectionCharacterPopup/Close");
 
-  // The deck: the first card out by its slot, and saved.
+  // The deck: the first card out by its slot, and saved, when a dice card that costs nothing takes its place.
   Tap(ann, Etc("MainMenuCollectionCard"));
   Tap(ann, "DeckSetting");
   Tap(ann, "DeckHero" + std::to_string(kWalkHero));
@@ -74,8 +78,9 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndSaveADeckByThePointerAndFindThemAfterARe
   ASSERT_TRUE(
       world.RunUntil([&] { return MyCollection().FindCharacterItemWithID(kWalkHero)->cardArray != before; }, 5));
   const std::vector<uint32_t> saved = MyCollection().FindCharacterItemWithID(kWalkHero)->cardArray;
-  EXPECT_EQ(std::ranges::count(saved, 0u), std::ranges::count(before, 0u) + 1) << "one card fewer, the gaps last";
-  EXPECT_EQ(saved.back(), 0u);
+  EXPECT_THAT(saved, testing::Not(testing::Contains(before.front())));
+  EXPECT_THAT(saved, testing::Each(testing::Ne(0u)));
+  EXPECT_THAT(saved, testing::Contains(testing::AnyOfArray(kCostlessDice)));
 
   ann.Launch();
   AwaitScene(SceneType::Lobby);

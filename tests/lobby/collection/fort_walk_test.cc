@@ -1,3 +1,4 @@
+#include "authoring/support/edited_tables.h"
 #include "client/account/client_data.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
@@ -26,6 +27,8 @@ constexpr int32_t kCraftTab = 2, kMarketTab = 3;
 /// Crafts, collects, stops and trades in a fort by nothing but the pointer, against the real server.
 class FortWalkTest : public test::LobbyTest {
  protected:
+  FortWalkTest() : LobbyTest({.server = {.tables = &test::TablesStartingWith({kMine})}}) {}
+
   /// The calendar jumps, and the client's clock is told of it as by any reply that carries the server's time.
   void PassHours(double hours) {
     world.server().calendar().Advance(TimeSpan::FromHours(hours));

@@ -32,11 +32,12 @@ constexpr int32_t kSeasonedLevel = 10;
 constexpr int kMissionMinutes = 30;
 constexpr int kBoughtSlots = 5;
 
-// Guilds that a new account may found, with coin for the leaders to spend.
+// Guilds that a new account may found, with coin for the leaders to spend, and members who own every hero, so that
+// each has one that a mission's slot asks for.
 sim::WorldOptions PartyWalkGuilds() {
   static const auto tables = test::EditedTables(
-      {{"ConstDataValue",
-        "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200\nGUILD_COIN_DEFAULT,500"}});
+      {{"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200\nGUILD_COIN_DEFAULT,500"},
+       test::StartingWith(test::EveryHeroAndFort())});
   static const TemporaryFolder folder;
   sim::WorldOptions options;
   options.server.tables = tables.get();

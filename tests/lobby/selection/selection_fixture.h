@@ -24,13 +24,15 @@ class SelectionTest : public WorldTest {
   static constexpr uint32_t kMorwen = 10100001, kAldric = 10100002, kDwarf = 10100003;
   static constexpr uint32_t kMorwensSkin = 10500001, kAldricsSkin = 10500002, kCrypt = 10400002;
 
-  SelectionTest() : WorldTest({.setUpClient = RegisterScenes}) {}
+  // Every hero and fort from the start, since a random play wants them all unlocked.
+  SelectionTest()
+      : WorldTest({.server = {.tables = &TablesStartingWith(EveryHeroAndFort())}, .setUpClient = RegisterScenes}) {}
   /// Players whose game reads the starter content with these edits.
   explicit SelectionTest(std::vector<SheetEdit> edits)
-      : WorldTest({.setUpClient = [edits] {
-          ClientTables::Instance().LoadTablesFrom(EditedTableFiles(edits));
-          RegisterScenes();
-        }}) {}
+      : WorldTest({.server = {.tables = &TablesStartingWith(EveryHeroAndFort())}, .setUpClient = [edits] {
+                     ClientTables::Instance().LoadTablesFrom(EditedTableFiles(edits));
+                     RegisterScenes();
+                   }}) {}
 
   /// A player who is past their first match, so that nobody suggests training.
   sim::Client& Join(MatchSceneType purpose = MatchSceneType::RandomMatch) {

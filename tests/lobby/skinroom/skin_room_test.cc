@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "authoring/support/edited_tables.h"
 #include "client/account/client_data.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
@@ -143,10 +144,13 @@ namespace orvane::lobby {
 namespace {
 
 constexpr uint32_t kGildedAerin = 10500212;
+constexpr uint32_t kAerin = 10100006;
 
 /// An event skin in the skin room, while its sale runs and once it is over.
 class SkinRoomEventSaleTest : public test::LobbyTest {
  protected:
+  SkinRoomEventSaleTest() : LobbyTest({.server = {.tables = &test::TablesStartingWith({kAerin})}}) {}
+
   void SaleEndsIn(int64_t ticks) {
     const tables::ShopList* row = Tables().shopItemTable().FindItemBuyItemID(kGildedAerin);
     ASSERT_NE(row, nullptr);
