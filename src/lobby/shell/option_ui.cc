@@ -16,6 +16,7 @@
 #include "client/theme/texts.h"
 #include "core/version.h"
 #include "engine/platform/device.h"
+#include "lobby/profile/platform_login.h"
 #include "lobby/shell/language_popup.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/wallet_widgets.h"
@@ -184,6 +185,7 @@ void OptionUi::BuildAccount(theme::Kit& ui) {
     theme::Localize(ui.Section({}), "MainMenuOptionAccount");
     ui.Well([&] { ui.Label(theme::kStrong, Format("UID : {0}", MyAccount().playerCode)).OneLine().Grow(); });
     ui.Embed<OptionWallet>();
+    ui.Embed<PlatformLogin>()->optionUI = this;
     AddLink(ui, "Coupon").Hidden(NetworkManager::Instance().IsStoreReview).OnClick(this, &OptionUi::OnClickCoupon);
     AddLink(ui, "Support").OnClick(this, [] { MessageDialogInquire::DoModal(); });
     AddLink(ui, "Privacy").Hidden(Settings::Current().privacyUrl.empty()).OnClick(this, [] {

@@ -252,9 +252,9 @@ struct Profile {
   static constexpr uint8_t kPaidNameChange = 2;
 
   uint32_t titleId = 0;
-  uint8_t nameFlag = 0;                  ///< `kPaidNameChange` once the free change of the nickname has been made.
-  std::vector<PlayedMatch> matches;      ///< The oldest first.
-  std::map<uint8_t, std::string> links;  ///< Platform user ids by `protocol::Platform`.
+  uint8_t nameFlag = 0;              ///< `kPaidNameChange` once the free change of the nickname has been made.
+  std::vector<PlayedMatch> matches;  ///< The oldest first.
+  std::map<uint8_t, int64_t> links;  ///< When each `protocol::Platform` was linked; the store knows to whom.
 
   bool operator==(const Profile&) const = default;
 };

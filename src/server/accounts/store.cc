@@ -99,6 +99,7 @@ Store::Store(const std::filesystem::path& file) try : m_database(file) {
   CheckGuildSchema();
   CreateSeasonSchema();
   CheckSeasonSchema();
+  CreatePlatformSchema();
   m_database.Run("COMMIT");
 } catch (const std::exception& error) {
   throw std::runtime_error(fmt::format("Cannot use the database {}: {}", file.string(), error.what()));
@@ -152,14 +153,21 @@ void Store::SaveTogether(std::span<const Account* const> accounts) {
   }
 }
 
-void Store::Remove(uint64_t code) { m_database.Run("DELETE FROM accounts WHERE code = ?", {KeyOf(code)}); }
+void Store::Remove(uint64_t code) {
+  m_database.Run("DELETE FROM accounts WHERE code = ?", {KeyOf(code)});
+  RemovePlatforms(code);
+}
 
 std::optional<Account> Store::Find(uint64_t code) {
   return OnlyAccountOf(m_database.Run("SELECT code, state FROM accounts WHERE code = ?", {KeyOf(code)}));
 }
 
 std::optional<Account> Store::FindByLogin(std::string_view loginId) {
-  return OnlyAccountOf(m_database.Run("SELECT code, state FROM accounts WHERE login_hash = ?", {HashOf(loginId)}));
+  const std::string hash = HashOf(loginId);
+  return OnlyAccountOf(
+      m_database.Run("SELECT code, state FROM accounts WHERE login_hash = ? OR code IN (SELECT code FROM login_ids "
+                     "WHERE login_hash = ?)",
+                     {hash, hash}));
 }
 
 int32_t Store::GlobalRanking(const Account& account) {

@@ -28,7 +28,17 @@ class Store {
   void Remove(uint64_t code);
 
   std::optional<Account> Find(uint64_t code);
+  /// By the log-in id that it was made with, or one that a platform link has given it since.
   std::optional<Account> FindByLogin(std::string_view loginId);
+
+  // The platform accounts that log in as a game account, one each, and the further log-in ids that they hand out. Of
+  // user ids and log-in ids only hashes are kept.
+
+  void AddLoginId(uint64_t code, std::string_view loginId);
+  /// Moves the platform account to this game account if another had it.
+  void LinkPlatform(uint8_t platform, std::string_view userId, uint64_t code);
+  void UnlinkPlatform(uint8_t platform, uint64_t code);
+  std::optional<uint64_t> PlatformOwner(uint8_t platform, std::string_view userId);
 
   /// The account's place, from 1, among all and among those of its country.
   int32_t GlobalRanking(const Account& account);
@@ -72,6 +82,9 @@ class Store {
   /// Files written before seasons ended get their table when they are opened.
   void CreateSeasonSchema();
   void CheckSeasonSchema();
+  /// The same for platform links.
+  void CreatePlatformSchema();
+  void RemovePlatforms(uint64_t code);
 
   Database m_database;
 };

@@ -19,8 +19,14 @@ using namespace protocol;
 
 namespace {
 
-SC_LOGIN_USER Welcome(std::string loginId) {
-  return {.loginGuid = std::move(loginId), .accessLv = AccessLevel::User, .serverLv = AccessLevel::User};
+// The platforms are named without their user ids, which the server does not keep.
+SC_LOGIN_USER Welcome(std::string loginId, const Account& account) {
+  SC_LOGIN_USER welcome{.loginGuid = std::move(loginId), .accessLv = AccessLevel::User, .serverLv = AccessLevel::User};
+  for (const auto& [platform, since] : account.profile.links) {
+    welcome.joinPlatform.push_back({.platform = static_cast<Platform>(platform), .regTime = since});
+  }
+  welcome.joinCount = static_cast<uint8_t>(welcome.joinPlatform.size());
+  return welcome;
 }
 
 }  // namespace
@@ -56,19 +62,43 @@ void GameServer::CheckVersion(GameClient& client, const CS_CHK_VERSION& request)
 
 // A refused client would quit and try the same identifier at every start, so an unknown one gets a new account.
 void GameServer::LogIn(GameClient& client, const CS_LOGIN_USER& request) {
-  const bool isKnown = m_world.store.FindByLogin(request.userId).has_value();
-  client.peer.Send(op::UserLogin.reply.Encode(Welcome(isKnown ? request.userId : CreateAccount(request.country))));
+  if (request.platform != Platform::Guest) return LogInByPlatform(client, request);
+  if (const auto account = m_world.store.FindByLogin(request.userId)) {
+    client.peer.Send(op::UserLogin.reply.Encode(Welcome(request.userId, *account)));
+    return;
+  }
+  const std::string loginId = m_world.identifiers.NewLoginId();
+  client.peer.Send(op::UserLogin.reply.Encode(Welcome(loginId, CreateAccount(request.country, loginId))));
+}
+
+// A platform account logs in to the game account that it is linked to, and the device is given a log-in id of its own;
+// one that is linked to none gets a new game account.
+void GameServer::LogInByPlatform(GameClient& client, const CS_LOGIN_USER& request) {
+  Require(!request.userId.empty(), ErrorCode::LOGIN_USER_INVALID_ACCOUNT);
+  const auto platform = static_cast<uint8_t>(request.platform);
+  const std::string loginId = m_world.identifiers.NewLoginId();
+  const std::optional<uint64_t> owner = m_world.store.PlatformOwner(platform, request.userId);
+  std::optional<Account> account = owner ? m_world.store.Find(*owner) : std::nullopt;
+  if (account) {
+    m_world.store.AddLoginId(account->code, loginId);
+  } else {
+    account = CreateAccount(request.country, loginId);
+    account->profile.links[platform] = m_world.calendar.Now().ticks;
+    m_world.store.Save(*account);
+    m_world.store.LinkPlatform(platform, request.userId, account->code);
+  }
+  client.peer.Send(op::UserLogin.reply.Encode(Welcome(loginId, *account)));
 }
 
 void GameServer::JoinAsGuest(GameClient& client, const CS_JOIN_GUEST& request) {
-  client.peer.Send(op::JoinGuest.reply.Encode(Welcome(CreateAccount(request.country))));
+  const std::string loginId = m_world.identifiers.NewLoginId();
+  client.peer.Send(op::JoinGuest.reply.Encode(Welcome(loginId, CreateAccount(request.country, loginId))));
 }
 
-std::string GameServer::CreateAccount(uint32_t country) {
-  std::string loginId = m_world.identifiers.NewLoginId();
+Account GameServer::CreateAccount(uint32_t country, const std::string& loginId) {
   Account account = NewAccount(m_world.tables, m_world.random, country);
   m_world.store.Add(account, loginId);
-  return loginId;
+  return account;
 }
 
 // A client that comes back after a lost connection sends only this, so it is here that a connection gets its account.
@@ -83,6 +113,7 @@ void GameServer::Register(GameClient& client, const CS_REGISTER_PLAYER& request)
   }
   const auto [session, isNewSession] = m_sessions.try_emplace(account->code);
   session->second.hasAttached = !isNewSession;
+  session->second.loginId = request.loginGuid;
   client.playerCode = account->code;
   m_world.present.insert(account->code);
   client.peer.Send(op::RegisterPlayer.reply.Encode({.regType = isNewSession ? RegisterType::Load : RegisterType::Attach,
@@ -100,10 +131,14 @@ std::vector<Packet> GameServer::Answer(uint64_t playerCode, const Packet& reques
 
   CatchUpSeasons();
   auto answer = Transact(playerCode, [&](Call& call) {
+    call.loginId = session.loginId;
     PaySeasonRewards(call);
     m_operations.Serve(call, request);
   });
-  if ((isNumbered || isFamily) && Contains(m_operations.actingOnce(), OpCodeOf(request))) session = {request, answer};
+  if ((isNumbered || isFamily) && Contains(m_operations.actingOnce(), OpCodeOf(request))) {
+    session.lastRequest = request;
+    session.lastAnswer = answer;
+  }
   return answer;
 }
 

@@ -31,6 +31,7 @@ class GameServer final : public Service<GameClient> {
     std::vector<protocol::Packet> lastAnswer;
     /// Set from an attach until the next request, which may be the one that the client resends.
     bool hasAttached = false;
+    std::string loginId;
   };
 
   void Serve(GameClient& client, const protocol::Packet& request) override;
@@ -40,7 +41,9 @@ class GameServer final : public Service<GameClient> {
   void LogIn(GameClient& client, const protocol::CS_LOGIN_USER& request);
   void JoinAsGuest(GameClient& client, const protocol::CS_JOIN_GUEST& request);
   void Register(GameClient& client, const protocol::CS_REGISTER_PLAYER& request);
-  std::string CreateAccount(uint32_t country);
+  void LogInByPlatform(GameClient& client, const protocol::CS_LOGIN_USER& request);
+  /// With that log-in id.
+  Account CreateAccount(uint32_t country, const std::string& loginId);
 
   std::vector<protocol::Packet> Answer(uint64_t playerCode, const protocol::Packet& request);
   std::vector<protocol::Packet> Transact(uint64_t playerCode, const std::function<void(Call&)>& work);

@@ -22,6 +22,8 @@ struct Call {
 
   World& world;
   Account account;
+  /// What the connection logged in with, which the client compares with what a platform link answers.
+  std::string loginId{};
   const tables::DataTable& tables = world.tables;
   const DateTime now = world.calendar.Now();
   std::vector<protocol::Packet> events{};

@@ -81,20 +81,21 @@ SC_PLAYER_PROFILE PlayerProfile(Call& call, const CS_PLAYER_CODE& request) {
     ++played;
     if (match.result == ToUnderlying(MatchResult::Win)) ++won;
   }
-  return {.targetCode = account.code,
-          .nickname = account.nickname,
-          .country = account.country,
-          .heroId = account.heroId,
-          .titleId = account.profile.titleId,
-          .titleIcon = account.titleIcon,
-          .level = viewed.level,
-          .exp = account.exp,
-          .arenaScore = static_cast<float>(account.score),
-          .playCnt = played,
-          .winCnt = won,
-          .winRow = static_cast<uint32_t>(account.straightWins),
-          .seasonRow = static_cast<uint32_t>(account.straightWins),
-          .seasonBestPunch = BestPunch(account, season)};
+  SC_PLAYER_PROFILE profile{.targetCode = account.code,
+                            .nickname = account.nickname,
+                            .country = account.country,
+                            .heroId = account.heroId,
+                            .titleId = account.profile.titleId,
+                            .titleIcon = account.titleIcon,
+                            .level = viewed.level,
+                            .exp = account.exp,
+                            .arenaScore = static_cast<float>(account.score),
+                            .playCnt = played,
+                            .winCnt = won,
+                            .winRow = static_cast<uint32_t>(account.straightWins),
+                            .seasonRow = static_cast<uint32_t>(account.straightWins),
+                            .seasonBestPunch = BestPunch(account, season)};
+  return profile;
 }
 
 BATTLE_RECORD RecordOf(const PlayedMatch& match, const Account& account) {
@@ -266,6 +267,79 @@ void RecordPlayedMatch(Call& call, const Place& place, const CS_ARENA_MATCH_RESU
   if (matches.size() > kKeptMatches) matches.erase(matches.begin());
 }
 
+namespace {
+
+// Platform links. The platform's sign-in is taken at its word: the request names the platform's user id, and nothing
+// here can ask the platform whether the player is that user.
+
+bool IsLinkablePlatform(Platform platform) {
+  return platform == Platform::GooglePlay || platform == Platform::GameCenter;
+}
+
+ACCOUNT_INFO LinkedAccountInfo(const Account& account, const tables::DataTable& tables) {
+  return {
+      .nickname = account.nickname, .cash = account.gems, .coin = account.gold, .level = LevelOf(tables, account.exp)};
+}
+
+void TakePlatformLink(Call& call, uint8_t platform, const std::string& userId) {
+  Store& store = call.world.store;
+  const std::optional<uint64_t> owner = store.PlatformOwner(platform, userId);
+  if (owner && *owner != call.account.code) {
+    if (const std::optional<Account> other = store.Find(*owner)) call.Other(*other).profile.links.erase(platform);
+  }
+  store.UnlinkPlatform(platform, call.account.code);
+  store.LinkPlatform(platform, userId, call.account.code);
+  call.account.profile.links[platform] = call.now.ticks;
+}
+
+// A platform account that already belongs to another game account is answered with that account and a log-in id for
+// it, so that the player may choose between the two; otherwise it is linked to this one.
+SC_JOIN_PLATFORM JoinPlatform(Call& call, const CS_JOIN_PLATFORM& request) {
+  Require(IsLinkablePlatform(request.platform) && !request.userId.empty(), "A platform account is linked by its id.");
+  const auto platform = static_cast<uint8_t>(request.platform);
+  Store& store = call.world.store;
+  const std::optional<uint64_t> owner = store.PlatformOwner(platform, request.userId);
+  const std::optional<Account> other = owner && *owner != call.account.code ? store.Find(*owner) : std::nullopt;
+  if (!other) {
+    TakePlatformLink(call, platform, request.userId);
+    return {.loginGuid = call.loginId,
+            .userName = call.account.nickname,
+            .platform = request.platform,
+            .accountInfo = LinkedAccountInfo(call.account, call.tables)};
+  }
+  std::string loginId = call.world.identifiers.NewLoginId();
+  store.AddLoginId(other->code, loginId);
+  return {.loginGuid = std::move(loginId),
+          .userName = other->nickname,
+          .platform = request.platform,
+          .accountInfo = LinkedAccountInfo(*other, call.tables)};
+}
+
+// The choice between the two: this account takes the platform account over, or the device moves to the one that has
+// it, by the log-in id that the link's answer gave.
+SC_UPDATE_PLATFORM UpdatePlatform(Call& call, const CS_UPDATE_PLATFORM& request) {
+  Require(IsLinkablePlatform(request.platform) && !request.userId.empty(), "A platform account is linked by its id.");
+  Require(!call.loginId.empty() && !request.updateGuid.empty(), "An account is chosen by its log-in id.");
+  const auto platform = static_cast<uint8_t>(request.platform);
+  if (request.updateGuid == call.loginId) {
+    TakePlatformLink(call, platform, request.userId);
+    return {.loginGuid = call.loginId, .userName = call.account.nickname, .platform = request.platform};
+  }
+  const std::optional<Account> chosen = call.world.store.FindByLogin(request.updateGuid);
+  Require(chosen && call.world.store.PlatformOwner(platform, request.userId) == chosen->code,
+          "The platform account is not that account's.");
+  return {.loginGuid = request.updateGuid, .userName = chosen->nickname, .platform = request.platform};
+}
+
+SC_RELEASE_PLATFORM ReleasePlatform(Call& call, const CS_RELEASE_PLATFORM& request) {
+  const auto platform = static_cast<uint8_t>(request.platform);
+  Require(call.account.profile.links.erase(platform) == 1, "That platform is not linked.");
+  call.world.store.UnlinkPlatform(platform, call.account.code);
+  return {request.platform};
+}
+
+}  // namespace
+
 void Operations::AddProfile() {
   On(op::GetPlayerProfile, PlayerProfile);
   On(op::GetPlayerRecord, Records);
@@ -273,6 +347,9 @@ void Operations::AddProfile() {
   On(op::GetPlayerLeague, Leagues);
   On(op::UpdatePlayerTitle, SelectTitle);
   OnceOn(op::RegisterNickname, ChangeNickname);
+  On(op::JoinPlatform, JoinPlatform);
+  OnceOn(op::UpdatePlatform, UpdatePlatform);
+  OnceOn(op::ReleasePlatform, ReleasePlatform);
 }
 
 }  // namespace orvane::server
