@@ -12,6 +12,8 @@
 #include "lobby/collection/collection_events.h"
 #include "lobby/collection/collection_looks.h"
 #include "lobby/collection/deck_setting_dialogs.h"
+#include "lobby/journal/hero_pass_dialog.h"
+#include "lobby/journal/journal_events.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/notice_ui.h"
 #include "lobby/shell/top_bar.h"
@@ -174,6 +176,10 @@ void CollectionUi::Build(theme::Kit& ui) {
         CardCraftNotice = ui.Badge().Hidden();
       });
       CardCraftIcon = craft;
+      ui::Item heroPass =
+          ui.Button(Etc("HeroPassTitle"), theme::kInfo).Name("HeroPass").OnClick(this, &CollectionUi::OnClickHeroPass);
+      heroPass.Holds([&] { _heroPassNotice = ui.Badge().Hidden(); });
+      _heroPass = heroPass;
     });
     m_list = ui.Rows().Name("CollectionList").Grow();
     m_list->lanes = kCellsPerRow;
@@ -195,12 +201,17 @@ void CollectionUi::OnEnabled() {
   EventAggregator::Subscribe<::orvane::events::CrystalRefresh>(this, [this](const ::orvane::events::CrystalRefresh&) {
     if (m_currentTab == TabType::Card) RefreshCrystalItem();
   });
+  EventAggregator::Subscribe<events::HeroPassSelectDialogClose>(this, [this](const events::HeroPassSelectDialogClose&) {
+    UpdateHeroPassNotice();
+    if (m_currentTab == TabType::Character) UpdateCharacterScroll();
+  });
   m_cardCraftOpenActive = MyAccount().level >= m_cardCraftLimitLevel;
 }
 
 void CollectionUi::OnDisabled() {
   EventAggregator::Unsubscribe<events::SortCollectionTab>(this);
   EventAggregator::Unsubscribe<::orvane::events::CrystalRefresh>(this);
+  EventAggregator::Unsubscribe<events::HeroPassSelectDialogClose>(this);
 }
 
 bool CollectionUi::OnSelectTab(TabType tab, bool refresh, bool anchorReset) {
@@ -219,9 +230,21 @@ bool CollectionUi::OnSelectTab(TabType tab, bool refresh, bool anchorReset) {
     case TabType::Base: UpdateBaseScroll(); break;
     case TabType::Character: UpdateCharacterScroll(); break;
   }
+  UpdateHeroPass();
   if (anchorReset) m_list->Refill();
   return true;
 }
+
+void CollectionUi::UpdateHeroPass() {
+  _heroPass->SetActive(m_currentTab == TabType::Character);
+  UpdateHeroPassNotice();
+}
+
+void CollectionUi::UpdateHeroPassNotice() {
+  if (Lobby::Current()) _heroPassNotice->SetActive(MyCollection().CheckHeroPassReward());
+}
+
+void CollectionUi::OnClickHeroPass() { HeroPassSelectDialog::DoModal(); }
 
 void CollectionUi::ResetList(const char* cellPath, int32_t count) {
   const TemplatePtr cell = FindTemplate(cellPath);

@@ -57,6 +57,9 @@ class CollectionUi final : public LobbyPage {
 
   void OnClickDeckSettingDialog();
   void OnClickCardCraftDialog();
+  void OnClickHeroPass();
+  void UpdateHeroPass();
+  void UpdateHeroPassNotice();
 
  private:
   void OnCreated() override;
@@ -82,6 +85,8 @@ class CollectionUi final : public LobbyPage {
   Ref<ui::Label> CardCraftNameColor;
   Ref<Node> CardCraftOpenEffect;
   Ref<Node> CardCraftNotice;
+  Ref<Node> _heroPass;
+  Ref<Node> _heroPassNotice;
 };
 
 }  // namespace orvane::lobby

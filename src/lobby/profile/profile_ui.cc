@@ -15,6 +15,7 @@
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
+#include "lobby/guild/guild_profile_dialog.h"
 #include "lobby/profile/profile_info_change.h"
 #include "lobby/rewards/battle_result_dialog.h"
 #include "lobby/shell/lobby.h"
@@ -242,7 +243,7 @@ void ProfileUserUI::OnClickSetting() {
 }
 
 void ProfileUserUI::OnClickGuildEmblem() {
-  // The guild's own profile is not part of this game yet, so the emblem only shows the guild.
+  if (_guildRoot->active()) GuildProfileDialog::DoModal(_userPlayerProfile.guildCode);
 }
 
 void ProfileUserUI::OnUpdateProfile() {

@@ -70,6 +70,18 @@ int16_t BestPunch(const Account& account, const Season& season) {
   return static_cast<int16_t>(std::min<int32_t>(best, std::numeric_limits<int16_t>::max()));
 }
 
+// An applicant, or one whose guild is over, shows none.
+void AddGuildOfProfile(Call& call, SC_PLAYER_PROFILE& profile) {
+  const std::optional<Guild> guild = call.world.store.GuildOf(profile.targetCode);
+  if (!guild) return;
+  const auto member = std::ranges::find(guild->members, profile.targetCode, &GuildMember::playerCode);
+  if (member == guild->members.end() || member->grade == ToUnderlying(GuildGrade::PENDING)) return;
+  profile.guildCode = guild->code;
+  profile.guildName = guild->name;
+  profile.guildEmblem = guild->emblem;
+  profile.memberGrade = static_cast<GuildGrade>(member->grade);
+}
+
 SC_PLAYER_PROFILE PlayerProfile(Call& call, const CS_PLAYER_CODE& request) {
   const Viewed viewed = ViewedOf(call, request.playerCode);
   const Account& account = viewed.account;
@@ -95,6 +107,7 @@ SC_PLAYER_PROFILE PlayerProfile(Call& call, const CS_PLAYER_CODE& request) {
                             .winRow = static_cast<uint32_t>(account.straightWins),
                             .seasonRow = static_cast<uint32_t>(account.straightWins),
                             .seasonBestPunch = BestPunch(account, season)};
+  AddGuildOfProfile(call, profile);
   return profile;
 }
 
