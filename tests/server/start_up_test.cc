@@ -111,7 +111,7 @@ TEST(LogIn, NothingIsServedWithoutAKnownIdentifier) {
 TEST(LogIn, WhatIsNotOfferedOrMalformedIsRefusedAndTheConnectionGoesOn) {
   TestWorld world;
   TestPlayer& player = world.AddPlayer();
-  const Packet unoffered = op::RequestNFTStoneSmelting.request.Encode();
+  const Packet unoffered = op::ImportFriendList.request.Encode();
   player.game->Send(unoffered);
   const Error error = player.game->Await(op::ErrorReply);
   EXPECT_EQ(error.request, OpCodeOf(unoffered));

@@ -35,6 +35,7 @@ struct LobbyHooks : LazySingleton<LobbyHooks> {
   Callback<void(const std::string&)> ShowLevelText;
   Action ShowStoneGain;
   Callback<Routine(double from, double to)> ShowDiamondGain;
+  Callback<Routine(int32_t from, int32_t to)> ShowStoneExchange;
   /// Dims the battle page behind the reward pop-ups.
   Callback<void(bool shown)> ShowRewardBackdrop;
   Callback<bool()> IsPartyStandbyShown;

@@ -7,6 +7,7 @@
 #include "lobby/collection/collection_character_popup.h"
 #include "lobby/collection/collection_ui.h"
 #include "lobby/collection/deck_setting_dialogs.h"
+#include "lobby/collection/nft_dialogs.h"
 #include "lobby/collection/unlock_dialog.h"
 
 namespace orvane::lobby {
@@ -23,6 +24,9 @@ void RegisterCollection() {
       {CollectionUi::kCardCellPath, ui::BuildAs<CollectionCardItem>},
       {CollectionUi::kCharacterCellPath, ui::BuildAs<CollectionCharacterItem>},
       {CollectionUi::kPath, ui::BuildAs<CollectionUi>},
+      {CollectionNFTDialog::kPath, ui::BuildAs<CollectionNFTDialog>},
+      {CollectionNFTDialogItem::kPath, ui::BuildAs<CollectionNFTDialogItem>},
+      {DiamondExchangeDialog::kPath, ui::BuildAs<DiamondExchangeDialog>},
       {UnlockDialog::kPath, ui::BuildAs<UnlockDialog>},
   });
 }

@@ -8,6 +8,7 @@
 #include "client/dialogs/message_dialog.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
+#include "lobby/collection/nft_dialogs.h"
 #include "lobby/rewards/notice_dialogs.h"
 #include "lobby/selection/choices.h"
 #include "lobby/selection/entry_dialogs.h"
@@ -115,6 +116,7 @@ void SelectUi::Refresh() {
   selectDeckUi->SetActive(!isRandomPlay);
   m_heroPass->SetActive(false);
   if (isRanked()) m_seasonQuest->ShowSeasonQuest();
+  m_equipNFT->UpdateData();
 
   if (isRandomPlay) return stage().ShowRandomModel();
   ShowChoices();

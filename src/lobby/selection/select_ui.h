@@ -10,6 +10,7 @@
 
 namespace orvane::lobby {
 
+class EquipNFT;
 class FortSelectUi;
 class PlayerMatchingUi;
 class QuestBadge;
@@ -93,6 +94,7 @@ class SelectUi final : public Component {
   Ref<ui::Label> m_randomDescription;
   Ref<QuestBadge> m_heroPass;
   Ref<QuestBadge> m_seasonQuest;
+  Ref<EquipNFT> m_equipNFT;
   Ref<ui::Button> selectButtonUi;
   Ref<ui::Label> matchText;
   Ref<Node> TrainingButton;

@@ -1,5 +1,6 @@
 #include "client/account/user_data_manager.h"
 #include "client/theme/texts.h"
+#include "lobby/collection/nft_dialogs.h"
 #include "lobby/profile/profile_info_change.h"
 #include "lobby/selection/fort_select_ui.h"
 #include "lobby/selection/observer_dialog.h"
@@ -31,6 +32,7 @@ void SelectUi::Build(theme::Kit& ui) {
     ui.Column().Anchor(ui::kTopRight, -kMargin, -kBelowHead).Width(kSideColumnWidth).Gap(theme::kGap).Holds([&] {
       m_heroPass = ui.Embed<QuestBadge>("🎟️", LobbySceneOpenType::HeroPass);
       m_seasonQuest = ui.Embed<QuestBadge>("📜", LobbySceneOpenType::SeasonQuest);
+      m_equipNFT = ui.Embed<EquipNFT>();
     });
     selectDeckUi = ui.Embed<SelectDeckUi>().Anchor(ui::kBottomLeft, kMargin, kMargin);
     m_randomDescriptionRoot = ui.Panel().Anchor(ui::kBottomLeft, kMargin, kMargin).Padding(kMargin).Holds([&] {

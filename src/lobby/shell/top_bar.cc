@@ -53,6 +53,7 @@ void TopBar::ConnectHooks(LobbyHooks& hooks) {
   hooks.ShowLevelText = {this, [this](const std::string& text) { Level->SetText(text); }};
   hooks.ShowStoneGain = {m_stone, &LobbyStone::ShowGainAnimation};
   hooks.ShowDiamondGain = {m_diamond, &LobbyDiamond::ShowGainAnimation};
+  hooks.ShowStoneExchange = {m_stone, &LobbyStone::ShowExchangeAnimation};
 }
 
 void TopBar::Refresh() {

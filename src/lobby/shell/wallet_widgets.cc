@@ -7,6 +7,7 @@
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
+#include "lobby/collection/nft_dialogs.h"
 #include "tables/const_data_table.h"
 
 namespace orvane::lobby {
@@ -29,7 +30,10 @@ void ShowLinkCode(const Response<protocol::SC_NFT_AUTHOTP>& response) {
 }  // namespace
 
 void LobbyDiamond::Build(theme::Kit& ui) {
-  _diamond = ui.CurrencyPill(Sprite::Emoji("💠")).MinWidth(180).Background(theme::kReadout);
+  ui.Row().Gap(theme::kGap).Holds([&] {
+    ui.IconButton("🏅", 76).Name("Badges").OnClick(this, [] { CollectionNFTDialog::DoModal(nullptr); });
+    _diamond = ui.CurrencyPill(Sprite::Emoji("💠")).MinWidth(180).Background(theme::kReadout);
+  });
 }
 
 void LobbyDiamond::UpdateData() {
@@ -46,7 +50,10 @@ Routine LobbyDiamond::ShowGainAnimation(double from, double to) {
 }
 
 void LobbyStone::Build(theme::Kit& ui) {
-  _stone = ui.CurrencyPill(Sprite::Emoji("🪨")).MinWidth(180).Background(theme::kReadout);
+  _stone =
+      ui.CurrencyPill(Sprite::Emoji("🪨")).MinWidth(180).Background(theme::kReadout).Name("Stone").OnClick(this, [] {
+        DiamondExchangeDialog::DoModal();
+      });
 }
 
 void LobbyStone::UpdateData() {

@@ -4,7 +4,7 @@
 
 namespace orvane::lobby {
 
-/// The diamonds of a linked wallet, in the top bar.
+/// The diamonds of a linked wallet in the top bar, beside the button of its badges.
 class LobbyDiamond final : public Component {
  public:
   void Build(theme::Kit& ui);
@@ -15,7 +15,7 @@ class LobbyDiamond final : public Component {
   Ref<theme::Amount> _diamond;
 };
 
-/// The same for its stones.
+/// The same for its stones, which a tap offers to exchange for diamonds.
 class LobbyStone final : public Component {
  public:
   void Build(theme::Kit& ui);

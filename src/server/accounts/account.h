@@ -182,9 +182,24 @@ struct ShopState {
 };
 
 /// The blockchain edition's wallet, as the stand-in for its service keeps it.
+/// A badge of the wallet edition, which would mine diamonds in the matches that it is worn in.
+struct WalletBadge {
+  int32_t tokenId = 0;
+  std::string grade;    ///< A `NftGradeType` by name.
+  int32_t durable = 0;  ///< The plays left to it.
+  int32_t maxDurable = 0;
+  int32_t playsToday = 0;  ///< The plays left to it today.
+  int32_t packCount = 1;   ///< The badges of the same kind held as one.
+
+  bool operator==(const WalletBadge&) const = default;
+};
+
 struct Wallet {
   bool isLinked = false;
   double diamonds = 0;
+  int32_t stones = 0;
+  std::vector<WalletBadge> badges;
+  int32_t wornBadge = 0;  ///< A token id, or 0 for none.
 
   bool operator==(const Wallet&) const = default;
 };

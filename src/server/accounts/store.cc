@@ -26,7 +26,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GambleShop, isOpen, isVisible, c
                                                 refreshes, goods)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ShopState, counters, coolTimes, buffs, buffDaysPaid, offers, daily,
                                                 dailyUntil, dailyRefreshes, crafts, craftsUntil, gamble)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wallet, isLinked, diamonds)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WalletBadge, tokenId, grade, durable, maxDurable, playsToday, packCount)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Wallet, isLinked, diamonds, stones, badges, wornBadge)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FortCraft, heroes, since, gradeSum, options)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FortMarket, season, refreshAt, discount, goods)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Friendship, type, since, wins, losses)

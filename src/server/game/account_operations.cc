@@ -35,6 +35,7 @@ SC_PLAYER_INFO PlayerInfo(Call& call) {
           .rulebookFlag = account.rulebookFlag,
           .rulebookFlagTotal = RulebookRewardBits(call.tables),
           .eventModeTicket = static_cast<uint8_t>(EventTicketsOf(call)),
+          .equippedNFTBadgeTokenID = account.wallet.wornBadge,
           .videoRewardExist = false};
 }
 

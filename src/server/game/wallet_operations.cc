@@ -1,10 +1,13 @@
+#include <algorithm>
 #include <string>
 
 #include "server/draws.h"
 #include "server/game/shop_rules.h"
 
 // The blockchain edition's wallet, as a stand-in for its service: asking for a code links the wallet at once, as if
-// the player had typed the code into the wallet's app, and a wallet linked for the first time holds some DIA. The price
+// the player had typed the code into the wallet's app, and a wallet linked for the first time holds some DIA, stones
+// and three badges, one of each grade, the finest with no plays left today. Stones smelt into DIA at a fixed ratio,
+// all at once. The price
 // of a gem pack in DIA moves from day to day, as an exchange rate would, so that a price shown yesterday is refused
 // today with the new one.
 
@@ -20,6 +23,10 @@ constexpr int32_t kPercent = 100;
 // The day's price is the pack's own price raised by 0, 10 or 20 percent.
 constexpr int32_t kRateStep = 10;
 constexpr int32_t kRateDays = 3;
+constexpr int32_t kStonesOfANewWallet = 1500;
+constexpr STONE_SMELTING_INFO kSmeltingTerms{.min_stone_amount = 1000, .ratio = 100};
+constexpr int32_t kPlaysADay = 5;
+constexpr int32_t kBadgePlays = 30;
 
 // The wallet's error numbers, whose texts the client has.
 enum WalletError : int32_t {
@@ -27,7 +34,25 @@ enum WalletError : int32_t {
   kTooFewDiamonds = 1002,
   kNotLinked = 1003,
   kBoughtOut = 1004,
+  kSmeltingChanged = 1005,
+  kTooFewStones = 1006,
 };
+
+Wallet NewWallet() {
+  return {
+      .isLinked = true,
+      .diamonds = kDiamondsOfANewWallet,
+      .stones = kStonesOfANewWallet,
+      .badges = {
+          {.tokenId = 1001, .grade = "N", .durable = kBadgePlays, .maxDurable = kBadgePlays, .playsToday = kPlaysADay},
+          {.tokenId = 1002,
+           .grade = "R",
+           .durable = kBadgePlays / 2,
+           .maxDurable = kBadgePlays,
+           .playsToday = kPlaysADay,
+           .packCount = 2},
+          {.tokenId = 1003, .grade = "SR", .durable = kBadgePlays, .maxDurable = kBadgePlays}}};
+}
 
 bool IsDiamondPack(const tables::ShopList& row) {
   return row.shopType == ShopItems::ShopType::Gem && row.payType == ShopItems::PayType::DIA;
@@ -52,13 +77,55 @@ SC_NFT_INFO WalletInfo(Call& call) {
   SC_NFT_INFO info{{NFTErrorCode::Success}};
   info.linkedWallet = wallet.isLinked;
   info.diamond = wallet.diamonds;
+  info.stone = wallet.stones;
+  info.maxPlayCount = kPlaysADay;
+  for (const WalletBadge& badge : wallet.badges) {
+    info.nftInfos.push_back({.token_id = badge.tokenId,
+                             .remain_durable = badge.durable,
+                             .max_durable = badge.maxDurable,
+                             .play_games = badge.playsToday,
+                             .multiple = badge.packCount,
+                             .grade = badge.grade});
+  }
   info.productInfos = PricesOf(call);
+  info.stoneSmeltingInfo = kSmeltingTerms;
   return info;
+}
+
+// Token 0 takes the badge off.
+SC_NFT_EQUIP_NFTBADGE WearBadge(Call& call, const CS_NFT_EQUIP_NFTBADGE& request) {
+  Wallet& wallet = call.account.wallet;
+  const bool isHeld =
+      std::ranges::any_of(wallet.badges, [&](const WalletBadge& badge) { return badge.tokenId == request.nftTokenID; });
+  if (!wallet.isLinked || (request.nftTokenID != 0 && !isHeld)) return {{NFTErrorCode::HaveNotNFTBadge}};
+  wallet.wornBadge = request.nftTokenID;
+  return {{NFTErrorCode::Success}};
+}
+
+// The client names the stones and the ratio that it showed, so that a change of terms is refused with the new ones.
+SC_NFT_STONESMELTING SmeltStones(Call& call, const CS_NFT_STONESMELTING& request) {
+  Wallet& wallet = call.account.wallet;
+  const auto refuse = [](WalletError error) {
+    SC_NFT_STONESMELTING reply{{NFTErrorCode::Error, error}};
+    reply.stoneSmeltingInfo = kSmeltingTerms;
+    return reply;
+  };
+  if (!wallet.isLinked) return refuse(kNotLinked);
+  if (request.ratio != kSmeltingTerms.ratio) return refuse(kSmeltingChanged);
+  if (request.stoneAmount != wallet.stones || wallet.stones < kSmeltingTerms.min_stone_amount) {
+    return refuse(kTooFewStones);
+  }
+  wallet.diamonds += static_cast<double>(wallet.stones) / kSmeltingTerms.ratio;
+  wallet.stones = 0;
+  SC_NFT_STONESMELTING reply{{NFTErrorCode::Success}};
+  reply.dia = wallet.diamonds;
+  reply.stone = wallet.stones;
+  return reply;
 }
 
 SC_NFT_AUTHOTP LinkWallet(Call& call) {
   Wallet& wallet = call.account.wallet;
-  if (!wallet.isLinked) wallet = {.isLinked = true, .diamonds = kDiamondsOfANewWallet};
+  if (!wallet.isLinked) wallet = NewWallet();
 
   std::string code;
   for (int32_t digit = 0; digit < kCodeDigits; ++digit)
@@ -101,6 +168,8 @@ void Operations::AddWallet() {
   On(op::RequestNFTInfo, WalletInfo);
   OnceOn(op::RequestAuthOTP, LinkWallet);
   OnceOn(op::RequestNFTPurchaseGem, BuyGemsForDiamonds);
+  On(op::RequestEquipNFTBadge, WearBadge);
+  OnceOn(op::RequestNFTStoneSmelting, SmeltStones);
 }
 
 }  // namespace orvane::server

@@ -1,11 +1,16 @@
+#include <functional>
+
+#include "client/account/lobby_hooks.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "lobby/collection/collection_card_popup.h"
 #include "lobby/collection/collection_character_popup.h"
 #include "lobby/collection/deck_setting_dialogs.h"
+#include "lobby/collection/nft_dialogs.h"
 #include "lobby/collection/unlock_dialog.h"
 #include "lobby/profile/profile_info_change.h"
+#include "lobby/shell/option_ui.h"
 #include "protocol/records/collection.h"
 #include "sim/screens/screen_list.h"
 #include "tables/const_data_table.h"
@@ -39,6 +44,33 @@ void Prepare() {
   // As the unit list gives it at the log-in.
   MyCollection().DefaultMaxDeckCost =
       static_cast<uint8_t>(Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::CARD_COST_MAX));
+}
+
+/// A linked wallet with a badge of each grade, the middle one packed and worn, the finest spent for the day.
+void LinkWallet(int32_t stones) {
+  protocol::SC_NFT_INFO wallet{{protocol::NFTErrorCode::Success}};
+  wallet.linkedWallet = true;
+  wallet.diamond = 12.5;
+  wallet.stone = stones;
+  wallet.maxPlayCount = 5;
+  wallet.stoneSmeltingInfo = {.min_stone_amount = 1000, .ratio = 100};
+  wallet.nftInfos = {
+      {.token_id = 1001, .remain_durable = 30, .max_durable = 30, .play_games = 5, .grade = "N"},
+      {.token_id = 1002, .remain_durable = 12, .max_durable = 30, .play_games = 3, .multiple = 2, .grade = "R"},
+      {.token_id = 1003, .remain_durable = 30, .max_durable = 30, .play_games = 0, .grade = "SR"}};
+  UserData().ApplyProtocol(wallet);
+  UserData().UserWallet.EquipTokenID = 1002;
+  LobbyHooks::Instance().RefreshViewModel();
+}
+
+auto WalletDialog(int32_t stones, const std::function<void()>& open) {
+  return [stones, open](Stage& stage) {
+    Prepare();
+    EnterLobby(stage);
+    LinkWallet(stones);
+    open();
+    stage.Wait(0.5);
+  };
 }
 
 /// The collection page on a tab, after some taps.
@@ -129,6 +161,17 @@ ScreenList CollectionScreens() {
          Prepare();
          EnterLobby(stage);
          CollectionCardDeckSettingDialog::DoModal(kMorwen)->OnClickRecommendDeck();
+         stage.Wait(0.5);
+       }},
+      {"wallet_badges", WalletDialog(1500, [] { CollectionNFTDialog::DoModal(nullptr); })},
+      {"wallet_exchange", WalletDialog(1500, [] { DiamondExchangeDialog::DoModal(); })},
+      {"wallet_exchange_too_few", WalletDialog(400, [] { DiamondExchangeDialog::DoModal(); })},
+      {"options_platform_linked",
+       [](Stage& stage) {
+         Prepare();
+         EnterLobby(stage);
+         UserData().logData.ApplyPlatformLogin(protocol::Platform::GooglePlay);
+         OptionUi::DoModal(nullptr);
          stage.Wait(0.5);
        }},
       {"profile_customise_picture",
