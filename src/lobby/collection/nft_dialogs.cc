@@ -158,14 +158,15 @@ void CollectionNFTDialog::OnClickClose() {
 
 void CollectionNFTDialog::OnReceiveEquipNFT(const Response<protocol::SC_NFT_EQUIP_NFTBADGE>& response) {
   Loading::Instance().Hide();
-  if (!response.ok() || !active()) return;
+  if (!response.ok()) return;
   if (response.reply.errorCode != protocol::NFTErrorCode::Success) {
-    MessageDialog::DoModal(Tables().GetNFTErrorText(response.reply.error), "");
+    if (active()) MessageDialog::DoModal(Tables().GetNFTErrorText(response.reply.error), "");
     return;
   }
+  // The server wears the badge now, whether or not the dialog is still there to say so.
   _isChangedEquipTokenID = true;
   MyWallet().EquipTokenID = TempEquipTokenID;
-  Close();
+  if (active()) Close();
 }
 
 void CollectionNFTDialog::OnHide() { _closeAction.Take()(_isChangedEquipTokenID); }
@@ -258,11 +259,12 @@ void DiamondExchangeDialog::OnClickConfirm() {
 
 void DiamondExchangeDialog::OnReceiveDiamondExchange(const Response<protocol::SC_NFT_STONESMELTING>& response) {
   Loading::Instance().Hide();
-  if (!response.ok() || !active()) return;
+  if (!response.ok()) return;
   const protocol::SC_NFT_STONESMELTING& reply = response.reply;
   UserWallet& wallet = MyWallet();
   if (reply.errorCode != protocol::NFTErrorCode::Success) {
     wallet.DiamondExchangeInfo = reply.stoneSmeltingInfo;
+    if (!active()) return;
     MessageDialog::DoModal(Tables().GetNFTErrorText(reply.error), "");
     SetData();
     return;
@@ -274,7 +276,7 @@ void DiamondExchangeDialog::OnReceiveDiamondExchange(const Response<protocol::SC
     lobby->lobbyUi().StartRoutine(hooks.ShowDiamondGain(oldDiamonds, wallet.Diamond));
     lobby->lobbyUi().StartRoutine(hooks.ShowStoneExchange(oldStones, wallet.Stone));
   }
-  Close();
+  if (active()) Close();
 }
 
 }  // namespace orvane::lobby

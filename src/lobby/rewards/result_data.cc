@@ -10,6 +10,7 @@
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "engine/animation/animator.h"
+#include "lobby/collection/nft_dialogs.h"
 #include "lobby/rewards/battle_result_dialog.h"
 #include "lobby/rewards/flourishes.h"
 #include "tables/lobby/item_info_table.h"
@@ -107,6 +108,7 @@ void ResultData::Build(theme::Kit& ui) {
           ui.Button(Etc("ResultDetails"), theme::kQuiet).Name("Details").OnClick(this, &ResultData::OnClickDetailData);
       ui.Button(Etc("ResultContinue")).Name("Confirm").Width(320).OnClick(this, &ResultData::OnClickConfirm);
     }).Anchor(ui::kBottom, 0, 2 * theme::kMargin);
+  m_equipNFT = ui.Embed<EquipNFT>().Anchor(ui::kBottomLeft, theme::kMargin, 2 * theme::kMargin).Hidden();
 
   Animator* animator = node()->Add<Animator>(ResultStates());
   animator->On("OnAniEventWinStreakActive", this, &ResultData::OnAniEventWinStreakActive);
@@ -151,6 +153,12 @@ void ResultData::OnCreated() {
   m_detailButton->SetActive(mode != GameMode::Wanted);
   PlayerGetDiamondRoot->SetActive(UserData().UserWallet.IsLinked);
   PlayerGetDiamond->SetText(UserWallet::GetDiamondText(0));
+  // After a match that the server settles, the worn badge shows what the match has left of it.
+  const bool showsBadge = IsArenaMode(mode) && UserData().UserWallet.GetEquipUserNFTBadge() != nullptr;
+  if (showsBadge)
+    m_equipNFT->UpdateData();
+  else
+    m_equipNFT->SetActive(false);
   StartRoutine(ShowResult());
 }
 

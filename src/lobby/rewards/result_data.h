@@ -15,6 +15,8 @@ class Animator;
 
 namespace orvane::lobby {
 
+class EquipNFT;
+
 /// The screen after a match: who has won, and what the match has earned. It only reads what the match has left.
 class ResultData final : public Component {
  public:
@@ -52,6 +54,7 @@ class ResultData final : public Component {
   Ref<PlayerPlate> m_otherPlate;
   Ref<Node> m_rewardRoot;
   Ref<Node> m_detailButton;
+  Ref<EquipNFT> m_equipNFT;
   Ref<ui::Label> PlayerGetRankPoint;
   Ref<ui::Label> PlayerGetGold;
   Ref<ui::Label> PlayerGetDiamond;

@@ -324,5 +324,31 @@ TEST_F(RewardScreenTest, TheResultFollowsTheModeAndTheServersVerdict) {
   }
 }
 
+TEST_F(RewardScreenTest, TheWornBadgeShowsOnlyAfterAMatchThatTheServerSettles) {
+  constexpr int32_t kWorn = 1002;
+  protocol::SC_NFT_INFO wallet;
+  wallet.linkedWallet = true;
+  wallet.maxPlayCount = 5;
+  wallet.nftInfos = {{.token_id = kWorn, .remain_durable = 40, .max_durable = 50, .play_games = 1, .grade = "R"}};
+  UserData().UserWallet.ApplyProtocol(wallet);
+  UserData().UserWallet.EquipTokenID = kWorn;
+  const std::string token = "#" + std::to_string(kWorn);
+  for (const auto& [mode, shows] :
+       {std::pair{GameMode::Pvp, true}, {GameMode::Training, false}, {GameMode::Wanted, false}}) {
+    SCOPED_TRACE(static_cast<int>(mode));
+    MainController::Instance().GameModeChange(mode);
+    MyCollection().MatchResultData =
+        std::make_shared<MatchResultData>(MatchResultData{.Result = protocol::MatchResult::Win});
+    OrvaneSceneManager::Instance().ChangeScene(SceneType::ResultWin);
+    Pass(5);
+    EXPECT_EQ(Shows(token), shows);
+  }
+  UserData().UserWallet.EquipTokenID = 0;
+  MainController::Instance().GameModeChange(GameMode::Pvp);
+  OrvaneSceneManager::Instance().ChangeScene(SceneType::ResultWin);
+  Pass(5);
+  EXPECT_FALSE(Shows("EquipNFT")) << "no badge worn, no widget";
+}
+
 }  // namespace
 }  // namespace orvane::lobby
