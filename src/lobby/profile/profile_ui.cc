@@ -470,28 +470,32 @@ ProfileUI* ProfileUI::DoModal(uint64_t playerCode) {
 }
 
 void ProfileUI::Build(theme::Kit& ui) {
-  ui.Dialog({}, {this, &ProfileUI::Close}, [&] {
-      m_header = ui.Embed<ProfileUserUI>();
-      ui.TabBar([&] {
-        for (const char* key : {"MainMenuProfileTabHero", "MainMenuProfileTabRecord", "MainMenuProfileTabLeague"}) {
-          const int32_t index = Count(m_tabs);
-          ui.Tab(Etc(key)).Name(key).Into(m_tabs).OnChanged(this, [this, index](bool on) {
-            if (on) ClickEvent(index);
+  ui.Dialog(
+        {}, {this, &ProfileUI::Close},
+        [&] {
+          m_header = ui.Embed<ProfileUserUI>();
+          ui.TabBar([&] {
+            for (const char* key : {"MainMenuProfileTabHero", "MainMenuProfileTabRecord", "MainMenuProfileTabLeague"}) {
+              const int32_t index = Count(m_tabs);
+              ui.Tab(Etc(key)).Name(key).Into(m_tabs).OnChanged(this, [this, index](bool on) {
+                if (on) ClickEvent(index);
+              });
+            }
           });
-        }
-      });
-      ui.Stack().Height(560).Holds([&] {
-        ui.Stack().Fill().Into(m_pages).Holds([&] {
-          m_heroes = ui.Rows(FindTemplate(ProfileHeroData::kPath)).Name("ProfileHeroes").Fill();
-          _heroEmptyText = ui.Localized(theme::kBody, "MainMenuProfileHeroEmpty").Hidden();
-        });
-        ui.Stack().Fill().Into(m_pages).Hidden().Holds([&] {
-          m_records = ui.Rows(FindTemplate(ProfileRecordData::kPath)).Name("ProfileRecords").Fill();
-          _recordEmptyText = ui.Localized(theme::kBody, "MainMenuProfileRecordEmpty").Hidden();
-        });
-        ui.Stack().Fill().Into(m_pages).Hidden().Holds([&] { m_league = ui.Embed<ProfileLeagueData>(); });
-      });
-    }).Width(1600);
+          ui.Stack().Height(560).Holds([&] {
+            ui.Stack().Fill().Into(m_pages).Holds([&] {
+              m_heroes = ui.Rows(FindTemplate(ProfileHeroData::kPath)).Name("ProfileHeroes").Fill();
+              _heroEmptyText = ui.Localized(theme::kBody, "MainMenuProfileHeroEmpty").Hidden();
+            });
+            ui.Stack().Fill().Into(m_pages).Hidden().Holds([&] {
+              m_records = ui.Rows(FindTemplate(ProfileRecordData::kPath)).Name("ProfileRecords").Fill();
+              _recordEmptyText = ui.Localized(theme::kBody, "MainMenuProfileRecordEmpty").Hidden();
+            });
+            ui.Stack().Fill().Into(m_pages).Hidden().Holds([&] { m_league = ui.Embed<ProfileLeagueData>(); });
+          });
+        })
+      .Width(1600)
+      .Name("ProfileUI");
 }
 
 void ProfileUI::OnCreated() {

@@ -11,6 +11,7 @@
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
 #include "core/text.h"
+#include "lobby/profile/profile_ui.h"
 #include "lobby/ranking/rank_reward_dialog.h"
 #include "tables/const_data_table.h"
 
@@ -31,7 +32,7 @@ void MainMenuRivalItem::Build(theme::Kit& ui) {
   ui.Root().Name("Rival");
   m_plate = ui.Row().Background(theme::kWell).Height(58).Padding(14, 0).Gap(9).Holds([&] {
     _rank = ui.Label(kLine).Width(20).OneLine();
-    _profileIcon = ui.Icon(36);
+    _profileIcon = ui.Icon(36).OnClick(this, &MainMenuRivalItem::OnClickProfileIcon);
     _flag = ui.Icon(26);
     _name = ui.Label(theme::Left(kLine)).Literal().OneLine().Grow();
     _straightWinFx = ui.Emoji("🔥", 26);
@@ -40,6 +41,7 @@ void MainMenuRivalItem::Build(theme::Kit& ui) {
 }
 
 void MainMenuRivalItem::SetData(const RivalData& rival) {
+  _playerCode = rival.PlayerCode;
   const bool isFirst = rival.RankNumber == 1;
   m_plate->panel = rival.PlayerCode == MyAccount().playerCode ? theme::kOwnWell : theme::kWell;
   _rank->SetText(rival.RankNumber);
@@ -50,6 +52,10 @@ void MainMenuRivalItem::SetData(const RivalData& rival) {
   _rankPoint->SetText(rival.RankPoint);
   _straightWinFx->SetActive(rival.StraightWinCount >= Tables().constDataTable().FindConstValueToInt(
                                                           tables::ConstEnumType::RIVAL_STREAK_EFFECT_VALUE));
+}
+
+void MainMenuRivalItem::OnClickProfileIcon() const {
+  if (_playerCode != 0) ProfileUI::DoModal(_playerCode);
 }
 
 void MainMenuRival::Build(theme::Kit& ui) {

@@ -12,8 +12,10 @@ class MainMenuRivalItem final : public Component {
  public:
   void Build(theme::Kit& ui);
   void SetData(const RivalData& rival);
+  void OnClickProfileIcon() const;
 
  private:
+  uint64_t _playerCode = 0;
   Ref<ui::Image> m_plate;
   Ref<ui::Label> _rank;
   Ref<ui::Image> _profileIcon;

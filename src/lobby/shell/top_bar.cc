@@ -6,6 +6,7 @@
 #include "client/assets/sound_manager.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
+#include "lobby/profile/profile_ui.h"
 #include "tables/lobby/item_info_table.h"
 #include "tables/lobby/player_info_table.h"
 
@@ -26,7 +27,7 @@ void TopBar::Build(theme::Kit& ui, Action onOptions) {
     ui.Spacer();
     m_stone = ui.Embed<LobbyStone>();
     m_diamond = ui.Embed<LobbyDiamond>();
-    // The balances and the profile only show, for now, so they lie flat beside the options button.
+    // The balances only show, so they lie flat beside the options button.
     Gold.pill = ui.CurrencyPill(CurrencyIcon(tables::ItemType::Gold)).Name("Gold").Background(theme::kReadout);
     Gem.pill = ui.CurrencyPill(CurrencyIcon(tables::ItemType::Cash)).Name("Gem").Background(theme::kReadout);
     ui.IconButton("⚙️", 76).Name("Options")->onClick.Add(onOptions);
@@ -34,7 +35,15 @@ void TopBar::Build(theme::Kit& ui, Action onOptions) {
 }
 
 void TopBar::BuildProfile(theme::Kit& ui) {
-  ui.Row().Name("Profile").Background(theme::kReadout).Size(440, 98).Padding(14, 0, 20, 0).Gap(theme::kGap).Holds([&] {
+  // The player's own profile opens from their picture and name, which stand out by their edge.
+  ui::Item plate = ui.Row()
+                       .Name("Profile")
+                       .Background(theme::Edged(theme::kReadout, theme::kEdgeColor))
+                       .Size(440, 98)
+                       .Padding(14, 0, 20, 0)
+                       .Gap(theme::kGap);
+  plate.OnClick(this, [] { ProfileUI::DoModal(MyAccount().playerCode); });
+  plate.Holds([&] {
     UserImage = ui.Portrait(72);
     ui.Column().Grow().Gap(8).Holds([&] {
       ui.Row().Gap(10).Holds([&] {
