@@ -16,6 +16,9 @@ constexpr uint32_t kAldric = 10100002;
 constexpr uint32_t kFang = 10600001;  // Morwen's first piece of equipment.
 constexpr uint32_t kNewcomerPicture = 40300001;
 constexpr uint32_t kNewcomerTitle = 40200001;
+constexpr uint32_t kRubyDice = 40500002, kRubyDiceOffer = 60100001;           // 300 gold
+constexpr uint32_t kSapphireDiceOffer = 60100002;                             // 600 gold
+constexpr uint32_t kBarnyardEmoticons = 40400002, kBarnyardOffer = 60100101;  // 200 gold
 
 // Morwen's grades 2 and 3 for gold alone, and her fang's first grade for nothing.
 const tables::DataTable& CollectionTables() {
@@ -122,6 +125,42 @@ TEST_F(Collection, AMatchJoinsTheHistoryWithFiguresOnlyWhenTheyAreAJsonObject) {
   EXPECT_EQ(heroes.heroRecord[0].winCnt, 2u);
   EXPECT_EQ(game->Ask(op::GetPlayerLeague, {player.Info().playerCode}).recordCount, 1);
   EXPECT_EQ(game->Refusal(op::GetPlayerProfile.request.Encode({987654321})), ErrorCode::DEBUG_MESSAGE);
+}
+
+TEST_F(Collection, DiceAndEmoticonsAreSoldOnceEachAndOnlyForTheirPrice) {
+  const int64_t gold = player.Info().coin;
+  EXPECT_EQ(game->Ask(op::BuyItem, {.shopId = kRubyDiceOffer}).coin, gold - 300);
+  EXPECT_EQ(game->Ask(op::BuyItem, {.shopId = kBarnyardOffer}).coin, gold - 500);
+  const auto cosmetics = [&] {
+    const SC_UNIT_LIST units = player.Units();
+    return std::pair(units.diceSkinList, units.emoticonList);
+  };
+  const auto [dice, emoticons] = cosmetics();
+  EXPECT_THAT(dice, testing::Contains(static_cast<int32_t>(kRubyDice)));
+  EXPECT_THAT(emoticons, testing::Contains(static_cast<int32_t>(kBarnyardEmoticons)));
+  EXPECT_EQ(game->Ask(op::SelectDiceSkin, {kMorwen, kRubyDice}).diceSkinId, kRubyDice);
+
+  const std::string before = Holdings();
+  EXPECT_EQ(game->Refusal(op::BuyItem.request.Encode({.shopId = kRubyDiceOffer})), ErrorCode::SHOP_BUY_ITEM_BUYLIMIT);
+  EXPECT_EQ(game->Refusal(op::BuyItem.request.Encode({.shopId = kSapphireDiceOffer})),
+            ErrorCode::SHOP_BUY_ITEM_SHORT_GOODS)
+      << "the gold is spent";
+  EXPECT_EQ(Holdings(), before);
+  EXPECT_EQ(cosmetics(), std::pair(dice, emoticons));
+}
+
+TEST(PaidNickname, TheSecondNicknameTakesItsPriceInGems) {
+  constexpr int64_t kCost = 20;
+  static const auto tables =
+      EditedTables({{"ConstDataValue", "constEnum,constValue\nNICKNAME_CHANGE_COST," + std::to_string(kCost)}});
+  TestWorld world{{.tables = tables.get()}};
+  TestLink& game = *world.AddPlayer().game;
+  EXPECT_EQ(game.Ask(op::RegisterNickname, {"Night_Owl"}).nameFlag, 2);
+  const int64_t gems = game.Ask(op::GetPlayerInfo).cash;
+  const SC_REGISTER_NICK second = game.Ask(op::RegisterNickname, {"Day_Owl"});
+  EXPECT_EQ(second.nickname, "Day_Owl");
+  EXPECT_EQ(second.cash, gems - kCost);
+  EXPECT_EQ(game.Ask(op::GetPlayerInfo).nickname, "Day_Owl");
 }
 
 }  // namespace

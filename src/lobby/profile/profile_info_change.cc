@@ -72,30 +72,33 @@ ProfileInfoChange* ProfileInfoChange::DoModal(int32_t tabNum, uint32_t character
 }
 
 void ProfileInfoChange::Build(theme::Kit& ui) {
-  ui.Dialog(Etc("ProfileInfoTitle"), {this, &ProfileInfoChange::Close}, [&] {
-      ui.Row().Gap(theme::kGap).Holds([&] {
-        ui.TabBar([&] {
-          for (int32_t index = 0; index < kTabCount; ++index) {
-            ui::Item tab = ui.Tab(Etc(kTabKeys[index])).Name(kTabKeys[index]).Into(_tabBtn);
-            tab.Holds([&] { ui.Badge().Hidden().Into(_tabNotice); });
-            tab.OnChanged(this, [this, index](bool on) {
-              if (on) ClickTab(index);
-            });
-          }
-        });
-        ui.Spacer();
-        _golds = ui.CurrencyPill(SpriteOf("Reward", "icon_gold"));
-        _gems = ui.CurrencyPill(SpriteOf("Reward", "icon_gem"));
-      });
-      IconTitleGetText = ui.Label(theme::kBody).Hidden();
-      ui.Stack().Height(700).Holds([&] {
-        ui.Embed<ProfileIconChange>(*this).Into(m_pages);
-        ui.Embed<ProfileNickNameChange>(*this).Into(m_pages).Hidden();
-        ui.Embed<ProfileTitleChange>(*this).Into(m_pages).Hidden();
-        ui.Embed<ProfileCosmeticChange>(*this, ProfileCosmeticChange::Kind::Emoticon).Into(m_pages).Hidden();
-        ui.Embed<ProfileCosmeticChange>(*this, ProfileCosmeticChange::Kind::DiceSkin).Into(m_pages).Hidden();
-      });
-    }).Width(1500);
+  ui.Dialog(Etc("ProfileInfoTitle"), {this, &ProfileInfoChange::Close},
+            [&] {
+              ui.Row().Gap(theme::kGap).Holds([&] {
+                ui.TabBar([&] {
+                  for (int32_t index = 0; index < kTabCount; ++index) {
+                    ui::Item tab = ui.Tab(Etc(kTabKeys[index])).Name(kTabKeys[index]).Into(_tabBtn);
+                    tab.Holds([&] { ui.Badge().Hidden().Into(_tabNotice); });
+                    tab.OnChanged(this, [this, index](bool on) {
+                      if (on) ClickTab(index);
+                    });
+                  }
+                });
+                ui.Spacer();
+                _golds = ui.CurrencyPill(SpriteOf("Reward", "icon_gold"));
+                _gems = ui.CurrencyPill(SpriteOf("Reward", "icon_gem"));
+              });
+              IconTitleGetText = ui.Label(theme::kBody).Hidden();
+              ui.Stack().Height(700).Holds([&] {
+                ui.Embed<ProfileIconChange>(*this).Into(m_pages);
+                ui.Embed<ProfileNickNameChange>(*this).Into(m_pages).Hidden();
+                ui.Embed<ProfileTitleChange>(*this).Into(m_pages).Hidden();
+                ui.Embed<ProfileCosmeticChange>(*this, ProfileCosmeticChange::Kind::Emoticon).Into(m_pages).Hidden();
+                ui.Embed<ProfileCosmeticChange>(*this, ProfileCosmeticChange::Kind::DiceSkin).Into(m_pages).Hidden();
+              });
+            })
+      .Width(1500)
+      .Name("ProfileInfoChange");
 }
 
 void ProfileInfoChange::SetInit(int32_t tabNum, uint32_t characterID) {

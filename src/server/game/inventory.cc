@@ -23,6 +23,11 @@ const Owned& AddPieces(Owned& unit, int32_t pieces) {
   return unit;
 }
 
+int32_t Own(std::vector<uint32_t>& owned, uint32_t id) {
+  if (std::ranges::find(owned, id) == owned.end()) owned.push_back(id);
+  return 1;
+}
+
 Packet Deposit(Account& account, const tables::DataTable& tables, const tables::ItemList& item, int32_t amount) {
   const uint32_t id = item.id;
   switch (item.type) {
@@ -32,6 +37,9 @@ Packet Deposit(Account& account, const tables::DataTable& tables, const tables::
     case tables::ItemType::Base: return op::UnitInfo.Encode({FortInfo(id, AddPieces(account.forts[id], amount))});
     case tables::ItemType::EquipItem:
       return op::EquipInfo.Encode({EquipmentInfo(tables, id, AddPieces(account.equipment[id], amount))});
+    // A dice skin or an emoticon pack is had or not; a second one adds nothing.
+    case tables::ItemType::DiceSkin: return op::ItemInfo.Encode({{id, Own(account.diceSkins, id)}});
+    case tables::ItemType::Emoticon: return op::ItemInfo.Encode({{id, Own(account.emoticons, id)}});
     default: return op::ItemInfo.Encode({{id, Raise(account.items[id], amount, item.maxStack)}});
   }
 }

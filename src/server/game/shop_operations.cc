@@ -93,8 +93,8 @@ const tables::CharacterSkin& SkinForSale(const Call& call, const tables::ShopLis
   return *skin;
 }
 
-// What may be bought, by shop type. The dungeon pass, emoticons, dice skins and the forts' and dealer's goods have
-// requests of their own.
+// What may be bought, by shop type. The dungeon pass and the forts' and dealer's goods have requests of their own; a
+// dice skin or an emoticon pack is bought once.
 void RequireOnSale(Call& call, const tables::ShopList& row) {
   switch (row.shopType) {
     case ShopType::Gem:
@@ -113,6 +113,12 @@ void RequireOnSale(Call& call, const tables::ShopList& row) {
       return Require(DailyOfferOf(call, row.shopId) != nullptr, ErrorCode::SHOP_BUY_ITEM_EVENT_INACTIVE);
     case ShopType::Buff:
       Require(!call.account.shop.buffs.contains(row.addBuff), ErrorCode::SHOP_BUY_ITEM_DUPLICATE_BUFF);
+      break;
+    case ShopType::DiceSkin:
+      Require(!Contains(call.account.diceSkins, row.buyItem), ErrorCode::SHOP_BUY_ITEM_BUYLIMIT);
+      break;
+    case ShopType::Emoticon:
+      Require(!Contains(call.account.emoticons, row.buyItem), ErrorCode::SHOP_BUY_ITEM_BUYLIMIT);
       break;
     default: throw Refused::Because("That entry is not sold through the catalogue.");
   }
