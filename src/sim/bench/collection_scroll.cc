@@ -1,0 +1,164 @@
+#include "sim/bench/collection_scroll.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "client/account/user_data_manager.h"
+#include "client/assets/client_tables.h"
+#include "client/net/game/socket_network.h"
+#include "client/net/game/socket_network_requester.h"
+#include "client/net/network_manager.h"
+#include "client/theme/texts.h"
+#include "client/widgets/ui_root.h"
+#include "core/thread_clock.h"
+#include "engine/platform/display.h"
+#include "engine/ui/recycling_list.h"
+#include "lobby/templates.h"
+#include "match/templates.h"
+#include "protocol/records/collection.h"
+#include "sim/match/match_series.h"
+#include "sim/world/world.h"
+#include "tables/data_table.h"
+#include "tables/match/action_card_data_table.h"
+#include "tables/match/base_info_table.h"
+#include "tables/match/character_info_table.h"
+
+namespace orvane::sim {
+namespace {
+
+constexpr glm::ivec2 kCollectionWindow{1280, 720};
+/// Enough turns of the wheel for any tab, should one not reach its end.
+constexpr int kMostCollectionNotches = 2000;
+constexpr int kMostCollectionGreetingSeconds = 60;
+constexpr const char* kTabKeys[] = {"MainMenuCollectionHero", "MainMenuCollectionBase", "MainMenuCollectionCard"};
+
+template <typename Unit>
+void AddMissing(std::vector<Unit>& owned, uint32_t itemId, Unit unit) {
+  if (std::ranges::any_of(owned, [itemId](const Unit& held) { return held.itemId == itemId; })) return;
+  owned.push_back(std::move(unit));
+}
+
+/// The account's own list, with every hero, fort and card of the content added at grade 1.
+protocol::SC_UNIT_LIST OwningEverything(protocol::SC_UNIT_LIST units) {
+  const tables::DataTable& tables = Tables();
+  for (const tables::CharacterInfo* hero : tables.characterInfoTable().characterInfoView) {
+    AddMissing(units.chrList, hero->id, protocol::UNIT_INFO{.itemId = hero->id, .grade = 1});
+  }
+  for (const tables::BaseInfo* fort : tables.baseInfoTable().baseInfoView) {
+    if (std::ranges::none_of(units.blockList, [fort](const auto& held) { return held.itemId == fort->id; })) {
+      units.blockList.push_back({.itemId = fort->id, .grade = 1});
+      units.craftList.push_back({.baseId = fort->id});
+    }
+  }
+  for (const tables::ActionCardData* card : tables.actionCardDataTable().actionCardInfoView) {
+    AddMissing(units.cardList, card->id, protocol::CARD_INFO{.itemId = card->id, .grade = 1});
+  }
+  units.chrCount = static_cast<int16_t>(units.chrList.size());
+  units.blockCount = static_cast<int16_t>(units.blockList.size());
+  units.cardCount = static_cast<int16_t>(units.cardList.size());
+  return units;
+}
+
+/// The game's own work in each frame: the processor time of the frame less what OpenGL did in it.
+class FrameWork {
+ public:
+  FrameWork(World& world, Display& display) {
+    world.onStep.Add(kNoOwner, [this, &world, &display] {
+      const ThreadClock::time_point now = ThreadClock::now();
+      const auto drawnByOpenGl = display.drawTime() - display.drawListTime();
+      const auto work = now - std::exchange(m_last, now) - drawnByOpenGl;
+      m_totalMs += std::chrono::duration<double, std::milli>(work).count();
+      if (m_isScrolling) m_scrolled.CountFrame(world.options().stepSeconds, work);
+    });
+  }
+
+  double totalMs() const { return m_totalMs; }
+  void SetScrolling(bool scrolling) { m_isScrolling = scrolling; }
+  double scrolledMsP99() const { return m_scrolled.FrameMsPercentile(0.99); }
+
+ private:
+  ThreadClock::time_point m_last = ThreadClock::now();
+  double m_totalMs = 0;
+  bool m_isScrolling = false;
+  MatchTally m_scrolled;
+};
+
+Ref<ui::RecyclingList> CollectionList() {
+  Node* list = ui::Driver::Find("CollectionList");
+  return list ? Ref<ui::RecyclingList>(list->Get<ui::RecyclingList>()) : Ref<ui::RecyclingList>();
+}
+
+bool IsFilled(int count) {
+  const Ref<ui::RecyclingList> list = CollectionList();
+  return list && list->count() == count && list->CellAt(0) != nullptr;
+}
+
+}  // namespace
+
+CollectionScrollFigures MeasureCollectionScroll(uint32_t seed) {
+  WorldOptions options{.seed = seed, .stepSeconds = App::kDefaultStep};
+  options.setUpClient = [] {
+    match::RegisterMatch();
+    lobby::RegisterLobby();
+  };
+  World world(std::move(options));
+  Client& client = world.LogIn();
+  // One who has the lesson behind them, whose lobby has every page.
+  bool isTaught = false;
+  client.Do([&] {
+    GameServer().RequestTutorial({kNoOwner, [&](const Response<protocol::SC_CLEAR_TUTORIAL>&) { isTaught = true; }});
+  });
+  if (!world.RunUntil([&] { return isTaught; })) throw std::runtime_error("The lesson was never cleared");
+  client.Launch();
+  Display display(client.app(), {.title = "Orvane", .size = kCollectionWindow});
+  const auto in = client.Enter();
+  for (int second = 0; second < kMostCollectionGreetingSeconds && !ui::Driver::CanTap("CollectionTab"); ++second) {
+    world.Run(1);
+    for (const char* name : {"Confirm", "Next", "Skip", "LobbyRewardPopup", "Ok", "Close"}) {
+      if (ui::Driver::CanTap(name)) client.hand().Tap(name);
+    }
+  }
+  if (!ui::Driver::CanTap("CollectionTab")) throw std::runtime_error("The lobby never opened");
+
+  bool isOwned = false;
+  static_cast<void>(
+      GameServer().networkRequester().RequestUnitList({kNoOwner, [&](const protocol::SC_UNIT_LIST& units) {
+                                                         UserData().ApplyProtocol(OwningEverything(units));
+                                                         isOwned = true;
+                                                       }}));
+  if (!world.RunUntil([&] { return isOwned; })) throw std::runtime_error("The unit list never came");
+
+  CollectionScrollFigures figures{.heroes = static_cast<int>(MyCollection().charCollection.size()),
+                                  .forts = static_cast<int>(MyCollection().baseCollection.size()),
+                                  .cards = static_cast<int>(MyCollection().cardCollection.size())};
+  const int cellsOfTab[] = {figures.heroes, figures.forts, figures.cards};
+  FrameWork work(world, display);
+  for (size_t tab = 0; tab < std::size(kTabKeys); ++tab) {
+    const double before = work.totalMs();
+    client.hand().Tap(tab == 0 ? ui::Aim("CollectionTab") : ui::Aim(Etc(kTabKeys[tab])));
+    // The hero and fort lists end with cells that fill their last row.
+    if (!world.RunUntil([&] { return CollectionList() && CollectionList()->count() >= cellsOfTab[tab]; }) ||
+        !world.RunUntil([&] { return IsFilled(CollectionList()->count()); })) {
+      throw std::runtime_error(std::string("The collection never showed ") + kTabKeys[tab]);
+    }
+    const double took = work.totalMs() - before;
+    if (tab == 0)
+      figures.openMs = took;
+    else
+      figures.tabMs = std::max(figures.tabMs, took);
+
+    const Ref<ui::RecyclingList> list = CollectionList();
+    work.SetScrolling(true);
+    for (int notch = 0; notch < kMostCollectionNotches && list && list->offset() < list->maxOffset(); ++notch) {
+      client.hand().Wheel("CollectionList", -1);
+    }
+    work.SetScrolling(false);
+    if (!list || list->offset() < list->maxOffset()) {
+      throw std::runtime_error(std::string("The collection never scrolled to the end of ") + kTabKeys[tab]);
+    }
+  }
+  figures.workMsP99 = work.scrolledMsP99();
+  return figures;
+}
+
+}  // namespace orvane::sim
