@@ -86,7 +86,7 @@ bool BackToTheLobby(World& world, Client& client) {
   for (int second = 0; second < 60; ++second) {
     world.Run(1);
     if (ui::Driver::CanTap("Battle")) return true;
-    for (const char* name : {"Confirm", "Next", "Skip", "LobbyRewardPopup"}) {
+    for (const char* name : {"Confirm", "Next", "Skip", "LobbyRewardPopup", "Sheet", "Ok", "Close"}) {
       if (ui::Driver::CanTap(name)) client.hand().Tap(name);
     }
   }
