@@ -27,8 +27,13 @@ const std::vector<test::SheetEdit> kRaidWalkTables = {
      true},
 };
 
+// Every hero from the start, since a raid takes eight of them.
 sim::WorldOptions RaidWalkWorld() {
-  static const auto tables = test::EditedTables(kRaidWalkTables);
+  static const auto tables = [] {
+    std::vector<test::SheetEdit> edits = kRaidWalkTables;
+    edits.push_back(test::StartingWith(test::EveryHeroAndFort()));
+    return test::EditedTables(edits);
+  }();
   static const TemporaryFolder folder;
   sim::WorldOptions options;
   options.server.tables = tables.get();
