@@ -16,6 +16,8 @@ namespace orvane::lobby {
 namespace {
 
 constexpr float kCardWidth = 220;
+constexpr float kCostBadgeSize = 50;
+constexpr Vec2 kCostBadgeInset{16, 64};
 
 }  // namespace
 
@@ -25,10 +27,11 @@ void CollectionCardItem::Build(theme::Kit& ui) {
   cell.Holds([&] {
     GlowEffect = ui.Panel(theme::Glowing(theme::kReadout)).Fill().Hidden();
     m_card = ui.Embed<match::PlayerActionCardUiMinor>(kCardWidth);
-    CardCostImage =
-        ui.Panel(theme::Solid(theme::kOwnColor, theme::kFullyRound)).Size(56).Anchor(ui::kTopRight, -4, -4).Holds([&] {
-          CardCostText = ui.Label(theme::kHeading).OneLine();
-        });
+    // The cost sits in the picture's corner, below the name, which a long name fills to the card's edge.
+    CardCostImage = ui.Panel(theme::Solid(theme::kOwnColor, theme::kFullyRound))
+                        .Size(kCostBadgeSize)
+                        .Anchor(ui::kTopRight, -kCostBadgeInset.x, -kCostBadgeInset.y)
+                        .Holds([&] { CardCostText = ui.Label(theme::kHeading).OneLine(); });
     UnlockActive = ui.Emoji("🔒", 64).Hidden();
     NewCardLabelActive = ui.Tag(Etc("CollectionLabelTextNew"), theme::kOtherColor).Anchor(ui::kTopLeft).Hidden();
     NewCardGetEffectActive = ui.Panel(theme::Glowing(theme::Solid(kWhite.WithAlpha(0)))).Fill().Hidden();

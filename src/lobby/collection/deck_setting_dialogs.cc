@@ -34,6 +34,8 @@ constexpr Color kCardDeckNullColor = theme::kEdgeColor;
 constexpr Color kOverLimitColor{1, 0, 0, 1};
 constexpr float kSlotCardWidth = 150;
 constexpr int kListLanes = 5;
+constexpr float kListCostBadgeSize = 44;
+constexpr Vec2 kListCostBadgeInset{14, 54};
 
 bool InDeck(const CardDeck& deck, uint32_t cardId) { return cardId != 0 && Contains(deck, cardId); }
 
@@ -160,10 +162,11 @@ void CardDeckSettingItem::Build(theme::Kit& ui) {
   ui.Stack().Fill().OnClick(this, &CardDeckSettingItem::OnClick).Holds([&] {
     GlowEffect = ui.Panel(theme::Glowing(theme::kReadout)).Fill().Hidden();
     m_card = ui.Embed<match::PlayerActionCardUiMinor>(180.0f);
-    CardCostImage =
-        ui.Panel(theme::Solid(theme::kOwnColor, theme::kFullyRound)).Size(50).Anchor(ui::kTopRight, -2, -2).Holds([&] {
-          CardCost = ui.Label(theme::kHeading).OneLine();
-        });
+    // Below the name, in the picture's corner, as in the collection.
+    CardCostImage = ui.Panel(theme::Solid(theme::kOwnColor, theme::kFullyRound))
+                        .Size(kListCostBadgeSize)
+                        .Anchor(ui::kTopRight, -kListCostBadgeInset.x, -kListCostBadgeInset.y)
+                        .Holds([&] { CardCost = ui.Label(theme::kHeading).OneLine(); });
     UnlockActive = ui.Emoji("🔒", 56).Hidden();
     EquipActive = ui.Tag(Etc("UiCardDeckInDeck"), theme::kHealthColor).Anchor(ui::kBottom, 0, 12).Hidden();
     CostOverActive = ui.Tag(Etc("UiCardDeckCostOver"), theme::kOtherColor).Anchor(ui::kBottom, 0, 12).Hidden();
