@@ -26,6 +26,17 @@ constexpr uint32_t kMorwen = 10100001, kAldric = 10100002, kBrokka = 10100003;
 constexpr uint32_t kFang = 10600001;
 constexpr uint8_t kTopGrade = 10;
 
+// Every account has the table's own dice and emoticons, worn until it buys others.
+void OwnTheDefaultCosmetics() {
+  const tables::ConstDataTable& constants = Tables().constDataTable();
+  const uint32_t dice = constants.FindConstValueToUint(tables::ConstEnumType::DEFAULT_DICESKIN_ID);
+  const uint32_t pack = constants.FindConstValueToUint(tables::ConstEnumType::DEFAULT_EMOTICON_ID);
+  UserData().UserDiceSkin.AddSkin(dice);
+  UserData().UserDiceSkin.SelectSkin(dice);
+  UserData().UserEmoticon.AddPack(pack);
+  UserData().UserEmoticon.SelectPack(pack);
+}
+
 void SetHero(uint32_t heroId, uint8_t grade, int32_t pieces) {
   MyCollection().ApplyProtocol(protocol::SC_UNIT_INFO{{.itemId = heroId, .grade = grade, .piece = pieces}});
 }
@@ -192,6 +203,7 @@ ScreenList CollectionScreens() {
        [](Stage& stage) {
          Prepare();
          EnterLobby(stage);
+         OwnTheDefaultCosmetics();
          ProfileInfoChange::DoModal(3, kMorwen);
          stage.Wait(0.5);
        }},
@@ -199,6 +211,7 @@ ScreenList CollectionScreens() {
        [](Stage& stage) {
          Prepare();
          EnterLobby(stage);
+         OwnTheDefaultCosmetics();
          ProfileInfoChange::DoModal(4, kMorwen);
          stage.Wait(0.5);
        }},
