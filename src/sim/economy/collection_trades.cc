@@ -2,11 +2,14 @@
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
 #include "core/lists.h"
+#include "core/numbers.h"
+#include "protocol/records/shop.h"
 #include "server/accounts/account.h"
 #include "sim/economy/trader.h"
 #include "tables/built_tables.h"
 #include "tables/const_data_table.h"
 #include "tables/lobby/item_info_table.h"
+#include "tables/lobby/shop_item_table.h"
 #include "tables/match/character_info_table.h"
 #include "tables/match/equipment_table.h"
 
@@ -130,6 +133,32 @@ void SaveADeck(Trader& trader) {
       [](const SC_CARD_PRESET&) { return Holdings{}; });
 }
 
+// Dice or emoticons for the customisation, each sold once: bought again, or without the money, they are refused.
+void BuyACosmetic(Trader& trader) {
+  using Section = tables::ShopItemTable::EventType;
+  const auto account = trader.Stored();
+  if (!account) return;
+  std::vector<const tables::ShopList*> rows;
+  for (const Section section : {Section::DiceSkin, Section::Emoticon}) {
+    for (const tables::ShopList* row : HeroTables().shopItemTable().FindShopSortItem(section)) rows.push_back(row);
+  }
+  if (rows.empty()) return;
+  const tables::ShopList& row = *trader.Pick(rows);
+  const bool isDice = row.EventType == Section::DiceSkin;
+  const bool owned = Contains(isDice ? account->diceSkins : account->emoticons, row.buyItem);
+  const int64_t price = ToInt<int64_t>(row.price);
+  const int64_t purse = row.payItem == GemItemId() ? account->gems : account->gold;
+  const bool legal = !owned && purse >= price;
+  Holdings cost;
+  if (legal) cost = {{row.payItem, price}};
+  const uint32_t bought = row.buyItem;
+  trader.Send<SC_SHOP_BUY_ITEM>(
+      "buy dice or emoticons", legal ? Intent::Legal : Intent::Illegal,
+      [shopId = row.shopId](const auto& handler) { GameServer().RequestItemBuy({.shopId = shopId}, handler); }, cost,
+      [](const SC_SHOP_BUY_ITEM& reply) { UserData().moneyData.ApplyData(reply.coin, reply.cash); },
+      [bought](const SC_SHOP_BUY_ITEM&) { return Holdings{{bought, 1}}; });
+}
+
 void LookAtAProfile(Trader& trader) {
   const uint64_t code = trader.playerCode();
   trader.Send<SC_PLAYER_PROFILE>("look at a profile", Intent::Legal,
@@ -143,7 +172,8 @@ void AddCollectionTrades(std::vector<TradeRow>& rows) {
                            {"raise equipment", 2, RaiseEquipment},
                            {"change the nickname", 1, ChangeTheNickname},
                            {"save a deck", 2, SaveADeck},
-                           {"look at a profile", 1, LookAtAProfile}});
+                           {"look at a profile", 1, LookAtAProfile},
+                           {"buy dice or emoticons", 1, BuyACosmetic}});
 }
 
 }  // namespace orvane::sim

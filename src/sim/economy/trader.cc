@@ -54,6 +54,8 @@ Holdings HoldingsOf(const server::Account& account) {
   for (const auto& [id, piece] : account.equipment) holdings[id] += piece.pieces;
   for (const uint32_t card : account.cards) holdings[card] = 1;
   for (const uint32_t skin : account.skins) holdings[skin] = 1;
+  for (const uint32_t dice : account.diceSkins) holdings[dice] = 1;
+  for (const uint32_t pack : account.emoticons) holdings[pack] = 1;
   std::erase_if(holdings, [](const auto& entry) { return entry.second == 0; });
   return holdings;
 }
