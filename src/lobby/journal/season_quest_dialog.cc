@@ -406,7 +406,7 @@ void SeasonQuestDialog::Build(theme::Kit& ui) {
         });
         ui.Column().Gap(10).Holds([&] {
           ui.Scroller([&] {
-              m_groupPartParent = ui.Row().Gap(8);
+              m_groupPartParent = ui.Row().Gap(8).AlignItems(ui::Align::Start);
               ui.Within(*m_groupPartParent->node(),
                         [&] { _groupPartItemFirst = ui.Embed<SeasonQuestGroupPartItem>(); });
             })
