@@ -1,5 +1,6 @@
 // Times the journal page of an account with 300 quests and 200 mails: opening it on its quests, showing the mailbox,
-// and the frames while either list scrolls from end to end.
+// and the frames while either list scrolls from end to end. The times are the game's own work, the processor time of
+// its thread, which other programs on a shared machine do not stretch.
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/net/network_manager.h"
+#include "core/thread_clock.h"
 #include "engine/ui/recycling_list.h"
 #include "lobby/journal/achievement_ui.h"
 #include "lobby/shell/lobby.h"
@@ -22,7 +24,7 @@
 namespace orvane {
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = ThreadClock;
 
 constexpr int kQuests = 300;
 constexpr int kMails = 200;
