@@ -16,12 +16,14 @@ namespace orvane::lobby {
 namespace {
 
 constexpr uint32_t kWalkHero = 10100001;
+constexpr uint32_t kLockedHero = 10100004;  // Ignatia, whom a new account does not have
 // A new account owns them, and a deck's empty places are filled with them.
 constexpr std::array<uint32_t, 5> kCostlessDice = {30300007, 30300008, 30300009, 30300010, 30300011};
 
-// Morwen's grades 2 and 3 for gold alone. The client reads the content as it ships, so its pieces are not checked.
+// Morwen's grades 2 and 3 and Ignatia's first for gold alone. The client reads the content as it ships, so its pieces
+// are not checked.
 const std::vector<test::SheetEdit> kCheapGrades = {
-    {"CharacterUpgrade", "id,grade,priceGold,usePiece\n10100001,2,100,0\n10100001,3,100,0"},
+    {"CharacterUpgrade", "id,grade,priceGold,usePiece\n10100001,2,100,0\n10100001,3,100,0\n10100004,1,0,0"},
 };
 
 sim::WorldOptions CheapGrades() {
@@ -54,7 +56,7 @@ class CollectionWalkTest : public test::LobbyTest {
   }
 };
 
-TEST_F(CollectionWalkTest, RaiseAHeroAndSaveADeckByThePointerAndFindThemAfterARestart) {
+TEST_F(CollectionWalkTest, RaiseAHeroSaveADeckAndUnlockAnotherByThePointerAndFindThemAfterARestart) {
   sim::Client& ann = Regular();
   const int64_t gold = UserData().moneyData.gold;
   OpenHero(ann, kWalkHero);
@@ -82,8 +84,20 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndSaveADeckByThePointerAndFindThemAfterARe
   EXPECT_THAT(saved, testing::Each(testing::Ne(0u)));
   EXPECT_THAT(saved, testing::Contains(testing::AnyOfArray(kCostlessDice)));
 
+  // A hero who is not yet usable is unlocked by their first grade, which the unlock dialog presents.
+  Tap(ann, "CollectionCardDeckSettingDialog/Close");
+  Tap(ann, "CollectionCardSettingCharacterListDialog/Close");
+  OpenHero(ann, kLockedHero);
+  Tap(ann, "GradeUp");
+  ASSERT_TRUE(world.RunUntil([] { return UIRoot::DialogPanel()->FindBelow<UnlockDialog>() != nullptr; }, 5));
+  EXPECT_EQ(GradeOf(kLockedHero), 1);
+  world.Run(UnlockDialog::kDissolveSeconds);
+  Tap(ann, "Ok");
+  ASSERT_TRUE(world.RunUntil([] { return UIRoot::DialogPanel()->FindBelow<UnlockDialog>() == nullptr; }, 5));
+
   ann.Launch();
   AwaitScene(SceneType::Lobby);
+  EXPECT_EQ(GradeOf(kLockedHero), 1);
   EXPECT_EQ(GradeOf(kWalkHero), 3);
   EXPECT_EQ(MyCollection().FindCharacterItemWithID(kWalkHero)->cardArray, saved);
 }
