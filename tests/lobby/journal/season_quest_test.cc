@@ -13,6 +13,8 @@ namespace {
 constexpr uint32_t kSeasonAllClear = 70050001;
 constexpr uint32_t kFirstMilestone = 70050011;
 constexpr uint32_t kRegularOfTheSeason = 70050101;  // Play 3 ranked matches, for 250 gold; a skip costs 10 gems.
+constexpr uint32_t kWinnerOfTheSeason = 70050102;   // Win 2 ranked matches, for 20 gems; a skip costs 15 gems.
+constexpr uint32_t kSecondMilestone = 70050012;     // A choice box of 1000 gold, 50 gems or 100 craft crystals.
 
 std::string SeasonQuestTitle(uint32_t questId) {
   return QuestText(Tables().questinfoTable().FindQuestInfo(questId)->title);
@@ -30,12 +32,23 @@ class SeasonQuestTest : public test::LobbyTest {
     return nullptr;
   }
   static UserSeasonQuestPtr Quest(uint32_t questId) { return UserData().questListData.FindSeasonQuest(questId); }
+  void OpenSeasonQuests(sim::Client& client) {
+    Tap(client, "SeasonQuest");
+    ASSERT_TRUE(world.RunUntil([] { return DialogManager::Instance().GetDialog<SeasonQuestDialog>() != nullptr; }));
+  }
+  void SkipAndClaim(sim::Client& client, uint32_t questId) {
+    const std::string title = SeasonQuestTitle(questId);
+    ASSERT_TRUE(Sees(title));
+    Tap(client, SeasonRowButton(title, "SeasonQuestSkip"));
+    ASSERT_TRUE(world.RunUntil([&] { return SeasonRowButton(title, "SeasonQuestClaim") != nullptr; }));
+    Tap(client, SeasonRowButton(title, "SeasonQuestClaim"));
+    ASSERT_TRUE(world.RunUntil([&] { return Quest(questId) == nullptr; }));
+  }
 };
 
 TEST_F(SeasonQuestTest, AQuestIsSkippedAndClaimedFromTheBattlePageAndItsMilestoneThenPays) {
   sim::Client& ann = Regular();
-  Tap(ann, "SeasonQuest");
-  ASSERT_TRUE(world.RunUntil([] { return DialogManager::Instance().GetDialog<SeasonQuestDialog>() != nullptr; }));
+  ASSERT_NO_FATAL_FAILURE(OpenSeasonQuests(ann));
   const std::string title = SeasonQuestTitle(kRegularOfTheSeason);
   ASSERT_TRUE(Sees(title));
   EXPECT_FALSE(ui::Driver::Shows("MilestoneClaim")) << "no milestone is reached yet";
@@ -57,6 +70,28 @@ TEST_F(SeasonQuestTest, AQuestIsSkippedAndClaimedFromTheBattlePageAndItsMileston
   ASSERT_TRUE(world.RunUntil([&] { return UserData().moneyData.gold == gold + 750; }));
   EXPECT_TRUE(Quest(kFirstMilestone)->IsRewarded) << "a claimed milestone stays, taken";
   ASSERT_TRUE(world.RunUntil([] { return !ui::Driver::Shows("MilestoneClaim"); }));
+}
+
+// The second milestone pays a choice box: the player picks in the chest scene, and the claim carries that pick.
+TEST_F(SeasonQuestTest, AMilestoneOfAChoiceBoxIsClaimedWithWhatThePlayerPicked) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(OpenSeasonQuests(ann));
+  ASSERT_NO_FATAL_FAILURE(SkipAndClaim(ann, kRegularOfTheSeason));
+  ASSERT_NO_FATAL_FAILURE(SkipAndClaim(ann, kWinnerOfTheSeason));
+  const int64_t gold = UserData().moneyData.gold;
+  Tap(ann, "MilestoneClaim");  // The first, of gold, leaves the second as the only one to claim.
+  ASSERT_TRUE(world.RunUntil([&] { return UserData().moneyData.gold == gold + 500; }));
+  ASSERT_TRUE(Quest(kSecondMilestone)->IsComplete());
+
+  const int64_t gems = UserData().moneyData.gems;
+  Tap(ann, "MilestoneClaim");
+  AwaitScene(SceneType::BoxOpen);
+  Tap(ann, "Choice40000002");
+  Tap(ann, "Confirm");
+  AwaitScene(SceneType::Lobby);
+  ASSERT_TRUE(world.RunUntil([&] { return UserData().moneyData.gems == gems + 50; }));
+  EXPECT_TRUE(Quest(kSecondMilestone)->IsRewarded);
+  EXPECT_EQ(UserData().moneyData.gold, gold + 500) << "only the pick is paid";
 }
 
 }  // namespace
