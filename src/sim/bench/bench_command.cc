@@ -21,6 +21,7 @@
 #include "lobby/templates.h"
 #include "match/templates.h"
 #include "sim/bench/collection_scroll.h"
+#include "sim/bench/ranking_scroll.h"
 #include "sim/bench/shop_scroll.h"
 #include "sim/match/match_series.h"
 #include "sim/match/played_match.h"
@@ -33,7 +34,8 @@ using SteadyClock = std::chrono::steady_clock;
 
 constexpr double kStartLimitSeconds = 2;
 constexpr double kFrameLimitMs = 2;
-constexpr double kCollectionOpenLimitMs = 50;
+/// How long the game may work on a long list before it is shown.
+constexpr double kOpenLimitMs = 50;
 constexpr double kFramesPerSecondFloor = 30;
 constexpr double kResidentLimitMb = 300;
 /// What the mean of ten matches may wander by without the memory having grown.
@@ -289,11 +291,16 @@ void RunBench(const BenchOptions& options) {
     kept &= Say(fmt::format("game's work for a frame, shop of {} scrolled", shop.entries), shop.workMsP99, "ms",
                 kFrameLimitMs, true);
     const CollectionScrollFigures collection = MeasureCollectionScroll(options.seed);
-    kept &= Say(fmt::format("game's work to open {} heroes", collection.heroes), collection.openMs, "ms",
-                kCollectionOpenLimitMs, true);
+    kept &= Say(fmt::format("game's work to open {} heroes", collection.heroes), collection.openMs, "ms", kOpenLimitMs,
+                true);
     kept &= Say(fmt::format("to turn to {} forts or {} cards, the longer", collection.forts, collection.cards),
-                collection.tabMs, "ms", kCollectionOpenLimitMs, true);
+                collection.tabMs, "ms", kOpenLimitMs, true);
     kept &= Say("game's work for a frame, collection scrolled", collection.workMsP99, "ms", kFrameLimitMs, true);
+    const RankingScrollFigures ranking = MeasureRankingScroll(options.seed);
+    kept &=
+        Say(fmt::format("game's work to open a ranking of {}", ranking.rows), ranking.openMs, "ms", kOpenLimitMs, true);
+    kept &= Say(fmt::format("game's work for a frame, ranking of {} scrolled", ranking.rows), ranking.workMsP99, "ms",
+                kFrameLimitMs, true);
   } else {
     fmt::print("The frames are measured in a window, and there is no display: try xvfb-run.\n");
     kept = false;
