@@ -16,6 +16,9 @@ namespace orvane::lobby {
 namespace {
 
 constexpr float kPortraitSize = 72;
+// The cards of the best players and guilds stand side by side, each as tall as its fullest content.
+constexpr float kPlayerCardHeight = 390;
+constexpr float kGuildCardHeight = 270;
 
 std::string SeasonName(int32_t season) { return Etc("SeasonJUpdateStatusSeason", season); }
 
@@ -51,7 +54,7 @@ void HallOfFamePlayerHeroItem::SetData(uint32_t heroID) {
 }
 
 void HallOfFamePlayerItem::Build(theme::Kit& ui) {
-  ui.Root().Name("HallOfFamePlayer").Width(460);
+  ui.Root().Name("HallOfFamePlayer").Size(460, kPlayerCardHeight);
   ui.Panel().Fill().Gap(theme::kGap / 2).AlignItems(ui::Align::Center).Holds([&] {
     _profileIcon =
         ui.Icon(120).Name("HallOfFamePlayerProfile").OnClick(this, &HallOfFamePlayerItem::OnClickProfileIcon);
@@ -110,7 +113,7 @@ void HallOfFameHeroItem::OnClickProfileIcon() {
 }
 
 void HallOfFameGuildItem::Build(theme::Kit& ui) {
-  ui.Root().Name("HallOfFameGuild").Width(460);
+  ui.Root().Name("HallOfFameGuild").Size(460, kGuildCardHeight);
   ui.Panel().Fill().Gap(theme::kGap / 2).AlignItems(ui::Align::Center).Holds([&] {
     _profileIcon = ui.Icon(110).Name("HallOfFameGuildEmblem").OnClick(this, &HallOfFameGuildItem::OnClickProfileIcon);
     _name = ui.Label(theme::kStrong).Literal().OneLine();
@@ -144,6 +147,9 @@ void HallOfFameDialog::Build(theme::Kit& ui) {
             .Name("SeasonSelect")
             .OnClick(this, &HallOfFameDialog::OnClickSeasonSelect);
       });
+      _noSeason = ui.Localized(theme::Colored(theme::kBody, theme::kMutedColor), "UiHallOfFameNoSeason")
+                      .Name("HallOfFameNoSeason")
+                      .Hidden();
       _scrollRect =
           ui.Scroller([&] {
               _contectRoot = ui.Column().Gap(theme::kGap * 2).Hidden().Holds([&] {
@@ -176,8 +182,10 @@ void HallOfFameDialog::SetSeason(int32_t season) {
   if (season == _selectedSeason) return;
   _contectRoot->SetActive(false);
   _selectedSeason = season;
-  _subTitle->SetText(SeasonName(season));
-  CheckRequestData();
+  const bool isFinished = season >= 1;
+  _noSeason->SetActive(!isFinished);
+  _subTitle->SetText(isFinished ? SeasonName(season) : std::string());
+  if (isFinished) CheckRequestData();
 }
 
 void HallOfFameDialog::CheckRequestData() {

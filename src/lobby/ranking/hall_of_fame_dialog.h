@@ -97,6 +97,8 @@ class HallOfFameDialog final : public DialogBase {
 
   Ref<Node> _contectRoot;
   Ref<ui::Label> _subTitle;
+  /// Before the first season has ended there is nobody to honour yet.
+  Ref<Node> _noSeason;
   Ref<Node> _guildRoot;
   Ref<ui::ScrollView> _scrollRect;
   std::vector<Ref<HallOfFamePlayerItem>> _playerItems;

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/account/ranking/hall_of_fame_manager.h"
 #include "client/account/user_data_manager.h"
 #include "client/theme/texts.h"
 #include "lobby/ranking/hall_of_fame_dialog.h"
@@ -124,6 +125,24 @@ TEST_F(SeasonWalkTest, TheHallOfFameShowsTheFinishedSeasonAndTheListSwitchesSeas
   world.Run(1);
   EXPECT_FALSE(ui::Driver::Shows("SeasonList"));
   EXPECT_TRUE(ui::Driver::Shows("HallOfFamePlayerProfile"));
+}
+
+TEST_F(SeasonWalkTest, BeforeAnySeasonHasEndedTheHallOfFameSaysSoAndAsksForNothing) {
+  sim::Client& ann = Regular();
+  struct Replies : Tracked {
+    int count = 0;
+  } replies;
+  ann.Do([&] {
+    ASSERT_EQ(HallOfFameManager::Instance().LastSeason, 0);
+    HallOfFameManager::Instance().receiveCallback.Add(&replies, [&replies] { ++replies.count; });
+  });
+  Tap(ann, "Ranking");
+  Tap(ann, "HallOfFame");
+  world.Run(2);
+  const auto in = ann.Enter();
+  EXPECT_TRUE(ui::Driver::Shows("HallOfFameNoSeason"));
+  EXPECT_FALSE(ui::Driver::Shows("HallOfFamePlayerProfile"));
+  EXPECT_EQ(replies.count, 0);
 }
 
 TEST_F(SeasonWalkTest, AReplayShowsTheTitleOnlyAndOneTapClosesIt) {
