@@ -1,7 +1,11 @@
+#include <span>
+#include <stdexcept>
+
 #include "client/account/user_data_manager.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
+#include "server/accounts/ladder.h"
 #include "server/population/population.h"
 #include "server/server.h"
 #include "sim/screens/served_screens.h"
@@ -14,6 +18,10 @@ using server::Population;
 
 constexpr int kFriendsAsked = 8;
 constexpr double kResidentsThink = 30;
+/// Longer than any page of the season presentation must stay.
+constexpr double kPageSeconds = 2.5;
+constexpr const char* kSeasonPages[] = {"SeasonInfoPageResult", "SeasonInfoPageReward", "SeasonInfoPageReset",
+                                        "SeasonInfoPageTitle"};
 
 void AskToBeFriends(World& world, uint64_t code) {
   AwaitAnswer<protocol::SC_FRIEND_REQUEST>(
@@ -44,6 +52,62 @@ auto RankingAfter(std::vector<std::string> taps) {
   };
 }
 
+/// The season that runs ends while the player is away.
+void EndTheSeason(World& world) {
+  const DateTime now = world.server().calendar().Now();
+  const server::Season season = server::SeasonAt(now);
+  world.server().calendar().Advance(TimeSpan(season.end.ticks - now.ticks) + TimeSpan::FromHours(1));
+}
+
+void EndTwoSeasons(World& world) {
+  EndTheSeason(world);
+  world.Run(1);
+  EndTheSeason(world);
+}
+
+bool IsPresenting() { return !ui::Aim("SeasonInfoDialog").Candidates().empty(); }
+
+/// The day's sheets come first; then the presentation, which is left after `pages` of its pages.
+auto PresentationAfter(size_t pages) {
+  return [pages](World& world, Client& client) {
+    if (!world.RunUntil([&] {
+          if (ui::Driver::CanTap("Sheet")) client.hand().Tap("Sheet");
+          return IsPresenting();
+        })) {
+      throw std::runtime_error("The new season was never presented");
+    }
+    for (const char* page : std::span(kSeasonPages).first(pages)) {
+      world.Run(kPageSeconds);
+      TapWhenShown(world, client, page);
+    }
+    world.Run(kPageSeconds);
+  };
+}
+
+/// Past the whole presentation to the ranking window, and taps these in turn.
+auto RankingAfterThePresentation(std::vector<std::string> taps) {
+  return [taps = std::move(taps)](World& world, Client& client) {
+    PresentationAfter(std::size(kSeasonPages))(world, client);
+    TapWhenShown(world, client, "SeasonInfoClose");
+    // What the lobby has to say after the presentation is put away.
+    world.RunUntil([&] {
+      for (const char* button : {"Sheet", "OK", "Close", "Confirm", "LobbyRewardPopup"}) {
+        if (ui::Driver::CanTap(button)) client.hand().Tap(button);
+      }
+      return !IsPresenting() && ui::Driver::CanTap("Ranking");
+    });
+    RankingAfter(taps)(world, client);
+  };
+}
+
+/// Opens the season's rank rewards from the battle page, and taps these in turn.
+auto RewardsAfter(std::vector<std::string> taps) {
+  return [taps = std::move(taps)](World& world, Client& client) {
+    TapWhenShown(world, client, "RankReward");
+    for (const std::string& name : taps) TapWhenShown(world, client, name);
+  };
+}
+
 }  // namespace
 }  // namespace community_samples
 
@@ -53,6 +117,7 @@ std::vector<ServedScreen> CommunityServedScreens() {
     MakeFriends(world);
     AskToBeFriends(world, Population::kFirstCode + Population::kSize - 1);
   };
+
   return {
       {"community_friends", CommunityAfter(0, MakeFriends)},
       {"community_friends_none", CommunityAfter(0, nullptr)},
@@ -67,6 +132,19 @@ std::vector<ServedScreen> CommunityServedScreens() {
       {"ranking_global_national", RankingAfter({"RankGlobal", "Sub2"})},
       {"ranking_local", RankingAfter({"RankLocal"})},
       {"ranking_guild", RankingAfter({"RankGuild"})},
+      {"ranking_hall_of_fame_none", RankingAfter({"HallOfFame"})},
+      {"ranking_hall_of_fame", RankingAfterThePresentation({"HallOfFame"}), EndTheSeason},
+      {"ranking_hall_of_fame_seasons", RankingAfterThePresentation({"HallOfFame", "SeasonSelect"}), EndTwoSeasons},
+      {"season_presentation_result", PresentationAfter(0), EndTheSeason},
+      {"season_presentation_reward", PresentationAfter(1), EndTheSeason},
+      {"season_presentation_reset", PresentationAfter(2), EndTheSeason},
+      {"season_presentation_title", PresentationAfter(3), EndTheSeason},
+      {"season_presentation_detail", PresentationAfter(4), EndTheSeason},
+      {"rank_rewards_arena", RewardsAfter({})},
+      {"rank_rewards_league", RewardsAfter({"RewardTabLeague"})},
+      {"rank_rewards_rival", RewardsAfter({"RewardTabRival"})},
+      {"rank_rewards_guild", RewardsAfter({"RewardTabGuild"})},
+      {"community_invite_friend", CommunityAfter(0, MakeFriends, {"InviteFriend"})},
   };
 }
 

@@ -54,6 +54,7 @@ void Photograph(const ServedScreen& screen, glm::ivec2 size, const PictureSink& 
   World world(WholeGame());
   Client& client = world.LogIn();
   BecomeRegular(world, client);
+  if (screen.meanwhile) screen.meanwhile(world);
   client.Launch();
   const auto in = client.Enter();
   Display display(client.app(), {.size = size, .offscreen = true});

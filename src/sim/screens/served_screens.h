@@ -18,6 +18,8 @@ struct ServedScreen {
   std::string name;
   /// Runs inside the client's scope, with a regular player in the lobby.
   std::function<void(World& world, Client& client)> open;
+  /// Runs while the player is away, before the game is started again: what the lobby finds on the next visit.
+  std::function<void(World& world)> meanwhile = nullptr;
 };
 
 // Each area lists its served screens in its file of this folder; add the function here and to `AllServedScreens`.
