@@ -10,16 +10,20 @@
 #include "client/app/main_controller.h"
 #include "client/app/start_up.h"
 #include "client/assets/client_tables.h"
+#include "client/net/network_manager.h"
 #include "client/net/peer/game_message_sender.h"
 #include "client/net/peer/game_network.h"
 #include "client/net/peer/messages.h"
 #include "client/net/room_info.h"
+#include "client/net/rooms/relay_network.h"
 #include "client/widgets/ui_root.h"
+#include "core/lists.h"
 #include "core/random.h"
 #include "engine/scene/app.h"
 #include "match/templates.h"
 #include "modes/ruzu/hero_jack_manager.h"
 #include "modes/ruzu/hero_jack_player.h"
+#include "protocol/records/relay.h"
 #include "tables/built_tables.h"
 #include "tables/data_table.h"
 #include "tables/events/event_mode_table.h"
@@ -408,6 +412,81 @@ TEST_F(RuzuAloneTest, APotionPlayedLetsThePlayerPlayOnAndStillOweTheirDie) {
   const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, dieUnique);
   Play(die, dieUnique);
   EXPECT_TRUE(seat().isSendCardJack);
+}
+
+/// This device's player on one side and another person on the other, whose messages the test sends, with a relay room
+/// that the test tells of comings and goings; the computer has the other six seats.
+class RuzuPartyTest : public RuzuAloneTest {
+ protected:
+  static constexpr int32_t kOtherId = 4;
+
+  void SetUp() override {
+    std::vector<bool> isAI(kRoomSize, true);
+    isAI[0] = false;
+    isAI[kOtherId] = false;
+    clients.push_back(std::make_unique<RuzuClient>(3, 0, isAI, relay, 1, false));
+    clients[0]->As([&] {
+      RelayNetwork& room = NetworkManager::Instance().RelayNetworkInit();
+      room.playerJoinRoom = {"guid0", "guid" + std::to_string(kOtherId)};
+      mode().RegisterFirstRelay();
+      mode().isStartedGameInit = true;
+    });
+    RunUntil([&] { return mode().isStateCardPlay; });
+  }
+  HeroJackPlayer& Other() const { return static_cast<HeroJackPlayer&>(*mode().SeatOfPlayerId(kOtherId)); }
+  /// The other person's first die, as its device would send it.
+  void OtherPlays(SelectCardState state) {
+    int32_t unique = 0;
+    const uint32_t die = mode().GetFirstDiceCard(Other().jackPlayerIdx, unique);
+    clients[0]->As([&] { GameMessageSender::SelectCard(kOtherId + 1, mode().behaviourCount, die, unique, state); });
+    Run();
+  }
+  void OtherEndsStep() {
+    clients[0]->As([&] {
+      auto message = std::make_shared<TurnEndMsg>();
+      message->behaviourCount = mode().behaviourCount;
+      message->playerSlot = kOtherId;
+      GameNetwork::Instance().Send(message, 0);
+    });
+    Run();
+  }
+};
+
+// A device that lags may hear the whole of an attack phase before it opens it: the other side's die, its end of the
+// phase and then that its player's connection dropped. The phase then ends as it opens and must stay closed, or the
+// choices of the next step would be taken before that step's draws.
+TEST_F(RuzuPartyTest, AnAttackPhaseEndedByItsHeldBackChoicesStaysClosed) {
+  int32_t unique = 0;
+  const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+  Play(die, unique);
+  OtherPlays(SelectCardState::Normal);
+  RunUntil([&] { return mode().isSendTurnEndMessage; });
+  // The other side is nearer the target and attacks, with its person alone standing; ours defends.
+  mode().targetDiceNum = 10;
+  mode().playerDiceTotal = {0, 10};
+  for (HeroJackPlayer* seat : mode().TeamSeats(1)) {
+    if (seat->playerId == kOtherId) continue;
+    seat->SetHP(0);
+    seat->SetDeath();
+  }
+  OtherEndsStep();
+  ASSERT_EQ(mode().curCloseTeamIdx, 1);
+  const int32_t attack = mode().behaviourCount;
+  ASSERT_FALSE(mode().isStateCardPlay);
+
+  OtherPlays(SelectCardState::Attack);
+  OtherEndsStep();
+  clients[0]->As([&] {
+    NetworkManager::relayNetworkInstance()->networkListener().delegateDisconnectRoomPlayer(
+        protocol::SC_DISCONNECT_ROOM_PLAYER{.playGuid = "guid" + std::to_string(kOtherId)});
+  });
+  RunUntil([&] { return Contains(mode().processedBehaviourList, attack); });
+  EXPECT_TRUE(Other().IsSendAttackDice);
+  EXPECT_FALSE(mode().isStateCardPlay);
+
+  RunUntil([&] { return mode().behaviourCount == attack + 1; });
+  OtherPlays(SelectCardState::Normal);
+  EXPECT_TRUE(mode().netMessageQueueDict.contains(attack + 1)) << "held back until the next jack phase opens";
 }
 
 }  // namespace
