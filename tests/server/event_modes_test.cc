@@ -217,6 +217,23 @@ TEST_F(EventModes, OneWhoLosesTheRelayIsAwaitedAndThenSeenOff) {
   EXPECT_EQ(bob.relay->Ask(op::EnterGameRoom, {key, bob.playGuid}).modeErrorCode, ModeErrorCode::AlreadyLeavePlayer);
 }
 
+// Each client begins at a moment of its own, so one who never comes to the relay is told to everyone as an exit, in the
+// room's one order, and cannot come afterwards.
+TEST_F(EventModes, OneWhoNeverComesToTheRelayIsSeenOffInTheRoomsOrder) {
+  Search(ann);
+  Search(bob);
+  world.Pass(61s);
+  const std::string key = RoomKeyOf(ann);
+  EnterRoom(ann, key);
+  EnterRelay(ann, key);
+  EnterRoom(bob, key);
+  ann.Say(1, "choice of ann");
+  world.Pass(31s);
+  EXPECT_THAT(Heard(ann), ElementsAre("1 JOIN_ROOM_PLAYER", "2 choice of ann", "3 EXIT_ROOM_PLAYER"));
+  bob.relay.emplace(bob.wiring, bob.relayAddress);
+  EXPECT_EQ(bob.relay->Ask(op::EnterGameRoom, {key, bob.playGuid}).modeErrorCode, ModeErrorCode::AlreadyLeavePlayer);
+}
+
 // The relay may not have seen the old connection close when the new one takes the seat: the player must hear that it
 // is back all the same, and the others, who were told of no absence, hear nothing.
 TEST_F(EventModes, OneWhoReturnsBeforeTheRelaySawItGoIsToldThatItIsBack) {

@@ -179,11 +179,12 @@ void HeroJackManager::InitCameraAnimator(Animator* animator) {
 
 void HeroJackManager::InitLevelJoinedRoomPlayers() {
   for (HeroJackPlayer* seat : SeatsInRoomOrder()) {
-    // Only those who never came are the computer's from the start; one who came and went is, from the step its going
-    // is due, the same on every client however far each has come with its set-up.
-    if (seat->isAI || IsInRelayRoom(seat->playGuid) || leftRoomAtCount.contains(seat->playGuid)) continue;
-    seat->OnExit(behaviourCount);
-    ChangeToAI(*seat);
+    // Clients reach this at moments of their own, so one that is quick may not have seen a slow one come yet. Such a
+    // seat is played for as one whose connection dropped, which the relay's one order keeps alike on every client;
+    // the computer takes it over only once the relay tells that its player will not come, from the step that is due.
+    if (seat->isAI || IsInRelayRoom(seat->playGuid) || Contains(disconnectedPlayerList, seat->playGuid)) continue;
+    disconnectedPlayerList.push_back(seat->playGuid);
+    seat->OnDisconnect();
   }
   if (!isStartedGameInit) InitPlayersSkillFlag();
 }

@@ -60,7 +60,8 @@ class HeroJackManager final : public VadoruvManagerBase {
   void InitCardUI(ViewRef<JackHandView> hand) override;
   void SetHerojackPlayer(int32_t index, HeroJackPlayer* player);
   void InitCameraAnimator(Animator* animator);
-  /// Those who never came to the relay room are played by the computer from the first turn.
+  /// Those who have not come to the relay room yet are played for as those whose connection dropped, until they come or
+  /// the relay tells that they will not.
   void InitLevelJoinedRoomPlayers();
   void InitPlayersSkillFlag();
   /// Gives each seat its display of played cards with its dice skin, its buff effect and its slot of the arena.

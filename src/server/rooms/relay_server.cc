@@ -159,8 +159,11 @@ void RelayServer::WatchSeat(Room& room, Seat& seat) {
     case Seat::State::Expected:
       if (elapsed < kPatience) return;
       seat.state = Seat::State::Gone;
-      // The clients of an event mode begin without those who have not come, as if they had never been in the room.
-      if (room.event) return;
+      // The clients of an event mode each begin at a moment of their own, so none can tell by itself who will not
+      // come: they hear it in the room's one order, as an exit.
+      if (room.event) {
+        return Publish(room, op::ExitRoomPlayer.Encode({static_cast<int32_t>(elapsed / 1s), seat.member.playGuid}));
+      }
       return Publish(room, op::JoinRoomTimeout.Encode());
     case Seat::State::Present:
     case Seat::State::Away:

@@ -489,5 +489,30 @@ TEST_F(RuzuPartyTest, AnAttackPhaseEndedByItsHeldBackChoicesStaysClosed) {
   EXPECT_TRUE(mode().netMessageQueueDict.contains(attack + 1)) << "held back until the next jack phase opens";
 }
 
+// A quick device may reach the relay before a slow one: it cannot know by itself that the other will not come, so it
+// plays for that seat as for one whose connection dropped, and hands it to the computer only at the step that the
+// relay's exit notice makes due on every device.
+TEST_F(RuzuPartyTest, APlayerNotYetAtTheRelayIsPlayedForUntilTheRelaySaysTheyWillNotCome) {
+  const std::string guid = "guid" + std::to_string(kOtherId);
+  clients[0]->As([&] {
+    std::erase(NetworkManager::relayNetworkInstance()->playerJoinRoom, guid);
+    mode().InitLevelJoinedRoomPlayers();
+  });
+  EXPECT_TRUE(Other().isDisconnected);
+  EXPECT_FALSE(Other().isAI);
+  clients[0]->As([&] { mode().OnTurnTimeOver(); });
+  RunUntil([&] { return Other().isSendCardJack; });
+  EXPECT_TRUE(seat().isSendCardJack);
+
+  const int32_t step = mode().behaviourCount;
+  clients[0]->As([&] {
+    NetworkManager::relayNetworkInstance()->networkListener().delegateExitRoomPlayer(
+        protocol::SC_EXIT_ROOM_PLAYER{.playGuid = guid});
+  });
+  EXPECT_FALSE(Other().isAI) << "not before the step that is due";
+  RunUntil([&] { return Other().isAI; });
+  EXPECT_EQ(mode().behaviourCount, step + 1);
+}
+
 }  // namespace
 }  // namespace orvane::modes
