@@ -97,6 +97,9 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   void SendGameReady();
   /// Called once, a second after the first member joined the relay room.
   void RegisterFirstRelay();
+  /// Begins the start sequence once this client's own ReadyGame has come back, which tells that its set-up is done, and
+  /// every member still in the relay room has sent theirs; those who have left are not waited for.
+  void StartWhenEveryoneIsReady();
   /// Started by the HUD's intro with the interval that it carries.
   Routine StartPlayerSpawn(float interval);
   /// Ends when every seat has started or is disconnected.
@@ -277,6 +280,8 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   bool isVictoryDefeat = false;
   std::vector<std::string> disconnectedPlayerList;
   int32_t receiveReadyMsgCount = 0;
+  /// Whose ReadyGame has been heard, each once however often it comes.
+  std::vector<std::string> readyPlayGuids;
   std::vector<uint32_t> freePassEmotionPack;
   int32_t registedBehaviourCount = 0;
   int32_t extraTurnDelayCount = 0;
@@ -331,6 +336,7 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
 
   void LoadTableData();
   void OnReadyGame(const NetMessage& message);
+  bool IsLocalReadyHeard() const;
   Routine CorWaitForStartLateGame();
   Routine WaitForMatchWaitingTime();
   void OnChoiceCompleted(int32_t registeredCount, int32_t playerIdx, const NetMessage& message);

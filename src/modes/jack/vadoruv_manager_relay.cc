@@ -5,6 +5,7 @@
 #include "client/net/peer/messages.h"
 #include "client/net/room_info.h"
 #include "client/net/rooms/relay_network.h"
+#include "core/lists.h"
 #include "engine/scene/clock.h"
 #include "match/sync/game_message_sync.h"
 #include "modes/jack/vadoruv_manager_base.h"
@@ -18,10 +19,8 @@ namespace {
 constexpr float kLeastStartWait = 1;
 constexpr float kLeastLoadTime = 5;
 
-int32_t RelayMemberCount() {
-  const RelayNetwork* relay = NetworkManager::relayNetworkInstance();
-  return relay ? static_cast<int32_t>(relay->playerJoinRoom.size()) : 1;
-}
+/// More ReadyGame messages than any room can send.
+constexpr int32_t kEveryReadyGame = INT32_MAX;
 
 }  // namespace
 
@@ -36,9 +35,10 @@ void VadoruvManagerBase::RegisterFirstRelay() {
     relay->requestFinish = nullptr;
     relay->RegistGameOver({this, &VadoruvManagerBase::OnRequestGameResult});
   }
+  // Never complete: who is ready is told by every ReadyGame that comes, also by those that come after everyone's.
   gameMessageSync->RegisterMessageSync<ReadyGameMsg>(
       MessageType::ReadyGame, 0, kReadyBehaviourCount, {kNoOwner, [](const ReadyGameMsg&) {}},
-      {this, [this](const ReadyGameMsg& message, int32_t) { OnReadyGame(message); }}, RelayMemberCount());
+      {this, [this](const ReadyGameMsg& message, int32_t) { OnReadyGame(message); }}, kEveryReadyGame);
   OnRegisterRelay();
 }
 
@@ -68,14 +68,33 @@ void VadoruvManagerBase::OnReadyGame(const NetMessage& message) {
     }
     StartRoutine(CorWaitForStartLateGame(), "LateStart");
   }
+  const PlayerInfoPtr player = roomInfo ? roomInfo->FindPlayer(static_cast<int32_t>(ready.playerSlot)) : nullptr;
+  if (!player || Contains(readyPlayGuids, player->playGUID)) return;
+  readyPlayGuids.push_back(player->playGUID);
   ++receiveReadyMsgCount;
-  if (receiveReadyMsgCount >= RelayMemberCount() && !isStartedGameInit) StartRoutine(WaitForMatchWaitingTime());
+  StartWhenEveryoneIsReady();
+}
+
+bool VadoruvManagerBase::IsLocalReadyHeard() const {
+  const PlayerInfoPtr local = roomInfo ? roomInfo->FindPlayer(roomInfo->LocalPlayerIdx) : nullptr;
+  return local && Contains(readyPlayGuids, local->playGUID);
+}
+
+void VadoruvManagerBase::StartWhenEveryoneIsReady() {
+  if (isStartedGameInit || !IsLocalReadyHeard()) return;
+  if (const RelayNetwork* relay = NetworkManager::relayNetworkInstance()) {
+    for (const std::string& member : relay->playerJoinRoom) {
+      if (!Contains(readyPlayGuids, member)) return;
+    }
+  }
+  StartRoutine(WaitForMatchWaitingTime());
 }
 
 Routine VadoruvManagerBase::CorWaitForStartLateGame() {
   const float start = RealTime();
   const auto lateLimit = static_cast<float>(WaitForStartLateGame());
-  while (!isStartedGameInit && RealTime() - start <= lateLimit) co_await NextFrame();
+  // Not before this client's own set-up is done, however late the others are.
+  while (!isStartedGameInit && (RealTime() - start <= lateLimit || !IsLocalReadyHeard())) co_await NextFrame();
   if (!isStartedGameInit) StartRoutine(WaitForMatchWaitingTime());
 }
 

@@ -117,11 +117,7 @@ void HeroJackManager::OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_
   RelayNetwork* relay = NetworkManager::relayNetworkInstance();
   if (!relay) return;
   std::erase(relay->playerJoinRoom, guid);
-  const auto members = static_cast<int32_t>(relay->playerJoinRoom.size());
-  if (gameMessageSync) {
-    gameMessageSync->ModifyAllMessageSyncMessageCount(kReadyBehaviourCount, members);
-    gameMessageSync->ProcessMessageSync(kReadyBehaviourCount);
-  }
+  StartWhenEveryoneIsReady();
 }
 
 void HeroJackManager::OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& protocol) {
@@ -136,6 +132,7 @@ void HeroJackManager::OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& prot
       OnDisconnectRoomPlayer(protocol::SC_DISCONNECT_ROOM_PLAYER{.playGuid = protocol.playGuid});
     }
     if (relay) std::erase(relay->playerJoinRoom, protocol.playGuid);
+    StartWhenEveryoneIsReady();
     return;
   }
   if (netResultState != NetworkResultState::REQUEST_GAMEOVER || !relay) return;

@@ -445,6 +445,25 @@ TEST_F(JackMatchTest, TheMatchStartsWhenEveryMemberIsReady) {
   EXPECT_TRUE(mode->isStartedGameInit);
 }
 
+// The others may all be ready, and one may have sent its ReadyGame twice, while this client is still setting up: the
+// start waits for its own, which comes back once its set-up has ended.
+TEST_F(JackMatchTest, TheMatchStartsOnlyOnceThisClientsOwnSetUpIsDone) {
+  Start({{}, {}, {}}, 2);
+  RelayWith({"guid0", "guid1", "guid2"});
+  mode->RegisterFirstRelay();
+  for (const uint32_t slot : {0u, 0u, 1u}) {
+    auto message = std::make_shared<ReadyGameMsg>();
+    message->playerSlot = slot;
+    Arrive(message);
+  }
+  StepFrames(2);
+  EXPECT_FALSE(mode->isStartedGameInit);
+  auto own = std::make_shared<ReadyGameMsg>();
+  own->playerSlot = 2;
+  Arrive(own);
+  EXPECT_TRUE(mode->isStartedGameInit);
+}
+
 TEST_F(JackMatchTest, AMemberWhoNeverGetsReadyHoldsTheStartAMinute) {
   Start({{}, {}}, 1);
   RelayWith({"guid0", "guid1"});
