@@ -167,8 +167,8 @@ class HeroJackManager final : public VadoruvManagerBase {
   bool isZoomInAttack = false;
   bool isInitDiceBillboard = false;
   Ref<Node> diceCamTm;
-  /// Who has left, and the step from which the computer plays their seat: the step after the last choice heard
-  /// before the notice, which the relay's one order makes the same on every client.
+  /// Who has left, and the step from which the computer plays their seat: counted from the last choice heard before
+  /// the notice, which the relay's one order makes the same on every client, to a step that none has begun yet.
   OrderedMap<std::string, int32_t> leftRoomAtCount;
 
  protected:

@@ -14,6 +14,10 @@ namespace orvane::modes {
 namespace {
 
 constexpr float kEndAnimSpacing = 0.1f;
+/// How many steps after the last choice heard before an exit the computer takes the seat: a device may already have
+/// begun the step after that choice's jack phase, and the next one too when that step was an attack with no choice to
+/// hear, but none later, so the step after those two is still to come on every device.
+constexpr int32_t kStepsToComputer = 3;
 
 }  // namespace
 
@@ -123,10 +127,10 @@ void HeroJackManager::OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_
 void HeroJackManager::OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& protocol) {
   RelayNetwork* relay = NetworkManager::relayNetworkInstance();
   if (netResultState == NetworkResultState::NONE) {
-    // Each client hears the exit at its own step; the step after the last choice heard before it is the same on all,
-    // since the relay tells exits and choices in one order, and from there the computer plays the seat.
+    // Each client hears the exit at its own step; the last choice heard before it is the same on all, since the relay
+    // tells exits and choices in one order, and from a step that none has begun yet the computer plays the seat.
     if (!leftRoomAtCount.contains(protocol.playGuid)) {
-      leftRoomAtCount.emplace(protocol.playGuid, lastHeardChoiceCount + 1);
+      leftRoomAtCount.emplace(protocol.playGuid, lastHeardChoiceCount + kStepsToComputer);
     }
     if (!Contains(disconnectedPlayerList, protocol.playGuid)) {
       OnDisconnectRoomPlayer(protocol::SC_DISCONNECT_ROOM_PLAYER{.playGuid = protocol.playGuid});

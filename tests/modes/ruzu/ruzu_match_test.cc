@@ -441,6 +441,20 @@ class RuzuPartyTest : public RuzuAloneTest {
     clients[0]->As([&] { GameMessageSender::SelectCard(kOtherId + 1, mode().behaviourCount, die, unique, state); });
     Run();
   }
+  /// This device's player plays its first die in each phase that wants one, and the other's timer runs out.
+  void PlayStep() {
+    if (mode().isStateCardPlay && m_playedAt != mode().behaviourCount) {
+      m_playedAt = mode().behaviourCount;
+      const bool isAttack = mode().curCloseTeamIdx >= 0;
+      if (!isAttack || (mode().curCloseTeamIdx == mode().myTeamIndex && !seat().isDeath)) {
+        int32_t unique = 0;
+        const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+        Play(die, unique, isAttack ? SelectCardState::Attack : SelectCardState::Normal);
+      }
+      clients[0]->As([&] { mode().OnTurnTimeOver_Enemy(); });
+    }
+    Run();
+  }
   void OtherEndsStep() {
     clients[0]->As([&] {
       auto message = std::make_shared<TurnEndMsg>();
@@ -450,6 +464,9 @@ class RuzuPartyTest : public RuzuAloneTest {
     });
     Run();
   }
+
+ private:
+  int32_t m_playedAt = -1;
 };
 
 // A device that lags may hear the whole of an attack phase before it opens it: the other side's die, its end of the
@@ -500,18 +517,16 @@ TEST_F(RuzuPartyTest, APlayerNotYetAtTheRelayIsPlayedForUntilTheRelaySaysTheyWil
   });
   EXPECT_TRUE(Other().isDisconnected);
   EXPECT_FALSE(Other().isAI);
-  clients[0]->As([&] { mode().OnTurnTimeOver(); });
-  RunUntil([&] { return Other().isSendCardJack; });
-  EXPECT_TRUE(seat().isSendCardJack);
+  PlayStep();
+  EXPECT_TRUE(Other().isSendCardJack) << "a substitute for the one not yet there";
 
   const int32_t step = mode().behaviourCount;
   clients[0]->As([&] {
     NetworkManager::relayNetworkInstance()->networkListener().delegateExitRoomPlayer(
         protocol::SC_EXIT_ROOM_PLAYER{.playGuid = guid});
   });
-  EXPECT_FALSE(Other().isAI) << "not before the step that is due";
-  RunUntil([&] { return Other().isAI; });
-  EXPECT_EQ(mode().behaviourCount, step + 1);
+  for (int32_t frame = 0; frame < 60 * 120 && !Other().isAI; ++frame) PlayStep();
+  EXPECT_EQ(mode().behaviourCount, step + 3) << "the computer plays the seat from the third step on";
 }
 
 }  // namespace
