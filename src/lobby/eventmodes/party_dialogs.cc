@@ -8,9 +8,11 @@
 #include "client/account/user_data_manager.h"
 #include "client/assets/asset_manager.h"
 #include "client/assets/client_tables.h"
+#include "core/event_aggregator.h"
 #include "core/lists.h"
 #include "engine/ui/widget.h"
 #include "lobby/eventmodes/event_mode_period.h"
+#include "lobby/guild/guild_chat_dialog.h"
 #include "lobby/shell/lobby.h"
 #include "tables/match/character_info_table.h"
 #include "tables/match/character_skin_table.h"
@@ -213,10 +215,11 @@ void PartyStandbyDialogItem::Build(theme::Kit& ui) {
     ui.Label(theme::kSmall, Etc("EventModePartyEmptySlot")).OneLine();
   });
   filledSlotBundle = ui.Column().Fill(theme::kGap).Centered().Gap(6).Hidden().Holds([&] {
-    ui.Stack().Size(kSize - 60).OnClick(this, [this] { onClickHeroPortrait(); }).Holds([&] {
-      heroImage = ui.Image();
-      changeHeroIcon = ui.Emoji("🔄", 44).Anchor(ui::kBottomRight, -4, 4).Hidden();
-    });
+    heroPortraitButton =
+        ui.Stack().Size(kSize - 60).Name("ChangeHero").OnClick(this, [this] { onClickHeroPortrait(); }).Holds([&] {
+          heroImage = ui.Image();
+          changeHeroIcon = ui.Emoji("🔄", 44).Anchor(ui::kBottomRight, -4, 4).Hidden();
+        });
     playerNickText = ui.Label(theme::kStrong).OneLine().Width(kSize - 20);
   });
 }
@@ -247,7 +250,11 @@ void PartyStandbyDialogItem::FillSlot(bool isFill) {
 
 void PartyStandbyDialogItem::SetNameColor(Color color) { playerNickText->SetColor(color); }
 
-void PartyStandbyDialogItem::SetActiveChangeHero(bool setActive) { changeHeroIcon->SetActive(setActive); }
+// Only the player's own portrait opens the hero list.
+void PartyStandbyDialogItem::SetActiveChangeHero(bool setActive) {
+  changeHeroIcon->SetActive(setActive);
+  heroPortraitButton->SetEnabled(setActive);
+}
 
 const std::string& PartyStandbyDialogItem::nickname() const { return playerNickText->text(); }
 
@@ -274,6 +281,12 @@ void PartyStandbyDialog::Build(theme::Kit& ui) {
         }
       });
       ui.Buttons([&] {
+        ui.Stack().Holds([&] {
+          ui.Button(Etc("ButtonGuildChat"), theme::kQuiet)
+              .Name("PartyGuildChat")
+              .OnClick(this, &PartyStandbyDialog::OnClickGuildChatDialog);
+          ChatBadgeActive = ui.Badge().Name("PartyChatBadge").Hidden();
+        });
         ui.Button(Etc("EventModePartyLeave"), theme::kDanger)
             .Name("LeaveParty")
             .OnClick(this, &PartyStandbyDialog::OnPressedCancelButton);
@@ -288,6 +301,7 @@ void PartyStandbyDialog::Initialize(Action cancel) {
   onCancel = std::move(cancel);
   startButtonCG->SetActive(false);
   timerBundle->SetActive(false);
+  EventAggregator::Publish(events::GuildEventEnter{});
   for (const Ref<PartyStandbyDialogItem>& slot : partyStandbyPlayerUIItems) {
     slot->onClickHeroPortrait = {this, &PartyStandbyDialog::PopupChangeHeroDialog};
   }
@@ -358,6 +372,22 @@ void PartyStandbyDialog::OnPressedStartMatchButton() {
 void PartyStandbyDialog::OnPressedCancelButton() {
   onCancel.Take()();
   Close();
+}
+
+void PartyStandbyDialog::OnClickGuildChatDialog() { GuildChatDialog::DoModal(); }
+
+void PartyStandbyDialog::GuildChatBadgeActive(const events::GuildChatBadge& event) {
+  ChatBadgeActive->SetActive(event.Active);
+}
+
+void PartyStandbyDialog::OnEnabled() {
+  EventAggregator::Subscribe<events::GuildChatBadge>(this, &PartyStandbyDialog::GuildChatBadgeActive);
+}
+
+// An open guild chat makes way for the party each time the waiting room opens or goes.
+void PartyStandbyDialog::OnDisabled() {
+  EventAggregator::Publish(events::GuildEventEnter{});
+  EventAggregator::Unsubscribe<events::GuildChatBadge>(this);
 }
 
 void PartyStandbyDialog::PopupChangeHeroDialog() {

@@ -6,6 +6,7 @@
 
 #include "client/dialogs/dialog_base.h"
 #include "client/theme/kit.h"
+#include "lobby/guild/guild_events.h"
 #include "protocol/records/guild_party.h"
 #include "tables/events/event_mode_table.h"
 
@@ -100,6 +101,7 @@ class PartyStandbyDialogItem final : public Component {
 
  private:
   Ref<ui::Image> heroImage;
+  Ref<ui::Button> heroPortraitButton;
   Ref<ui::Label> playerNickText;
   Ref<Node> emptySlotBundle;
   Ref<Node> filledSlotBundle;
@@ -133,9 +135,13 @@ class PartyStandbyDialog final : public DialogBase {
 
  private:
   void Initialize(Action cancel);
+  void OnEnabled() override;
+  void OnDisabled() override;
   void OnHide() override;
   void OnPressedStartMatchButton();
   void OnPressedCancelButton();
+  void OnClickGuildChatDialog();
+  void GuildChatBadgeActive(const events::GuildChatBadge& event);
   void PopupChangeHeroDialog();
   Routine CorCountdown(int64_t partyOpenTime);
 
@@ -143,6 +149,7 @@ class PartyStandbyDialog final : public DialogBase {
   Ref<Node> startButtonCG;
   Ref<Node> timerBundle;
   Ref<ui::Label> timeText;
+  Ref<Node> ChatBadgeActive;
   bool isHost = false;
   bool m_canStart = false;
   Action onStart;

@@ -3,6 +3,7 @@
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/theme/texts.h"
+#include "core/event_aggregator.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/support/lobby_fixture.h"
 
@@ -56,6 +57,27 @@ TEST_F(PartyDialogsTest, AGuestCannotStartAndTheCountdownGivesThePartyUp) {
   world.Run(2);
   EXPECT_EQ(left, 1);
   EXPECT_FALSE(party);
+}
+
+TEST_F(PartyDialogsTest, OnlyTheOwnPortraitChangesTheHeroAndTheGuildChatMakesWayForTheRoom) {
+  const Ref<PartyStandbyDialog> party = PartyStandbyDialog::DoModal(nullptr);
+  party->UpdatePlayers(1, 2, {{1, 0, "A"}, {2, 0, "B"}});
+  party->Show();
+  world.Step();
+  EXPECT_FALSE(ui::Driver::CanTap("PartySlot0/ChangeHero")) << "the master's, not ours";
+  EXPECT_TRUE(ui::Driver::CanTap("PartySlot1/ChangeHero"));
+
+  EXPECT_FALSE(ui::Driver::Shows("PartyChatBadge"));
+  EventAggregator::Publish(events::GuildChatBadge{true});
+  world.Step();
+  EXPECT_TRUE(ui::Driver::Shows("PartyChatBadge"));
+  Tap(ann, "PartyGuildChat");
+  ASSERT_TRUE(ui::Driver::CanTap("GuildChatDialog/Close"));
+  EXPECT_FALSE(ui::Driver::Shows("PartyChatBadge")) << "the chat has been seen";
+
+  PartyStandbyDialog::DoModal(nullptr)->Show();
+  world.Step();
+  EXPECT_FALSE(ui::Driver::Shows("GuildChatDialog/Close")) << "a room that opens sends the chat away";
 }
 
 TEST_F(PartyDialogsTest, TheHeroListShowsTheStrongestFirstAndClosesAfterAPick) {
