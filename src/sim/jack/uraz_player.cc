@@ -7,6 +7,7 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
 #include "client/dialogs/dialog_base.h"
+#include "client/dialogs/dialog_manager.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/net/rooms/matching_starter.h"
 #include "engine/scene/scene.h"
@@ -47,7 +48,14 @@ modes::DidezovUrazCardUI* Hand() { return Scene::Current().Find<modes::DidezovUr
 UrazPlayer::UrazPlayer(World& world, Client& client, uint32_t seed)
     : m_world(world), m_client(client), m_random(seed), m_lastProgress(world.now()) {}
 
-VadoruvManagerBase* UrazPlayer::Match() { return Scene::Current().Find<VadoruvManagerBase>(Search::kAll); }
+VadoruvManagerBase* UrazPlayer::Match() {
+  if (m_match) return m_match.Get();
+  const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
+  const SceneType scene = scenes ? scenes->currentSceneType() : SceneType::None;
+  if (scene != SceneType::DidezovUraz && scene != SceneType::HeroJack) return nullptr;
+  m_match = Scene::Current().Find<VadoruvManagerBase>(Search::kAll);
+  return m_match.Get();
+}
 
 std::string UrazPlayer::Digest(const VadoruvManagerBase& match) const {
   if (const auto* ruzu = dynamic_cast<const HeroJackManager*>(&match)) return ruzu->RuzuStateDigest();
@@ -63,7 +71,8 @@ bool UrazPlayer::OwesDie(const VadoruvManagerBase& match) const {
 }
 
 void UrazPlayer::ReadMessage() {
-  auto* box = Scene::Current().Find<MessageDialog>();
+  const DialogManager* dialogs = DialogManager::Existing();
+  auto* box = dialogs ? dialogs->GetDialog<MessageDialog>() : nullptr;
   if (!box || !ui::Driver::CanTap("Ok")) return;
   std::string text;
   for (const ui::Label* label : box->node()->FindAllBelow<ui::Label>()) text += label->text() + " ";

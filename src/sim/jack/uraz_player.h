@@ -52,7 +52,7 @@ class UrazPlayer : public Tracked {
   std::string Describe();
 
   /// The manager of the client's match; null outside one. The client must be current.
-  static modes::VadoruvManagerBase* Match();
+  modes::VadoruvManagerBase* Match();
 
  private:
   /// Reads a message box, and closes it.
@@ -77,6 +77,8 @@ class UrazPlayer : public Tracked {
   std::vector<std::string> m_messages;
   protocol::Milliseconds m_lastProgress{0};
   std::optional<bool> m_paidWithRewards;
+  /// Found once a match: a search of the whole scene at every step would cost more than the clients' own frames.
+  Ref<modes::VadoruvManagerBase> m_match;
   bool m_hasEntered = false;
   bool m_wasInMatch = false;
   bool m_wasInScene = false;
