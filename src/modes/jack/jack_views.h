@@ -230,6 +230,8 @@ class JackSeatView {
                                  const std::string& desc) = 0;
   virtual void UpdateDebuffText(const std::string& turnText, const std::string& desc) = 0;
   virtual void DisableDebuffIcon() = 0;
+  /// The debuff icon flashes as its status acts.
+  virtual void PlayDebuffFX() = 0;
 
   /// `onShowMvp` comes only for the MVP, once its mark shows.
   virtual void ShowMVP(int32_t damage, bool isMvp, Action onShowMvp) = 0;

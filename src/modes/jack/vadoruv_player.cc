@@ -205,6 +205,10 @@ void VadOruvPlayer::IncreaseBuffTurn(int32_t buffType) {
   if (view) view->UpdateDebuffText(std::to_string(remain), GetBuffDesc(buffDesc, remain, buffDescValue));
 }
 
+void VadOruvPlayer::FlashDebuffIcon() const {
+  if (JackSeatView* view = vadoruvPlayerInfo3D.Get()) view->PlayDebuffFX();
+}
+
 std::string VadOruvPlayer::GetBuffDesc(const std::string& desc, int32_t stackCount, int32_t applyValue) {
   if (desc.empty()) return {};
   const std::string& text = Tables().GetEtcText(desc);

@@ -86,6 +86,8 @@ class VadOruvPlayer : public Component {
   /// The Etc text of `desc` with its "<turn>" and "<value>" filled in.
   static std::string GetBuffDesc(const std::string& desc, int32_t stackCount, int32_t applyValue);
   void DestroyBuffEffect();
+  /// The debuff icon flashes when the monster's status acts on the seat.
+  void FlashDebuffIcon() const;
   void SetApplyMonsterSkill() { IsApplyMonsterSkill = true; }
   void OnApplyMonsterSkill() { IsApplyMonsterSkill = false; }
   void SetDiceChaos(bool isDiceChaos) { IsDiceChaos = isDiceChaos; }

@@ -337,6 +337,7 @@ bool DidezovUrazManager::CheckGetOppositeDiceCardData(const VadOruvPlayer& playe
   const auto found = oppositeDiceDict.find(cardId);
   if (found == oppositeDiceDict.end()) return false;
   actionCardData = FindCard(found->second);
+  player.FlashDebuffIcon();
   return true;
 }
 

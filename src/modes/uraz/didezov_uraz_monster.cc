@@ -146,6 +146,7 @@ void DidezovUrazManager::HandleDamageOverTime() {
 void DidezovUrazManager::ApplyDamageOverTime(VadOruvPlayer& player) {
   const int32_t value = vadoruvMonsterSkill->value;
   const int32_t seatIdx = player.jackPlayerIdx;
+  player.FlashDebuffIcon();
   int32_t remaining = 0;
   player.OnTakeDamage(value, remaining, isHeadFont);
   if (!isHeadFont) ShowRisingDamage(player, value);
@@ -314,9 +315,10 @@ Routine DidezovUrazManager::PlayerAttack(bool isSimul) {
                  isJackHitAnim);
     if (i + 1 < blows.size()) co_await Seconds(playerAtkTimeSpace);
   }
-  if (isDeathMonster) RequestGameResult(true);
+  // The victory is asked for once every blow has landed, the last one on a monster that fell earlier included.
   const float start = GameTime();
   co_await Until([this, start] { return IsAttackDonePlayers() || GameTime() - start > kAnimationStallSeconds; });
+  if (isDeathMonster) RequestGameResult(true);
 }
 
 bool DidezovUrazManager::IsAttackDonePlayers() const {

@@ -96,6 +96,10 @@ void VadoruvPlayerBuffUI::DisableDebuffIcon() {
   Refresh();
 }
 
+void VadoruvPlayerBuffUI::PlayDebuffFX() {
+  if (IsDebuffActivate()) debuffUIItem->PlayFX();
+}
+
 void VadoruvPlayerBuffUI::OnPressIcon() { onShowTooltip(*this); }
 
 // An open description follows every change of the icons.
@@ -210,6 +214,8 @@ void VadoruvPlayerInfo3D::UpdateDebuffText(const std::string& turnText, const st
 }
 
 void VadoruvPlayerInfo3D::DisableDebuffIcon() { buffUI->DisableDebuffIcon(); }
+
+void VadoruvPlayerInfo3D::PlayDebuffFX() { buffUI->PlayDebuffFX(); }
 
 void VadoruvPlayerInfo3D::ShowMVP(int32_t damage, bool isMvp, Action onShowMvp) {
   atkDamage->SetActive(true);

@@ -60,6 +60,7 @@ class VadoruvPlayerBuffUI final : public Component {
   void UpdateBuffUI(const std::string& descText);
   void DisableBuffIcon();
   void DisableDebuffIcon();
+  void PlayDebuffFX();
   void OnPressIcon();
   void OnShowDesc() { tooltipState = 1; }
   void OnHideDesc() { tooltipState = 0; }
@@ -106,6 +107,7 @@ class VadoruvPlayerInfo3D final : public Component, public JackSeatView {
   void SetDebuffIconData(const tables::BuffIconData* buffIconData, int32_t turnCount, const std::string& desc) override;
   void UpdateDebuffText(const std::string& turnText, const std::string& desc) override;
   void DisableDebuffIcon() override;
+  void PlayDebuffFX() override;
 
   void ShowMVP(int32_t damage, bool isMvp, Action onShowMvp) override;
   void ShowMVPDamage(int32_t damage);
