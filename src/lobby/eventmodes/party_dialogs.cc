@@ -16,6 +16,7 @@
 #include "lobby/shell/lobby.h"
 #include "tables/match/character_info_table.h"
 #include "tables/match/character_skin_table.h"
+#include "tables/match/equipment_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -62,9 +63,14 @@ std::vector<PartyChangeHeroDialog::HeroCollectionData> OwnedSkins() {
   for (const tables::CharacterInfo* hero : Tables().characterInfoTable().characterInfoView) {
     const UserCharacterItemPtr owned = MyCollection().FindCharacterItemWithID(hero->id);
     if (!hero->isEnable || !owned || owned->grade < 1) continue;
-    const UserCharacterAbilityPtr ability = MyCollection().FindCharacterAbility(hero->id);
-    const int32_t ap = ability ? ability->totalAtk() : 0;
-    const int32_t hp = ability ? ability->totalHp() : 0;
+    // As the match will count them: the hero's grade and the equipment that the player owns.
+    const tables::CharacterUpgrade* upgrade = Tables().characterInfoTable().FindUpgradeCost(hero->id, owned->grade);
+    const tables::EquipStatusData worn =
+        MyCollection().CalculateEquipStatusData(hero->id).value_or(tables::EquipStatusData{});
+    const int32_t ap =
+        CalcCharacterAPHP(static_cast<int32_t>(hero->ap), upgrade ? upgrade->addAp : 0, worn.APPercent, worn.APInteger);
+    const int32_t hp =
+        CalcCharacterAPHP(static_cast<int32_t>(hero->hp), upgrade ? upgrade->addHp : 0, worn.HPPercent, worn.HPInteger);
     const SkillType skillType = modes ? modes->GetHeroSkillType(hero->id) : SkillType::Attack;
     for (const uint32_t skinId : owned->skinID) {
       const int32_t skinGrade = SkinGradeOf(skinId);
