@@ -15,13 +15,12 @@
 #include "client/net/rooms/matching_starter.h"
 #include "core/lists.h"
 #include "engine/scene/clock.h"
-#include "lobby/rewards/item_looks.h"
+#include "lobby/collection/fort_craft.h"
 #include "tables/events/event_mode_table.h"
 
 namespace orvane::lobby {
 namespace {
 
-constexpr float kCellSize = 132;
 constexpr float kRewardAdvertGuardSeconds = 1;
 
 const std::vector<protocol::REWARD_ITEM>* ResultList() {
@@ -30,26 +29,6 @@ const std::vector<protocol::REWARD_ITEM>* ResultList() {
 }
 
 }  // namespace
-
-void EventRewardItem::Build(theme::Kit& ui) { m_cell = ui.RewardCell(kCellSize); }
-
-void EventRewardItem::SetData(const protocol::REWARD_ITEM& reward) {
-  const tables::ItemList* item = Tables().iteminfoTable().FindItem(reward.itemId);
-  m_picture = item ? ItemPicture(*item) : Sprite{};
-  m_amount = reward.stack;
-  m_cell->Set(m_picture, m_amount);
-}
-
-void EventRewardItem::SetAddData(const protocol::REWARD_ITEM& reward) {
-  m_amount += reward.stack;
-  m_cell->Set(m_picture, m_amount);
-  theme::Flash(node());
-}
-
-void EventRewardItem::SetActiveGlow(bool active) {
-  m_glowing = active;
-  m_cell->SetHighlighted(active);
-}
 
 DidezovUrazRewardDialog* DidezovUrazRewardDialog::Open(uint32_t fixRewardKey, bool isWanted) {
   const auto& result = MyCollection().didezovUrazResultData;
@@ -98,13 +77,17 @@ void DidezovUrazRewardDialog::SetData(bool isLocalEventMode) {
   if (!list) return;
   for (const protocol::REWARD_ITEM& reward : *list) {
     const bool isFixed = fixRewardId != 0 && reward.itemId == fixRewardId;
-    EventRewardItem* item = AssetManager::CreateObject<EventRewardItem>(
-        EventRewardItem::kPath, isFixed ? GoldScrollContent : ItemScrollContent);
+    CollectionBaseCraftRewardItem* item = RewardItem(isFixed ? GoldScrollContent.Get() : ItemScrollContent.Get());
+    if (!item) continue;
     item->SetData(reward);
     rewardItems.emplace_back(item);
   }
   m_goldRow->SetActive(GoldScrollContent->childCount() > 0);
   StartRoutine(CorAdsCountdown());
+}
+
+CollectionBaseCraftRewardItem* DidezovUrazRewardDialog::RewardItem(Node* parent) {
+  return AssetManager::CreateObject<CollectionBaseCraftRewardItem>(CollectionBaseCraftRewardItem::kPath, parent);
 }
 
 Routine DidezovUrazRewardDialog::CorAdsCountdown() {
@@ -132,7 +115,7 @@ void DidezovUrazRewardDialog::OnClickAdsButton() {
 void DidezovUrazRewardDialog::HandleShowResult(bool finished) {
   _waitUnblock.Stop();
   if (!finished) {
-    MainController::Instance().BackSpaceCheck(true);
+    AdsResultFail();
     return;
   }
   _onClickRewardAds = true;
@@ -146,6 +129,9 @@ void DidezovUrazRewardDialog::HandleShowResult(bool finished) {
   GameServer().RequestADExtraReward({MatchingStarter::Instance().gameRoomKey()},
                                     {this, &DidezovUrazRewardDialog::OnRequestAdExtra});
 }
+
+// A skipped advert pays nothing; the button stays while its minute runs.
+void DidezovUrazRewardDialog::AdsResultFail() { MainController::Instance().BackSpaceCheck(true); }
 
 void DidezovUrazRewardDialog::OnRequestAdExtra(const Response<protocol::SC_MODE_REQUEST_AD_EXTRA_REWARD>& response) {
   Loading::Instance().Hide();
@@ -170,7 +156,7 @@ Routine DidezovUrazRewardDialog::CorHighlight(protocol::REWARD_ITEM granted) {
   });
   const std::ptrdiff_t target = found == list->end() ? -1 : found - list->begin();
   std::ptrdiff_t position = 0;
-  Ref<EventRewardItem> current = rewardItems.front();
+  Ref<CollectionBaseCraftRewardItem> current = rewardItems.front();
   const float start = RealTime();
   float extraWait = 0;
   bool timeUp = false;
@@ -187,7 +173,7 @@ Routine DidezovUrazRewardDialog::CorHighlight(protocol::REWARD_ITEM granted) {
     }
 
     position = (position + 1) % count;
-    const Ref<EventRewardItem> next = rewardItems.at(static_cast<size_t>(position));
+    const Ref<CollectionBaseCraftRewardItem> next = rewardItems.at(static_cast<size_t>(position));
     next->SetActiveGlow(true);
     current->SetActiveGlow(false);
     current = next;

@@ -9,24 +9,7 @@
 
 namespace orvane::lobby {
 
-/// One reward of an event-mode match, whose shown amount can grow when the advert grants it again.
-class EventRewardItem final : public Component {
- public:
-  static constexpr const char* kPath = "Prefabs/UI/Lobby/EventModeRewardItem";
-
-  void Build(theme::Kit& ui);
-  void SetData(const protocol::REWARD_ITEM& reward);
-  void SetAddData(const protocol::REWARD_ITEM& reward);
-  void SetActiveGlow(bool active);
-  bool isGlowing() const { return m_glowing; }
-  int32_t shownAmount() const { return m_amount; }
-
- private:
-  Ref<theme::RewardCell> m_cell;
-  Sprite m_picture;
-  int32_t m_amount = 0;
-  bool m_glowing = false;
-};
+class CollectionBaseCraftRewardItem;
 
 /// The rewards of a finished event-mode match, with one more for an advert watched within a minute: a highlight runs
 /// round the rewards and stops on the one that is paid again.
@@ -44,12 +27,15 @@ class DidezovUrazRewardDialog final : public DialogBase {
   void SetData(bool isLocalEventMode);
   bool BackKeyAction() override;
 
-  const std::vector<Ref<EventRewardItem>>& items() const { return rewardItems; }
+  const std::vector<Ref<CollectionBaseCraftRewardItem>>& items() const { return rewardItems; }
 
  private:
   void OnClickConfirm();
   void OnClickAdsButton();
+  static CollectionBaseCraftRewardItem* RewardItem(Node* parent);
   void HandleShowResult(bool finished);
+  void AdsResultFail();
+  /// The reply of either extra reward: the Wanted mode's has the same record.
   void OnRequestAdExtra(const Response<protocol::SC_MODE_REQUEST_AD_EXTRA_REWARD>& response);
   Routine CorAdsCountdown();
   Routine CorHighlight(protocol::REWARD_ITEM granted);
@@ -61,7 +47,7 @@ class DidezovUrazRewardDialog final : public DialogBase {
   Ref<ui::Label> TimerText;
   bool _onClickRewardAds = false;
   RoutineHandle _waitUnblock;
-  std::vector<Ref<EventRewardItem>> rewardItems;
+  std::vector<Ref<CollectionBaseCraftRewardItem>> rewardItems;
   bool isWanted = false;
   uint32_t fixRewardId = 0;
   protocol::REWARD_ITEM rEWARD_ITEM;

@@ -15,7 +15,6 @@ void RegisterEventModes() {
       {DidezovUrazTicketPopup::kPath, ui::BuildAs<DidezovUrazTicketPopup>},
       {DidezovUrazPopup::kPath, ui::BuildAs<DidezovUrazPopup>},
       {DidezovUrazRewardDialog::kPath, ui::BuildAs<DidezovUrazRewardDialog>},
-      {EventRewardItem::kPath, ui::BuildAs<EventRewardItem>},
       {PartyChangeHeroDialog::kPath, ui::BuildAs<PartyChangeHeroDialog>},
       {PartyChangeHeroDialogItem::kPath, ui::BuildAs<PartyChangeHeroDialogItem>},
       {PartyStandbyDialog::kPath, ui::BuildAs<PartyStandbyDialog>},

@@ -11,6 +11,7 @@
 #include "client/theme/texts.h"
 #include "engine/animation/animator.h"
 #include "lobby/collection/nft_dialogs.h"
+#include "lobby/eventmodes/event_reward_dialog.h"
 #include "lobby/rewards/battle_result_dialog.h"
 #include "lobby/rewards/flourishes.h"
 #include "tables/lobby/item_info_table.h"
@@ -246,7 +247,14 @@ Routine ResultData::CountDiamonds() {
   PlayerGetDiamond->SetText(UserWallet::GetDiamondText(diamonds));
 }
 
-void ResultData::OnClickConfirm() { MoveToLobby(); }
+// A Wanted stage's rewards are shown first, with their advert; that dialog then returns to the lobby.
+void ResultData::OnClickConfirm() {
+  if (MainController::Instance().gameMode() == GameMode::Wanted &&
+      DidezovUrazRewardDialog::Open(static_cast<uint32_t>(UserData().userEvent.WantedStage() - 1), true)) {
+    return;
+  }
+  MoveToLobby();
+}
 
 void ResultData::OnClickDetailData() {
   if (!m_battleDetailData) {
