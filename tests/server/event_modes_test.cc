@@ -250,6 +250,7 @@ TEST_F(EventModes, AVictoryIsPaidOnceAndItsAdvertRepeatsOneReward) {
   const std::string key = PlayInPair();
   EXPECT_EQ(Finish(ann, key).modeErrorCode, ModeErrorCode::NoGameOver);
   ASSERT_EQ(GameOver(ann, true), ModeErrorCode::Success);
+  EXPECT_EQ(GameOver(ann, false), ModeErrorCode::Success) << "heard, but the first report stands";
   const auto paid = Finish(ann, key);
   ASSERT_EQ(paid.modeErrorCode, ModeErrorCode::Success);
   EXPECT_EQ(paid.rewardCount, paid.rewardItems.size());

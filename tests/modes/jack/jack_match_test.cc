@@ -225,6 +225,32 @@ TEST_F(JackMatchTest, RefusesACardWithoutARowOrNotInTheHandAndWaitsAgain) {
   EXPECT_EQ(mode->played, (std::vector<Played>{{0, kStarterOne, 1}}));
 }
 
+// What no seat or step of this client waits for: a choice of no seat, of a step long closed, far ahead or before the
+// first, and a second die of one step. None plays or draws, and the step is still ended by its real choice.
+TEST_F(JackMatchTest, StrayChoicesPlayNothingAndLeaveTheStepToItsOwn) {
+  Start({{}, {}}, 1);
+  mode->StartTurn();
+  Arrive(1, 1, kStarterOne, 0);
+  mode->EndCardPhase();
+  mode->StartTurn();
+  const uint32_t draws = mode->GetRandomCount();
+  const std::vector<NetMessagePtr> strays{
+      Choice(9, 2, kStarterTwo, 0),          // a player number that the room does not have
+      Choice(0, 2, kStarterTwo, 0),          // nobody's
+      Choice(1, 1, kStarterTwo, 0),          // the step before, whose choice has been played
+      Choice(1, -7, kStarterTwo, 0),         // before the first step
+      Choice(1, 1'000'000, kStarterTwo, 0),  // far ahead: held back for a step that never comes
+  };
+  for (const NetMessagePtr& stray : strays) Arrive(stray);
+  EXPECT_EQ(mode->played.size(), 1u);
+  EXPECT_EQ(mode->GetRandomCount(), draws);
+
+  Arrive(1, 2, kStarterTwo, 0);
+  EXPECT_EQ(mode->played.back(), (Played{0, kStarterTwo, 0}));
+  Arrive(1, 2, kStarterOne, 1);  // a second die in the same step
+  EXPECT_EQ(mode->played.size(), 2u);
+}
+
 TEST_F(JackMatchTest, TakesTheDefaultDieThatNoHandHolds) {
   Start({{}, {}}, 1);
   mode->StartTurn();
