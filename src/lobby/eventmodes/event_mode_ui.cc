@@ -5,9 +5,12 @@
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
+#include "core/format.h"
 #include "core/lists.h"
 #include "tables/events/event_mode_table.h"
+#include "tables/events/wanted_event_table.h"
 #include "tables/lobby/item_info_table.h"
+#include "tables/match/character_skin_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -32,9 +35,9 @@ void EventModeUI::Build(theme::Kit& ui) {
   ui.Root().Name("EventModeEntry").Size(kWidth, kHeight).Background(theme::kPanel).OnClick(this, &EventModeUI::OnClick);
   FreeEffectActive = ui.Panel(theme::Glowing(theme::kPanel)).Fill().Hidden();
   ui.Row().Fill(theme::kGap).Gap(theme::kGap).Holds([&] {
-    ModeImage = ui.Icon(kPictureSize);
+    ModeImage = ui.Icon(kPictureSize).Name("ModeImage");
     ui.Column().Gap(4).Grow().Holds([&] {
-      m_modeName = ui.Label(theme::Left(theme::kStrong)).OneLine();
+      modeNameText = ui.Label(theme::Left(theme::kStrong)).Name("ModeName").OneLine();
       OnActive = ui.Row().Gap(8).Holds([&] {
         ui.Emoji("🎟️", 30);
         TicketText = ui.Label(theme::kStrong).Name("TicketText").OneLine();
@@ -58,6 +61,10 @@ void EventModeUI::EventModeInit() {
 }
 
 void EventModeUI::EventModeActiveInit() {
+  if (ShowPeriod() == Period::Open) TickTextInit();
+}
+
+EventModeUI::Period EventModeUI::ShowPeriod() {
   m_countdown.Stop();
   const UserEvent& event = UserData().userEvent;
   m_gameMode = event.EventGameMode;
@@ -67,14 +74,15 @@ void EventModeUI::EventModeActiveInit() {
 
   const std::string mode = EnumName(m_gameMode);
   ModeImage->SetSprite(SpriteOf("EventModes", "Mode" + mode));
-  m_modeName->SetText(Etc("EventModeName" + mode));
+  modeNameText->SetText(Etc("EventModeName" + mode));
   if (isComing) StartCountdown(OpenTimeText, event.EventModeStartTime);
   ModeImage->SetColor(isOpen ? kWhite : kClosedTint);
   OnActive->SetActive(isOpen);
   OffActive->SetActive(!isOpen);
   OpenTimeActive->SetActive(isComing);
   CloseTimeActive->SetActive(!isOpen && !isComing);
-  if (isOpen) TickTextInit();
+  if (isOpen) return Period::Open;
+  return isComing ? Period::Coming : Period::Closed;
 }
 
 void EventModeUI::FreeBuffActive() {
@@ -115,6 +123,60 @@ void EventModeUI::OnClick() {
   // Closed and coming modes, and missing tickets, are told by the account's check.
   const protocol::GameMode mode = IsEnteredHere(m_gameMode) ? m_gameMode : protocol::GameMode::MONSTER_JACK;
   UserData().userEvent.HandleStartMatchEventMode({this, [this] { onStart(false); }}, mode, false);
+}
+
+void WantedModeUI::Build(theme::Kit& ui) {
+  EventModeUI::Build(ui);
+  ui.Root().Name("WantedModeEntry");
+  // Over the picture at the left of the button: the lock of a target not yet shown, or the mark of the hunt.
+  ui.Stack().Size(kPictureSize).Anchor(ui::kMidLeft, theme::kGap + kPictureSize / 2, 0).Holds([&] {
+    maskFX = ui.Emoji("✨", kPictureSize * 0.35f).Anchor(ui::kTopRight, 6, 6).Hidden();
+    targetLockBg = ui.Emoji("🔒", kPictureSize * 0.6f).Name("TargetLock").Hidden();
+    huntingModeImage = ui.Emoji("🏹", kPictureSize * 0.7f).Name("HuntingMode").Hidden();
+  });
+  stageParent = ui.Row().Gap(4).Anchor(ui::kBottomRight, -10, 8).Hidden().Holds([&] {
+    stageText = ui.Label(theme::Colored(theme::kSmall, theme::kActionColor)).Name("WantedStage").OneLine();
+  });
+}
+
+void WantedModeUI::EventModeActiveInit() {
+  const Period period = ShowPeriod();
+  if (period == Period::Closed) {
+    stageParent->SetActive(false);
+    return;
+  }
+  if (period == Period::Coming) {
+    targetLockBg->SetActive(true);
+    ModeImage->SetActive(false);
+    stageParent->SetActive(false);
+    return;
+  }
+  targetLockBg->SetActive(false);
+  ModeImage->SetActive(true);
+  const UserEvent& event = UserData().userEvent;
+  const tables::Config* config = event.GetConfig(protocol::GameMode::WANTED);
+  const bool isHunting = config && config->wantedHuntingMode >= 1;
+  if (isHunting) {
+    modeNameText->SetText(Etc("WantedButtonText2"));
+    huntingModeImage->SetActive(true);
+    ModeImage->SetActive(false);
+    stageParent->SetActive(false);
+    maskFX->SetActive(false);
+  } else {
+    if (event.WantedAIInfo) {
+      if (const tables::CharacterSkin* skin =
+              Tables().characterSkinTable().FindCharacterSkin(event.WantedAIInfo->HeroSkinID))
+        ModeImage->SetSprite(SpriteOf(skin->atlasName, skin->portraitNameInAtlas));
+    }
+    huntingModeImage->SetActive(false);
+    modeNameText->SetText(Etc("WantedButtonText"));
+    stageParent->SetActive(true);
+    maskFX->SetActive(true);
+    const int32_t maxLevel = config ? config->WantedMaxLV : 0;
+    stageText->SetText(event.WantedStage() > maxLevel ? Etc("UiDungeonpassButton3")
+                                                      : Format("Lv.{0}", event.WantedStage()));
+  }
+  TickTextInit();
 }
 
 void BossjackTimer::Build(theme::Kit& ui) {

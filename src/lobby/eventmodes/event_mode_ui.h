@@ -9,7 +9,7 @@ namespace orvane::lobby {
 
 /// The battle page's way into the running event mode: open with its tickets, coming with a countdown to the opening,
 /// or closed; and marked while a free pass runs.
-class EventModeUI final : public Component {
+class EventModeUI : public Component {
  public:
   static constexpr float kWidth = 300;
   static constexpr float kHeight = 120;
@@ -24,10 +24,19 @@ class EventModeUI final : public Component {
   /// The lobby's start of the mode, once the tickets have been checked.
   Callback<void(bool isBossjack)> onStart;
 
- private:
-  void EventModeActiveInit();
-  void FreeBuffActive();
+ protected:
+  enum class Period { Closed, Coming, Open };
+
+  virtual void EventModeActiveInit();
+  /// The states of the button for the mode's window, with the countdown to a coming opening.
+  Period ShowPeriod();
   void TickTextInit();
+
+  Ref<ui::Image> ModeImage;
+  Ref<ui::Label> modeNameText;
+
+ private:
+  void FreeBuffActive();
   Routine TimeLoop(Ref<ui::Label> timeText, int64_t endTime);
   void StartCountdown(Ref<ui::Label> timeText, int64_t endTime);
   void OnClick();
@@ -35,8 +44,6 @@ class EventModeUI final : public Component {
   protocol::GameMode m_gameMode = protocol::GameMode::NONE;
   Ref<ui::Label> TicketText;
   Ref<ui::Label> TimeText;
-  Ref<ui::Image> ModeImage;
-  Ref<ui::Label> m_modeName;
   Ref<ui::Label> OpenTimeText;
   Ref<Node> OnActive;
   Ref<Node> OffActive;
@@ -45,6 +52,21 @@ class EventModeUI final : public Component {
   Ref<Node> FreeEffectActive;
   bool m_buffActive = false;
   RoutineHandle m_countdown;
+};
+
+/// The entry of the Wanted mode: the stage's target with its level, or the hunt, which has no target.
+class WantedModeUI final : public EventModeUI {
+ public:
+  void Build(theme::Kit& ui);
+
+ private:
+  void EventModeActiveInit() override;
+
+  Ref<Node> huntingModeImage;
+  Ref<Node> stageParent;
+  Ref<ui::Label> stageText;
+  Ref<Node> targetLockBg;
+  Ref<Node> maskFX;
 };
 
 /// The ten minutes of the boss of Didezov Uraz: its ticket price and the time left, and the way in while they last.

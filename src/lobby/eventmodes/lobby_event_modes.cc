@@ -189,6 +189,11 @@ void Lobby::OnRequestStartPartyResult(const Response<protocol::SC_MODE_STARTPART
   GameServer().RequestLeavePartyNotice({guildPartyRoomKey}, {this, &Lobby::OnRequestUpdatePartyResult});
 }
 
+// A member of the guild has opened a party: the main menu tells of it while the lobby is there to answer.
+void Lobby::OnRequestCreatePartyNotice(const protocol::NoFields& /*notice*/) {
+  if (IsLobbyNetworkState()) m_lobbyUi->ShowGuildPartyNotice();
+}
+
 // Every member hears this, and goes on to the matching with the game's room key as its party.
 void Lobby::OnRequestStartPartyNotice(const protocol::SC_MODE_STARTPARTY_PVEMODE& notice) {
   Loading::Instance().Hide();

@@ -114,11 +114,13 @@ void BattleUi::BuildChestSlots(theme::Kit& ui) {
 
 void BattleUi::BuildEventModes(theme::Kit& ui) {
   eventModeEntry = ui.Embed<EventModeUI>();
+  wantedModeEntry = ui.Embed<WantedModeUI>().Hidden();
   bossjackTimer = ui.Embed<BossjackTimer>().Hidden();
   const auto start = [this](bool isBossjack) {
     AfterPress({this, [this, isBossjack] { onStartEventMode(isBossjack); }});
   };
   eventModeEntry->onStart = {this, start};
+  wantedModeEntry->onStart = {this, start};
   bossjackTimer->onStart = {this, start};
 }
 
@@ -126,7 +128,12 @@ void BattleUi::RefreshEventModes() {
   UserEvent& event = UserData().userEvent;
   const bool isBossTime = event.EventGameMode == protocol::GameMode::MONSTER_JACK && event.ResetBossjackTime();
   bossjackTimer->SetActive(isBossTime && event.IsEventModePeriod());
+  // One entry at a time, that of the running mode: the Wanted mode's shows its target.
+  const bool isWanted = event.EventGameMode == protocol::GameMode::WANTED;
+  eventModeEntry->SetActive(!isWanted);
+  wantedModeEntry->SetActive(isWanted);
   eventModeEntry->EventModeInit();
+  wantedModeEntry->EventModeInit();
 }
 
 void BattleUi::BuildPlayButton(theme::Kit& ui) {

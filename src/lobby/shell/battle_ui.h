@@ -9,6 +9,7 @@ namespace orvane::lobby {
 
 class BossjackTimer;
 class EventModeUI;
+class WantedModeUI;
 class GachaBoxData;
 class LeagueLadder;
 class LobbyIsland;
@@ -38,6 +39,7 @@ class BattleUi final : public LobbyPage {
 
   Ref<WinStreakKey> winStreakKey;
   Ref<EventModeUI> eventModeEntry;
+  Ref<WantedModeUI> wantedModeEntry;
   Ref<BossjackTimer> bossjackTimer;
   /// The entry of an event mode has been pressed, and its tickets suffice.
   Callback<void(bool isBossjack)> onStartEventMode;

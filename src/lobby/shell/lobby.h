@@ -16,6 +16,7 @@ struct OrvaneLobbySceneOpenType;
 class MessageDialog;
 }  // namespace orvane::inline client
 namespace orvane::protocol {
+struct NoFields;
 struct SC_BOX_REWARD;
 struct SC_MODE_CREATEPARTY_PVEMODE;
 struct SC_MODE_UPDATEPARTY_PVEMODE;
@@ -148,6 +149,7 @@ class Lobby final : public GameScene {
   void OnAcceptParty(const protocol::SC_PARTY_ACTION_NOTICE& notice);
   void OnRejectParty(const protocol::SC_PARTY_ACTION_NOTICE& notice);
   void OnPartyInviteRecvCheck(const protocol::SC_PARTY_INVITE_NOTICE& notice);
+  void OnRequestCreatePartyNotice(const protocol::NoFields& notice);
   void FriendInviteDialogQueue(const protocol::SC_PARTY_INVITE_NOTICE& notice);
   void OnPartyCancelRecvCheck(const protocol::SC_PARTY_ACTION_NOTICE& notice);
   void OnRecvInvalidParty(const protocol::SC_PARTY_INVALID_NOTICE& notice);

@@ -54,6 +54,7 @@ void Lobby::ConnectFriendParties() {
   listener.delegatePartyRecvInvite.Add(this, &Lobby::OnPartyInviteRecvCheck);
   listener.delegatePartyRecvCancel.Add(this, &Lobby::OnPartyCancelRecvCheck);
   listener.delegatePartyInvalidNotice.Add(this, &Lobby::OnRecvInvalidParty);
+  listener.delegateRequestCreatePartyNotice.Add(this, &Lobby::OnRequestCreatePartyNotice);
 }
 
 void Lobby::DisconnectFriendParties() {
@@ -63,6 +64,7 @@ void Lobby::DisconnectFriendParties() {
   listener.delegatePartyRecvInvite.Remove(this);
   listener.delegatePartyRecvCancel.Remove(this);
   listener.delegatePartyInvalidNotice.Remove(this);
+  listener.delegateRequestCreatePartyNotice.Remove(this);
 }
 
 bool Lobby::IsSuccessSocketResult(SocketResultType result) {

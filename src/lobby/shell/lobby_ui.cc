@@ -2,6 +2,7 @@
 
 #include "client/account/user_data_manager.h"
 #include "client/theme/localize_text.h"
+#include "client/theme/texts.h"
 #include "client/toolbox/play_speed_changer.h"
 #include "lobby/collection/collection_ui.h"
 #include "lobby/community/community_ui.h"
@@ -52,6 +53,49 @@ void LobbyUi::Build(theme::Kit& ui) {
   AddPage(LobbyTapMenu::Collection, *Collection);
   AddPage(LobbyTapMenu::Rank, *Community);
   AddPage(LobbyTapMenu::Achievement, *Journal);
+  BuildGuildPartyNotice(ui);
+}
+
+void LobbyUi::BuildGuildPartyNotice(theme::Kit& ui) {
+  CloseEffectTweenAnim_GuildPartyNotice = ui.Row()
+                                              .Name("GuildPartyNotice")
+                                              .Gap(theme::kGap)
+                                              .Padding(28, 14)
+                                              .Background(theme::Glowing(theme::kPanel))
+                                              .Anchor(ui::kTop, 0, -TopBar::kHeight - 90)
+                                              .OnClick(this, &LobbyUi::OnClickGuildPartyNotice)
+                                              .Hidden()
+                                              .With<ui::Group>()
+                                              .Holds([&] {
+                                                ui.Emoji("🛡️", 44);
+                                                ui.Label(theme::kStrong, Etc("GuildPartyNoticeText")).OneLine();
+                                                guildPartyNoticeShowFX = ui.Emoji("✨", 36);
+                                              });
+}
+
+void LobbyUi::ShowGuildPartyNotice() {
+  if (isShowGuildPartyNotice) return;
+  isShowGuildPartyNotice = true;
+  isShowingGuildPartyNotice = true;
+  StartRoutine(CorGuildPartyNotice());
+}
+
+Routine LobbyUi::CorGuildPartyNotice() {
+  ui::Group& banner = *CloseEffectTweenAnim_GuildPartyNotice;
+  banner.SetActive(true);
+  banner.SetColor(kWhite);
+  guildPartyNoticeShowFX->SetActive(true);
+  co_await Seconds(guildPartyNoticeShowTime);
+  isShowingGuildPartyNotice = false;
+  guildPartyNoticeShowFX->SetActive(false);
+  co_await banner.FadeTo(0, guildPartyNoticeHideTime);
+  banner.SetActive(false);
+  isShowGuildPartyNotice = false;
+}
+
+void LobbyUi::OnClickGuildPartyNotice() {
+  ChangePage(LobbyTapMenu::Rank, true);
+  StatusBarTabs->OnSelectTab(ToUnderlying(CommunityUi::TabType::Guild));
 }
 
 void LobbyUi::BuildBottomTabs(theme::Kit& ui) {

@@ -32,6 +32,9 @@ class LobbyUi final : public Component {
   LobbyTapMenu LobbyTabMenu() const { return m_menu; }
   /// Shows the special quests' button while the account has special quests.
   void SpecialQuest();
+  /// A banner for a while: a member of the guild has opened a party for the event mode. A tap leads to the guild.
+  void ShowGuildPartyNotice();
+  void OnClickGuildPartyNotice();
 
   Ref<TopBar> topBar;
   Ref<BattleUi> BattleUI;
@@ -47,6 +50,8 @@ class LobbyUi final : public Component {
   void BuildBottomTabs(theme::Kit& ui);
   void OnBottomTab(LobbyTapMenu menu);
   void SelectOption();
+  void BuildGuildPartyNotice(theme::Kit& ui);
+  Routine CorGuildPartyNotice();
 
   std::map<LobbyTapMenu, Ref<LobbyPage>> m_pages;
   std::map<LobbyTapMenu, Ref<ui::Toggle>> BottomTabs;
@@ -54,6 +59,13 @@ class LobbyUi final : public Component {
   int32_t _pageTabIndex = 0;
   Ref<ui::Box> m_pageArea;
   Ref<ui::Box> m_bottomBar;
+  Ref<ui::Group> CloseEffectTweenAnim_GuildPartyNotice;
+  Ref<Node> guildPartyNoticeShowFX;
+  float guildPartyNoticeShowTime = 3;
+  float guildPartyNoticeHideTime = 1;
+  /// The banner runs, and it is still in its showing phase.
+  bool isShowGuildPartyNotice = false;
+  bool isShowingGuildPartyNotice = false;
 };
 
 }  // namespace orvane::lobby

@@ -8,6 +8,8 @@
 #include "lobby/eventmodes/event_mode_popups.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
 #include "lobby/eventmodes/party_dialogs.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
 #include "match/board/game_block_monster.h"
 #include "modes/jack/ui/vadoruv_ui_base.h"
 #include "modes/jack/vadoruv_player.h"
@@ -15,6 +17,7 @@
 #include "modes/uraz/uraz_templates.h"
 #include "sim/screens/screen_list.h"
 #include "tables/events/event_mode_table.h"
+#include "tables/events/wanted_event_table.h"
 #include "tables/match/character_info_table.h"
 #include "tables/match/character_skin_table.h"
 
@@ -76,6 +79,24 @@ ScreenList EventModeScreens() {
          RunDidezovUraz();
          UserData().userEvent.SpecialStartTime = ServerNow() - 4 * kTicksPerMinute;
          EnterLobby(stage);
+       }},
+      {"eventmode_entry_wanted",
+       [](Stage& stage) {
+         EventLobby(0)(stage);
+         UserEvent& event = UserData().userEvent;
+         event.EventGameMode = protocol::GameMode::WANTED;
+         event.WantedId = 3;
+         event.SetWantedStage(3);
+         auto target = std::make_shared<tables::AIInfo>();
+         target->HeroSkinID = 10500003;
+         event.WantedAIInfo = target;
+         lobby::Lobby::Current()->RefreshViewModel();
+       }},
+      {"eventmode_guild_party_notice",
+       [](Stage& stage) {
+         EventLobby(0)(stage);
+         lobby::Lobby::Current()->lobbyUi().ShowGuildPartyNotice();
+         stage.Wait(0.5);
        }},
       {"eventmode_coming_soon",
        [](Stage& stage) {

@@ -2,6 +2,9 @@
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
+#include "engine/platform/phone_services.h"
+#include "engine/ui/image.h"
+#include "lobby/community/community_ui.h"
 #include "lobby/eventmodes/event_mode_ui.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
 #include "lobby/eventmodes/party_dialogs.h"
@@ -9,6 +12,8 @@
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
 #include "lobby/support/lobby_fixture.h"
+#include "tables/events/wanted_event_table.h"
+#include "tables/match/character_skin_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -96,6 +101,70 @@ TEST_F(EventEntryTest, TheRewardDialogCountsDownItsAdvertAndReturnsToTheLobby) {
   AwaitScene(SceneType::Lobby);
   EXPECT_EQ(MyCollection().didezovUrazResultData->rewardCount, 0);
   EXPECT_FALSE(DidezovUrazRewardDialog::Open(0, false)) << "nothing left to show";
+}
+
+TEST_F(EventEntryTest, AnAdvertThatTheServerDoesNotPayForTakesTheButtonAwayAndHighlightsNothing) {
+  AdvertService::Instance().hasAdverts = true;
+  AdvertService::Instance().Load();
+  // A result that no match of this account paid: the server has nothing to give again.
+  MyCollection().ApplyMobjackResult(true, {{40000001, 96, 0}, {40000002, 3, 0}}, 2);
+  const Ref<DidezovUrazRewardDialog> dialog = DidezovUrazRewardDialog::Open(0, false);
+  ASSERT_TRUE(dialog);
+  Tap(ann, "RewardAds");
+  ASSERT_TRUE(Sees(Tables().GetEventModeText(protocol::ModeErrorCode::NoGameRoomInfo), 5));
+  Tap(ann, "Ok");
+  world.Run(1.5);
+  EXPECT_FALSE(ui::Driver::Shows("RewardAds")) << "the advert was watched all the same";
+  EXPECT_TRUE(ui::Driver::Shows("96")) << "nothing was added";
+}
+
+TEST_F(EventEntryTest, TheWantedEntryShowsItsTargetAndItsStageOrALockBeforeItOpens) {
+  const uint32_t skinId = MyCollection().FindCharacterItemWithID(10100001)->skinID.front();
+  const tables::CharacterSkin* skin = Tables().characterSkinTable().FindCharacterSkin(skinId);
+  ASSERT_TRUE(skin);
+  constexpr uint32_t kWantedEvent = 3;
+  event.EventGameMode = protocol::GameMode::WANTED;
+  event.WantedId = kWantedEvent;
+  const tables::Config* config = event.GetConfig(protocol::GameMode::WANTED);
+  ASSERT_TRUE(config);
+  const int32_t lastStage = config->WantedMaxLV;
+  struct Case {
+    int32_t stage;
+    std::string shown;
+  };
+  for (const Case& each : {Case{2, "Lv.2"}, Case{lastStage + 1, Etc("UiDungeonpassButton3")}}) {
+    event.SetWantedStage(each.stage);
+    auto target = std::make_shared<tables::AIInfo>();
+    target->HeroSkinID = skinId;
+    event.WantedAIInfo = target;
+    Refresh();
+    EXPECT_FALSE(ui::Driver::Shows("EventModeEntry")) << "the entry of the running mode only";
+    EXPECT_TRUE(ui::Driver::Shows(Etc("WantedButtonText")));
+    EXPECT_TRUE(ui::Driver::Shows(each.shown)) << each.stage;
+    EXPECT_FALSE(ui::Driver::Shows("TargetLock"));
+    const Node* portrait = ui::Aim("WantedModeEntry/ModeImage").Candidates().at(0);
+    EXPECT_EQ(portrait->Get<ui::Image>()->sprite(), SpriteOf(skin->atlasName, skin->portraitNameInAtlas));
+  }
+
+  event.EventModeStartTime = ServerNow() + 90 * kTicksPerSecond;
+  Refresh();
+  EXPECT_TRUE(ui::Driver::Shows("TargetLock")) << "the target is not shown before the mode opens";
+  EXPECT_FALSE(ui::Driver::Shows("WantedStage"));
+  EXPECT_FALSE(ui::Driver::Shows("WantedModeEntry/ModeImage"));
+}
+
+TEST_F(EventEntryTest, AGuildPartyIsAnnouncedForAWhileAndItsBannerLeadsToTheGuild) {
+  LobbyUi& menu = Lobby::Current()->lobbyUi();
+  menu.ShowGuildPartyNotice();
+  world.Step();
+  EXPECT_TRUE(ui::Driver::Shows(Etc("GuildPartyNoticeText")));
+  world.Run(4.5);
+  EXPECT_FALSE(ui::Driver::Shows(Etc("GuildPartyNoticeText"))) << "three seconds, and a second to fade";
+
+  menu.ShowGuildPartyNotice();
+  Tap(ann, "GuildPartyNotice");
+  EXPECT_EQ(menu.LobbyTabMenu(), LobbyTapMenu::Rank);
+  EXPECT_EQ(menu.Community->currentTab(), CommunityUi::TabType::Guild);
 }
 
 }  // namespace

@@ -199,6 +199,11 @@ TEST_F(GuildOfThreeWalkTest, ThreeMembersOpenJoinAndStartAPartyIntoDidezovUraz) 
   Tap(ann, "GuildMenuEvent");
   Tap(ann, "DidezovUrazParty");
   ASSERT_TRUE(world.RunUntil([&] { return ShowsPartyRoom(ann); }));
+  {
+    const auto in = bea.Enter();
+    EXPECT_TRUE(world.RunUntil([] { return ui::Driver::Shows(Etc("GuildPartyNoticeText")); }, 3))
+        << "the others in the lobby are told of the party";
+  }
 
   for (sim::Client* member : {&bea, &cat}) {
     ASSERT_NO_FATAL_FAILURE(AcceptTheWelcome(*member));
