@@ -57,7 +57,9 @@ Clip AttackClip() {
   return Voiced(AimedAtEnemy(figure::Lunge(kAttackSeconds), kBlow), PlayerCharacterSoundType::Attack, kBlow - 0.15f)
       .Event(kBlow - 0.12f, "StartGhostTrail")
       .Event(kBlow, "StopGhostTrail")
-      .Event(kBlow, "OnAnimAttack", 1);
+      .Event(kBlow, "OnAnimAttack", 1)
+      // The event modes hear their own blow: the board's handlers would take it for a board attack.
+      .Event(kBlow, "OnAttack_MJ", 1);
 }
 
 /// The second event is for a counter attack.
@@ -72,7 +74,9 @@ Clip SkillClip(const std::string& effectPath) {
                   .Event(kRelease - 0.2f, "OnCameraEventCutIn", static_cast<float>(CutInType::Stop))
                   .Event(kRelease - 0.18f, "OnSkillEvent", 1)
                   .Event(kRelease, "OnUseSkill")
-                  .Event(kRelease, "OnBlockStuffAttack");
+                  .Event(kRelease, "OnBlockStuffAttack")
+                  // The blow of an exact hit in the event modes, which play the first skill's motion for it.
+                  .Event(kRelease, "OnAttackSkill_MJ");
   return StrikesEnemy(effectPath) ? AimedAtEnemy(clip, kRelease) : clip;
 }
 

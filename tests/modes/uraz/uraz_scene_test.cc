@@ -10,6 +10,7 @@
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/driver.h"
 #include "match/board/game_block_monster.h"
 #include "match/templates.h"
 #include "modes/jack/vadoruv_player.h"
@@ -111,6 +112,8 @@ TEST_F(UrazSceneTest, AMatchAloneIsBuiltFromTheRoomAndPlayedToItsResult) {
   const auto& result = MyCollection().didezovUrazResultData;
   ASSERT_TRUE(result);
   EXPECT_EQ(result->rewardCount > 0, Manager()->isVictoryDefeat);
+  const int32_t monsterHp = Manager()->isDeathMonster ? 0 : Manager()->MonsterEffectiveHP();
+  EXPECT_TRUE(ui::Driver::Shows("HP " + std::to_string(monsterHp))) << "the HUD follows the blows that land";
 
   Manager()->OnEndResultChangeScene();
   ASSERT_TRUE(world.RunUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::Lobby; }));
