@@ -127,7 +127,6 @@ void EventModeUI::OnClick() {
 
 void WantedModeUI::Build(theme::Kit& ui) {
   EventModeUI::Build(ui);
-  ui.Root().Name("WantedModeEntry");
   // Over the picture at the left of the button: the lock of a target not yet shown, or the mark of the hunt.
   ui.Stack().Size(kPictureSize).Anchor(ui::kMidLeft, theme::kGap + kPictureSize / 2, 0).Holds([&] {
     maskFX = ui.Emoji("✨", kPictureSize * 0.35f).Anchor(ui::kBottomLeft, 0, 0).Hidden();

@@ -138,11 +138,11 @@ TEST_F(EventEntryTest, TheWantedEntryShowsItsTargetAndItsStageOrALockBeforeItOpe
     target->HeroSkinID = skinId;
     event.WantedAIInfo = target;
     Refresh();
-    EXPECT_FALSE(ui::Driver::Shows("EventModeEntry")) << "the entry of the running mode only";
+    EXPECT_EQ(ui::Aim("EventModeEntry").Candidates().size(), 1u) << "the entry of the running mode only";
     EXPECT_TRUE(ui::Driver::Shows(Etc("WantedButtonText")));
     EXPECT_TRUE(ui::Driver::Shows(each.shown)) << each.stage;
     EXPECT_FALSE(ui::Driver::Shows("TargetLock"));
-    const Node* portrait = ui::Aim("WantedModeEntry/ModeImage").Candidates().at(0);
+    const Node* portrait = ui::Aim("EventModeEntry/ModeImage").Candidates().at(0);
     EXPECT_EQ(portrait->Get<ui::Image>()->sprite(), SpriteOf(skin->atlasName, skin->portraitNameInAtlas));
   }
 
@@ -150,7 +150,7 @@ TEST_F(EventEntryTest, TheWantedEntryShowsItsTargetAndItsStageOrALockBeforeItOpe
   Refresh();
   EXPECT_TRUE(ui::Driver::Shows("TargetLock")) << "the target is not shown before the mode opens";
   EXPECT_FALSE(ui::Driver::Shows("WantedStage"));
-  EXPECT_FALSE(ui::Driver::Shows("WantedModeEntry/ModeImage"));
+  EXPECT_FALSE(ui::Driver::Shows("EventModeEntry/ModeImage"));
 }
 
 TEST_F(EventEntryTest, AGuildPartyIsAnnouncedForAWhileAndItsBannerLeadsToTheGuild) {
