@@ -56,7 +56,7 @@ void GuildBuffDialogItem::Build(theme::Kit& ui) {
                            });
                            Dimd = ui.Stack().Fill().Background(theme::kScrim).Hidden();
                          })
-                   .FillWidth()
+                   .Fill()
                    .OnClick(this, &GuildBuffDialogItem::OnClickGuildBuff);
 }
 
@@ -103,9 +103,11 @@ void GuildBuffListScroll::GuildBuffListReset() { AssetManager::DestroyAllChildOb
 
 Ref<ui::Layout> GuildBuffListScroll::AddSection(const std::string& title) {
   theme::Kit ui(*BuffParentContent->node());
-  Ref<ui::Layout> section = ui.Column().FillWidth().Gap(8);
+  // A column stretches its children across itself; one that filled the width instead would float out of the list's
+  // layout, and the sections would lie over one another.
+  Ref<ui::Layout> section = ui.Column().Gap(8);
   if (!title.empty()) {
-    section->node()->name = "Section";
+    section->node()->name = "BuffSection";
     theme::Kit inside(*section->node());
     inside.Section(title);
   }
@@ -184,8 +186,9 @@ void GuildBuffDialog::Build(theme::Kit& ui) {
           ui.Button(theme::kWell,
                     [&] {
                       ui.Stack().Size(96).Holds([&] {
-                        icon.BuffImage = ui.Icon(84);
+                        // The glow of a running pack lies behind the buff's picture.
                         icon.Active = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised, theme::kHealthColor));
+                        icon.BuffImage = ui.Icon(84);
                         icon.BuffSlotIn = ui.Emoji("✨", 30).Anchor(ui::kTopRight);
                         icon.Lock = ui.Emoji("🔒", 48);
                       });
@@ -201,7 +204,7 @@ void GuildBuffDialog::Build(theme::Kit& ui) {
         });
         ui.IconButton("ℹ️").Name("BuffInfo").OnClick(this, &GuildBuffDialog::OnClickBuffInfo);
       });
-      Scroll = ui.Scroll([&] { BuffParentContent = ui.Column().FillWidth().Gap(theme::kGap); }).Name("BuffList").Grow();
+      Scroll = ui.Scroll([&] { BuffParentContent = ui.Column().Gap(theme::kGap); }).Name("BuffList").Grow();
       ui.Row().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
         ConditionActive = ui.Row().Gap(10).Grow().Holds([&] {
           BuffLimitDescText = ui.Label(theme::Left(theme::kBody)).Grow();
@@ -223,7 +226,6 @@ void GuildBuffDialog::SetData(GuildMainDialog* dialog) {
   m_guildMainDialog = dialog;
   GuildBuffDialogInit();
   GuildBuffList(false, this, m_buyBuffIdList, m_buffBuyPower);
-  for (const Ref<GuildBuffDialogItem>& row : m_loadGuildBuffItem) row->OnClickBuffItemCheck(m_buyBuffIdList, false);
   m_scrollReset = StartRoutine(ScrollReset());
 }
 
@@ -382,9 +384,7 @@ void GuildBuffInfoDialog::Build(theme::Kit& ui) {
       });
       ui.Stack().Grow().Holds([&] {
         m_infoPage = ui.Localized(theme::TopLeft(theme::kBody), "UiGuildBuffsInfoDesc").Fill();
-        Scroll = ui.Scroll([&] { BuffParentContent = ui.Column().FillWidth().Gap(theme::kGap); })
-                     .Name("BuffCatalogue")
-                     .Fill();
+        Scroll = ui.Scroll([&] { BuffParentContent = ui.Column().Gap(theme::kGap); }).Name("BuffCatalogue").Fill();
       });
     }).Size(1300, 900);
 }

@@ -8,6 +8,7 @@
 #include "client/theme/texts.h"
 #include "engine/platform/device.h"
 #include "engine/ui/text_field.h"
+#include "lobby/guild/guild_buff_dialog.h"
 #include "lobby/guild/guild_chat_dialog.h"
 #include "lobby/guild/guild_common.h"
 #include "lobby/guild/guild_finder.h"
@@ -37,8 +38,10 @@ class GuildScreensTest : public test::ScreenTest {
     Device::Current().linkOpener = {kNoOwner, [this](const std::string& link) { opened.push_back(link); }};
   }
 
-  static void JoinAs(GuildGrade grade) {
+  static void JoinAs(GuildGrade grade, std::vector<protocol::BUFF_INFO> buffs = {}) {
     protocol::SC_GUILD_INFO_ALL guild{};
+    guild.buffCount = static_cast<uint8_t>(buffs.size());
+    guild.buffList = std::move(buffs);
     guild.guildCode = 7;
     guild.guildName = "Night Owls";
     guild.emblem = 40600001;
@@ -194,6 +197,29 @@ TEST_F(GuildScreensTest, EachGradeSeesTheMenuOfItsRights) {
     dialog->Close();
     StepFrames();
   }
+}
+
+// The list of buffs is built as the dialog opens: each section lies below the one before, and a row takes a tap.
+TEST_F(GuildScreensTest, TheBuffListStacksItsSectionsAndItsRowsTakeTaps) {
+  JoinAs(GuildGrade::MASTER);
+  UserData().userGuild.myGuildInfoAll.GuildBuffShopList = {61000102, 61000105};
+  GuildBuffDialog* offers = GuildBuffDialog::DoModal(nullptr);
+  StepFrames(3);
+  EXPECT_EQ(Named("BuffCost").Get<ui::Label>()->text(), "0");
+  player.Tap("Buff61000102");
+  EXPECT_EQ(Named("BuffCost").Get<ui::Label>()->text(), "60") << "the tapped buff is chosen";
+  offers->Close();
+  StepFrames();
+
+  const int64_t now = ServerNow();
+  JoinAs(GuildGrade::MASTER, {{60900001, now - kTicksPerHour, now + kTicksPerDay}});
+  GuildBuffDialog::DoModal(nullptr);
+  StepFrames(3);
+  const std::vector<Node*> sections = ui::Aim("BuffSection").Candidates();
+  ASSERT_EQ(sections.size(), 2U) << "the running pack, then what the next pack may hold";
+  const float firstBottom = ui::Box::Of(*sections[0]).WorldCorners()[0].y;
+  const float secondTop = ui::Box::Of(*sections[1]).WorldCorners()[1].y;
+  EXPECT_LE(secondTop, firstBottom);
 }
 
 TEST_F(GuildScreensTest, AnAttendanceAgeReadsInItsLargestUnits) {
