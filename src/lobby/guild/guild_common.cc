@@ -6,6 +6,7 @@
 #include "client/assets/client_tables.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/net/network_manager.h"
+#include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "core/text.h"
 #include "engine/platform/device.h"
@@ -13,6 +14,7 @@
 #include "engine/ui/text_field.h"
 #include "lobby/guild/guild_events.h"
 #include "protocol/records/guild.h"
+#include "tables/color_table.h"
 #include "tables/const_data_table.h"
 #include "tables/data_table.h"
 #include "tables/guild/guild_info_table.h"
@@ -25,6 +27,11 @@ void SetTextColor(ui::Label& label, Color color) {
   ui::TextStyle style = label.style();
   style.color = color;
   label.SetStyle(style);
+}
+
+void ShowReady(Component& button, bool ready) {
+  constexpr float kNotReadyAlpha = 0.45f;
+  button.node()->GetOrAdd<ui::Group>()->SetAlpha(ready ? 1 : kNotReadyAlpha);
 }
 
 void ShowDataLoading() { Loading::Instance().Show(Loading::LoadingType::Data); }
@@ -110,6 +117,12 @@ std::string JoinConditionText(int32_t condLevel, uint32_t condLeague) {
 std::string Shortened(const std::string& text, size_t length) {
   if (Utf16Length(text) <= length) return text;
   return Format("{0}...", Utf16Prefix(text, length));
+}
+
+void MarkTopGuild(ui::Label& name, Node& glow, const std::string& guildName, uint64_t guildCode) {
+  const bool isTop = UserData().IsLastTopRankGuild(guildName, guildCode) == 1;
+  glow.SetActive(isTop);
+  name.SetColor(isTop ? ColorOf(tables::ColorEnum::SEASON_RANK_1ST_GUILD) : kWhite);
 }
 
 std::string MissionPointsText(int64_t points) { return GetGuildMissionPointText(points); }

@@ -36,6 +36,9 @@ UserGuildInfoAll& MyGuild();
 /// The overlay that a request shows until its answer.
 void ShowDataLoading();
 
+/// Dims a button that is not ready yet. It can still be tapped, so that the tap can say what is missing.
+void ShowReady(Component& button, bool ready);
+
 /// Recolours a label's text.
 void SetTextColor(ui::Label& label, Color color);
 
@@ -67,6 +70,9 @@ void AskToWithdraw(Action withdraw);
 std::string JoinConditionText(int32_t condLevel, uint32_t condLeague);
 /// A text cut to `length` characters and "...".
 std::string Shortened(const std::string& text, size_t length);
+
+/// Last season's best guild glows and wears the champion's colour wherever its name is shown.
+void MarkTopGuild(ui::Label& name, Node& glow, const std::string& guildName, uint64_t guildCode);
 
 /// The guild mission point text of a score.
 std::string MissionPointsText(int64_t points);

@@ -137,6 +137,7 @@ void GuildListItem::SetItem(int idx) {
   ShowGuild(guilds[static_cast<size_t>(index)]);
   node()->name = "Guild" + std::to_string(m_guildCode);
   if (MyAccount().guildCode == m_guildCode) GuildJoinText->SetText(Etc("ButtonGuildJoinCancel"));
+  MarkTopGuild(*GuildNameText, *_topGuildFx, m_guildName, m_guildCode);
 }
 
 GuildFindPopup* GuildFindPopup::DoModal() {

@@ -209,7 +209,7 @@ GuildMainDialog* GuildMainDialog::DoModal(GuildMenuType menu, GuildMainAnim anim
 }
 
 void GuildMainDialog::Build(theme::Kit& ui) {
-  ui.Dialog({}, {this, &DialogBase::Close}, [&] {
+  ui.Dialog(Etc("GuildWindowTitle"), {this, &DialogBase::Close}, [&] {
       m_banner = ui.Label(theme::kTitle).Hidden();
       ui.TabBar([&] {
         for (int index = 0; index < static_cast<int>(std::size(kMenuNames)); ++index) {
@@ -227,6 +227,7 @@ void GuildMainDialog::Build(theme::Kit& ui) {
                 ui.Stack().Size(96).Holds([&] {
                   _topGuildFx = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised)).Hidden();
                   GuildEmblem = ui.Icon(88);
+                  GuildSymbolEffectActive = ui.Emoji("✨", 36).Anchor(ui::kTopRight).Hidden();
                 });
                 ui.Column().Grow().Holds([&] {
                   GuildName = ui.Label(theme::Left(theme::kHeading)).OneLine().Name("GuildName");
@@ -318,6 +319,8 @@ void GuildMainDialog::Build(theme::Kit& ui) {
 }
 
 void GuildMainDialog::GuildOpenAnim(GuildMainAnim anim) {
+  // The emblem sparkles as the window opens, until the page is next drawn.
+  GuildSymbolEffectActive->SetActive(anim == GuildMainAnim::START);
   m_banner->SetActive(anim == GuildMainAnim::CREATE);
   if (anim == GuildMainAnim::CREATE) m_banner->SetText(Etc("UiGuildCreated", MyGuild().guildName));
 }
@@ -339,6 +342,7 @@ void GuildMainDialog::HandleActiveTopBadges() {
 
 void GuildMainDialog::GuildMainInit(bool start) {
   const UserGuildInfoAll& guild = MyGuild();
+  MarkTopGuild(*GuildName, *_topGuildFx, guild.guildName, guild.guildCode);
   GuildEmblem->SetSprite(GetGuildEmblemSprite(guild.emblem));
   GuildName->SetText(guild.guildName);
   GuildRank->SetText(Etc("MainMenuRankRankCategory") + " " + std::to_string(guild.rank));
@@ -355,7 +359,7 @@ void GuildMainDialog::GuildMainInit(bool start) {
   InitData();
   m_guildAttendance = guild.dailySeason == UserData().userGuild.dailySeason;
   GuildCoinEffectActive->SetActive(false);
-  if (!start) _topGuildFx->SetActive(false);
+  if (!start) GuildSymbolEffectActive->SetActive(false);
   HandleActiveTopBadges();
 
   GuildTodayAttendance->SetActive(m_guildAttendance);

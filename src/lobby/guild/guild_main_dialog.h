@@ -141,6 +141,7 @@ class GuildMainDialog final : public DialogBase {
   Ref<ui::Image> GuildEmblem;
   Ref<ui::Label> GuildName;
   Ref<Node> _topGuildFx;
+  Ref<Node> GuildSymbolEffectActive;
   Ref<ui::Label> GuildRank;
   Ref<ui::Label> GuildTotalPoint;
   Ref<ui::Label> GuildCoin;

@@ -144,6 +144,7 @@ void GuildProfileDialog::UpdateProfile() {
   _emblem->SetSprite(GetGuildEmblemSprite(guild.Emblem));
   _rank->SetText(Etc("MainMenuRankRankCategory") + " " + std::to_string(guild.Rank));
   _name->SetText(guild.GuildName);
+  MarkTopGuild(*_name, *_topGuildFx, guild.GuildName, guild.GuildCode);
   _totalPoint->SetText(MissionPointsText(guild.MissionPoint));
   _coin->SetText(guild.GuildCoin);
   _notice->SetText(guild.Notice);
