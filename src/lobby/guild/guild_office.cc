@@ -259,7 +259,7 @@ void GuildOffice::GuildOffcieInit(GuildMemberType memberType) {
   _firstMissionId = shown.empty() ? 0 : shown.front()->MissionId;
   m_guildMissionRefreshAuto = MyGuild().FindGuildBuffByFunction(Function::GuildMissionAutoRefresh).has_value();
   AutoRefreshEffectButton->SetActive(m_guildMissionRefreshAuto);
-  RefreshButton->interactable = m_guildMissionAllClear && !m_guildMissionRefreshAuto;
+  ShowReady(*RefreshButton, m_guildMissionAllClear || m_guildMissionRefreshAuto);
   UpdateGuildBuffList();
 }
 

@@ -1,5 +1,6 @@
 #include "lobby/guild/guild_office_dialog.h"
 
+#include "client/account/account_sprites.h"
 #include "client/account/account_texts.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
@@ -18,7 +19,10 @@
 #include "tables/data_table.h"
 #include "tables/guild/guild_mission_table.h"
 #include "tables/lobby/item_info_table.h"
+#include "tables/match/action_card_data_table.h"
+#include "tables/match/base_info_table.h"
 #include "tables/match/character_info_table.h"
+#include "tables/match/character_skin_table.h"
 
 namespace orvane::lobby {
 
@@ -41,6 +45,36 @@ std::string HeroName(uint32_t heroId) {
   return hero ? HeroText(hero->nameAlias) : std::string();
 }
 
+// A hero of a grade, perhaps in a skin and with pieces of equipment of some levels: met only when all of it is.
+SlotCondition HeroConditionOf(const tables::GuildMissionSlot& slot, uint32_t heroId) {
+  const UserCollection& collection = MyCollection();
+  const UserCharacterItemPtr hero = collection.FindCharacterItemWithID(heroId);
+  SlotCondition condition{
+      .isMet = hero && hero->get && hero->grade >= slot.conditionGrade,
+      .text = Format("{0} {1}{2}\n", HeroName(heroId), slot.conditionGrade, Etc("PopupGuildMissionConditionNameGrade")),
+      .freeName = HeroName(heroId),
+      .picture = GetHeroCollectionSkinSprite(heroId, 0)};
+  const std::pair<int32_t, int32_t> gear[] = {{slot.conditionEquip1Id, slot.conditionEquip1Lv},
+                                              {slot.conditionEquip2Id, slot.conditionEquip2Lv},
+                                              {slot.conditionEquip3Id, slot.conditionEquip3Lv}};
+  for (size_t index = 0; index < std::size(gear); ++index) {
+    const auto [equipId, level] = gear[index];
+    if (equipId < 1) continue;
+    const UserEquipPtr owned = collection.FindEquipItemWithType(static_cast<uint32_t>(equipId));
+    condition.isMet = condition.isMet && owned && owned->grade >= level;
+    condition.text += Etc("PopupGuildMissionSlotConditionDesc" + std::to_string(index + 1), level) + "\n";
+  }
+  if (slot.conditionSkin < 1) return condition;
+  const auto skinId = static_cast<uint32_t>(slot.conditionSkin);
+  condition.isMet = condition.isMet && collection.FindCharacterSkinCheck(heroId, skinId);
+  const tables::CharacterSkin* skin = Tables().characterSkinTable().FindCharacterSkin(skinId);
+  const std::string skinName = skin ? HeroText(skin->nameAlias) : std::string();
+  condition.text += skinName + " " + Etc("PopupGuildMissionConditionNameSkin") + "\n";
+  condition.freeName = skinName;
+  condition.picture = GetHeroSkinSprite(heroId, skinId);
+  return condition;
+}
+
 }  // namespace
 
 SlotCondition ConditionOf(const tables::GuildMissionSlot& slot) {
@@ -49,33 +83,32 @@ SlotCondition ConditionOf(const tables::GuildMissionSlot& slot) {
   if (!item) return {};
   const UserCollection& collection = MyCollection();
   switch (item->type) {
-    case tables::ItemType::Gold:
-      return {UserData().moneyData.gold >= slot.conditionCount,
-              Format("{0} {1}", slot.conditionCount, Etc("PopupGuildMissionConditionNameGold"))};
-    case tables::ItemType::Cash:
-      return {UserData().moneyData.gems >= slot.conditionCount,
-              Format("{0} {1}", slot.conditionCount, Etc("PopupGuildMissionConditionNameGem"))};
-    case tables::ItemType::Character: {
-      const UserCharacterItemPtr hero = collection.FindCharacterItemWithID(id);
-      bool isMet = hero && hero->get && hero->grade >= slot.conditionGrade;
-      std::string text =
-          Format("{0} {1}{2}\n", HeroName(id), slot.conditionGrade, Etc("PopupGuildMissionConditionNameGrade"));
-      const std::pair<int32_t, int32_t> gear[] = {{slot.conditionEquip1Id, slot.conditionEquip1Lv},
-                                                  {slot.conditionEquip2Id, slot.conditionEquip2Lv},
-                                                  {slot.conditionEquip3Id, slot.conditionEquip3Lv}};
-      for (size_t index = 0; index < std::size(gear); ++index) {
-        const auto [equipId, level] = gear[index];
-        if (equipId < 1) continue;
-        const UserEquipPtr owned = collection.FindEquipItemWithType(static_cast<uint32_t>(equipId));
-        isMet = isMet && owned && owned->grade >= level;
-        text += Etc("PopupGuildMissionSlotConditionDesc" + std::to_string(index + 1), level) + "\n";
-      }
-      if (slot.conditionSkin >= 1) {
-        isMet = isMet && collection.FindCharacterSkinCheck(id, static_cast<uint32_t>(slot.conditionSkin));
-        text += Etc("PopupGuildMissionConditionNameSkin") + "\n";
-      }
-      return {isMet, text, HeroName(id)};
+    case tables::ItemType::Base: {
+      const tables::BaseInfo* fort = Tables().baseInfoTable().FindBaseInfo(id);
+      const UserBaseItemPtr owned = collection.FindBaseItemWithID(id);
+      const std::string name = fort ? BaseText(fort->nameAlias) : std::string();
+      return {.isMet = owned && owned->get && owned->grade >= slot.conditionGrade,
+              .text = Format("{0} {1}{2}", name, slot.conditionGrade, Etc("PopupGuildMissionConditionNameGrade")),
+              .freeName = name,
+              .picture = fort ? SpriteOf(fort->collectionAtlasName, fort->collectionImageNameInAtlas) : Sprite()};
     }
+    case tables::ItemType::Gold:
+      return {.isMet = UserData().moneyData.gold >= slot.conditionCount,
+              .text = Format("{0} {1}", slot.conditionCount, Etc("PopupGuildMissionConditionNameGold")),
+              .picture = SpriteOf("Shop", "shop_gold3")};
+    case tables::ItemType::Cash:
+      return {.isMet = UserData().moneyData.gems >= slot.conditionCount,
+              .text = Format("{0} {1}", slot.conditionCount, Etc("PopupGuildMissionConditionNameGem")),
+              .picture = SpriteOf("Shop", "shop_gem3")};
+    case tables::ItemType::ActionCard:
+    case tables::ItemType::DiceCard: {
+      const tables::ActionCardData* card = Tables().actionCardDataTable().FindUICard(id);
+      const UserCardItemPtr owned = collection.FindCardItem(id);
+      return {.isMet = owned && owned->get,
+              .text = (card ? Etc(card->nameAlias) : std::string()) + " " + Etc("PopupGuildMissionConditionNameCard"),
+              .picture = card ? SpriteOf(card->atlasName(), card->imageNameInAtlas) : Sprite()};
+    }
+    case tables::ItemType::Character: return HeroConditionOf(slot, id);
     default: return {};
   }
 }
@@ -100,11 +133,12 @@ void GuildOfficeMemberItem::Build(theme::Kit& ui) {
       .OnClick(this, &GuildOfficeMemberItem::OnClickSlotIn)
       .Holds([&] {
         ui.Stack().Size(120).Holds([&] {
-          ui.Emoji("🛡️", 100);
           SelectEffectActive = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised)).Hidden();
+          CharImage = ui.Icon(110);
           SlotInEffectActive = ui.Emoji("✨", 40).Anchor(ui::kTopRight).Hidden();
           TakenActive = ui.Emoji("✅", 44).Anchor(ui::kBottomRight).Hidden();
         });
+        PieceCount = ui.Label(theme::kSmall);
         MemberNameText = ui.Label(theme::kStrong).OneLine().Width(220);
         ConditionText = ui.Label(theme::kSmall).Width(220);
         CostText = ui.Label(theme::kSmall);
@@ -130,6 +164,9 @@ void GuildOfficeMemberItem::SetItem(uint8_t slotIdx, int32_t slotId, bool missio
                        Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::GUILD_MISSION_JOIN_COUNT);
   m_condition = ConditionOf(*m_guildMissionSlot);
   ConditionText->SetText(m_condition.text);
+  CharImage->SetSprite(m_condition.picture);
+  PieceCount->SetActive(m_guildMissionSlot->conditionCount > 1);
+  PieceCount->SetText("x" + std::to_string(m_guildMissionSlot->conditionCount));
   node()->GetOrAdd<ui::Group>()->SetAlpha(m_inSlot ? 1 : kFreeSlotAlpha);
   TakenActive->SetActive(m_inSlot);
   CostText->SetActive(!m_inSlot && !m_condition.isMet);
@@ -182,47 +219,48 @@ GuildOfficeDialog* GuildOfficeDialog::DoModal(GuildMissionDataPtr mission) {
 }
 
 void GuildOfficeDialog::Build(theme::Kit& ui) {
-  ui.Dialog({}, {this, &DialogBase::Close}, [&] {
-      GuildOfficeTitle = ui.Label(theme::kTitle).Name("MissionTitle");
-      GuildOfficeDesc = ui.Label(theme::kBody).Width(1300);
-      ui.Row().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
-        ui.Column().Grow().Gap(8).Holds([&] {
-          GuildOfficeExplain = ui.Label(theme::Left(theme::kStrong));
-          ui.Row().Gap(12).Holds([&] {
-            MemberCountText = ui.Label(theme::Left(theme::kBody)).Name("MissionSlots");
-            MemberFullActive = ui.Localized(theme::kStrong, "UiGuildMissionFull");
-            TimeIconActive = ui.Emoji("⏳", 32);
-            TimeText = ui.Label(theme::Left(theme::kStrong)).Name("MissionTime");
-          });
-        });
-        ui.Column().Gap(8).Holds([&] {
-          ui.Row().Gap(8).Holds([&] {
-            ui.Emoji("🚩", 32);
-            GuildMissionPoint = ui.Label(theme::kStrong);
-          });
-          RewardListParent = ui.Row().Gap(10);
-          _specialRewardRoot = ui.Row().Gap(10).Holds([&] {
-            ui.Emoji("🌟", 32);
-            _specialRewardParent = ui.Row().Gap(10);
-          });
-        });
-      });
-      SlotParent = ui.Row().Gap(14).Name("MissionSlotList");
-      ui.Buttons([&] {
-        ui.Stack().Holds([&] {
-          ui.Button(Etc("ButtonGuildChat"), theme::kQuiet)
-              .Name("MissionChat")
-              .OnClick(this, &GuildOfficeDialog::OnClickGuildChatDialog);
-          GuildCahtBadgeActive = ui.Badge().Hidden();
-        });
-        _giveUp = ui.Button(Etc("ButtonNameGiveup"), theme::kDanger)
-                      .Name("GiveUp")
-                      .OnClick(this, &GuildOfficeDialog::OnClickGiveUp);
-        RewardGetButtonActive = ui.Button(Etc("ButtonGuildMissionReward"))
-                                    .Name("CollectReward")
-                                    .OnClick(this, &GuildOfficeDialog::OnClickMissionReward);
-      });
-    }).Width(1500);
+  ui::Item frame = ui.Dialog({}, {this, &DialogBase::Close}, [&] {
+                       GuildOfficeDesc = ui.Label(theme::kBody).Width(1300);
+                       ui.Row().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
+                         ui.Column().Grow().Gap(8).Holds([&] {
+                           GuildOfficeExplain = ui.Label(theme::Left(theme::kStrong));
+                           ui.Row().Gap(12).Holds([&] {
+                             MemberCountText = ui.Label(theme::Left(theme::kBody)).Name("MissionSlots");
+                             MemberFullActive = ui.Localized(theme::kStrong, "UiGuildMissionFull");
+                             TimeIconActive = ui.Emoji("⏳", 32);
+                             TimeText = ui.Label(theme::Left(theme::kStrong)).Name("MissionTime");
+                           });
+                         });
+                         ui.Column().Gap(8).Holds([&] {
+                           ui.Row().Gap(8).Holds([&] {
+                             ui.Emoji("🚩", 32);
+                             GuildMissionPoint = ui.Label(theme::kStrong);
+                           });
+                           RewardListParent = ui.Row().Gap(10);
+                           _specialRewardRoot = ui.Row().Gap(10).Holds([&] {
+                             ui.Emoji("🌟", 32);
+                             _specialRewardParent = ui.Row().Gap(10);
+                           });
+                         });
+                       });
+                       SlotParent = ui.Row().Gap(14).Name("MissionSlotList");
+                       ui.Buttons([&] {
+                         ui.Stack().Holds([&] {
+                           ui.Button(Etc("ButtonGuildChat"), theme::kQuiet)
+                               .Name("MissionChat")
+                               .OnClick(this, &GuildOfficeDialog::OnClickGuildChatDialog);
+                           GuildCahtBadgeActive = ui.Badge().Hidden();
+                         });
+                         _giveUp = ui.Button(Etc("ButtonNameGiveup"), theme::kDanger)
+                                       .Name("GiveUp")
+                                       .OnClick(this, &GuildOfficeDialog::OnClickGiveUp);
+                         RewardGetButtonActive = ui.Button(Etc("ButtonGuildMissionReward"))
+                                                     .Name("CollectReward")
+                                                     .OnClick(this, &GuildOfficeDialog::OnClickMissionReward);
+                       });
+                     }).Width(1500);
+  // The mission's name, known once the dialog opens, goes in the title band.
+  GuildOfficeTitle = frame.node()->FindBelow<ui::Label>(Search::kAll);
 }
 
 void GuildOfficeDialog::InitData(GuildMissionDataPtr mission) {

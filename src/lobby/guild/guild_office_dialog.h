@@ -24,7 +24,8 @@ namespace orvane::lobby {
 struct SlotCondition {
   bool isMet = false;
   std::string text;
-  std::string freeName;  ///< Of the hero or fort on a free slot.
+  std::string freeName;  ///< Of the hero, its skin or the fort on a free slot.
+  Sprite picture;
 };
 SlotCondition ConditionOf(const tables::GuildMissionSlot& slot);
 
@@ -44,6 +45,8 @@ class GuildOfficeMemberItem final : public Component {
   void Join(bool paidJoin);
   void OnJoined(const Response<protocol::SC_GUILD_JOIN_MISSION>& response);
 
+  Ref<ui::Image> CharImage;
+  Ref<ui::Label> PieceCount;
   Ref<ui::Label> MemberNameText;
   Ref<ui::Label> ConditionText;
   Ref<ui::Label> CostText;
