@@ -24,6 +24,7 @@ constexpr float kChatHeight = 920;
 constexpr Color kMyLineColor = Color::Hex(0x2fff81);
 constexpr float kLineHeight = 52;
 constexpr float kInvitationHeight = 104;
+constexpr float kInvitationArtSize = 80;
 constexpr float kLineWidth = kChatWidth - 120;
 constexpr float kLinePadding = 12;
 constexpr Color kSeparatorColor = Color::Hex(0xb49d69);
@@ -61,7 +62,7 @@ void GuildChatMessageItem::Build(theme::Kit& ui) {
   ui.Stack().Fill().Padding(16, 4).Holds([&] {
     ChatMessageText = ui.Label(theme::TopLeft(theme::kBody)).Fill().Name("ChatLine");
     partyChatBundle = ui.Well().Fill().Gap(12).AlignItems(ui::Align::Center).Hidden().Holds([&] {
-      ui.Emoji("🎪", 44);
+      ui.Embed<EventModePeriodUICtrl>(kInvitationArtSize);
       partyMessageText = ui.Label(theme::Left(theme::kStrong)).Grow();
       ui.SmallButton(Etc("ButtonJoinParty"), theme::kGain)
           .Name("JoinParty")
@@ -118,6 +119,7 @@ void GuildChatMessageItem::ShowInvitation(const GuildChatData& line) {
   partyMessageText->SetText(Format(Etc(key), line.nickName));
   partyRoomKey = line.ParamText(0);
   isBossjack = line.chatType == protocol::ChatType::InviteBossJack;
+  EventModePeriodUICtrl::InitEventModePeriodUI(this, mode, isBossjack);
   ChatMessageText->SetActive(false);
   partyChatBundle->SetActive(true);
 }
@@ -160,8 +162,8 @@ void GuildChatDialog::Build(theme::Kit& ui) {
   m_chatMaxData = Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::GUILD_CHAT_MASSAGECOUNT_MAX);
   // An over-long paste empties the field rather than leaving anything in it that could be sent.
   KeepToRules(*GuildChatInputField, {static_cast<size_t>(m_chatMaxData), static_cast<size_t>(m_chatMaxData) * 4}, true);
+  // Return ends the edit and sends the line.
   GuildChatInputField->onSubmit.Add(this, [this](const std::string&) { Send(); });
-  GuildChatInputField->onEndEdit.Add(this, &GuildChatDialog::OnChatEndEdit);
 }
 
 void GuildChatDialog::SetData() {
@@ -194,8 +196,6 @@ Routine GuildChatDialog::Poll() {
     co_await Seconds(kPollSeconds);
   }
 }
-
-void GuildChatDialog::OnChatEndEdit(const std::string&) {}
 
 void GuildChatDialog::Send() {
   const std::string text = GuildChatInputField->text();

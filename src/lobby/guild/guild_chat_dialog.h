@@ -53,7 +53,6 @@ class GuildChatDialog final : public DialogBase {
   void OnShow() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  void OnChatEndEdit(const std::string& text);
   void Send();
   void OnPointerUpDown(bool released);
   Routine Poll();

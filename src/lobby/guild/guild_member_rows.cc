@@ -49,15 +49,15 @@ void GuildMemberListCategory::Build(theme::Kit& ui) {
   ui.Root().Name("GuildMemberListCategory").Height(64);
   ui.Row().Fill().Gap(12).AlignItems(ui::Align::Center).Padding(16, 0).Holds([&] {
     ui.Localized(theme::Left(theme::kSmall), "UiGuildMembersCategoryName1").Grow();
-    ui.Button(theme::kWell,
-              [&] {
-                ui.Row().Gap(6).Holds([&] {
-                  _point = ui.Label(theme::kSmall);
-                  _pointSortImage = ui.Label(theme::kSmall);
-                });
-              })
-        .Name("SortByPoints")
-        .OnClick(this, &GuildMemberListCategory::OnClickGuildPointText);
+    _pointButton = ui.Button(theme::kWell,
+                             [&] {
+                               ui.Row().Gap(6).Holds([&] {
+                                 _point = ui.Label(theme::kSmall);
+                                 _pointSortImage = ui.Label(theme::kSmall);
+                               });
+                             })
+                       .Name("SortByPoints")
+                       .OnClick(this, &GuildMemberListCategory::OnClickGuildPointText);
     _donationButton = ui.Button(theme::kWell,
                                 [&] {
                                   ui.Row().Gap(6).Holds([&] {
@@ -90,6 +90,7 @@ void GuildMemberListCategory::SetType(MemberTab type) {
   _pointSortImage->SetActive(isMembers);
   _donationSortImage->SetActive(isMembers);
   _donationButton->SetActive(isMembers);
+  _pointButton->interactable = isMembers;
 }
 
 void GuildMemberListCategory::OnClickGuildPointText() {

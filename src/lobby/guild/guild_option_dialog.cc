@@ -2,6 +2,7 @@
 
 #include "client/account/account_sprites.h"
 #include "client/account/ranking/rank_data_manager.h"
+#include "client/account/social/guild_boss_raid_data.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/events.h"
 #include "client/app/loading.h"
@@ -30,6 +31,8 @@ constexpr int kInfoTab = 0;
 constexpr int kMemberTab = 1;
 constexpr int kApplicantTab = 2;
 constexpr int kPermissionChoices = 2;
+// A name shorter than this keeps the create button dimmed; a tap then says why it is refused.
+constexpr size_t kNameReadyLength = 2;
 constexpr const char* kTabKeys[] = {"ButtonInfo", "ButtonGuildMembers", "ButtonGuildApplicants"};
 
 enum CreateButton { kCreate, kLeave, kSave };
@@ -132,7 +135,7 @@ void GuildOptionInfo::CreateGuildInit() {
   ShowLeague();
   ShowLevel();
   ShowPermission();
-  createButtonList[kCreate]->interactable = false;
+  ShowReady(*createButtonList[kCreate], false);
 }
 
 void GuildOptionInfo::ChangeGuildDataInit() {
@@ -231,7 +234,7 @@ void GuildOptionInfo::OnGuildUrlInput(const std::string& url) {
 }
 
 void GuildOptionInfo::OnNameChanged(const std::string& name) {
-  createButtonList[kCreate]->interactable = Utf16Length(name) >= 2;
+  ShowReady(*createButtonList[kCreate], Utf16Length(name) >= kNameReadyLength);
 }
 
 void GuildOptionInfo::OnClickGuildCreate() {
@@ -331,6 +334,7 @@ void GuildOptionInfo::OnLeft(const Response<protocol::NoFields>& response) {
   EventAggregator::Publish(events::GuildLoopScrollRefresh{});
   MessageDialog::DoModal(Etc("PopupGuildOptionOutCompleateDesc"), "");
   if (m_guildOptionDialog) m_guildOptionDialog->Close();
+  GuildBossRaidDataManager::Instance().ClearMemberRankingInfos();
 }
 
 GuildOptionDialog* GuildOptionDialog::DoModal(GuildMemberType memberType) {
@@ -370,7 +374,7 @@ void GuildOptionDialog::SetData(GuildMemberType memberType) {
   m_guildMemberList = &MyGuild().PrivateGuildMembers;
   m_masterDelegation = MyGuild().RequireChangeMaster && memberType != GuildMemberType::GUILDMASTER;
   GuildMasterDelegationButtonActive->SetActive(m_masterDelegation);
-  GuildMasterDelegationTextActive->SetActive(false);
+  GuildMasterDelegationTextActive->SetActive(!m_masterDelegation);
   OnClickTab(kInfoTab);
 }
 
@@ -568,9 +572,10 @@ void GuildNameChangeDialog::Build(theme::Kit& ui) {
           ui.Button(Etc("ButtonInfoConfirm")).Name("Confirm").OnClick(this, &GuildNameChangeDialog::OnClickConfirm);
     });
   });
-  m_confirm->interactable = false;
-  KeepToRules(*GuildNameChangeInputField, protocol::kGuildNameLimit, false,
-              {this, [this](const std::string& name) { m_confirm->interactable = Utf16Length(name) >= 2; }});
+  ShowReady(*m_confirm, false);
+  KeepToRules(
+      *GuildNameChangeInputField, protocol::kGuildNameLimit, false,
+      {this, [this](const std::string& name) { ShowReady(*m_confirm, Utf16Length(name) >= kNameReadyLength); }});
 }
 
 void GuildNameChangeDialog::OnClickConfirm() {
