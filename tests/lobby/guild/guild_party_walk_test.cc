@@ -23,6 +23,7 @@
 #include "modes/uraz/didezov_uraz_manager.h"
 #include "protocol/records/guild.h"
 #include "tables/guild/guild_mission_table.h"
+#include "tables/lobby/item_info_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -32,15 +33,22 @@ constexpr int32_t kSeasonedLevel = 10;
 constexpr int kMissionMinutes = 30;
 constexpr int kBoughtSlots = 5;
 
-// Guilds that a new account may found, with coin for the leaders to spend, and members who own every hero, so that
-// each has one that a mission's slot asks for.
+// Guilds that a new account may found, with coin for the leaders to spend; members who own every hero, so that each
+// has one that a mission's slot asks for; and mission slots that ask for heroes of a grade that no new account has, so
+// that each list of missions holds one to be bought.
+const std::vector<test::SheetEdit> kPartyWalkEdits = {
+    {"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200\nGUILD_COIN_DEFAULT,500"},
+    test::StartingWith(test::EveryHeroAndFort()),
+    {"GuildMissionSlot",
+     "slotId,conditionId,conditionGrade,conditionEquip1Id,conditionEquip1Lv,conditionSkin,conditionCount,slotCostType,"
+     "slotCost\n1,10100001,3,,,,1,40000001,100\n5,10100005,3,,,,1,40000001,100"}};
+
 sim::WorldOptions PartyWalkGuilds() {
-  static const auto tables = test::EditedTables(
-      {{"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200\nGUILD_COIN_DEFAULT,500"},
-       test::StartingWith(test::EveryHeroAndFort())});
+  static const auto tables = test::EditedTables(kPartyWalkEdits);
   static const TemporaryFolder folder;
   sim::WorldOptions options;
   options.server.tables = tables.get();
+  options.setUpClient = [] { ClientTables::Instance().LoadTablesFrom(test::EditedTableFiles(kPartyWalkEdits)); };
   options.server.store = folder / "party.db";
   std::filesystem::remove(options.server.store);
   return options;
@@ -155,6 +163,14 @@ class GuildOfThreeWalkTest : public test::LobbyTest {
     const auto in = client.Enter();
     world.Run(1);
     if (ui::Driver::CanTap("GuildOfficeDialog/Close")) client.hand().Tap("GuildOfficeDialog/Close");
+  }
+
+  // A slot that a hero meets asks whether to send it; one to be bought shows its price.
+  void ConfirmSlot(sim::Client& client) {
+    const auto in = client.Enter();
+    world.RunUntil([] { return ui::Driver::CanTap("Pay") || ui::Driver::Shows(Etc("PopupGuildMissionSlotOnDesc")); });
+    if (ui::Driver::CanTap("Pay")) return client.hand().Tap("Pay");
+    PressOk(client);
   }
 
   void PressOkOn(sim::Client& client) {
@@ -273,7 +289,8 @@ TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
   ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [] { return Record().Notice == "Owls meet at dusk"; }));
   ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [] { return Record().Url == "https://owls.example/"; }));
 
-  // The first mission: each member in turn sends a hero that meets a slot, and once it has run Ann collects.
+  // The first mission: each member in turn takes a slot, free for a hero that meets it and bought otherwise, and once
+  // it has run Ann collects.
   Tap(ann, "GuildMenuOffice");
   const size_t slots = [&] {
     const auto in = ann.Enter();
@@ -290,7 +307,7 @@ TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
     }
     ASSERT_NO_FATAL_FAILURE(TapThe<GuildOfficeItem>(member));
     ASSERT_NO_FATAL_FAILURE(TapThe<GuildOfficeMemberItem>(member, slot));
-    PressOkOn(member);
+    ConfirmSlot(member);
     ASSERT_NO_FATAL_FAILURE(AwaitModel(member, [&] { return Record().GuildMission.at(0)->MemberCount == slot + 1; }));
     CloseMission(member);
   }
@@ -346,6 +363,47 @@ TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
   PressOkOn(ann);
   ASSERT_NO_FATAL_FAILURE(
       AwaitModel(ann, [] { return Record().GuildMission.at(0)->Status == protocol::GuildMissionStatus::Recruit; }));
+
+  // A slot that asks for more than Ann's heroes are is hers for its price, and the price is paid once.
+  struct PaidSlot {
+    size_t mission = 0;
+    size_t slot = 0;
+    int32_t price = 0;
+    bool inGold = true;
+  };
+  const std::optional<PaidSlot> paid = [&]() -> std::optional<PaidSlot> {
+    const auto in = ann.Enter();
+    const tables::GuildMissionTable& missions = Tables().guildMissionTable();
+    for (size_t mission = 0; mission < Record().MissionCount; ++mission) {
+      const std::vector<int32_t> slots = missions.FindGuildMissionSlotList(Record().GuildMission.at(mission)->MissionId);
+      for (size_t index = 0; index < slots.size() && slots[index] != 0; ++index) {
+        const tables::GuildMissionSlot* slot = missions.FindGuildMissionSlot(slots[index]);
+        if (!slot || ConditionOf(*slot).isMet) continue;
+        const tables::ItemList* currency = Tables().iteminfoTable().FindItem(slot->slotCostType);
+        return PaidSlot{mission, index, slot->slotCost, currency && currency->type == tables::ItemType::Gold};
+      }
+    }
+    return std::nullopt;
+  }();
+  ASSERT_TRUE(paid.has_value()) << "the renewed list has a slot that Ann's heroes do not meet";
+  const auto money = [inGold = paid->inGold] {
+    return inGold ? UserData().moneyData.gold : UserData().moneyData.gems;
+  };
+  int64_t moneyBefore = 0;
+  {
+    const auto in = ann.Enter();
+    moneyBefore = money();
+  }
+  ASSERT_NO_FATAL_FAILURE(TapThe<GuildOfficeItem>(ann, paid->mission));
+  ASSERT_NO_FATAL_FAILURE(TapThe<GuildOfficeMemberItem>(ann, paid->slot));
+  {
+    const auto in = ann.Enter();
+    ASSERT_TRUE(Sees(Etc("PopupGuildMissionEmployDesc")));
+  }
+  Tap(ann, "Pay");
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [&] { return Record().GuildMission.at(paid->mission)->MemberCount == 1; }));
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [&] { return money() == moneyBefore - paid->price; }));
+  CloseMission(ann);
 
   // The guild shop sells five more member slots for guild coin.
   const int maxMembers = [&] {

@@ -10,8 +10,10 @@
 namespace orvane::test {
 namespace {
 
+// A test's own set-up of each game, if it has one, comes first.
 sim::WorldOptions WithWholeGame(sim::WorldOptions options) {
-  options.setUpClient = [] {
+  options.setUpClient = [own = std::move(options.setUpClient)] {
+    if (own) own();
     match::RegisterMatch();
     lobby::RegisterLobby();
     // Every new account has hero passes, whose notice would greet each test; those about it ask for it.
