@@ -374,7 +374,8 @@ void GuildOptionDialog::SetData(GuildMemberType memberType) {
   m_guildMemberList = &MyGuild().PrivateGuildMembers;
   m_masterDelegation = MyGuild().RequireChangeMaster && memberType != GuildMemberType::GUILDMASTER;
   GuildMasterDelegationButtonActive->SetActive(m_masterDelegation);
-  GuildMasterDelegationTextActive->SetActive(!m_masterDelegation);
+  // How the mastership is taken over means nothing to one who is founding a guild.
+  GuildMasterDelegationTextActive->SetActive(!m_masterDelegation && memberType != GuildMemberType::NONE);
   OnClickTab(kInfoTab);
 }
 

@@ -21,6 +21,7 @@
 #include "lobby/templates.h"
 #include "match/templates.h"
 #include "sim/bench/collection_scroll.h"
+#include "sim/bench/guild_scroll.h"
 #include "sim/bench/ranking_scroll.h"
 #include "sim/bench/shop_scroll.h"
 #include "sim/match/match_series.h"
@@ -301,6 +302,14 @@ void RunBench(const BenchOptions& options) {
         Say(fmt::format("game's work to open a ranking of {}", ranking.rows), ranking.openMs, "ms", kOpenLimitMs, true);
     kept &= Say(fmt::format("game's work for a frame, ranking of {} scrolled", ranking.rows), ranking.workMsP99, "ms",
                 kFrameLimitMs, true);
+    const GuildScrollFigures guild = MeasureGuildScroll(options.seed);
+    for (const auto& [list, figures] :
+         {std::pair{"guild members", guild.members}, std::pair{"chat lines", guild.chat}}) {
+      kept &=
+          Say(fmt::format("game's work to open {} {}", figures.rows, list), figures.openMs, "ms", kOpenLimitMs, true);
+      kept &= Say(fmt::format("game's work for a frame, {} {} scrolled", figures.rows, list), figures.workMsP99, "ms",
+                  kFrameLimitMs, true);
+    }
   } else {
     fmt::print("The frames are measured in a window, and there is no display: try xvfb-run.\n");
     kept = false;

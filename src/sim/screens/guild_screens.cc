@@ -1,5 +1,6 @@
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
+#include "client/theme/texts.h"
 #include "lobby/guild/community_ui_guild.h"
 #include "lobby/guild/guild_buff_dialog.h"
 #include "lobby/guild/guild_chat_dialog.h"
@@ -9,7 +10,10 @@
 #include "lobby/guild/guild_option_dialog.h"
 #include "lobby/guild/guild_profile_dialog.h"
 #include "protocol/records/guild.h"
+#include "server/calendar.h"
+#include "server/server.h"
 #include "sim/screens/screen_list.h"
+#include "sim/screens/served_screens.h"
 
 namespace orvane::sim {
 namespace guild_samples {
@@ -194,6 +198,25 @@ void Recommend() {
   UserData().userGuild.ApplyProtocol(list);
 }
 
+// Applies by the finder to a guild of computer members, whose master takes the application at the guild's next look,
+// and opens the guild window on this menu.
+auto MemberWindowOn(std::string menu) {
+  return [menu = std::move(menu)](World& world, Client& client) {
+    TapWhenShown(world, client, "RankTab");
+    TapWhenShown(world, client, Etc("MainMenuGuild"));
+    TapWhenShown(world, client, "FindGuild");
+    client.hand().Type("GuildSearch", "lantern");
+    TapWhenShown(world, client, "Find");
+    TapWhenShown(world, client, "FoundGuild/Apply");
+    TapWhenShown(world, client, Etc("ButtonInfoConfirm"));
+    TapWhenShown(world, client, "OK");
+    world.server().calendar().Advance(TimeSpan::FromMinutes(2));
+    TapWhenShown(world, client, "RefreshGuilds");
+    TapWhenShown(world, client, "OK");
+    TapWhenShown(world, client, menu);
+  };
+}
+
 }  // namespace
 }  // namespace guild_samples
 
@@ -287,6 +310,14 @@ ScreenList GuildScreens() {
          JoinSampleGuild(Grade::MASTER);
          GuildBuffUnlockSlotDescDialog::DoModal(2);
        }},
+  };
+}
+
+std::vector<ServedScreen> GuildServedScreens() {
+  using namespace guild_samples;
+  return {
+      {"guild_office_member", MemberWindowOn("GuildMenuOffice")},
+      {"guild_window_joined", MemberWindowOn("GuildMenuMain")},
   };
 }
 

@@ -1,5 +1,7 @@
 #include "sim/screens/served_screens.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "client/app/scene_manager.h"
@@ -16,7 +18,11 @@ namespace {
 
 constexpr double kSettleSeconds = 1;
 
-std::vector<ServedScreen> AllServedScreens() { return CommunityServedScreens(); }
+std::vector<ServedScreen> AllServedScreens() {
+  std::vector<ServedScreen> screens = CommunityServedScreens();
+  std::ranges::move(GuildServedScreens(), std::back_inserter(screens));
+  return screens;
+}
 
 WorldOptions WholeGame() {
   return {.setUpClient = [] {

@@ -24,6 +24,7 @@ struct ServedScreen {
 
 // Each area lists its served screens in its file of this folder; add the function here and to `AllServedScreens`.
 std::vector<ServedScreen> CommunityServedScreens();
+std::vector<ServedScreen> GuildServedScreens();
 
 /// Sends a request with the handler that it is given, and runs the world until the answer has come.
 template <class Reply>

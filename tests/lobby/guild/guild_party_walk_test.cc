@@ -375,7 +375,8 @@ TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
     const auto in = ann.Enter();
     const tables::GuildMissionTable& missions = Tables().guildMissionTable();
     for (size_t mission = 0; mission < Record().MissionCount; ++mission) {
-      const std::vector<int32_t> slots = missions.FindGuildMissionSlotList(Record().GuildMission.at(mission)->MissionId);
+      const std::vector<int32_t> slots =
+          missions.FindGuildMissionSlotList(Record().GuildMission.at(mission)->MissionId);
       for (size_t index = 0; index < slots.size() && slots[index] != 0; ++index) {
         const tables::GuildMissionSlot* slot = missions.FindGuildMissionSlot(slots[index]);
         if (!slot || ConditionOf(*slot).isMet) continue;
@@ -386,9 +387,7 @@ TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
     return std::nullopt;
   }();
   ASSERT_TRUE(paid.has_value()) << "the renewed list has a slot that Ann's heroes do not meet";
-  const auto money = [inGold = paid->inGold] {
-    return inGold ? UserData().moneyData.gold : UserData().moneyData.gems;
-  };
+  const auto money = [inGold = paid->inGold] { return inGold ? UserData().moneyData.gold : UserData().moneyData.gems; };
   int64_t moneyBefore = 0;
   {
     const auto in = ann.Enter();

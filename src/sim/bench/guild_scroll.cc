@@ -1,0 +1,162 @@
+#include "sim/bench/guild_scroll.h"
+
+#include <functional>
+#include <stdexcept>
+#include <string>
+
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/net/network_manager.h"
+#include "core/thread_clock.h"
+#include "core/tracked.h"
+#include "engine/platform/display.h"
+#include "engine/ui/recycling_list.h"
+#include "lobby/guild/guild_chat_dialog.h"
+#include "lobby/guild/guild_main_dialog.h"
+#include "lobby/templates.h"
+#include "match/templates.h"
+#include "protocol/records/guild.h"
+#include "sim/match/match_series.h"
+#include "sim/world/world.h"
+
+namespace orvane::sim {
+namespace {
+
+constexpr int kMembers = 50;
+constexpr int kChatLines = 500;
+/// A chat reply counts its lines in a byte, so the long chat arrives in parts.
+constexpr int kLinesPerReply = 250;
+constexpr glm::ivec2 kGuildWindow{1280, 720};
+constexpr int kMostGuildNotches = 2000;
+constexpr int kGuildGreetingSeconds = 60;
+constexpr uint64_t kFirstMember = 5000;
+
+protocol::SC_GUILD_INFO_ALL GuildOfFifty() {
+  const int64_t now = ServerNow();
+  protocol::SC_GUILD_INFO_ALL guild;
+  guild.guildCode = 1;
+  guild.guildName = "Lantern Wardens";
+  guild.emblem = 40600001;
+  guild.masterCode = kFirstMember;
+  guild.maxMemberCount = kMembers;
+  guild.guildmember.push_back({.nickname = MyAccount().nickName,
+                               .playerCode = MyAccount().playerCode,
+                               .leaderId = 40300001,
+                               .grade = protocol::GuildGrade::MEMBER});
+  for (int index = 1; index < kMembers; ++index) {
+    guild.guildmember.push_back({.nickname = "Member " + std::to_string(index),
+                                 .playerCode = kFirstMember + static_cast<uint64_t>(index),
+                                 .leaderId = 40300001 + static_cast<uint32_t>(index % 5),
+                                 .score = index * 10,
+                                 .connStat = static_cast<protocol::PlayerStatus>(index % 3),
+                                 .grade = index == 1 ? protocol::GuildGrade::MASTER : protocol::GuildGrade::MEMBER,
+                                 .attendanceTime = now - static_cast<int64_t>(index) * kTicksPerHour});
+  }
+  guild.memberCount = kMembers;
+  guild.totalListCount = kMembers;
+  return guild;
+}
+
+/// Lines over several days, so that the chat has its day separators too.
+protocol::SC_CHAT_SYNC ChatPart(int first) {
+  const int64_t now = ServerNow();
+  protocol::SC_CHAT_SYNC chat;
+  for (int line = first; line < first + kLinesPerReply; ++line) {
+    const int64_t age = static_cast<int64_t>(kChatLines - line) * 7 * kTicksPerMinute;
+    const uint64_t speaker = kFirstMember + static_cast<uint64_t>(line % kMembers);
+    chat.timeLine.push_back({now - age,
+                             "Member " + std::to_string(line % kMembers),
+                             speaker,
+                             "Line " + std::to_string(line) + ": who is up for the ruins tonight?",
+                             protocol::ChatType::Normal,
+                             {}});
+  }
+  chat.count = static_cast<uint8_t>(chat.timeLine.size());
+  return chat;
+}
+
+/// The game's work per frame, less what OpenGL does in it.
+class FrameTally : public Tracked {
+ public:
+  FrameTally(World& world, Display& display) : m_display(display), m_last(ThreadClock::now()) {
+    world.onStep.Add(this, [this, &world] {
+      const ThreadClock::time_point now = ThreadClock::now();
+      const auto drawnByOpenGl = m_display.drawTime() - m_display.drawListTime();
+      m_lastWork = now - std::exchange(m_last, now) - drawnByOpenGl;
+      if (m_isCounting) m_tally.CountFrame(world.options().stepSeconds, m_lastWork);
+    });
+  }
+
+  /// From before `open` to the end of the first frame that shows what it opened.
+  double OpenMs(World& world, const std::function<void()>& open) {
+    m_isCounting = false;
+    world.Run(world.options().stepSeconds);
+    const ThreadClock::time_point start = ThreadClock::now();
+    open();
+    const auto opening = ThreadClock::now() - start;
+    m_last = ThreadClock::now();
+    world.Run(world.options().stepSeconds);
+    return std::chrono::duration<double, std::milli>(opening + m_lastWork).count();
+  }
+
+  double ScrollMsP99(Client& client, const std::string& list, float notch) {
+    const Ref<ui::RecyclingList> view = ui::Driver::Find(list)->Get<ui::RecyclingList>();
+    m_tally = {};
+    m_isCounting = true;
+    const auto isAtEnd = [&] { return notch < 0 ? view->offset() >= view->maxOffset() : view->offset() <= 0; };
+    for (int turn = 0; turn < kMostGuildNotches && view && !isAtEnd(); ++turn) client.hand().Wheel(list, notch);
+    m_isCounting = false;
+    if (!view || !isAtEnd()) throw std::runtime_error("The " + list + " never scrolled to its end");
+    return m_tally.FrameMsPercentile(0.99);
+  }
+
+ private:
+  Display& m_display;
+  MatchTally m_tally;
+  ThreadClock::time_point m_last;
+  std::chrono::duration<double> m_lastWork{};
+  bool m_isCounting = false;
+};
+
+}  // namespace
+
+GuildScrollFigures MeasureGuildScroll(uint32_t seed) {
+  WorldOptions options{.seed = seed, .stepSeconds = App::kDefaultStep};
+  options.setUpClient = [] {
+    match::RegisterMatch();
+    lobby::RegisterLobby();
+  };
+  World world(std::move(options));
+  Client& client = world.LogIn();
+  Display display(client.app(), {.title = "Orvane", .size = kGuildWindow});
+  const auto in = client.Enter();
+  // The lobby greets with its pop-ups first.
+  for (int second = 0; second < kGuildGreetingSeconds && !ui::Driver::CanTap("RankTab"); ++second) {
+    world.Run(1);
+    for (const char* name : {"Confirm", "Next", "Skip", "LobbyRewardPopup", "Ok", "Close"}) {
+      if (ui::Driver::CanTap(name)) client.hand().Tap(name);
+    }
+  }
+  if (!ui::Driver::CanTap("RankTab")) throw std::runtime_error("The lobby never opened");
+  UserData().userGuild.SetMyGuildInfoData(GuildOfFifty());
+  MyAccount().guildCode = 1;
+
+  FrameTally tally(world, display);
+  GuildScrollFigures figures{.members = {.rows = kMembers}, .chat = {.rows = kChatLines}};
+  figures.members.openMs =
+      tally.OpenMs(world, [] { lobby::GuildMainDialog::DoModal(lobby::GuildMainDialog::GuildMainAnim::START); });
+  world.Run(1);
+  figures.members.workMsP99 = tally.ScrollMsP99(client, "GuildMembers", -1);
+
+  figures.chat.openMs = tally.OpenMs(world, [] {
+    lobby::GuildChatDialog* chat = lobby::GuildChatDialog::DoModal();
+    for (int first = 0; first < kChatLines; first += kLinesPerReply) {
+      chat->OnChatSync({.result = SocketResultType::Success, .reply = ChatPart(first)});
+    }
+  });
+  world.Run(1);
+  figures.chat.workMsP99 = tally.ScrollMsP99(client, "ChatLines", 1);
+  return figures;
+}
+
+}  // namespace orvane::sim
