@@ -108,7 +108,7 @@ void GuildCard::OnCancelled(const Response<protocol::NoFields>& response) {
 }
 
 void GuildFindItem::Build(theme::Kit& ui) {
-  ui.Root().Name("GuildFindItem").Height(150).FillWidth();
+  ui.Root().Name("GuildFindItem").Height(150);
   BuildCard(ui, true);
 }
 
@@ -153,7 +153,7 @@ void GuildFindPopup::Build(theme::Kit& ui) {
         GuildFindInputFiled = ui.TextField(Etc("GuildFindPlaceholder")).Name("GuildSearch").Grow();
         ui.Button(Etc("ButtonGuildFind")).Name("Find").OnClick(this, &GuildFindPopup::OnClickGuildFind);
       });
-      GuildScrollContent = ui.Column().FillWidth().Height(170).Name("FoundGuild").Holds([&] {
+      GuildScrollContent = ui.Column().Height(170).Name("FoundGuild").Holds([&] {
         FirstGuildFindInfoText = ui.Localized(theme::kBody, "GuildFindFirstDesc");
         GuildNotFind = ui.Localized(theme::kBody, "GuildFindNoneDesc").Hidden();
       });

@@ -239,6 +239,11 @@ ScreenList GuildScreens() {
          JoinSampleGuild(Grade::MASTER, 50);
          GuildMainDialog::DoModal(Anim::START);
        }},
+      {"guild_window_founded",
+       [](Stage&) {
+         JoinSampleGuild(Grade::MASTER, 1);
+         GuildMainDialog::DoModal(Anim::CREATE);
+       }},
       {"guild_window_raid", Window(Grade::MEMBER, Menu::BossRaid)},
       {"guild_window_event", Window(Grade::MEMBER, Menu::Event)},
       {"guild_window_shop", Window(Grade::MASTER, Menu::Shop)},
