@@ -16,7 +16,11 @@
 #include "lobby/templates.h"
 #include "match/templates.h"
 #include "protocol/records/guild.h"
+#include "protocol/records/rewards.h"
+#include "server/calendar.h"
+#include "server/server.h"
 #include "sim/match/match_series.h"
+#include "sim/screens/served_screens.h"
 #include "sim/world/world.h"
 
 namespace orvane::sim {
@@ -31,10 +35,26 @@ constexpr int kMostGuildNotches = 2000;
 constexpr int kGuildGreetingSeconds = 60;
 constexpr uint64_t kFirstMember = 5000;
 
-protocol::SC_GUILD_INFO_ALL GuildOfFifty() {
+/// Applies to a guild of computer members, whose master takes the application at the guild's next look.
+uint64_t JoinAResidentsGuild(World& world) {
+  const auto found = AwaitAnswer<protocol::SC_GUILD_LIST>(
+      world, [](const auto& onAnswer) { GameServer().RequestGuildSearch({"lantern"}, onAnswer); });
+  if (found.reply.guildList.empty()) throw std::runtime_error("No guild of residents was found");
+  const uint64_t guildCode = found.reply.guildList.front().guildCode;
+  AwaitAnswer<protocol::SC_GUILD_JOIN>(
+      world, [&](const auto& onAnswer) { GameServer().RequestGuildJoin({guildCode}, onAnswer); });
+  world.server().calendar().Advance(TimeSpan::FromMinutes(2));
+  const auto sync = AwaitAnswer<protocol::SC_GUILD_SYNC>(
+      world, [](const auto& onAnswer) { GameServer().RequestGuildSync({}, onAnswer); });
+  if (!sync.ok()) throw std::runtime_error("The guild of residents did not take the application");
+  MyAccount().guildCode = guildCode;
+  return guildCode;
+}
+
+protocol::SC_GUILD_INFO_ALL GuildOfFifty(uint64_t guildCode) {
   const int64_t now = ServerNow();
   protocol::SC_GUILD_INFO_ALL guild;
-  guild.guildCode = 1;
+  guild.guildCode = guildCode;
   guild.guildName = "Lantern Wardens";
   guild.emblem = 40600001;
   guild.masterCode = kFirstMember;
@@ -128,6 +148,13 @@ GuildScrollFigures MeasureGuildScroll(uint32_t seed) {
   };
   World world(std::move(options));
   Client& client = world.LogIn();
+  // One who has the lesson behind them, whose lobby has every page.
+  bool isTaught = false;
+  client.Do([&] {
+    GameServer().RequestTutorial({kNoOwner, [&](const Response<protocol::SC_CLEAR_TUTORIAL>&) { isTaught = true; }});
+  });
+  if (!world.RunUntil([&] { return isTaught; })) throw std::runtime_error("The lesson was never cleared");
+  client.Launch();
   Display display(client.app(), {.title = "Orvane", .size = kGuildWindow});
   const auto in = client.Enter();
   // The lobby greets with its pop-ups first.
@@ -138,8 +165,9 @@ GuildScrollFigures MeasureGuildScroll(uint32_t seed) {
     }
   }
   if (!ui::Driver::CanTap("RankTab")) throw std::runtime_error("The lobby never opened");
-  UserData().userGuild.SetMyGuildInfoData(GuildOfFifty());
-  MyAccount().guildCode = 1;
+  // A member of a guild of residents, whose list the account then holds as a guild of fifty.
+  const uint64_t guildCode = JoinAResidentsGuild(world);
+  UserData().userGuild.SetMyGuildInfoData(GuildOfFifty(guildCode));
 
   FrameTally tally(world, display);
   GuildScrollFigures figures{.members = {.rows = kMembers}, .chat = {.rows = kChatLines}};
