@@ -86,11 +86,6 @@ void GuildBossRaidPlayer::Initialize() {
   CharacterEffectInfo.Initialize(animator->node(), this);
   characterAnimEvent = animator->node()->GetOrAdd<match::CharacterAnimEvent>();
   characterAnimEvent->playCharacterSound.Add(this, [this](int number) { SoundInfo.CharacterSound(number); });
-  // The motion player passes on the event-mode blows; a hero's own attack clip strikes with the board's blow, which
-  // it does not, so the fighter hears that one itself.
-  characterAnimEvent->onAttack.Add(this, [this](match::CharacterAnimEvent::EffectType, int) {
-    if (isAttacking && m_onHit) m_onHit(isCritical);
-  });
   PlayerMotion = node()->FindBelow<match::GamePlayerMotion>(Search::kAll);
   if (!PlayerMotion) PlayerMotion = animator->node()->Add<match::GamePlayerMotion>();
   PlayerMotion->InitializeExtension(animator, characterAnimEvent.Get(), &CharacterEffectInfo);
@@ -134,7 +129,6 @@ void GuildBossRaidPlayer::OnStartGame() {
 }
 
 Routine GuildBossRaidPlayer::CorAttackLoop(Callback<void(bool isCritical)> onHit) {
-  m_onHit = onHit;
   IsStopAttack = false;
   isCritical = false;
   StartAttack(onHit);

@@ -102,7 +102,6 @@ class GuildBossRaidPlayer final : public Component {
   bool isEndAttackDelay = false;
   bool isAttacking = false;
   bool isCritical = false;
-  Callback<void(bool isCritical)> m_onHit;
   std::vector<Ref<MaterialRenderer>> playerRenderers;
 };
 
