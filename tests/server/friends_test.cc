@@ -133,5 +133,21 @@ TEST_F(Friends, ASearchFindsResidentsAndAccountsByAnyPartOfTheNickname) {
   EXPECT_EQ(ann.game->Ask(op::SearchPlayer, {"%"}).searchCount, 0);
 }
 
+// Residents draw their nicknames from the same words as new accounts, so a real player may share one with them.
+TEST_F(Friends, APlayerWhoSharesAResidentsNicknameIsFoundAndGetsTheRequest) {
+  const Population population(tables::StarterTables());
+  const server::Resident& twin = population.residents().front();
+  ASSERT_EQ(bob.game->Ask(op::RegisterNickname, {twin.nickname}).nickname, twin.nickname);
+
+  const auto found = ann.game->Ask(op::SearchPlayer, {twin.nickname}).searchPlayers;
+  std::vector<uint64_t> codes;
+  for (const SEARCH_PLAYER& player : found) codes.push_back(player.playerCode);
+  EXPECT_THAT(codes, testing::IsSupersetOf({twin.code, CodeOf(bob)}));
+
+  EXPECT_EQ(ann.game->Ask(op::FriendRequest, {CodeOf(bob)}).friendType, InviteSender);
+  EXPECT_EQ(RelationOf(bob, CodeOf(ann)), InviteReceiver);
+  EXPECT_EQ(RelationOf(ann, twin.code), Reject);
+}
+
 }  // namespace
 }  // namespace orvane::test
