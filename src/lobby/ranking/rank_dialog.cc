@@ -250,6 +250,8 @@ void RankDialogSecond::SelectMainCategory(MainCategoryType mainCategory) {
   for (size_t index = 0; index < _mainCategories.size(); ++index) {
     const bool isSelected = static_cast<MainCategoryType>(index) == mainCategory;
     _mainCategories[index].button->SetOn(isSelected, ui::Notify::No);
+    _mainCategories[index].button->node()->GetOrAdd<ui::Group>()->SetAlpha(isSelected ? kSelectedAlpha
+                                                                                      : kUnselectedAlpha);
   }
   const int32_t count = RankDataManager::GetSubCategoryCount(mainCategory);
   for (int32_t index = 0; index < Count(_subCategories); ++index) {
@@ -272,7 +274,8 @@ void RankDialogSecond::SelectSubCategory(int32_t subCategory) {
     const CategoryButton& tab = _subCategories[static_cast<size_t>(index)];
     const bool isSelected = index == subCategory;
     tab.button->SetOn(isSelected, ui::Notify::No);
-    tab._buttonName->SetColor(tab._buttonName->color().WithAlpha(isSelected ? kSelectedTabAlpha : kUnselectedTabAlpha));
+    // The whole tab fades, its highlight and its label together.
+    tab.button->node()->GetOrAdd<ui::Group>()->SetAlpha(isSelected ? kSelectedTabAlpha : kUnselectedTabAlpha);
   }
   SelectHeroCategory(ValueAt(_heroIDs, 0));
   PendScrollUpdate();

@@ -2,6 +2,7 @@
 #include "client/account/user_data_manager.h"
 #include "client/dialogs/dialog_manager.h"
 #include "client/theme/texts.h"
+#include "engine/ui/widget.h"
 #include "lobby/ranking/rank_dialog.h"
 #include "lobby/ranking/rank_items.h"
 #include "lobby/support/lobby_fixture.h"
@@ -27,6 +28,12 @@ class RankingTest : public test::LobbyTest {
     ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("RankItem"); }));
   }
 
+  /// How far a tab or a category button is faded.
+  static float AlphaOf(const std::string& name) {
+    const ui::Group* group = ui::Aim(name).Candidates().at(0)->Get<ui::Group>();
+    return group ? group->color().a : 1;
+  }
+
   static bool IsShown(MainCategoryType main, int32_t sub, uint32_t hero) {
     return RankDataManager::Instance().IsPreparedData(main, sub, hero);
   }
@@ -44,6 +51,10 @@ TEST_F(RankingTest, EveryListByThePointerWithThePlayersOwnPlace) {
   EXPECT_GT(UserData().UserRank.GlobalRank, 100);
 
   Tap(ann, "Sub1");
+  EXPECT_FLOAT_EQ(AlphaOf("Sub1"), 0.7f);
+  EXPECT_FLOAT_EQ(AlphaOf("Sub0"), 0.3f);
+  EXPECT_FLOAT_EQ(AlphaOf("MainGlobal"), 1);
+  EXPECT_FLOAT_EQ(AlphaOf("MainLocal"), 0.4f);
   const std::vector<uint32_t> heroes = RankDataManager::Instance().GetHeroCategories();
   // The list of the first hero comes first, behind the overlay.
   ASSERT_TRUE(world.RunUntil([&] { return IsShown(MainCategoryType::Global, 1, heroes.at(0)); }));
