@@ -76,11 +76,14 @@ void BattleUi::Build(theme::Kit& ui) {
           ui.TileButton("🌠", Etc("MainMenuSpecialQuest")).Name("SpecialQuest").Hidden().OnClick(this, [this] {
             AfterPress({this, [] { SpecialQuestDialog::DoModal(); }});
           });
-      // The two shops that come and go join them, so that the column ends above the chests at 720 high.
+    });
+    // The two shops that come and go stand beside the event modes, where they keep clear of the season's ladder and
+    // its league name; as tall as the event's entry, they let the column end above the chests at 720 high.
+    ui.Row().Gap(theme::kGap).AlignItems(ui::Align::Start).Holds([&] {
+      ui.Column().Gap(theme::kGap).AlignItems(ui::Align::Start).Holds([&] { BuildEventModes(ui); });
       ui.Embed<GambleShopUi>();
       ui.Embed<KingCatShopUi>();
     });
-    BuildEventModes(ui);
     // The attendance sheets and the season's pass share a line, which leaves the chests their room.
     ui.Row().Gap(theme::kGap).Holds([&] {
       ui.TileButton("📅", Etc("MainMenuAttendance")).Name("Daily").OnClick(this, [this] {
