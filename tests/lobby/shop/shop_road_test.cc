@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
@@ -15,7 +16,9 @@ namespace {
 
 constexpr uint32_t kStarterPack = 60050002, kSeasonPack = 60050001, kAdvertGems = 60010001, kGoldStack = 60020001;
 constexpr uint32_t kFreeChest = 60030001, kGemsForDia = 60010002, kChestOfGems = 60010003, kGoldVault = 60020003;
-constexpr uint32_t kWeekPack = 60050003;
+constexpr uint32_t kWeekPack = 60050003, kCommonCraft = 1, kMorwen = 10100001;
+constexpr uint32_t kMorwensGear[] = {10600001, 10600002, 10600003};
+constexpr const char* kMorwensCell = "Hero10100001";
 
 // A store that outlives a restart of the server.
 sim::WorldOptions KeptStore() {
@@ -30,6 +33,7 @@ sim::WorldOptions KeptStore() {
 class ShopRoadTest : public test::LobbyTest {
  protected:
   ShopRoadTest() : LobbyTest(KeptStore()) {}
+  explicit ShopRoadTest(sim::WorldOptions options) : LobbyTest(std::move(options)) {}
 
   static int64_t Gold() { return UserData().moneyData.gold; }
   static int64_t Gems() { return UserData().moneyData.gems; }
@@ -260,6 +264,129 @@ TEST_F(ShopRoadTest, ATimedPackBeforeAndAfterItsEndAndTheCatsRedrawAndBuyAllOver
   AwaitScene(SceneType::Lobby);
   EXPECT_EQ(standing(), before);
   EXPECT_FALSE(UserData().userEvent.FindEventShop(kWeekPack)) << "the ended offer is gone for good";
+}
+
+// Morwen's road to her first limit break made short, for the client and the server alike: two cheap grades open her
+// equipment, which then reaches its limit of 2 in two free steps a piece. One extra chance makes the break certain.
+const std::vector<test::SheetEdit> kShortRoad = {
+    {"ConstDataValue", "constEnum,constValue\nCARD_CRAFT_ACCOUNT_LEVEL_LIMIT,1\nDEFAULT_EQUIPMENT_MAXGRADE,2"},
+    {"CharacterUpgrade", "id,grade,priceGold,usePiece\n10100001,2,100,0\n10100001,3,100,0"},
+    {"EquipmentUpgrade",
+     "id,grade,priceGold,usePiece\n10600001,1,0,0\n10600001,2,0,0\n10600002,1,0,0\n10600002,2,0,0\n"
+     "10600003,1,0,0\n10600003,2,0,0"},
+    {"LimitBreak",
+     "heroId,step,maxLevel,nextMaxLevel,chance,itemId,value,plusChance,plusItemId,plusValue\n"
+     "10100001,1,2,4,90,40000001,1000,10,40000006,10"},
+};
+
+sim::WorldOptions ShortRoad() {
+  static const auto tables = test::EditedTables(kShortRoad);
+  static const TemporaryFolder folder;
+  sim::WorldOptions options;
+  options.server.tables = tables.get();
+  options.server.store = folder / "craft_walk.db";
+  std::filesystem::remove(options.server.store);
+  options.setUpClient = [] { ClientTables::Instance().LoadTablesFrom(test::EditedTableFiles(kShortRoad)); };
+  return options;
+}
+
+/// Crafts a card and breaks a hero's limit with nothing but the pointer, paid for with what the shop sold.
+class CraftWalkTest : public ShopRoadTest {
+ protected:
+  CraftWalkTest() : ShopRoadTest(ShortRoad()) {}
+
+  static int32_t Crystals() { return MyCollection().GetCraftCrystalCount(); }
+  static uint8_t MaxGradeOf(uint32_t equipId) {
+    const auto piece = MyCollection().FindEquipItemWithType(equipId);
+    return piece ? piece->maxGrade : 0;
+  }
+
+  /// Gems for DIA, and the season pack for the gems: crystals and gold for what follows.
+  void StockUp(sim::Client& client) {
+    LinkWallet();
+    Tap(client, "ShopTab");
+    Tap(client, Etc("MainMenuShopGem"));
+    const int64_t gems = Gems();
+    TapEntry(client, Buy(kChestOfGems));
+    PressOk(client);
+    ASSERT_NO_FATAL_FAILURE(AwaitSold(client, [&] { return Gems() == gems + 300; }));
+    Tap(client, Etc("MainMenuShopSpecial"));
+    TapEntry(client, Buy(kSeasonPack));
+    Tap(client, "PurchaseDetailDialog/Confirm");
+    ASSERT_NO_FATAL_FAILURE(AwaitSold(client, [] { return Crystals() == 30; }));
+  }
+};
+
+TEST_F(CraftWalkTest, CraftACardThenBreakAHerosLimitAndFindBothAfterARestart) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(StockUp(ann));
+
+  // A card from the common craft: its reveal, then the result, whose crystals come back when the card was owned.
+  Tap(ann, "CollectionTab");
+  Tap(ann, Etc("MainMenuCollectionCard"));
+  Tap(ann, "CardCraft");
+  const int64_t gold = Gold();
+  const size_t cards = MyCollection().cardCollection.size();
+  Tap(ann, "CraftCommon/Craft");
+  ASSERT_TRUE(world.RunUntil([] { return UserData().UserCardCraft.GetCraftCount(kCommonCraft) == 2; }, 5));
+  EXPECT_EQ(Gold(), gold - 200);
+  const bool isNew = MyCollection().cardCollection.size() == cards + 1;
+  EXPECT_TRUE(isNew ? Crystals() == 20 : Crystals() > 20) << Crystals();
+  ASSERT_TRUE(Sees(isNew ? Etc("MainMenuCardUnlockPopupText") : Etc("CardOverlabText", Crystals() - 20), 6));
+  Tap(ann, "CardCraftDialog/Confirm");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("CraftCommon/Craft"); }, 5)) << "ready for the next";
+  const int32_t crystals = Crystals();
+  Tap(ann, "CardCraftDialog/Close");
+
+  // Morwen's grades, then her equipment to its limit, which opens the limit break.
+  Tap(ann, Etc("MainMenuCollectionHero"));
+  {
+    const auto in = ann.Enter();
+    world.RunUntil([] { return ui::Driver::Shows("CollectionList"); });
+    if (!ui::Driver::CanTap(kMorwensCell)) ann.hand().ScrollTo("CollectionList", kMorwensCell);
+  }
+  Tap(ann, kMorwensCell);
+  for (int grade = 2; grade <= 3; ++grade) {
+    Tap(ann, "GradeUp");
+    ASSERT_TRUE(world.RunUntil([&] { return MyCollection().FindCharacterItemWithID(kMorwen)->grade == grade; }, 5));
+  }
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("EquipUp1"); }, 5));
+  for (int slot = 1; slot <= 3; ++slot) {
+    for (int grade = 1; grade <= 2; ++grade) {
+      Tap(ann, "EquipUp" + std::to_string(slot));
+      ASSERT_TRUE(world.RunUntil(
+          [&] { return MyCollection().FindEquipItemWithType(kMorwensGear[slot - 1])->grade == grade; }, 5));
+    }
+  }
+  Tap(ann, "CharacterEquip/LimitBreak");
+  ASSERT_TRUE(Sees("90%", 5));
+  Tap(ann, "ChanceUp");
+  ASSERT_TRUE(Sees("100%", 2));
+  Tap(ann, "ChanceUp");
+  EXPECT_TRUE(ui::Driver::Shows("100%")) << "never past certainty";
+  const int64_t goldBeforeBreak = Gold();
+  Tap(ann, "TranscendenceDialog/LimitBreak");
+  ASSERT_TRUE(Sees(Etc("EquipmentLimitBreakSuccesTitle"), 5));
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("TranscendenceDialog/Confirm"); }, 5));
+  EXPECT_EQ(Gold(), goldBeforeBreak - 1000);
+  EXPECT_EQ(Crystals(), crystals - 10);
+  int raised = 0;
+  for (const uint32_t piece : kMorwensGear) raised += MaxGradeOf(piece) == 4 ? 1 : 0;
+  EXPECT_EQ(raised, 1) << "one piece of the set";
+  EXPECT_TRUE(ui::Driver::Shows("Lv.4"));
+  Tap(ann, "TranscendenceDialog/Confirm");
+
+  const auto standing = [&] {
+    std::vector<int> maxGrades;
+    for (const uint32_t piece : kMorwensGear) maxGrades.push_back(MaxGradeOf(piece));
+    return std::tuple(Gold(), Crystals(), MyCollection().cardCollection.size(),
+                      UserData().UserCardCraft.GetCraftCount(kCommonCraft), maxGrades);
+  };
+  const auto before = standing();
+  world.RestartServer();
+  ann.Launch();
+  AwaitScene(SceneType::Lobby);
+  EXPECT_EQ(standing(), before);
 }
 
 }  // namespace
