@@ -15,7 +15,6 @@
 namespace orvane::lobby {
 namespace {
 
-constexpr float kBannerWidth = 620;
 constexpr float kSkinWidth = 290;
 
 /// The offer that sells a skin for a time; null for a skin that is not on such an offer.
@@ -28,7 +27,7 @@ EventInfoEventShopPtr EventOfferOf(const tables::CharacterSkin& skin) {
 
 void ShopSkinBannerData::Build(theme::Kit& ui) {
   ui.Root().Name("SkinBannerItem");
-  ui::Item banner = ui.Panel().Width(kBannerWidth).Height(300).Padding(20).Gap(12);
+  ui::Item banner = ui.Panel().Width(kWidth).Height(300).Padding(20).Gap(12);
   banner.OnClick(this, [this] { OpenSkinRoom(SkinID, SceneType::Lobby); }).Holds([&] {
     bannerImage = ui.Icon(200);
     bannerText = ui.Label(theme::kHeading).OneLine();
@@ -81,27 +80,25 @@ Routine ShopSkinBannerData::BannerCountdown(int64_t endTime) {
 void ShopSkinData::Build(theme::Kit& ui) {
   ui.Root().Name("SkinCharacterItem");
   ui::Item card = ui.Panel().Width(kSkinWidth).Padding(18).Gap(10).AlignItems(ui::Align::Center);
-  card.OnClick(this,
-               [this] {
-                 if (CharacterSkin) OpenSkinRoom(CharacterSkin->skinid, SceneType::Lobby);
-               })
-      .Holds([&] {
-        ui.Stack().Height(190).Holds([&] {
-          mainImage = ui.Icon(180);
-          EventTitleActive = ui.Tag(Etc("ShopEventSkinLabel"), theme::kOtherColor).Anchor(ui::kTopLeft).Hidden();
-        });
-        titleText = ui.Label(theme::kStrong).OneLine().Width(kSkinWidth - 36);
-        ui.Stack().Height(theme::kControlHeight).Holds([&] {
-          priceActive = ui.Button(theme::kGain.box,
-                                  [&] {
-                                    priceIcon = ui.Icon(36, SpriteOf("Reward", "icon_gem"));
-                                    priceText = ui.Label(theme::kGain.text).OneLine();
-                                  })
-                            .Name("SkinPrice")
-                            .Interactable(false);
-          contentText = ui.Label(theme::kSmall).OneLine();
-        });
-      });
+  card.OnClick(this, &ShopSkinData::OnClick).Holds([&] {
+    ui.Stack().Height(190).Holds([&] {
+      mainImage = ui.Icon(180);
+      EventTitleActive = ui.Tag(Etc("ShopEventSkinLabel"), theme::kOtherColor).Anchor(ui::kTopLeft).Hidden();
+    });
+    titleText = ui.Label(theme::kStrong).OneLine().Width(kSkinWidth - 36);
+    ui.Stack().Height(theme::kControlHeight).Holds([&] {
+      priceActive = ui.Button(theme::kGain.box,
+                              [&] {
+                                priceIcon = ui.Icon(36, SpriteOf("Reward", "icon_gem"));
+                                priceText = ui.Label(theme::kGain.text).OneLine();
+                              })
+                        .Name("SkinPrice")
+                        .Gap(6)
+                        .Padding(18, 0)
+                        .OnClick(this, &ShopSkinData::OnClick);
+      contentText = ui.Label(theme::kSmall).OneLine();
+    });
+  });
 }
 
 void ShopSkinData::SetItem(const tables::CharacterSkin* skin) {
@@ -128,6 +125,10 @@ void ShopSkinData::SetItem(const tables::CharacterSkin* skin) {
   priceText->SetText(Etc(_shopList->priceAlias));
   priceActive->SetActive(true);
   contentText->SetActive(false);
+}
+
+void ShopSkinData::OnClick() {
+  if (CharacterSkin) OpenSkinRoom(CharacterSkin->skinid, SceneType::Lobby);
 }
 
 void ShopSkinData::ShowStatus(const char* key) {

@@ -15,6 +15,8 @@ namespace orvane::lobby {
 class ShopSkinBannerData final : public Component {
  public:
   static constexpr const char* kPath = "prefabs/UI/Lobby/SkinBannerItem";
+  /// Three side by side fill the shop's width.
+  static constexpr float kWidth = 590;
 
   void Build(theme::Kit& ui);
   void SetData(uint32_t skinID);
@@ -44,6 +46,8 @@ class ShopSkinData final : public Component {
 
   void Build(theme::Kit& ui);
   void SetItem(const tables::CharacterSkin* skin);
+  /// Opens the skin room on the skin, from the entry or its price.
+  void OnClick();
 
  private:
   void ShowStatus(const char* key);

@@ -156,7 +156,8 @@ void ShopUi::BuildResource(theme::Kit& ui) {
 }
 
 void ShopUi::BuildSkin(theme::Kit& ui) {
-  SkinShopBannerParent = AddSection(ui, "ShopSectionSkinBanner", {590, 300}, 3, m_skinBannerHolder);
+  SkinShopBannerParent =
+      AddSection(ui, "ShopSectionSkinBanner", {ShopSkinBannerData::kWidth, 300}, 3, m_skinBannerHolder);
   SkinShopItemParent = AddSection(ui, "ShopSectionSkins", {290, 360}, 6, m_skinHolder);
 }
 
