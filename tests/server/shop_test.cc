@@ -280,6 +280,60 @@ TEST_F(Shop, TheDealerComesWithAPurchaseSellsOnceAndLeaves) {
   EXPECT_EQ(game->Refusal(op::EnterGambleShop.request.Encode()), ErrorCode::GAMBLESHOP_NOT_OPEN);
 }
 
+// One variant of the dealer alone, so that the dealer who comes is that one, with goods of a gem or a gold a piece.
+const tables::DataTable& OneDealerTables(bool isVisible) {
+  static const auto open = EditedTables({
+      {"ShopGamble",
+       "visible,renewCondition,buyallCondition,buyallCostValue,adsCount,keepTime,reopenCoolTime,freeSlot\n"
+       "1,1,0,150,2,10800,21600,1",
+       true},
+      {"ShopList", "shopId,price\n60090012,1\n60090013,1\n60090014,1\n60090015,1\n60090016,1"},
+  });
+  static const auto covered = EditedTables({
+      {"ShopGamble",
+       "visible,renewCondition,buyallCondition,buyallCostValue,adsCount,keepTime,reopenCoolTime,freeSlot\n"
+       "0,1,0,250,1,10800,21600,1",
+       true},
+      {"ShopList", "shopId,price\n60090002,1\n60090003,1\n60090004,1\n60090005,1\n60090006,1"},
+  });
+  return isVisible ? *open : *covered;
+}
+
+// A client shows the open dealer's goods in their order and the covered dealer's shuffled, offering the one it shows
+// first free: so the open dealer's first good is free whenever it is bought, and the covered dealer's first draw.
+TEST(ShopDealer, TheOpenDealersFirstGoodAndTheCoveredDealersFirstDrawAreFree) {
+  struct Case {
+    bool isVisible;
+    size_t first, second;
+    bool isFirstFree;
+  };
+  for (const Case& each : {Case{true, 2, 1, false}, Case{false, 5, 2, true}}) {
+    SCOPED_TRACE(each.isVisible ? "the open dealer" : "the covered dealer");
+    TemporaryFolder folder;
+    TestWorld world{{.store = folder / "db", .tables = &OneDealerTables(each.isVisible)}};
+    TestPlayer& player = world.AddPlayer();
+    player.game->Ask(op::BuyItem, {.shopId = kGoldPack});
+    const auto stock = player.game->Ask(op::EnterGambleShop);
+    ASSERT_EQ(stock.visible, each.isVisible);
+    ASSERT_EQ(stock.gambleShop.size(), 6u);
+    ASSERT_TRUE(stock.freeGamble);
+
+    // The open dealer sells for gems, the covered one for gold.
+    const auto money = [&](int64_t coin, int64_t cash) { return each.isVisible ? cash : coin; };
+    const SC_PLAYER_INFO info = player.Info();
+    const int64_t before = money(info.coin, info.cash);
+    const GAMBLE_SHOP& first = stock.gambleShop[each.first];
+    const auto bought = player.game->Ask(op::BuyGambleBuyItem, {first.shopId});
+    const int64_t paidFirst = each.isFirstFree ? 0 : first.price;
+    EXPECT_EQ(money(bought.coin, bought.cash), before - paidFirst);
+    EXPECT_EQ(bought.freeGamble, !each.isFirstFree);
+    const GAMBLE_SHOP& second = stock.gambleShop[each.second];
+    const auto next = player.game->Ask(op::BuyGambleBuyItem, {second.shopId});
+    EXPECT_EQ(money(next.coin, next.cash), before - paidFirst - (each.isFirstFree ? second.price : 0));
+    EXPECT_FALSE(next.freeGamble);
+  }
+}
+
 TEST_F(Shop, ACraftPaysOnceAndAnOwnedCardComesBackAsCrystals) {
   constexpr int kDaysToWait = 20;
   for (int day = 0; day < kDaysToWait; ++day) {

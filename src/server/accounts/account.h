@@ -161,6 +161,12 @@ struct GambleShop {
   uint8_t refreshes = 0;
   std::vector<ShopGood> goods;
 
+  /// Whether buying this one good costs nothing. The open dealer gives its first good away; the covered one its first
+  /// draw, whichever good that is, since a client shuffles the covered goods and offers the one it shows first free.
+  bool IsFreeDraw(const ShopGood& good) const {
+    return freeFirst && good.slot != 0 && good.forSale && (good.slot == 1 || !isVisible);
+  }
+
   bool operator==(const GambleShop&) const = default;
 };
 

@@ -107,14 +107,14 @@ SC_GAMBLESHOP_BUY_ITEM Buy(Call& call, const CS_GAMBLESHOP_BUY_ITEM& request) {
   const tables::ShopList& row = ShopRowOf(call, request.shopId);
 
   std::vector<ShopGood*> taken;
-  int64_t price = chosen->price;
+  const bool isFreeDraw = dealer.IsFreeDraw(*chosen);
+  const int64_t price = isFreeDraw ? 0 : chosen->price;
   if (chosen->slot == 0) {
     for (ShopGood& good : dealer.goods) {
       if (good.slot != 0 && good.forSale) taken.push_back(&good);
     }
   } else if (chosen->forSale) {
     taken.push_back(&*chosen);
-    if (chosen->slot == 1 && dealer.freeFirst) price = 0;
   }
   Require(!taken.empty(), ErrorCode::SHOP_BUY_ITEM_BUYLIMIT);
   Pay(call, row.payItem, price, ErrorCode::SHOP_BUY_ITEM_SHORT_GOODS);
@@ -123,7 +123,7 @@ SC_GAMBLESHOP_BUY_ITEM Buy(Call& call, const CS_GAMBLESHOP_BUY_ITEM& request) {
   for (ShopGood* good : taken) {
     reply.buyItemList.push_back(Give(call, good->itemId, good->stack));
     reply.gambleShop.push_back(SoldOut(*good));
-    if (good->slot == 1) dealer.freeFirst = false;
+    if (good->slot == 1 || isFreeDraw) dealer.freeFirst = false;
   }
   reply.freeGamble = dealer.freeFirst;
   reply.coin = call.account.gold;

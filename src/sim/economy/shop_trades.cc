@@ -169,8 +169,7 @@ void Gamble(Trader& trader) {
   const server::ShopGood& good = trader.Pick(dealer.goods);
   const tables::ShopList* row = Rules().shopItemTable().FindItem(good.shopId);
   Holdings cost;
-  const bool isFree = good.slot == 1 && dealer.freeFirst;
-  if (row && row->payItem != 0 && !isFree) cost[row->payItem] = good.price;
+  if (row && row->payItem != 0 && !dealer.IsFreeDraw(good)) cost[row->payItem] = good.price;
   trader.Send<SC_GAMBLESHOP_BUY_ITEM>(
       "gamble", Intent::Either,
       [shopId = good.shopId](const auto& handler) { Requests().RequestBuyGambleItem({shopId}, handler); }, cost,
