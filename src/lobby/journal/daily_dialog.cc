@@ -91,8 +91,7 @@ void DailyDialog::Build(theme::Kit& ui) {
                        });
                      }
                    }).Hidden();
-      ui::Item sheet = ui.Stack().Name("Sheet").OnClick(this, &DailyDialog::OnClickNextStep);
-      sheet.Holds([&] {
+      ui.Stack().Name("Sheet").Holds([&] {
         _monthlyRoot = ui.Column().Gap(theme::kGap).AlignItems(ui::Align::Center).Hidden().Holds([&] {
           _monthlyParent = ui.Grid(kDayCell).Columns(kDaysAWeek).Gap(12);
           _remainTime = ui.Label(theme::Colored(theme::kSmall, theme::kActionColor)).OneLine();
@@ -102,6 +101,8 @@ void DailyDialog::Build(theme::Kit& ui) {
         });
       });
     }).Width(kDaysAWeek * (kDayCell.x + 12) + 2 * theme::kMargin + 40);
+  // The whole screen takes the tap that lands the stamp, so that the player need not aim at the day.
+  ui.Root().OnClick(this, &DailyDialog::OnClickNextStep);
 }
 
 void DailyDialog::SetData(Action closeCallback) {

@@ -36,8 +36,8 @@ TEST_F(DailyDialogTest, BothNewStampsAreMadeOneTapAfterTheOther) {
   Wait(1);
   EXPECT_EQ(dialog.tabIndex(), 0);
   EXPECT_FALSE(ui::Driver::Shows("MonthlyTab")) << "no tabs while stamping";
-  player.Tap("Sheet");
-  player.Tap("Sheet");  // A tap while the stamp lands is ignored.
+  player.Tap("DailyTitle");  // Anywhere on the dialog, not only on the days.
+  player.Tap("Sheet");       // A tap while the stamp lands is ignored.
   Wait(1);
   EXPECT_EQ(dialog.tabIndex(), 1);
   EXPECT_EQ(closed, 0);
