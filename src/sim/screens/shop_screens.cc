@@ -132,7 +132,7 @@ void OfferKingsPacks() {
   protocol::SC_EVENT_INFO events;
   events.serverTime = ServerNow();
   events.regularSeason = 1;
-  int64_t ends = 50 * kTicksPerMinute;
+  int64_t ends = 71 * kTicksPerHour;
   for (const tables::ShopList* row : RowsOf(EventType::KingCatShop)) {
     events.eventShop.push_back({.endTime = ServerNow() + ends, .shopId = row->shopId});
     ends += 2 * kTicksPerDay;
@@ -252,6 +252,9 @@ ScreenList ShopScreens() {
          events.GambleShopActive = true;
          events.GambleShopVisibleType = true;
          events.GambleShopResetTime = ServerNow() + 47 * kTicksPerMinute;
+         protocol::SC_QUEST_LIST list{.serverTime = ServerNow(), .season = 1};
+         list.questList = {{70060002, 1, true}};
+         UserData().questListData.ApplyProtocol(list);
          EnterLobby(stage);
          stage.Wait(1.5);
        }},
