@@ -45,6 +45,10 @@ const ActionCardData& AttackDieRow() {
 
 }  // namespace
 
+Vec3 HeroJackManager::EffectAnchor(const HeroJackPlayer& seat) {
+  return seat.characterEffectInfo.effectTm ? seat.characterEffectInfo.effectTm->position() : seat.node()->position();
+}
+
 int32_t HeroJackManager::AttackDamage(const HeroJackPlayer& seat, bool isJackPot) const {
   int32_t damage = seat.damage();
   if (isJackPot) damage *= 2;
@@ -174,9 +178,7 @@ void HeroJackManager::OnEndAttackDiceAction(int32_t seatIdx, int32_t dice) {
   }
   const HeroJackPlayer* target = seat ? seat->hitTargetPlayer.Get() : nullptr;
   if (RuzuHudView* hud = Hud(); hud && target) {
-    hud->SetTargetSelect(target->jackPlayerIdx, target->characterEffectInfo.effectTm
-                                                    ? target->characterEffectInfo.effectTm->position()
-                                                    : target->node()->position());
+    hud->SetTargetSelect(target->jackPlayerIdx, EffectAnchor(*target));
     if (seatIdx == myJackIndex) hud->SetSelectDice(target->jackPlayerIdx, Abs(dice));
   }
   // The aim is held a moment before the seat's next showing may begin.

@@ -258,6 +258,8 @@ class HeroJackManager final : public VadoruvManagerBase {
   void OnEndIdleLow();
   void OnEndZoomInAttack();
   void PresentHit(int32_t seatIdx, int32_t damage, int32_t sizeIdx, bool isBlocked);
+  /// Where a seat's target marker stands: its effect anchor, or its feet without one.
+  static Vec3 EffectAnchor(const HeroJackPlayer& seat);
 
   // The result.
   void OnEndResultHeroAnim();

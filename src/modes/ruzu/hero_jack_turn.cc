@@ -391,7 +391,7 @@ Routine HeroJackManager::CorPlayerTurnEnd(bool isSimul) {
       HeroJackPlayer* seat = RuzuSeat(seatIdx);
       if (!seat) continue;
       seat->InitForAttack(target->node());
-      if (RuzuHudView* shown = Hud()) shown->SetTargetSelect(target->jackPlayerIdx, target->node()->position());
+      if (RuzuHudView* shown = Hud()) shown->SetTargetSelect(target->jackPlayerIdx, EffectAnchor(*target));
     }
     StartRoutine(CorAttackTurn(), "Attack");
   } else {
