@@ -202,6 +202,12 @@ void HeroJackManager::ExecuteAddHPs(int32_t team, int32_t amount, bool isSimul) 
     seat->PlayEscape();
     HandleSkillActive(*seat, false);
     seat->AddHP(1, isSimul);
+    // One raised while its side's attack dice are being played came too late to choose one, the computer's seats
+    // having chosen as the phase opened: it strikes from the next attack on.
+    if (isStateCardPlay && team == curCloseTeamIdx) {
+      seat->IsSendAttackDice = true;
+      seat->IsCompleteAttackDice = true;
+    }
   }
 }
 

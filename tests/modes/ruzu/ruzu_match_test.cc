@@ -402,6 +402,25 @@ TEST_F(RuzuAloneTest, AHealingRaisesTheFallenWithOneHitPointAndTheirSkill) {
   EXPECT_EQ(mode().RuzuSeat(5)->HP, before + 30);
 }
 
+// The computer's attackers choose their dice as the attack phase opens; one raised by a potion after that would be
+// waited for by its side for ever. Raised by the healing of a jack hit, before the phase opens, it attacks.
+TEST_F(RuzuAloneTest, AHeroRaisedDuringItsSidesAttackSitsThatAttackOut) {
+  for (const bool isPhaseOpen : {true, false}) {
+    SCOPED_TRACE(isPhaseOpen ? "a potion in the attack phase" : "the healing of a jack hit");
+    HeroJackPlayer& fallen = *mode().RuzuSeat(4);
+    fallen.SetHP(0);
+    fallen.SetDeath();
+    fallen.IsSendAttackDice = false;
+    fallen.IsCompleteAttackDice = false;
+    mode().curCloseTeamIdx = 0;
+    mode().isStateCardPlay = isPhaseOpen;
+    clients[0]->As([&] { mode().ExecuteAddHPs(0, 30, true); });
+    EXPECT_FALSE(fallen.isDeath);
+    EXPECT_EQ(fallen.IsSendAttackDice, isPhaseOpen);
+    EXPECT_EQ(fallen.IsCompleteAttackDice, isPhaseOpen);
+  }
+}
+
 TEST_F(RuzuAloneTest, APotionPlayedLetsThePlayerPlayOnAndStillOweTheirDie) {
   int32_t unique = 0;
   cards().AddHandCard(kPotion, unique);
