@@ -48,6 +48,19 @@ std::string RaidThousands(int32_t value) {
   return value < 0 ? "-" + digits : digits;
 }
 
+// A line of the result panel: what was earned on the left, how much on the right.
+Node* ResultRow(theme::Kit& ui, std::string key, Ref<ui::Label>& value, ui::TextStyle style = theme::kStrong) {
+  return ui.Row()
+      .AlignSelf(ui::Align::Stretch)
+      .Gap(10)
+      .AlignItems(ui::Align::Center)
+      .Holds([&] {
+        ui.Localized(theme::Left(style), std::move(key)).Grow();
+        value = ui.Label(style).OneLine();
+      })
+      .node();
+}
+
 }  // namespace
 
 void GuildBossRaidUI::Build(theme::Kit& ui) {
@@ -72,15 +85,17 @@ void GuildBossRaidUI::Build(theme::Kit& ui) {
       followBossHpSlider->targetSlider = bossHpSlider;
       bossHpText = ui.Label(theme::kOutlined).Name("BossHp").OneLine();
     });
-    totalDamageBundle = ui.Row()
-                            .Gap(8)
-                            .Holds([&] {
-                              ui.Emoji("💥", 40);
-                              totalDamageText = ui.Label(theme::kTitle).Name("TotalDamage").OneLine();
-                            })
-                            .Hidden()
-                            .node();
   });
+  // Beside the bar rather than under it, where the boss's numbers rise.
+  totalDamageBundle = ui.Row()
+                          .Anchor(ui::kTopRight, -36, -96)
+                          .Gap(8)
+                          .Holds([&] {
+                            ui.Emoji("💥", 40);
+                            totalDamageText = ui.Label(theme::kTitle).Name("TotalDamage").OneLine();
+                          })
+                          .Hidden()
+                          .node();
   introBanner = ui.Panel([&] { ui.Localized(theme::kTitle, "GuildBossRaidUiIntro"); })
                     .Anchor(ui::kCenter, 0, 120)
                     .Hidden()
@@ -102,52 +117,28 @@ void GuildBossRaidUI::Build(theme::Kit& ui) {
                      .Holds([&] {
                        ui.Panel([&] {
                            ui.Localized(theme::kTitle, "GuildBossRaidUiResult");
-                           ui.Row().Gap(10).Centered().Holds([&] {
-                             ui.Localized(theme::kStrong, "GuildBossRaidUiTotalDamage");
-                             resultTotalDamageText = ui.Label(theme::kHeading).Name("ResultDamage").OneLine();
-                           });
-                           ui.Row().Gap(10).Centered().Holds([&] {
-                             ui.Localized(theme::kStrong, "GuildBossRaidUiRankPoint");
-                             resultRankPointText = ui.Label(theme::kHeading).Name("ResultRankPoint").OneLine();
-                           });
+                           ResultRow(ui, "GuildBossRaidUiTotalDamage", resultTotalDamageText, theme::kHeading);
+                           ResultRow(ui, "GuildBossRaidUiRankPoint", resultRankPointText, theme::kHeading);
                            ui.Divider();
                            bossGPRows = ui.Column()
+                                            .AlignSelf(ui::Align::Stretch)
                                             .Gap(6)
                                             .Holds([&] {
-                                              ui.Row().Gap(10).Holds([&] {
-                                                ui.Localized(theme::kStrong, "GuildBossRaidUiBattleGP");
-                                                battleGPText = ui.Label(theme::kStrong).Name("BattleGP").OneLine();
-                                              });
-                                              bossKillGP = ui.Row()
-                                                               .Gap(10)
-                                                               .Holds([&] {
-                                                                 ui.Localized(theme::kStrong, "GuildBossRaidUiKillGP");
-                                                                 bossKillGPText =
-                                                                     ui.Label(theme::kStrong).Name("KillGP").OneLine();
-                                                               })
-                                                               .node();
-                                              bonusGP = ui.Row()
-                                                            .Gap(10)
-                                                            .Holds([&] {
-                                                              ui.Localized(theme::kStrong, "GuildBossRaidUiBonusGP");
-                                                              bonusGPText =
-                                                                  ui.Label(theme::kStrong).Name("BonusGP").OneLine();
-                                                            })
-                                                            .node();
-                                              ui.Row().Gap(10).Holds([&] {
-                                                ui.Localized(theme::kStrong, "GuildBossRaidUiGuildCoin");
-                                                guildCoinText = ui.Label(theme::kStrong).Name("GuildCoin").OneLine();
-                                              });
+                                              ResultRow(ui, "GuildBossRaidUiBattleGP", battleGPText);
+                                              bossKillGP = ResultRow(ui, "GuildBossRaidUiKillGP", bossKillGPText);
+                                              bonusGP = ResultRow(ui, "GuildBossRaidUiBonusGP", bonusGPText);
+                                              ResultRow(ui, "GuildBossRaidUiGuildCoin", guildCoinText);
                                             })
                                             .node();
-                           totalGuildPointText = ui.Label(theme::kHeading).Name("TotalGP").OneLine();
+                           totalGuildPointText =
+                               ui.Label(theme::Colored(theme::kTitle, theme::kActionColor)).Name("TotalGP").OneLine();
                            ui.Buttons([&] {
                              ui.Button(Etc("ButtonInfoConfirm"))
                                  .Name("RaidConfirm")
                                  .OnClick(this, &GuildBossRaidUI::OnClickConfirmButton);
                            });
                          })
-                           .Width(700)
+                           .Width(560)
                            .Anchor(ui::kCenter);
                      })
                      .Hidden()

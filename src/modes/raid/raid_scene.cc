@@ -55,15 +55,16 @@ constexpr const char* kRaidHeroHitEffect = "Effects/FX_Hit_Hero_Common";
 constexpr int kRaidSmallFont = 1;
 constexpr int kRaidBigFont = 2;
 
-// Melee heroes fill the front from the left, ranged ones the back from the right.
+// Melee heroes fill the front from the left, ranged ones the back from the right. The back row stands in the gaps of
+// the front one, so that no hero hides another from the camera.
 constexpr std::array<Vec3, Consts::PLAYERCOUNT_MAX> kRaidSlots{{{-4.5f, 0, 1.2f},
                                                                 {-1.5f, 0, 0.8f},
                                                                 {1.5f, 0, 0.8f},
                                                                 {4.5f, 0, 1.2f},
-                                                                {-4.8f, 0, 4},
-                                                                {-1.6f, 0, 3.8f},
-                                                                {1.6f, 0, 3.8f},
-                                                                {4.8f, 0, 4}}};
+                                                                {-6, 0, 4},
+                                                                {-3, 0, 3.8f},
+                                                                {3, 0, 3.8f},
+                                                                {6, 0, 4}}};
 constexpr Vec3 kRaidBossPlace{0, 0, -3.6f};
 constexpr float kRaidBossSize = 3.4f;
 constexpr Vec3 kRaidCameraPlace{0, 8.5f, 15};
@@ -183,7 +184,7 @@ Routine GuildBossRaidGame::InitializeGame() {
   }
   co_await NextFrame();
 
-  gameUI = Instantiate<GuildBossRaidUI>(GuildBossRaidUI::kPath, uiRootTm.Get());
+  gameUI = Instantiate<GuildBossRaidUI>(sceneUIPrefab, uiRootTm.Get());
   InitMonster();
   co_await CorCreatePlayers();
 
@@ -214,6 +215,8 @@ void GuildBossRaidGame::InitMonster() {
 Routine GuildBossRaidGame::CorCreatePlayers() {
   const std::vector<HeroCollectionDataPtr> selected = UserData().GuildBossRaidUserData.SelectedHeroDatas;
   const tables::EventModeTable* modes = Tables().eventModeTable();
+  // The record of each fighter, in the fighters' order: a hero whose avatar cannot be built has no fighter.
+  std::vector<HeroCollectionDataPtr> records;
   for (const HeroCollectionDataPtr& hero : selected) {
     const tables::CharacterSkin* skin = Tables().characterSkinTable().FindCharacterSkin(hero->skinId);
     Node* avatar = skin ? AssetManager::CreateGameObject(skin->prefabPath) : nullptr;
@@ -223,6 +226,7 @@ Routine GuildBossRaidGame::CorCreatePlayers() {
     auto* fighter = avatar->Add<GuildBossRaidPlayer>();
     fighter->TransitionFromGamePlayer(*board);
     gbrPlayers.emplace_back(fighter);
+    records.push_back(hero);
     co_await NextFrame();
     // Every skin of the hero that the player owns quickens it, not only the one it wears.
     int32_t speed = 0;
@@ -245,7 +249,7 @@ Routine GuildBossRaidGame::CorCreatePlayers() {
   int32_t range = slotCount - 1;
   for (size_t index = 0; index < gbrPlayers.size(); ++index) {
     GuildBossRaidPlayer& fighter = *gbrPlayers[index];
-    const HeroCollectionData& hero = *selected[index];
+    const HeroCollectionData& hero = *records[index];
     const tables::HeroInfo* info = Tables().guildBossRaidTable().GetHeroInfo(fighter.CharId);
     if (!info || !loader) continue;
     const bool isRange = info->atkType == tables::GuildBossRaidTable::HeroAttackRangeType::Range;
