@@ -87,7 +87,7 @@ void SelectGBRHeroItem::Build(theme::Kit& ui) {
                  })
                  .Hidden()
                  .node();
-  dimd = ui.Stack().Fill().Anchor(ui::kCenter).Background(theme::kScrim).Hidden().node();
+  dimd = ui.Stack().Fill().Background(theme::kScrim).Hidden().node();
   skinCountText = ui.Label(theme::kSmall).OneLine().Anchor(ui::kTopLeft, 10, -8);
 }
 
@@ -139,7 +139,7 @@ void SelectGBRHeroDialog::Build(theme::Kit& ui) {
           battleButton = ui.BigButton(Etc("GuildBossRaidUiBattleStart"))
                              .Name("RaidStart")
                              .OnClick(this, &SelectGBRHeroDialog::OnClickGameStart);
-          battleButtonDimd = ui.Stack().Fill().Anchor(ui::kCenter).Background(theme::kScrim).Hidden().node();
+          battleButtonDimd = ui.Stack().Fill().Background(theme::kScrim).Hidden().node();
           battleButtonFX = ui.Emoji("✨", 56).Anchor(ui::kTopRight, 16, 16).Hidden().node();
         });
       });

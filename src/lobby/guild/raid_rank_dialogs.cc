@@ -4,15 +4,14 @@
 #include "client/account/social/guild_boss_raid_data.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
-#include "client/theme/sprites.h"
 #include "client/theme/templates.h"
 #include "client/theme/texts.h"
 #include "core/lists.h"
 #include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/guild/guild_common.h"
+#include "lobby/ranking/rank_reward_dialog.h"
 #include "modes/jack/vadoruv_define.h"
-#include "tables/lobby/item_info_table.h"
 #include "tables/lobby/season_event_table.h"
 
 namespace orvane::lobby {
@@ -77,6 +76,7 @@ void GuildBossRaidMemberItem::SetFlag(uint32_t country) {
 
 void GuildBossRaidMemberItem::SetName(std::string_view name) { nameText->SetText(std::string(name)); }
 void GuildBossRaidMemberItem::SetGuildName(std::string_view guildName) {
+  guildNameText->SetActive(true);
   guildNameText->SetText(std::string(guildName));
 }
 void GuildBossRaidMemberItem::SetRankingPoint(std::string_view points) {
@@ -259,19 +259,11 @@ void GuildBossRaidInfoDialog::SetWorldRankData() {
 void GuildBossRaidInfoDialog::LoadRewardTab() {
   if (isLoadedRewardTab) return;
   isLoadedRewardTab = true;
-  theme::Kit ui(*rewardRows->node());
-  for (const tables::ArenaAward* award :
-       Tables().seasonEventTable().FindArenaAward(tables::SeasonEventTable::LeagueType::GuildBoss)) {
-    ui.Well([&] {
-      ui.Label(theme::Left(theme::kStrong), Etc(award->titleText)).Grow();
-      for (const auto& [itemId, count] :
-           {std::pair{award->rewardItemId, award->rewardItemCount}, {award->rewardItemId2, award->rewardItemCount2}}) {
-        if (itemId == 0) continue;
-        const tables::ItemList* item = Tables().iteminfoTable().FindItem(itemId);
-        ui.Icon(48, item ? SpriteOf(item->atlasName, item->atlasImageName) : Sprite{});
-        ui.Label(theme::kStrong, "x" + std::to_string(count));
-      }
-    });
+  const auto awards = Tables().seasonEventTable().FindArenaAward(tables::SeasonEventTable::LeagueType::GuildBoss);
+  for (int32_t index = 0; index < Count(awards); ++index) {
+    auto* row = Instantiate<RankRewardItem>(RankRewardItem::kPath, rewardRows->node());
+    row->SetData(awards[static_cast<size_t>(index)]);
+    row->SetItem(index);
   }
 }
 
