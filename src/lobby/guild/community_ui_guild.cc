@@ -188,7 +188,13 @@ void CommunityUiGuild::LastStateGuildData(protocol::GuildState state) {
     default:
       if (!guild.HasGuild()) return RefreshGuildData({});
       UpdateGuildScroll();
-      if (Lobby::Current()) GuildMainDialog::DoModal(Anim::START);
+      if (Lobby* lobby = Lobby::Current()) {
+        if (std::exchange(lobby->IsPlayedGuildBossRaid, false)) {
+          GuildMainDialog::DoModal(GuildMainDialog::GuildMenuType::BossRaid, Anim::Update);
+        } else {
+          GuildMainDialog::DoModal(Anim::START);
+        }
+      }
   }
 }
 

@@ -19,6 +19,8 @@
 #include "engine/ui/slider.h"
 #include "lobby/guild/raid_hero_dialog.h"
 #include "lobby/guild/raid_rank_dialogs.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
 #include "modes/jack/vadoruv_define.h"
 #include "tables/guild/guild_boss_raid_table.h"
 #include "tables/match/character_info_table.h"
@@ -125,7 +127,7 @@ void GuildBossRaid::Build(theme::Kit& ui) {
         battleStartButton = ui.BigButton("⚔️ " + Etc("GuildBossRaidUiBattle"))
                                 .Name("RaidBattle")
                                 .OnClick(this, &GuildBossRaid::OnPressedBattleButton);
-        battleStartButtonDimd = ui.Stack().Fill().Anchor(ui::kCenter).Background(theme::kScrim).Hidden().node();
+        battleStartButtonDimd = ui.Stack().Fill().Background(theme::kScrim).Hidden().node();
         battleReadyBadge = ui.Badge().Hidden().node();
       });
     });
@@ -202,7 +204,9 @@ void GuildBossRaid::ShowNoBoss() {
   const int64_t regenTime = RaidData().BossRegenTime;
   const bool isComing = regenTime >= 1 && GetRemainCoolTicks(regenTime) > 0;
   remainBossTimeGO->SetActive(isComing);
-  if (isComing) bossRegenTimer->InitData(regenTime, {this, &GuildBossRaid::OnBossRegenTimeOver});
+  if (!isComing) return;
+  if (Lobby* lobby = Lobby::Current()) lobby->lobbyUi().StartBossRegenTimer(regenTime);
+  bossRegenTimer->InitData(regenTime, {this, &GuildBossRaid::OnBossRegenTimeOver});
 }
 
 void GuildBossRaid::RemoveBoss() {

@@ -98,6 +98,8 @@ class Lobby final : public GameScene {
 
   /// A party or match request of this player is under way; incoming invitations are ignored meanwhile.
   bool matchSend = false;
+  /// The lobby was opened from a guild boss raid, so the guild tab opens the guild window on its raid page.
+  bool IsPlayedGuildBossRaid = false;
   std::string rejectPartyCancelName;
   std::string guildPartyRoomKey;
   Ref<PartyStandbyDialog> partyRoomDialog;

@@ -131,6 +131,10 @@ Routine Lobby::LobbySceneOpenTypeData(LobbySceneOpenType openType, OpenParameter
       OpenHeroPassOfSavedSkin();
       break;
     case LobbySceneOpenType::SeasonQuest: SeasonQuestDialog::DoModal(); break;
+    case LobbySceneOpenType::GuildBossRaid:
+      IsPlayedGuildBossRaid = true;
+      m_lobbyUi->ShowDirectGuildBossRaid();
+      break;
     default: break;
   }
 }

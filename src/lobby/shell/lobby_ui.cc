@@ -1,11 +1,16 @@
 #include "lobby/shell/lobby_ui.h"
 
+#include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/theme/texts.h"
+#include "client/toolbox/timed_calls.h"
 #include "client/theme/localize_text.h"
 #include "client/theme/texts.h"
 #include "client/toolbox/play_speed_changer.h"
 #include "lobby/collection/collection_ui.h"
 #include "lobby/community/community_ui.h"
+#include "lobby/guild/guild_main_dialog.h"
 #include "lobby/journal/achievement_ui.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/notice_ui.h"
@@ -23,6 +28,10 @@ struct BottomTabLook {
   const char* emoji;
   const char* captionKey;
 };
+
+constexpr int32_t kCommunityGuildTab = 1;
+constexpr float kBossRaidNoticeSeconds = 3;
+constexpr float kBossRaidNoticeDelay = 0.1f;
 
 constexpr BottomTabLook kBottomTabLooks[] = {
     {LobbyTapMenu::Shop, "🛒", "MainMenuTabShop"},           {LobbyTapMenu::Collection, "🃏", "MainMenuTabCollection"},
@@ -48,6 +57,12 @@ void LobbyUi::Build(theme::Kit& ui) {
                  })
                    .Name("Pages")
                    .Fill();
+  bossRaidNotice = ui.Button("🐉 " + Etc("GuildBossRaidUiNewBossNotice"), theme::kQuiet)
+                       .Name("BossRaidNotice")
+                       .Anchor(ui::kTop, 0, -(TopBar::kHeight + 90))
+                       .OnClick(this, &LobbyUi::OnClickBossRaidNotice)
+                       .Hidden()
+                       .node();
   AddPage(LobbyTapMenu::Lobby, *BattleUI);
   AddPage(LobbyTapMenu::Shop, *Shop);
   AddPage(LobbyTapMenu::Collection, *Collection);
@@ -152,6 +167,34 @@ bool LobbyUi::SelectMenuTab(int32_t index) {
 void LobbyUi::SelectOption() {
   SetActive(false);
   OptionUi::DoModal({this, [this] { SetActive(true); }});
+}
+
+void LobbyUi::ShowDirectGuildBossRaid() {
+  ChangePage(LobbyTapMenu::Rank, true);
+  StatusBarTabs->OnSelectTab(kCommunityGuildTab);
+}
+
+void LobbyUi::StartBossRegenTimer(int64_t regenTime) {
+  m_bossRegenTimer.Stop();
+  m_bossRegenTimer = StartRoutine(CorBossRegenTimer(regenTime), "BossRegenTimer");
+}
+
+Routine LobbyUi::CorBossRegenTimer(int64_t regenTime) {
+  while (!IsTimeCoolEnded(regenTime)) co_await Seconds(1);
+  bossRaidNotice->SetActive(true);
+  co_await Seconds(kBossRaidNoticeSeconds);
+  bossRaidNotice->SetActive(false);
+}
+
+void LobbyUi::OnClickBossRaidNotice() {
+  Loading::Instance().Show(Loading::LoadingType::Data);
+  CallFuncAfterTime(this, kBossRaidNoticeDelay, {this, [this] {
+                                                   Loading::Instance().Hide();
+                                                   m_bossRegenTimer.Stop();
+                                                   bossRaidNotice->SetActive(false);
+                                                   GuildMainDialog::DoModal(GuildMainDialog::GuildMenuType::BossRaid,
+                                                                            GuildMainDialog::GuildMainAnim::Update);
+                                                 }});
 }
 
 void LobbyUi::SpecialQuest() { BattleUI->ShowSpecialQuest(!UserData().questListData.specialQuest.empty()); }

@@ -35,6 +35,11 @@ class LobbyUi final : public Component {
   /// A banner for a while: a member of the guild has opened a party for the event mode. A tap leads to the guild.
   void ShowGuildPartyNotice();
   void OnClickGuildPartyNotice();
+  /// The community page on its guild tab, where a player lands back from a guild boss raid.
+  void ShowDirectGuildBossRaid();
+  /// Shows the raid's notice for a while once the next guild boss has come, at that server time.
+  void StartBossRegenTimer(int64_t regenTime);
+  void OnClickBossRaidNotice();
 
   Ref<TopBar> topBar;
   Ref<BattleUi> BattleUI;
@@ -44,6 +49,7 @@ class LobbyUi final : public Component {
   Ref<AchievementUi> Journal;
   Ref<StatusBarTabUi> StatusBarTabs;
   Ref<NoticeUi> noticeUi;
+  Ref<Node> bossRaidNotice;
 
  private:
   void OnCreated() override;
@@ -52,6 +58,7 @@ class LobbyUi final : public Component {
   void SelectOption();
   void BuildGuildPartyNotice(theme::Kit& ui);
   Routine CorGuildPartyNotice();
+  Routine CorBossRegenTimer(int64_t regenTime);
 
   std::map<LobbyTapMenu, Ref<LobbyPage>> m_pages;
   std::map<LobbyTapMenu, Ref<ui::Toggle>> BottomTabs;
@@ -66,6 +73,7 @@ class LobbyUi final : public Component {
   /// The banner runs, and it is still in its showing phase.
   bool isShowGuildPartyNotice = false;
   bool isShowingGuildPartyNotice = false;
+  RoutineHandle m_bossRegenTimer;
 };
 
 }  // namespace orvane::lobby
