@@ -169,8 +169,12 @@ Routine GuildBossRaid::CorInitBossData() {
   const bool active = IsRaidBossActive();
   SetOnOffBossInfo(active);
   co_await NextFrame();
+  const int64_t regenTime = RaidData().BossRegenTime;
   if (active) {
     ShowActivateBoss();
+  } else if (regenTime >= 1 && GetRemainCoolTicks(regenTime) <= 0) {
+    // The next boss came while the page was away.
+    OnBossRegenTimeOver();
   } else {
     ShowNoBoss();
   }

@@ -10,6 +10,7 @@
 #include "client/theme/texts.h"
 #include "core/files.h"
 #include "engine/ui/text_field.h"
+#include "lobby/guild/raid_hero_dialog.h"
 #include "lobby/support/lobby_fixture.h"
 #include "modes/raid/raid_scene.h"
 #include "tables/match/character_info_table.h"
@@ -73,10 +74,50 @@ class RaidWalkTest : public test::LobbyTest {
     ASSERT_TRUE(world.RunUntil([] { return GuildBossRaidDataManager::Instance().IsAppliedBossData; }));
   }
 
-  void OpenGuildRaid(sim::Client& client) {
-    Tap(client, "RankTab");
-    Tap(client, Etc("MainMenuGuild"));
-    OpenRaidPage(client);
+  // Back from a raid, the lobby opens the guild window on its raid page by itself, with the boss asked for again.
+  void AwaitRaidPageAfterRaid() {
+    ASSERT_TRUE(world.RunUntil([] { return Raid().IsAppliedBossData && ui::Driver::CanTap("RankDetail"); }, 60));
+    ASSERT_TRUE(world.RunUntil([] { return Raid().IsAppliedGuildMemberRankInfo(); }));
+  }
+
+  static SelectGBRHeroItem& HeroRow(const std::string& name) {
+    return *ui::Aim(name).Candidates().at(0)->Get<SelectGBRHeroItem>();
+  }
+
+  // The rows of the hero selection, strongest first.
+  static std::vector<std::string> HeroRows() {
+    std::vector<std::string> rows;
+    for (const auto* hero : Tables().characterInfoTable().characterInfoView) {
+      if (ui::Driver::Shows("Hero" + std::to_string(hero->id))) rows.push_back("Hero" + std::to_string(hero->id));
+    }
+    return rows;
+  }
+
+  // Eight are chosen at first; a ninth cannot join, three cannot start, and four to eight can.
+  void ChooseFourToEight(sim::Client& client) {
+    ASSERT_TRUE(Sees("8/8"));
+    std::vector<std::string> chosen;
+    std::vector<std::string> others;
+    for (const std::string& row : HeroRows()) {
+      const SelectGBRHeroItem& item = HeroRow(row);
+      if (item.IsSelected()) chosen.push_back(row);
+      if (!item.IsSelected() && !item.IsDead && ui::Driver::CanTap(row)) others.push_back(row);
+    }
+    ASSERT_EQ(chosen.size(), 8U);
+    std::erase_if(chosen, [](const std::string& row) { return !ui::Driver::CanTap(row); });
+    ASSERT_GE(chosen.size(), 5U);
+    if (!others.empty()) {
+      Tap(client, others.front());
+      EXPECT_FALSE(HeroRow(others.front()).IsSelected()) << "a ninth hero joined";
+    }
+    for (size_t index = 0; index < 5; ++index) Tap(client, chosen[index]);
+    ASSERT_TRUE(Sees("3/8"));
+    EXPECT_FALSE(ui::Driver::CanTap("RaidStart"));
+    Tap(client, chosen[0]);
+    ASSERT_TRUE(Sees("4/8"));
+    EXPECT_TRUE(ui::Driver::CanTap("RaidStart"));
+    for (size_t index = 1; index < 5; ++index) Tap(client, chosen[index]);
+    ASSERT_TRUE(Sees("8/8"));
   }
 
   // Runs the raid from the start button of the selection to the result panel, and back to the lobby.
@@ -112,23 +153,32 @@ TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   // Eight of the strongest are chosen at once, and the boss of 150 falls to them.
   Tap(ann, "RaidBattle");
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidStart"); }));
-  ASSERT_TRUE(Sees("8/8"));
+  ASSERT_NO_FATAL_FAILURE(ChooseFourToEight(ann));
   ASSERT_NO_FATAL_FAILURE(Raid(ann, true));
-  EXPECT_GE(Raid().BossLastHp, 0);
 
-  // Back in the lobby, the page now waits for the next boss, and the guild's ranking shows the raid.
-  ASSERT_NO_FATAL_FAILURE(OpenGuildRaid(ann));
+  // The page now waits for the next boss, and shows the raid's points as the player's record and the guild's best.
+  ASSERT_NO_FATAL_FAILURE(AwaitRaidPageAfterRaid());
   EXPECT_EQ(Raid().BossId, 0U);
   ASSERT_TRUE(Sees(Etc("GuildBossRaidUiNextBoss")));
-  ASSERT_TRUE(world.RunUntil([] { return Raid().IsAppliedGuildMemberRankInfo(); }));
-  EXPECT_GT(Raid().MyBossRaidRankingInfo.rankPoint, 0);
+  const int32_t points = Raid().MyBossRaidRankingInfo.rankPoint;
+  EXPECT_GT(points, 0);
+  EXPECT_TRUE(Sees(std::to_string(points)));
+  EXPECT_TRUE(Sees(MyAccount().nickName));
 
-  // The next boss comes when the countdown runs out, and is too strong: the raid is lost and its heroes rest.
-  ASSERT_TRUE(world.RunUntil([] { return Raid().BossId == 2U; }, 660));
+  // With the window closed, the lobby tells when the next boss has come, and leads to it. It is too strong: the raid
+  // is lost and its heroes rest, and the page shows the boss's health brought down.
+  Tap(ann, "GuildMainDialog/Close");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("BossRaidNotice"); }, 660));
+  Tap(ann, "BossRaidNotice");
+  ASSERT_TRUE(world.RunUntil([] { return Raid().BossId == 2U && ui::Driver::CanTap("RaidBattle"); }));
   Tap(ann, "RaidBattle");
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidStart"); }));
   ASSERT_NO_FATAL_FAILURE(Raid(ann, false));
-  ASSERT_NO_FATAL_FAILURE(OpenGuildRaid(ann));
+  ASSERT_NO_FATAL_FAILURE(AwaitRaidPageAfterRaid());
+  ASSERT_TRUE(world.RunUntil([] { return Raid().BossId == 2U; }));
+  EXPECT_LT(Raid().BossLastHp, 100'000);
+  EXPECT_TRUE(Sees(std::to_string(Raid().BossLastHp)));
+  EXPECT_GT(Raid().MyBossRaidRankingInfo.rankPoint, points);
   Tap(ann, "RaidBattle");
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidStart"); }));
 
