@@ -282,7 +282,7 @@ void SelectGBRHeroDialog::OnClickDeadHero(SelectGBRHeroItem& deadHeroItem) {
 
 void SelectGBRHeroDialog::OnInitialHeroTimeLimit(const Response<protocol::SC_BOSSRAID_INIT_HEROTIMELIMIT>& response) {
   Loading::Instance().Hide();
-  if (!active()) return;
+  if (node()->destroyed()) return;
   RefreshMoney();
   if (!response.ok()) return;
   if (response.reply.errorCode != protocol::BossRaidErrorCode::Success) {

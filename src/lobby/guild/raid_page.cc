@@ -226,7 +226,7 @@ void GuildBossRaid::OnBossRegenTimeOver() {
 
 void GuildBossRaid::OnRequestBossInfo(const Response<protocol::SC_BOSSRAID_BOSSINFO>& response) {
   Loading::Instance().Hide();
-  if (!node() || !IsRaidReplyGood(response)) return;
+  if (node()->destroyed() || !IsRaidReplyGood(response)) return;
   RaidData().ApplyBossData(response.reply);
   const bool active = IsRaidBossActive();
   SetOnOffBossInfo(active);
@@ -264,7 +264,7 @@ void GuildBossRaid::SetForwardMemberRankingList() {
 
 void GuildBossRaid::OnRequestGuildMemberRankingList(
     const Response<protocol::SC_BOSSRAID_GUILDMEMBER_RANKINGLIST>& response) {
-  if (!node() || !IsRaidReplyGood(response)) return;
+  if (node()->destroyed() || !IsRaidReplyGood(response)) return;
   RaidData().ApplyGuildMemberRanking(response.reply);
   UpdateGuildMemberRankingInfo();
 }
@@ -292,7 +292,7 @@ void GuildBossRaid::RequestWorldRanking() {
 void GuildBossRaid::OnRequestBossRaidGlobalRankingList(
     const Response<protocol::SC_BOSSRAID_GLOBAL_RANKINGLIST>& response) {
   Loading::Instance().Hide();
-  if (!node() || !IsRaidReplyGood(response)) return;
+  if (node()->destroyed() || !IsRaidReplyGood(response)) return;
   RaidData().ApplyWorldRanking(response.reply);
   if (guildBossRaidInfoDialog) guildBossRaidInfoDialog->UpdateWorldRankData();
 }
@@ -331,7 +331,7 @@ void GuildBossRaid::ShowGBRHeroDialog() {
 
 void GuildBossRaid::OnRequestHeroTimeLimit(const Response<protocol::SC_BOSSRAID_HEROTIMELIMIT>& response) {
   Loading::Instance().Hide();
-  if (!node() || !IsRaidReplyGood(response)) return;
+  if (node()->destroyed() || !IsRaidReplyGood(response)) return;
   GuildBossRaidUserData& heroes = UserData().GuildBossRaidUserData;
   heroes.ApplyHeroTimeLimit(response.reply);
   EventAggregator::Publish(client::events::GuildBossRaidBadge{heroes.IsNoticeGuildBossRaid()});
@@ -354,7 +354,7 @@ void GuildBossRaid::StartRaid() {
 // The start reports the boss's health at this moment, which the battle begins from.
 void GuildBossRaid::OnRequestBossRaidStart(const Response<protocol::SC_BOSSRAID_START>& response) {
   Loading::Instance().Hide();
-  if (!node() || !IsRaidReplyGood(response)) return;
+  if (node()->destroyed() || !IsRaidReplyGood(response)) return;
   if (response.reply.bossHP < 1) {
     MessageDialog::DoModal("", Etc("GuildBossRaidUiNoBossPopupDesc"), MessageDialog::BtnType::Ok,
                            {this, [this] {

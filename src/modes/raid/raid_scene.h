@@ -49,6 +49,10 @@ class GuildBossRaidGame final : public GameScene {
   void RequestGameResult(bool isVictoryDefeat);
   void ExecuteGameResult();
   void OnRequestBossRaidFinish(const Response<protocol::SC_BOSSRAID_FINISH>& response);
+  /// The server has answered the finish, and paid it.
+  bool IsFinishAccepted() const {
+    return m_finish && m_finish->ok() && m_finish->reply.errorCode == protocol::BossRaidErrorCode::Success;
+  }
 
   TemplatePtr mapLoaderPrefab;
   TemplatePtr sceneUIPrefab;

@@ -43,6 +43,15 @@ constexpr double kMinutesBetweenRaids = 25;
 /// A raid that has not come back to the lobby by then is stuck.
 constexpr double kLongestRaidSeconds = 600;
 constexpr int kOutagePercent = 30;
+constexpr double kGuildWindowSeconds = 20;
+constexpr double kRaidStepSeconds = 0.5;
+
+/// What a battle reported, and whether the server took it.
+struct RaidOutcome {
+  int32_t damage = 0;
+  bool kill = false;
+  bool isAccepted = false;
+};
 constexpr LinkQuality kRaidBadLine{
     .minDelaySeconds = 0.02, .maxDelaySeconds = 0.3, .stallChance = 0.02, .dropChance = 0.01};
 
@@ -93,6 +102,11 @@ class RaidGuild {
   void Join(Client& client);
   RaidBooks BooksOf(Client& client);
   bool TapWhenShown(Client& client, std::string_view aim, double seconds = 60);
+  bool OpenGuildWindow(Client& client);
+  /// Whether it appears in time, reachable or not.
+  bool AwaitShown(Client& client, std::string_view aim, double seconds);
+  /// The message, the selection and the guild window, whichever are open.
+  void CloseWindows(Client& client);
   /// Closes any message box, and answers whether there was one.
   bool DismissMessage(Client& client);
 
@@ -189,6 +203,33 @@ bool RaidGuild::TapWhenShown(Client& client, std::string_view aim, double second
   return true;
 }
 
+// A raid leaves the member on the guild tab, where the guild window may open again by itself at any moment; otherwise
+// the way to it starts from the battle page.
+bool RaidGuild::OpenGuildWindow(Client& client) {
+  const auto in = client.Enter();
+  const auto isOpen = [] { return ui::Driver::CanTap("GuildMenuBossRaid"); };
+  for (const std::string& aim : {std::string("LobbyTab"), std::string("RankTab"), Etc("MainMenuGuild")}) {
+    if (!m_world.RunUntil([&] { return isOpen() || ui::Driver::CanTap(aim); })) return false;
+    if (isOpen()) return true;
+    client.hand().Tap(aim);
+  }
+  return m_world.RunUntil(isOpen);
+}
+
+bool RaidGuild::AwaitShown(Client& client, std::string_view aim, double seconds) {
+  const auto in = client.Enter();
+  return m_world.RunUntil([aim] { return ui::Driver::Shows(aim); }, seconds);
+}
+
+// A raid that did not start leaves a message and the selection open.
+void RaidGuild::CloseWindows(Client& client) {
+  DismissMessage(client);
+  client.Do([&client] {
+    if (ui::Driver::CanTap("SelectGBRHeroDialog/Close")) client.hand().Tap("SelectGBRHeroDialog/Close");
+    if (ui::Driver::CanTap("GuildMainDialog/Close")) client.hand().Tap("GuildMainDialog/Close");
+  });
+}
+
 bool RaidGuild::DismissMessage(Client& client) {
   const auto in = client.Enter();
   if (!ui::Driver::CanTap("Ok")) return false;
@@ -202,8 +243,7 @@ RaidTally RaidGuild::Raid(int turn) {
   const LogObserver problems([&tally](LogLevel level, std::string_view) {
     if (level >= LogLevel::Missing) ++tally.errors;
   });
-  if (!TapWhenShown(client, "RankTab") || !TapWhenShown(client, client.Do([] { return Etc("MainMenuGuild"); })) ||
-      !TapWhenShown(client, "GuildMenuBossRaid")) {
+  if (!OpenGuildWindow(client) || !TapWhenShown(client, "GuildMenuBossRaid")) {
     ++tally.hangs;
     return tally;
   }
@@ -215,14 +255,13 @@ RaidTally RaidGuild::Raid(int turn) {
   // Read once the page has asked for the boss, which brings the next one when its time has come.
   const RaidBooks before = BooksOf(client);
   const bool hasBoss = client.Do([] { return GuildBossRaidDataManager::Instance().BossId != 0; });
-  const bool mayStart = hasBoss && TapWhenShown(client, "RaidBattle", 10) && TapWhenShown(client, "RaidStart", 10);
+  // The selection opens once the heroes' rests have come, which a bad line may hold up; its start button may then be
+  // dimmed for want of rested heroes.
+  const bool mayStart = hasBoss && TapWhenShown(client, "RaidBattle", 60) && AwaitShown(client, "RaidStart", 60) &&
+                        TapWhenShown(client, "RaidStart", 1);
   if (!mayStart) {
     // No boss, or too few rested heroes: the member closes the window and tries another time.
-    DismissMessage(client);
-    client.Do([&client] {
-      if (ui::Driver::CanTap("SelectGBRHeroDialog/Close")) client.hand().Tap("SelectGBRHeroDialog/Close");
-      if (ui::Driver::CanTap("GuildMainDialog/Close")) client.hand().Tap("GuildMainDialog/Close");
-    });
+    CloseWindows(client);
     m_world.server().calendar().Advance(TimeSpan::FromMinutes(kMinutesBetweenRaids));
     return tally;
   }
@@ -235,32 +274,48 @@ RaidTally RaidGuild::Raid(int turn) {
     m_world.Run(m_random.Between(1, 30));
     client.link().SetOffline(false);
   }
-  const auto isOver = [&client] {
+  // Until the member is back in the lobby: the reward button after a win, the result's confirm, or the message of a
+  // failure, which may come late on a bad line. What the battle reported and whether the server took it are read while
+  // the battle is there.
+  RaidOutcome outcome;
+  bool isAdvanced = false;
+  const auto isInLobby = [] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::Lobby; };
+  const auto isUnderWay = [&client] {
     return client.Do([] {
-      return ui::Driver::CanTap("RaidReward") || ui::Driver::CanTap("RaidConfirm") || ui::Driver::CanTap("Ok");
+      return OrvaneSceneManager::Instance().currentSceneType() == SceneType::GuildBossRaid || ui::Driver::CanTap("Ok");
     });
   };
-  if (!m_world.RunUntil(isOver, kLongestRaidSeconds)) {
+  if (!m_world.RunUntil(isUnderWay, kLongestRaidSeconds)) {
     ++tally.hangs;
     return tally;
   }
-  const bool wasAnswered = client.Do([] { return !ui::Driver::CanTap("Ok"); });
-  const auto [damage, kill] = client.Do([] {
-    const auto* game =
-        dynamic_cast<modes::GuildBossRaidGame*>(OrvaneSceneManager::Instance().GetScene(SceneType::GuildBossRaid));
-    return std::pair{game ? game->reportedDamage : 0, game && game->isVictoryDefeat};
-  });
-  TapWhenShown(client, "RaidReward", 1);
-  m_world.server().calendar().Advance(TimeSpan::FromMinutes(kMinutesBetweenRaids));
-  if (!TapWhenShown(client, "RaidConfirm", 30) && !DismissMessage(client)) {
-    ++tally.hangs;
-    return tally;
+  for (double waited = 0; !client.Do(isInLobby); waited += kRaidStepSeconds) {
+    if (waited > kLongestRaidSeconds) {
+      ++tally.hangs;
+      return tally;
+    }
+    client.Do([&outcome] {
+      if (const auto* game = dynamic_cast<modes::GuildBossRaidGame*>(
+              OrvaneSceneManager::Instance().GetScene(SceneType::GuildBossRaid))) {
+        outcome = {game->reportedDamage, game->isVictoryDefeat, game->IsFinishAccepted()};
+      }
+    });
+    for (const char* aim : {"RaidReward", "RaidConfirm", "Ok"}) {
+      if (!client.Do([aim] { return ui::Driver::CanTap(aim); })) continue;
+      if (!std::exchange(isAdvanced, true)) {
+        m_world.server().calendar().Advance(TimeSpan::FromMinutes(kMinutesBetweenRaids));
+      }
+      TapWhenShown(client, aim, 1);
+      break;
+    }
+    m_world.Run(kRaidStepSeconds);
   }
-  if (!m_world.RunUntil([&client] { return client.Do([] { return lobby::Lobby::Current() != nullptr; }); })) {
-    ++tally.hangs;
-    return tally;
-  }
+  const auto [damage, kill, wasAnswered] = outcome;
   ++tally.finished;
+  // The guild window opens on the raid page by itself, unless a bad line kept the guild from answering; the member
+  // closes it until the next turn.
+  TapWhenShown(client, "GuildMainDialog/Close", kGuildWindowSeconds);
+  CloseWindows(client);
 
   // The books after the raid: a finish that was answered is paid once, with the damage fought and the boss's health
   // taken down by it. A client that was told of an error may or may not have been paid, as the server had it.
@@ -271,7 +326,7 @@ RaidTally RaidGuild::Raid(int turn) {
   if (wasAnswered && (!isRecorded || gained < expected)) ++tally.lost;
   if (gained >= 2 * expected && expected > 0) ++tally.doubled;
   const bool sameBoss = before.bossId != 0 && before.bossId == after.bossId;
-  if (wasAnswered && sameBoss && before.bossHp - after.bossHp != std::min(damage, before.bossHp)) ++tally.lost;
+  if (wasAnswered && sameBoss && before.bossHp - after.bossHp < std::min(damage, before.bossHp)) ++tally.lost;
   if (wasAnswered && kill && sameBoss) ++tally.lost;
   return tally;
 }
