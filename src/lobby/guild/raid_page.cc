@@ -172,8 +172,9 @@ Routine GuildBossRaid::CorInitBossData() {
   const int64_t regenTime = RaidData().BossRegenTime;
   if (active) {
     ShowActivateBoss();
-  } else if (regenTime >= 1 && GetRemainCoolTicks(regenTime) <= 0) {
+  } else if (regenTime >= 1 && GetRemainCoolTicks(regenTime) <= 0 && NetworkManager::socketNetworkInstance()) {
     // The next boss came while the page was away.
+    remainBossTimeGO->SetActive(false);
     OnBossRegenTimeOver();
   } else {
     ShowNoBoss();
