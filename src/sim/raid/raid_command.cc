@@ -336,11 +336,17 @@ RaidTally PlayRaids(const RaidOptions& options) {
   int played = 0;
   for (uint32_t world = 0; played < options.raids; ++world) {
     RaidGuild guild(options.seed + world, options.withFaults);
+    const int playedBefore = played;
     for (int turn = 0; turn < kRaidsPerWorld * kRaiders && played < options.raids; ++turn) {
       const RaidTally one = guild.Raid(turn);
       total.Add(one);
       played += one.raids;
       if (one.hangs > 0) return total;
+    }
+    // Members who never had four rested heroes to send would have the worlds go round for ever.
+    if (played == playedBefore) {
+      ++total.hangs;
+      return total;
     }
   }
   return total;
