@@ -97,8 +97,8 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   void SendGameReady();
   /// Called once, a second after the first member joined the relay room.
   void RegisterFirstRelay();
-  /// Begins the start sequence once this client's own ReadyGame has come back, which tells that its set-up is done, and
-  /// every member still in the relay room has sent theirs; those who have left are not waited for.
+  /// Begins the start sequence once this client's own set-up is done and every member still in the relay room has sent
+  /// its ReadyGame; those who have left are not waited for.
   void StartWhenEveryoneIsReady();
   /// Started by the HUD's intro with the interval that it carries.
   Routine StartPlayerSpawn(float interval);
@@ -336,7 +336,7 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
 
   void LoadTableData();
   void OnReadyGame(const NetMessage& message);
-  bool IsLocalReadyHeard() const;
+  bool IsLocalSetUpDone() const;
   Routine CorWaitForStartLateGame();
   Routine WaitForMatchWaitingTime();
   void OnChoiceCompleted(int32_t registeredCount, int32_t playerIdx, const NetMessage& message);
@@ -355,6 +355,7 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
 
   int32_t m_jackHitComboCount = 0;
   bool m_isSelectTurnCardDone = false;
+  bool m_isReadySent = false;
   std::map<int32_t, SeatShows> m_seatShows;
 };
 

@@ -55,6 +55,7 @@ void VadoruvManagerBase::ClearRelayCallbacks() {
 void VadoruvManagerBase::SendGameReady() {
   auto message = std::make_shared<ReadyGameMsg>();
   message->playerSlot = static_cast<uint32_t>(localPlayerId);
+  m_isReadySent = true;
   GameNetwork::Instance().Send(message, static_cast<uint32_t>(roomInfo->RandomSeed));
 }
 
@@ -75,13 +76,15 @@ void VadoruvManagerBase::OnReadyGame(const NetMessage& message) {
   StartWhenEveryoneIsReady();
 }
 
-bool VadoruvManagerBase::IsLocalReadyHeard() const {
+bool VadoruvManagerBase::IsLocalSetUpDone() const {
+  // Sent once the set-up has ended; heard too, since a mode may stop hearing ReadyGame once it has enough of them.
+  if (m_isReadySent) return true;
   const PlayerInfoPtr local = roomInfo ? roomInfo->FindPlayer(roomInfo->LocalPlayerIdx) : nullptr;
   return local && Contains(readyPlayGuids, local->playGUID);
 }
 
 void VadoruvManagerBase::StartWhenEveryoneIsReady() {
-  if (isStartedGameInit || !IsLocalReadyHeard()) return;
+  if (isStartedGameInit || !IsLocalSetUpDone()) return;
   if (const RelayNetwork* relay = NetworkManager::relayNetworkInstance()) {
     for (const std::string& member : relay->playerJoinRoom) {
       if (!Contains(readyPlayGuids, member)) return;
@@ -94,7 +97,7 @@ Routine VadoruvManagerBase::CorWaitForStartLateGame() {
   const float start = RealTime();
   const auto lateLimit = static_cast<float>(WaitForStartLateGame());
   // Not before this client's own set-up is done, however late the others are.
-  while (!isStartedGameInit && (RealTime() - start <= lateLimit || !IsLocalReadyHeard())) co_await NextFrame();
+  while (!isStartedGameInit && (RealTime() - start <= lateLimit || !IsLocalSetUpDone())) co_await NextFrame();
   if (!isStartedGameInit) StartRoutine(WaitForMatchWaitingTime());
 }
 
