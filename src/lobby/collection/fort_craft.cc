@@ -406,7 +406,7 @@ void CollectionBaseCraftRewardItem::SetData(const protocol::REWARD_ITEM& item) {
 void CollectionBaseCraftRewardItem::SetAddData(const protocol::REWARD_ITEM& item) { StartRoutine(CountUp(item.stack)); }
 
 Routine CollectionBaseCraftRewardItem::CountUp(int32_t added) {
-  EventModeRewardText->SetText(Etc("EventModeBonusRewardText") + "x2");
+  EventModeRewardText->SetText(Etc("EventModeBonusRewardText") + " x2");
   EventModeRewardText->SetActive(true);
   rewardCount->SetColor(theme::kActionColor);
   for (int32_t step = 0; step < kCountUpSteps; ++step) {
