@@ -1,7 +1,12 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
 #include "client/theme/texts.h"
+#include "engine/platform/phone_services.h"
 #include "engine/scene/scene.h"
 #include "lobby/eventmodes/event_mode_ui.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
@@ -14,6 +19,8 @@
 #include "modes/jack/ui/jack_action_card_ui.h"
 #include "modes/jack/vadoruv_player.h"
 #include "modes/uraz/didezov_uraz_manager.h"
+#include "server/accounts/account.h"
+#include "server/server.h"
 #include "tables/match/action_card_data_table.h"
 
 namespace orvane::lobby {
@@ -28,7 +35,7 @@ DidezovUrazManager* Match() { return Scene::Current().Find<DidezovUrazManager>(S
 /// A regular player who goes from the battle page into Didezov Uraz and through a match alone, by taps only.
 class EventWalkTest : public test::LobbyTest {
  protected:
-  EventWalkTest() : LobbyTest({.server = {.switches = {.botWait = 1s}}}) {}
+  explicit EventWalkTest(uint32_t seed = 1) : LobbyTest({.seed = seed, .server = {.switches = {.botWait = 1s}}}) {}
 
   void Refresh() {
     Lobby::Current()->RefreshViewModel();
@@ -50,6 +57,21 @@ class EventWalkTest : public test::LobbyTest {
     }
   }
 
+  /// From the open entry into a match alone, played by taps until its result is applied.
+  void PlayAMatchAlone() {
+    Tap(ann, "EventModeEntry");
+    ASSERT_TRUE(Sees(Etc("InfoSelectHero")));
+    Tap(ann, "Hero" + std::to_string(MyCollection().SavedMobjackSkinId()));
+    AwaitScene(SceneType::DidezovUraz);
+    ASSERT_TRUE(world.RunUntil(
+        [&] {
+          PlayADie();
+          const DidezovUrazManager* match = Match();
+          return match && match->isShowResult && match->netResultState == NetworkResultState::APPLY_RESULT;
+        },
+        1800));
+  }
+
   sim::Client& ann = Regular();
   UserEvent& event = UserData().userEvent;
 };
@@ -65,18 +87,7 @@ TEST_F(EventWalkTest, FromTheComingEntryThroughAMatchAloneToItsRewardsAndBack) {
 
   world.Run(92);
   ASSERT_TRUE(ui::Driver::Shows("3/1")) << "open once the countdown has run out";
-  Tap(ann, "EventModeEntry");
-  ASSERT_TRUE(Sees(Etc("InfoSelectHero")));
-  Tap(ann, "Hero" + std::to_string(MyCollection().SavedMobjackSkinId()));
-  AwaitScene(SceneType::DidezovUraz);
-
-  ASSERT_TRUE(world.RunUntil(
-      [&] {
-        PlayADie();
-        const DidezovUrazManager* match = Match();
-        return match && match->isShowResult && match->netResultState == NetworkResultState::APPLY_RESULT;
-      },
-      1800));
+  ASSERT_NO_FATAL_FAILURE(PlayAMatchAlone());
   EXPECT_EQ(MyAccount().eventModeTicketCount, 2) << "one ticket for the match";
   const bool isVictory = Match()->isVictoryDefeat;
   if (isVictory) {
@@ -93,6 +104,38 @@ TEST_F(EventWalkTest, FromTheComingEntryThroughAMatchAloneToItsRewardsAndBack) {
   event.EventModeEndTime = ServerNow();
   Refresh();
   EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeClosedText")));
+}
+
+/// A world whose seed wins the match alone.
+class EventAdvertWalkTest : public EventWalkTest {
+ protected:
+  EventAdvertWalkTest() : EventWalkTest(2) {}
+};
+
+TEST_F(EventAdvertWalkTest, AnAdvertWatchedAfterAWinHighlightsOneRewardAndPaysItAgain) {
+  AdvertService::Instance().hasAdverts = true;
+  AdvertService::Instance().Load();
+  const uint64_t code = MyAccount().playerCode;
+  ASSERT_NO_FATAL_FAILURE(PlayAMatchAlone());
+  ASSERT_TRUE(Match()->isVictoryDefeat) << "this world's seed wins the match";
+  Tap(ann, "ResultRewards");
+  ASSERT_TRUE(world.RunUntil([] { return Scene::Current().Find<DidezovUrazRewardDialog>() != nullptr; }));
+
+  const std::vector<server::EventReward> paid = world.server().FindAccount(code)->lastEventPayment.rewards;
+  ASSERT_FALSE(paid.empty());
+
+  Tap(ann, "RewardAds");
+  const std::string bonus = Etc("EventModeBonusRewardText") + " x2";
+  ASSERT_TRUE(Sees(bonus, 30)) << "the highlight stops on the reward paid again";
+  world.Run(3);
+  EXPECT_FALSE(ui::Driver::Shows("RewardAds")) << "one advert a match";
+  EXPECT_TRUE(world.server().FindAccount(code)->lastEventPayment.isAdvertPaid);
+  const bool isOneDoubled = std::ranges::any_of(
+      paid, [](const server::EventReward& reward) { return ui::Driver::Shows(std::to_string(2 * reward.stack)); });
+  EXPECT_TRUE(isOneDoubled) << "the bonus is counted up on the cell of a listed reward";
+
+  Tap(ann, "Confirm");
+  AwaitScene(SceneType::Lobby);
 }
 
 }  // namespace
