@@ -87,8 +87,8 @@ void SelectRaidHeroes() {
   for (const auto* hero : Tables().characterInfoTable().characterInfoView) {
     if (chosen.size() == 8) break;
     const auto skins = Tables().characterSkinTable().FindCharacterSkinsWithCharacterID(hero->id);
-    chosen.push_back(std::make_shared<HeroCollectionData>(
-        HeroCollectionData{.charId = hero->id, .skinId = skins.empty() ? 0 : skins[0]->skinid, .apSum = 14, .hpSum = 120}));
+    chosen.push_back(std::make_shared<HeroCollectionData>(HeroCollectionData{
+        .charId = hero->id, .skinId = skins.empty() ? 0 : skins[0]->skinid, .apSum = 14, .hpSum = 120}));
   }
   UserData().GuildBossRaidUserData.SetSelectedHeroDatas(chosen);
 }
