@@ -243,12 +243,16 @@ void DidezovUrazCardUI::ArrangeAllHands(JackActionCardUI* deselectCard) {
 void DidezovUrazCardUI::ArrangeHands(int32_t cardIdx, int32_t options) {
   if (!m_isUpCard) return;
   const bool useAnimation = !HasOption(options, DontUseAnimation);
-  const bool excluded = HasOption(options, ExcludeTargetCard) || HasOption(options, ThisCardIsMovingNow);
-  const int32_t count = GetHandCardNum() - (HasOption(options, ExcludeTargetCard) ? 1 : 0);
-  CallAfter(0, {this, [this, cardIdx, useAnimation, excluded, count] {
+  const bool leaves = HasOption(options, ExcludeTargetCard);
+  const bool excluded = leaves || HasOption(options, ThisCardIsMovingNow);
+  const int32_t count = GetHandCardNum() - (leaves ? 1 : 0);
+  CallAfter(0, {this, [this, cardIdx, useAnimation, excluded, leaves, count] {
                   for (JackActionCardUI* card : CardsInRow()) {
-                    if (excluded && card->CardIndex() == cardIdx) continue;
-                    card->SetInitPos(GetCardPos(card->CardIndex(), count), useAnimation, card->CardIndex());
+                    const int32_t index = card->CardIndex();
+                    if (excluded && index == cardIdx) continue;
+                    // The cards right of one that leaves close its gap, so the row stays whole and centred.
+                    const int32_t slot = leaves && index > cardIdx ? index - 1 : index;
+                    card->SetInitPos(GetCardPos(slot, count), useAnimation, index);
                   }
                 }});
 }

@@ -228,6 +228,19 @@ TEST_F(JackHandTest, APlayedCardGoesToItsSeatsDisplayAndEndsThereOnce) {
   EXPECT_EQ(ended.back(), std::pair(kPotion, 0));
 }
 
+TEST_F(JackHandTest, TheCardsBesideAPlayedOneCloseItsGapAndStayCentred) {
+  Deal({kOne, kThree, kSix, kPotion});
+  hand->UseActionCardLocal(kLocalSeat, Card(1), 0);
+  StepSeconds(4);
+  ASSERT_EQ(hand->GetHandCardNum(), 3);
+  const float left = Card(0).node()->localPosition().x;
+  const float middle = Card(1).node()->localPosition().x;
+  const float right = Card(2).node()->localPosition().x;
+  EXPECT_NEAR(middle, 0, 0.5f);
+  EXPECT_NEAR(left, -right, 0.5f);
+  EXPECT_NEAR(middle - left, right - middle, 0.5f) << "no gap where the played card was";
+}
+
 TEST_F(JackHandTest, APassiveCardThatTheRulesPlayLeavesTheHandLookingUsable) {
   Deal({kShield, kOne});
   JackActionCardUI& shield = *hand->CardAt(0);
