@@ -128,8 +128,9 @@ void VadoruvPlayerInfo3D::Build(theme::Kit& ui) {
   fixedHeadFollowowTm2D = ui.Area().At(0, 0).Size(0).With<match::FollowTransform2D>().Holds([&] {
     ui.Row().Centered().Gap(6).At(0, kStatsLift).Holds([&] {
       buffUI = ui.Embed<VadoruvPlayerBuffUI>();
-      playerInfoTm = ui.Row().Centered().Gap(8).Padding(14, 4).Background(theme::kReadout).Holds([&] {
-        ApHp = ui.Row().Gap(14).Holds([&] {
+      // The readout's panel belongs to the stats, so that the result, which hides them, leaves no empty pill.
+      playerInfoTm = ui.Row().Centered().Holds([&] {
+        ApHp = ui.Row().Gap(14).Padding(14, 4).Background(theme::kReadout).Holds([&] {
           hpText = ui.Label(theme::Colored(theme::kStrong, theme::kHealthColor)).OneLine();
           apText = ui.Label(theme::Colored(theme::kStrong, theme::kActionColor)).OneLine();
         });

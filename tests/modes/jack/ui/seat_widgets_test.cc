@@ -58,6 +58,16 @@ TEST_F(SeatWidgetsTest, TheStatsAreWrittenAndGreyedAndTheMvpCountsUpToItsMark) {
   EXPECT_TRUE(player.Shows("30"));
 }
 
+TEST_F(SeatWidgetsTest, TheResultHidesTheStatsWithTheirPanel) {
+  seat->SetHpText(42);
+  seat->SetActiveApHp(false);
+  StepFrames();
+  EXPECT_FALSE(player.Shows("HP 42"));
+  for (const ui::Image* image : seat->playerInfoTm->FindAllBelow<ui::Image>()) {
+    EXPECT_FALSE(image->panel) << image->node()->path() << " is left as an empty pill";
+  }
+}
+
 TEST_F(SeatWidgetsTest, AnOpenDescriptionFollowsItsSeatsIconsAndClosesWhenTheyHaveGone) {
   seat->ShowCriticalBuff(150);
   EXPECT_EQ(seat->buffUI->buffUIItem->desc, Etc("JackHitValue", 50));
