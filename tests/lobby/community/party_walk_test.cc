@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "client/account/client_data.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
@@ -128,6 +130,13 @@ TEST_F(PartyWalkTest, TwoFriendsGoIntoDidezovUrazAsAParty) {
 
   Tap(ann, "InviteFriendToEventMode");
   Tap(ann, heroOf(ann));
+  {
+    const auto in = ann.Enter();
+    ASSERT_TRUE(Sees(Etc("EventModeInvitePartyDesc")));
+    EXPECT_THAT(Etc("EventModeInvitePartyDesc"), testing::HasSubstr(Etc("ButtonInfoCancel")))
+        << "the waiting text names the one button that gives the invitation up";
+    EXPECT_TRUE(ui::Driver::Shows(Etc("ButtonInfoCancel")));
+  }
   {
     const auto in = bob.Enter();
     ASSERT_TRUE(Sees(Etc("EventModeInvitedPartyText", NicknameOf(ann))));
