@@ -217,6 +217,30 @@ TEST_F(EventModes, OneWhoLosesTheRelayIsAwaitedAndThenSeenOff) {
   EXPECT_EQ(bob.relay->Ask(op::EnterGameRoom, {key, bob.playGuid}).modeErrorCode, ModeErrorCode::AlreadyLeavePlayer);
 }
 
+// One whose game closed mid-match never asks for the result, yet is in a match for friends only while the room may
+// still take it back; after that it can be invited again.
+TEST_F(EventModes, OneWhoLeftAMatchIsNoLongerInItForFriends) {
+  ann.game->Ask(op::FriendRequest, {bob.Info().playerCode});
+  bob.game->Ask(op::FriendAccept, {ann.Info().playerCode});
+  const auto bobsStatus = [&] {
+    const auto sync = ann.game->Ask(op::FriendSync);
+    const auto found = std::ranges::find(sync.friendSocialInfo, bob.Info().playerCode, &SOCIAL_INFO::playerCode);
+    return found == sync.friendSocialInfo.end() ? PlayerStatus::Logoff : found->connStat;
+  };
+  const std::string key = PlayInPair();
+  EXPECT_EQ(bobsStatus(), PlayerStatus::Play);
+
+  bob.relay.reset();
+  world.Pass(31s);
+  ASSERT_EQ(GameOver(ann, false), ModeErrorCode::Success);
+  ASSERT_EQ(Finish(ann, key).modeErrorCode, ModeErrorCode::Success);
+  EXPECT_EQ(bobsStatus(), PlayerStatus::Logon);
+  const SC_PARTY_CREATE party = ann.game->Ask(op::CreateParty);
+  ann.game->Ask(op::InviteParty,
+                {party.partyGuid, party.partyRegion, bob.Info().playerCode, 0, GameMode::MONSTER_JACK});
+  EXPECT_EQ(bob.game->Await(op::RecvInviteParty).partyGuid, party.partyGuid);
+}
+
 // Each client begins at a moment of its own, so one who never comes to the relay is told to everyone as an exit, in the
 // room's one order, and cannot come afterwards.
 TEST_F(EventModes, OneWhoNeverComesToTheRelayIsSeenOffInTheRoomsOrder) {

@@ -25,6 +25,15 @@ int32_t Taken(const Account& account) {
       std::ranges::count_if(account.friends, [](const auto& entry) { return entry.second.type != InviteReceiver; }));
 }
 
+// An event-mode entry stays open until its result is paid, which one who left never asks for: the player is in a
+// match only while still looking for a room, or while seated in one that goes on.
+bool IsInEventMatch(World& world, const EventMatch& match) {
+  if (match.playGuid.empty()) return false;
+  const Place place = world.rooms.Find(match.playGuid);
+  if (!place) return !match.isCharged;
+  return place.seat->state != Seat::State::Gone && !place.room->IsOver();
+}
+
 SOCIAL_INFO InfoOf(const Account& account, PlayerStatus status) {
   return {.nickname = account.nickname,
           .playerCode = account.code,
@@ -121,7 +130,7 @@ PlayerStatus StatusOf(Call& call, uint64_t code) {
   }
   if (!call.world.present.contains(code)) return PlayerStatus::Logoff;
   const std::optional<Account> account = call.world.store.Find(code);
-  const bool isPlaying = account && (account->openMatch.isPlayed || !account->openEvent.playGuid.empty());
+  const bool isPlaying = account && (account->openMatch.isPlayed || IsInEventMatch(call.world, account->openEvent));
   return isPlaying ? PlayerStatus::Play : PlayerStatus::Logon;
 }
 
