@@ -21,6 +21,7 @@ namespace orvane::inline engine {
 class Animator;
 }
 namespace orvane::inline client {
+class RelayNetwork;
 struct RoomInfo;
 struct PlayerInfo;
 template <class Reply>
@@ -63,6 +64,8 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
 
   static constexpr float VOODOODOLL_TIME = 3.0f;
   static constexpr float DELAY_AFTER_EXTRA_TURN = 1.0f;
+  /// How long the game-over report waits for its answer before it goes again.
+  static constexpr float kGameOverReportRepeatSeconds = 10.0f;
   /// The behaviour count of the ready exchange.
   static constexpr int32_t kReadyBehaviourCount = 0;
   /// The emotion ids with which a client tells of its application coming back and going away.
@@ -211,6 +214,8 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   void RequestGameResult(bool isVictoryDefeat);
   void SendGameOverMessage();
   void RequestGameOver();
+  void SendGameOverReport(RelayNetwork& relay);
+  Routine CorRepeatGameOverReport();
   void OnRequestGameResult(const protocol::SC_MODE_GAME_OVER& resultProtocol);
   bool RequestFinish();
   void OnRequestFinish(const Response<protocol::SC_MODE_REQUEST_PVEMODE_FINISH>& response);
@@ -277,6 +282,7 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   int32_t lastHeardChoiceCount = 0;
   bool isShowResult = false;
   bool isRequestFinish = false;
+  bool isRepeatingGameOverReport = false;
   bool isVictoryDefeat = false;
   std::vector<std::string> disconnectedPlayerList;
   int32_t receiveReadyMsgCount = 0;

@@ -61,6 +61,24 @@ void VadoruvManagerBase::RequestGameOver() {
                             RequestFinish();
                             StartRoutine(ShowResult(), "Result");
                           }};
+  SendGameOverReport(*relay);
+  if (isRepeatingGameOverReport) return;
+  isRepeatingGameOverReport = true;
+  StartRoutine(CorRepeatGameOverReport(), "GameOverReport");
+}
+
+// A connection lost while the report travels takes it or its answer along, and a relay that keeps the seat for the
+// player's return tells nothing more: without the answer the finish would never be asked for. The relay takes a
+// report of the same match again and answers it alike.
+Routine VadoruvManagerBase::CorRepeatGameOverReport() {
+  while (true) {
+    co_await Seconds(kGameOverReportRepeatSeconds);
+    if (isRequestFinish || netResultState != NetworkResultState::REQUEST_GAMEOVER) co_return;
+    if (RelayNetwork* relay = NetworkManager::relayNetworkInstance()) SendGameOverReport(*relay);
+  }
+}
+
+void VadoruvManagerBase::SendGameOverReport(RelayNetwork& relay) {
   const VadOruvPlayer* local = LocalSeat();
   protocol::CS_MODE_GAME_OVER report;
   report.win = isVictoryDefeat;
@@ -70,7 +88,7 @@ void VadoruvManagerBase::RequestGameOver() {
   report.skillID = static_cast<uint8_t>(skill + 1);
   report.totalDamage = static_cast<int16_t>(local ? local->MvpDamage : 0);
   report.monsterID = MapID();
-  relay->GameOver(report);
+  relay.GameOver(report);
 }
 
 void VadoruvManagerBase::OnRequestGameResult(const protocol::SC_MODE_GAME_OVER& resultProtocol) {
