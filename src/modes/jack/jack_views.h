@@ -212,6 +212,10 @@ class JackSeatView {
   /// The widget follows `target` on screen; the head group follows `headTarget` once the seat has started.
   virtual void SetFollowTarget(Node* target) = 0;
   virtual void StartFixUIs(Node* headTarget) = 0;
+  /// How high the head group stands on the screen, leaving out its offset.
+  virtual float HeadHeight() const = 0;
+  /// Raises the head group by `up` from where it would stand, so that a row of seats can be put level.
+  virtual void SetHeadOffset(float up) = 0;
   virtual void SetActivePlayerInfoUI(bool setActive) = 0;
   virtual void SetActiveApHp(bool setActive) = 0;
   /// Where the cards that the seat plays are shown, with its dice.

@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/clock.h"
 #include "match/board/damage_font.h"
+#include "match/hud/cards/selected_player_card_ui.h"
 #include "match/view/anim_events.h"
 #include "modes/ruzu/hero_jack_manager.h"
 #include "modes/ruzu/hero_jack_player.h"
@@ -493,9 +494,32 @@ void HeroJackManager::OnEndZoomInAttack() {
     frame->ShowMessageByKey(local && local->isDeath ? Consts::MessageTextKey::DISCONNECT_WAIT : kTargetingKey,
                             kTargetMessageSeconds, true);
   }
+  // The die that the player throws to aim comes up close, before the camera.
+  if (Node* pivot = OwnDicePivot()) {
+    if (!m_ownDiceRest) m_ownDiceRest.emplace(pivot->localPosition(), pivot->localScale());
+    pivot->SetLocalPosition(m_ownDiceRest->first + myAttackDicePosition);
+    pivot->SetLocalScale(m_ownDiceRest->second * myAttackDiceScale);
+  }
   isZoomInAttack = false;
 }
 
-void HeroJackManager::OnEndIdleLow() { isInitDiceBillboard = true; }
+// The first low look of the match opens the first turn; every later one follows an attack, whose close die goes back.
+void HeroJackManager::OnEndIdleLow() {
+  if (!isInitDiceBillboard) {
+    isInitDiceBillboard = true;
+    return;
+  }
+  Node* pivot = OwnDicePivot();
+  if (!pivot || !m_ownDiceRest) return;
+  pivot->SetLocalPosition(m_ownDiceRest->first);
+  pivot->SetLocalScale(m_ownDiceRest->second);
+}
+
+Node* HeroJackManager::OwnDicePivot() const {
+  const HeroJackPlayer* local = RuzuSeat(myJackIndex);
+  JackSeatView* view = local ? local->vadoruvPlayerInfo3D.Get() : nullptr;
+  const match::SelectedPlayerCardUi* display = view ? view->SelectedPlayerCardUI() : nullptr;
+  return display ? display->dicePivot() : nullptr;
+}
 
 }  // namespace orvane::modes

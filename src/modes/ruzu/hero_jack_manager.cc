@@ -232,6 +232,36 @@ Routine HeroJackManager::CorInitPlayersOnCompleteLoad(std::vector<match::Selecte
   }
 }
 
+// The other side's dice land on its half of the ring, smaller, rather than over its heroes.
+void HeroJackManager::OnEndPlayersSpawn() {
+  RuzuHudView* hud = Hud();
+  if (!hud) return;
+  for (int32_t index = 0; index < kTeamSize; ++index) {
+    const HeroJackPlayer* seat = RuzuSeat(index);
+    JackSeatView* view = seat ? seat->vadoruvPlayerInfo3D.Get() : nullptr;
+    const match::SelectedPlayerCardUi* display = view ? view->SelectedPlayerCardUI() : nullptr;
+    Node* pivot = display ? display->dicePivot() : nullptr;
+    if (!pivot) continue;
+    Node* place = Node::Create("EnemyDicePlace" + std::to_string(index), node());
+    place->SetPosition(enemyDicePositions.at(static_cast<size_t>(index)));
+    hud->PlaceDieInScene(index, *pivot, *place, enemyDiceRotation, kEnemyDiceScale);
+  }
+}
+
+void HeroJackManager::LineUpSeatWidgets() {
+  for (int32_t team = 0; team < kTeamCount; ++team) {
+    std::vector<JackSeatView*> views;
+    for (const HeroJackPlayer* seat : TeamSeats(team)) {
+      if (JackSeatView* view = seat->vadoruvPlayerInfo3D.Get()) views.push_back(view);
+    }
+    if (views.empty()) continue;
+    float sum = 0;
+    for (const JackSeatView* view : views) sum += view->HeadHeight();
+    const float mean = sum / static_cast<float>(views.size());
+    for (JackSeatView* view : views) view->SetHeadOffset(mean - view->HeadHeight());
+  }
+}
+
 void HeroJackManager::MoveBackOurTeamPlayerInfos() {
   for (HeroJackPlayer* seat : TeamSeats(myTeamIndex)) {
     match::GamePlayerInfo3D* info = seat->playerInfo3D.Get();

@@ -2,8 +2,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/ordered_map.h"
@@ -47,6 +49,8 @@ class HeroJackManager final : public VadoruvManagerBase {
   static constexpr int32_t kTeamCount = 2;
   static constexpr int32_t kTeamSize = 4;
   static constexpr float kNoticeSeconds = 2;
+  /// The other side's dice stand further off than ours.
+  static constexpr float kEnemyDiceScale = 0.5f;
   static constexpr std::array<std::string_view, 6> mapPrefabPaths = {"Map/Map_MJ_01", "Map/Map_MJ_02", "Map/Map_MJ_03",
                                                                      "Map/Map_MJ_04", "Map/Map_MJ_05", "Map/Map_MJ_06"};
 
@@ -161,18 +165,23 @@ class HeroJackManager final : public VadoruvManagerBase {
   int32_t victoryTeamIndex = -1;
   bool isGameOver = false;
   std::array<MobjackSkill, kTeamCount> mobjackSkill;
-  Vec3 myAttackDicePosition{-1, 0, 3};
-  Vec3 myAttackDiceScale{2, 2, 2};
+  /// The local player's die as our side aims: moved, in the units of its card display, and enlarged.
+  static constexpr Vec3 myAttackDicePosition{0, -120, 0};
+  static constexpr Vec3 myAttackDiceScale{2, 2, 2};
   Vec3 camRight{1, 0, 0};
   bool isZoomInAttack = false;
   bool isInitDiceBillboard = false;
   Ref<Node> diceCamTm;
+  /// Where the other side's dice land, seat by seat, in the arena; the scene sets them.
+  std::array<Vec3, kTeamSize> enemyDicePositions{};
+  Vec3 enemyDiceRotation{0, 0, 0};
   /// Who has left, and the step from which the computer plays their seat: counted from the last choice heard before
   /// the notice, which the relay's one order makes the same on every client, to a step that none has begun yet.
   OrderedMap<std::string, int32_t> leftRoomAtCount;
 
  protected:
   Routine StartInitShow() override;
+  void OnEndPlayersSpawn() override;
   int32_t WaitForStartLateGame() const override { return 120; }
   int32_t GetDrawTurnCount(int32_t playerJackIdx) override;
   void ExecuteCardAction(const tables::ActionCardData& cardData, int32_t mjPlayerIdx, bool isSimul) override;
@@ -257,6 +266,10 @@ class HeroJackManager final : public VadoruvManagerBase {
   void SetActiveFriendlyMembers(bool isActive);
   void OnEndIdleLow();
   void OnEndZoomInAttack();
+  /// What holds the local seat's die; null without a seat widget.
+  Node* OwnDicePivot() const;
+  /// Each side's seat widgets stand level: their head groups meet at the side's mean height.
+  void LineUpSeatWidgets();
   void PresentHit(int32_t seatIdx, int32_t damage, int32_t sizeIdx, bool isBlocked);
   /// Where a seat's target marker stands: its effect anchor, or its feet without one.
   static Vec3 EffectAnchor(const HeroJackPlayer& seat);
@@ -270,6 +283,8 @@ class HeroJackManager final : public VadoruvManagerBase {
   /// The attacking side of the running attack phase, kept for its end.
   int32_t m_attackTeam = -1;
   bool m_attackJackHit = false;
+  /// Where the local seat's die rests outside our side's aim, taken as the aim first enlarges it.
+  std::optional<std::pair<Vec3, Vec3>> m_ownDiceRest;
   bool m_isGameResultExecuted = false;
   bool m_isTurnEnding = false;
 };

@@ -78,6 +78,8 @@ Routine HeroJackScene::InitializeGame() {
     manager.InitCameraAnimator(loader->camAnimator.Get());
     if (Camera* camera = loader->gameCamera.Get()) manager.camRight = camera->node()->right();
     manager.diceCamTm = loader->diceCamera ? loader->diceCamera->node() : nullptr;
+    manager.enemyDicePositions = RuzuEnemyDicePlaces();
+    manager.enemyDiceRotation = kRuzuEnemyDiceRotation;
   }
   co_await NextFrame();
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -59,6 +60,10 @@ class HeroJackScene final : public GameScene {
 
 /// The arena with its eight seats and its camera; the art of its maps is that of Didezov Uraz.
 void AddRuzuArenaTemplate();
+/// Where the other side's dice land in the arena, seat by seat: beside its heroes, on its half of the ring.
+const std::array<Vec3, 4>& RuzuEnemyDicePlaces();
+/// How the other side's dice lie there.
+inline constexpr Vec3 kRuzuEnemyDiceRotation{0, 0, -14};
 
 /// Registers the scene of Ruzu Daza, its arena, HUD and load screen with the current App. Call it after
 /// `RegisterUraz`, whose Jack widgets and arena art it shares.

@@ -134,6 +134,7 @@ void HeroJackManager::OnStartTurn() {
     curFarTeamIdx = -1;
   } else {
     if (RuzuHudView* hud = Hud()) hud->ShowTurnTimer(-1);
+    LineUpSeatWidgets();
     for (HeroJackPlayer* seat : TeamSeats(myTeamIndex)) seat->SetActivePlayerInfoUI(true);
   }
   isFirstTakeDone = true;

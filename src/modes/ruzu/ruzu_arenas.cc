@@ -21,6 +21,10 @@ constexpr std::array<Vec3, 8> kRuzuSeatPlaces{{{-4.5f, 0, -2.6f},
                                                {4.5f, 0, 2.6f},
                                                {1.5f, 0, 2.6f}}};
 constexpr size_t kRuzuRowSize = 4;
+/// Over the heads of the far row, beside the cards that its heroes play, on the side away from the middle of the row
+/// as the camera sees it.
+constexpr std::array<Vec3, kRuzuRowSize> kRuzuEnemyDicePlaces{
+    {{-3.6f, 4.1f, -2.6f}, {-0.6f, 4.1f, -2.6f}, {2.4f, 4.1f, -2.6f}, {5.4f, 4.1f, -2.6f}}};
 constexpr Vec3 kRuzuCameraPlace{0, 13, 12.5f};
 constexpr Vec3 kRuzuCameraAim{0, 0, -0.2f};
 constexpr std::array<Vec4, EventModeLoader::kCameraRatioCount> kRuzuCameraRatios{
@@ -76,6 +80,8 @@ void BuildRuzuLoader(Node& root) {
 }
 
 }  // namespace
+
+const std::array<Vec3, 4>& RuzuEnemyDicePlaces() { return kRuzuEnemyDicePlaces; }
 
 void AddRuzuArenaTemplate() { AddTemplate(std::string(HeroJackLoader::kPath), BuildRuzuLoader); }
 

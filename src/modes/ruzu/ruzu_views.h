@@ -101,6 +101,9 @@ class RuzuHudView {
   virtual void SetTargetSelect(int32_t seatIdx, Vec3 position) = 0;
   virtual void HideTargets(int32_t seatIdx) = 0;
   virtual void InitTargets() = 0;
+  /// Moves a seat's die, held by `diePivot`, over a place of the arena, turned and scaled, for the rest of the match.
+  virtual void PlaceDieInScene(int32_t seatIdx, Node& diePivot, Node& scenePlace, Vec3 rotationDegrees,
+                               float scale) = 0;
 
  protected:
   ~RuzuHudView() = default;

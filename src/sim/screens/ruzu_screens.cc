@@ -73,6 +73,13 @@ struct RuzuTable {
       hand->SetSelectedPlayerCardUI(seat, display);
       seats.emplace_back(player);
     }
+    // As the seats have spawned, the other side's dice go to their places of the arena.
+    for (int32_t seat = 0; seat < kRuzuSide; ++seat) {
+      Node* place = Node::Create("EnemyDicePlace", arena->node());
+      place->SetPosition(modes::RuzuEnemyDicePlaces().at(static_cast<size_t>(seat)));
+      Node& pivot = *Seat(seat).vadoruvPlayerInfo3D->SelectedPlayerCardUI()->dicePivot();
+      hud->PlaceDieInScene(seat, pivot, *place, modes::kRuzuEnemyDiceRotation, modes::HeroJackManager::kEnemyDiceScale);
+    }
     for (int32_t team = 0; team < 2; ++team) {
       int32_t hp = 0;
       for (const Ref<HeroJackPlayer>& seat : seats) hp += seat->TeamIndex == team ? seat->HP : 0;
@@ -161,7 +168,32 @@ void RuzuAttack(Stage& stage) {
   table.hud->SetSelectDice(2, 5);
   table.hud->ShowTurnTimer(0);
   table.hud->ShowMessageByKey("HeroJackTargettingText", 2, true);
+  // The player's own die comes up close as our side aims.
+  table.hand->ExecuteOnlyDiceAttackDiceEvent(RuzuCard(30300006), kRuzuLocalSeat, 6);
+  Node& pivot = *table.Seat(kRuzuLocalSeat).vadoruvPlayerInfo3D->SelectedPlayerCardUI()->dicePivot();
+  pivot.SetLocalPosition(pivot.localPosition() + modes::HeroJackManager::myAttackDicePosition);
+  pivot.SetLocalScale(pivot.localScale() * modes::HeroJackManager::myAttackDiceScale);
   stage.Wait(0.8);
+}
+
+/// The other side has won the turn: its dice, at their places of the arena, aim at our heroes.
+void RuzuDefend(Stage& stage) {
+  RuzuTable table(stage);
+  table.Judge(stage, 9, 13, 0, 1);
+  table.hud->ShowDiceMatchResult(modes::RuzuHudView::kResultLose);
+  const std::vector<std::vector<int32_t>> numbers = {{1, 4}, {2}, {3, 6}, {5}};
+  for (int32_t seat = kRuzuSide; seat < kRuzuSeats; ++seat) {
+    table.hud->ShowHitDice(seat, numbers.at(static_cast<size_t>(seat - kRuzuSide)));
+  }
+  const std::vector<std::pair<uint32_t, int32_t>> dice = {{30300006, 6}, {30300003, 3}, {30300009, 5}, {30300003, 3}};
+  for (int32_t seat = 0; seat < kRuzuSide; ++seat) {
+    const auto& [card, die] = dice.at(static_cast<size_t>(seat));
+    table.hand->ExecuteOnlyDiceAttackDiceEvent(RuzuCard(card), seat, die);
+  }
+  table.hud->SetTargetSelect(6, {});
+  table.hud->SetTargetSelect(5, {});
+  table.hud->ShowTurnTimer(1);
+  stage.Wait(1.6);
 }
 
 void RuzuLoadScreen(Stage& stage) {
@@ -199,11 +231,8 @@ void RuzuResult(Stage& stage) {
 
 ScreenList RuzuScreens() {
   return {
-      {"ruzu_jack", RuzuJack},
-      {"ruzu_tie", RuzuTie},
-      {"ruzu_extra_round", RuzuExtraRound},
-      {"ruzu_attack", RuzuAttack},
-      {"ruzu_load_screen", RuzuLoadScreen},
+      {"ruzu_jack", RuzuJack},     {"ruzu_tie", RuzuTie},       {"ruzu_extra_round", RuzuExtraRound},
+      {"ruzu_attack", RuzuAttack}, {"ruzu_defend", RuzuDefend}, {"ruzu_load_screen", RuzuLoadScreen},
       {"ruzu_result", RuzuResult},
   };
 }

@@ -10,7 +10,9 @@
 #include "client/support/world_fixture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "match/hud/cards/selected_player_card_ui.h"
 #include "match/templates.h"
+#include "modes/jack/ui/vadoruv_player_info_3d.h"
 #include "modes/ruzu/hero_jack_load_ui.h"
 #include "modes/ruzu/hero_jack_manager.h"
 #include "modes/ruzu/hero_jack_player.h"
@@ -103,7 +105,28 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_TRUE(mode.herojackUI) << "the HUD is the mode's";
   EXPECT_EQ(Scene::Current().Find<HeroJackScene>(Search::kAll)->CheckEscapeScene(), true);
 
-  world.onStep.Add(kNoOwner, [&] { ann.Do([&] { PlayFirstDice(); }); });
+  // The other side's dice have left their seats for their places of the arena, smaller; ours stay with their seats.
+  const auto pivotOf = [&](int32_t seatIdx) {
+    return mode.RuzuSeat(seatIdx)->vadoruvPlayerInfo3D->SelectedPlayerCardUI()->dicePivot();
+  };
+  ASSERT_TRUE(world.RunUntil([&] { return mode.isStateCardPlay; }));
+  for (int32_t seatIdx = 0; seatIdx < 8; ++seatIdx) {
+    const bool isFar = mode.RuzuSeat(seatIdx)->TeamIndex != mode.myTeamIndex;
+    EXPECT_EQ(pivotOf(seatIdx)->FindAbove<VadoruvPlayerInfo3D>() == nullptr, isFar) << "seat " << seatIdx;
+    EXPECT_EQ(pivotOf(seatIdx)->localScale().x == HeroJackManager::kEnemyDiceScale, isFar) << "seat " << seatIdx;
+  }
+  // The person's die comes up close while its side aims, and goes back for the next jack.
+  Node* own = pivotOf(mode.myJackIndex);
+  const float restScale = own->localScale().x;
+  bool wasEnlarged = false;
+  bool wasBackAfterAim = false;
+  world.onStep.Add(kNoOwner, [&] {
+    ann.Do([&] { PlayFirstDice(); });
+    const HeroJackManager* running = RuzuManager();
+    if (!running || !running->isStateCardPlay) return;
+    if (running->curCloseTeamIdx == running->myTeamIndex && own->localScale().x > restScale) wasEnlarged = true;
+    if (running->curCloseTeamIdx < 0 && wasEnlarged && own->localScale().x == restScale) wasBackAfterAim = true;
+  });
   ASSERT_TRUE(world.RunUntil(
       [] {
         return RuzuManager() && RuzuManager()->isShowResult &&
@@ -111,6 +134,8 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
       },
       1800));
   EXPECT_GE(RuzuManager()->victoryTeamIndex, 0);
+  EXPECT_TRUE(wasEnlarged) << "our side never aimed with the person's die close";
+  EXPECT_TRUE(wasBackAfterAim);
   const auto& result = MyCollection().didezovUrazResultData;
   ASSERT_TRUE(result);
   EXPECT_EQ(result->rewardCount > 0, RuzuManager()->isVictoryDefeat);

@@ -32,6 +32,8 @@ class SelectedPlayerCardUi final : public Component {
   void SetSelectedCardWithRotateAnimation(ActionCardUI& actionCardUI, Action onEnd);
   /// The name and the text that the card shown bears, in place of its own.
   void SetCardTexts(std::string_view name, std::string_view text) { m_card->SetTexts(name, text); }
+  /// What holds the die, beside the card; a mode may move it to a place of its own on the screen.
+  Node* dicePivot() const { return m_dicePlace.Get(); }
 
   /// An effect for the moment at which the card is stopped. It replaces any that is held.
   void LoadCardFailSkillEffect(const tables::SkillPresetData* presetData);

@@ -179,6 +179,21 @@ void VadoruvPlayerInfo3D::StartFixUIs(Node* headTarget) {
   fixedHeadFollowowTm2D->target = anchor;
 }
 
+float VadoruvPlayerInfo3D::HeadHeight() const {
+  return fixedHeadFollowowTm2D->node()->localPosition().y - m_headOffset;
+}
+
+// A head group that follows its anchor takes the offset at its next frame; one fixed in place moves at once.
+void VadoruvPlayerInfo3D::SetHeadOffset(float up) {
+  if (fixedHeadFollowowTm2D->enabled()) {
+    fixedHeadFollowowTm2D->localOffset = Vec2(0, up);
+  } else {
+    Node& head = *fixedHeadFollowowTm2D->node();
+    head.SetLocalPosition(head.localPosition() + Vec3(0, up - m_headOffset, 0));
+  }
+  m_headOffset = up;
+}
+
 void VadoruvPlayerInfo3D::SetActivePlayerInfoUI(bool setActive) { playerInfoTm->SetActive(setActive); }
 
 void VadoruvPlayerInfo3D::SetActiveApHp(bool setActive) { ApHp->SetActive(setActive); }

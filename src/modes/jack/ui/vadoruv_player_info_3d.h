@@ -91,6 +91,8 @@ class VadoruvPlayerInfo3D final : public Component, public JackSeatView {
   void SetFollowerCamera(Camera* camera);
   void SetFollowTarget(Node* target) override;
   void StartFixUIs(Node* headTarget) override;
+  float HeadHeight() const override;
+  void SetHeadOffset(float up) override;
   void SetActivePlayerInfoUI(bool setActive) override;
   void SetActiveApHp(bool setActive) override;
   match::SelectedPlayerCardUi* SelectedPlayerCardUI() override { return selectedPlayerCardUi.Get(); }
@@ -136,6 +138,7 @@ class VadoruvPlayerInfo3D final : public Component, public JackSeatView {
   Ref<match::FollowTransform2D> fixedHeadFollowowTm2D;
   Ref<match::TextUpDownCounter> mvpDamageTextCounter;
   Ref<Node> m_headAnchor;
+  float m_headOffset = 0;
   Color oriHpColor = kWhite;
   Color oriApColor = kWhite;
 };

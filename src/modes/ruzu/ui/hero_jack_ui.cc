@@ -10,6 +10,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/widget.h"
 #include "match/hud/cards/card_flourishes.h"
+#include "match/hud/cards/selected_player_card_ui.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/view/followers.h"
@@ -34,6 +35,9 @@ constexpr float kHitSettleSeconds = 0.5f;
 constexpr float kHitScale = 1.3f;
 constexpr float kFaintDie = 0.5f;
 constexpr Color kHitColor = {0.6862745f, 0.039215688f, 0.078431375f, 1};
+/// How far the other side's played cards come down from where ours stand, and how much smaller they are.
+constexpr float kEnemyCardDrop = 120;
+constexpr float kEnemyCardScale = 0.75f;
 /// The hit numbers and markers float over the seat's head.
 constexpr Vec2 kSeatMarksOffset{0, 150};
 constexpr std::array<const char*, HeroJackUI::kResultCount> kResultKeys = {"HeroJackRoundLost", "HeroJackRoundWon",
@@ -112,6 +116,7 @@ void HeroJackUI::BuildSeatMarks(theme::Kit& ui) {
       });
     });
     marks.follow->localOffset = kSeatMarksOffset;
+    marks.diePlace = ui.Area().At(0, 0).Size(0).PassThrough().With<match::FollowTransform2D>();
   }
 }
 
@@ -155,9 +160,16 @@ void HeroJackUI::CreatePlayerInfo3D(HeroJackPlayer& seat, const PlayerInfo& play
                                                        : tables::ColorEnum::TEAM_COLOR_1;
   widget->vadoruvPlayerStateUI->Initialize(ColorOf(color));
   seat.SetInfoUI(info3D, widget);
+  // Over the far row the cards that the other side plays would leave the top of the screen: they come down, smaller.
+  if (isEnemy) {
+    Node& played = *widget->selectedPlayerCardUi->node();
+    played.SetLocalPosition(played.localPosition() - Vec3(0, kEnemyCardDrop, 0));
+    played.SetLocalScale(played.localScale() * kEnemyCardScale);
+  }
   if (SeatMarks* marks = Marks(seat.jackPlayerIdx)) {
     marks->follow->target = seat.headTm ? seat.headTm.Get() : seat.node();
     marks->follow->ChangeWorldCam(camera);
+    marks->diePlace->ChangeWorldCam(camera);
   }
 }
 
@@ -370,6 +382,16 @@ void HeroJackUI::SetTargetSelect(int32_t seatIdx, Vec3 /*position*/) {
   PlaySFX("ApReady");
   ++marks->markerCount;
   ShowMarkers(*marks);
+}
+
+void HeroJackUI::PlaceDieInScene(int32_t seatIdx, Node& diePivot, Node& scenePlace, Vec3 rotationDegrees, float scale) {
+  SeatMarks* marks = Marks(seatIdx);
+  if (!marks) return;
+  marks->diePlace->target = &scenePlace;
+  diePivot.SetParent(marks->diePlace->node());
+  diePivot.SetLocalPosition(kZero3);
+  diePivot.SetLocalRotation(FromEuler(rotationDegrees));
+  diePivot.SetLocalScale(scale);
 }
 
 void HeroJackUI::HideTargets(int32_t seatIdx) {

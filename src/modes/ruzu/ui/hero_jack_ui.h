@@ -74,6 +74,7 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   void SetTargetSelect(int32_t seatIdx, Vec3 position) override;
   void HideTargets(int32_t seatIdx) override;
   void InitTargets() override;
+  void PlaceDieInScene(int32_t seatIdx, Node& diePivot, Node& scenePlace, Vec3 rotationDegrees, float scale) override;
 
   match::TimeSlider& timeSlider(int32_t team) const { return *m_teams.at(static_cast<size_t>(team)).timer; }
   const std::string& targetShown() const;
@@ -105,6 +106,8 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
     std::array<int32_t, kHitDiceSlots> numbers{};
     Ref<ui::Label> markers;
     int32_t markerCount = 0;
+    /// Where the seat's die lands once it has a place of the arena; empty until then.
+    Ref<match::FollowTransform2D> diePlace;
   };
 
   void OnStart() override;
