@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <iostream>
+#include <string>
 
 #include "core/files.h"
 #include "server/running_server.h"
@@ -32,9 +33,13 @@ int main(int argc, char** argv) try {
   program.add_option("--data-dir", options.dataFolder, "The folder for the accounts and the certificate");
   program.add_option("--bot-wait", botWait, "Seconds until a waiting player gets a computer opponent");
   program.add_option("--hours-ahead", hoursAhead, "Hours by which the accounts' calendar runs ahead of the clock");
+  std::string eventMode = "uraz";
+  program.add_option("--event-mode", eventMode, "The event mode of the season")->check(CLI::IsMember({"uraz", "ruzu"}));
   CLI11_PARSE(program, argc, argv);
   options.botWait = std::chrono::seconds(botWait);
   options.ahead = orvane::TimeSpan::FromHours(hoursAhead);
+  options.eventMode =
+      eventMode == "ruzu" ? orvane::protocol::GameMode::HERO_JACK : orvane::protocol::GameMode::MONSTER_JACK;
 
   const sigset_t endSignals = BlockEndSignals();
   const orvane::server::RunningServer server(options);

@@ -106,7 +106,7 @@ class RunningServer::Threads {
                              .webAddress = origin,
                              .store = options.dataFolder / "server.db",
                              .ahead = options.ahead,
-                             .switches = {.botWait = options.botWait}});
+                             .switches = {.botWait = options.botWait, .eventMode = {.mode = options.eventMode}}});
     StartWeb();
     m_gameThread = std::jthread([this](const std::stop_token& stop) { RunGame(stop); });
   }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/time.h"
+#include "protocol/common.h"
 #include "protocol/transport/network.h"
 
 namespace orvane::server {
@@ -18,6 +19,8 @@ struct RunOptions {
   /// The web port, followed by those of the game, match and relay servers; 0 takes free ones.
   uint16_t port = 0;
   protocol::Milliseconds botWait{0};
+  /// The event mode that runs, for the whole season.
+  protocol::GameMode eventMode = protocol::GameMode::MONSTER_JACK;
   /// How far the accounts' calendar runs ahead of this computer's clock, to try daily resets and cool-downs by hand.
   TimeSpan ahead;
 };

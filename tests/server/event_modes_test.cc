@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <array>
+
 #include "core/time.h"
 #include "server/support/test_world.h"
 
@@ -104,6 +106,24 @@ TEST_F(EventModes, TheComputerTakesTheSeatsThatNobodyTakesWithinAMinute) {
     EXPECT_TRUE(room.memberGameData[seat].isAIPlayer);
     EXPECT_NE(room.memberGameData[seat].chrSkinID, 0u);
   }
+}
+
+TEST_F(EventModes, RuzuDazaPutsStrangersOnBothSidesAndFillsEachSideToFour) {
+  world.server->switches().eventMode.mode = GameMode::HERO_JACK;
+  for (TestPlayer* player : {&ann, &bob}) {
+    const auto entered = Enter(*player, {.mode = GameMode::HERO_JACK});
+    ASSERT_EQ(entered.modeErrorCode, ModeErrorCode::Success);
+    player->playGuid = entered.playGuid;
+    player->match.emplace(player->wiring, entered.matchServerAddr);
+    player->match->Send(op::RequestMatching.request.Encode({.cancel = false, .playGuid = entered.playGuid}));
+  }
+  world.Pass(61s);
+  const auto room = EnterRoom(ann, RoomKeyOf(ann));
+  ASSERT_EQ(room.memberGameData.size(), 8u);
+  EXPECT_NE(room.memberGameData[0].teamNumber, room.memberGameData[1].teamNumber) << "the two people meet";
+  std::array<int, 2> sides{};
+  for (const auto& member : room.memberGameData) ++sides.at(member.teamNumber);
+  EXPECT_EQ(sides, (std::array<int, 2>{4, 4}));
 }
 
 TEST_F(EventModes, TicketsAreTakenOnceTheRoomIsKnownAndOnlyOnce) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <limits>
 #include <utility>
 
@@ -22,6 +23,22 @@ constexpr size_t kHeroJackSeats = 2 * kTeamSize;
 
 void Answer(MatchClient& client, ModeErrorCode code, std::string gameRoomKey = {}) {
   client.peer.Send(op::RequestMatching.reply.Encode({code, std::move(gameRoomKey)}));
+}
+
+/// Didezov Uraz has one side. In Ruzu Daza strangers alternate between the two sides, so that people meet people, and
+/// a party stays together; the computer takes the places left, on the smaller side first.
+uint8_t SideOf(GameMode mode, size_t index, size_t people, bool isParty, std::array<size_t, 2>& sideSizes) {
+  size_t side = index / kTeamSize;
+  if (mode == GameMode::HERO_JACK) {
+    const bool isPerson = index < people;
+    if (isPerson) {
+      side = isParty ? 0 : index % 2;
+    } else {
+      side = sideSizes[1] < sideSizes[0] ? 1 : 0;
+    }
+  }
+  ++sideSizes.at(side);
+  return static_cast<uint8_t>(side);
 }
 
 }  // namespace
@@ -91,8 +108,10 @@ void MatchServer::OpenEventRoom(const EventQueueKey& kind, const std::vector<Eve
     room.seats.push_back(
         {{.playGuid = event.members.back().playGuid, .nickname = event.members.back().nickname}, BotType::AI});
   }
+  const bool isParty = !players.empty() && !players.front().ticket.partyKey.empty();
+  std::array<size_t, 2> sideSizes{};
   for (size_t index = 0; index < event.members.size(); ++index) {
-    event.members[index].teamNumber = static_cast<uint8_t>(index / kTeamSize);
+    event.members[index].teamNumber = SideOf(kind.mode, index, players.size(), isParty, sideSizes);
     room.seats[index].member.slot = static_cast<uint8_t>(index);
   }
 
