@@ -18,9 +18,12 @@
 #include "lobby/templates.h"
 #include "match/templates.h"
 #include "modes/raid/raid_scene.h"
+#include "protocol/records/collection.h"
 #include "protocol/records/guild.h"
+#include "protocol/records/shop.h"
 #include "server/accounts/account.h"
 #include "server/accounts/guild.h"
+#include "server/accounts/ladder.h"
 #include "sim/selfplay/random_choices.h"
 #include "sim/world/world.h"
 #include "tables/built_tables.h"
@@ -45,6 +48,10 @@ constexpr double kLongestRaidSeconds = 600;
 constexpr int kOutagePercent = 30;
 constexpr double kGuildWindowSeconds = 20;
 constexpr double kRaidStepSeconds = 0.5;
+/// A raid takes four heroes and a new account holds three: the starting gems buy a sack of gold, the gold the week's
+/// pack of hero pieces, and a piece of a hero not yet held unlocks it.
+constexpr uint32_t kSackOfGold = 60020002;
+constexpr uint32_t kWeekPack = 60050003;
 
 /// What a battle reported, and whether the server took it.
 struct RaidOutcome {
@@ -88,6 +95,8 @@ struct RaidBooks {
   bool lastKill = false;
   uint32_t bossId = 0;
   int32_t bossHp = 0;
+  /// Of the guild boss league, whose end takes every member's points back to 0.
+  int32_t season = 0;
 };
 
 /// One guild of raiders in a world of its own.
@@ -100,6 +109,8 @@ class RaidGuild {
 
  private:
   void Join(Client& client);
+  /// Shops and unlocks heroes until the account holds a raid's worth.
+  void EarnHeroes(Client& client);
   RaidBooks BooksOf(Client& client);
   bool TapWhenShown(Client& client, std::string_view aim, double seconds = 60);
   bool OpenGuildWindow(Client& client);
@@ -137,6 +148,7 @@ RaidGuild::RaidGuild(uint32_t seed, bool withFaults)
           &client, [&isRegular](const Response<protocol::SC_CLEAR_TUTORIAL>&) { isRegular = true; }));
     });
     m_world.RunUntil([&isRegular] { return isRegular; });
+    EarnHeroes(client);
     client.Launch();
     m_world.RunUntil([&client] { return client.IsLoggedIn(); });
     Join(client);
@@ -170,6 +182,31 @@ void RaidGuild::Join(Client& client) {
   m_world.RunUntil([&joined] { return joined; });
 }
 
+// Before the game is launched, so that it opens on the heroes bought.
+void RaidGuild::EarnHeroes(Client& client) {
+  for (const uint32_t shopId : {kSackOfGold, kWeekPack}) {
+    bool isAnswered = false;
+    client.Do([&] {
+      GameServer().RequestItemBuy({.shopId = shopId}, ResponseHandler<protocol::SC_SHOP_BUY_ITEM>(
+                                                          &client, [&isAnswered](const auto&) { isAnswered = true; }));
+    });
+    m_world.RunUntil([&isAnswered] { return isAnswered; });
+  }
+  const uint64_t code = client.Do([] { return MyAccount().playerCode; });
+  const std::optional<server::Account> account = m_world.server().FindAccount(code);
+  if (!account) return;
+  for (const auto& [heroId, hero] : account->heroes) {
+    if (hero.grade > 0 || hero.pieces < 1) continue;
+    bool isAnswered = false;
+    client.Do([&] {
+      GameServer().RequestUpgradeUnit(
+          {.itemId = heroId},
+          ResponseHandler<protocol::SC_UPGRADE_UNIT>(&client, [&isAnswered](const auto&) { isAnswered = true; }));
+    });
+    m_world.RunUntil([&isAnswered] { return isAnswered; });
+  }
+}
+
 // What the raid's table pays a finish in rank points.
 int32_t ExpectedRankPoints(int32_t damage) {
   const auto& rewards = tables::StarterTables().guildBossRaidTable().records_BattleReward;
@@ -181,7 +218,7 @@ int32_t ExpectedRankPoints(int32_t damage) {
 RaidBooks RaidGuild::BooksOf(Client& client) {
   const uint64_t code = client.Do([] { return MyAccount().playerCode; });
   const uint64_t guildCode = client.Do([] { return MyAccount().guildCode; });
-  RaidBooks books;
+  RaidBooks books{.season = server::SeasonAt(m_world.server().calendar().Now()).number};
   if (const auto account = m_world.server().FindAccount(code)) {
     books.lastDamage = account->raid.lastDamage;
     books.lastKill = account->raid.lastKill;
@@ -323,8 +360,9 @@ RaidTally RaidGuild::Raid(int turn) {
   const int32_t expected = ExpectedRankPoints(damage);
   const int32_t gained = after.rankPoints - before.rankPoints;
   const bool isRecorded = after.lastDamage == damage && after.lastKill == kill;
-  if (wasAnswered && (!isRecorded || gained < expected)) ++tally.lost;
-  if (gained >= 2 * expected && expected > 0) ++tally.doubled;
+  const bool isSameSeason = before.season == after.season;
+  if (wasAnswered && (!isRecorded || (isSameSeason && gained < expected))) ++tally.lost;
+  if (isSameSeason && gained >= 2 * expected && expected > 0) ++tally.doubled;
   const bool sameBoss = before.bossId != 0 && before.bossId == after.bossId;
   if (wasAnswered && sameBoss && before.bossHp - after.bossHp < std::min(damage, before.bossHp)) ++tally.lost;
   if (wasAnswered && kill && sameBoss) ++tally.lost;
