@@ -3,6 +3,8 @@
 
 #include "authoring/support/edited_tables.h"
 #include "core/files.h"
+#include "server/accounts/guild.h"
+#include "server/accounts/ladder.h"
 #include "server/support/test_world.h"
 
 namespace orvane::test {
@@ -198,6 +200,60 @@ TEST_F(Raids, ARevivalIsPaidInGemsPushedBeforeTheAnswer) {
   EXPECT_EQ(op::RequestInitHeroTimeLimit.reply.Decode(events[1])->errorCode, BossRaidErrorCode::Success);
   EXPECT_EQ(Limits(master).herosTimeInfos.at(heroes[0]), 0);
   EXPECT_EQ(master.Info().cash, gems - 4);
+}
+
+// Two raiders of two guilds at the end of the month: each is placed among all raiders and mailed that place's award
+// once, across restarts, and the raid points of the new season start from nothing.
+TEST_F(Raids, TheSeasonEndPlacesEveryRaiderPaysEachOnceAndStartsThePointsAgain) {
+  ASSERT_GE(heroes.size(), 4u);
+  TestPlayer& rival = world.AddPlayer();
+  rival.game->Ask(op::GuildCreate, {.guildName = "Rivals", .notice = "Hi", .emblem = kRaidGuildEmblem});
+  std::vector<int32_t> rivalHeroes;
+  for (const auto& [heroId, time] : Limits(rival).herosTimeInfos) rivalHeroes.push_back(heroId);
+  ASSERT_GE(rivalHeroes.size(), 4u);
+  StartFour();
+  rival.game->Ask(op::RequestBossRaidStart, {{rivalHeroes[0], rivalHeroes[1], rivalHeroes[2], rivalHeroes[3]}});
+  PassSeconds(60);
+  Finish(450, false);                                                            // 13 points
+  rival.game->Ask(op::RequestBossRaidFinish, {CS_BOSSRAID_FINISH{900, false}});  // 23 points
+
+  const uint64_t code = master.Info().playerCode;
+  const uint64_t guildCode = master.Info().guildCode;
+  const auto stored = [&] { return *world.server->FindAccount(code); };
+  // The ladder's season ends with it and pays its own mail.
+  const auto leagueMail = [&] {
+    std::vector<std::pair<uint32_t, int32_t>> items;
+    for (const auto& mail : stored().journal.mail) {
+      if (mail.sender == "Guild boss league") items.emplace_back(mail.itemId, mail.stack);
+    }
+    return items;
+  };
+  const server::Season season = server::SeasonAt(world.utc());
+  world.server->calendar().Advance(TimeSpan(season.end.ticks - world.utc().ticks) + TimeSpan::FromHours(1));
+  world.Pass(std::chrono::milliseconds(100));
+
+  // Closed by the calendar alone, before either comes back.
+  ASSERT_EQ(stored().raid.seasons.size(), 1u);
+  EXPECT_THAT(stored().raid.seasons[0], testing::FieldsAre(season.number, 2, 13, false));
+  EXPECT_EQ(world.server->FindGuild(guildCode)->members.at(0).raidPoints, 0);
+
+  world.Restart();
+  master.Reconnect(world.server->gameAddress(), RegisterType::Load);
+  master.Info();
+  // The tier of the 2nd and 3rd place: gems, gold and a chest, a mail each.
+  EXPECT_THAT(leagueMail(), testing::ElementsAre(testing::Pair(40000002u, 150), testing::Pair(40000001u, 1800),
+                                                 testing::Pair(40100004u, 1)));
+  EXPECT_TRUE(stored().raid.seasons[0].isPaid);
+  const auto ranking = master.game->Ask(op::RequestGuildMemberRankingList).guildMembers;
+  ASSERT_EQ(ranking.size(), 1u);
+  EXPECT_EQ(ranking[0].rankPoint, 0);
+  EXPECT_EQ(master.game->Ask(op::RequestBossRaidGlobalRankingList).globalRank, 0);
+
+  world.Restart();
+  master.Reconnect(world.server->gameAddress(), RegisterType::Load);
+  master.Info();
+  EXPECT_EQ(leagueMail().size(), 3u);
+  EXPECT_EQ(stored().raid.seasons.size(), 1u);
 }
 
 }  // namespace

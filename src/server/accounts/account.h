@@ -101,6 +101,16 @@ struct WantedRecord {
   bool operator==(const WantedRecord&) const = default;
 };
 
+/// How the player finished a season of the ladder or of the guild boss league.
+struct SeasonResult {
+  int32_t season = 0;
+  int32_t rank = 0;
+  int32_t score = 0;
+  bool isPaid = false;  ///< Its rewards have been mailed and the client told.
+
+  bool operator==(const SeasonResult&) const = default;
+};
+
 /// The guild boss raid that a player has been given a start for, and the answer to the last finish, which a finish
 /// sent again is given rather than paid again.
 struct RaidRecord {
@@ -115,6 +125,8 @@ struct RaidRecord {
   int32_t paidGuildPoint = 0;
   int32_t paidGuildCoin = 0;
   int32_t paidBonusGuildPoint = 0;
+  /// The guild boss league's seasons that the player finished with points, oldest first, each paid once.
+  std::vector<SeasonResult> seasons;
 
   bool operator==(const RaidRecord&) const = default;
 };
@@ -278,16 +290,6 @@ struct Profile {
   std::map<uint8_t, int64_t> links;  ///< When each `protocol::Platform` was linked; the store knows to whom.
 
   bool operator==(const Profile&) const = default;
-};
-
-/// How the player finished a season of the ladder.
-struct SeasonResult {
-  int32_t season = 0;
-  int32_t rank = 0;
-  int32_t score = 0;
-  bool isPaid = false;  ///< Its rewards have been mailed and the client told.
-
-  bool operator==(const SeasonResult&) const = default;
 };
 
 /// The account's part in the seasons of the ladder.

@@ -112,6 +112,7 @@ struct Guild {
   uint64_t nextLine = 1;
   bool isClosed = false;  ///< Disbanded; kept only while `farewells` still has someone to tell.
   GuildRaidBoss raidBoss;
+  int32_t raidSeason = 0;  ///< The season of the guild boss league that the members' raid points count for; 0 for none.
 
   bool operator==(const Guild&) const = default;
 };

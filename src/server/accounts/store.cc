@@ -38,9 +38,10 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StampSheet, table, stamps, stamp
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DungeonPass, season, points, storage, takenFree, takenPremium,
                                                 hasPremium)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(WantedRecord, eventId, stage, score, battle, openStage)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SeasonResult, season, rank, score, isPaid)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(RaidRecord, reviveTimes, openBossId, openBossHp, openedAt, openHeroes,
                                                 lastDamage, lastKill, paidBattlePoint, paidGuildPoint, paidGuildCoin,
-                                                paidBonusGuildPoint)
+                                                paidBonusGuildPoint, seasons)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Journal, quests, finished, titles, dailyUntil, weeklyUntil, season,
                                                 monthly, weekly, dungeon, mail, nextMailIndex, isWelcomed)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayedMatch, result, addScore, mapId, battleInfo, startTime, endTime,
@@ -48,7 +49,6 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(PlayedMatch, result, addScore, m
                                                 vsGuildName, vsCountry, vsLevel, vsLeague, vsHeroId, vsSkinId, vsFortId,
                                                 vsCards)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Profile, titleId, nameFlag, matches, links)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(SeasonResult, season, rank, score, isPaid)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Ladder, season, results)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titleIcon, storyLevel, exp, gold, gems,
                                                 items, chests, heroId, fortId, heroes, forts, equipment, cards, skins,

@@ -19,7 +19,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildRaidBoss, bossId, hp, regen
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Guild, name, emblem, notice, url, permission, condLevel, condLeague,
                                                 maxMembers, coin, missionScore, missionLevel, renewals, renewalDay,
                                                 emblems, members, farewells, departed, missions, buffs, buffOffers,
-                                                buffOffersDay, chat, nextLine, isClosed, raidBoss)
+                                                buffOffersDay, chat, nextLine, isClosed, raidBoss, raidSeason)
 
 namespace {
 

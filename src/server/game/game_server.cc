@@ -9,6 +9,7 @@
 #include "server/accounts/ladder.h"
 #include "server/accounts/new_account.h"
 #include "server/game/party_rules.h"
+#include "server/game/raid_season.h"
 #include "server/game/result_operations.h"
 #include "server/game/season_rules.h"
 #include "server/web_service.h"
@@ -133,6 +134,7 @@ std::vector<Packet> GameServer::Answer(uint64_t playerCode, const Packet& reques
   auto answer = Transact(playerCode, [&](Call& call) {
     call.loginId = session.loginId;
     PaySeasonRewards(call);
+    PayRaidSeasonRewards(call);
     m_operations.Serve(call, request);
   });
   if ((isNumbered || isFamily) && Contains(m_operations.actingOnce(), OpCodeOf(request))) {
@@ -171,7 +173,9 @@ void GameServer::Tick() {
 
 void GameServer::CatchUpSeasons() {
   const int32_t running = SeasonAt(m_world.calendar.Now()).number;
-  if (std::exchange(m_runningSeason, running) != running) CloseFinishedSeasons(m_world);
+  if (std::exchange(m_runningSeason, running) == running) return;
+  CloseFinishedSeasons(m_world);
+  CloseRaidSeasons(m_world);
 }
 
 void GameServer::OnLeave(GameClient& client) {

@@ -3,6 +3,7 @@
 
 #include "core/lists.h"
 #include "core/numbers.h"
+#include "server/accounts/ladder.h"
 #include "server/game/guild_rules.h"
 #include "server/game/operations.h"
 #include "tables/events/event_mode_table.h"
@@ -224,6 +225,7 @@ SC_BOSSRAID_FINISH FinishRaid(Call& call, const CS_BOSSRAID_FINISH& request) {
   const int32_t guildPoint =
       ClampToInt32(reward.defaultGp + units * reward.gpPerDmg + bonusGuildPoint + (isKill ? reward.killGp : 0));
   guild->Me().raidPoints = ClampToInt32(int64_t{guild->Me().raidPoints} + battlePoint);
+  guild->guild.raidSeason = SeasonAt(call.now).number;
   guild->guild.missionScore += guildPoint;
   guild->guild.coin += guildCoin;
 
@@ -237,7 +239,8 @@ SC_BOSSRAID_FINISH FinishRaid(Call& call, const CS_BOSSRAID_FINISH& request) {
           .paidBattlePoint = battlePoint,
           .paidGuildPoint = guildPoint,
           .paidGuildCoin = guildCoin,
-          .paidBonusGuildPoint = bonusGuildPoint};
+          .paidBonusGuildPoint = bonusGuildPoint,
+          .seasons = std::move(raid.seasons)};
   Commit(call, *guild);
   return LastFinishOf(raid);
 }

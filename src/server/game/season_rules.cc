@@ -156,7 +156,9 @@ std::vector<TierReward> RewardsOf(const tables::ArenaAward& tier) {
   return Filter(all, [](const TierReward& reward) { return reward.itemId != 0 && reward.count > 0; });
 }
 
-void MailTier(Call& call, const tables::ArenaAward* tier, const SeasonResult& result) {
+}  // namespace
+
+void MailSeasonAward(Call& call, const tables::ArenaAward* tier, const SeasonResult& result) {
   if (!tier) return;
   const std::string sender = tier->mailTitle.empty() ? "Season rewards" : tier->mailTitle;
   const std::string text = tier->mailMsg.empty()
@@ -164,8 +166,6 @@ void MailTier(Call& call, const tables::ArenaAward* tier, const SeasonResult& re
                                : tier->mailMsg;
   for (const TierReward& reward : RewardsOf(*tier)) SendMail(call, sender, text, {reward.itemId, reward.count});
 }
-
-}  // namespace
 
 void CloseFinishedSeasons(World& world) {
   const int32_t running = SeasonAt(world.calendar.Now()).number;
@@ -186,8 +186,8 @@ void PaySeasonRewards(Call& call) {
   const tables::SeasonEventTable& awards = call.tables.seasonEventTable();
   for (SeasonResult& result : ladder.results) {
     if (std::exchange(result.isPaid, true)) continue;
-    MailTier(call, awards.FindMyLeagueAward(kSeasonAwardId, result.score), result);
-    MailTier(call, awards.FindMyArenaAward(kSeasonAwardId, result.rank), result);
+    MailSeasonAward(call, awards.FindMyLeagueAward(kSeasonAwardId, result.score), result);
+    MailSeasonAward(call, awards.FindMyArenaAward(kSeasonAwardId, result.rank), result);
     call.Send(op::SeasonChangedNotice.Encode({kPlayedTheSeason, false, result.rank, result.score, kSeasonAwardId}));
   }
 }

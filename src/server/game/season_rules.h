@@ -5,6 +5,10 @@
 #include "protocol/records/ranking.h"
 #include "server/game/operations.h"
 
+namespace orvane::tables {
+struct ArenaAward;
+}
+
 namespace orvane::server {
 
 /// The award table's id of the season awards that this server pays.
@@ -18,6 +22,9 @@ void CloseFinishedSeasons(World& world);
 /// Pays, by mail, the rank rewards of the seasons that the player has finished and not been paid for, and tells the
 /// client how the last of them ended. Each is paid once: the payment and its mark are stored together.
 void PaySeasonRewards(Call& call);
+
+/// Mails each reward of an award tier, with the tier's own words; nothing without a tier.
+void MailSeasonAward(Call& call, const tables::ArenaAward* tier, const SeasonResult& result);
 
 /// The hall of fame of a season that has ended; empty texts for any other. Seasons before this server's accounts
 /// played have their residents only.

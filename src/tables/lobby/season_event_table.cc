@@ -53,8 +53,8 @@ Rows<ArenaAward> SeasonEventTable::FindArenaAward(uint32_t awardId, LeagueType l
   return tiers;
 }
 
-const ArenaAward* SeasonEventTable::FindMyArenaAward(uint32_t awardId, int32_t rank) const {
-  const Rows<ArenaAward> tiers = FindArenaAward(awardId, LeagueType::Arena);
+const ArenaAward* SeasonEventTable::FindMyArenaAward(uint32_t awardId, int32_t rank, LeagueType leagueType) const {
+  const Rows<ArenaAward> tiers = FindArenaAward(awardId, leagueType);
   Rows<ArenaAward> reached = RowsIf(
       tiers, [&](const ArenaAward& tier) { return tier.rankType == RankType::Absolute && tier.rankValue >= rank; });
   StableSortBy(reached, &ArenaAward::rankValue);

@@ -28,7 +28,8 @@ class SeasonEventTable final : public LoadableTable {
   Rows<ArenaAward> FindArenaAward(LeagueType leagueType) const;
   /// The enabled tiers; those of the leagues come highest first.
   Rows<ArenaAward> FindArenaAward(uint32_t awardId, LeagueType leagueType) const;
-  const ArenaAward* FindMyArenaAward(uint32_t awardId, int32_t rank) const;
+  /// The tier of a place in a ranking: the narrowest absolute one that reaches it, else the relative one.
+  const ArenaAward* FindMyArenaAward(uint32_t awardId, int32_t rank, LeagueType leagueType = LeagueType::Arena) const;
   const ArenaAward* FindMyLeagueAward(uint32_t awardId, int32_t points) const;
   const RewardIcon* GetRewardIcon(int32_t iconId) const;
   const SeasonInfo* FindSeasonInfo(int32_t season) const;
