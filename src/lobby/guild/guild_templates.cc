@@ -12,6 +12,7 @@
 #include "lobby/guild/guild_option_dialog.h"
 #include "lobby/guild/guild_profile_dialog.h"
 #include "lobby/guild/guild_shop.h"
+#include "lobby/guild/raid_boss_stage.h"
 #include "lobby/guild/raid_hero_dialog.h"
 #include "lobby/guild/raid_rank_dialogs.h"
 
@@ -50,6 +51,7 @@ void RegisterGuild() {
       {SelectGBRHeroDialog::kPath, ui::BuildAs<SelectGBRHeroDialog>},
       {SelectGBRHeroItem::kPath, ui::BuildAs<SelectGBRHeroItem>},
   });
+  RegisterRaidBossStage();
 }
 
 }  // namespace orvane::lobby

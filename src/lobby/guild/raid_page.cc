@@ -17,6 +17,7 @@
 #include "core/event_aggregator.h"
 #include "core/lists.h"
 #include "engine/ui/slider.h"
+#include "lobby/guild/raid_boss_stage.h"
 #include "lobby/guild/raid_hero_dialog.h"
 #include "lobby/guild/raid_rank_dialogs.h"
 #include "lobby/shell/lobby.h"
@@ -30,8 +31,6 @@ namespace {
 
 constexpr float kRaidButtonDelay = 0.1f;
 constexpr int32_t kTopRaiders = 3;
-constexpr float kRaidBossSize = 300;
-constexpr const char* kRaidPlaceholder = "❔";
 
 GuildBossRaidDataManager& RaidData() { return GuildBossRaidDataManager::Instance(); }
 
@@ -64,28 +63,33 @@ void GuildBossRaid::Build(theme::Kit& ui) {
   ui.Row().Fill().Gap(theme::kGap).AlignItems(ui::Align::Stretch).Holds([&] {
     ui.Panel([&] {
         ui.Stack().Grow().AlignSelf(ui::Align::Stretch).Holds([&] {
+          // The boss's stage, drawn by its own camera; the figures of the page stand over it.
+          stageImage = ui.Image().Fill().Name("BossStage");
+          stageImage->keepAspect = false;
           bossOn = ui.Column()
                        .Fill()
-                       .Centered()
-                       .Gap(12)
+                       .Gap(6)
+                       .Padding(18)
+                       .AlignItems(ui::Align::Center)
                        .Holds([&] {
                          bossNameText = ui.Label(theme::kTitle).Name("BossName").OneLine();
-                         bossMonster = ui.Image().Size(kRaidBossSize).Name("Boss");
+                         ui.Spacer();
                          ui.Row().Gap(6).Centered().Holds([&] {
                            bossHpText = ui.Label(theme::kHeading).Name("BossHp").OneLine();
                            bossHpMaxText = ui.Label(theme::Colored(theme::kHeading, theme::kMutedColor)).OneLine();
                          });
-                         bossHpSlider = ui.ProgressBar(theme::kOtherColor, 30).Width(620);
+                         bossHpSlider = ui.ProgressBar(theme::kOtherColor, 30).Width(560);
                        })
                        .Hidden()
                        .node();
           bossOff = ui.Column()
                         .Fill()
-                        .Centered()
                         .Gap(12)
+                        .Padding(18)
+                        .AlignItems(ui::Align::Center)
                         .Holds([&] {
-                          randomModel = ui.Emoji(kRaidPlaceholder, kRaidBossSize).Name("Placeholder");
                           ui.Localized(theme::kHeading, "GuildBossRaidClosedTitle");
+                          ui.Spacer();
                           remainBossTimeGO =
                               ui.Row()
                                   .Gap(10)
@@ -157,12 +161,26 @@ void GuildBossRaid::OnShow() {
   if (!RaidData().IsAppliedGuildMemberRankInfo() && NetworkManager::socketNetworkInstance()) {
     GameServer().RequestGuildMemberRankingList({this, &GuildBossRaid::OnRequestGuildMemberRankingList});
   }
+  if (!bossBundle) {
+    bossBundle = Instantiate<RaidBossStage>(RaidBossStage::kPath);
+  } else {
+    bossBundle->node()->SetActive(true);
+  }
+  if (bossBundle) stageImage->SetSprite(bossBundle->picture());
   initCoroutine.Stop();
   initCoroutine = StartRoutine(CorInitBossData(), "InitBossData");
   ShowForwardMemberRankingList();
 }
 
-void GuildBossRaid::OnHide() { initCoroutine.Stop(); }
+void GuildBossRaid::OnHide() {
+  initCoroutine.Stop();
+  if (bossBundle) bossBundle->node()->SetActive(false);
+}
+
+// The stage lies outside the page, at the scene's root, and goes with it.
+void GuildBossRaid::OnDestroyed() {
+  if (bossBundle) bossBundle->node()->Destroy();
+}
 
 Routine GuildBossRaid::CorInitBossData() {
   co_await Until([] { return RaidData().IsAppliedBossData; });
@@ -193,19 +211,21 @@ void GuildBossRaid::ShowActivateBoss() {
   const GuildBossRaidDataManager& raid = RaidData();
   const tables::BossInfo* boss = raid.BossInfo();
   if (!boss) return ShowNoBoss();
-  randomModel->SetActive(false);
+  if (bossBundle) bossBundle->ShowRandomModel(false, randomModelScale, randomModelHeight);
   bossNameText->SetText(HeroText(raid.BossNameAlias));
   bossHpText->SetText(std::to_string(raid.BossLastHp));
   bossHpMaxText->SetText(Format("/{0}", boss->hp));
   bossHpSlider->SetValue(boss->hp > 0 ? static_cast<float>(raid.BossLastHp) / static_cast<float>(boss->hp) : 0,
                          ui::Notify::No);
-  const tables::CharacterInfo* monster = Tables().characterInfoTable().FindMonsterInfo(boss->mobId);
-  bossMonster->SetActive(true);
-  if (monster) bossMonster->SetSprite(SpriteOf(monster->atlasName, monster->portraitNameInAtlas));
+  // A boss that came while the page was away takes the place of the one that fell.
+  if (!bossBundle || (bossBundle->bossMonster && bossModelId == raid.BossId)) return;
+  bossBundle->RemoveBoss();
+  bossModelId = raid.BossId;
+  bossBundle->CreateBoss(raid.BossPrefabPath, *boss);
 }
 
 void GuildBossRaid::ShowNoBoss() {
-  randomModel->SetActive(true);
+  RemoveBossModel();
   const int64_t regenTime = RaidData().BossRegenTime;
   const bool isComing = regenTime >= 1 && GetRemainCoolTicks(regenTime) > 0;
   remainBossTimeGO->SetActive(isComing);
@@ -215,9 +235,15 @@ void GuildBossRaid::ShowNoBoss() {
 }
 
 void GuildBossRaid::RemoveBoss() {
-  bossMonster->SetActive(false);
-  randomModel->SetActive(true);
+  RemoveBossModel();
   remainBossTimeGO->SetActive(false);
+}
+
+void GuildBossRaid::RemoveBossModel() {
+  if (!bossBundle) return;
+  bossBundle->RemoveBoss();
+  bossModelId = 0;
+  bossBundle->ShowRandomModel(true, randomModelScale, randomModelHeight);
 }
 
 void GuildBossRaid::OnBossRegenTimeOver() {

@@ -15,6 +15,7 @@ namespace orvane::lobby {
 class GuildBossRaidInfoDialog;
 class GuildBossRaidMemberDialog;
 class GuildBossRaidMemberItem;
+class RaidBossStage;
 class SelectGBRHeroDialog;
 
 /// The boss raid's page of the guild window: the guild's boss with its health, or the wait for the next one; the
@@ -36,14 +37,20 @@ class GuildBossRaid final : public Component {
   void OnRequestGuildMemberRankingList(const Response<protocol::SC_BOSSRAID_GUILDMEMBER_RANKINGLIST>& response);
 
   Ref<Node> battleReadyBadge;
+  float randomModelScale = 1.8f;
+  /// How far the stand-in floats over the floor.
+  float randomModelHeight = 0.2f;
 
  private:
+  void OnDestroyed() override;
   Routine CorInitBossData();
   void SetOnOffBossInfo(bool on);
   void ShowActivateBoss();
   /// The placeholder, with the countdown to the next boss while that lies ahead.
   void ShowNoBoss();
   void RemoveBoss();
+  /// Takes the boss's figure off the stage and puts the stand-in there.
+  void RemoveBossModel();
   void ShowForwardMemberRankingList();
   void SetForwardMemberRankingList();
   void UpdateGuildMemberRankingInfo();
@@ -66,8 +73,9 @@ class GuildBossRaid final : public Component {
   std::vector<Ref<GuildBossRaidMemberItem>> topThreeMemberItems;
   Ref<ui::Label> myRankText;
   Ref<ui::Label> myRankingScore;
-  Ref<ui::Image> bossMonster;
-  Ref<ui::Image> randomModel;
+  Ref<ui::Image> stageImage;
+  Ref<RaidBossStage> bossBundle;
+  uint32_t bossModelId = 0;
   Ref<Node> remainBossTimeGO;
   Ref<UITimer> bossRegenTimer;
   Ref<ui::Button> battleStartButton;

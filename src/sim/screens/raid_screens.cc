@@ -143,6 +143,11 @@ ScreenList RaidScreens() {
          JoinRaidGuild();
          GuildBossRaidInfoDialog::DoModal(GuildBossRaidInfoDialog::kWorldTab, {});
        }},
+      {"guild_raid_rewards",
+       [](Stage&) {
+         JoinRaidGuild();
+         GuildBossRaidInfoDialog::DoModal(GuildBossRaidInfoDialog::kRewardTab, {});
+       }},
       {"guild_raid_heroes",
        [](Stage&) {
          JoinRaidGuild();

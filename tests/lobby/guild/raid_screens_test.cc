@@ -6,6 +6,7 @@
 #include "core/time.h"
 #include "lobby/guild/guild_templates.h"
 #include "lobby/guild/raid_page.h"
+#include "match/templates.h"
 #include "modes/raid/raid_hud.h"
 #include "modes/raid/raid_scene.h"
 
@@ -18,6 +19,7 @@ using protocol::BossRaidErrorCode;
 class RaidScreensTest : public test::ScreenTest {
  protected:
   RaidScreensTest() {
+    match::RegisterMatch();  // The bosses' figures.
     RegisterGuild();
     modes::RegisterRaid();
   }
@@ -27,8 +29,8 @@ class RaidScreensTest : public test::ScreenTest {
   }
 };
 
-// A reply may name no boss, a fallen one or one that these tables lack; only a boss with a row and health is shown, and
-// the countdown only while the next boss is still to come.
+// A reply may name no boss, a fallen one or one that these tables lack; only a boss with a row and health stands on the
+// stage, and the countdown shows only while the next boss is still to come.
 TEST_F(RaidScreensTest, ABossInfoReplyShowsABossOnlyWithItsRowAndHealth) {
   struct Case {
     const char* what;
@@ -58,6 +60,8 @@ TEST_F(RaidScreensTest, ABossInfoReplyShowsABossOnlyWithItsRowAndHealth) {
     EXPECT_EQ(IsShown("NextBossTimer"), each.showsCountdown) << each.what;
     screen.Destroy();
     StepFrames();
+    // The stage stood at the scene's root and went with the page.
+    EXPECT_FALSE(IsShown("Boss") || IsShown("Placeholder")) << each.what;
   }
 }
 
