@@ -8,6 +8,7 @@
 
 #include "client/account/social/guild_boss_raid_data.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/net/game/socket_network.h"
@@ -48,6 +49,8 @@ constexpr double kLongestRaidSeconds = 600;
 constexpr int kOutagePercent = 30;
 constexpr double kGuildWindowSeconds = 20;
 constexpr double kRaidStepSeconds = 0.5;
+/// How long a member waits for a start to be answered before looking whether it went out at all.
+constexpr double kStartPatienceSeconds = 20;
 /// A raid takes four heroes and a new account holds three: the starting gems buy a sack of gold, the gold the week's
 /// pack of hero pieces, and a piece of a hero not yet held unlocks it.
 constexpr uint32_t kSackOfGold = 60020002;
@@ -322,9 +325,15 @@ RaidTally RaidGuild::Raid(int turn) {
       return OrvaneSceneManager::Instance().currentSceneType() == SceneType::GuildBossRaid || ui::Driver::CanTap("Ok");
     });
   };
-  if (!m_world.RunUntil(isUnderWay, kLongestRaidSeconds)) {
-    ++tally.hangs;
-    return tally;
+  // An error on the line drops the requests that wait behind the one it answers, a start among them: the selection is
+  // then open with nothing waiting, and the member presses start again.
+  const auto isStartDropped = [] { return !Loading::Instance().isShown() && ui::Driver::CanTap("RaidStart"); };
+  for (double waited = 0; !m_world.RunUntil(isUnderWay, kStartPatienceSeconds); waited += kStartPatienceSeconds) {
+    if (waited > kLongestRaidSeconds) {
+      ++tally.hangs;
+      return tally;
+    }
+    if (client.Do(isStartDropped)) TapWhenShown(client, "RaidStart", 1);
   }
   for (double waited = 0; !client.Do(isInLobby); waited += kRaidStepSeconds) {
     if (waited > kLongestRaidSeconds) {
