@@ -106,7 +106,7 @@ void GuildBossRaid::Build(theme::Kit& ui) {
                         .node();
         });
       }).Grow();
-    ui.Column().Width(560).Gap(12).Holds([&] {
+    ui.Column().Width(560).Gap(8).Holds([&] {
       ui.Row().AlignSelf(ui::Align::Stretch).AlignItems(ui::Align::Center).Holds([&] {
         ui.Localized(theme::Left(theme::kHeading), "GuildBossRaidUiTopRaiders").Grow();
         ui.SmallButton("🏆").Name("RankDetail").OnClick(this, &GuildBossRaid::OnPressedRankDetailButton);
