@@ -288,6 +288,21 @@ TEST_F(Guilds, ABuffPackIsBoughtOnceAndTheShopKnowsWhatIsSoldOut) {
   EXPECT_EQ(Refuse(master, op::GuildShopBuyItem.request.Encode({kMemberSlots})), ErrorCode::GUILDSHOP_SHORTAGE_POINT);
 }
 
+TEST_F(Guilds, ABoughtBuffPackReachesTheOtherMembersAtOnce) {
+  TestPlayer& master = Add();
+  TestPlayer& member = Add();
+  member.game->Ask(op::GuildJoin, {Found(master, "Night Owls").guildCode});
+  Accept(master, member);
+  member.game->TakeEvents();
+
+  const SC_GUILDSHOP_BUY_BUFFPACK bought = master.game->Ask(op::GuildShopBuyBuffPack, {{kVictoryBuff}});
+  const auto pushed = member.game->Await(op::GuildShopBuyBuffPack.reply);
+  ASSERT_EQ(pushed.addBuffList.size(), 1u);
+  EXPECT_EQ(pushed.addBuffList[0].buffId, bought.addBuffList[0].buffId);
+  EXPECT_EQ(pushed.addBuffList[0].endTime, bought.addBuffList[0].endTime);
+  EXPECT_EQ(pushed.guildPoint, bought.guildPoint);
+}
+
 TEST_F(Guilds, EachChatLineComesOnceToEveryMemberInOrderAndLiterally) {
   TestPlayer& master = Add();
   TestPlayer& member = Add();

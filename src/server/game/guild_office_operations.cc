@@ -265,6 +265,12 @@ SC_GUILDSHOP_BUY_BUFFPACK BuyBuffPack(Call& call, const CS_GUILDSHOP_BUY_BUFFPAC
   reply.usePoint = price;
   reply.addBuffCount = static_cast<uint8_t>(reply.addBuffList.size());
   Commit(call, guild);
+  // The pack holds for the whole guild, so every other member's guild record takes it at once.
+  for (const GuildMember& member : record.members) {
+    if (IsMember(member) && member.playerCode != call.account.code) {
+      call.Tell(member.playerCode, op::GuildShopBuyBuffPack.reply.Encode(reply));
+    }
+  }
   return reply;
 }
 
