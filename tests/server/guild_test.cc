@@ -28,8 +28,11 @@ const tables::DataTable& GuildTables() {
       {"GuildMissionLevel", "missionLv,missionGroup,countMin,countMax,addCost\n1,1,1,1,0\n2,2,1,1,100", true},
       {"GuildMissionGroup",
        "missionId,groupId,slot1,slot2,completeTime,rewardId,rewardCount,pointCount,giveupCost,giveupDecreaseGP\n"
-       "61100001,1,1,11,30,40000002,7,20,10,5\n61100011,2,1,11,30,40000002,7,20,10,5",
+       "61100001,1,1,11,30,40190001,,20,10,5\n61100011,2,1,11,30,40190001,,20,10,5",
        true},
+      // Seven gems, and a second round of three or four.
+      {"ShopGachaList", "gachaId,gachaCount,round1,round2\n40190001,2,TestMission,TestMissionMore"},
+      {"ShopGachaTable", "gachaCode,itemId,min,max,rate\nTestMission,40000002,7,7,1\nTestMissionMore,40000002,3,4,1"},
   });
   return *tables;
 }
@@ -260,11 +263,13 @@ TEST_F(Guilds, AMissionRunsOnceItsSlotsAreFullAndPaysEachMemberOnce) {
   const int64_t masterGems = master.Info().cash;
   EXPECT_EQ(member.game->Ask(op::GuildClearMission, {61100001}).addScore, 20);
   EXPECT_EQ(Refuse(master, op::GuildClearMission.request.Encode({61100001})), ErrorCode::GUILD_MISSION_REWARD_RECEIVED);
-  EXPECT_EQ(member.Info().cash, memberGems - 10 + 7);
+  // Every round of the reward list is drawn for each holder of a slot.
+  const auto earned = [](int64_t gems) { return gems == 7 + 3 || gems == 7 + 4; };
+  EXPECT_PRED1(earned, member.Info().cash - (memberGems - 10));
   EXPECT_EQ(master.Info().cash, masterGems) << "the other member is paid at its next look";
   Sync(master);
   Sync(master);
-  EXPECT_EQ(master.Info().cash, masterGems + 7);
+  EXPECT_PRED1(earned, master.Info().cash - masterGems);
 
   const SC_GUILD_RESET_MISSION renewed = master.game->Ask(op::GuildResetMission);
   EXPECT_EQ(renewed.dailyResetCount, 1);

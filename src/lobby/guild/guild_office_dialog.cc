@@ -19,6 +19,7 @@
 #include "tables/data_table.h"
 #include "tables/guild/guild_mission_table.h"
 #include "tables/lobby/item_info_table.h"
+#include "tables/lobby/shop_item_table.h"
 #include "tables/match/action_card_data_table.h"
 #include "tables/match/base_info_table.h"
 #include "tables/match/character_info_table.h"
@@ -276,23 +277,30 @@ void GuildOfficeDialog::InitData(GuildMissionDataPtr mission) {
   GuildCahtBadgeActive->SetActive(UserData().userGuild.EventModeOpenCheck);
   OfficeDataSet(false, 0);
   SetData();
-  AddReward(static_cast<uint32_t>(m_guildMissionTable->rewardId), m_guildMissionTable->rewardCount, RewardListParent,
-            false);
+  UpdateReward(static_cast<uint32_t>(m_guildMissionTable->rewardId), RewardListParent, false);
   _specialRewardRoot->SetActive(m_guildMissionTable->specialRewardId > 0);
   if (m_guildMissionTable->specialRewardId > 0) {
-    AddReward(static_cast<uint32_t>(m_guildMissionTable->specialRewardId), m_guildMissionTable->specialRewardCount,
-              _specialRewardParent, true);
+    UpdateReward(static_cast<uint32_t>(m_guildMissionTable->specialRewardId), _specialRewardParent, true);
   }
 }
 
-void GuildOfficeDialog::AddReward(uint32_t itemId, int32_t count, Ref<ui::Layout> parent, bool isSpecial) {
-  const tables::ItemList* item = Tables().iteminfoTable().FindItem(itemId);
+// A reward is a gacha list: every item that its rounds can give, with the least that it gives.
+void GuildOfficeDialog::UpdateReward(uint32_t rewardId, Ref<ui::Layout> parent, bool isSpecial) {
+  const tables::ShopItemTable& shop = Tables().shopItemTable();
+  for (const std::string& code : shop.FindShopGachaListTableRoundList(rewardId)) {
+    if (code.empty()) continue;
+    for (const tables::ShopGachaTable* row : shop.FindShopGachaTable(code)) AddRewardItem(*row, parent, isSpecial);
+  }
+}
+
+void GuildOfficeDialog::AddRewardItem(const tables::ShopGachaTable& row, Ref<ui::Layout> parent, bool isSpecial) {
+  const tables::ItemList* item = Tables().iteminfoTable().FindItem(row.itemId);
   if (!item) return;
   theme::Kit ui(*parent->node());
   ui.Row().Gap(6).Holds([&] {
     ui.Icon(48, SpriteOf(item->atlasName, item->atlasImageName));
     ui.Label(theme::Colored(theme::kStrong, isSpecial ? theme::kActionColor : theme::kTextColor),
-             Format("x{0}", count));
+             Format("x{0}", row.min));
   });
 }
 

@@ -16,6 +16,7 @@ struct SC_GUILD_GIVEUP_MISSION;
 namespace orvane::tables {
 struct GuildMissionGroup;
 struct GuildMissionSlot;
+struct ShopGachaTable;
 }  // namespace orvane::tables
 
 namespace orvane::lobby {
@@ -79,7 +80,8 @@ class GuildOfficeDialog final : public DialogBase {
   void InitData(GuildMissionDataPtr mission);
   void SetData();
   void OfficeDataSet(bool slotIn, int32_t slotIdx);
-  void AddReward(uint32_t itemId, int32_t count, Ref<ui::Layout> parent, bool isSpecial);
+  void UpdateReward(uint32_t rewardId, Ref<ui::Layout> parent, bool isSpecial);
+  void AddRewardItem(const tables::ShopGachaTable& row, Ref<ui::Layout> parent, bool isSpecial);
   Routine Countdown();
   void OnEnabled() override;
   void OnDisabled() override;

@@ -1,12 +1,16 @@
 #include <algorithm>
+#include <map>
 #include <set>
+#include <string>
 
 #include "core/lists.h"
 #include "protocol/guild_texts.h"
+#include "server/draws.h"
 #include "server/game/guild_rules.h"
 #include "server/game/inventory.h"
 #include "tables/guild/guild_info_table.h"
 #include "tables/guild/guild_mission_table.h"
+#include "tables/lobby/shop_item_table.h"
 #include "tables/match/character_skin_table.h"
 
 // The guild's missions, its buffs and its shop. The leaders spend the guild's coins; a mission's reward is paid once
@@ -141,6 +145,21 @@ SC_GUILD_JOIN_MISSION JoinMission(Call& call, const CS_GUILD_JOIN_MISSION& reque
   return reply;
 }
 
+// A holder of a slot earns a draw of every round of the mission's reward lists, the special one included.
+void DrawMissionRewards(Call& call, const tables::GuildMissionGroup& row, std::map<uint32_t, int32_t>& due) {
+  const tables::ShopItemTable& shop = call.tables.shopItemTable();
+  for (const int32_t listId : {row.rewardId, row.specialRewardId}) {
+    if (listId <= 0) continue;
+    for (const std::string& code : shop.FindShopGachaListTableRoundList(static_cast<uint32_t>(listId))) {
+      if (code.empty()) continue;
+      const tables::ShopGachaTable* drawn =
+          DrawByRate(call.world.random, shop.records_ShopGachaTable,
+                     [&](const tables::ShopGachaTable& entry) { return entry.gachaCode == code; });
+      if (drawn) due[drawn->itemId] += DrawBetween(call.world.random, drawn->min, drawn->max);
+    }
+  }
+}
+
 SC_GUILD_CLEAR_MISSION ClearMission(Call& call, const CS_GUILD_CLEAR_MISSION& request) {
   GuildCall guild = RequireGuildOf(call);
   const GuildMember& me = guild.Me();
@@ -159,11 +178,7 @@ SC_GUILD_CLEAR_MISSION ClearMission(Call& call, const CS_GUILD_CLEAR_MISSION& re
     GuildMember* member = guild.Find(slot.playerCode);
     if (!member) continue;
     member->missionPoints += row->pointCount;
-    if (member->isComputer) continue;
-    for (const auto& [itemId, count] :
-         {std::pair(row->rewardId, row->rewardCount), std::pair(row->specialRewardId, row->specialRewardCount)}) {
-      if (itemId > 0 && count > 0) member->rewardsDue[static_cast<uint32_t>(itemId)] += count;
-    }
+    if (!member->isComputer) DrawMissionRewards(call, *row, member->rewardsDue);
   }
   // The caller is paid at once; every other member at its next look at the guild.
   if (GuildMember* me = guild.Find(call.account.code)) {

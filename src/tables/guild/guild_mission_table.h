@@ -62,9 +62,9 @@ struct GuildMissionGroup {
   ORVANE_COLUMN(int32_t, slot9, .row = "GuildMissionSlot.slotId");
   ORVANE_COLUMN(int32_t, slot10, .row = "GuildMissionSlot.slotId");
   ORVANE_COLUMN(int32_t, completeTime);
-  ORVANE_COLUMN(int32_t, rewardId, .row = "ItemList.id");
+  ORVANE_COLUMN(int32_t, rewardId, .row = "ShopGachaList.gachaId");
   ORVANE_COLUMN(int32_t, rewardCount);
-  ORVANE_COLUMN(int32_t, specialRewardId, .row = "ItemList.id");
+  ORVANE_COLUMN(int32_t, specialRewardId, .row = "ShopGachaList.gachaId");
   ORVANE_COLUMN(int32_t, specialRewardCount);
   ORVANE_COLUMN(int32_t, pointCount);
   ORVANE_COLUMN(std::string, titleTextId, .text = "TextData");

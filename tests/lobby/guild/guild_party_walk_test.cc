@@ -24,6 +24,7 @@
 #include "protocol/records/guild.h"
 #include "tables/guild/guild_mission_table.h"
 #include "tables/lobby/item_info_table.h"
+#include "tables/lobby/shop_item_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -320,6 +321,16 @@ TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
   Tap(ann, "GuildMenuMain");
   Tap(ann, "GuildMenuOffice");
   ASSERT_NO_FATAL_FAILURE(TapThe<GuildOfficeItem>(ann));
+  {
+    // The dialog lists what the mission's reward list gives, each item with the least of it.
+    const auto in = ann.Enter();
+    const tables::ShopItemTable& shop = Tables().shopItemTable();
+    const auto* mission = Tables().guildMissionTable().FindGuildMission(Record().GuildMission.at(0)->MissionId);
+    ASSERT_NE(mission, nullptr);
+    const std::string round = shop.FindShopGachaListTableRoundList(static_cast<uint32_t>(mission->rewardId)).at(0);
+    ASSERT_FALSE(shop.FindShopGachaTable(round).empty());
+    EXPECT_TRUE(Sees(Format("x{0}", shop.FindShopGachaTable(round).front()->min)));
+  }
   Tap(ann, "CollectReward");
   ASSERT_NO_FATAL_FAILURE(
       AwaitModel(ann, [] { return Record().GuildMission.at(0)->Status == protocol::GuildMissionStatus::Clear; }));
