@@ -183,6 +183,8 @@ void RuzuDefend(Stage& stage) {
   table.hud->ShowDiceMatchResult(modes::RuzuHudView::kResultLose);
   const std::vector<std::vector<int32_t>> numbers = {{1, 4}, {2}, {3, 6}, {5}};
   for (int32_t seat = kRuzuSide; seat < kRuzuSeats; ++seat) {
+    // Our side has played its dice: nobody is choosing any more.
+    table.Seat(seat).vadoruvPlayerInfo3D->ClearState();
     table.hud->ShowHitDice(seat, numbers.at(static_cast<size_t>(seat - kRuzuSide)));
   }
   const std::vector<std::pair<uint32_t, int32_t>> dice = {{30300006, 6}, {30300003, 3}, {30300009, 5}, {30300003, 3}};

@@ -179,6 +179,8 @@ void VadoruvPlayerInfo3D::StartFixUIs(Node* headTarget) {
   fixedHeadFollowowTm2D->target = anchor;
 }
 
+Node* VadoruvPlayerInfo3D::headGroup() const { return fixedHeadFollowowTm2D->node(); }
+
 float VadoruvPlayerInfo3D::HeadHeight() const {
   return fixedHeadFollowowTm2D->node()->localPosition().y - m_headOffset;
 }

@@ -92,6 +92,8 @@ class VadoruvPlayerInfo3D final : public Component, public JackSeatView {
   void SetFollowTarget(Node* target) override;
   void StartFixUIs(Node* headTarget) override;
   float HeadHeight() const override;
+  /// The group over the name that holds the stats, the pop-ups and the played card.
+  Node* headGroup() const;
   void SetHeadOffset(float up) override;
   void SetActivePlayerInfoUI(bool setActive) override;
   void SetActiveApHp(bool setActive) override;

@@ -38,8 +38,8 @@ constexpr Color kHitColor = {0.6862745f, 0.039215688f, 0.078431375f, 1};
 /// How far the other side's played cards come down from where ours stand, and how much smaller they are.
 constexpr float kEnemyCardDrop = 120;
 constexpr float kEnemyCardScale = 0.75f;
-/// The hit numbers and markers float over the seat's head.
-constexpr Vec2 kSeatMarksOffset{0, 150};
+/// The hit numbers and markers stand over the seat's stats, which keep their place on the screen as the camera moves.
+constexpr float kSeatMarksLift = 150;
 constexpr std::array<const char*, HeroJackUI::kResultCount> kResultKeys = {"HeroJackRoundLost", "HeroJackRoundWon",
                                                                            "HeroJackRoundDraw"};
 constexpr std::array<const char*, HeroJackUI::kResultCount> kResultEmoji = {"🛡️", "⚔️", "🤝"};
@@ -103,7 +103,7 @@ void HeroJackUI::BuildCentre(theme::Kit& ui) {
 
 void HeroJackUI::BuildSeatMarks(theme::Kit& ui) {
   for (SeatMarks& marks : m_seats) {
-    marks.follow = ui.Area().At(0, 0).Size(0).With<match::FollowTransform2D>().Holds([&] {
+    marks.place = ui.Area().At(0, 0).Size(0).Holds([&] {
       ui.Column().Centered().Gap(4).Holds([&] {
         marks.markers = ui.Label(theme::Sized(theme::kStrong, 40)).Name("TargetMarkers").OneLine();
         marks.hitDice = ui.Row().Centered().Gap(4).Name("HitDice").Holds([&] {
@@ -115,7 +115,6 @@ void HeroJackUI::BuildSeatMarks(theme::Kit& ui) {
         });
       });
     });
-    marks.follow->localOffset = kSeatMarksOffset;
     marks.diePlace = ui.Area().At(0, 0).Size(0).PassThrough().With<match::FollowTransform2D>();
   }
 }
@@ -167,8 +166,8 @@ void HeroJackUI::CreatePlayerInfo3D(HeroJackPlayer& seat, const PlayerInfo& play
     played.SetLocalScale(played.localScale() * kEnemyCardScale);
   }
   if (SeatMarks* marks = Marks(seat.jackPlayerIdx)) {
-    marks->follow->target = seat.headTm ? seat.headTm.Get() : seat.node();
-    marks->follow->ChangeWorldCam(camera);
+    marks->place->SetParent(widget->headGroup());
+    marks->place->SetLocalPosition(Vec3(0, kSeatMarksLift, 0));
     marks->diePlace->ChangeWorldCam(camera);
   }
 }

@@ -99,7 +99,8 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   };
   /// What stands over one seat.
   struct SeatMarks {
-    Ref<match::FollowTransform2D> follow;
+    /// Holds the rest; it goes over the seat's stats once the seat has its widget.
+    Ref<Node> place;
     Ref<Node> hitDice;
     std::array<Ref<Node>, kHitDiceSlots> slotBoxes;
     std::array<Ref<ui::Label>, kHitDiceSlots> slots;
