@@ -1,15 +1,18 @@
 #!/usr/bin/env python3
-"""Runs clang-tidy over the units that the batched build compiles, so that the headers which a folder's files share are
-parsed and matched once a batch rather than once a file.
+"""Runs clang-tidy over the files of the batched build, a folder of a target at a time, so that the headers which a
+folder's files share are parsed and matched once rather than once a file.
+
+A file that passed is remembered in a folder outside the checkout, under the digest of its own preprocessed text
+(comments kept, for NOLINT), its compiler's arguments, the settings that apply to its folder and the tools' versions,
+with the checkout's path taken out of each. So a later run on the same machine, in any checkout and at any commit,
+checks again only the files that these make different, and checks those together.
 
 A unit is the text of its files one after the other, each behind a #line that names it, so that every file counts as the
 main file, as it does when checked alone (some checks look only there). The findings are then moved from the unit's lines
 back to the files' own. A macro defined and undefined between two files ends the list of includes that
-readability-duplicate-include keeps, as the end of a file does.
-
-A unit that passed is remembered in a folder outside the checkout, under the digest of its preprocessed text (comments
-kept, for NOLINT), its command, the settings that apply to its folder and the tools' versions, so a later run on the same
-machine, in any checkout, skips what has not changed."""
+readability-duplicate-include keeps, as the end of a file does. The files of a folder may be put together because their
+file-local names are unique within the folder; a unit that does not compile all the same is checked again a batch of
+the build at a time."""
 import argparse
 import concurrent.futures
 import hashlib
@@ -19,18 +22,21 @@ import re
 import shlex
 import subprocess
 import sys
+import threading
 import time
 from pathlib import Path
 
 TIDY = "clang-tidy-19"
 CACHE_DAYS = 30
 INCLUDE = re.compile(r'#include "([^"]+)"')
-FINDING = re.compile(r"^\S+:\d+:\d+: (error|warning):")
+FINDING = re.compile(r"^(\S+):\d+:\d+: (error|warning):")
+COMPILER_FINDING = re.compile(r"^\S+:\d+:\d+: error:.*\[clang-diagnostic-[\w-]+\]$", re.MULTILINE)
 NOISE = re.compile(r"^(\d+ (warning|error)s? generated\.|Suppressed \d+ warnings|Use -header-filter|$)")
+LINE_MARKER = re.compile(rb'^# \d+ "([^"<]+)"', re.MULTILINE)
 
 
 def cache_folder():
-    """Where passed units are remembered, or None when that is switched off or cannot be written."""
+    """Where passed files are remembered, or None when that is switched off or cannot be written."""
     folder = os.environ.get("ORVANE_TIDY_CACHE")
     if folder is None:
         base = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
@@ -44,28 +50,45 @@ def cache_folder():
     return Path(folder) if os.access(folder, os.W_OK) else None
 
 
-class Unit:
-    """One batch of the build, or one file compiled alone, and the command that compiles it."""
+class Member:
+    """One source file, the command that compiles it, and what its preprocessed text says about it."""
 
-    def __init__(self, entry, root, units):
-        source = Path(entry["file"])
-        if source.parent.parent.name == "batches":
-            self.members = [root / name for name in INCLUDE.findall(source.read_text())]
-            self.path = units / source.parent.name / source.name
-        else:
-            self.members = [source]
-            self.path = units / "alone" / (str(source.relative_to(root)).replace("/", "_"))
-        self.arguments = compile_arguments(entry, source)
+    def __init__(self, path, arguments):
+        self.path = path
+        self.arguments = arguments
+        self.key = None  # None when it cannot be preprocessed: then it is always checked, and clang-tidy says why.
+        self.remembered = False
+        self.files = set()  # The file itself and every header that it includes.
+        self.weight = path.stat().st_size  # Its preprocessed size once known, for the order of the work.
+
+
+class Unit:
+    """Files of one folder and one target checked together: a batch of the build, a file compiled alone, or what is
+    left to check of the batches of a folder. `parts` are the batches that it was put together from."""
+
+    def __init__(self, path, members, parts=None):
+        self.path = path
+        self.members = members
+        self.parts = parts or [members]
         self.segments = []  # The unit's line where each member starts, and the member.
+
+    def arguments(self):
+        return self.members[0].arguments
+
+    def weight(self):
+        """About how much work the unit is: its largest file with its headers, and the other files' own text."""
+        largest = max(m.weight for m in self.members)
+        return largest + sum(m.path.stat().st_size for m in self.members)
 
     def write(self):
         lines = []
+        self.segments = []
         for number, member in enumerate(self.members):
             if number:
                 lines += ["#define ORVANE_TIDY_NEXT_FILE", "#undef ORVANE_TIDY_NEXT_FILE"]
-            lines.append(f'#line 1 "{member}"')
-            self.segments.append((len(lines) + 1, member))
-            lines += member.read_text().splitlines()
+            lines.append(f'#line 1 "{member.path}"')
+            self.segments.append((len(lines) + 1, member.path))
+            lines += member.path.read_text().splitlines()
         self.path.parent.mkdir(parents=True, exist_ok=True)
         text = "\n".join(lines) + "\n"
         if not self.path.exists() or self.path.read_text() != text:
@@ -113,55 +136,118 @@ def compile_arguments(entry, source):
     return kept
 
 
+def build_units(entries, root, units_folder):
+    """The build's batches and the files that it compiles alone, as units."""
+    found = []
+    for entry in entries:
+        source = Path(entry["file"])
+        arguments = compile_arguments(entry, source)
+        if source.parent.parent.name == "batches":
+            members = [Member(root / name, arguments) for name in INCLUDE.findall(source.read_text())]
+            path = units_folder / source.parent.name / source.name
+        else:
+            members = [Member(source, arguments)]
+            path = units_folder / "alone" / (str(source.relative_to(root)).replace("/", "_"))
+        if members:
+            found.append(Unit(path, members))
+    return found
+
+
+def units_to_check(batches, root, units_folder):
+    """The members that are not remembered, a unit for each folder of each target."""
+    grouped = {}
+    for batch in batches:
+        left = [m for m in batch.members if not m.remembered]
+        if not left:
+            continue
+        if batch.path.parent.name == "alone":
+            grouped[batch.path] = Unit(batch.path, left)
+            continue
+        folder = left[0].path.parent
+        name = str(folder.relative_to(root)).replace("/", "_") + ".cc"
+        path = units_folder / "folders" / batch.path.parent.name / name
+        unit = grouped.setdefault(path, Unit(path, [], []))
+        unit.members += left
+        unit.parts.append(left)
+    return list(grouped.values())
+
+
 class Checker:
-    """Checks units, remembering those that pass."""
+    """Checks units, remembering the files that pass."""
 
     def __init__(self, root, cache):
         self.root = root
         self.cache = cache
         self.configs = {}
+        self.configs_lock = threading.Lock()
         self.versions = "".join(run([tool, "--version"]).stdout for tool in (TIDY, "clang++-19"))
         self.script = Path(__file__).read_bytes()
 
     def config_of(self, folder):
         """The settings that clang-tidy applies to the files of a folder, written once to a file."""
-        if folder not in self.configs:
-            text = run([TIDY, "--dump-config", str(folder / "x.cc")]).stdout
-            path = self.root / "build" / "tidy" / "configs" / (hashlib.sha256(text.encode()).hexdigest() + ".yaml")
-            path.parent.mkdir(parents=True, exist_ok=True)
-            path.write_text(text)
-            self.configs[folder] = (path, text)
-        return self.configs[folder]
+        with self.configs_lock:
+            if folder not in self.configs:
+                text = run([TIDY, "--dump-config", str(folder / "x.cc")]).stdout
+                name = hashlib.sha256(text.encode()).hexdigest() + ".yaml"
+                path = self.root / "build" / "tidy" / "configs" / name
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(text)
+                self.configs[folder] = (path, text)
+            return self.configs[folder]
 
-    def key(self, unit, config):
-        preprocessed = run(["clang++-19", *unit.arguments, "-E", "-CC", str(unit.path)])
+    def marker(self, member):
+        return self.cache / member.key[:2] / member.key if self.cache and member.key else None
+
+    def look_up(self, member):
+        """Preprocesses the member for its key and the files that it is made of, and tells whether it passed before."""
+        command = ["clang++-19", *member.arguments, "-E", "-CC", str(member.path)]
+        preprocessed = subprocess.run(command, capture_output=True, check=False)
         if preprocessed.returncode != 0:
-            return None
+            return
+        text = preprocessed.stdout
+        member.weight = len(text)
+        member.files = {os.path.normpath(name.decode()) for name in LINE_MARKER.findall(text)}
+        root = str(self.root).encode()
         digest = hashlib.sha256()
-        for part in (self.versions, config, " ".join(unit.arguments), preprocessed.stdout):
-            digest.update(part.replace(str(self.root), "<root>").encode())
+        _, config = self.config_of(member.path.parent)
+        for part in (self.versions.encode(), config.encode(), " ".join(member.arguments).encode(), text):
+            digest.update(part.replace(root, b"<root>"))
             digest.update(b"\0")
         digest.update(self.script)
-        return digest.hexdigest()
-
-    def check(self, unit):
-        """None when the unit passed, otherwise what clang-tidy said about it. The second value tells whether the unit
-        was found in the cache."""
-        unit.write()
-        config_path, config = self.config_of(unit.members[0].parent)
-        key = self.key(unit, config) if self.cache else None
-        marker = self.cache / key[:2] / key if key else None
+        member.key = digest.hexdigest()
+        marker = self.marker(member)
         if marker and marker.exists():
             marker.touch()
-            return None, True
-        result = run([TIDY, "-quiet", f"--config-file={config_path}", str(unit.path), "--", *unit.arguments])
-        if result.returncode == 0:
+            member.remembered = True
+
+    def remember(self, members):
+        for member in members:
+            marker = self.marker(member)
             if marker:
                 marker.parent.mkdir(exist_ok=True)
                 marker.touch()
-            return None, False
+
+    def check(self, unit):
+        """What clang-tidy said about the unit, or None when it passed."""
+        unit.write()
+        config_path, _ = self.config_of(unit.members[0].path.parent)
+        command = [TIDY, "-quiet", f"--config-file={config_path}", str(unit.path), "--", *unit.arguments()]
+        result = run(command)
+        if result.returncode == 0:
+            self.remember(unit.members)
+            return None
         said = "\n".join(line for line in (result.stdout + result.stderr).splitlines() if not NOISE.match(line))
-        return unit.relocate(said or f"clang-tidy ended with status {result.returncode}"), False
+        said = unit.relocate(said or f"clang-tidy ended with status {result.returncode}")
+        if len(unit.parts) > 1 and COMPILER_FINDING.search(said):
+            # The batches of the folder do not compile as one: check them as the build compiles them.
+            return "\n".join(filter(None, (self.check(Unit(unit.path, part)) for part in unit.parts))) or None
+        # A file passed when nothing was found in it or in a header that it includes, so long as every finding has a
+        # place in one of the unit's files.
+        found_in = {os.path.normpath(m.group(1)) for m in map(FINDING.match, said.splitlines()) if m}
+        known = set().union(*(m.files | {str(m.path)} for m in unit.members))
+        if found_in and found_in <= known:
+            self.remember([m for m in unit.members if not (m.files | {str(m.path)}) & found_in])
+        return said
 
 
 def run(command):
@@ -186,7 +272,7 @@ def findings(texts):
 
 
 def prune(cache):
-    """Forgets the units that no run has met for a while."""
+    """Forgets the files that no run has met for a while."""
     oldest = time.time() - CACHE_DAYS * 86400
     for marker in cache.glob("??/*"):
         if marker.stat().st_mtime < oldest:
@@ -202,23 +288,25 @@ def main():
 
     root = Path.cwd().resolve()
     folders = [(root / folder).resolve() for folder in args.folders]
+    units_folder = args.build.resolve() / "units"
     entries = json.loads((args.build / "compile_commands.json").read_text())
-    units = [Unit(entry, root, args.build.resolve() / "units") for entry in entries]
-    units = [u for u in units if any(f in m.parents for m in u.members for f in folders)]
-    # The largest first, so that no long unit is left to run alone at the end.
-    units.sort(key=lambda u: -sum(m.stat().st_size for m in u.members))
+    batches = build_units(entries, root, units_folder)
+    batches = [b for b in batches if any(f in m.path.parents for m in b.members for f in folders)]
+    members = [m for b in batches for m in b.members]
 
     cache = cache_folder()
     checker = Checker(root, cache)
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
-        results = list(pool.map(checker.check, units))
-    failed = [said for said, _ in results if said]
+        list(pool.map(checker.look_up, members))
+        units = units_to_check(batches, root, units_folder)
+        # The largest first, so that no long unit is left to run alone at the end.
+        units.sort(key=lambda u: -u.weight())
+        failed = [said for said in pool.map(checker.check, units) if said]
     for text in findings(failed):
         print(text)
-    remembered = sum(1 for _, cached in results if cached)
-    files = sum(len(u.members) for u in units)
-    print(f"clang-tidy: {len(units)} units of {files} files, {remembered} unchanged since they passed, "
-          f"{len(failed)} with findings", file=sys.stderr)
+    remembered = sum(1 for m in members if m.remembered)
+    print(f"clang-tidy: {len(members)} files, {remembered} unchanged since they passed, the other "
+          f"{len(members) - remembered} checked in {len(units)} units, {len(failed)} with findings", file=sys.stderr)
     if cache:
         prune(cache)
     return 1 if failed else 0
