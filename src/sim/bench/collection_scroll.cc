@@ -11,13 +11,10 @@
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
 #include "core/thread_clock.h"
-#include "engine/platform/display.h"
 #include "engine/ui/recycling_list.h"
-#include "lobby/templates.h"
-#include "match/templates.h"
 #include "protocol/records/collection.h"
+#include "sim/bench/taught_lobby.h"
 #include "sim/match/match_series.h"
-#include "sim/world/world.h"
 #include "tables/data_table.h"
 #include "tables/match/action_card_data_table.h"
 #include "tables/match/base_info_table.h"
@@ -26,10 +23,8 @@
 namespace orvane::sim {
 namespace {
 
-constexpr glm::ivec2 kCollectionWindow{1280, 720};
 /// Enough turns of the wheel for any tab, should one not reach its end.
 constexpr int kMostCollectionNotches = 2000;
-constexpr int kMostCollectionGreetingSeconds = 60;
 constexpr const char* kTabKeys[] = {"MainMenuCollectionHero", "MainMenuCollectionBase", "MainMenuCollectionCard"};
 
 template <typename Unit>
@@ -96,29 +91,10 @@ bool IsFilled(int count) {
 }  // namespace
 
 CollectionScrollFigures MeasureCollectionScroll(uint32_t seed) {
-  WorldOptions options{.seed = seed, .stepSeconds = App::kDefaultStep};
-  options.setUpClient = [] {
-    match::RegisterMatch();
-    lobby::RegisterLobby();
-  };
-  World world(std::move(options));
-  Client& client = world.LogIn();
-  // One who has the lesson behind them, whose lobby has every page.
-  bool isTaught = false;
-  client.Do([&] {
-    GameServer().RequestTutorial({kNoOwner, [&](const Response<protocol::SC_CLEAR_TUTORIAL>&) { isTaught = true; }});
-  });
-  if (!world.RunUntil([&] { return isTaught; })) throw std::runtime_error("The lesson was never cleared");
-  client.Launch();
-  Display display(client.app(), {.title = "Orvane", .size = kCollectionWindow});
-  const auto in = client.Enter();
-  for (int second = 0; second < kMostCollectionGreetingSeconds && !ui::Driver::CanTap("CollectionTab"); ++second) {
-    world.Run(1);
-    for (const char* name : {"Confirm", "Next", "Skip", "LobbyRewardPopup", "Ok", "Close"}) {
-      if (ui::Driver::CanTap(name)) client.hand().Tap(name);
-    }
-  }
-  if (!ui::Driver::CanTap("CollectionTab")) throw std::runtime_error("The lobby never opened");
+  TaughtLobby lobby(seed, "CollectionTab");
+  World& world = lobby.world();
+  Client& client = lobby.client();
+  Display& display = lobby.display();
 
   bool isOwned = false;
   static_cast<void>(

@@ -9,19 +9,16 @@
 #include "client/net/network_manager.h"
 #include "core/thread_clock.h"
 #include "core/tracked.h"
-#include "engine/platform/display.h"
 #include "engine/ui/recycling_list.h"
 #include "lobby/guild/guild_chat_dialog.h"
 #include "lobby/guild/guild_main_dialog.h"
-#include "lobby/templates.h"
-#include "match/templates.h"
 #include "protocol/records/guild.h"
 #include "protocol/records/rewards.h"
 #include "server/calendar.h"
 #include "server/server.h"
+#include "sim/bench/taught_lobby.h"
 #include "sim/match/match_series.h"
 #include "sim/screens/served_screens.h"
-#include "sim/world/world.h"
 
 namespace orvane::sim {
 namespace {
@@ -30,9 +27,7 @@ constexpr int kMembers = 50;
 constexpr int kChatLines = 500;
 /// A chat reply counts its lines in a byte, so the long chat arrives in parts.
 constexpr int kLinesPerReply = 250;
-constexpr glm::ivec2 kGuildWindow{1280, 720};
 constexpr int kMostGuildNotches = 2000;
-constexpr int kGuildGreetingSeconds = 60;
 constexpr uint64_t kFirstMember = 5000;
 
 /// Applies to a guild of computer members, whose master takes the application at the guild's next look.
@@ -141,30 +136,10 @@ class FrameTally : public Tracked {
 }  // namespace
 
 GuildScrollFigures MeasureGuildScroll(uint32_t seed) {
-  WorldOptions options{.seed = seed, .stepSeconds = App::kDefaultStep};
-  options.setUpClient = [] {
-    match::RegisterMatch();
-    lobby::RegisterLobby();
-  };
-  World world(std::move(options));
-  Client& client = world.LogIn();
-  // One who has the lesson behind them, whose lobby has every page.
-  bool isTaught = false;
-  client.Do([&] {
-    GameServer().RequestTutorial({kNoOwner, [&](const Response<protocol::SC_CLEAR_TUTORIAL>&) { isTaught = true; }});
-  });
-  if (!world.RunUntil([&] { return isTaught; })) throw std::runtime_error("The lesson was never cleared");
-  client.Launch();
-  Display display(client.app(), {.title = "Orvane", .size = kGuildWindow});
-  const auto in = client.Enter();
-  // The lobby greets with its pop-ups first.
-  for (int second = 0; second < kGuildGreetingSeconds && !ui::Driver::CanTap("RankTab"); ++second) {
-    world.Run(1);
-    for (const char* name : {"Confirm", "Next", "Skip", "LobbyRewardPopup", "Ok", "Close"}) {
-      if (ui::Driver::CanTap(name)) client.hand().Tap(name);
-    }
-  }
-  if (!ui::Driver::CanTap("RankTab")) throw std::runtime_error("The lobby never opened");
+  TaughtLobby lobby(seed, "RankTab");
+  World& world = lobby.world();
+  Client& client = lobby.client();
+  Display& display = lobby.display();
   // A member of a guild of residents, whose list the account then holds as a guild of fifty.
   const uint64_t guildCode = JoinAResidentsGuild(world);
   UserData().userGuild.SetMyGuildInfoData(GuildOfFifty(guildCode));

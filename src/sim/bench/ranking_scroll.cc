@@ -3,25 +3,19 @@
 #include <stdexcept>
 
 #include "client/account/ranking/rank_data_manager.h"
-#include "client/net/network_manager.h"
 #include "core/thread_clock.h"
-#include "engine/platform/display.h"
 #include "engine/ui/scroll_view.h"
-#include "lobby/templates.h"
-#include "match/templates.h"
 #include "protocol/records/ranking.h"
+#include "sim/bench/taught_lobby.h"
 #include "sim/match/match_series.h"
-#include "sim/world/world.h"
 
 namespace orvane::sim {
 namespace {
 
 constexpr int kRankedPlayers = 1000;
-constexpr glm::ivec2 kRankingWindow{1280, 720};
 /// A brisk flick: several rows leave and come into view in each frame.
 constexpr float kNotchesPerTurn = 4;
 constexpr int kMostRankingTurns = 2000;
-constexpr int kMostWelcomeSeconds = 60;
 
 protocol::SC_PLAYER_RANKING_LIST ManyPlayers() {
   protocol::SC_PLAYER_RANKING_LIST list{.rank = kRankedPlayers + 1, .score = 0};
@@ -41,28 +35,10 @@ double MsSince(ThreadClock::time_point start) {
 }  // namespace
 
 RankingScrollFigures MeasureRankingScroll(uint32_t seed) {
-  WorldOptions options{.seed = seed, .stepSeconds = App::kDefaultStep};
-  options.setUpClient = [] {
-    match::RegisterMatch();
-    lobby::RegisterLobby();
-  };
-  World world(std::move(options));
-  Client& client = world.LogIn();
-  bool isTaught = false;
-  client.Do([&] {
-    GameServer().RequestTutorial({kNoOwner, [&](const Response<protocol::SC_CLEAR_TUTORIAL>&) { isTaught = true; }});
-  });
-  if (!world.RunUntil([&] { return isTaught; })) throw std::runtime_error("The lesson was never cleared");
-  client.Launch();
-  Display display(client.app(), {.title = "Orvane", .size = kRankingWindow});
-  const auto in = client.Enter();
-  for (int second = 0; second < kMostWelcomeSeconds && !ui::Driver::CanTap("Ranking"); ++second) {
-    world.Run(1);
-    for (const char* name : {"Confirm", "Next", "Skip", "LobbyRewardPopup", "Ok", "Close"}) {
-      if (ui::Driver::CanTap(name)) client.hand().Tap(name);
-    }
-  }
-  if (!ui::Driver::CanTap("Ranking")) throw std::runtime_error("The lobby never opened");
+  TaughtLobby lobby(seed, "Ranking");
+  World& world = lobby.world();
+  Client& client = lobby.client();
+  Display& display = lobby.display();
   client.hand().Tap("Ranking");
   if (!world.RunUntil([] { return ui::Driver::CanTap("RankGlobal"); })) throw std::runtime_error("No ranking window");
   client.hand().Tap("RankGlobal");

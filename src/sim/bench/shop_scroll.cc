@@ -5,17 +5,13 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
-#include "client/net/network_manager.h"
 #include "client/widgets/ui_root.h"
 #include "core/thread_clock.h"
-#include "engine/platform/display.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/shop/shop_ui.h"
-#include "lobby/templates.h"
-#include "match/templates.h"
 #include "protocol/records/shop.h"
+#include "sim/bench/taught_lobby.h"
 #include "sim/match/match_series.h"
-#include "sim/world/world.h"
 #include "tables/data_table.h"
 #include "tables/lobby/shop_item_table.h"
 
@@ -23,10 +19,8 @@ namespace orvane::sim {
 namespace {
 
 constexpr int kScrolledEntries = 200;
-constexpr glm::ivec2 kScrollWindow{1280, 720};
 /// Enough turns of the wheel for any page, should one not reach its end.
 constexpr int kMostNotches = 2000;
-constexpr int kMostGreetingSeconds = 60;
 
 /// A refresh of the daily offers that lists many more than a day holds, cycling through the daily rows.
 protocol::SC_SHOP_REFRESH_RANDOM ManyDailyOffers() {
@@ -44,30 +38,10 @@ protocol::SC_SHOP_REFRESH_RANDOM ManyDailyOffers() {
 }  // namespace
 
 ShopScrollFigures MeasureShopScroll(uint32_t seed) {
-  WorldOptions options{.seed = seed, .stepSeconds = App::kDefaultStep};
-  options.setUpClient = [] {
-    match::RegisterMatch();
-    lobby::RegisterLobby();
-  };
-  World world(std::move(options));
-  Client& client = world.LogIn();
-  // One who has the lesson behind them, whose lobby has every page.
-  bool isTaught = false;
-  client.Do([&] {
-    GameServer().RequestTutorial({kNoOwner, [&](const Response<protocol::SC_CLEAR_TUTORIAL>&) { isTaught = true; }});
-  });
-  if (!world.RunUntil([&] { return isTaught; })) throw std::runtime_error("The lesson was never cleared");
-  client.Launch();
-  Display display(client.app(), {.title = "Orvane", .size = kScrollWindow});
-  const auto in = client.Enter();
-  // The lobby greets with its pop-ups first.
-  for (int second = 0; second < kMostGreetingSeconds && !ui::Driver::CanTap("ShopTab"); ++second) {
-    world.Run(1);
-    for (const char* name : {"Confirm", "Next", "Skip", "LobbyRewardPopup", "Ok", "Close"}) {
-      if (ui::Driver::CanTap(name)) client.hand().Tap(name);
-    }
-  }
-  if (!ui::Driver::CanTap("ShopTab")) throw std::runtime_error("The lobby never opened");
+  TaughtLobby lobby(seed, "ShopTab");
+  World& world = lobby.world();
+  Client& client = lobby.client();
+  Display& display = lobby.display();
   client.hand().Tap("ShopTab");
   if (!world.RunUntil([] { return ui::Driver::CanTap("ShopItemList"); })) throw std::runtime_error("No shop page");
 
