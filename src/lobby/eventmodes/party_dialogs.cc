@@ -14,6 +14,7 @@
 #include "lobby/eventmodes/event_mode_period.h"
 #include "lobby/guild/guild_chat_dialog.h"
 #include "lobby/shell/lobby.h"
+#include "rules/player/char_value.h"
 #include "tables/match/character_info_table.h"
 #include "tables/match/character_skin_table.h"
 #include "tables/match/equipment_table.h"
@@ -67,10 +68,10 @@ std::vector<PartyChangeHeroDialog::HeroCollectionData> OwnedSkins() {
     const tables::CharacterUpgrade* upgrade = Tables().characterInfoTable().FindUpgradeCost(hero->id, owned->grade);
     const tables::EquipStatusData worn =
         MyCollection().CalculateEquipStatusData(hero->id).value_or(tables::EquipStatusData{});
-    const int32_t ap =
-        CalcCharacterAPHP(static_cast<int32_t>(hero->ap), upgrade ? upgrade->addAp : 0, worn.APPercent, worn.APInteger);
-    const int32_t hp =
-        CalcCharacterAPHP(static_cast<int32_t>(hero->hp), upgrade ? upgrade->addHp : 0, worn.HPPercent, worn.HPInteger);
+    const int32_t ap = rules::CalcCharacterAPHP(static_cast<int32_t>(hero->ap), upgrade ? upgrade->addAp : 0,
+                                                worn.APPercent, worn.APInteger);
+    const int32_t hp = rules::CalcCharacterAPHP(static_cast<int32_t>(hero->hp), upgrade ? upgrade->addHp : 0,
+                                                worn.HPPercent, worn.HPInteger);
     const SkillType skillType = modes ? modes->GetHeroSkillType(hero->id) : SkillType::Attack;
     for (const uint32_t skinId : owned->skinID) {
       const int32_t skinGrade = SkinGradeOf(skinId);

@@ -12,6 +12,7 @@
 #include "lobby/selection/choices.h"
 #include "lobby/skinroom/skin_room_entry.h"
 #include "match/hud/widgets/slots.h"
+#include "rules/player/char_value.h"
 #include "tables/match/character_info_table.h"
 #include "tables/match/character_skin_table.h"
 #include "tables/match/equipment_table.h"
@@ -184,8 +185,8 @@ void SelectCharacterUi::RefeshInfoView(const tables::CharacterInfo& hero) {
     gained = *upgrade;
     if (DoesEquipmentCount()) worn = MyCollection().CalculateEquipStatusData(hero.id).value_or(worn);
   }
-  apUi->Set(CalcCharacterAPHP(static_cast<int32_t>(hero.ap), gained.addAp, worn.APPercent, worn.APInteger));
-  hpUi->Set(CalcCharacterAPHP(static_cast<int32_t>(hero.hp), gained.addHp, worn.HPPercent, worn.HPInteger));
+  apUi->Set(rules::CalcCharacterAPHP(static_cast<int32_t>(hero.ap), gained.addAp, worn.APPercent, worn.APInteger));
+  hpUi->Set(rules::CalcCharacterAPHP(static_cast<int32_t>(hero.hp), gained.addHp, worn.HPPercent, worn.HPInteger));
   coinUi->Set(hero.defaultCoin + gained.addCoin + worn.Coin);
 }
 

@@ -17,6 +17,7 @@
 #include "match/board/game_block_monster.h"
 #include "match/view/camera_cues.h"
 #include "modes/jack/vadoruv_player.h"
+#include "rules/player/char_value.h"
 #include "tables/data_table.h"
 #include "tables/events/event_mode_table.h"
 #include "tables/match/character_info_table.h"
@@ -99,8 +100,10 @@ void SetJackSeatStats(VadOruvPlayer& seat, const PlayerInfo& player, const table
   const tables::SkinGradeStat* grade = table.records_SkinGradeStat.Find(static_cast<int32_t>(skin.grade));
   const int32_t gradeAp = grade ? grade->increaseAP : 0;
   const int32_t gradeHp = grade ? grade->increaseHP : 0;
-  seat.SetAP(gradeAp + CalcCharacterAPHP(static_cast<int32_t>(hero.ap), levelAp, worn.APPercent, worn.APInteger));
-  seat.SetHP(gradeHp + CalcCharacterAPHP(static_cast<int32_t>(hero.hp), levelHp, worn.HPPercent, worn.HPInteger));
+  seat.SetAP(gradeAp +
+             rules::CalcCharacterAPHP(static_cast<int32_t>(hero.ap), levelAp, worn.APPercent, worn.APInteger));
+  seat.SetHP(gradeHp +
+             rules::CalcCharacterAPHP(static_cast<int32_t>(hero.hp), levelHp, worn.HPPercent, worn.HPInteger));
 }
 
 bool HaveAllPeopleJoined() {

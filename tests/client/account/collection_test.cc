@@ -2,6 +2,7 @@
 #include "client/account/account_texts.h"
 #include "client/assets/client_tables.h"
 #include "client/support/account_fixture.h"
+#include "rules/player/char_value.h"
 #include "tables/match/character_info_table.h"
 #include "tables/match/character_skin_table.h"
 
@@ -32,7 +33,8 @@ TEST_F(CollectionModel, AFullLoadListsEveryHeroAndMarksWhatIsOwned) {
   EXPECT_EQ(MyAccount().skinId, kHiddenSkin);
   EXPECT_TRUE(
       Contains(Column(UserData().userEvent.GetShopCharacterSkins(), &tables::CharacterSkin::skinid), kHiddenSkin));
-  EXPECT_EQ(owned.FindCharacterAbility(kVampire)->totalAtk(), CalcCharacterAPHP(vampire->CharacterInfo->ap, 0, 8, 0));
+  EXPECT_EQ(owned.FindCharacterAbility(kVampire)->totalAtk(),
+            rules::CalcCharacterAPHP(vampire->CharacterInfo->ap, 0, 8, 0));
   EXPECT_EQ(owned.GetCraftCrystalCount(), 12);
   EXPECT_EQ(owned.FindBoxItemSlot(2)->boxId, kChest);
   EXPECT_TRUE(owned.NewBoxData.empty());

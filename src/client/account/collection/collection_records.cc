@@ -1,7 +1,7 @@
 #include "client/account/collection/collection_records.h"
 
 #include "client/account/reply_lists.h"
-#include "core/numbers.h"
+#include "rules/player/char_value.h"
 
 namespace orvane::inline client {
 
@@ -22,17 +22,12 @@ void UserCraftData::SetOptionLevels(const std::vector<uint8_t>& levels) {
   upgradeLevelList.resize(kCraftOptionCount);
 }
 
-int32_t CalcCharacterAPHP(int32_t defaultValue, int32_t levelValue, int32_t equipPerValue, int32_t equipIntValue) {
-  const float factor = static_cast<float>(equipPerValue) / 100 + 1;
-  return CeilToInt(factor * static_cast<float>(defaultValue + levelValue) + static_cast<float>(equipIntValue));
-}
-
 int32_t UserCharacterAbility::totalAtk() const {
-  return CalcCharacterAPHP(charDefaultAtk, charLevelAtk, equipAtkPercent, equipAtkInteger);
+  return rules::CalcCharacterAPHP(charDefaultAtk, charLevelAtk, equipAtkPercent, equipAtkInteger);
 }
 
 int32_t UserCharacterAbility::totalHp() const {
-  return CalcCharacterAPHP(charDefaultHp, charLevelHp, equipHpPercent, equipHpInteger);
+  return rules::CalcCharacterAPHP(charDefaultHp, charLevelHp, equipHpPercent, equipHpInteger);
 }
 
 UserBaseShopGoodsDataPtr UserBaseShopData::GetGoodsDataAt(int32_t index) const { return ValueAt(ShopData, index); }

@@ -58,9 +58,6 @@ struct UserCharacterAbility {
   int32_t totalHp() const;
 };
 
-/// A hero's attack or health: base and level raised by a percentage, plus a flat bonus, rounded up.
-int32_t CalcCharacterAPHP(int32_t defaultValue, int32_t levelValue, int32_t equipPerValue, int32_t equipIntValue);
-
 /// One fort, owned or not.
 struct UserBaseItem : UserDataParent {
   int32_t numPiece = 0;
