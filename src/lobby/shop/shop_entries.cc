@@ -163,12 +163,17 @@ void ShopResourceData::Build(theme::Kit& ui) {
       GoldBuyEffectActive = AddSparks(ui, 200);
       GemBuyEffectActive = AddSparks(ui, 200, theme::kOwnColor);
     });
-    ui.Row().Gap(8).Holds([&] {
-      PriceImage = ui.Icon(40);
-      Title = ui.Label(theme::kHeading).OneLine().MaxWidth(kEntryWidth - 100);
-    });
-    ui.Row().Gap(8).Height(44).Holds([&] {
-      BonusActive = ui.Row().Holds([&] { BonusImage = ui.Icon(36); });
+    Title = ui.Label(theme::kHeading).OneLine().MaxWidth(kEntryWidth - 40);
+    // The pictures of the amount and the bonus are the currency's, so the figures stand beside them.
+    ui.Row().Gap(16).Height(44).Holds([&] {
+      ui.Row().Gap(6).Holds([&] {
+        PriceImage = ui.Icon(36);
+        Amount = ui.Label(theme::Colored(theme::kStrong, theme::kActionColor)).OneLine();
+      });
+      BonusActive = ui.Row().Gap(6).Holds([&] {
+        BonusImage = ui.Icon(30);
+        BonusAmount = ui.Label(theme::Colored(theme::kStrong, theme::kHealthColor)).OneLine();
+      });
       SaleActive = ui.Tag(Etc("ShopSaleLabel"), theme::kOtherColor).Hidden();
     });
     ui::Item price = ui.PriceButton().Name("Buy").Width(kEntryWidth - 60).OnClick(this, &ShopResourceData::OnClick);
@@ -206,9 +211,11 @@ void ShopResourceData::DataSet() {
   Title->SetText(Etc(row.nameAlias));
   PriceImage->SetSprite(SpriteOf(row.shopTextAtlasName, row.shopText1ImageNameInAtlas));
   PriceImage->SetActive(!row.shopText1ImageNameInAtlas.empty());
+  Amount->SetText(Format("{0:#,###}", row.buyCount));
   BonusActive->SetActive(!row.shopText2ImageNameInAtlas.empty());
   if (!row.shopText2ImageNameInAtlas.empty()) {
     BonusImage->SetSprite(SpriteOf(row.shopTextAtlasName, row.shopText2ImageNameInAtlas));
+    BonusAmount->SetText(row.plusCount > 0 ? Format("+{0:#,###}", row.plusCount) : std::string());
   }
   SoldOutActive->SetActive(false);
   ResouceIcon->SetActive(false);

@@ -77,8 +77,10 @@ class ShopResourceData final : public ShopBaseData {
   Ref<ui::Image> BestLabel;
   Ref<ui::Label> BestText;
   Ref<ui::Image> PriceImage;
+  Ref<ui::Label> Amount;
   Ref<Node> BonusActive;
   Ref<ui::Image> BonusImage;
+  Ref<ui::Label> BonusAmount;
   Ref<theme::Amount> MainValue;
   Ref<ui::Image> ResouceIcon;
   Ref<Node> SaleActive;

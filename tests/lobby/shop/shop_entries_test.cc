@@ -1,3 +1,5 @@
+#include "lobby/shop/shop_entries.h"
+
 #include <gmock/gmock.h>
 
 #include "authoring/support/edited_tables.h"
@@ -94,6 +96,30 @@ TEST_F(ShopEntriesTest, TheSoldBoxListsEveryItemWithItsStack) {
   const std::vector<protocol::REWARD_ITEM> items{{kGold, 500}, {kGems, 20}, {kHero, 1}};
   const std::string gold = ItemNameReturn(kGold), gems = ItemNameReturn(kGems), hero = ItemNameReturn(kHero);
   EXPECT_EQ(BoughtItemsText(items), gold + " x500 " + gems + " x20 " + hero + " x1");
+}
+
+/// The gold packs as the content has them: the sack gives a thousand more while it is on sale.
+class ShopResourceTest : public test::ScreenTest {
+ protected:
+  ShopResourceTest() { RegisterShop(); }
+};
+
+TEST_F(ShopResourceTest, APackSaysHowMuchItHoldsAndItsBonusBesideTheirCurrency) {
+  constexpr uint32_t kStack = 60020001, kSack = 60020002;
+  Node& screen = Show([](theme::Kit&) {});
+  for (const uint32_t shopId : {kStack, kSack}) {
+    Instantiate<ShopResourceData>(ShopResourceData::kPath, &screen)
+        ->SetItem(*Tables().shopItemTable().FindItem(shopId));
+  }
+  StepFrames(2);
+  EXPECT_TRUE(ui::Driver::Shows("1,000"));
+  EXPECT_TRUE(ui::Driver::Shows("5,000"));
+  EXPECT_TRUE(ui::Driver::Shows("+1,000"));
+  // The pack's own picture stands once; the figures are shown beside the coin, not beside the pack again.
+  const tables::ShopList& sack = *Tables().shopItemTable().FindItem(kSack);
+  EXPECT_EQ(sack.shopText1ImageNameInAtlas, "icon_gold");
+  EXPECT_EQ(sack.shopText2ImageNameInAtlas, "icon_gold");
+  EXPECT_TRUE(Tables().shopItemTable().FindItem(kStack)->shopText2ImageNameInAtlas.empty());
 }
 
 TEST_F(ShopEntriesTest, ALeftTimeSaysEachSecondAndThatItIsOverOnce) {
