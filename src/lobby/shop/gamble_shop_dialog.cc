@@ -513,9 +513,10 @@ void GambleShopDialog::SendRefresh(bool adPlay, bool changeType) {
 
 void GambleShopDialog::OnRefresh(const Response<protocol::SC_GAMBLESHOP_REFRESH>& response, bool changeType) {
   Loading::Instance().Hide();
+  // An advert took the back key away; any answer, a refusal too, gives it back.
+  MainController::Instance().BackSpaceCheck(true);
   if (!response.ok()) return;
   const protocol::SC_GAMBLESHOP_REFRESH& reply = response.reply;
-  MainController::Instance().BackSpaceCheck(true);
   UserData().moneyData.ApplyData(reply.coin, reply.cash);
   UserData().userEvent.GambleShopInfo.ApplyData(static_cast<const protocol::SC_GAMBLESHOP_ENTER&>(reply));
   RefreshLobbyAndDots();

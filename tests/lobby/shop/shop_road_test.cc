@@ -2,6 +2,7 @@
 
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
@@ -240,6 +241,7 @@ TEST_F(ShopRoadTest, ATimedPackBeforeAndAfterItsEndAndTheCatsRedrawAndBuyAllOver
   Tap(ann, "RefreshAds");
   ASSERT_TRUE(world.RunUntil([&] { return UserData().userEvent.GambleShopInfo.RefreshCount == 1; }, 10));
   EXPECT_NE(goods(), drawn);
+  EXPECT_TRUE(MainController::Instance().backSpace());
   const int64_t gemsBeforeAll = Gems();
   Tap(ann, "BuyAll");
   PressOk(ann);
