@@ -126,9 +126,18 @@ void GambleShopItem::SetData(int32_t slot, GambleShopDialog& dialog, bool first)
     m_itemButton->interactable = false;
     CostActive->SetActive(false);
     SoldOutActive->SetActive(false);
+    Cover(good.Status && !shop.Visible);
     return;
   }
   SoldOut(!good.Status);
+}
+
+void GambleShopItem::Cover(bool covered) {
+  // A covered good gives away neither its picture nor its name, so the pick stays blind.
+  RandomShopBackAcitve->SetActive(covered);
+  ShopTitleText->SetActive(!covered);
+  ShopContentText->SetActive(!covered);
+  if (covered) ShopSubTitleActive->SetActive(false);
 }
 
 void GambleShopItem::BuyEffectActive(bool active) {
@@ -151,7 +160,7 @@ void GambleShopItem::SoldOut(bool sold) {
   m_itemButton->interactable = !sold;
   SoldOutActive->SetActive(sold);
   CostActive->SetActive(!sold);
-  RandomShopBackAcitve->SetActive(!sold && !UserData().userEvent.GambleShopInfo.Visible);
+  Cover(!sold && !UserData().userEvent.GambleShopInfo.Visible);
   if (sold) OpenShopBackActive->SetActive(true);
 }
 

@@ -37,6 +37,7 @@ class GambleShopItem final : public Component {
 
  private:
   void SoldOut(bool sold);
+  void Cover(bool covered);
   void OnClickShopItem();
   void OnShopItemBuy(const Response<protocol::SC_GAMBLESHOP_BUY_ITEM>& response);
 

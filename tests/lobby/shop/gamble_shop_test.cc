@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/support/edited_tables.h"
+#include "client/account/account_texts.h"
 #include "client/account/user_data_manager.h"
 #include "client/support/screen_fixture.h"
 #include "lobby/shop/gamble_shop_dialog.h"
@@ -30,8 +31,8 @@ class GambleShopTest : public test::ScreenTest {
   void Pass(double seconds) { StepFrames(static_cast<int>(seconds / App::kDefaultStep)); }
 
   /// The buy-all row and so many goods, as the server sends them.
-  static void Stock(int goods) {
-    protocol::SC_GAMBLESHOP_ENTER shop{.gambleType = protocol::GambleType::Hero, .visible = true};
+  static void Stock(int goods, bool visible = true) {
+    protocol::SC_GAMBLESHOP_ENTER shop{.gambleType = protocol::GambleType::Hero, .visible = visible};
     shop.gambleShop.push_back({.slot = 0, .shopId = kBuyAll, .status = true, .price = 300});
     for (int good = 1; good <= goods; ++good) {
       shop.gambleShop.push_back({.slot = static_cast<uint8_t>(good),
@@ -58,6 +59,21 @@ TEST_F(GambleShopTest, RowsBeyondTheGoodsCellsAreLeftOut) {
   EXPECT_EQ(dialog.CellOfSlot(0), nullptr);
   EXPECT_EQ(dialog.CellOfSlot(GambleShopDialog::kGoodsCells + 1), nullptr);
   EXPECT_NE(dialog.CellOfSlot(1), nullptr);
+}
+
+TEST_F(GambleShopTest, TheRandomShopHidesTheNamesOfItsCoveredGoodsAndTheOpenOneShowsThem) {
+  const std::string hero = ItemNameReturn(kDealtHero);
+  Show([](theme::Kit&) {});
+  for (const bool visible : {false, true}) {
+    Stock(2, visible);
+    GambleShopDialog& dialog = *GambleShopDialog::DoModal(visible, false);
+    Pass(0.6);
+    EXPECT_EQ(ui::Driver::Shows(hero), visible) << "while the goods are dealt";
+    Pass(2);
+    EXPECT_EQ(ui::Driver::Shows(hero), visible);
+    dialog.Close();
+    Pass(0.1);
+  }
 }
 
 }  // namespace
