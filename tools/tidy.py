@@ -69,7 +69,7 @@ class Unit:
     def __init__(self, path, members, parts=None):
         self.path = path
         self.members = members
-        self.parts = parts or [members]
+        self.parts = [members] if parts is None else parts
         self.segments = []  # The unit's line where each member starts, and the member.
 
     def arguments(self):
