@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <array>
-
 #include "core/time.h"
 #include "server/support/test_world.h"
 
@@ -120,10 +118,13 @@ TEST_F(EventModes, RuzuDazaPutsStrangersOnBothSidesAndFillsEachSideToFour) {
   world.Pass(61s);
   const auto room = EnterRoom(ann, RoomKeyOf(ann));
   ASSERT_EQ(room.memberGameData.size(), 8u);
-  EXPECT_NE(room.memberGameData[0].teamNumber, room.memberGameData[1].teamNumber) << "the two people meet";
-  std::array<int, 2> sides{};
-  for (const auto& member : room.memberGameData) ++sides.at(member.teamNumber);
-  EXPECT_EQ(sides, (std::array<int, 2>{4, 4}));
+  // Each side is a half of the room, in order: the load screen shows the halves as the sides.
+  EXPECT_EQ(room.memberGameData[0].playGuid, ann.playGuid);
+  EXPECT_EQ(room.memberGameData[4].playGuid, bob.playGuid) << "the two people meet";
+  for (size_t index = 0; index < room.memberGameData.size(); ++index) {
+    EXPECT_EQ(room.memberGameData[index].teamNumber, index / 4) << index;
+    EXPECT_EQ(room.memberGameData[index].isAIPlayer, index != 0 && index != 4) << index;
+  }
 }
 
 TEST_F(EventModes, TicketsAreTakenOnceTheRoomIsKnownAndOnlyOnce) {

@@ -1,7 +1,7 @@
 #include <algorithm>
-#include <array>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include "core/lists.h"
 #include "core/log.h"
@@ -25,20 +25,16 @@ void Answer(MatchClient& client, ModeErrorCode code, std::string gameRoomKey = {
   client.peer.Send(op::RequestMatching.reply.Encode({code, std::move(gameRoomKey)}));
 }
 
-/// Didezov Uraz has one side. In Ruzu Daza strangers alternate between the two sides, so that people meet people, and
-/// a party stays together; the computer takes the places left, on the smaller side first.
-uint8_t SideOf(GameMode mode, size_t index, size_t people, bool isParty, std::array<size_t, 2>& sideSizes) {
-  size_t side = index / kTeamSize;
-  if (mode == GameMode::HERO_JACK) {
-    const bool isPerson = index < people;
-    if (isPerson) {
-      side = isParty ? 0 : index % 2;
-    } else {
-      side = sideSizes[1] < sideSizes[0] ? 1 : 0;
-    }
+/// The place in the room of each person, in the order they came. Each side of Ruzu Daza is a half of the room;
+/// strangers alternate between the halves, so that people meet people, and a party keeps to the first. The computer
+/// takes the places left.
+std::vector<size_t> PlacesOfPeople(GameMode mode, size_t people, bool isParty) {
+  const bool alternates = mode == GameMode::HERO_JACK && !isParty;
+  std::vector<size_t> places;
+  for (size_t person = 0; person < people; ++person) {
+    places.push_back(alternates ? (person % 2) * kTeamSize + person / 2 : person);
   }
-  ++sideSizes.at(side);
-  return static_cast<uint8_t>(side);
+  return places;
 }
 
 }  // namespace
@@ -97,22 +93,23 @@ void MatchServer::OpenEventRoom(const EventQueueKey& kind, const std::vector<Eve
                   .kind = kind,
                   .seed = m_world.random.GetRandomNumber(0, std::numeric_limits<int32_t>::max())};
   Room room{.lastUsed = m_world.clock()};
-  for (const EventWaiter& player : players) {
-    room.seats.push_back({{.playerCode = player.ticket.playerCode,
-                           .playGuid = player.ticket.member.playGuid,
-                           .nickname = player.ticket.member.nickname}});
-    event.members.push_back(player.ticket.member);
-  }
-  while (event.members.size() < EventSeatCount(kind.mode)) {
-    event.members.push_back(DrawEventBot(m_world));
-    room.seats.push_back(
-        {{.playGuid = event.members.back().playGuid, .nickname = event.members.back().nickname}, BotType::AI});
-  }
   const bool isParty = !players.empty() && !players.front().ticket.partyKey.empty();
-  std::array<size_t, 2> sideSizes{};
-  for (size_t index = 0; index < event.members.size(); ++index) {
-    event.members[index].teamNumber = SideOf(kind.mode, index, players.size(), isParty, sideSizes);
-    room.seats[index].member.slot = static_cast<uint8_t>(index);
+  const std::vector<size_t> places = PlacesOfPeople(kind.mode, players.size(), isParty);
+  for (size_t index = 0; index < EventSeatCount(kind.mode); ++index) {
+    const auto person = std::ranges::find(places, index);
+    if (person == places.end()) {
+      event.members.push_back(DrawEventBot(m_world));
+      room.seats.push_back(
+          {{.playGuid = event.members.back().playGuid, .nickname = event.members.back().nickname}, BotType::AI});
+    } else {
+      const EventWaiter& player = players.at(static_cast<size_t>(person - places.begin()));
+      room.seats.push_back({{.playerCode = player.ticket.playerCode,
+                             .playGuid = player.ticket.member.playGuid,
+                             .nickname = player.ticket.member.nickname}});
+      event.members.push_back(player.ticket.member);
+    }
+    event.members.back().teamNumber = static_cast<uint8_t>(index / kTeamSize);
+    room.seats.back().member.slot = static_cast<uint8_t>(index);
   }
 
   LogInfo("Event room of {} for {} people", EnumName(kind.mode), players.size());
