@@ -29,6 +29,8 @@ struct LobbyHooks : LazySingleton<LobbyHooks> {
   Action ClearMatchSend;
   /// Gold or gems have arrived.
   Callback<void(tables::ItemType)> PlayResourceParticle;
+  /// Experience has arrived: sparks over the experience bar.
+  Action PlayExpParticle;
   /// Raises the displayed gold or gems, ahead of the next redraw.
   Callback<void(ResourceEffectType, int32_t amount)> AddShownMoney;
   Callback<void(float fill)> ShowExpBar;

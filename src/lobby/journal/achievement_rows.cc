@@ -1,6 +1,7 @@
 #include "lobby/journal/achievement_rows.h"
 
 #include "client/account/client_data.h"
+#include "client/account/lobby_hooks.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
@@ -215,7 +216,8 @@ void AchievementBase::SendQuestClear() {
 }
 
 void AchievementBase::ApplyClear(const protocol::SC_QUEST_CLEAR& reply) {
-  MyAccount().exp = reply.exp;
+  // The experience bar draws from the saved experience, so both move together.
+  UserData().characterData.SaveExp = MyAccount().exp = reply.exp;
   UserQuestList& quests = UserData().questListData;
   if (m_tabType == TabType::Achievement) {
     quests.RemoveGeneralQuest(QuestID);
@@ -253,6 +255,7 @@ void AchievementBase::OnQuestClear(const Response<protocol::SC_QUEST_CLEAR>& res
   if (reply.titleId != 0) ClientData::Instance().LobbyRewardPopupQueue(RewardType::TitleIcon, 0);
   PlaySFX(kEffectSound);
   if (active()) UIButtonEffect::Create(*CompleteButton->node());
+  LobbyHooks::Instance().PlayExpParticle();
   if (Lobby* lobby = Lobby::Current()) lobby->RefreshViewModel();
   DataWait(m_tabType);
 }

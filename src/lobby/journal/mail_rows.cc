@@ -34,6 +34,10 @@ constexpr size_t kGoldSound = 0;
 constexpr size_t kGemSound = 1;
 constexpr size_t kExpSound = 2;
 
+bool HasRewardInfo(Category category) {
+  return category == Category::Account || category == Category::Emoticon || category == Category::DiceSkin;
+}
+
 }  // namespace
 
 Sprite MailItemSprite(const tables::ItemList& item) {
@@ -78,9 +82,12 @@ void MailData::Build(theme::Kit& ui) {
         LimitDay = ui.Label(theme::Left(theme::Colored(theme::kSmall, theme::kActionColor))).OneLine();
       });
       ui.Spacer();
-      ui::Item reward = ui.Row().Gap(8).Holds([&] {
+      ui.Row().Gap(8).Holds([&] {
         GoldActive = ui.Row().Gap(8).Hidden().Holds([&] {
-          GoldImage = ui.Icon(64);
+          GoldButton = ui.Button(theme::Solid(kClear), [&] { GoldImage = ui.Icon(64); })
+                           .Name("MailRewardInfo")
+                           .Padding(4)
+                           .OnClick(this, &MailData::OnClickMailRewardInfo);
           GoldValue = ui.Label(theme::kStrong).Name("MailCount").OneLine();
         });
         CardActive = ui.Row().Gap(8).Hidden().Holds([&] {
@@ -88,7 +95,6 @@ void MailData::Build(theme::Kit& ui) {
           CardValue = ui.Label(theme::kStrong).OneLine();
         });
       });
-      reward.OnClick(this, &MailData::OnClickMailRewardInfo);
       ReceiveButton =
           ui.Button(Etc("MainMenuMailReceive"), theme::kGain).Name("Receive").OnClick(this, &MailData::OnClick);
     });
@@ -111,6 +117,7 @@ void MailData::SetItem(int index) {
 
   GoldActive->SetActive(false);
   CardActive->SetActive(false);
+  SetRewardInfoTappable(false);
   if (!itemList) return;
   const std::string count = std::to_string(userMail->numAttachedItem);
   switch (itemList->category) {
@@ -141,10 +148,18 @@ void MailData::SetItem(int index) {
       GoldImage->SetSprite(MailItemSprite(*itemList));
       GoldValue->SetText(count);
       GoldValue->SetActive(counted);
+      SetRewardInfoTappable(HasRewardInfo(itemList->category));
       return;
     }
     default: return;
   }
+}
+
+// Only a reward that its picture does not explain opens its information: a title or icon, an emoticon, dice.
+void MailData::SetRewardInfoTappable(bool tappable) {
+  GoldButton->interactable = tappable;
+  // An amount of gold is not a button that is switched off, so it is not greyed.
+  GoldButton->feedback = tappable ? ui::Control::Feedback::LightAndSink : ui::Control::Feedback::None;
 }
 
 void MailData::OnClickMailRewardInfo() const {

@@ -21,6 +21,7 @@ class MailData final : public AchievementBase {
 
  private:
   void OnClick();
+  void SetRewardInfoTappable(bool tappable);
   void OnClickMailRewardInfo() const;
   void OnSelectSelectionBox(uint32_t chosenId);
   void SendRequest();
@@ -39,6 +40,7 @@ class MailData final : public AchievementBase {
   Ref<ui::Label> Content;
   Ref<ui::Label> LimitDay;
   Ref<Node> GoldActive;
+  Ref<ui::Button> GoldButton;
   Ref<ui::Image> GoldImage;
   Ref<ui::Label> GoldValue;
   Ref<Node> CardActive;

@@ -7,11 +7,15 @@
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "lobby/profile/profile_ui.h"
+#include "lobby/rewards/flourishes.h"
 #include "tables/lobby/item_info_table.h"
 #include "tables/lobby/player_info_table.h"
 
 namespace orvane::lobby {
 namespace {
+
+constexpr float kExpSparkReach = 70;
+constexpr float kExpFlashScale = 1.12f;
 
 Sprite CurrencyIcon(tables::ItemType type) {
   const tables::ItemList* item = Tables().iteminfoTable().FindItem(type);
@@ -51,12 +55,18 @@ void TopBar::BuildProfile(theme::Kit& ui) {
         Level = ui.Label(theme::kSmall).OneLine();
       });
       ExpSlider = ui.ProgressBar(theme::kOwnColor, 26).Name("Exp").LabelInto(m_expText);
+      ui.Within(*ExpSlider->node(),
+                [&] { m_expSparks = AddSparks(ui, kExpSparkReach, theme::kOwnColor).Name("ExpSparks"); });
     });
   });
 }
 
 void TopBar::ConnectHooks(LobbyHooks& hooks) {
   hooks.PlayResourceParticle = {this, [this](tables::ItemType type) { CounterOf(type).pill->Flash(); }};
+  hooks.PlayExpParticle = {this, [this] {
+                             Replay(m_expSparks);
+                             theme::Flash(ExpSlider->node(), kExpFlashScale);
+                           }};
   hooks.AddShownMoney = {this, &TopBar::AddShownMoney};
   hooks.ShowExpBar = {this, [this](float fill) { ExpSlider->SetValue(fill); }};
   hooks.ShowLevelText = {this, [this](const std::string& text) { Level->SetText(text); }};

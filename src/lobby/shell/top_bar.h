@@ -41,6 +41,7 @@ class TopBar final : public Component {
   Ref<ui::Label> Level;
   Ref<ui::Slider> ExpSlider;
   Ref<ui::Label> m_expText;
+  Ref<Node> m_expSparks;
   Counter Gold;
   Counter Gem;
   Ref<LobbyDiamond> m_diamond;

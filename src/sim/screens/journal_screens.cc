@@ -45,7 +45,7 @@ void DealQuests(bool withQuests) {
   }
 }
 
-/// A welcome, attendance rewards, a chest, a choice box and a guild letter.
+/// A welcome, attendance rewards, a chest, a choice box, a guild letter and a title.
 void FillMailbox(bool withMail) {
   protocol::SC_MAIL_LIST mail{.serverTime = ServerNow()};
   if (withMail) {
@@ -59,6 +59,8 @@ void FillMailbox(bool withMail) {
          now + 30 * kTicksPerDay},
         {4, protocol::MailType::Guild, "Guild", "For the whole guild: choose one.", 40700001, 1, now,
          now + 3 * kTicksPerDay},
+        {5, protocol::MailType::System, "A title", "For your first steps on the ring.", 40200001, 1,
+         now - 3 * kTicksPerDay, now + 27 * kTicksPerDay},
     };
   }
   mail.mailCount = static_cast<uint8_t>(mail.mailList.size());

@@ -4,7 +4,11 @@
 #include "client/assets/client_tables.h"
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
+#include "core/files.h"
+#include "engine/animation/particles.h"
+#include "engine/ui/slider.h"
 #include "lobby/support/lobby_fixture.h"
+#include "server/accounts/store.h"
 #include "tables/data_table.h"
 #include "tables/lobby/quest_info_table.h"
 
@@ -14,13 +18,39 @@ namespace {
 constexpr uint32_t kTreasureHunter = 70010003;  // Daily: open a chest, for a wooden chest.
 constexpr uint32_t kFirstSteps = 70040001;      // A parent of achievements.
 constexpr uint32_t kLoot = 70040004;            // One of its children: open 3 chests.
+constexpr uint32_t kWarmUp = 70010001;          // Daily: play 2 ranked matches, for 150 gold and 10 experience.
+constexpr uint32_t kNewcomerTitle = 40200001;   // A title, which a mail can bring.
 constexpr int kMostNotches = 40;
 
 std::string TitleOf(uint32_t questId) { return QuestText(Tables().questinfoTable().FindQuestInfo(questId)->title); }
 
+/// A server that keeps its accounts in a file, so that a test can change one as the server would have.
+sim::WorldOptions JournalPageStore() {
+  static const TemporaryFolder folder;
+  sim::WorldOptions options;
+  options.server.store = folder / "journal_page.db";
+  std::filesystem::remove(options.server.store);
+  return options;
+}
+
 /// The journal page, driven by the pointer against the real server.
 class JournalPageTest : public test::LobbyTest {
  protected:
+  JournalPageTest() : LobbyTest(JournalPageStore()) {}
+
+  /// Changes the stored account; the game started again shows it.
+  void EditAccount(sim::Client& client, const std::function<void(server::Account&)>& edit) {
+    const uint64_t code = client.Do([] { return MyAccount().playerCode; });
+    {
+      server::Store store(world.options().server.store);
+      std::optional<server::Account> account = store.Find(code);
+      ASSERT_TRUE(account.has_value());
+      edit(*account);
+      store.Save(*account);
+    }
+    client.Launch();
+    AwaitScene(SceneType::Lobby);
+  }
   void OpenJournal(sim::Client& client) {
     Tap(client, "AchievementTab");
     ASSERT_TRUE(Sees(Etc("MainMenuJournalQuest")));
@@ -81,6 +111,47 @@ TEST_F(JournalPageTest, AClaimedQuestPaysItsChestInTheChestSceneAndLeavesTheList
   ASSERT_TRUE(world.RunUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::BoxOpen; }));
   EXPECT_EQ(UserData().questListData.FindDailyQuest(kTreasureHunter), nullptr);
   EXPECT_FALSE(ClientData::Instance().boxData.rewardItem.empty());
+}
+
+TEST_F(JournalPageTest, AClaimedQuestsExperienceSparksOverTheRaisedExperienceBar) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(EditAccount(ann, [](server::Account& account) { account.journal.quests[kWarmUp].goal = 2; }));
+  ASSERT_NO_FATAL_FAILURE(OpenJournal(ann));
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, TitleOf(kWarmUp)));
+  const auto in = ann.Enter();
+  const float barBefore = ui::Aim("Exp").Candidates().front()->Get<ui::Slider>()->value();
+  const int32_t expBefore = MyAccount().exp;
+
+  ann.hand().Tap(ButtonOf(TitleOf(kWarmUp), "Claim"));
+  ASSERT_TRUE(world.RunUntil([] { return UserData().questListData.FindDailyQuest(kWarmUp) == nullptr; }));
+  EXPECT_EQ(MyAccount().exp, expBefore + 10);
+  EXPECT_EQ(UserData().characterData.SaveExp, MyAccount().exp) << "the bar draws from the saved experience";
+  EXPECT_GT(ui::Aim("Exp").Candidates().front()->Get<ui::Slider>()->value(), barBefore);
+  const auto sparks = ui::Aim("ExpSparks").Candidates();
+  ASSERT_FALSE(sparks.empty()) << "the sparks are shown";
+  EXPECT_TRUE(sparks.front()->Get<ParticleSystem>()->isPlaying());
+}
+
+// Only a title or icon, an emoticon or dice say more of themselves than their picture does.
+TEST_F(JournalPageTest, AMailsRewardOpensItsInformationOnlyForATitleIconEmoticonOrDice) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(EditAccount(ann, [](server::Account& account) {
+    server::Mail mail = account.journal.mail.back();
+    mail.index = account.journal.nextMailIndex++;
+    mail.sender = "A title for you";
+    mail.itemId = kNewcomerTitle;
+    mail.stack = 1;
+    account.journal.mail.push_back(mail);
+  }));
+  ASSERT_NO_FATAL_FAILURE(OpenJournal(ann));
+  Tap(ann, Etc("MainMenuJournalNotice"));
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, "A title for you"));
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, "Welcome to Orvane"));
+  const auto in = ann.Enter();
+  EXPECT_FALSE(ui::Driver::CanTap(ButtonOf("Welcome to Orvane", "MailRewardInfo"))) << "gems need no information";
+
+  ann.hand().Tap(ButtonOf("A title for you", "MailRewardInfo"));
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("ItemInfoDialog"); }));
 }
 
 TEST_F(JournalPageTest, TheMailSortFlipsBetweenNewestAndOldestFirst) {
