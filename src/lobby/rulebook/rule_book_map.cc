@@ -12,8 +12,6 @@ namespace {
 using BlockType = tables::BlockPropertyTable::BlockType;
 using State = RuleBookGameBlock::GameBlockState;
 
-constexpr Color kLawn = Color::Hex(0x437f5c);
-constexpr Color kRoad = Color::Hex(0xcdb48a);
 constexpr Vec3 kBlockSize{1.8f, 0.4f, 1.8f};
 constexpr float kPitch = 2.1f;
 
@@ -27,7 +25,7 @@ struct BlockPlan {
 // From the player's fort to the enemy's. The player jumps down next to the enemy; the tip block is a food block.
 constexpr BlockPlan kBlocks[] = {
     {BlockType::BaseCamp, State::MyPlayerBase, theme::kOwnColor, "🏰"},
-    {BlockType::Basic, State::None, kRoad, nullptr},
+    {BlockType::Basic, State::None, kRuleBookRoad, nullptr},
     {BlockType::Portal, State::None, theme::kMagicColor, "🌀"},
     {BlockType::AddHP, State::Tip, theme::kHealthColor, "🍖"},
     {BlockType::ItemBox, State::MyPlayerJumpDown, theme::kAmberColor, "🪙"},
@@ -40,7 +38,8 @@ void BuildRuleBookMap(Node& root) {
   constexpr auto kCount = static_cast<float>(std::size(kBlocks));
   Node* ground = root.AddChild("Ground");
   ground->SetLocalPosition({0, -kBlockSize.y - 0.3f, 0});
-  ground->Add<MeshRenderer>(Mesh::Slab({kPitch * kCount + 1.5f, 0.6f, 5.5f}, 0.4f, 0.08f), Material::Lit(kLawn));
+  ground->Add<MeshRenderer>(Mesh::Slab({kPitch * kCount + 1.5f, 0.6f, 5.5f}, 0.4f, 0.08f),
+                            Material::Lit(kRuleBookLawn));
 
   Node* blocks = root.AddChild("Blocks");
   for (size_t i = 0; i < std::size(kBlocks); ++i) {

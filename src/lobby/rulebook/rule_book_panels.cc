@@ -7,6 +7,7 @@
 #include "core/lists.h"
 #include "engine/animation/clip.h"
 #include "engine/animation/tween.h"
+#include "lobby/rulebook/rule_book_map.h"
 #include "lobby/rulebook/rule_book_ui.h"
 #include "lobby/rulebook/rule_book_view_models.h"
 #include "match/hud/cards/player_action_card_ui_minor.h"
@@ -139,11 +140,88 @@ Routine RuleBookCategoryUI::CorFadeText(float delay) {
 
 // The story: from one fort round the ring to the other.
 
+namespace {
+
+constexpr int32_t kRingColumns = 6, kRingRows = 4;
+constexpr float kRingPitch = 110;
+constexpr float kRingBlock = 96;
+constexpr float kRingThickness = 12;
+constexpr float kRingLift = 24;  // Between the picture and the page under it.
+
+/// One block of the story's ring: its colour and what stands on it.
+struct RingBlock {
+  Color color;
+  const char* decoration = nullptr;
+};
+
+// Clockwise from the player's fort in the lower left corner to the enemy's in the upper right, and back.
+constexpr RingBlock kRing[] = {
+    {theme::kOwnColor, "🏰"},
+    {kRuleBookRoad},
+    {theme::kHealthColor, "🍖"},
+    {kRuleBookRoad},
+    {theme::kMagicColor, "🌀"},
+    {theme::kAmberColor, "🎁"},
+    {kRuleBookRoad},
+    {kRuleBookRoad},
+    {theme::kOtherColor, "🏯"},
+    {kRuleBookRoad},
+    {theme::kHealthColor, "🍖"},
+    {kRuleBookRoad},
+    {theme::kMagicColor, "🌀"},
+    {theme::kAmberColor, "🎁"},
+    {kRuleBookRoad},
+    {kRuleBookRoad},
+};
+static_assert(std::size(kRing) == 2 * (kRingColumns + kRingRows) - 4);
+
+/// Where block `index` of the ring lies, from the middle of the board, in whole blocks.
+Vec2 RingPlace(int32_t index) {
+  const auto place = [](int32_t column, int32_t row) {
+    return Vec2(static_cast<float>(column) - (kRingColumns - 1) / 2.0f,
+                static_cast<float>(row) - (kRingRows - 1) / 2.0f);
+  };
+  if (index < kRingColumns) return place(index, 0);
+  index -= kRingColumns;
+  if (index < kRingRows - 2) return place(kRingColumns - 1, index + 1);
+  index -= kRingRows - 2;
+  if (index < kRingColumns) return place(kRingColumns - 1 - index, kRingRows - 1);
+  index -= kRingColumns;
+  return place(0, kRingRows - 2 - index);
+}
+
+/// A hero standing on block `index`, on a disc of its side's colour.
+void AddRingHero(theme::Kit& ui, int32_t index, std::string_view emoji, Color side) {
+  const Vec2 at = RingPlace(index) * kRingPitch;
+  ui.Panel(theme::Solid(side, theme::kFullyRound)).Size(kRingBlock * 0.8f, kRingBlock * 0.4f).At(at.x, at.y - 26);
+  ui.Emoji(emoji, 104).At(at.x, at.y + 22);
+}
+
+}  // namespace
+
 void RuleBookCategoryUIScenario::Build(theme::Kit& ui) {
   BuildFrame(ui, [&] {
     ui.Row().Gap(10).Centered().Holds([&] {
       for (const char* step : {"🏰", "🎲", "➡️", "⚔️", "➡️", "🏯"}) ui.Emoji(step, 64);
     });
+  });
+  // Above the page, the whole ring that the story tells of, with both heroes on their way.
+  constexpr float kBoardWidth = kRingColumns * kRingPitch + 60, kBoardHeight = kRingRows * kRingPitch + 60;
+  ui.Stack().Name("StoryRing").Anchor(ui::kTop, 0, kRingLift + kBoardHeight).Size(kBoardWidth, kBoardHeight).Holds([&] {
+    ui.Panel(theme::Solid(kRuleBookLawn, theme::kRadius)).Fill();
+    for (int32_t i = 0; i < Count(kRing); ++i) {
+      const Vec2 at = RingPlace(i) * kRingPitch;
+      ui.Panel(theme::Solid(kRing[i].color.Shaded(0.7f), theme::kSmallRadius))
+          .Size(kRingBlock)
+          .At(at.x, at.y - kRingThickness);
+      ui.Panel(theme::Solid(kRing[i].color, theme::kSmallRadius)).Size(kRingBlock).At(at.x, at.y);
+      if (kRing[i].decoration) ui.Emoji(kRing[i].decoration, 64).At(at.x, at.y);
+    }
+    ui.Emoji("🎲", 150).At(0, 0);
+    ui.Emoji("🌲", 76).At(-190, 30);
+    ui.Emoji("🌳", 76).At(190, -30);
+    AddRingHero(ui, 2, "🧙", theme::kOwnColor);
+    AddRingHero(ui, 10, "🧛", theme::kOtherColor);
   });
 }
 
