@@ -146,6 +146,7 @@ constexpr int32_t kRingColumns = 6, kRingRows = 4;
 constexpr float kRingPitch = 110;
 constexpr float kRingBlock = 96;
 constexpr float kRingThickness = 12;
+constexpr float kRingSideShade = 0.7f;
 constexpr float kRingLift = 24;  // Between the picture and the page under it.
 
 /// One block of the story's ring: its colour and what stands on it.
@@ -154,8 +155,9 @@ struct RingBlock {
   const char* decoration = nullptr;
 };
 
-// Clockwise from the player's fort in the lower left corner to the enemy's in the upper right, and back.
-constexpr RingBlock kRing[] = {
+// Each side's half of the ring, clockwise from its fort: the player's in the lower left corner, the enemy's in the
+// upper right.
+constexpr RingBlock kHalfRing[] = {
     {theme::kOwnColor, "🏰"},
     {kRuleBookRoad},
     {theme::kHealthColor, "🍖"},
@@ -164,16 +166,14 @@ constexpr RingBlock kRing[] = {
     {theme::kAmberColor, "🎁"},
     {kRuleBookRoad},
     {kRuleBookRoad},
-    {theme::kOtherColor, "🏯"},
-    {kRuleBookRoad},
-    {theme::kHealthColor, "🍖"},
-    {kRuleBookRoad},
-    {theme::kMagicColor, "🌀"},
-    {theme::kAmberColor, "🎁"},
-    {kRuleBookRoad},
-    {kRuleBookRoad},
 };
-static_assert(std::size(kRing) == 2 * (kRingColumns + kRingRows) - 4);
+constexpr RingBlock kEnemyFort{theme::kOtherColor, "🏯"};
+constexpr int32_t kRingLength = 2 * static_cast<int32_t>(std::size(kHalfRing));
+static_assert(kRingLength == 2 * (kRingColumns + kRingRows) - 4);
+
+RingBlock RingBlockAt(int32_t index) {
+  return index == kRingLength / 2 ? kEnemyFort : kHalfRing[index % (kRingLength / 2)];
+}
 
 /// Where block `index` of the ring lies, from the middle of the board, in whole blocks.
 Vec2 RingPlace(int32_t index) {
@@ -209,13 +209,14 @@ void RuleBookCategoryUIScenario::Build(theme::Kit& ui) {
   constexpr float kBoardWidth = kRingColumns * kRingPitch + 60, kBoardHeight = kRingRows * kRingPitch + 60;
   ui.Stack().Name("StoryRing").Anchor(ui::kTop, 0, kRingLift + kBoardHeight).Size(kBoardWidth, kBoardHeight).Holds([&] {
     ui.Panel(theme::Solid(kRuleBookLawn, theme::kRadius)).Fill();
-    for (int32_t i = 0; i < Count(kRing); ++i) {
+    for (int32_t i = 0; i < kRingLength; ++i) {
+      const RingBlock block = RingBlockAt(i);
       const Vec2 at = RingPlace(i) * kRingPitch;
-      ui.Panel(theme::Solid(kRing[i].color.Shaded(0.7f), theme::kSmallRadius))
+      ui.Panel(theme::Solid(block.color.Shaded(kRingSideShade), theme::kSmallRadius))
           .Size(kRingBlock)
           .At(at.x, at.y - kRingThickness);
-      ui.Panel(theme::Solid(kRing[i].color, theme::kSmallRadius)).Size(kRingBlock).At(at.x, at.y);
-      if (kRing[i].decoration) ui.Emoji(kRing[i].decoration, 64).At(at.x, at.y);
+      ui.Panel(theme::Solid(block.color, theme::kSmallRadius)).Size(kRingBlock).At(at.x, at.y);
+      if (block.decoration) ui.Emoji(block.decoration, 64).At(at.x, at.y);
     }
     ui.Emoji("🎲", 150).At(0, 0);
     ui.Emoji("🌲", 76).At(-190, 30);
