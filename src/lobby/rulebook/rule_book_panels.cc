@@ -26,6 +26,10 @@ using TabType = tables::RulebookTable::TabType;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kPanelHeight = 330;
 constexpr float kDemoWidth = 500;
+constexpr float kStageScale = 2;
+constexpr float kStageHeight = 560;
+constexpr float kStageLift = 24;
+constexpr float kStageRaise = 60;
 constexpr float kCardWidth = 112;
 constexpr float kPointerWait = 1, kPointerFade = 1;
 constexpr uint32_t kShownHero = 10100002;  // The demonstration's own hero, Aldric.
@@ -68,7 +72,7 @@ void RuleBookCardUI::MakeCardFromCardID(uint32_t id) {
 
 // The base of the panels
 
-void RuleBookCategoryUI::BuildFrame(theme::Kit& ui, const ui::Children& demonstration) {
+void RuleBookCategoryUI::BuildFrame(theme::Kit& ui, const ui::Children& demonstration, DemoPlace place) {
   m_viewModel = ui.Root().Height(kPanelHeight).With<RuleBookCategoryUIViewModel>();
   ui.Panel().Fill().With<CanvasGroupAlphaBinding>("backgroundAlpha");
   ui.Row().Fill(theme::kMargin).Gap(theme::kMargin).Holds([&] {
@@ -81,8 +85,22 @@ void RuleBookCategoryUI::BuildFrame(theme::Kit& ui, const ui::Children& demonstr
       ui.Label(theme::TopLeft(theme::kBody)).Name("PageText").With<TextBinding>("descText");
       ui.Label(theme::TopLeft(theme::kSmall)).With<TextBinding>("additionalDescText");
     });
-    ui.Stack().Width(kDemoWidth).Holds(demonstration);
+    if (place == DemoPlace::BesideTheText) ui.Stack().Width(kDemoWidth).Holds(demonstration);
   });
+  if (place != DemoPlace::AboveThePage) return;
+  // Where the scene shows nothing, the page's things stand large over it, clear of the reward above the page's corner.
+  ui.Stack()
+      .Name("Demonstration")
+      .Anchor(ui::kTop, 0, kStageLift + kStageHeight)
+      .Size(kDemoWidth * kStageScale, kStageHeight)
+      .Holds([&] {
+        ui.Stack()
+            .Width(kDemoWidth)
+            .AlignItems(ui::Align::Center)
+            .At(0, kStageRaise)
+            .Scale(kStageScale)
+            .Holds(demonstration);
+      });
 }
 
 void RuleBookCategoryUI::Initialize(RuleBookUI& ruleBookUI, const RuleBookCategoryData& category) {
@@ -326,25 +344,31 @@ void RuleBookCategoryUIBase::UpdateStep(int32_t stepIndex) {
 // Cards
 
 void RuleBookCategoryUICard::Build(theme::Kit& ui) {
-  BuildFrame(ui, [&] {
-    AnimatorController states;
-    states.State("Rest", Clip(1));
-    states.State("ShowCards", Clip(0.4f).Grow("Cards", {{0, 0.6f}, {0.4f, 1, Ease::kOutBack}}))
-        .OnTrigger()
-        .Then("Rest");
-    states.State("ShowDeck", Clip(0.4f).Grow("Deck", {{0, 0.6f}, {0.4f, 1, Ease::kOutBack}})).OnTrigger().Then("Rest");
-    m_animator = ui.Current().With<Animator>(std::move(states));
-    m_cardPanel = ui.Row().Name("Cards").Gap(12).Hidden().Holds([&] {
-      for (int32_t i = 0; i < kCardViews; ++i) ui.Embed<RuleBookCardUI>(kCardWidth * 1.2f).Into(m_cardViews);
-    });
-    m_basicCards = ui.Row().Name("Deck").Gap(6).Hidden().Holds([&] {
-      for (int32_t i = 0; i < kDeckViews; ++i) ui.Embed<match::PlayerActionCardUiMinor>(88.0f).Into(m_deckViews);
-    });
-    m_craftCards = ui.Row().Gap(10).Hidden().Holds([&] {
-      ui.Emoji("🔮", 64);
-      for (int32_t i = 0; i < kCardViews; ++i) ui.Embed<match::PlayerActionCardUiMinor>(kCardWidth).Into(m_craftViews);
-    });
-  });
+  BuildFrame(
+      ui,
+      [&] {
+        AnimatorController states;
+        states.State("Rest", Clip(1));
+        states.State("ShowCards", Clip(0.4f).Grow("Cards", {{0, 0.6f}, {0.4f, 1, Ease::kOutBack}}))
+            .OnTrigger()
+            .Then("Rest");
+        states.State("ShowDeck", Clip(0.4f).Grow("Deck", {{0, 0.6f}, {0.4f, 1, Ease::kOutBack}}))
+            .OnTrigger()
+            .Then("Rest");
+        m_animator = ui.Current().With<Animator>(std::move(states));
+        m_cardPanel = ui.Row().Name("Cards").Gap(12).Hidden().Holds([&] {
+          for (int32_t i = 0; i < kCardViews; ++i) ui.Embed<RuleBookCardUI>(kCardWidth * 1.2f).Into(m_cardViews);
+        });
+        m_basicCards = ui.Row().Name("Deck").Gap(6).Hidden().Holds([&] {
+          for (int32_t i = 0; i < kDeckViews; ++i) ui.Embed<match::PlayerActionCardUiMinor>(88.0f).Into(m_deckViews);
+        });
+        m_craftCards = ui.Row().Gap(10).Hidden().Holds([&] {
+          ui.Emoji("🔮", 64);
+          for (int32_t i = 0; i < kCardViews; ++i)
+            ui.Embed<match::PlayerActionCardUiMinor>(kCardWidth).Into(m_craftViews);
+        });
+      },
+      DemoPlace::AboveThePage);
 }
 
 void RuleBookCategoryUICard::Initialize(RuleBookUI& ruleBookUI, const RuleBookCategoryData& category) {
@@ -389,16 +413,19 @@ void RuleBookCategoryUICard::UpdateStep(int32_t stepIndex) {
 // Leagues
 
 void RuleBookCategoryUILeague::Build(theme::Kit& ui) {
-  BuildFrame(ui, [&] {
-    ui.Row().Gap(12).Holds([&] {
-      for (int32_t i = 0; i < 5; ++i) {
-        ui.Column().Gap(6).AlignItems(ui::Align::Center).Holds([&] {
-          ui.Icon(72).Into(m_leagueImages);
-          ui.Label(theme::kStrong).OneLine().Into(m_scoreTexts);
+  BuildFrame(
+      ui,
+      [&] {
+        ui.Row().Gap(12).Holds([&] {
+          for (int32_t i = 0; i < 5; ++i) {
+            ui.Column().Gap(6).AlignItems(ui::Align::Center).Holds([&] {
+              ui.Icon(72).Into(m_leagueImages);
+              ui.Label(theme::kStrong).OneLine().Into(m_scoreTexts);
+            });
+          }
         });
-      }
-    });
-  });
+      },
+      DemoPlace::AboveThePage);
 }
 
 void RuleBookCategoryUILeague::Initialize(RuleBookUI& ruleBookUI, const RuleBookCategoryData& category) {
@@ -417,12 +444,15 @@ void RuleBookCategoryUILeague::Initialize(RuleBookUI& ruleBookUI, const RuleBook
 // Chests
 
 void RuleBookCategoryUIChest::Build(theme::Kit& ui) {
-  BuildFrame(ui, [&] {
-    m_victoryChest = ui.Emoji("🎁", 150).node();
-    m_keyObject = ui.Row().Gap(8).Holds([&] {
-      for (int32_t key = 0; key < 3; ++key) ui.Emoji("🗝️", 90);
-    });
-  });
+  BuildFrame(
+      ui,
+      [&] {
+        m_victoryChest = ui.Emoji("🎁", 150).node();
+        m_keyObject = ui.Row().Gap(8).Holds([&] {
+          for (int32_t key = 0; key < 3; ++key) ui.Emoji("🗝️", 90);
+        });
+      },
+      DemoPlace::AboveThePage);
 }
 
 void RuleBookCategoryUIChest::UpdateStep(int32_t stepIndex) {
@@ -434,15 +464,18 @@ void RuleBookCategoryUIChest::UpdateStep(int32_t stepIndex) {
 // Event modes
 
 void RuleBookCategoryUIEventMode::Build(theme::Kit& ui) {
-  BuildFrame(ui, [&] {
-    m_mainObject = ui.Stack().Holds([&] {
-      m_didezovUrazBackground = ui.Emoji("👹", 150).node();
-      m_ruzuDazaBackground = ui.Emoji("⚔️", 150).node();
-    });
-    m_skillObject = ui.Row().Gap(8).Holds([&] {
-      for (const char* skill : {"☄️", "🌪️", "🔮"}) ui.Emoji(skill, 90);
-    });
-  });
+  BuildFrame(
+      ui,
+      [&] {
+        m_mainObject = ui.Stack().Holds([&] {
+          m_didezovUrazBackground = ui.Emoji("👹", 150).node();
+          m_ruzuDazaBackground = ui.Emoji("⚔️", 150).node();
+        });
+        m_skillObject = ui.Row().Gap(8).Holds([&] {
+          for (const char* skill : {"☄️", "🌪️", "🔮"}) ui.Emoji(skill, 90);
+        });
+      },
+      DemoPlace::AboveThePage);
 }
 
 void RuleBookCategoryUIEventMode::UpdateStep(int32_t stepIndex) {

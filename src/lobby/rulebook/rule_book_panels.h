@@ -37,8 +37,11 @@ class RuleBookCategoryUI : public Component {
   virtual void UpdateStep(int32_t stepIndex);
 
  protected:
-  /// The frame, with `demonstration` built to the right of the texts.
-  void BuildFrame(theme::Kit& ui, const ui::Children& demonstration);
+  enum class DemoPlace : uint8_t { BesideTheText, AboveThePage };
+
+  /// The frame, with `demonstration` built to the right of the texts, or large above the page for a chapter whose scene
+  /// shows nothing there.
+  void BuildFrame(theme::Kit& ui, const ui::Children& demonstration, DemoPlace place = DemoPlace::BesideTheText);
 
   const RuleBookCategoryData* m_categoryData = nullptr;
   Ref<RuleBookUI> m_ruleBookUI;
