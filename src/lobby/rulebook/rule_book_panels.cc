@@ -437,7 +437,7 @@ void RuleBookCategoryUILeague::Initialize(RuleBookUI& ruleBookUI, const RuleBook
   StableSort(starts);
   for (size_t i = 0; i < std::min(starts.size(), m_scoreTexts.size()); ++i) {
     m_scoreTexts[i]->SetText(Etc("RuleBookLeaguePoints", starts[i]));
-    m_leagueImages[i]->SetSprite(RankImage(starts[i], true));
+    m_leagueImages[i]->SetSprite(RankImage(starts[i], false));
   }
 }
 
