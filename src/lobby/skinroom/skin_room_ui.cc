@@ -32,6 +32,7 @@ using ItemType = tables::ItemInfoTable::ItemType;
 constexpr BoxStyle kItemAtRest = theme::Edged(theme::kWell, theme::kEdgeColor);
 constexpr BoxStyle kItemSelected = theme::Glowing(theme::Edged(theme::kOwnWell, theme::kActionColor, 4));
 constexpr float kItemHeight = 250;
+constexpr float kUnlockEffectSeconds = 1.2f;
 
 bool IsHeroUnlocked(uint32_t heroId) { return GradeOfHero(heroId) > 0; }
 
@@ -67,7 +68,7 @@ void SkinRoomSkinUi::Build(theme::Kit& ui) {
     SkinImage = ui.Icon(130);
     EventTitleActive = ui.Tag(Etc("ShopEventSkinLabel"), theme::kOtherColor).Anchor(ui::kTopLeft).Hidden();
     UnlockActive = ui.Emoji("🔒", 48).Name("lock").Anchor(ui::kTopRight).Hidden();
-    UnlockEffectActive = ui.Emoji("✨", 120).With<theme::PopIn>().Hidden();
+    UnlockEffectActive = ui.Emoji("✨", 120).Name("UnlockEffect").With<theme::PopIn>().Hidden();
   });
   SkinName = ui.Label(theme::kStrong).OneLine();
   BuyCompleteText = ui.Label(theme::Colored(theme::kSmall, theme::kHealthColor)).OneLine();
@@ -115,9 +116,12 @@ void SkinRoomSkinUi::UnlockItem() {
   GreyOut(!m_charActive);
 }
 
+// A burst over the skin just bought, which then leaves its picture clear.
 void SkinRoomSkinUi::UnlockEffect() {
   UnlockEffectActive->SetActive(false);
   UnlockEffectActive->SetActive(true);
+  m_unlockEffectEnd.Stop();
+  m_unlockEffectEnd = CallAfter(kUnlockEffectSeconds, {this, [this] { UnlockEffectActive->SetActive(false); }});
 }
 
 void SkinRoomSkinUi::GreyOut(bool isGrey) {

@@ -63,6 +63,7 @@ class SkinRoomSkinUi final : public Component {
   Ref<Node> UnlockActive;
   Ref<Node> BlackImageActive;
   Ref<Node> UnlockEffectActive;
+  RoutineHandle m_unlockEffectEnd;
 };
 
 /// The carousel of one hero's skins, which tells the skin room of the one it comes to rest on.

@@ -131,6 +131,9 @@ TEST_F(SkinRoomTest, TurnTapBrowseSwitchBuyAndComeBackWithTheSkin) {
   EXPECT_EQ(UserData().moneyData.gold, gold - kCrimsonPrice);
   EXPECT_EQ(motion(), MotionType::Win);
   EXPECT_FALSE(ui::Driver::CanTap("BuySkin")) << "owned now";
+  EXPECT_TRUE(ui::Driver::Shows("UnlockEffect"));
+  world.Run(2);
+  EXPECT_FALSE(ui::Driver::Shows("UnlockEffect")) << "the burst leaves the skin's picture clear";
 
   Tap(ann, "Back");
   AwaitScene(SceneType::SelectCharacter);
