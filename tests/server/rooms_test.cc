@@ -123,6 +123,7 @@ TEST_F(WantedStages, ResidentsPlayAsTheEventGoesOnAndStandAmongTheBestWithRecord
   EXPECT_FALSE(first.userName.empty());
   const auto record = nlohmann::json::parse(best.battleInfos.at(std::to_string(first.playerCode)));
   EXPECT_TRUE(record.contains("skinId"));
+  EXPECT_GT(record.value("baseId", 0u), 0u) << "the detail shows the resident's fort";
   EXPECT_EQ(best.highestStage, 5) << "the residents have reached the last stage";
 
   world.server->calendar().Advance(TimeSpan::FromDays(1));

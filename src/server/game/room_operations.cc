@@ -149,6 +149,8 @@ std::string ResidentBattle(const Call& call, const WantedEvent& event, const Res
   nlohmann::json battle{
       {"DataVersion", 1},
       {"skinId", resident.skinId},
+      // Residents keep the fort that every player starts with.
+      {"baseId", IdOf(call.tables, Constant::DEFAULT_BASE_ID)},
       {"rankId",
        RankOf(call.tables, call.world.population.ScoreIn(resident, SeasonAt(call.now).number, call.now)).rankId},
       {"LocalHeroLevel", std::min(stage + 1, kResidentTopHeroLevel)},
