@@ -17,6 +17,7 @@ namespace {
 
 constexpr uint32_t kVampireDefault = 10500001, kCrimsonVampire = 10500201, kFrostVampire = 10500202;
 constexpr uint32_t kGildedElfin = 10500212;
+constexpr uint32_t kTrainingCamp = 10400001;  // The fort that every player starts with.
 
 void AwaitScene(Stage& stage) {
   do {
@@ -67,8 +68,9 @@ auto WantedAt(uint8_t stage, int32_t tickets, int32_t bestPlayers, const std::ve
                                                          ServerNow() + 2 * kTicksPerDay + 7 * kTicksPerHour, false,
                                                          stage, 3});
     MyAccount().eventModeTicketCount = tickets;
-    protocol::SC_MODE_WANTED_BESTPLAYERS best{
-        .modeErrorCode = protocol::ModeErrorCode::Success, .highestStage = 4, .score = 2};
+    protocol::SC_MODE_WANTED_BESTPLAYERS best{.modeErrorCode = protocol::ModeErrorCode::Success,
+                                              .highestStage = bestPlayers > 0 ? uint8_t{4} : uint8_t{0},
+                                              .score = 2};
     const char* names[] = {"Moss", "Wren", "Ivo", "Tamsin", "Oskar"};
     for (int32_t i = 0; i < bestPlayers; ++i) {
       const uint64_t code = 100 + static_cast<uint64_t>(i);
@@ -81,8 +83,10 @@ auto WantedAt(uint8_t stage, int32_t tickets, int32_t bestPlayers, const std::ve
                                   .score = static_cast<float>(wins)});
       WantedBattleInfo battle;
       battle.skinId = 10500201 + 2 * i;
+      battle.baseId = kTrainingCamp;
       battle.rankId = 1;
       battle.aiSkinId = 10500016;
+      battle.aiBaseId = kTrainingCamp;
       battle.aiName = "One-Eyed Brack";
       best.battleInfos[std::to_string(code)] = i == 1 ? "{\"skinId\": 10500203, " : battle.ToJson();
     }
@@ -132,7 +136,7 @@ ScreenList RoomScreens() {
                          {"select_game_mode_duel", SelectGameModeAfter({"Pvp"})},
                          {"select_game_mode_team", SelectGameModeAfter({"TeamBattle"})},
                          {"wanted", WantedAt(3, 5, 5)},
-                         {"wanted_first_stage", WantedAt(0, 5, 0)},
+                         {"wanted_first_stage", WantedAt(1, 5, 0)},
                          {"wanted_all_cleared", WantedAt(6, 5, 3)},
                          {"wanted_no_tickets", WantedAt(2, 0, 2)},
                          {"wanted_best_battle", WantedAt(3, 5, 5, {"WantedRank0"})},
