@@ -204,6 +204,11 @@ Routine DailyDialog::RewardProcess(bool monthly) {
   Close();
 }
 
+bool DailyDialog::BackKeyAction() {
+  Close();
+  return true;
+}
+
 void DailyDialog::OnHide() {
   if (Lobby* lobby = Lobby::Current()) {
     lobby->lobbyUi().SetActive(true);

@@ -57,6 +57,8 @@ class DailyDialog final : public DialogBase {
   void InitializeTabButtons();
   void InitializeSheet(const tables::Rows<tables::DailyStamp>& rows, int32_t stamps, bool isReward, bool monthly);
   Routine RewardProcess(bool monthly);
+  /// Closes it as its own steps do, so that the lobby comes back and hears of it.
+  bool BackKeyAction() override;
   void OnHide() override;
 
   Action _closeCallback;

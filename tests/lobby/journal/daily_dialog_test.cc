@@ -46,6 +46,18 @@ TEST_F(DailyDialogTest, BothNewStampsAreMadeOneTapAfterTheOther) {
   EXPECT_EQ(closed, 1);
 }
 
+// The stamp is already on the server; what waits for the dialog must hear that it has gone.
+TEST_F(DailyDialogTest, TheBackKeyClosesItAtAnyMomentAndTellsWhoWaits) {
+  StampBy(true, false);
+  DailyDialog::DoModal({kNoOwner, [this] { ++closed; }});
+  Wait(1);
+  player.Tap("Sheet");
+  player.Back();
+  Wait(1);
+  EXPECT_EQ(closed, 1);
+  EXPECT_FALSE(ui::Driver::Shows("Sheet"));
+}
+
 TEST_F(DailyDialogTest, OnlyAWeeklyStampOpensOnTheWeeklySheet) {
   StampBy(false, true);
   DailyDialog& dialog = *DailyDialog::DoModal({kNoOwner, [this] { ++closed; }});
