@@ -4,7 +4,6 @@
 #include "client/assets/client_tables.h"
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
-#include "core/files.h"
 #include "engine/animation/particles.h"
 #include "engine/ui/slider.h"
 #include "lobby/support/lobby_fixture.h"
@@ -24,19 +23,10 @@ constexpr int kMostNotches = 40;
 
 std::string TitleOf(uint32_t questId) { return QuestText(Tables().questinfoTable().FindQuestInfo(questId)->title); }
 
-/// A server that keeps its accounts in a file, so that a test can change one as the server would have.
-sim::WorldOptions JournalPageStore() {
-  static const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.store = folder / "journal_page.db";
-  std::filesystem::remove(options.server.store);
-  return options;
-}
-
 /// The journal page, driven by the pointer against the real server.
 class JournalPageTest : public test::LobbyTest {
  protected:
-  JournalPageTest() : LobbyTest(JournalPageStore()) {}
+  JournalPageTest() : LobbyTest(test::StoredAccounts("journal_page.db")) {}
 
   /// Changes the stored account; the game started again shows it.
   void EditAccount(sim::Client& client, const std::function<void(server::Account&)>& edit) {

@@ -3,7 +3,6 @@
 #include "client/assets/client_tables.h"
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
-#include "core/files.h"
 #include "lobby/support/lobby_fixture.h"
 #include "server/accounts/store.h"
 #include "tables/data_table.h"
@@ -19,20 +18,11 @@ constexpr uint32_t kVampirePremium = 60060101;    // The buff that the Vampire's
 constexpr uint32_t kVampireFirstStep = 70070101;  // Her first step: 200 gold, and 20 gems with the premium pass.
 constexpr uint32_t kVampireWholePass = 70070199;  // Her whole pass, which counts the steps.
 
-/// A server that keeps its accounts in a file, so that a restart finds them.
-sim::WorldOptions JournalWalkStore() {
-  static const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.store = folder / "journal_walk.db";
-  std::filesystem::remove(options.server.store);
-  return options;
-}
-
 /// The journal over the days: the clock moves on a day, a week and past the season's end, and each return to the
 /// lobby shows what the server made of it.
 class JournalWalkTest : public test::LobbyTest {
  protected:
-  JournalWalkTest() : LobbyTest(JournalWalkStore()) {}
+  JournalWalkTest() : LobbyTest(test::StoredAccounts("journal_walk.db")) {}
 
   /// A day later, and the game started again.
   void ComeBackAfter(sim::Client& client, TimeSpan span) {

@@ -4,7 +4,6 @@
 #include "client/app/main_controller.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
-#include "core/files.h"
 #include "lobby/profile/profile_info_change.h"
 #include "lobby/profile/profile_ui.h"
 #include "lobby/support/lobby_fixture.h"
@@ -16,19 +15,11 @@ namespace {
 constexpr uint32_t kRubyDice = 40500002;  // 300 gold
 constexpr uint32_t kBarnyard = 40400002;  // 200 gold
 
-sim::WorldOptions Stored() {
-  static const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.store = folder / "customisation_walk.db";
-  std::filesystem::remove(options.server.store);
-  return options;
-}
-
 /// A player renames themselves twice from their profile, buys dice and emoticons from the hero selection and takes
 /// them into a match, all by the pointer against the real server, and finds it all again after a restart.
 class CustomisationWalkTest : public test::LobbyTest {
  protected:
-  CustomisationWalkTest() : LobbyTest(Stored()) {}
+  CustomisationWalkTest() : LobbyTest(test::StoredAccounts("customisation_walk.db")) {}
 
   void Rename(sim::Client& client, const std::string& nickname) {
     Tap(client, "TopBar/Profile");

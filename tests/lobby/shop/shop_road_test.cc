@@ -21,19 +21,10 @@ constexpr uint32_t kWeekPack = 60050003, kCommonCraft = 1, kMorwen = 10100001;
 constexpr uint32_t kMorwensGear[] = {10600001, 10600002, 10600003};
 constexpr const char* kMorwensCell = "Hero10100001";
 
-// A store that outlives a restart of the server.
-sim::WorldOptions KeptStore() {
-  static const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.store = folder / "shop_road.db";
-  std::filesystem::remove(options.server.store);
-  return options;
-}
-
 /// Walks through the shop with nothing but the pointer, buying one thing after the other from the real server.
 class ShopRoadTest : public test::LobbyTest {
  protected:
-  ShopRoadTest() : LobbyTest(KeptStore()) {}
+  ShopRoadTest() : LobbyTest(test::StoredAccounts("shop_road.db")) {}
   explicit ShopRoadTest(sim::WorldOptions options) : LobbyTest(std::move(options)) {}
 
   static int64_t Gold() { return UserData().moneyData.gold; }

@@ -4,6 +4,7 @@
 #include "client/app/scene_manager.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
+#include "core/files.h"
 #include "lobby/templates.h"
 #include "match/templates.h"
 
@@ -53,6 +54,14 @@ void LobbyTest::Tap(sim::Client& client, const ui::Aim& aim) {
   const auto in = client.Enter();
   world.RunUntil([&] { return ui::Driver::CanTap(aim); });
   client.hand().Tap(aim);
+}
+
+sim::WorldOptions StoredAccounts(std::string_view file) {
+  static const TemporaryFolder folder;
+  sim::WorldOptions options;
+  options.server.store = folder / std::string(file);
+  std::filesystem::remove(options.server.store);
+  return options;
 }
 
 }  // namespace orvane::test

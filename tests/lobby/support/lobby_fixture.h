@@ -1,9 +1,15 @@
 #pragma once
 
+#include <string_view>
+
 #include "client/app/scene_type.h"
 #include "client/support/world_fixture.h"
 
 namespace orvane::test {
+
+/// A world whose server keeps its accounts in a file of this name, empty at first, so that a restart finds them and a
+/// test can change a stored account as the server would have.
+sim::WorldOptions StoredAccounts(std::string_view file);
 
 /// A world whose clients are the whole game. The helpers act on the current client, and throw when it does not get
 /// where it should.
