@@ -34,12 +34,14 @@ int main(int argc, char** argv) try {
   program.add_option("--bot-wait", botWait, "Seconds until a waiting player gets a computer opponent");
   program.add_option("--hours-ahead", hoursAhead, "Hours by which the accounts' calendar runs ahead of the clock");
   std::string eventMode = "uraz";
-  program.add_option("--event-mode", eventMode, "The event mode of the season")->check(CLI::IsMember({"uraz", "ruzu"}));
+  program.add_option("--event-mode", eventMode, "The event mode of the season")
+      ->check(CLI::IsMember({"uraz", "ruzu", "wanted"}));
   CLI11_PARSE(program, argc, argv);
   options.botWait = std::chrono::seconds(botWait);
   options.ahead = orvane::TimeSpan::FromHours(hoursAhead);
-  options.eventMode =
-      eventMode == "ruzu" ? orvane::protocol::GameMode::HERO_JACK : orvane::protocol::GameMode::MONSTER_JACK;
+  options.eventMode = eventMode == "ruzu"     ? orvane::protocol::GameMode::HERO_JACK
+                      : eventMode == "wanted" ? orvane::protocol::GameMode::WANTED
+                                              : orvane::protocol::GameMode::MONSTER_JACK;
 
   const sigset_t endSignals = BlockEndSignals();
   const orvane::server::RunningServer server(options);
