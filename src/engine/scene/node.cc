@@ -180,13 +180,4 @@ void* Node::FirstBelow(Cast cast, Search search) const {
   return nullptr;
 }
 
-void Node::VisitBelow(Search search, const std::function<void(Component&)>& visit) const {
-  for (Component* component : m_components) {
-    if (!component->m_doomed) visit(*component);
-  }
-  for (const Node* each : m_children) {
-    if (each->IsFoundBy(search)) each->VisitBelow(search, visit);
-  }
-}
-
 }  // namespace orvane::inline engine

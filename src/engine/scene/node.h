@@ -168,9 +168,7 @@ class Node final : public Tracked {
   template <class T>
   std::vector<T*> FindAllBelow(Search search = Search::kActive) const {
     std::vector<T*> found;
-    VisitBelow(search, [&](Component& component) {
-      if (void* match = As<T>(component)) found.push_back(static_cast<T*>(match));
-    });
+    AddAllBelow(search, found);
     return found;
   }
   const std::vector<Component*>& components() const { return m_components; }
@@ -197,7 +195,16 @@ class Node final : public Tracked {
   void Adopt(Component* component);
   void* FirstHere(Cast cast) const;
   void* FirstBelow(Cast cast, Search search) const;
-  void VisitBelow(Search search, const std::function<void(Component&)>& visit) const;
+  // A template rather than a callback, since drawing walks every component of the scene with it in each frame.
+  template <class T, class Base = Component>
+  void AddAllBelow(Search search, std::vector<T*>& found) const {
+    for (Base* component : m_components) {
+      if (void* match = component->m_doomed ? nullptr : As<T>(*component)) found.push_back(static_cast<T*>(match));
+    }
+    for (const Node* each : m_children) {
+      if (each->IsFoundBy(search)) each->AddAllBelow<T, Base>(search, found);
+    }
+  }
   bool IsFoundBy(Search search) const { return !m_doomed && (m_activeSelf || search == Search::kAll); }
 
   std::vector<Node*>& siblings() const;

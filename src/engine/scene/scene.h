@@ -54,9 +54,7 @@ class Scene {
   std::vector<T*> FindAll(Search search = Search::kActive) const {
     std::vector<T*> found;
     for (const Node* root : m_roots) {
-      if (!root->IsFoundBy(search)) continue;
-      const std::vector<T*> below = root->FindAllBelow<T>(search);
-      found.insert(found.end(), below.begin(), below.end());
+      if (root->IsFoundBy(search)) root->AddAllBelow(search, found);
     }
     return found;
   }

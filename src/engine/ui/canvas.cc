@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include <typeinfo>
+#include <unordered_map>
 
 #include "core/per_app.h"
 #include "engine/animation/particles.h"
@@ -11,10 +12,17 @@
 namespace orvane::inline engine::ui {
 namespace {
 
+/// What a component of one type is to drawing a tree.
+enum class Role : uint8_t { Other, Canvas, Particles, Mask, Widget };
+// Comparing types and casting in vain cost more than the rest of the walk, so each type is looked at once. It is known
+// by the address of its type_info; should a type have two, it is merely looked at twice.
+using Roles = std::unordered_map<const std::type_info*, Role>;
+
 /// The canvases of an App, kept fitted to the screen.
 class CanvasList : public Tracked {
  public:
   std::vector<Canvas*> canvases;
+  Roles roles;
 
   CanvasList() { App::Current().AddHook(FramePhase::kLayout, {this, &CanvasList::Fit}); }
 
@@ -43,38 +51,53 @@ struct NodeParts {
   const Mask* mask = nullptr;
 };
 
+Role RoleOf(Roles& roles, const Component& component) {
+  const std::type_info& type = typeid(component);
+  const auto [known, isNew] = roles.try_emplace(&type);
+  if (!isNew) return known->second;
+  if (type == typeid(Canvas)) return known->second = Role::Canvas;
+  if (type == typeid(ParticleSystem)) return known->second = Role::Particles;
+  if (type == typeid(Mask)) return known->second = Role::Mask;
+  return known->second = dynamic_cast<const Widget*>(&component) ? Role::Widget : Role::Other;
+}
+
 // Appends them, so that a walk of the tree can keep those of every level in one list. Each node's components are walked
 // once a frame: looking for each other part on its own walked them three times more.
-NodeParts AddEnabledWidgets(const Node& node, std::vector<const Widget*>& widgets) {
+NodeParts AddEnabledWidgets(Roles& roles, const Node& node, std::vector<const Widget*>& widgets) {
   NodeParts parts;
   for (const Component* component : node.components()) {
-    const std::type_info& type = typeid(*component);
-    if (type == typeid(Canvas)) {
-      parts.isCanvas = true;
-    } else if (type == typeid(ParticleSystem)) {
-      if (!parts.particles) parts.particles = static_cast<const ParticleSystem*>(component);
-    } else if (const auto* widget = dynamic_cast<const Widget*>(component)) {
-      if (type == typeid(Mask) && !parts.mask) parts.mask = static_cast<const Mask*>(widget);
-      if (widget->activeAndEnabled()) widgets.push_back(widget);
+    switch (RoleOf(roles, *component)) {
+      case Role::Other: break;
+      case Role::Canvas: parts.isCanvas = true; break;
+      case Role::Particles:
+        if (!parts.particles) parts.particles = static_cast<const ParticleSystem*>(component);
+        break;
+      case Role::Mask:
+        if (!parts.mask) parts.mask = static_cast<const Mask*>(component);
+        [[fallthrough]];
+      case Role::Widget:
+        if (component->activeAndEnabled()) widgets.push_back(static_cast<const Widget*>(component));
+        break;
     }
   }
   return parts;
 }
 
-Shading ShadingBelow(const Node* node) {
+Shading ShadingBelow(Roles& roles, const Node* node) {
   if (!node) return {};
-  Shading shading = ShadingBelow(node->parent());
+  Shading shading = ShadingBelow(roles, node->parent());
   std::vector<const Widget*> widgets;
-  AddEnabledWidgets(*node, widgets);
+  AddEnabledWidgets(roles, *node, widgets);
   for (const Widget* widget : widgets) widget->Shade(shading);
   return shading;
 }
 
 /// Draws a node and all below it. `stack` holds the widgets of the nodes above, and this node's go on top of them
 /// while it is drawn, so that a frame makes no list for each node.
-void DrawTree(DrawList& list, const Node& node, Shading shading, std::vector<const Widget*>& stack, bool isTop) {
+void DrawTree(DrawList& list, Roles& roles, const Node& node, Shading shading, std::vector<const Widget*>& stack,
+              bool isTop) {
   const size_t first = stack.size();
-  const NodeParts parts = AddEnabledWidgets(node, stack);
+  const NodeParts parts = AddEnabledWidgets(roles, node, stack);
   // A canvas below another draws itself.
   if (parts.isCanvas && !isTop) {
     stack.resize(first);
@@ -97,7 +120,7 @@ void DrawTree(DrawList& list, const Node& node, Shading shading, std::vector<con
     const bool clips = parts.mask && parts.mask->enabled();
     if (clips) list.PushClip(parts.mask->box().rect());
     for (const Node* child : node.children()) {
-      if (child->active()) DrawTree(list, *child, shading, stack, false);
+      if (child->active()) DrawTree(list, roles, *child, shading, stack, false);
     }
     if (clips) list.PopClip();
 
@@ -179,7 +202,8 @@ void Canvas::Draw(View& view) {
   DrawList list = view.camera() ? view.WorldList() : view.ScreenList();
   list.snapToPixels = root().space != Space::World;
   std::vector<const Widget*> stack;
-  DrawTree(list, *node(), ShadingBelow(node()->parent()), stack, true);
+  Roles& roles = s_canvasList->roles;
+  DrawTree(list, roles, *node(), ShadingBelow(roles, node()->parent()), stack, true);
 }
 
 Ray SightLine(const Camera* camera, Vec2 screenPoint) {
