@@ -10,7 +10,6 @@
 #include "core/version.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
-#include "engine/platform/heap.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/app.h"
 #include "lobby/templates.h"
@@ -78,7 +77,6 @@ void Play(const GameOptions& options) {
 }  // namespace orvane
 
 int main(int argc, char** argv) try {
-  orvane::SetUpHeapForDrawing();
   CLI::App program("Orvane, a board game of dice, cards and heroes.", "orvane");
   orvane::GameOptions options;
   orvane::DefineOptions(program, options);

@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "engine/platform/heap.h"
 #include "sim/bench/bench_command.h"
 #include "sim/economy/economy_command.h"
 #include "sim/jack/jack_command.h"
@@ -12,7 +11,6 @@
 #include "sim/selfplay/rules_command.h"
 
 int main(int argc, char** argv) try {
-  orvane::SetUpHeapForDrawing();
   CLI::App program("Plays the game without a player.", "orvane-sim");
   program.require_subcommand(1);
   orvane::selfplay::DefineRulesCommand(*program.add_subcommand("rules"));
