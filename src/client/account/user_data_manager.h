@@ -49,6 +49,9 @@ class UserDataManager final : public Singleton<UserDataManager> {
   client::GuildBossRaidUserData GuildBossRaidUserData;
   client::UserWallet UserWallet;
 
+  /// After a raid or a match the heroes' rests and the selection are asked for again.
+  void ReleaseGuildBossRaidData() { GuildBossRaidUserData.Release(); }
+
   void ApplyProtocol(const protocol::SC_PLAYER_INFO& reply);
   void ApplyProtocol(const protocol::SC_UNIT_LIST& reply);
   void ApplyProtocol(const protocol::SC_QUEST_LIST& reply);

@@ -59,6 +59,7 @@ std::string MyRaidRecordText(std::string_view rank) { return Format("{0}: {1}", 
 }  // namespace
 
 void GuildBossRaid::Build(theme::Kit& ui) {
+  bossBundlePrefab = FindTemplate(RaidBossStage::kPath);
   ui.Root().Name("GuildBossRaid").Fill();
   ui.Row().Fill().Gap(theme::kGap).AlignItems(ui::Align::Stretch).Holds([&] {
     ui.Panel([&] {
@@ -162,7 +163,7 @@ void GuildBossRaid::OnShow() {
     GameServer().RequestGuildMemberRankingList({this, &GuildBossRaid::OnRequestGuildMemberRankingList});
   }
   if (!bossBundle) {
-    bossBundle = Instantiate<RaidBossStage>(RaidBossStage::kPath);
+    bossBundle = Instantiate<RaidBossStage>(bossBundlePrefab);
   } else {
     bossBundle->node()->SetActive(true);
   }

@@ -4,6 +4,7 @@
 
 #include "client/net/response.h"
 #include "client/theme/kit.h"
+#include "engine/scene/template.h"
 #include "protocol/records/boss_raid.h"
 
 namespace orvane::inline client {
@@ -37,6 +38,8 @@ class GuildBossRaid final : public Component {
   void OnRequestGuildMemberRankingList(const Response<protocol::SC_BOSSRAID_GUILDMEMBER_RANKINGLIST>& response);
 
   Ref<Node> battleReadyBadge;
+  /// The stage behind the page, made at the scene's root as the page first shows.
+  TemplatePtr bossBundlePrefab;
   float randomModelScale = 1.8f;
   /// How far the stand-in floats over the floor.
   float randomModelHeight = 0.2f;

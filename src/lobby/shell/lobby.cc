@@ -90,7 +90,7 @@ void Lobby::ConnectHooks() {
 void Lobby::CatchUpAfterMatch() {
   UserData().userEvent.IsBossJackPlay = false;
   GuildBossRaidDataManager::Instance().ResetData();
-  UserData().GuildBossRaidUserData.Release();
+  UserData().ReleaseGuildBossRaidData();
   if (UserData().userEvent.EventGameMode == protocol::GameMode::WANTED) WantedRankDataManager::Instance().Clear();
 
   SocketNetwork* server = NetworkManager::socketNetworkInstance();
