@@ -4,6 +4,8 @@
 
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/main_controller.h"
+#include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
 #include "core/files.h"
@@ -11,6 +13,7 @@
 #include "lobby/collection/deck_setting_dialogs.h"
 #include "lobby/collection/unlock_dialog.h"
 #include "lobby/support/lobby_fixture.h"
+#include "sim/match/played_match.h"
 
 namespace orvane::lobby {
 namespace {
@@ -20,10 +23,14 @@ constexpr uint32_t kLockedHero = 10100004;  // Ignatia, whom a new account does 
 // A new account owns them, and a deck's empty places are filled with them.
 constexpr std::array<uint32_t, 5> kCostlessDice = {30300007, 30300008, 30300009, 30300010, 30300011};
 
-// Morwen's grades 2 and 3 and Ignatia's first for gold alone. The client reads the content as it ships, so its pieces
-// are not checked.
+constexpr uint32_t kSilverFang = 10600001;  // Morwen's first piece of equipment
+
+// Morwen's grades 2 and 3, Ignatia's first and the Silver Fang's first two for gold alone; and a deck's limit that
+// the automatic deck nearly fills, so that a dear card goes past it.
 const std::vector<test::SheetEdit> kCheapGrades = {
     {"CharacterUpgrade", "id,grade,priceGold,usePiece\n10100001,2,100,0\n10100001,3,100,0\n10100004,1,0,0"},
+    {"ConstDataValue", "constEnum,constValue\nCARD_COST_MAX,12"},
+    {"EquipmentUpgrade", "id,grade,priceGold,usePiece,heroPieceCount\n10600001,1,0,0,0\n10600001,2,150,0,0"},
 };
 
 sim::WorldOptions CheapGrades() {
@@ -31,13 +38,14 @@ sim::WorldOptions CheapGrades() {
   static const TemporaryFolder folder;
   sim::WorldOptions options;
   options.server.tables = tables.get();
+  options.setUpClient = [] { ClientTables::Instance().LoadTablesFrom(test::EditedTableFiles(kCheapGrades)); };
   options.server.store = folder / "collection_walk.db";
   std::filesystem::remove(options.server.store);
   return options;
 }
 
-/// A player raises a hero to the grade that opens its equipment and saves a deck, all by the pointer against the real
-/// server, and finds it all again after a restart.
+/// A player raises a hero to the grade that opens its equipment and raises that, builds and saves a deck and plays a
+/// match with it, all by the pointer against the real server, and finds it all again after a restart.
 class CollectionWalkTest : public test::LobbyTest {
  protected:
   CollectionWalkTest() : LobbyTest(CheapGrades()) {}
@@ -56,7 +64,7 @@ class CollectionWalkTest : public test::LobbyTest {
   }
 };
 
-TEST_F(CollectionWalkTest, RaiseAHeroSaveADeckAndUnlockAnotherByThePointerAndFindThemAfterARestart) {
+TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAfterARestart) {
   sim::Client& ann = Regular();
   const int64_t gold = UserData().moneyData.gold;
   OpenHero(ann, kWalkHero);
@@ -67,26 +75,66 @@ TEST_F(CollectionWalkTest, RaiseAHeroSaveADeckAndUnlockAnotherByThePointerAndFin
   ASSERT_TRUE(world.RunUntil([] { return GradeOf(kWalkHero) == 3; }, 5));
   // Grade 3 opens the equipment, and the popup turns to it by itself.
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("EquipUp1"); }, 5));
+  const auto fang = [] { return MyCollection().FindEquipItemWithType(kSilverFang)->grade; };
+  ASSERT_EQ(fang(), 0);
+  EXPECT_TRUE(Sees(Etc("CollectionButtonTextUnlock"), 1));
+  Tap(ann, "EquipUp1");
+  ASSERT_TRUE(world.RunUntil([&] { return fang() == 1; }, 5));
+  ASSERT_TRUE(Sees(Etc("CollectionButtonTextEpuipUp"), 5));
+  Tap(ann, "EquipUp1");
+  ASSERT_TRUE(world.RunUntil([&] { return fang() == 2; }, 5));
+  EXPECT_EQ(UserData().moneyData.gold, gold - 350);
   Tap(ann, "CollectionCharacterPopup/Close");
 
-  // The deck: the first card out by its slot, and saved, when a dice card that costs nothing takes its place.
   Tap(ann, Etc("MainMenuCollectionCard"));
   Tap(ann, "DeckSetting");
   Tap(ann, "DeckHero" + std::to_string(kWalkHero));
   ASSERT_TRUE(world.RunUntil([] { return UIRoot::DialogPanel()->FindBelow<CollectionCardDeckSettingDialog>(); }, 5));
+  const auto editor = [] { return UIRoot::DialogPanel()->FindBelow<CollectionCardDeckSettingDialog>(); };
   const std::vector<uint32_t> before = MyCollection().FindCharacterItemWithID(kWalkHero)->cardArray;
+
+  // The automatic deck fills every slot within the limit.
+  Tap(ann, "Recommend");
+  ASSERT_TRUE(world.RunUntil(
+      [&] { return std::ranges::find(editor()->workingDeck(), 0u) == editor()->workingDeck().end(); }, 5));
+  const client::DeckCost full = MyCollection().CalcCardDeckCost(editor()->workingDeck());
+  EXPECT_LE(full.totalCost, full.MaxDeckCost);
+
+  // With its dearest card out, an owned card dearer than the room left is marked, and its popup refuses it.
   Tap(ann, "DeckSlot0");
+  ASSERT_TRUE(world.RunUntil([&] { return editor()->workingDeck()[0] == 0; }, 5));
+  const client::DeckCost left = MyCollection().CalcCardDeckCost(editor()->workingDeck());
+  const auto& list = MyCollection().cardCollectionDeckSettingList;
+  const auto dear = std::ranges::find_if(list, [&](const UserCardItemPtr& card) {
+    const tables::ActionCardData* row = Tables().actionCardDataTable().FindCard(card->id);
+    return card->get && row && !Contains(editor()->workingDeck(), card->id) &&
+           std::cmp_greater(left.totalCost + static_cast<int32_t>(row->cardCost), left.MaxDeckCost);
+  });
+  ASSERT_NE(dear, list.end()) << "no owned card is dear enough";
+  const std::string dearCell = "DeckCard" + std::to_string((*dear)->id);
+  {
+    const auto in = ann.Enter();
+    if (!ui::Driver::CanTap(dearCell)) ann.hand().ScrollTo("DeckCards", dearCell);
+  }
+  Tap(ann, dearCell);
+  ASSERT_TRUE(Sees(Etc("MainMenuCollectionCardDeckCostExcess"), 5));
+  const auto refused = editor()->workingDeck();
+  Tap(ann, "Equip");
+  world.Run(0.5);
+  EXPECT_EQ(editor()->workingDeck(), refused);
+  Tap(ann, "CollectionCardPopup/Close");
+
+  // Saved, a dice card that costs nothing takes the empty place.
   Tap(ann, "SaveDeck");
   ASSERT_TRUE(
       world.RunUntil([&] { return MyCollection().FindCharacterItemWithID(kWalkHero)->cardArray != before; }, 5));
   const std::vector<uint32_t> saved = MyCollection().FindCharacterItemWithID(kWalkHero)->cardArray;
-  EXPECT_THAT(saved, testing::Not(testing::Contains(before.front())));
   EXPECT_THAT(saved, testing::Each(testing::Ne(0u)));
   EXPECT_THAT(saved, testing::Contains(testing::AnyOfArray(kCostlessDice)));
-
-  // A hero who is not yet usable is unlocked by their first grade, which the unlock dialog presents.
   Tap(ann, "CollectionCardDeckSettingDialog/Close");
   Tap(ann, "CollectionCardSettingCharacterListDialog/Close");
+
+  // A hero who is not yet usable is unlocked by their first grade, which the unlock dialog presents.
   OpenHero(ann, kLockedHero);
   Tap(ann, "GradeUp");
   ASSERT_TRUE(world.RunUntil([] { return UIRoot::DialogPanel()->FindBelow<UnlockDialog>() != nullptr; }, 5));
@@ -94,6 +142,30 @@ TEST_F(CollectionWalkTest, RaiseAHeroSaveADeckAndUnlockAnotherByThePointerAndFin
   world.Run(UnlockDialog::kDissolveSeconds);
   Tap(ann, "Ok");
   ASSERT_TRUE(world.RunUntil([] { return UIRoot::DialogPanel()->FindBelow<UnlockDialog>() == nullptr; }, 5));
+
+  Tap(ann, "CollectionCharacterPopup/Close");
+
+  // The next match deals from the saved deck.
+  sim::PlayedMatch match(world, ann, 1);
+  Tap(ann, "LobbyTab");
+  Tap(ann, "Battle");
+  AwaitScene(SceneType::SelectCharacter);
+  Tap(ann, "ChooseHero");
+  Tap(ann, "Hero" + std::to_string(kWalkHero));
+  Tap(ann, "ClosePanel");
+  Tap(ann, "Training");
+  Tap(ann, "StartTraining");
+  match.Follow();
+  ASSERT_TRUE(world.RunUntil([&] { return match.game() != nullptr; }));
+  {
+    const auto in = ann.Enter();
+    const PlayerInfoPtr seat = MainController::Instance().roomInfo.FindLocalPlayer();
+    ASSERT_NE(seat, nullptr);
+    ASSERT_EQ(seat->characterId, kWalkHero);
+    std::vector<uint32_t> dealt;
+    for (const protocol::CARD_INFO& card : seat->deckData) dealt.push_back(card.itemId);
+    EXPECT_THAT(dealt, testing::UnorderedElementsAreArray(saved));
+  }
 
   ann.Launch();
   AwaitScene(SceneType::Lobby);
