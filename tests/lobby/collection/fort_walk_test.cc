@@ -22,12 +22,13 @@ namespace {
 
 constexpr uint32_t kCamp = 10400001;  // Its workshop is open from the first grade.
 constexpr uint32_t kMine = 10400004;  // So is its market.
-constexpr int32_t kCraftTab = 2, kMarketTab = 3;
+constexpr int32_t kSkillTab = 0, kCraftTab = 2, kMarketTab = 3;
 
 /// Crafts, collects, stops and trades in a fort by nothing but the pointer, against the real server.
 class FortWalkTest : public test::LobbyTest {
  protected:
   FortWalkTest() : LobbyTest({.server = {.tables = &test::TablesStartingWith({kMine})}}) {}
+  explicit FortWalkTest(sim::WorldOptions options) : LobbyTest(std::move(options)) {}
 
   /// The calendar jumps, and the client's clock is told of it as by any reply that carries the server's time.
   void PassHours(double hours) {
@@ -98,6 +99,72 @@ TEST_F(FortWalkTest, CraftingBringsTheFortsPiecesAndTheyRaiseAnOption) {
   Tap(ann, "FortOption0");
   ASSERT_TRUE(world.RunUntil([] { return Camp()->upgradeLevelList[0] == 1; }));
   EXPECT_EQ(pieces(), before - 5);
+}
+
+// The Training Camp's grades for a little gold, and its boost for a few of its pieces.
+const std::vector<test::SheetEdit> kCheapCamp = {
+    {"BaseUpgrade",
+     "id,grade,priceGold,usePiece\n10400001,2,10,0\n10400001,3,10,0\n10400001,4,10,0\n10400001,5,10,0\n"
+     "10400001,6,10,0\n10400001,7,10,0\n10400001,8,10,0\n10400001,9,10,0\n10400001,10,10,0"},
+    {"ShopList", "shopId,price\n60120001,2"},
+};
+
+class FortGradeWalkTest : public FortWalkTest {
+ protected:
+  static sim::WorldOptions CheapCamp() {
+    static const auto tables = test::EditedTables(kCheapCamp);
+    sim::WorldOptions options;
+    options.server.tables = tables.get();
+    options.setUpClient = [] { ClientTables::Instance().LoadTablesFrom(test::EditedTableFiles(kCheapCamp)); };
+    return options;
+  }
+  FortGradeWalkTest() : FortWalkTest(CheapCamp()) {}
+};
+
+// Each grade shows what it opens or raises before it is bought; the top grade puts the boost in the upgrade's place.
+TEST_F(FortGradeWalkTest, AFortIsRaisedToItsTopGradeOpeningItsSkillsAndItsBoostIsPaidInItsPieces) {
+  sim::Client& ann = Regular();
+  CollectionBasePopup::DoModal(kCamp, CraftState::Stop, kSkillTab);
+  const auto grade = [] { return MyCollection().FindBaseItemWithID(kCamp)->grade; };
+  const auto* info = Tables().baseInfoTable().FindBaseInfo(kCamp);
+  ASSERT_NE(info, nullptr);
+  bool opened = false;
+  while (grade() < static_cast<int32_t>(info->maxLevel)) {
+    const int32_t from = grade();
+    const int64_t gold = UserData().moneyData.gold;
+    opened = opened || ui::Driver::Shows(Etc("CollectionLabelTextSkillOpen"));
+    Tap(ann, "FortUpgrade");
+    ASSERT_TRUE(world.RunUntil([&] { return grade() == from + 1; }, 5)) << "from grade " << from;
+    EXPECT_EQ(UserData().moneyData.gold, gold - 10);
+  }
+  EXPECT_TRUE(opened) << "a grade that opens a skill says so";
+  ASSERT_TRUE(world.RunUntil([] { return !ui::Driver::Shows("FortUpgrade") && ui::Driver::CanTap("FortBoost"); }, 5));
+
+  // Without the pieces the boost is refused; the workshop brings them.
+  const auto pieces = [] { return MyCollection().FindBaseItemWithID(kCamp)->numPiece; };
+  ASSERT_LT(pieces(), 2);
+  Tap(ann, "FortBoost");
+  ASSERT_TRUE(Sees(Etc("PopupBaseCraftSkillupPieceDesc"), 5));
+  PressOk(ann);
+  EXPECT_FALSE(UserData().userEvent.GetBaseBoostBuff(kCamp).has_value());
+  Tap(ann, "FortTab" + std::to_string(kCraftTab));
+  Tap(ann, "CraftAuto");
+  Tap(ann, "CraftButton");
+  ASSERT_TRUE(world.RunUntil([] { return Camp() && Camp()->equipId != 0; }));
+  for (int day = 0; day < 10 && pieces() < 2; ++day) {
+    PassHours(9);
+    ASSERT_TRUE(Sees(Etc("CraftButtonNameRewardOn"), 5));
+    Tap(ann, "CraftButton");
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("Confirm"); }));
+    Tap(ann, "Confirm");
+  }
+  const int32_t earned = pieces();
+  ASSERT_GE(earned, 2);
+  Tap(ann, "FortTab" + std::to_string(kSkillTab));
+  Tap(ann, "FortBoost");
+  ASSERT_TRUE(world.RunUntil([] { return UserData().userEvent.GetBaseBoostBuff(kCamp).has_value(); }, 5));
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("FortBoostTime") && !ui::Driver::Shows("FortBoost"); }, 5));
+  EXPECT_EQ(pieces(), earned - 2);
 }
 
 TEST_F(FortWalkTest, AMarketGoodIsBoughtOnceAndNewGoodsComeWhenTheTimerEnds) {
