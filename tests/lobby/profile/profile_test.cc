@@ -62,6 +62,52 @@ TEST_F(ProfileTest, TheNicknameButtonOpensTheCustomisationOnlyOnTheOwnProfile) {
   EXPECT_TRUE(ui::Driver::CanTap("NicknameField"));
 }
 
+// A rival's window, opened from the friend list, has the same three tabs and none of the owner's buttons.
+TEST_F(ProfileTest, ARivalsProfileFromTheFriendListShowsTheirTabsAndNoneOfTheOwnersButtons) {
+  sim::Client& bob = Regular();
+  const auto [bobCode, bobName] = bob.Do([] { return std::pair(MyAccount().playerCode, MyAccount().nickName); });
+  const uint64_t annCode = ann.Do([] { return MyAccount().playerCode; });
+  ASSERT_NE(bobName, ann.Do([] { return MyAccount().nickName; }));
+  {
+    const auto in = ann.Enter();
+    Ask<protocol::SC_FRIEND_REQUEST>([&](auto& outcome) { GameServer().RequestFriendRequest({bobCode}, outcome); });
+  }
+  {
+    const auto in = bob.Enter();
+    Ask<protocol::SC_FRIEND_ACCEPT>([&](auto& outcome) { GameServer().RequestFriendAccept({annCode}, outcome); });
+  }
+
+  Tap(ann, "RankTab");
+  const auto in = ann.Enter();
+  // The list ranks the player among their friends: the picture in Bob's row.
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("FriendProfile"); }, 10));
+  const auto rowOf = [](Node* node) {
+    while (node && node->name != "CommunityFriendItem") node = node->parent();
+    return node;
+  };
+  Node* bobsPicture = nullptr;
+  for (Node* picture : ui::Aim("FriendProfile").Candidates()) {
+    for (Node* name : ui::Aim(bobName).Candidates()) {
+      if (rowOf(name) && rowOf(name) == rowOf(picture)) bobsPicture = picture;
+    }
+  }
+  ASSERT_NE(bobsPicture, nullptr);
+  ann.hand().Tap(bobsPicture);
+  ASSERT_TRUE(world.RunUntil([] { return Open<ProfileUI>() && Open<ProfileUI>()->active(); }, 10));
+  EXPECT_TRUE(Sees(bobName, 1));
+  EXPECT_FALSE(ui::Driver::Shows("ProfileSetting"));
+  EXPECT_TRUE(Sees(Etc("MainMenuProfileHeroEmpty"), 1)) << "no hero of theirs has played";
+  Tap(ann, "MainMenuProfileTabRecord");
+  EXPECT_TRUE(Sees(Etc("MainMenuProfileRecordEmpty"), 1));
+  Tap(ann, "MainMenuProfileTabLeague");
+  EXPECT_TRUE(Sees(Etc("MainMenuProfileLeagueSeason"), 1) || ui::Driver::Shows("League0"));
+  Tap(ann, "MainMenuProfileTabHero");
+  EXPECT_TRUE(Sees(Etc("MainMenuProfileHeroEmpty"), 1));
+  if (ui::Driver::CanTap("ProfileNickname")) Tap(ann, "ProfileNickname");
+  world.Run(0.5);
+  EXPECT_EQ(Open<ProfileInfoChange>(), nullptr) << "a rival's name is not for changing";
+}
+
 // A match record's figures were written by a player's client, and the server hands out what it was sent.
 TEST_F(ProfileTest, AMatchDetailTakesNoFigureFromATextThatIsEmptyOrUnreadable) {
   const auto in = ann.Enter();
