@@ -98,7 +98,7 @@ void MainController::CheckEscapeScene() {
   OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
   if (!m_backSpace || scenes.currentSceneType() == SceneType::None) return;
   if (DialogManager::Instance().HideLastShownDialog() || scenes.CheckEscapeScene()) return;
-  MessageDialog::DoModal(Etc("popupQuit"), "", BtnType::OkCancel, QuitAction());
+  m_quitQuestion = MessageDialog::DoModal(Etc("popupQuit"), "", BtnType::OkCancel, QuitAction());
 }
 
 void MainController::BlurEnable(bool enabled) {

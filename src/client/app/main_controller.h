@@ -15,6 +15,8 @@
 
 namespace orvane::inline client {
 
+class MessageDialog;
+
 /// What holds for the whole run: the match being prepared, the way between the title screen and the game, the back
 /// key, reminders, and the reports of what went wrong.
 class MainController final : public Singleton<MainController> {
@@ -51,6 +53,8 @@ class MainController final : public Singleton<MainController> {
 
   /// Whether the back key is heard at all.
   bool backSpace() const { return m_backSpace; }
+  /// The back key's question whether to quit the game is open.
+  bool isAskingToQuit() const { return static_cast<bool>(m_quitQuestion); }
   void BackSpaceCheck(bool enabled) { m_backSpace = enabled; }
   /// Blurs what lies behind the dialogs.
   void BlurEnable(bool enabled);
@@ -77,6 +81,7 @@ class MainController final : public Singleton<MainController> {
 
   GameMode m_gameMode = GameMode::None;
   bool m_backSpace = true;
+  Ref<MessageDialog> m_quitQuestion;
   bool isLoadedFriendArenaFixed = false;
   /// No exception is reported before this moment.
   float exceptionSendTime = 0;

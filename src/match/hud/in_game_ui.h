@@ -113,6 +113,7 @@ class InGameUi final : public Component {
   void CloseGameExitPopup();
   /// The back key, which only leaves the shop.
   void CheckEscapeScene();
+  bool isAskingToSurrender() const { return static_cast<bool>(m_gameExitPopup); }
 
   void Build(theme::Kit& ui);
 

@@ -22,8 +22,11 @@
 #include "match/board/map_loader.h"
 #include "match/flow/game_state_manager.h"
 #include "match/flow/orvane_game_logic.h"
+#include "match/hud/in_game_event_ui.h"
 #include "match/hud/in_game_ui.h"
+#include "match/hud/inform/inform_ui.h"
 #include "match/hud/panels/game_player_info_2d.h"
+#include "match/hud/widgets/time_slider.h"
 #include "match/scene/first_graphic_setting.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/seat_data.h"
@@ -234,6 +237,16 @@ Routine OrvaneGame::UpdateGameLogic() {
 
 void OrvaneGame::OnFrame() {
   if (gameMessageSync) gameMessageSync->OnUpdate();
+  TimeSlider::HoldAll(IsPlayerReading());
+}
+
+// With no other device keeping time beside this one, the clock waits for a player who reads a description or answers
+// the surrender or the quit question. Where there is one, its copy of the timer runs on regardless and would take the
+// turn from a player who stopped here.
+bool OrvaneGame::IsPlayerReading() const {
+  if (IsRelayedMatch() || IsSpectator() || !gameUi) return false;
+  return gameUi->EventUi->InfoUi->IsDescribing() || gameUi->isAskingToSurrender() ||
+         MainController::Instance().isAskingToQuit();
 }
 
 void OrvaneGame::OnAppPaused(bool paused) {
@@ -272,6 +285,7 @@ void OrvaneGame::ShowLogicError() {
 
 void OrvaneGame::OnSceneDisabled(SceneType /*nextSceneType*/) {
   StopRoutines();
+  TimeSlider::HoldAll(false);
   MainController::Instance().matchErrorReporter = nullptr;
   ReleaseNetwork();
   ClearGame();

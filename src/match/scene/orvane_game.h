@@ -211,6 +211,7 @@ class OrvaneGame final : public GameScene {
   void OnSceneEnabled(const Entry& entry) override;
   void OnSceneDisabled(SceneType nextSceneType) override;
   void OnFrame() override;
+  bool IsPlayerReading() const;
   void OnAppPaused(bool paused) override;
 
   // Set-up and tear-down.

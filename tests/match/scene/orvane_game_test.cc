@@ -5,6 +5,7 @@
 #include "client/theme/texts.h"
 #include "match/board/map_loader.h"
 #include "match/flow/game_state_manager.h"
+#include "match/hud/in_game_ui.h"
 #include "match/hud/panels/game_player_info_2d.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/support/match_fixture.h"
@@ -148,6 +149,43 @@ TEST_F(OrvaneGameTest, TimeAwayCountsAgainstTheOwnTurnOnlyWhenAnotherDeviceWaits
   EXPECT_NEAR(spent(3), 3, 0.1f) << "Nobody waits in a training match";
   client.Do([] { MainController::Instance().GameModeChange(GameMode::AI); });
   EXPECT_NEAR(spent(3), 6, 0.1f);
+}
+
+TEST_F(OrvaneGameTest, TheTurnWaitsForAReaderOnlyWhenNoOtherDeviceKeepsTime) {
+  ASSERT_TRUE(StartMatch());
+  const auto in = client.Enter();
+  const Ref<TimeSlider> timer = me().PlayerInfo2D->timeSlider;
+  const GameBlock* block = FirstOrDefault(game().mapLoader->gameBlockList(), [](const GameBlock* each) {
+    return each->Is(tables::BlockType::Basic) && ui::Driver::CanTap(each);
+  });
+  ASSERT_TRUE(block);
+  const auto spentReading = [&] {
+    const float before = timer->currentRemainTime();
+    client.hand().Press(ui::Driver::PointOn(block));
+    world.Run(4);
+    client.hand().Release();
+    return before - timer->currentRemainTime();
+  };
+  const auto spentAsked = [&] {
+    const float before = timer->currentRemainTime();
+    client.hand().Back();
+    world.Run(2);
+    EXPECT_TRUE(ui::Driver::Shows(Etc("popupQuit")));
+    client.hand().Back();
+    game().gameUi->ShowExitDialog(nullptr);
+    world.Run(2);
+    EXPECT_TRUE(ui::Driver::Shows(Etc("popupSurrender")));
+    client.hand().Back();
+    world.Run(0.1);
+    return before - timer->currentRemainTime();
+  };
+  // Until the description comes up, the press counts as time spent.
+  EXPECT_LT(spentReading(), 0.5f) << "a training match";
+  world.Run(2);
+  EXPECT_LT(spentAsked(), 0.2f);
+  client.Do([] { MainController::Instance().GameModeChange(GameMode::AI); });
+  EXPECT_NEAR(spentReading(), 4, 0.1f) << "another device counts down this turn too";
+  EXPECT_NEAR(spentAsked(), 4.1f, 0.1f);
 }
 
 TEST_F(OrvaneGameTest, ABlockChoiceEndsOnceByATapOrEmptyWhenItsTimeRunsOut) {

@@ -64,6 +64,8 @@ void BlockDescriptionUi::Hide() {
   m_fadeTweener = ShowObject->FadeTo(0, kDescriptionFadeTime).SetDelay(kDescriptionFadeTime).OnComplete(hide);
 }
 
+bool BlockDescriptionUi::IsShowing() const { return ShowObject->activeSelf() && m_fadeTweener.isDone(); }
+
 void ConditionDescUi::Build(theme::Kit& ui) {
   ui.Root().Background(theme::kPanel).Padding(theme::kMargin).PassThrough().Hidden();
   content = ui.Grid(kConditionSize).Gap(theme::kGap);

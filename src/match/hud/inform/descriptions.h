@@ -31,6 +31,8 @@ class BlockDescriptionUi final : public Component {
   void OnPress(const rules::BlockInfo& block, const tables::MapInfo& map);
   /// It lingers, and fades.
   void Hide();
+  /// Up, and still held.
+  bool IsShowing() const;
 
   void Build(theme::Kit& ui);
 

@@ -57,6 +57,8 @@ class InformUi final : public Component {
   /// card describes it all the same, so nothing depends on it.
   void BlockDescriptionEnable(bool enable) { m_isBlockDescriptionEnabled = enable; }
   bool isBlockDescriptionEnabled() const { return m_isBlockDescriptionEnabled; }
+  /// A card, a block or the conditions of a player are being read.
+  bool IsDescribing() const { return BlockDescription->IsShowing() || conditionDescUi->activeSelf(); }
 
   void Build(theme::Kit& ui);
 

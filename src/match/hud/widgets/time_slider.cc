@@ -73,7 +73,7 @@ void TimeSlider::AddTime(float time) {
 int TimeSlider::remainSeconds() const { return std::max(ToInt(currentRemainTime()), 0); }
 
 void TimeSlider::OnFrame() {
-  if (m_targetTime <= 0 || m_isTutorial) return;
+  if (m_targetTime <= 0 || m_isTutorial || AreHeld()) return;
   m_time += DeltaTime();
   stayTime = m_time;
   stayTargetTime = m_targetTime;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "client/theme/kit.h"
+#include "core/per_app.h"
 
 namespace orvane::match {
 
@@ -44,12 +45,19 @@ class TimeSlider final : public Component {
   float currentRemainTime() const { return m_targetTime - m_time; }
   int remainSeconds() const;
 
+  /// While held, no bar counts: a match with no other clock than this device's stops for a player who reads or
+  /// answers a question.
+  static void HoldAll(bool held) { *s_held = held; }
+  static bool AreHeld() { return *s_held; }
+
   void Build(theme::Kit& ui);
 
  private:
   void OnFrame() override;
   void ShowTime();
   void RefreshTick();
+
+  static inline PerApp<bool> s_held;
 
   float m_time = 0;
   /// 0 while it does not run.
