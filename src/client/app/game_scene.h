@@ -21,7 +21,8 @@ struct ScenePrefabInfo {
   SceneType sceneType = SceneType::None;
   /// A template with a `GameScene` on its root.
   std::string sceneObjPath;
-  /// Whether a curtain is drawn over a change to this scene.
+  /// Whether a curtain is drawn over a change to this scene. It holds the player up for a fixed time, so it is kept
+  /// for the change that ends a match.
   bool showTransition = false;
   /// Its backdrop, the template at `BackgroundPath`; 0 for none. 1 is the bare table, behind all other cameras.
   int bgNumber = 0;

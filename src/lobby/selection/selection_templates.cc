@@ -28,10 +28,7 @@ void RegisterSelection() {
       {ObserverDialog::kPath, ui::BuildAs<ObserverDialog>},
       {InvitePartyDialog::kPath, ui::BuildAs<InvitePartyDialog>},
   });
-  RegisterScene({.sceneType = SceneType::SelectCharacter,
-                 .sceneObjPath = SelectCharacter::kPath,
-                 .showTransition = true,
-                 .bgNumber = 1});
+  RegisterScene({.sceneType = SceneType::SelectCharacter, .sceneObjPath = SelectCharacter::kPath, .bgNumber = 1});
 }
 
 }  // namespace orvane::lobby

@@ -20,7 +20,7 @@ void RegisterShell() {
       {SelectGameMode::kPath, [](Node& root) { root.Add<SelectGameMode>(); }},
       {SelectGameModeUi::kPath, ui::BuildAs<SelectGameModeUi>},
   });
-  RegisterScene({.sceneType = SceneType::Lobby, .sceneObjPath = Lobby::kPath, .showTransition = true, .bgNumber = 1});
+  RegisterScene({.sceneType = SceneType::Lobby, .sceneObjPath = Lobby::kPath, .bgNumber = 1});
   RegisterScene({.sceneType = SceneType::SelectGameMode, .sceneObjPath = SelectGameMode::kPath, .bgNumber = 1});
 }
 

@@ -13,8 +13,7 @@ void RegisterSkinRoom() {
       {SkinRoomSkinUi::kPath, ui::BuildAs<SkinRoomSkinUi>},
       {SkinRoomUi::kPath, ui::BuildAs<SkinRoomUi>},
   });
-  RegisterScene(
-      {.sceneType = SceneType::SkinRoom, .sceneObjPath = SkinRoomScene::kPath, .showTransition = true, .bgNumber = 1});
+  RegisterScene({.sceneType = SceneType::SkinRoom, .sceneObjPath = SkinRoomScene::kPath, .bgNumber = 1});
 }
 
 }  // namespace orvane::lobby

@@ -1,4 +1,5 @@
 #include "client/account/observ.h"
+#include "client/app/loading.h"
 #include "client/assets/client_tables.h"
 #include "client/net/game/socket_network_requester.h"
 #include "client/net/rooms/relay_network.h"
@@ -263,6 +264,8 @@ TEST_F(MatchingTest, AFriendWhoNeverComesSendsThePlayerBackToTheLobby) {
   Join(MatchSceneType::FriendMatch);
   EXPECT_TRUE(Observ::Instance().LOCK);
   EXPECT_FALSE(Driver::CanTap("StartBattle"));
+  // The back key waits for the room's registration.
+  ASSERT_TRUE(world.RunUntil([] { return !Loading::Instance().isShown(); }));
   hand.Back();
   EXPECT_TRUE(Sees(Etc("MainMenuRankFriendBattleExitUIText")));
 

@@ -144,6 +144,22 @@ TEST_F(MainMenuTest, FullSlotsAreWarnedOfOnce) {
   AwaitScene(SceneType::SelectCharacter);
 }
 
+TEST_F(MainMenuTest, TheWayToABattleAndBackTakesNoFixedWait) {
+  // Nothing there is slow enough to need a curtain, whose fixed wait would only hold the player up.
+  constexpr double kQuickChange = 0.5;
+  for (const SceneType scene : {SceneType::SelectCharacter, SceneType::Lobby}) {
+    const auto start = world.now();
+    if (scene == SceneType::Lobby) {
+      ann.hand().Back();
+    } else {
+      Tap(ann, "Battle");
+    }
+    AwaitScene(scene);
+    ASSERT_TRUE(world.RunUntil([] { return !Loading::Instance().isShown(); }));
+    EXPECT_LT(std::chrono::duration<double>(world.now() - start).count(), kQuickChange) << EnumName(scene);
+  }
+}
+
 TEST_F(MainMenuTest, TheBackKeyAsksWhetherToQuit) {
   ann.hand().Back();
   EXPECT_TRUE(Sees(Etc("popupQuit"), 1));
