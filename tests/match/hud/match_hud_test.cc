@@ -20,6 +20,7 @@
 #include "match/hud/inform/inform_ui.h"
 #include "match/hud/inform/notices.h"
 #include "match/hud/panels/game_player_info_2d.h"
+#include "match/hud/panels/skill_description_ui.h"
 #include "match/hud/player_ui.h"
 #include "match/scene/game_modes.h"
 #include "match/support/match_fixture.h"
@@ -299,13 +300,15 @@ TEST_F(HeadPlacementTest, ALabelBesideAShortRowOfTheOpponentsCardsStaysByItsHero
   }
 }
 
-TEST_F(HeadPlacementTest, AHerosLabelGoesRoundTheLogAndTheLineThatSaysWhatToDo) {
+TEST_F(HeadPlacementTest, AHerosLabelGoesRoundTheLogTheLineThatSaysWhatToDoAndTheSkills) {
   ASSERT_TRUE(StartMatch());
   const auto scope = client.Enter();
   game().gameUi->ShowGameMessageWithKey("InfoDiceMove", true, 0);
+  game().gameUi->EventUi->skillDescriptionUi->ShowCharacterSkill(*me().player, false);
   world.RunUntil([] { return false; }, 0.5);
   const std::vector<const Node*> panels = {game().gameUi->ViewUi->gameHistoryUi->node(),
-                                           game().gameUi->EventUi->InfoUi->Message->node()};
+                                           game().gameUi->EventUi->InfoUi->Message->node(),
+                                           game().gameUi->EventUi->skillDescriptionUi->node()};
   for (const Node* panel : panels) ASSERT_TRUE(panel->active()) << panel->name;
   for (const Node* panel : panels) {
     SCOPED_TRACE(panel->name);
