@@ -157,6 +157,32 @@ TEST_F(HudInMatchTest, TheDescriptionsAreSwitchedOffWhileTheShopOrAHandChangeIsS
   EXPECT_TRUE(describes());
 }
 
+TEST_F(HudInMatchTest, TheLineThatSaysWhatToDoStandsAsideForARaisedCard) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const auto seen = [&] {
+    float alpha = 1;
+    for (const Node* node = game().gameUi->EventUi->InfoUi->Message->node(); node; node = node->parent()) {
+      if (const auto* group = node->Get<ui::Group>()) alpha *= group->color().a;
+    }
+    return alpha;
+  };
+  game().gameUi->ShowGameMessageWithKey("InfoDiceMove", false, 0);
+  world.RunUntil([] { return false; }, 0.5);
+  ASSERT_GT(seen(), 0.9f);
+  GamePlayerInfoActionCardUi& hand = game().gameUi->ViewUi->HandOf(&me());
+  const auto die =
+      FirstOrDefault(hand.playerHands(), [](const auto& card) { return card->actionCardData()->isDiceCard(); });
+  ASSERT_TRUE(die);
+  client.hand().Tap(die.Get());
+  world.RunUntil([] { return false; }, 0.2);
+  ASSERT_TRUE(hand.hasRaisedCard());
+  EXPECT_EQ(seen(), 0);
+  hand.DisablePlayerCardsForceAll();
+  world.RunUntil([] { return false; }, 0.2);
+  EXPECT_GT(seen(), 0.9f) << "back once the card is down";
+}
+
 TEST_F(HudInMatchTest, PressingAFaceDownCardTakesThePreviewOfTheRaisedCardOffTheBoard) {
   ASSERT_TRUE(StartMatch());
   const auto scope = client.Enter();

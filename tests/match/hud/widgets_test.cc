@@ -202,7 +202,11 @@ TEST_F(HudWidgetTest, OnlyAnAnimatedMessageStays) {
 
 TEST_F(HudWidgetTest, AMessageWaitsItsFirstTimeBeforeItAppears) {
   GameMessageInformUi& message = Put<GameMessageInformUi>();
-  const auto alpha = [&] { return message.Get<ui::Group>()->alpha(); };
+  const auto alpha = [&] {
+    float seen = 1;
+    for (const ui::Group* group : message.node()->FindAllBelow<ui::Group>(Search::kAll)) seen *= group->alpha();
+    return seen;
+  };
   message.ShowMessage("Roll", true, 2);
   StepSeconds(1.5);
   EXPECT_EQ(alpha(), 0);

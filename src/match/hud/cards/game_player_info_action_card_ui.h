@@ -35,6 +35,8 @@ class GamePlayerInfoActionCardUi final : public Component {
   int GetShownBackCount() const;
   /// Every back of the row, shown or not.
   const std::vector<Ref<Node>>& backs() const { return m_backs; }
+  /// A card stands out of the row to be read or played.
+  bool hasRaisedCard() const { return static_cast<bool>(m_currentSelectedCard); }
   std::vector<uint32_t> GetCardIDList() const;
   /// Whether it shows these cards, in any order.
   bool CheckCards(const std::vector<uint32_t>& ruleCardIDs) const;

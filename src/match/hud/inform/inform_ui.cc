@@ -94,11 +94,17 @@ void InformUi::Initialize(OrvaneGame* match, const CardEvent& cards) {
   game->mapLoader->onBlockPressed = {this, &InformUi::BlockPressed};
   game->mapLoader->onBlockReleased = {this, [this](GameBlock*) { BlockDescription->Hide(); }};
   for (const Ref<GamePlayer>& seat : game->gamePlayers) {
+    if (seat->isLocalPlayer) m_ownHand = &cards.HandOf(seat.Get());
     for (const Ref<PlayerActionCardUi>& card : cards.HandOf(seat.Get()).CardUis) {
       card->onPress.Add(this, [this](const tables::ActionCardData* row) { BlockDescription->OnPress(*row); });
       card->onRelease.Add(this, [this](const tables::ActionCardData*) { BlockDescription->Hide(); });
     }
   }
+}
+
+// The line that says what to do lies where a raised card comes up, and the player has done what it says.
+void InformUi::OnLateFrame() {
+  if (m_ownHand) Message->StandAside(m_ownHand->hasRaisedCard());
 }
 
 void InformUi::BlockPressed(GameBlock* block) {

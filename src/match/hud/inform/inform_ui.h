@@ -11,6 +11,7 @@ namespace orvane::match {
 
 class CardEvent;
 class DisplayDiceListToSelectUi;
+class GamePlayerInfoActionCardUi;
 
 /// The numbers that open the prison, and those that beat a monster.
 class GameTipMessages final : public Component {
@@ -63,9 +64,11 @@ class InformUi final : public Component {
   void Build(theme::Kit& ui);
 
  private:
+  void OnLateFrame() override;
   void BlockPressed(GameBlock* block);
 
   Ref<OrvaneGame> game;
+  Ref<GamePlayerInfoActionCardUi> m_ownHand;
   bool m_isBlockDescriptionEnabled = false;
 };
 

@@ -18,8 +18,10 @@ constexpr float MissViewTime = 0.6f;
 }  // namespace
 
 void GameMessageInformUi::Build(theme::Kit& ui) {
-  canvasGroup = ui.Root().Background(kGlassPanel).Padding(theme::kMargin, 12).MaxWidth(860).PassThrough().Hidden();
-  textUi = ui.Label(theme::kStrong).Literal();
+  m_aside = ui.Root().PassThrough().Hidden();
+  canvasGroup = ui.Stack().Background(kGlassPanel).Padding(theme::kMargin, 12).MaxWidth(860).PassThrough().Holds([&] {
+    textUi = ui.Label(theme::kStrong).Literal();
+  });
 }
 
 void GameMessageInformUi::ShowMessage(std::string_view text, bool anim, float firstHideTime) {

@@ -18,6 +18,8 @@ class GameMessageInformUi final : public Component {
   void ShowMessage(std::string_view text, bool anim, float firstHideTime);
   void ModifyMessageText(std::string_view text) { textUi->SetText(text); }
   void HideMessage();
+  /// Lets something in front of it be read. It fades and pulses on behind, and comes back as it stands.
+  void StandAside(bool aside) { m_aside->SetAlpha(aside ? 0 : 1); }
 
   void Build(theme::Kit& ui);
 
@@ -26,6 +28,7 @@ class GameMessageInformUi final : public Component {
 
   Ref<ui::Label> textUi;
   Ref<ui::Group> canvasGroup;
+  Ref<ui::Group> m_aside;
   Tween fadingSeq;
 };
 
