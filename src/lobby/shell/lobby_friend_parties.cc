@@ -25,11 +25,12 @@
 namespace orvane::lobby {
 namespace {
 
-using protocol::GameMode;
+// A name of its own, since the client has a game mode of that name too.
+using PartyMode = protocol::GameMode;
 
 constexpr uint8_t kFixedLevelsOption = 2;
 
-bool IsEventMode(GameMode mode) { return mode == GameMode::MONSTER_JACK || mode == GameMode::HERO_JACK; }
+bool IsEventMode(PartyMode mode) { return mode == PartyMode::MONSTER_JACK || mode == PartyMode::HERO_JACK; }
 
 void ShowOverlay() { Loading::Instance().Show(LoadingType::Data); }
 void HideOverlay() { Loading::Instance().Hide(); }
@@ -84,11 +85,11 @@ void Lobby::CraetePartyForArena(const std::string& nickname, uint64_t playerCode
                        inviteArenaDialog = nullptr;
                      }};
     arenaOption = isCheckOption ? kFixedLevelsOption : 0;
-    CreateParty(GameMode::ARENA, playerCode, nickname, {this, [this, nickname] {
-                                                          if (!inviteArenaDialog) return;
-                                                          inviteArenaDialog->SendArenaInvite(nickname);
-                                                          m_friendMatchInviteDialog = inviteArenaDialog.Get();
-                                                        }});
+    CreateParty(PartyMode::ARENA, playerCode, nickname, {this, [this, nickname] {
+                                                           if (!inviteArenaDialog) return;
+                                                           inviteArenaDialog->SendArenaInvite(nickname);
+                                                           m_friendMatchInviteDialog = inviteArenaDialog.Get();
+                                                         }});
   };
   inviteArenaDialog = InvitePartyDialog::CreateInviteArena_Send(nickname, {this, send}, {this, &Lobby::CancelParty});
   // A touch beside the dialog closes it before anything was sent: nothing is under way any more.
@@ -118,7 +119,7 @@ void Lobby::CreatePartyForEventMode(int32_t friendIndex) {
                }});
 }
 
-void Lobby::CreateParty(GameMode mode, uint64_t playerCode, const std::string& nickname, Action onComplete) {
+void Lobby::CreateParty(PartyMode mode, uint64_t playerCode, const std::string& nickname, Action onComplete) {
   ShowOverlay();
   partyGameMode = mode;
   invitePlayerCode = playerCode;
@@ -144,7 +145,7 @@ void Lobby::OnInviteParty(const Response<protocol::SC_PARTY_ACTION>& response) {
 }
 
 void Lobby::OnAcceptParty(const protocol::SC_PARTY_ACTION_NOTICE& notice) {
-  if (partyGameMode == GameMode::ARENA) return ReadyArenaFriendly(notice.playerCode);
+  if (partyGameMode == PartyMode::ARENA) return ReadyArenaFriendly(notice.playerCode);
   if (IsEventMode(partyGameMode)) RequestPVEModeParty(UserData().userEvent.EventGameMode);
 }
 
@@ -214,7 +215,7 @@ void Lobby::FriendInviteDialogQueue(const protocol::SC_PARTY_INVITE_NOTICE& noti
   GameServer().partyData = {notice.partyGuid, notice.partyRegion, notice.playerName, notice.playerCode};
   arenaOption = notice.option;
 
-  if (notice.mode == GameMode::ARENA) {
+  if (notice.mode == PartyMode::ARENA) {
     m_friendMatchRecvDialog = InvitePartyDialog::CreateInviteArena_Receive(
         notice.playerName, notice.option != 0, {this, &Lobby::AcceptParty}, {this, &Lobby::RejectParty});
   } else if (IsEventMode(notice.mode)) {
@@ -237,7 +238,7 @@ void Lobby::OnAcceptPartyReply(const Response<protocol::SC_PARTY_ACTION>& respon
   HideOverlay();
   m_matchClick = false;
   if (!response.ok()) return;
-  if (partyGameMode == GameMode::ARENA) {
+  if (partyGameMode == PartyMode::ARENA) {
     EnterFriendlyMatch(response.reply.targetCode);
     if (m_friendMatchRecvDialog) m_friendMatchRecvDialog->Close();
   } else if (IsEventMode(partyGameMode)) {
@@ -261,7 +262,7 @@ void Lobby::OnRejectPartyReply(const Response<protocol::SC_PARTY_ACTION>& respon
 void Lobby::OnPartyCancelRecvCheck(const protocol::SC_PARTY_ACTION_NOTICE& notice) {
   if (!m_friendMatchRecvDialog) return;
   std::string title;
-  if (partyGameMode == GameMode::ARENA) {
+  if (partyGameMode == PartyMode::ARENA) {
     title = FriendlyMatchMessage(notice.playerName, "MainMenuRankFriendBattleCancleUIText");
     InitFriendAreanOption();
   } else if (IsEventMode(partyGameMode)) {
@@ -279,7 +280,7 @@ void Lobby::OnRecvInvalidParty(const protocol::SC_PARTY_INVALID_NOTICE& notice) 
 }
 
 // Both sides of an event-mode party enter the mode under the party, each naming the other.
-void Lobby::RequestPVEModeParty(GameMode mode) {
+void Lobby::RequestPVEModeParty(PartyMode mode) {
   const UserEvent& event = UserData().userEvent;
   protocol::CS_MODE_REQUEST_PVEMODE request{
       .mode = mode,
