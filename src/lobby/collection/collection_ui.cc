@@ -225,13 +225,12 @@ bool CollectionUi::OnSelectTab(TabType tab, bool refresh, bool anchorReset) {
       DeckSettingIcon->SetActive(true);
       CardCraftIcon->SetActive(true);
       RefreshCrystalItem();
-      UpdateCardScroll();
+      UpdateCardScroll(anchorReset);
       break;
-    case TabType::Base: UpdateBaseScroll(); break;
-    case TabType::Character: UpdateCharacterScroll(); break;
+    case TabType::Base: UpdateBaseScroll(anchorReset); break;
+    case TabType::Character: UpdateCharacterScroll(anchorReset); break;
   }
   UpdateHeroPass();
-  if (anchorReset) m_list->Refill();
   return true;
 }
 
@@ -246,26 +245,26 @@ void CollectionUi::UpdateHeroPassNotice() {
 
 void CollectionUi::OnClickHeroPass() { HeroPassSelectDialog::DoModal(); }
 
-void CollectionUi::ResetList(const char* cellPath, int32_t count) {
+void CollectionUi::ResetList(const char* cellPath, int32_t count, bool fromStart) {
   const TemplatePtr cell = FindTemplate(cellPath);
-  const int first = m_list->firstIndex();
+  const int first = fromStart ? 0 : m_list->firstIndex();
   m_list->getCell = {this, [this, cell](int /*index*/) { return m_list->TakeCell(cell); }};
   m_list->SetCount(count);
   m_list->Refill(first);
 }
 
-void CollectionUi::UpdateCharacterScroll() {
+void CollectionUi::UpdateCharacterScroll(bool fromStart) {
   const int32_t heroes = Count(Tables().characterInfoTable().characterInfoView);
-  ResetList(kCharacterCellPath, heroes / kCellsPerRow * kCellsPerRow + kCellsPerRow);
+  ResetList(kCharacterCellPath, heroes / kCellsPerRow * kCellsPerRow + kCellsPerRow, fromStart);
 }
 
-void CollectionUi::UpdateBaseScroll() {
+void CollectionUi::UpdateBaseScroll(bool fromStart) {
   const int32_t forts = Count(Tables().baseInfoTable().baseInfoView);
-  ResetList(kBaseCellPath, forts / kCellsPerRow * kCellsPerRow + kCellsPerRow);
+  ResetList(kBaseCellPath, forts / kCellsPerRow * kCellsPerRow + kCellsPerRow, fromStart);
 }
 
-void CollectionUi::UpdateCardScroll() {
-  ResetList(kCardCellPath, Count(Tables().actionCardDataTable().actionCardInfoView));
+void CollectionUi::UpdateCardScroll(bool fromStart) {
+  ResetList(kCardCellPath, Count(Tables().actionCardDataTable().actionCardInfoView), fromStart);
 }
 
 void CollectionUi::CollectionSortTab(const events::SortCollectionTab& event) {

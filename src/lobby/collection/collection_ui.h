@@ -65,10 +65,11 @@ class CollectionUi final : public LobbyPage {
   void OnCreated() override;
   void OnEnabled() override;
   void OnDisabled() override;
-  void UpdateCharacterScroll();
-  void UpdateBaseScroll();
-  void UpdateCardScroll();
-  void ResetList(const char* cellPath, int32_t count);
+  // Each fills the list once: from the cell that it shows now, or from the start.
+  void UpdateCharacterScroll(bool fromStart = false);
+  void UpdateBaseScroll(bool fromStart = false);
+  void UpdateCardScroll(bool fromStart = false);
+  void ResetList(const char* cellPath, int32_t count, bool fromStart);
   void RefreshCrystalItem();
   void CollectionSortTab(const events::SortCollectionTab& event);
 
