@@ -42,6 +42,29 @@ TEST(CardReach, MarksWhereACardCanEnd) {
   }
 }
 
+TEST(CardReach, TerrorActsFirstAndTheStackedSubtractionLast) {
+  struct Case {
+    std::vector<std::pair<StatusJob, int>> curses;  // in the order they were laid
+    std::vector<int> pips;
+    rules::BlockNumbers blocks;
+  };
+  const Case cases[] = {
+      // Three blocks, less two.
+      {{{StatusJob::SubtractDice, 2}, {StatusJob::ExtremeTerror, 0}}, {1, 2, 4}, {4}},
+      // Five halved is two, less the one stacked.
+      {{{StatusJob::SubtractDiceWithStack, 1}, {StatusJob::HalfDice, 50}}, {5}, {4}},
+  };
+  for (const Case& each : cases) {
+    test::TestMatch match;
+    match.p1().BlockNumber = 3;
+    for (const auto& [job, value] : each.curses) match.Afflict(match.p1(), job, value, 1);
+    tables::ActionCardData card{};
+    card.action = CardAction::RollDice;
+    card.listActionIntValues = each.pips;
+    EXPECT_EQ(BlocksReachedWith(card, match.p1(), 3), each.blocks) << "case " << &each - cases;
+  }
+}
+
 class CardReachOnBoard : public test::BoardTest {};
 
 TEST_F(CardReachOnBoard, TheEnemysObjectsCountWhereTheFigureStands) {
