@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <set>
 #include <span>
@@ -15,6 +16,7 @@
 #include "tables/format/row_search.h"
 #include "tables/picture_table.h"
 #include "tables/preload_table.h"
+#include "tables/text_data.h"
 
 namespace orvane::authoring {
 namespace {
@@ -27,10 +29,20 @@ constexpr std::string_view kMapFolder = "maps";
 /// A header that says something about another column: "nameAlias:en".
 std::string NoteOn(const Column& column, std::string_view note) { return fmt::format("{}:{}", column.name, note); }
 
+/// The note that writes a sheet's text in place, in the language of a text column: "nameAlias:jp" for "textJP".
+std::string TextNoteOn(const Column& column, std::string_view textColumn) {
+  std::string language(textColumn.substr(std::string_view("text").size()));
+  std::ranges::transform(language, language.begin(), [](char letter) { return std::tolower(letter); });
+  return NoteOn(column, language);
+}
+
 bool IsKnownHeader(const ContentSheet& sheet, std::string_view header) {
   return std::ranges::any_of(*sheet.columns, [&](const Column& column) {
     if (header == column.name) return true;
-    if (!column.rules.text.empty()) return header == NoteOn(column, "en");
+    if (!column.rules.text.empty()) {
+      return std::ranges::any_of(tables::TextColumns(),
+                                 [&](std::string_view language) { return header == TextNoteOn(column, language); });
+    }
     if (column.rules.atlas.empty()) return false;
     return header == "emoji" || header == "tint" || header == NoteOn(column, "emoji") ||
            header == NoteOn(column, "tint");
@@ -143,10 +155,11 @@ void Content::DropBadValues(const ContentSheet& sheet, ContentRow& row) {
 }
 
 void Content::FileInlineText(const ContentSheet& sheet, const Column& column, ContentRow& row) {
-  const std::string english = row[NoteOn(column, "en")];
-  if (english.empty()) return;
-  AddRow(*FindSheet(column.rules.text),
-         {row.file, row.line, {{"keyString", NameInCell(sheet, column, row)}, {"textEN", english}}});
+  if (row[NoteOn(column, "en")].empty()) return;
+  ContentRow text{row.file, row.line, {{"keyString", NameInCell(sheet, column, row)}}};
+  for (std::string_view language : tables::TextColumns())
+    text.cells[std::string(language)] = row[TextNoteOn(column, language)];
+  AddRow(*FindSheet(column.rules.text), std::move(text));
 }
 
 void Content::FileInlinePicture(const ContentSheet& sheet, const Column& column, ContentRow& row) {

@@ -42,6 +42,12 @@ class RecentlyUsed {
     return m_order.front().second;
   }
 
+  /// Gives up every value.
+  void Clear() {
+    m_byKey.clear();
+    m_order.clear();
+  }
+
   size_t size() const { return m_byKey.size(); }
   size_t capacity() const { return m_capacity; }
 

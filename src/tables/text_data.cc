@@ -44,4 +44,10 @@ bool IsTextColumn(std::string_view columnName) {
   return FindIf(kLanguageColumns, [&](const LanguageColumn& each) { return each.name == columnName; }) != nullptr;
 }
 
+std::vector<std::string_view> TextColumns() {
+  std::vector<std::string_view> names;
+  for (const LanguageColumn& column : kLanguageColumns) names.push_back(column.name);
+  return names;
+}
+
 }  // namespace orvane::tables

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tables/device_language.h"
 #include "tables/format/record.h"
@@ -37,5 +38,7 @@ struct TextData : TextDataBase {
 
 std::string_view TextColumnOf(DeviceLanguage language);
 bool IsTextColumn(std::string_view columnName);
+/// The text columns, English first.
+std::vector<std::string_view> TextColumns();
 
 }  // namespace orvane::tables

@@ -78,7 +78,8 @@ TEST(ContentCheck, FindsEachKindOfMistakeAndItsPlace) {
 TEST(ContentBuild, ARowBringsItsTextItsPictureAndItsItem) {
   const TemporaryFolder folder;
   std::filesystem::copy(ORVANE_CONTENT_SOURCE, folder / "in", std::filesystem::copy_options::recursive);
-  WriteFile(folder / "in/DiceSkin.test.csv", "id,NameAlias:en,emoji,tint\n7,Mossy Dice,🎲,#00ff00");
+  WriteFile(folder / "in/DiceSkin.test.csv",
+            "id,NameAlias:en,NameAlias:jp,emoji,tint\n7,Mossy Dice,苔のサイコロ,🎲,#00ff00");
   ASSERT_EQ(Listed(BuildContent(folder / "in", folder / "out")), "");
 
   const auto built = tables::LoadAllTables(
@@ -86,6 +87,9 @@ TEST(ContentBuild, ARowBringsItsTextItsPictureAndItsItem) {
   const tables::DiceSkin& skin = *built->diceTable().FindDiceSkin(7);
   EXPECT_EQ(built->GetEtcText(skin.NameAlias), "Mossy Dice");
   EXPECT_EQ(built->iteminfoTable().FindItem(7u)->type, tables::ItemType::DiceSkin);
+  const auto japanese = tables::LoadAllTables(
+      [&](std::string_view name) { return ReadFile(folder / "out/tables" / name); }, tables::DeviceLanguage::Japanese);
+  EXPECT_EQ(japanese->GetEtcText(skin.NameAlias), "苔のサイコロ");
 
   tables::PictureTable pictures;
   pictures.LoadTable(ReadFile(folder / "out/resources/Tables/PictureTable").value());

@@ -12,6 +12,7 @@
 #include "client/net/network_manager.h"
 #include "core/event_aggregator.h"
 #include "engine/platform/preferences.h"
+#include "engine/render/font.h"
 #include "engine/scene/clock.h"
 #include "tables/lobby/ranking_mode_table.h"
 #include "tables/match/map_table.h"
@@ -52,7 +53,10 @@ TimeSpan Stopwatch::elapsed() const {
   return m_runningSince ? TimeSpan::FromSeconds(AppClock().realTime() - *m_runningSince) : m_measured;
 }
 
-ClientData::ClientData() : m_currentLanguage(StoredLanguage()) { ClearAllInGameQuest(); }
+ClientData::ClientData() : m_currentLanguage(StoredLanguage()) {
+  SetTextLanguage(IsoCodeOf(m_currentLanguage));
+  ClearAllInGameQuest();
+}
 
 void ClientData::OnStarted() { StartRoutine(CorUseLeagueScene()); }
 
@@ -74,6 +78,7 @@ void ClientData::ChangeLanguage(tables::DeviceLanguage language, const Action& e
   if (language == m_currentLanguage) return;
   StoreLanguage(language);
   m_currentLanguage = language;
+  SetTextLanguage(IsoCodeOf(language));
   ClientTables::Instance().ReloadTextTable();
   if (IsLoggedIn()) RequestServerTexts();
   EventAggregator::Publish(events::RefreshLocalizeText{});

@@ -32,6 +32,10 @@ constexpr SupportedLanguage kSupportedLanguages[] = {
     {"zh", tables::DeviceLanguage::ChineseSimplified, protocol::Language::textCN},
 };
 
+const SupportedLanguage* FindLanguage(tables::DeviceLanguage language) {
+  return FindIf(kSupportedLanguages, [&](const auto& each) { return each.device == language; });
+}
+
 }  // namespace
 
 tables::DeviceLanguage GetSupportLanguage() {
@@ -40,8 +44,13 @@ tables::DeviceLanguage GetSupportLanguage() {
   return found ? found->device : tables::DeviceLanguage::English;
 }
 
+std::string_view IsoCodeOf(tables::DeviceLanguage language) {
+  const auto* found = FindLanguage(language);
+  return found ? found->isoCode : "en";
+}
+
 protocol::Language LanguageChange(tables::DeviceLanguage language) {
-  const auto* found = FindIf(kSupportedLanguages, [&](const auto& each) { return each.device == language; });
+  const auto* found = FindLanguage(language);
   return found ? found->server : protocol::Language::textEN;
 }
 

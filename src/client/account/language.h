@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "protocol/common.h"
 #include "tables/device_language.h"
 
@@ -7,6 +9,8 @@ namespace orvane::inline client {
 
 /// The device's language if the game has it, else English.
 tables::DeviceLanguage GetSupportLanguage();
+/// The language's two-letter ISO 639-1 code.
+std::string_view IsoCodeOf(tables::DeviceLanguage language);
 /// The code by which the game server knows a language.
 protocol::Language LanguageChange(tables::DeviceLanguage language);
 

@@ -128,6 +128,11 @@ std::shared_ptr<const ShapedText> ShapeText(std::string_view text, FontStyle sty
   return shaped;
 }
 
+void SetTextLanguage(std::string_view language) {
+  FontLibrary::Instance().SetLanguage(language);
+  Cache().Clear();
+}
+
 size_t ShapedTextsKept() { return Cache().size(); }
 
 }  // namespace orvane::inline engine

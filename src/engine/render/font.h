@@ -51,6 +51,10 @@ struct ShapedText {
 /// show as replacement characters; control characters give no glyph.
 std::shared_ptr<const ShapedText> ShapeText(std::string_view text, FontStyle style = {});
 
+/// Sets the language of the texts to come, as a BCP 47 tag: it chooses the forms of the characters that several
+/// languages write differently. Texts shaped before are shaped again.
+void SetTextLanguage(std::string_view language);
+
 /// How many shaped texts are kept for the next time they are asked for; those asked for least lately give way.
 constexpr size_t kMaxShapedTexts = 1024;
 size_t ShapedTextsKept();

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <stdexcept>
+#include <string_view>
 
 #include "core/numbers.h"
 
@@ -15,7 +16,9 @@ namespace orvane::inline engine {
 namespace {
 
 constexpr const char* kMainFamily = "Inter";
+// For what the main typeface lacks, the families are tried in this order, and then any font that has the character.
 constexpr const char* kFallbackFamily = "Noto Sans";
+constexpr const char* kThaiFamily = "Noto Sans Thai";
 constexpr const char* kEmojiFamily = "Noto Color Emoji";
 constexpr char32_t kGrinningFace = 0x1F600;
 constexpr std::array kSystemWeights{FC_WEIGHT_REGULAR, FC_WEIGHT_MEDIUM, FC_WEIGHT_SEMIBOLD, FC_WEIGHT_BOLD,
@@ -23,9 +26,25 @@ constexpr std::array kSystemWeights{FC_WEIGHT_REGULAR, FC_WEIGHT_MEDIUM, FC_WEIG
 
 using PatternHandle = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
 
-PatternHandle MakeQuery(const char* family, FontStyle style, char32_t needed) {
+// Chinese, Japanese and Korean write many ideographs differently; one font family holds each reader's forms.
+const char* IdeographFamilyFor(std::string_view language) {
+  if (language.starts_with("ko")) return "Noto Sans CJK KR";
+  if (language.starts_with("zh")) return "Noto Sans CJK SC";
+  return "Noto Sans CJK JP";
+}
+
+bool HasFamily(FcPattern* pattern, std::string_view family) {
+  FcChar8* name = nullptr;
+  for (int i = 0; FcPatternGetString(pattern, FC_FAMILY, i, &name) == FcResultMatch; ++i) {
+    if (FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(std::string(family).c_str())) == 0) return true;
+  }
+  return false;
+}
+
+PatternHandle MakeQuery(const char* family, FontStyle style, char32_t needed, const std::string& language) {
   PatternHandle query(FcPatternCreate(), FcPatternDestroy);
   FcPatternAddString(query.get(), FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+  if (!language.empty()) FcPatternAddString(query.get(), FC_LANG, reinterpret_cast<const FcChar8*>(language.c_str()));
   FcPatternAddInteger(query.get(), FC_WEIGHT, kSystemWeights[static_cast<size_t>(style.weight)]);
   FcPatternAddInteger(query.get(), FC_SLANT, style.italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
   if (needed != 0) {
@@ -104,17 +123,30 @@ FontLibrary::FaceId FontLibrary::MainFace(FontStyle style) {
   return *face;
 }
 
+void FontLibrary::SetLanguage(std::string_view language) {
+  if (language == m_language) return;
+  m_language = language;
+  m_matches.clear();
+}
+
 std::optional<FontLibrary::FaceId> FontLibrary::FallbackFace(char32_t character, FontStyle style) {
   const uint32_t key = character << 4 | static_cast<uint32_t>(style.weight) << 1 | style.italic;
   if (const auto known = m_matches.find(key); known != m_matches.end()) return known->second;
-  return m_matches[key] = Match(character == 0 ? kMainFamily : kFallbackFamily, style, character);
+  if (character == 0) return m_matches[key] = Match(kMainFamily, style, character);
+  for (const char* family : {kFallbackFamily, IdeographFamilyFor(m_language), kThaiFamily}) {
+    if (const auto face = Match(family, style, character, /*onlyThatFamily=*/true)) return m_matches[key] = face;
+  }
+  return m_matches[key] = Match(kFallbackFamily, style, character);
 }
 
-std::optional<FontLibrary::FaceId> FontLibrary::Match(const char* family, FontStyle style, char32_t needed) {
+std::optional<FontLibrary::FaceId> FontLibrary::Match(const char* family, FontStyle style, char32_t needed,
+                                                      bool onlyThatFamily) {
   FcResult result = FcResultNoMatch;
-  const PatternHandle match(FcFontMatch(nullptr, MakeQuery(family, style, needed).get(), &result), FcPatternDestroy);
+  const PatternHandle match(FcFontMatch(nullptr, MakeQuery(family, style, needed, m_language).get(), &result),
+                            FcPatternDestroy);
   FcChar8* path = nullptr;
   if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &path) != FcResultMatch) return {};
+  if (onlyThatFamily && !HasFamily(match.get(), family)) return {};
   int index = 0;
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
 

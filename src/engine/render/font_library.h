@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -34,6 +35,9 @@ class FontLibrary {
   std::optional<FaceId> emojiFace() const { return m_emojiFace; }
   /// A face that has the character, for those that the main typeface lacks.
   std::optional<FaceId> FallbackFace(char32_t character, FontStyle style);
+  /// The language of the texts, as a BCP 47 tag ("ja", "zh-CN"), so that characters that several scripts share take
+  /// the forms that its readers know. Empty for none in particular.
+  void SetLanguage(std::string_view language);
 
   bool Has(FaceId face, char32_t character) const;
   /// Scaled to kUnitsPerEm.
@@ -49,12 +53,13 @@ class FontLibrary {
   struct Face;
 
   FontLibrary();
-  std::optional<FaceId> Match(const char* family, FontStyle style, char32_t needed);
+  std::optional<FaceId> Match(const char* family, FontStyle style, char32_t needed, bool onlyThatFamily = false);
   std::optional<FaceId> Open(const std::string& path, int index);
 
   FT_LibraryRec_* m_freeType = nullptr;
   std::vector<std::unique_ptr<Face>> m_faces;
   std::optional<FaceId> m_emojiFace;
+  std::string m_language;
   // By style and character; the main face of a style is the match for no character.
   std::unordered_map<uint32_t, std::optional<FaceId>> m_matches;
 };

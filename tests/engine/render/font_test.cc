@@ -35,6 +35,27 @@ TEST(Font, OtherScriptsFallBackAndBrokenTextDoesNoHarm) {
   EXPECT_TRUE(ShapeText("")->glyphs.empty());
 }
 
+TEST(Font, EachScriptOfTheGamesLanguagesHasItsGlyphs) {
+  for (const char* text : {"ゲームを始める", "カード", "게임 시작", "开始游戏", "เริ่มเกม", "Trò chơi", "Игра", "Żółw"}) {
+    const auto shaped = ShapeText(text);
+    ASSERT_FALSE(shaped->glyphs.empty()) << text;
+    for (const ShapedGlyph& glyph : shaped->glyphs) EXPECT_NE(glyph.id.index, 0) << text;
+    EXPECT_GT(shaped->width, 0.5f) << text;
+  }
+}
+
+// The same ideograph is written one way in Japan and another in China; the text's language picks the form.
+TEST(Font, TheLanguageOfTheTextsChoosesTheFormsOfSharedIdeographs) {
+  const auto faceOf = [](const char* text) { return ShapeText(text)->glyphs.at(0).id.face; };
+  SetTextLanguage("ja");
+  const auto japanese = faceOf("直");
+  EXPECT_EQ(faceOf("すぐ"), japanese);
+  SetTextLanguage("zh-CN");
+  EXPECT_NE(faceOf("直"), japanese);
+  SetTextLanguage("");
+  EXPECT_EQ(faceOf("直"), japanese);
+}
+
 TEST(Font, NewTextsEvictTheLeastLatelyShapedAndKeepTheCacheBounded) {
   const auto often = ShapeText("Battle");
   const auto once = ShapeText("once");
