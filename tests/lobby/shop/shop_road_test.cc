@@ -2,6 +2,7 @@
 
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
@@ -157,6 +158,45 @@ TEST_F(ShopRoadTest, ARefusedRefreshForGemsIsNeverTriedAgainAsOneThatAnAdvertPai
   Tap(ann, "RefreshGem");
   world.Run(10);
   EXPECT_EQ(UserData().userEvent.dailyRefreshCount, next);
+}
+
+TEST_F(ShopRoadTest, AnAdvertRedrawRefusedBecauseTheCatHasLeftChangesNothingAndGivesTheBackKeyBack) {
+  sim::Client& ann = Regular();
+  AdvertService::Instance().hasAdverts = true;
+  AdvertService::Instance().Load();
+  Tap(ann, "ShopTab");
+  TapEntry(ann, Buy(kStarterPack));
+  Tap(ann, "PurchaseDetailDialog/Confirm");
+  ASSERT_NO_FATAL_FAILURE(AwaitSold(ann, [&] { return Gems() == 0; }));
+  Tap(ann, "LobbyTab");
+  ASSERT_TRUE(world.RunUntil([&] { return ui::Driver::CanTap("GambleShop"); }, 75));
+  Tap(ann, "GambleShop");
+  ASSERT_TRUE(Sees(Etc("CatShopTitle"), 5));
+  world.Run(3);
+  Tap(ann, "Gamble1");
+  ASSERT_TRUE(world.RunUntil([] { return !UserData().userEvent.GambleShopInfo.GambleShopItem.at(1)->Status; }));
+  world.Run(2);
+  if (ui::Driver::Shows(Etc("ShopButtonSold"))) PressOk(ann);
+
+  // The cat packs up on the server while the player still stands at its table, so the advert buys nothing.
+  const auto goods = [] {
+    std::vector<std::tuple<uint32_t, bool>> rows;
+    for (const auto& good : UserData().userEvent.GambleShopInfo.GambleShopItem) {
+      if (good) rows.emplace_back(good->ItemId, good->Status);
+    }
+    return rows;
+  };
+  const auto before = std::tuple(Gold(), Gems(), goods(), UserData().userEvent.GambleShopInfo.RefreshCount);
+  world.server().calendar().Advance(TimeSpan::FromHours(4));
+  Tap(ann, "Redraw");
+  Tap(ann, "RefreshAds");
+  ASSERT_TRUE(Sees(Tables().GetErrorText(ToUnderlying(protocol::ErrorCode::GAMBLESHOP_NOT_OPEN)), 10));
+  EXPECT_EQ(std::tuple(Gold(), Gems(), goods(), UserData().userEvent.GambleShopInfo.RefreshCount), before);
+  PressOk(ann);
+  world.Run(0.5);
+  EXPECT_FALSE(Loading::Instance().isShown());
+  EXPECT_TRUE(MainController::Instance().backSpace()) << "the advert took the back key, the refusal gives it back";
+  EXPECT_TRUE(ui::Driver::CanTap("GambleShopDialog/Close")) << "the shop still takes input";
 }
 
 TEST_F(ShopRoadTest, GemsForDiaThroughALinkedWalletAndOneRefusedForAPriceThatHasChanged) {
