@@ -20,6 +20,8 @@ namespace orvane::lobby {
 namespace {
 
 constexpr float kLockedAlpha = 0.7f;
+/// A fort at its top grade can be boosted; the flame shows pale until it is.
+constexpr float kBoostOffAlpha = 0.35f;
 constexpr int32_t kMarketTab = 3;
 
 const tables::BaseInfo* RowOf(const UserBaseItem& fort) { return Tables().baseInfoTable().FindBaseInfo(fort.id); }
@@ -37,7 +39,14 @@ void CollectionBaseItem::Build(theme::Kit& ui) {
           MainImage = ui.Image().Size(190);
           LevelText = ui.Label(theme::kOutlined).Anchor(ui::kTopLeft);
           UnlockActive = ui.Emoji("🔒", 44).Anchor(ui::kTopLeft).Hidden();
-          _boostRoot = ui.Stack().Anchor(ui::kTopRight).Hidden().Holds([&] { _boostOn = ui.Emoji("🔥", 40); });
+          _boostRoot = ui.Stack().Anchor(ui::kTopRight).Hidden().Name("FortBoost").Holds([&] {
+            _boostOff = ui.Emoji("🔥", 40).Alpha(kBoostOffAlpha).Name("FortBoostOff");
+            _boostOn = ui.Emoji("🔥", 40).Name("FortBoostOn");
+          });
+          _event = ui.Tag(Etc("CollectionLabelTextSale"), theme::kOtherColor)
+                       .Anchor(ui::kBottomRight)
+                       .Name("FortSale")
+                       .Hidden();
         });
         NameText = ui.Label(theme::kStrong).OneLine().MaxWidth(280);
         ui.Row().Gap(8).Holds([&] {
@@ -73,6 +82,7 @@ void CollectionBaseItem::SetItem(int index) {
   NullActive->SetActive(info == nullptr);
   CraftActive->SetActive(false);
   TimeActive->SetActive(false);
+  _event->SetActive(false);
   _boostRoot->SetActive(false);
   if (!info) return;
   const UserBaseItem& fort = *_userBaseItem;
@@ -98,6 +108,7 @@ void CollectionBaseItem::SetItem(int index) {
     m_craftMaxStack = CraftMaxStack(fort.id);
     if (_userCraftData) BaseCraftInit();
   }
+  UpdateSaleEvent();
   UpdateBoost();
 }
 
@@ -141,10 +152,27 @@ Routine CollectionBaseItem::BaseShopRefreshRemainTime() {
   TimeRemain->SetText(Etc("TagMarketResetTimeDesc"));
 }
 
+void CollectionBaseItem::UpdateSaleEvent() {
+  const bool sale =
+      UserData().UserEventDiscount.GetDiscountData(protocol::EventDiscountType::UnitUpgrade, fortId()).has_value();
+  _event->SetActive(sale);
+  if (sale) UpgradeButtonActive->SetActive(false);
+}
+
 void CollectionBaseItem::UpdateBoost() {
-  const bool boosted = _userBaseItem && UserData().userEvent.GetBaseBoostBuff(_userBaseItem->id).has_value();
-  _boostRoot->SetActive(boosted);
-  _boostOn->SetActive(boosted);
+  StopRoutines("BoostTime");
+  const auto buff = _userBaseItem ? UserData().userEvent.GetBaseBoostBuff(_userBaseItem->id) : std::nullopt;
+  const tables::BaseInfo* info = _userBaseItem ? RowOf(*_userBaseItem) : nullptr;
+  const bool boostable = !buff && info && std::cmp_greater_equal(_userBaseItem->grade, info->maxLevel);
+  _boostOn->SetActive(buff.has_value());
+  _boostOff->SetActive(boostable);
+  _boostRoot->SetActive(buff || boostable);
+  if (buff) StartRoutine(BoostTime(buff->EndTime), "BoostTime");
+}
+
+Routine CollectionBaseItem::BoostTime(int64_t endTime) {
+  while (!IsTimeCoolEnded(endTime)) co_await Seconds(1);
+  UpdateBoost();
 }
 
 // The overlay comes down after its delay whatever happens to the cell meanwhile; only the popup is left unopened when

@@ -35,7 +35,9 @@ class CollectionBaseItem final : public Component, public ui::ListCell {
   bool CraftUpgradePossible() const;
   void BaseCraftInit();
   void BaseShopInit();
+  void UpdateSaleEvent();
   void UpdateBoost();
+  Routine BoostTime(int64_t endTime);
   void OpenPopup();
   Routine CraftTimeLoop();
   Routine BaseShopRefreshRemainTime();
@@ -62,7 +64,9 @@ class CollectionBaseItem final : public Component, public ui::ListCell {
   Ref<ui::Label> CraftCount;
   Ref<Node> TimeActive;
   Ref<ui::Label> TimeRemain;
+  Ref<Node> _event;
   Ref<Node> _boostRoot;
+  Ref<Node> _boostOff;
   Ref<Node> _boostOn;
 };
 

@@ -1,3 +1,4 @@
+#include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
@@ -10,8 +11,10 @@
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
 #include "lobby/support/lobby_fixture.h"
+#include "protocol/records/collection.h"
 #include "tables/data_table.h"
 #include "tables/match/action_card_data_table.h"
+#include "tables/match/base_info_table.h"
 #include "tables/match/character_info_table.h"
 
 namespace orvane::lobby {
@@ -104,6 +107,44 @@ TEST_F(CollectionPageTest, AHeroCellOpensItsPopupWithItsFourTabsAndACardCellItsD
   const tables::ActionCardData& card = *Tables().actionCardDataTable().FindCard(firstCard);
   EXPECT_TRUE(Sees(Etc(card.cardInfoAlias), 1));
   EXPECT_FALSE(ui::Driver::CanTap("Equip")) << "outside a deck nothing goes in";
+}
+
+// A fort at its top grade offers its boost with a pale flame, burns while boosted and turns pale again when the boost
+// runs out, without the list being drawn again; an upgrade on sale wears the sale tag in place of its hint.
+TEST_F(CollectionPageTest, AFortCellShowsItsBoostUntilItEndsAndTheSaleOfItsUpgrade) {
+  const uint32_t kCamp = 10400001, kCrypt = 10400002, kCampBoost = 60130001;
+  const tables::BaseInfo& camp = *Tables().baseInfoTable().FindBaseInfo(kCamp);
+  MyCollection().ApplyProtocol(
+      protocol::SC_UNIT_INFO{{.itemId = kCamp, .grade = static_cast<uint8_t>(camp.maxLevel), .piece = 0}});
+  MyCollection().ApplyProtocol(protocol::SC_UNIT_INFO{{.itemId = kCrypt, .grade = 1, .piece = 999}});
+  UserData().userEvent.ApplyProtocol(std::vector<protocol::BUFF_INFO>{
+      {.buffId = kCampBoost, .startTime = ServerNow(), .endTime = ServerNow() + 5 * kTicksPerSecond}});
+  UserData().UserEventDiscount.ApplyProtocol({{.discountType = protocol::EventDiscountType::UnitUpgrade,
+                                               .endTime = ServerNow() + TimeSpan::FromDays(1).ticks,
+                                               .itemId = kCrypt,
+                                               .discounts = {50}}},
+                                             false);
+  ASSERT_NO_FATAL_FAILURE(OpenCollection());
+  Tap(ann, Etc("MainMenuCollectionBase"));
+  ASSERT_TRUE(Sees(Etc("CollectionLabelTextBaseUiGuideText"), 2));
+  const std::string campCell = "CollectionBaseItem" + std::to_string(kCamp);
+  const std::string cryptCell = "CollectionBaseItem" + std::to_string(kCrypt);
+  {
+    const auto in = ann.Enter();
+    for (const std::string& cell : {campCell, cryptCell}) ann.hand().ScrollTo("CollectionList", cell);
+  }
+  EXPECT_TRUE(ui::Driver::Shows(cryptCell + "/FortSale"));
+  EXPECT_FALSE(ui::Driver::Shows(campCell + "/FortSale"));
+  EXPECT_FALSE(ui::Driver::Shows(cryptCell + "/FortBoost")) << "below its top grade";
+  {
+    const auto in = ann.Enter();
+    ann.hand().ScrollTo("CollectionList", campCell);
+  }
+  EXPECT_TRUE(ui::Driver::Shows(campCell + "/FortBoostOn"));
+  EXPECT_FALSE(ui::Driver::Shows(campCell + "/FortBoostOff"));
+  world.Run(7);
+  EXPECT_FALSE(ui::Driver::Shows(campCell + "/FortBoostOn"));
+  EXPECT_TRUE(ui::Driver::Shows(campCell + "/FortBoostOff"));
 }
 
 // The overlay of a tap comes down after its tenth of a second even when the cell has gone away meanwhile; only the
