@@ -9,34 +9,25 @@
 
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
-#include "client/app/main_controller.h"
-#include "client/app/scene_manager.h"
-#include "client/net/network_manager.h"
 #include "core/thread_clock.h"
 #include "engine/ui/recycling_list.h"
 #include "lobby/journal/achievement_ui.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
-#include "lobby/templates.h"
-#include "match/templates.h"
-#include "sim/world/world.h"
+#include "sim/bench/taught_lobby.h"
 
 namespace orvane {
 namespace {
 
 using Clock = ThreadClock;
 
+constexpr uint32_t kBenchSeed = 1;
 constexpr int kQuests = 300;
 constexpr int kMails = 200;
 // The journal's quests of the content, dealt again and again under their own ids.
 constexpr uint32_t kDailyIds[] = {70010001, 70010002, 70010003, 70010004, 70020001, 70020002};
 
 double Milliseconds(Clock::duration span) { return std::chrono::duration<double, std::milli>(span).count(); }
-
-bool LobbyIsUp() {
-  const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
-  return scenes && scenes->currentSceneType() == SceneType::Lobby && !scenes->isChangingScene();
-}
 
 void FillTheJournal() {
   UserQuestList& quests = UserData().questListData;
@@ -66,19 +57,27 @@ struct ScrollFigures {
   double p99Ms = 0;
 };
 
+/// The processor time of what runs, less what OpenGL drew meanwhile: the game's own work.
+template <typename Action>
+double WorkOf(sim::TaughtLobby& bench, Action&& action) {
+  const auto drawnByOpenGl = [&] { return bench.display().drawTime() - bench.display().drawListTime(); };
+  const auto start = Clock::now();
+  const auto drawnBefore = drawnByOpenGl();
+  action();
+  return Milliseconds(Clock::now() - start -
+                      std::chrono::duration_cast<Clock::duration>(drawnByOpenGl() - drawnBefore));
+}
+
 /// Moves the list through every row and back, a few rows a frame, and answers the median and 99th percentile frames.
-ScrollFigures ScrollFrames(sim::World& world, sim::Client& client, ui::RecyclingList& list) {
+ScrollFigures ScrollFrames(sim::TaughtLobby& bench, ui::RecyclingList& list) {
   std::vector<double> frames;
   const int count = list.count();
   for (int pass = 0; pass < 2; ++pass) {
     for (int step = 0; step <= count; step += 3) {
-      const auto start = Clock::now();
-      {
-        const auto in = client.Enter();
+      frames.push_back(WorkOf(bench, [&] {
         list.ScrollToIndex(pass == 0 ? step : count - step);
-      }
-      world.Step();
-      frames.push_back(Milliseconds(Clock::now() - start));
+        bench.world().Step();
+      }));
     }
   }
   std::ranges::sort(frames);
@@ -86,53 +85,26 @@ ScrollFigures ScrollFrames(sim::World& world, sim::Client& client, ui::Recycling
 }
 
 /// The action and the frame that follows it, which lays out and fills what it showed.
-double TimeWithItsFrame(sim::World& world, sim::Client& client, const std::function<void()>& action) {
-  const auto start = Clock::now();
-  {
-    const auto in = client.Enter();
+double TimeWithItsFrame(sim::TaughtLobby& bench, const std::function<void()>& action) {
+  return WorkOf(bench, [&] {
     action();
-  }
-  world.Step();
-  return Milliseconds(Clock::now() - start);
+    bench.world().Step();
+  });
 }
 
 void Run() {
-  sim::World world({.setUpClient = [] {
-    match::RegisterMatch();
-    lobby::RegisterLobby();
-    MainController::Instance().ShowHeroPassNotice = true;
-  }});
-  sim::Client& client = world.LogIn();
-  world.RunUntil(LobbyIsUp);
-  bool cleared = false;
-  {
-    const auto in = client.Enter();
-    GameServer().RequestTutorial({kNoOwner, [&cleared](const auto&) { cleared = true; }});
-  }
-  world.RunUntil([&] { return cleared; });
-  client.Launch();
-  world.RunUntil(LobbyIsUp);
-  world.Run(3);
-  {
-    const auto in = client.Enter();
-    FillTheJournal();
-  }
+  sim::TaughtLobby bench(kBenchSeed, "AchievementTab");
+  FillTheJournal();
 
-  lobby::AchievementUi* page = nullptr;
-  lobby::LobbyUi* menu = nullptr;
-  {
-    const auto in = client.Enter();
-    menu = &lobby::Lobby::Current()->lobbyUi();
-    page = menu->Journal.Get();
-  }
-  const double opening =
-      TimeWithItsFrame(world, client, [&] { menu->ChangePage(lobby::LobbyTapMenu::Achievement, true); });
+  lobby::LobbyUi* menu = &lobby::Lobby::Current()->lobbyUi();
+  lobby::AchievementUi* page = menu->Journal.Get();
+  const double opening = TimeWithItsFrame(bench, [&] { menu->ChangePage(lobby::LobbyTapMenu::Achievement, true); });
   ui::RecyclingList* list = page->node()->FindDescendant("JournalList")->Get<ui::RecyclingList>();
   const int questRows = list->count();
-  const ScrollFigures questScroll = ScrollFrames(world, client, *list);
-  const double mailbox = TimeWithItsFrame(world, client, [&] { page->ShowMailbox(); });
+  const ScrollFigures questScroll = ScrollFrames(bench, *list);
+  const double mailbox = TimeWithItsFrame(bench, [&] { page->ShowMailbox(); });
   const int mailRows = list->count();
-  const ScrollFigures mailScroll = ScrollFrames(world, client, *list);
+  const ScrollFigures mailScroll = ScrollFrames(bench, *list);
 
   fmt::print("open the journal on {} quests ({} rows)  {:8.2f} ms (under 50)\n", kQuests, questRows, opening);
   fmt::print("show {} mails ({} rows)                {:8.2f} ms (under 50)\n", kMails, mailRows, mailbox);

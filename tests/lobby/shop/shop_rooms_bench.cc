@@ -7,11 +7,9 @@
 
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
-#include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/dialogs/dialog_manager.h"
-#include "client/net/network_manager.h"
 #include "core/thread_clock.h"
 #include "lobby/rulebook/rule_book_scene.h"
 #include "lobby/shell/lobby.h"
@@ -23,15 +21,14 @@
 #include "lobby/shop/shop_ui.h"
 #include "lobby/shop/transcendence_dialog.h"
 #include "lobby/skinroom/skin_room_entry.h"
-#include "lobby/templates.h"
-#include "match/templates.h"
-#include "sim/world/world.h"
+#include "sim/bench/taught_lobby.h"
 #include "tables/data_table.h"
 #include "tables/lobby/shop_item_table.h"
 
 namespace orvane {
 namespace {
 
+constexpr uint32_t kBenchSeed = 1;
 constexpr uint32_t kSeasonPack = 60050001, kMorwen = 10100001, kCrimsonMorwen = 10500101;
 constexpr double kPageLimitMs = 50, kRoomLimitMs = 1000;
 
@@ -42,23 +39,22 @@ bool SceneIsUp(SceneType scene) {
   return scenes && scenes->currentSceneType() == scene && !scenes->isChangingScene();
 }
 
-/// The processor time of the action and of the frames that follow until `done` holds; the frames' fixed waits cost
-/// nothing, since the world's clock is virtual.
-double WorkUntil(sim::World& world, sim::Client& client, const std::function<void()>& action,
-                 const std::function<bool()>& done) {
+/// The game's own work while it acts and until `done` holds: the processor time of the action and of the frames that
+/// follow, less what OpenGL did in them. The frames' fixed waits cost nothing, since the world's clock is virtual.
+double WorkUntil(sim::TaughtLobby& bench, const std::function<void()>& action, const std::function<bool()>& done) {
+  const auto drawnByOpenGl = [&] { return bench.display().drawTime() - bench.display().drawListTime(); };
   const ThreadClock::time_point start = ThreadClock::now();
-  {
-    const auto in = client.Enter();
-    action();
-  }
-  world.Step();
-  if (!world.RunUntil(done, 30)) throw std::runtime_error("It never came up");
-  return Milliseconds(ThreadClock::now() - start);
+  const auto drawnBefore = drawnByOpenGl();
+  action();
+  bench.world().Step();
+  if (!bench.world().RunUntil(done, 30)) throw std::runtime_error("It never came up");
+  return Milliseconds(ThreadClock::now() - start -
+                      std::chrono::duration_cast<ThreadClock::duration>(drawnByOpenGl() - drawnBefore));
 }
 
 /// The action and the one frame that lays out and fills what it opened.
-double WorkWithItsFrame(sim::World& world, sim::Client& client, const std::function<void()>& action) {
-  return WorkUntil(world, client, action, [] { return true; });
+double WorkWithItsFrame(sim::TaughtLobby& bench, const std::function<void()>& action) {
+  return WorkUntil(bench, action, [] { return true; });
 }
 
 /// The cat with five covered goods beside its buy-all, and the king with every pack of the content on offer for a day,
@@ -94,47 +90,23 @@ void Report(const char* what, double ms, double limitMs) {
 }
 
 /// Offers the back key to the dialogs on top, one a second, until none is left.
-void CloseDialogs(sim::World& world, sim::Client& client) {
+void CloseDialogs(sim::World& world) {
   constexpr int kMostDialogs = 8;
-  for (int dialog = 0; dialog < kMostDialogs; ++dialog) {
-    {
-      const auto in = client.Enter();
-      if (!DialogManager::Instance().HideLastShownDialog()) return;
-    }
+  for (int dialog = 0; dialog < kMostDialogs && DialogManager::Instance().HideLastShownDialog(); ++dialog) {
     world.Run(1);
   }
 }
 
 void Run() {
-  sim::World world({.setUpClient = [] {
-    match::RegisterMatch();
-    lobby::RegisterLobby();
-    MainController::Instance().ShowHeroPassNotice = true;
-  }});
-  sim::Client& client = world.LogIn();
-  world.RunUntil([] { return SceneIsUp(SceneType::Lobby); });
-  bool cleared = false;
-  {
-    const auto in = client.Enter();
-    GameServer().RequestTutorial({kNoOwner, [&cleared](const auto&) { cleared = true; }});
-  }
-  world.RunUntil([&] { return cleared; });
-  client.Launch();
-  world.RunUntil([] { return SceneIsUp(SceneType::Lobby); });
-  world.Run(3);
-  CloseDialogs(world, client);
-
-  lobby::LobbyUi* menu = nullptr;
-  {
-    const auto in = client.Enter();
-    menu = &lobby::Lobby::Current()->lobbyUi();
-    StockTheDealers();
-  }
+  sim::TaughtLobby bench(kBenchSeed, "ShopTab");
+  sim::World& world = bench.world();
+  lobby::LobbyUi* menu = &lobby::Lobby::Current()->lobbyUi();
+  StockTheDealers();
   Report("the shop page on its special tab",
-         WorkWithItsFrame(world, client, [&] { menu->ChangePage(lobby::LobbyTapMenu::Shop, true); }), kPageLimitMs);
-  Report("its skin tab", WorkWithItsFrame(world, client, [&] { menu->SelectMenuTab(1); }), kPageLimitMs);
-  Report("its resource tab", WorkWithItsFrame(world, client, [&] { menu->SelectMenuTab(2); }), kPageLimitMs);
-  Report("back to the special tab", WorkWithItsFrame(world, client, [&] { menu->SelectMenuTab(0); }), kPageLimitMs);
+         WorkWithItsFrame(bench, [&] { menu->ChangePage(lobby::LobbyTapMenu::Shop, true); }), kPageLimitMs);
+  Report("its skin tab", WorkWithItsFrame(bench, [&] { menu->SelectMenuTab(1); }), kPageLimitMs);
+  Report("its resource tab", WorkWithItsFrame(bench, [&] { menu->SelectMenuTab(2); }), kPageLimitMs);
+  Report("back to the special tab", WorkWithItsFrame(bench, [&] { menu->SelectMenuTab(0); }), kPageLimitMs);
 
   const std::pair<const char*, std::function<void()>> dialogs[] = {
       {"a pack's detail", [] { lobby::PurchaseDetailDialog::DoModal(kSeasonPack, nullptr, false); }},
@@ -150,22 +122,19 @@ void Run() {
        }},
   };
   for (const auto& [what, open] : dialogs) {
-    Report(what, WorkWithItsFrame(world, client, open), kPageLimitMs);
-    CloseDialogs(world, client);
+    Report(what, WorkWithItsFrame(bench, open), kPageLimitMs);
+    CloseDialogs(world);
   }
 
-  Report("entering the rule book",
-         WorkUntil(world, client, lobby::OpenRuleBook, [] { return SceneIsUp(SceneType::RuleBook); }), kRoomLimitMs);
-  {
-    const auto in = client.Enter();
-    OrvaneSceneManager::Instance().ChangeScene(SceneType::Lobby);
-  }
+  Report("entering the rule book", WorkUntil(bench, lobby::OpenRuleBook, [] { return SceneIsUp(SceneType::RuleBook); }),
+         kRoomLimitMs);
+  OrvaneSceneManager::Instance().ChangeScene(SceneType::Lobby);
   world.RunUntil([] { return SceneIsUp(SceneType::Lobby); });
   world.Run(2);
-  CloseDialogs(world, client);
+  CloseDialogs(world);
   Report("entering the skin room",
          WorkUntil(
-             world, client, [] { lobby::OpenSkinRoom(kCrimsonMorwen, SceneType::Lobby); },
+             bench, [] { lobby::OpenSkinRoom(kCrimsonMorwen, SceneType::Lobby); },
              [] { return SceneIsUp(SceneType::SkinRoom); }),
          kRoomLimitMs);
 }
