@@ -4,7 +4,6 @@
 
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
-#include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
@@ -13,7 +12,6 @@
 #include "lobby/collection/deck_setting_dialogs.h"
 #include "lobby/collection/unlock_dialog.h"
 #include "lobby/support/lobby_fixture.h"
-#include "sim/match/played_match.h"
 
 namespace orvane::lobby {
 namespace {
@@ -146,26 +144,17 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAf
   Tap(ann, "CollectionCharacterPopup/Close");
 
   // The next match deals from the saved deck.
-  sim::PlayedMatch match(world, ann, 1);
   Tap(ann, "LobbyTab");
   Tap(ann, "Battle");
   AwaitScene(SceneType::SelectCharacter);
   Tap(ann, "ChooseHero");
   Tap(ann, "Hero" + std::to_string(kWalkHero));
   Tap(ann, "ClosePanel");
-  Tap(ann, "Training");
-  Tap(ann, "StartTraining");
-  match.Follow();
-  ASSERT_TRUE(world.RunUntil([&] { return match.game() != nullptr; }));
-  {
-    const auto in = ann.Enter();
-    const PlayerInfoPtr seat = MainController::Instance().roomInfo.FindLocalPlayer();
-    ASSERT_NE(seat, nullptr);
-    ASSERT_EQ(seat->characterId, kWalkHero);
-    std::vector<uint32_t> dealt;
-    for (const protocol::CARD_INFO& card : seat->deckData) dealt.push_back(card.itemId);
-    EXPECT_THAT(dealt, testing::UnorderedElementsAreArray(saved));
-  }
+  const PlayerInfoPtr seat = StartTraining(ann);
+  ASSERT_EQ(seat->characterId, kWalkHero);
+  std::vector<uint32_t> dealt;
+  for (const protocol::CARD_INFO& card : seat->deckData) dealt.push_back(card.itemId);
+  EXPECT_THAT(dealt, testing::UnorderedElementsAreArray(saved));
 
   ann.Launch();
   AwaitScene(SceneType::Lobby);

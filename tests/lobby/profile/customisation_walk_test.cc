@@ -1,13 +1,11 @@
 #include <gmock/gmock.h>
 
 #include "client/account/user_data_manager.h"
-#include "client/app/main_controller.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
 #include "lobby/profile/profile_info_change.h"
 #include "lobby/profile/profile_ui.h"
 #include "lobby/support/lobby_fixture.h"
-#include "sim/match/played_match.h"
 
 namespace orvane::lobby {
 namespace {
@@ -90,18 +88,8 @@ TEST_F(CustomisationWalkTest, ANicknameFreeOnceThenForGemsAndDiceAndEmoticonsBou
   EXPECT_TRUE(UserData().UserDiceSkin.HasSkin(kRubyDice));
   EXPECT_TRUE(UserData().UserEmoticon.HasPack(kBarnyard));
 
-  sim::PlayedMatch match(world, ann, 1);
-  Tap(ann, "Training");
-  Tap(ann, "StartTraining");
-  match.Follow();
-  ASSERT_TRUE(world.RunUntil([&] { return match.game() != nullptr; }));
-  {
-    const auto in = ann.Enter();
-    const PlayerInfoPtr seat = MainController::Instance().roomInfo.FindLocalPlayer();
-    ASSERT_NE(seat, nullptr);
-    EXPECT_EQ(seat->DiceSkinID, kRubyDice);
-    EXPECT_EQ(UserData().UserEmoticon.SelectedPackID, kBarnyard);
-  }
+  EXPECT_EQ(StartTraining(ann)->DiceSkinID, kRubyDice);
+  EXPECT_EQ(ann.Do([] { return UserData().UserEmoticon.SelectedPackID; }), kBarnyard);
 
   ann.Launch();
   AwaitScene(SceneType::Lobby);

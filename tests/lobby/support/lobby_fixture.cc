@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "lobby/templates.h"
 #include "match/templates.h"
+#include "sim/match/played_match.h"
 
 namespace orvane::test {
 namespace {
@@ -54,6 +55,17 @@ void LobbyTest::Tap(sim::Client& client, const ui::Aim& aim) {
   const auto in = client.Enter();
   world.RunUntil([&] { return ui::Driver::CanTap(aim); });
   client.hand().Tap(aim);
+}
+
+PlayerInfoPtr LobbyTest::StartTraining(sim::Client& client) {
+  sim::PlayedMatch match(world, client, 1);
+  Tap(client, "Training");
+  Tap(client, "StartTraining");
+  match.Follow();
+  if (!world.RunUntil([&] { return match.game() != nullptr; })) throw std::runtime_error("The training never started");
+  PlayerInfoPtr seat = client.Do([] { return MainController::Instance().roomInfo.FindLocalPlayer(); });
+  if (!seat) throw std::runtime_error("The training has no seat for the player");
+  return seat;
 }
 
 sim::WorldOptions StoredAccounts(std::string_view file) {

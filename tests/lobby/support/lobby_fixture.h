@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "client/app/scene_type.h"
+#include "client/net/room_info.h"
 #include "client/support/world_fixture.h"
 
 namespace orvane::test {
@@ -26,6 +27,9 @@ class LobbyTest : public WorldTest {
   void AwaitScene(SceneType scene);
   /// Taps it as soon as it can be tapped.
   void Tap(sim::Client& client, const ui::Aim& aim);
+  /// From the hero selection, starts a training match by the pointer and answers the player's seat in its room once
+  /// the match scene is up.
+  PlayerInfoPtr StartTraining(sim::Client& client);
 };
 
 }  // namespace orvane::test
