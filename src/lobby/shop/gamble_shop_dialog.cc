@@ -35,6 +35,8 @@ constexpr float kMainObjectDelay = 0.3f;
 constexpr float kDrawSeconds = 1.2f;
 constexpr float kBubbleSeconds = 5;
 constexpr float kGambleAdvertSeconds = 1;
+/// The dealer's usual price stands paler than the price asked, and still legible on the button's yellow.
+constexpr float kUsualPriceAlpha = 0.55f;
 constexpr float kGreyedAlpha = 0.4f;
 constexpr int32_t kDrawSounds = 3;
 constexpr int32_t kLegendEffect = 2;
@@ -237,24 +239,26 @@ void GambleShopDialog::Build(theme::Kit& ui) {
         ShuffleButton = ui.Button(Etc("CatShopRedrawButton"), theme::kQuiet)
                             .Name("Redraw")
                             .OnClick(this, &GambleShopDialog::OnClickChangeShopItem);
-        ui::Item all =
-            ui.Button(theme::kAction.box,
-                      [&] {
-                        ui.Localized(theme::kAction.text, "CatShopBuyAllButton");
-                        // The dealer's usual price, paler than the price asked, and still legible on
-                        // the button's yellow.
-                        AllBuyPriceText =
-                            ui.Label(theme::Colored(theme::kAction.text, theme::kAction.text.color.WithAlpha(0.55f)))
-                                .OneLine();
-                        SalePriceActive = ui.Row().Gap(6).Holds([&] {
-                          AllBuyPriceSaleImage = ui.Icon(36);
-                          AllBuyPriceSaleText = ui.Label(theme::kAction.text).OneLine();
-                        });
-                      })
-                .Name("BuyAll")
-                .Gap(12)
-                .Padding(26, 0)
-                .Height(theme::kControlHeight);
+        ui::Item all = ui.Button(theme::kAction.box,
+                                 [&] {
+                                   ui.Localized(theme::kAction.text, "CatShopBuyAllButton");
+                                   m_allBuyUsualPrice = ui.Row().Gap(6).Holds([&] {
+                                     m_allBuyUsualPriceImage =
+                                         ui.Icon(30).Alpha(kUsualPriceAlpha).Name("BuyAllUsualCurrency");
+                                     AllBuyPriceText =
+                                         ui.Label(theme::Colored(theme::kAction.text,
+                                                                 theme::kAction.text.color.WithAlpha(kUsualPriceAlpha)))
+                                             .OneLine();
+                                   });
+                                   SalePriceActive = ui.Row().Gap(6).Holds([&] {
+                                     AllBuyPriceSaleImage = ui.Icon(36);
+                                     AllBuyPriceSaleText = ui.Label(theme::kAction.text).OneLine();
+                                   });
+                                 })
+                           .Name("BuyAll")
+                           .Gap(12)
+                           .Padding(26, 0)
+                           .Height(theme::kControlHeight);
         all.Into(BuyAllButton).OnClick(this, &GambleShopDialog::OnClickAllShopItemBuy).Holds([&] {
           BuyAllShinyEffectActive = AddSparks(ui, 160);
           BuyAllGrayAcitve = ui.Area().Fill().Background(theme::Solid(kBlack.WithAlpha(0.35f), theme::kRadius));
@@ -331,11 +335,16 @@ void GambleShopDialog::SetItemData() {
   m_allBuyRow =
       shop.GambleShopItem.empty() ? nullptr : Tables().shopItemTable().FindItem(shop.GambleShopItem.front()->ShopId);
   m_shopAllBuyCostValue = m_allBuyRow ? WholePrice(m_allBuyRow->price) : 0;
-  AllBuyPriceText->SetActive(!visible);
+  m_allBuyUsualPrice->SetActive(!visible);
   if (TableShopGambleData) AllBuyPriceText->SetText(ToText(TableShopGambleData->buyallCostValue, "N0"));
   AllBuyPriceSaleText->SetText(ToText(m_shopAllBuyCostValue, "N0"));
   const tables::ItemList* payItem = m_allBuyRow ? Tables().iteminfoTable().FindItem(m_allBuyRow->payItem) : nullptr;
-  if (payItem) AllBuyPriceSaleImage->SetSprite(SpriteOf(payItem->atlasName, payItem->atlasImageName));
+  // The usual price is in the currency of the price asked, so that a price without the other still says what it is.
+  if (payItem) {
+    const Sprite currency = SpriteOf(payItem->atlasName, payItem->atlasImageName);
+    AllBuyPriceSaleImage->SetSprite(currency);
+    m_allBuyUsualPriceImage->SetSprite(currency);
+  }
 
   switch (shop.GambleType) {
     case protocol::GambleType::Equipment:

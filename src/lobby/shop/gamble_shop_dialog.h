@@ -129,6 +129,9 @@ class GambleShopDialog final : public DialogBase {
 
   Ref<theme::Amount> m_gold;
   Ref<theme::Amount> m_gems;
+  /// The dealer's usual price and its currency, shown in the covered shop only.
+  Ref<Node> m_allBuyUsualPrice;
+  Ref<ui::Image> m_allBuyUsualPriceImage;
   Ref<ui::Label> AllBuyPriceText;
   Ref<ui::Label> AllBuyPriceSaleText;
   Ref<ui::Image> AllBuyPriceSaleImage;

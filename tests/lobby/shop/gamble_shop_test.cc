@@ -3,9 +3,13 @@
 #include "authoring/support/edited_tables.h"
 #include "client/account/account_texts.h"
 #include "client/account/user_data_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/support/screen_fixture.h"
+#include "client/theme/sprites.h"
+#include "engine/ui/image.h"
 #include "lobby/shop/gamble_shop_dialog.h"
 #include "lobby/shop/shop_templates.h"
+#include "tables/lobby/item_info_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -24,7 +28,8 @@ class GambleShopTest : public test::ScreenTest {
              {"ShopGamble",
               "visible,renewCondition,buyallCostValue,renewCostValue,renewAddCost,renewMaxCost,adsCount,"
               "textDesc1,textDesc2,textDesc3,textDesc4\n"
-              "1,1,400,10,10,30,1,CatShopTitle,CatShopTitle,CatShopTitle,CatFixShopPopup1Desc"}})) {
+              "1,1,400,10,10,30,1,CatShopTitle,CatShopTitle,CatShopTitle,CatFixShopPopup1Desc\n"
+              "0,1,500,10,10,30,1,CatShopTitle,CatShopTitle,CatShopTitle,CatFixShopPopup1Desc"}})) {
     RegisterShop();
   }
 
@@ -74,6 +79,20 @@ TEST_F(GambleShopTest, TheRandomShopHidesTheNamesOfItsCoveredGoodsAndTheOpenOneS
     dialog.Close();
     Pass(0.1);
   }
+}
+
+// The covered shop with a free good hides the price asked, so the usual price beside "Buy all" must say its currency.
+TEST_F(GambleShopTest, TheUsualPriceOfTheCoveredShopShowsTheCurrencyOfThePriceAsked) {
+  Stock(2, false);
+  UserData().userEvent.GambleShopInfo.FreeItem = true;
+  Show([](theme::Kit&) {});
+  GambleShopDialog::DoModal(false, false);
+  Pass(2);
+  EXPECT_TRUE(ui::Driver::Shows("500"));
+  Node* currency = ui::Driver::Find("BuyAll/BuyAllUsualCurrency");
+  ASSERT_NE(currency, nullptr);
+  const tables::ItemList& gems = *Tables().iteminfoTable().FindItem(40000002);
+  EXPECT_EQ(currency->Get<ui::Image>()->sprite(), SpriteOf(gems.atlasName, gems.atlasImageName));
 }
 
 }  // namespace
