@@ -3,6 +3,8 @@
 #include <charconv>
 #include <utility>
 
+#include "core/text.h"
+
 namespace orvane::inline engine::ui {
 namespace {
 
@@ -24,7 +26,7 @@ std::optional<uint32_t> ParseDigits(std::string_view digits, int base) {
 
 std::optional<Color> ParseTagColor(std::string_view value) {
   for (const auto& [name, rgb] : kNamedColors) {
-    if (value == name) return Color::Hex(rgb);
+    if (EqualsIgnoreCase(value, name)) return Color::Hex(rgb);
   }
   if (!value.starts_with('#')) return std::nullopt;
 

@@ -23,6 +23,8 @@ TEST_F(UiText, TagsNestAndWhatIsNoTagIsShown) {
     label->SetText(text);
     EXPECT_EQ(label->ShownText(), text);
   }
+  label->SetText("<color=White>Lv.2</color>");
+  EXPECT_EQ(label->ShownText(), "Lv.2");
   label->SetText("<<color=red>x");
   EXPECT_EQ(label->ShownText(), "<x");
   label->SetLiteral(true);
