@@ -30,8 +30,10 @@ void StoreLanguage(tables::DeviceLanguage language) {
   Prefs().Save();
 }
 
+// A language that is no longer offered gives way to the device's.
 tables::DeviceLanguage StoredLanguage() {
-  if (!Prefs().Has(kLanguageKey)) StoreLanguage(GetSupportLanguage());
+  const auto stored = static_cast<tables::DeviceLanguage>(Prefs().GetInt(kLanguageKey));
+  if (!Prefs().Has(kLanguageKey) || !IsOfferedLanguage(stored)) StoreLanguage(GetSupportLanguage());
   return static_cast<tables::DeviceLanguage>(Prefs().GetInt(kLanguageKey));
 }
 

@@ -9,19 +9,21 @@ namespace orvane::inline client {
 
 namespace {
 
-/// One language of the game, as the system, the tables and the server know it.
+/// One language of the game, as the system, the tables and the server know it. One whose texts are not written
+/// yet is not offered: a player who chose it would read English under its name.
 struct SupportedLanguage {
   std::string_view isoCode;
   tables::DeviceLanguage device;
   protocol::Language server;
+  bool offered = false;
 };
 
 constexpr SupportedLanguage kSupportedLanguages[] = {
-    {"en", tables::DeviceLanguage::English, protocol::Language::textEN},
-    {"fr", tables::DeviceLanguage::French, protocol::Language::textFR},
+    {"en", tables::DeviceLanguage::English, protocol::Language::textEN, true},
+    {"fr", tables::DeviceLanguage::French, protocol::Language::textFR, true},
     {"de", tables::DeviceLanguage::German, protocol::Language::textDE},
     {"it", tables::DeviceLanguage::Italian, protocol::Language::textIT},
-    {"ja", tables::DeviceLanguage::Japanese, protocol::Language::textJP},
+    {"ja", tables::DeviceLanguage::Japanese, protocol::Language::textJP, true},
     {"ko", tables::DeviceLanguage::Korean, protocol::Language::textKR},
     {"pl", tables::DeviceLanguage::Polish, protocol::Language::textPL},
     {"pt", tables::DeviceLanguage::Portuguese, protocol::Language::textPT},
@@ -39,9 +41,14 @@ const SupportedLanguage* FindLanguage(tables::DeviceLanguage language) {
 }  // namespace
 
 tables::DeviceLanguage GetSupportLanguage() {
-  const auto* found =
-      FindIf(kSupportedLanguages, [](const auto& each) { return each.isoCode == Device::Current().language; });
+  const auto* found = FindIf(
+      kSupportedLanguages, [](const auto& each) { return each.offered && each.isoCode == Device::Current().language; });
   return found ? found->device : tables::DeviceLanguage::English;
+}
+
+bool IsOfferedLanguage(tables::DeviceLanguage language) {
+  const auto* found = FindLanguage(language);
+  return found && found->offered;
 }
 
 std::string_view IsoCodeOf(tables::DeviceLanguage language) {

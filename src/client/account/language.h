@@ -9,6 +9,8 @@ namespace orvane::inline client {
 
 /// The device's language if the game has it, else English.
 tables::DeviceLanguage GetSupportLanguage();
+/// Whether the game's texts are written in the language, so that a player may choose it.
+bool IsOfferedLanguage(tables::DeviceLanguage language);
 /// The language's two-letter ISO 639-1 code.
 std::string_view IsoCodeOf(tables::DeviceLanguage language);
 /// The code by which the game server knows a language.

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdlib>
 #include <thread>
+#include <utility>
 
 #include "core/log.h"
 #include "core/per_app.h"
@@ -44,10 +45,18 @@ bool IsLinkOfScheme(std::string_view link, std::string_view scheme) {
          std::ranges::none_of(link, isControl);
 }
 
+std::string& HeadlessLanguage() {
+  static std::string language = "en";
+  return language;
+}
+
 }  // namespace
 
 Device::Device() {
-  if (App::Current().headless()) return;
+  if (App::Current().headless()) {
+    language = HeadlessLanguage();
+    return;
+  }
   linkOpener = {kNoOwner, &OpenWithDesktop};
 
   if (utsname system{}; uname(&system) == 0) {
@@ -58,6 +67,8 @@ Device::Device() {
   if (parts[0] != "C" && parts[0] != "POSIX") language = ToLower(parts[0]);
   if (parts.size() > 1) country = ToUpper(parts[1]);
 }
+
+void Device::SetHeadlessLanguage(std::string language) { HeadlessLanguage() = std::move(language); }
 
 Device& Device::Current() {
   static PerApp<Device> device;

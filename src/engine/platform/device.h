@@ -13,6 +13,8 @@ struct Device {
   Device();
 
   static Device& Current();
+  /// The language that headless Apps made from now on report, so that their screens can be seen in any language.
+  static void SetHeadlessLanguage(std::string language);
 
   std::string model = "Desktop";
   std::string operatingSystem = "Linux";

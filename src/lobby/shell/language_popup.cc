@@ -1,6 +1,7 @@
 #include "lobby/shell/language_popup.h"
 
 #include "client/account/client_data.h"
+#include "client/account/language.h"
 #include "client/theme/texts.h"
 
 namespace orvane::lobby {
@@ -45,6 +46,7 @@ void LanguagePopup::Build(theme::Kit& ui) {
   ui.Dialog(Etc("MainMenuOptionLanguage"), {this, &DialogBase::Close}, [&] {
       ui.Grid({320, theme::kControlHeight}).Columns(3).Gap(theme::kGap, 24).Justify(ui::Align::Center).Holds([&] {
         for (const auto& [language, key] : kLanguageKeys) {
+          if (!IsOfferedLanguage(language)) continue;
           ui.Button(Etc(key), language == current ? theme::kAction : theme::kQuiet).OnClick(this, [this, language] {
             LanguageClicked(language);
           });

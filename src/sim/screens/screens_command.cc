@@ -8,6 +8,7 @@
 
 #include "core/log.h"
 #include "core/parse.h"
+#include "engine/platform/device.h"
 #include "engine/platform/display.h"
 #include "engine/render/bitmap.h"
 #include "engine/render/screen.h"
@@ -27,6 +28,8 @@ struct ScreensArguments {
   std::pair<int, int> size{1280, 720};
   /// This run takes every `count`-th screen from the `index`-th on, so that several runs can share the list.
   std::pair<int, int> shard{0, 1};
+  /// ISO 639 code of the language that the game is shown in.
+  std::string language = "en";
 };
 
 void Photograph(const ScreenRecipe& screen, glm::ivec2 size, const PictureSink& save) {
@@ -47,6 +50,7 @@ void RunScreensCommand(const ScreensArguments& arguments) {
     if (level > LogLevel::Missing) ++errors;
   });
 
+  Device::SetHeadlessLanguage(arguments.language);
   std::filesystem::create_directories(arguments.folder);
   const glm::ivec2 size(arguments.size.first, arguments.size.second);
   int taken = 0;
@@ -82,6 +86,7 @@ void DefineScreensCommand(CLI::App& command) {
       ->check(CLI::Range(64, 8192));
   command.add_option("--shard", arguments->shard, "Only this share of the screens, such as 2/4 for the third of four")
       ->delimiter('/');
+  command.add_option("--language", arguments->language, "Of the game, as a two-letter code such as ja");
   command.callback([arguments] { RunScreensCommand(*arguments); });
 }
 

@@ -26,7 +26,10 @@ TEST_F(OptionsTest, ChoicesTakeEffectAndAreKept) {
   ann.hand().Tap("SfxVolume");
   EXPECT_TRUE(ui::Driver::Shows("OFF"));
   Tap(ann, "Language");
-  Tap(ann, "German");
+  // Only the languages that the texts are written in are offered, each under its own name.
+  EXPECT_TRUE(ui::Driver::Shows("日本語"));
+  EXPECT_FALSE(ui::Driver::Shows("Deutsch"));
+  Tap(ann, "Français");
   Tap(ann, "Back");
   EXPECT_TRUE(Sees("Battle", 1));
 
@@ -36,7 +39,7 @@ TEST_F(OptionsTest, ChoicesTakeEffectAndAreKept) {
     EXPECT_EQ(SoundManager::Instance().BgmVolume(), 0);
     EXPECT_NEAR(SoundManager::Instance().SfxVolume(), 0.5, 0.02);
     EXPECT_EQ(SoundManager::Instance().VoiceVolume(), SoundManager::Instance().SfxVolume());
-    EXPECT_EQ(ClientData::Instance().currentLanguage(), tables::DeviceLanguage::German);
+    EXPECT_EQ(ClientData::Instance().currentLanguage(), tables::DeviceLanguage::French);
   };
   expectChoices();
   ann.Launch();
