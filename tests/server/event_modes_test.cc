@@ -262,6 +262,30 @@ TEST_F(EventModes, OneWhoLeftAMatchIsNoLongerInItForFriends) {
   EXPECT_EQ(bob.game->Await(op::RecvInviteParty).partyGuid, party.partyGuid);
 }
 
+// A search given up, by its cancel or by closing the connection, leaves the player free for friends to invite.
+TEST_F(EventModes, OneWhoGivesUpTheSearchIsNotInAMatch) {
+  ann.game->Ask(op::FriendRequest, {bob.Info().playerCode});
+  bob.game->Ask(op::FriendAccept, {ann.Info().playerCode});
+  const auto bobsStatus = [&] {
+    const auto sync = ann.game->Ask(op::FriendSync);
+    const auto found = std::ranges::find(sync.friendSocialInfo, bob.Info().playerCode, &SOCIAL_INFO::playerCode);
+    return found == sync.friendSocialInfo.end() ? PlayerStatus::Logoff : found->connStat;
+  };
+  Search(bob);
+  world.Pass(1s);
+  EXPECT_EQ(bobsStatus(), PlayerStatus::Play);
+  bob.match->Send(op::RequestMatching.request.Encode({.cancel = true, .playGuid = bob.playGuid}));
+  EXPECT_EQ(bob.match->Await(op::RequestMatching.reply).modeErrorCode, ModeErrorCode::CancelMatching);
+  EXPECT_EQ(bobsStatus(), PlayerStatus::Logon);
+
+  Search(bob);
+  world.Pass(1s);
+  EXPECT_EQ(bobsStatus(), PlayerStatus::Play);
+  bob.match.reset();
+  world.Pass(1s);
+  EXPECT_EQ(bobsStatus(), PlayerStatus::Logon);
+}
+
 // Each client begins at a moment of its own, so one who never comes to the relay is told to everyone as an exit, in the
 // room's one order, and cannot come afterwards.
 TEST_F(EventModes, OneWhoNeverComesToTheRelayIsSeenOffInTheRoomsOrder) {

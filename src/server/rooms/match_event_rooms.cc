@@ -55,11 +55,21 @@ void MatchServer::RequestMatching(MatchClient& client, const CS_MODE_REQUEST_MAT
 
 // Once the room is found it is too late: the answer crossed the cancel, and the client says so itself.
 void MatchServer::CancelMatching(MatchClient& client, const CS_MODE_REQUEST_MATCHING& request) {
-  const size_t removed = std::erase_if(m_eventQueue, [&](const EventWaiter& waiter) {
-    return waiter.client == &client && waiter.ticket.member.playGuid == request.playGuid;
-  });
-  if (removed > 0) client.playGuid.clear();
+  if (client.playGuid == request.playGuid && GiveUpEventSearch(client)) client.playGuid.clear();
   Answer(client, ModeErrorCode::CancelMatching);
+}
+
+// Friends see one who searches as in a match; one who has stopped searching is not.
+bool MatchServer::GiveUpEventSearch(const MatchClient& client) {
+  const auto waiter = std::ranges::find(m_eventQueue, &client, &EventWaiter::client);
+  if (waiter == m_eventQueue.end()) return false;
+  std::optional<Account> account = m_world.store.Find(waiter->ticket.playerCode);
+  if (account && account->openEvent.playGuid == waiter->ticket.member.playGuid && !account->openEvent.isCharged) {
+    account->openEvent = {};
+    m_world.store.Save(*account);
+  }
+  m_eventQueue.erase(waiter);
+  return true;
 }
 
 // Strangers who want the same are seated together; a party takes a room of its own, which computer seats fill.

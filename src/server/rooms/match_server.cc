@@ -192,7 +192,7 @@ void MatchServer::OpenRoom(std::vector<Waiter> players, std::string battleId) {
 
 void MatchServer::OnLeave(MatchClient& client) {
   std::erase_if(m_queue, [&](const Waiter& waiter) { return waiter.client == &client; });
-  std::erase_if(m_eventQueue, [&](const EventWaiter& waiter) { return waiter.client == &client; });
+  GiveUpEventSearch(client);
   if (!client.partyGuid.empty() && client.claimedCode && client.playGuid.empty()) {
     TellParty(client.partyGuid, op::ExitRoomMember.Encode({*client.claimedCode}));
   }

@@ -58,6 +58,8 @@ class MatchServer final : public Service<MatchClient> {
   // The event modes, in match_event_rooms.cc.
   void RequestMatching(MatchClient& client, const protocol::CS_MODE_REQUEST_MATCHING& request);
   void CancelMatching(MatchClient& client, const protocol::CS_MODE_REQUEST_MATCHING& request);
+  /// Takes the client's search off the queue, and its entry off its account, which no room will ever settle.
+  bool GiveUpEventSearch(const MatchClient& client);
   void PairEventPlayers();
   void OpenEventRoom(const EventQueueKey& kind, const std::vector<EventWaiter>& players);
 
