@@ -75,6 +75,20 @@ struct Guilds : testing::Test {
   TestWorld world{{.store = folder / "db", .tables = &GuildTables()}};
 };
 
+// The friend list names each friend's guild from the first time it is asked for.
+TEST_F(Guilds, AFriendsRowNamesTheirGuild) {
+  TestPlayer& master = Add();
+  TestPlayer& friendOfMaster = Add();
+  friendOfMaster.game->Ask(op::FriendRequest, {CodeOf(master)});
+  master.game->Ask(op::FriendAccept, {CodeOf(friendOfMaster)});
+  const uint64_t guildCode = Found(master, "Night Owls").guildCode;
+
+  const auto rows = friendOfMaster.game->Ask(op::FriendSync).friendSocialInfo;
+  const auto row = std::ranges::find(rows, CodeOf(master), &SOCIAL_INFO::playerCode);
+  ASSERT_NE(row, rows.end());
+  EXPECT_EQ(std::pair(row->guildCode, row->guildName), std::pair(guildCode, std::string("Night Owls")));
+}
+
 TEST_F(Guilds, FoundingTakesThePriceOnceAndRefusesABadOrTakenName) {
   TestPlayer& master = Add();
   TestPlayer& other = Add();

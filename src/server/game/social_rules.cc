@@ -34,13 +34,18 @@ bool IsInEventMatch(World& world, const EventMatch& match) {
   return place.seat->state != Seat::State::Gone && !place.room->IsOver();
 }
 
-SOCIAL_INFO InfoOf(const Account& account, PlayerStatus status) {
-  return {.nickname = account.nickname,
-          .playerCode = account.code,
-          .country = account.country,
-          .leaderId = account.titleIcon,
-          .score = static_cast<float>(account.score),
-          .connStat = status};
+SOCIAL_INFO InfoOf(Store& store, const Account& account, PlayerStatus status) {
+  SOCIAL_INFO info{.nickname = account.nickname,
+                   .playerCode = account.code,
+                   .country = account.country,
+                   .leaderId = account.titleIcon,
+                   .score = static_cast<float>(account.score),
+                   .connStat = status};
+  if (const std::optional<Guild> guild = store.GuildOf(account.code)) {
+    info.guildCode = guild->code;
+    info.guildName = guild->name;
+  }
+  return info;
 }
 
 SOCIAL_INFO InfoOf(Call& call, const Resident& resident) {
@@ -111,11 +116,11 @@ void SendTheDaysRequests(Call& call) {
 std::optional<SOCIAL_INFO> SocialInfoOf(Call& call, uint64_t code, const Friendship* friendship) {
   std::optional<SOCIAL_INFO> info;
   if (code == call.account.code) {
-    info = InfoOf(call.account, PlayerStatus::Logon);
+    info = InfoOf(call.world.store, call.account, PlayerStatus::Logon);
   } else if (const Resident* resident = call.world.population.Find(code)) {
     info = InfoOf(call, *resident);
   } else if (const std::optional<Account> account = call.world.store.Find(code)) {
-    info = InfoOf(*account, StatusOf(call, code));
+    info = InfoOf(call.world.store, *account, StatusOf(call, code));
   }
   if (info && friendship) {
     info->winCnt = friendship->wins;
