@@ -10,6 +10,9 @@
 namespace orvane::match {
 namespace {
 
+/// The air left between a widget and what it goes round, so that two labels never seem to touch.
+constexpr float kClearance = 6;
+
 const ui::Box* CanvasBoxAbove(const Node& node) {
   const ui::Canvas* canvas = node.FindAbove<ui::Canvas>();
   return canvas ? canvas->Get<ui::Box>() : nullptr;
@@ -91,7 +94,7 @@ void InnerRectCamera::OnLateFrame() {
   std::vector<Rect> keepClear;
   for (const Ref<Node>& other : m_keepClearOf) {
     if (const ui::Box* box = other && other->active() ? other->Get<ui::Box>() : nullptr)
-      keepClear.push_back(OnCanvas(*box, *canvas));
+      keepClear.push_back(OnCanvas(*box, *canvas).Grown(kClearance));
   }
   if (const std::optional<Vec2> way = WayOut(shown, bounds, keepClear)) shift += *way;
   node()->SetLocalPosition(*m_basicLocalPosition + Vec3(shift, 0));

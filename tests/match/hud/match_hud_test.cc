@@ -371,6 +371,22 @@ TEST_F(HeadPlacementTest, TwoHeroesOnOneBlockKeepTheirLabelsApart) {
   }
 }
 
+// In jail both heroes stand on one block: their names stack with some air between them.
+TEST_F(HeadPlacementTest, TwoNamesOnOneSpotDoNotTouch) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const Vec2 middle = Screen::Current().size / 2.0f;
+  PutHeadAt(me(), middle);
+  PutHeadAt(computer(), middle);
+  world.RunUntil([] { return false; }, 0.5);
+
+  const Node* mine = LabelOver(me(), me().PlayerName);
+  const Node* theirs = LabelOver(computer(), computer().PlayerName);
+  ASSERT_TRUE(mine && theirs);
+  constexpr float kAir = 3;
+  EXPECT_FALSE(OnScreen(*mine).Grown(kAir).Overlaps(OnScreen(*theirs)));
+}
+
 TEST_F(HudInMatchTest, AWatcherDecidesForNeitherSeat) {
   const auto scope = client.Enter();
   // Only the entry of a spectator sets the flag, after the room of a training match has cleared it.
