@@ -101,7 +101,7 @@ void CommunityBanner::SetFriendCard() {
   m_friendCard.MyRank->SetActive(mine != nullptr);
   if (!mine) return;
   if (mine->rankNumber == 0) friends.FindFriendSocialList(Relation::AddFriend, 0);
-  m_friendCard.MyRank->SetText(Etc("UiRankDescMyRank", mine->rankNumber));
+  m_friendCard.MyRank->SetText(Etc("UiRankPlace", mine->rankNumber));
 }
 
 void CommunityBanner::OnClickFriendDialog() { FriendPopup::DoModal(); }

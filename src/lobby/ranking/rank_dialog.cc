@@ -44,7 +44,7 @@ void AfterOverlay(Component& owner, Action action) {
 
 void ShowPlace(ui::Label& label, int32_t place) {
   label.node()->SetActive(place >= 1);
-  if (place >= 1) label.SetText(Etc("UiRankDescMyRank", place));
+  if (place >= 1) label.SetText(Etc("UiRankPlace", place));
 }
 
 }  // namespace

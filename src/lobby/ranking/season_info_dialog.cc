@@ -71,7 +71,7 @@ bool SeasonInfoPageResult::Initialize() {
   const auto& previous = *dialog().PrevData();
   ShowLeague(*_league, *_leagueLevel, previous.RankPoint);
   _rankPoint->SetText(GetRankPointText(previous.RankPoint));
-  _rank->SetText(Etc("UiRankDescMyRank", previous.Rank));
+  _rank->SetText(Etc("UiRankPlace", previous.Rank));
   return true;
 }
 

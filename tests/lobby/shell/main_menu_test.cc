@@ -82,6 +82,8 @@ TEST_F(MainMenuTest, TheBattlePageShowsWhichSlotsCanHoldAChestAndAPlaceOnlyOnceT
     Lobby::Current()->RefreshViewModel();
     EXPECT_EQ(ui::Driver::Shows(Etc("UiRankDescMyRank", 7)), place > 0);
   }
+  // Beside the rival list, a bare place would read as a place among the rivals.
+  EXPECT_FALSE(ui::Driver::Shows(Etc("UiRankPlace", 7)));
   EXPECT_EQ(ui::Aim(Etc("MainMenuEmptySlot")).Candidates().size(), 2u);
   EXPECT_EQ(ui::Aim(Etc("MainMenuSlotUnlockGuideText")).Candidates().size(), 1u);
 }
