@@ -371,6 +371,22 @@ TEST_F(HeadPlacementTest, TwoHeroesOnOneBlockKeepTheirLabelsApart) {
   }
 }
 
+TEST_F(HeadPlacementTest, TheLineThatSaysWhatToDoLeavesBothHeroesAtTheirBasesInSight) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  game().gameUi->ShowGameMessageWithKey("InfoDiceMove", false, 0);
+  world.RunUntil([] { return false; }, 0.5);
+  const Rect line = OnScreen(*game().gameUi->EventUi->InfoUi->Message->node());
+  const Camera& camera = *game().gameCamera->camera;
+  for (const GamePlayer* seat : {&me(), &computer()}) {
+    const Vec2 feet = camera.WorldToScreen(seat->node()->position());
+    const Vec2 head = camera.WorldToScreen(seat->headTm->position());
+    const Vec2 halfWidth(24, 0);
+    const Rect figure = Rect::FromCorners(glm::min(feet, head) - halfWidth, glm::max(feet, head) + halfWidth);
+    EXPECT_FALSE(line.Overlaps(figure)) << seat->PlayerName;
+  }
+}
+
 // In jail both heroes stand on one block: their names stack with some air between them.
 TEST_F(HeadPlacementTest, TwoNamesOnOneSpotDoNotTouch) {
   ASSERT_TRUE(StartMatch());

@@ -17,8 +17,9 @@ namespace orvane::match {
 
 namespace {
 
-/// Just over the hand, below where the camera puts the hero whose turn it is; a card raised to be read may cover it.
-constexpr float kMessageHeight = 255;
+/// Over the middle of the board, between the turn banner and the near base: no hero stands on the square in the ring,
+/// while the near base, where the player's own hero starts and often stands, lies just over the hand.
+constexpr float kMessageRise = 60;
 
 }  // namespace
 
@@ -83,7 +84,7 @@ void InformUi::Build(theme::Kit& ui) {
         MonsterStatus = ui.Embed<MonsterStatBarUi>();
         TipMessage = ui.Embed<GameTipMessages>();
       });
-  Message = ui.Embed<GameMessageInformUi>().Anchor(ui::kBottom, 0, kMessageHeight);
+  Message = ui.Embed<GameMessageInformUi>().At(0, kMessageRise);
   BlockDescription = ui.Embed<BlockDescriptionUi>().Anchor(ui::kMidLeft, theme::kMargin, 0);
   conditionDescUi = ui.Embed<ConditionDescUi>().At(0, 0);
 }
