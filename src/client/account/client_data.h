@@ -151,6 +151,8 @@ class ClientData final : public Singleton<ClientData> {
   float matchMaxDmg = 0;
   float matchTotalTurn = 0;
   bool trainingResult = false;
+  /// Why the last match ended, when its hit points do not say it; empty otherwise.
+  std::string resultReason;
   /// The lobby has opened after the tutorial.
   bool tutorialData = false;
 

@@ -101,6 +101,7 @@ void ResultData::Build(theme::Kit& ui) {
     WinStreakActive =
         ui.Tag(Etc("ResultWinStreak"), theme::kAmberColor).Anchor(ui::kBottom, 0, -36).Hidden().With<theme::PopIn>();
   });
+  m_reason = ui.Label(theme::Colored(theme::kBody, theme::kMutedColor)).At(0, 280).Width(1100).Hidden();
   m_ownPlate = plate(-580, theme::kOwnColor);
   m_otherPlate = plate(580, theme::kOtherColor);
   m_rewardRoot = ui.Panel([&] { BuildRewards(ui); }).At(0, -210).Width(520).Gap(10);
@@ -148,6 +149,10 @@ void ResultData::OnCreated() {
   WinStreakActive->SetActive(false);
   m_title->SetText(Etc(m_isWin ? "ResultWinTitle" : "ResultLoseTitle"));
   m_title->SetColor(m_isWin ? theme::kActionColor : theme::kMutedColor);
+  // A match given away by the clock ends with hit points to spare, so the title alone would not explain it.
+  const std::string& reason = ClientData::Instance().resultReason;
+  m_reason->SetText(reason);
+  m_reason->SetActive(!reason.empty());
   ShowSeatOn(*m_ownPlate, SeatOfSide(true));
   ShowSeatOn(*m_otherPlate, SeatOfSide(false));
   m_rewardRoot->SetActive(IsArenaMode(mode));

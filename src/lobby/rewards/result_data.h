@@ -50,6 +50,7 @@ class ResultData final : public Component {
   bool m_isAnimaionPlaying = false;
 
   Ref<ui::Label> m_title;
+  Ref<ui::Label> m_reason;
   Ref<PlayerPlate> m_ownPlate;
   Ref<PlayerPlate> m_otherPlate;
   Ref<Node> m_rewardRoot;

@@ -1,3 +1,4 @@
+#include "client/account/client_data.h"
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
 #include "client/net/peer/game_message_sender.h"
@@ -31,11 +32,13 @@ void GamePlayer::GiveUpIdleMatch() {
   PlayerInfo2D->ManualSurrender();
 }
 
-// Every client says why the match ends here: a bare defeat after a few quiet turns would leave the player guessing.
+// Every client says why the match ends here, and the result says it again: a bare defeat after a few quiet turns
+// would leave the player guessing.
 void GamePlayer::TellOfTimeOverDefeat() const {
   const int32_t turns = Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::TURNSKIP_PENALTYCOUNT);
-  game->gameUi->ShowGameMessage(
-      isLocalPlayer ? Etc("MsgTimeOverDefeat", turns) : Etc("MsgTimeOverVictory", PlayerName, turns), true, 0);
+  std::string reason = isLocalPlayer ? Etc("MsgTimeOverDefeat", turns) : Etc("MsgTimeOverVictory", PlayerName, turns);
+  game->gameUi->ShowGameMessage(reason, true, 0);
+  ClientData::Instance().resultReason = std::move(reason);
 }
 
 void GamePlayer::OnSurrender() {

@@ -208,6 +208,7 @@ Routine OrvaneGame::InitializeGamePost() {
     seat->node()->SetLayerOfTree(seat->isLocalPlayer ? kFirstPlayerLayer : kSecondPlayerLayer);
   }
   ClientData::Instance().resultBattleInfo.InitBattleInfoData();
+  ClientData::Instance().resultReason.clear();
   RefreshGameCamera();
   magicCardEffectPreviewer->Init(this);
   gamePrisonManager->Init();

@@ -5,6 +5,7 @@
 #include "client/app/scene_manager.h"
 #include "client/app/scene_parameters.h"
 #include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
 #include "engine/scene/clock.h"
 #include "lobby/rewards/box_open_dialog.h"
 #include "lobby/rewards/chest_slot.h"
@@ -106,6 +107,8 @@ void ShowResult(Stage& stage, GameMode mode, bool hasWon) {
                              .LocalHealth = 40,
                              .MatchTotalTurn = 23,
                              .LocalGetGold = 85};
+  // The loss is the one that the clock decides, whose result says so.
+  client.resultReason = hasWon ? "" : Etc("MsgTimeOverDefeat", 3);
   if (hasWon) {
     MyCollection().MatchResultData =
         std::make_shared<MatchResultData>(MatchResultData{.Result = protocol::MatchResult::Win,

@@ -324,6 +324,17 @@ TEST_F(RewardScreenTest, TheResultFollowsTheModeAndTheServersVerdict) {
   }
 }
 
+TEST_F(RewardScreenTest, TheResultSaysWhyAMatchEndedWhenTheHitPointsDoNot) {
+  MainController::Instance().GameModeChange(GameMode::Training);
+  const std::string reason = "You let the time run out 3 turns in a row, so the match is lost.";
+  for (const std::string& said : {reason, std::string()}) {
+    ClientData::Instance().resultReason = said;
+    OrvaneSceneManager::Instance().ChangeScene(SceneType::ResultLose);
+    Pass(2);
+    EXPECT_EQ(Shows(reason), !said.empty());
+  }
+}
+
 TEST_F(RewardScreenTest, TheWornBadgeShowsOnlyAfterAMatchThatTheServerSettles) {
   constexpr int32_t kWorn = 1002;
   protocol::SC_NFT_INFO wallet;

@@ -143,6 +143,7 @@ TEST_F(TurnFlowTest, APlayerWhoKeepsRunningOutOfTimeLosesAndIsToldWhy) {
   }
   EXPECT_EQ(played.nextScene(), SceneType::ResultLose);
   EXPECT_TRUE(isToldWhy);
+  EXPECT_EQ(ClientData::Instance().resultReason, reason) << "for the result to say it again";
 }
 
 TEST_F(TurnFlowTest, ATestMoveIsSettledLikeAnyArrival) {
