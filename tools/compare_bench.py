@@ -22,8 +22,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 PROGRAM = Path("build/release/bin/orvane-sim")
-# A line of the bench's report: what, the figure, its unit, and the limit that it is held to.
-FIGURE = re.compile(r"^(?P<what>.+?)\s+(?P<figure>-?\d+(?:\.\d+)?) (?P<unit>\S*)\s+(?:under|at least)\s")
+# A line of the bench's report: what, the figure, its unit, and the limit that it is held to, if any.
+FIGURE = re.compile(r"^(?P<what>.+?)\s+(?P<figure>-?\d+(?:\.\d+)?) (?P<unit>\S*)\s+(?:under|at least|no limit)\b")
 
 
 def build(checkout: Path) -> Path:

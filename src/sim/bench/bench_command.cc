@@ -11,11 +11,14 @@
 #include <ctime>
 #include <fstream>
 #include <optional>
+#include <span>
 
 #include "client/app/scene_manager.h"
 #include "core/files.h"
+#include "core/lists.h"
 #include "core/numbers.h"
 #include "core/parse.h"
+#include "core/text.h"
 #include "core/thread_clock.h"
 #include "engine/platform/display.h"
 #include "lobby/templates.h"
@@ -34,13 +37,13 @@ namespace {
 using SteadyClock = std::chrono::steady_clock;
 
 constexpr double kStartLimitSeconds = 2;
-constexpr double kFrameLimitMs = 2;
+constexpr double kFrameLimitMs = 1.5;
 /// How long the game may work on a long list before it is shown.
 constexpr double kOpenLimitMs = 50;
 constexpr double kFramesPerSecondFloor = 30;
-constexpr double kResidentLimitMb = 300;
+constexpr double kResidentLimitMb = 250;
 /// What the mean of ten matches may wander by without the memory having grown.
-constexpr double kGrowthLimitMb = 5;
+constexpr double kGrowthLimitMb = 2;
 /// The matches that fill the caches before the growth is counted.
 constexpr int kWarmUpMatches = 10;
 /// In the run of matches one frame in so many is drawn, so that the textures and buffers are in it too.
@@ -50,9 +53,14 @@ constexpr glm::ivec2 kWindowSize{1280, 720};
 constexpr int kMeasuredFrames = 3600;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 
+/// The parts of the bench, which can be run alone.
+const std::vector<std::string> kParts{"start", "memory", "match", "shop", "collection", "ranking", "guild"};
+
 struct BenchOptions {
   int matches = 100;
   uint32_t seed = 1;
+  /// None for all.
+  std::vector<std::string> parts;
   /// Set only in the process that the start is measured in.
   std::filesystem::path startFolder;
 };
@@ -233,7 +241,7 @@ MemoryFigures PlayInARow(const BenchOptions& options) {
 
 /// What one match in a real window cost.
 struct FrameFigures {
-  double workMsP99 = 0;
+  FrameSpread work;
   double framesPerSecond = 0;
 };
 
@@ -263,7 +271,7 @@ FrameFigures MeasureFrames(const BenchOptions& options) {
     throw std::runtime_error("The match in the window has come to a stop");
   }
   const std::chrono::duration<double> took = SteadyClock::now() - start;
-  return {.workMsP99 = tally.FrameMsPercentile(0.99), .framesPerSecond = frames / took.count()};
+  return {.work = tally.FrameSpreadMs(), .framesPerSecond = frames / took.count()};
 }
 
 /// One line of the report, which says whether the figure keeps to its limit.
@@ -274,45 +282,68 @@ bool Say(std::string_view what, double figure, std::string_view unit, double lim
   return kept;
 }
 
+/// A figure that is watched without a limit of its own.
+void Show(std::string_view what, double figure, std::string_view unit) {
+  fmt::print("{:<44} {:>9.2f} {:<4} no limit\n", what, figure, unit);
+}
+
+/// The median and the 90th percentile of the game's work for a frame, and the 99th, which keeps to the limit.
+bool SayFrames(std::string_view what, const FrameSpread& work) {
+  Show(fmt::format("{}, median", what), work.medianMs, "ms");
+  Show(fmt::format("{}, 90th percentile", what), work.p90Ms, "ms");
+  return Say(fmt::format("{}, 99th percentile", what), work.p99Ms, "ms", kFrameLimitMs, true);
+}
+
 bool HasDisplay() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
 
 void RunBench(const BenchOptions& options) {
-  bool kept = Say("start to the lobby, with a cached bundle", MeasureStart(options), "s", kStartLimitSeconds, true);
-
-  const MemoryFigures memory = PlayInARow(options);
-  kept &= Say(fmt::format("resident at most, over {} matches in a row", memory.played()), memory.peakMb, "MB",
-              kResidentLimitMb, true);
-  kept &= Say("growth, last ten matches on ten early ones", memory.growthMb(), "MB", kGrowthLimitMb, true);
-
-  if (HasDisplay()) {
+  const auto runs = [&](std::string_view part) { return options.parts.empty() || Contains(options.parts, part); };
+  bool kept = true;
+  if (runs("start")) {
+    kept &= Say("start to the lobby, with a cached bundle", MeasureStart(options), "s", kStartLimitSeconds, true);
+  }
+  if (runs("memory")) {
+    const MemoryFigures memory = PlayInARow(options);
+    kept &= Say(fmt::format("resident at most, over {} matches in a row", memory.played()), memory.peakMb, "MB",
+                kResidentLimitMb, true);
+    kept &= Say("growth, last ten matches on ten early ones", memory.growthMb(), "MB", kGrowthLimitMb, true);
+  }
+  const bool needsWindow = std::ranges::any_of(std::span(kParts).subspan(2), runs);
+  if (needsWindow && !HasDisplay()) {
+    fmt::print("The frames are measured in a window, and there is no display: try xvfb-run.\n");
+    throw CLI::RuntimeError(EXIT_FAILURE);
+  }
+  if (runs("match")) {
     const FrameFigures frames = MeasureFrames(options);
-    kept &= Say("game's work for a match frame, 99th percentile", frames.workMsP99, "ms", kFrameLimitMs, true);
+    kept &= SayFrames("game's work for a match frame", frames.work);
     kept &= Say("frames a second at 1280 x 720 in a window", frames.framesPerSecond, "", kFramesPerSecondFloor, false);
+  }
+  if (runs("shop")) {
     const ShopScrollFigures shop = MeasureShopScroll(options.seed);
-    kept &= Say(fmt::format("game's work for a frame, shop of {} scrolled", shop.entries), shop.workMsP99, "ms",
-                kFrameLimitMs, true);
+    kept &= SayFrames(fmt::format("game's work for a frame, shop of {} scrolled", shop.entries), shop.work);
+  }
+  if (runs("collection")) {
     const CollectionScrollFigures collection = MeasureCollectionScroll(options.seed);
     kept &= Say(fmt::format("game's work to open {} heroes", collection.heroes), collection.openMs, "ms", kOpenLimitMs,
                 true);
     kept &= Say(fmt::format("to turn to {} forts or {} cards, the longer", collection.forts, collection.cards),
                 collection.tabMs, "ms", kOpenLimitMs, true);
-    kept &= Say("game's work for a frame, collection scrolled", collection.workMsP99, "ms", kFrameLimitMs, true);
+    kept &= SayFrames("game's work for a frame, collection scrolled", collection.work);
+  }
+  if (runs("ranking")) {
     const RankingScrollFigures ranking = MeasureRankingScroll(options.seed);
     kept &=
         Say(fmt::format("game's work to open a ranking of {}", ranking.rows), ranking.openMs, "ms", kOpenLimitMs, true);
-    kept &= Say(fmt::format("game's work for a frame, ranking of {} scrolled", ranking.rows), ranking.workMsP99, "ms",
-                kFrameLimitMs, true);
+    kept &= SayFrames(fmt::format("game's work for a frame, ranking of {} scrolled", ranking.rows), ranking.work);
+  }
+  if (runs("guild")) {
     const GuildScrollFigures guild = MeasureGuildScroll(options.seed);
     for (const auto& [list, figures] :
          {std::pair{"guild members", guild.members}, std::pair{"chat lines", guild.chat}}) {
       kept &=
           Say(fmt::format("game's work to open {} {}", figures.rows, list), figures.openMs, "ms", kOpenLimitMs, true);
-      kept &= Say(fmt::format("game's work for a frame, {} {} scrolled", figures.rows, list), figures.workMsP99, "ms",
-                  kFrameLimitMs, true);
+      kept &= SayFrames(fmt::format("game's work for a frame, {} {} scrolled", figures.rows, list), figures.work);
     }
-  } else {
-    fmt::print("The frames are measured in a window, and there is no display: try xvfb-run.\n");
-    kept = false;
   }
   if (!kept) throw CLI::RuntimeError(EXIT_FAILURE);
 }
@@ -326,6 +357,9 @@ void DefineBenchCommand(CLI::App& command) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   command.add_option("--seed", options->seed, "The seed of the first match")->capture_default_str();
+  command.add_option("--only", options->parts, "Run only these parts: " + Join(kParts, ", "))
+      ->check(CLI::IsMember(kParts))
+      ->delimiter(',');
   command.add_option("--start-in", options->startFolder)->group("");
   command.callback([=] {
     if (!options->startFolder.empty()) return MeasureStartHere(*options);

@@ -69,7 +69,7 @@ class FrameWork {
 
   double totalMs() const { return m_totalMs; }
   void SetScrolling(bool scrolling) { m_isScrolling = scrolling; }
-  double scrolledMsP99() const { return m_scrolled.FrameMsPercentile(0.99); }
+  FrameSpread scrolledMs() const { return m_scrolled.FrameSpreadMs(); }
 
  private:
   ThreadClock::time_point m_last = ThreadClock::now();
@@ -133,7 +133,7 @@ CollectionScrollFigures MeasureCollectionScroll(uint32_t seed) {
       throw std::runtime_error(std::string("The collection never scrolled to the end of ") + kTabKeys[tab]);
     }
   }
-  figures.workMsP99 = work.scrolledMsP99();
+  figures.work = work.scrolledMs();
   return figures;
 }
 

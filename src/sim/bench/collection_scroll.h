@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "sim/match/match_series.h"
+
 namespace orvane::sim {
 
 /// What opening and scrolling the collection costs with everything of the content owned.
@@ -14,7 +16,8 @@ struct CollectionScrollFigures {
   double openMs = 0;
   double tabMs = 0;
   /// The game's work for a frame while each tab is scrolled from its start to its end, 99th percentile.
-  double workMsP99 = 0;
+  /// The game's work for a frame of the scroll.
+  FrameSpread work;
 };
 
 /// Gives the player every hero, fort and card of the content, opens the collection in a window and turns the wheel

@@ -114,7 +114,7 @@ class FrameTally : public Tracked {
     return std::chrono::duration<double, std::milli>(opening + m_lastWork).count();
   }
 
-  double ScrollMsP99(Client& client, const std::string& list, float notch) {
+  FrameSpread ScrollMs(Client& client, const std::string& list, float notch) {
     const Ref<ui::RecyclingList> view = ui::Driver::Find(list)->Get<ui::RecyclingList>();
     m_tally = {};
     m_isCounting = true;
@@ -122,7 +122,7 @@ class FrameTally : public Tracked {
     for (int turn = 0; turn < kMostGuildNotches && view && !isAtEnd(); ++turn) client.hand().Wheel(list, notch);
     m_isCounting = false;
     if (!view || !isAtEnd()) throw std::runtime_error("The " + list + " never scrolled to its end");
-    return m_tally.FrameMsPercentile(0.99);
+    return m_tally.FrameSpreadMs();
   }
 
  private:
@@ -149,7 +149,7 @@ GuildScrollFigures MeasureGuildScroll(uint32_t seed) {
   figures.members.openMs =
       tally.OpenMs(world, [] { lobby::GuildMainDialog::DoModal(lobby::GuildMainDialog::GuildMainAnim::START); });
   world.Run(1);
-  figures.members.workMsP99 = tally.ScrollMsP99(client, "GuildMembers", -1);
+  figures.members.work = tally.ScrollMs(client, "GuildMembers", -1);
 
   figures.chat.openMs = tally.OpenMs(world, [] {
     lobby::GuildChatDialog* chat = lobby::GuildChatDialog::DoModal();
@@ -158,7 +158,7 @@ GuildScrollFigures MeasureGuildScroll(uint32_t seed) {
     }
   });
   world.Run(1);
-  figures.chat.workMsP99 = tally.ScrollMsP99(client, "ChatLines", 1);
+  figures.chat.work = tally.ScrollMs(client, "ChatLines", 1);
   return figures;
 }
 

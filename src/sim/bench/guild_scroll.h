@@ -2,13 +2,16 @@
 
 #include <cstdint>
 
+#include "sim/match/match_series.h"
+
 namespace orvane::sim {
 
 /// What opening and scrolling a long list of the guild costs.
 struct GuildListFigures {
   int rows = 0;
-  double openMs = 0;     ///< The game's work to open the list with all its rows, up to its first drawn frame.
-  double workMsP99 = 0;  ///< The game's work for a frame of the scroll, 99th percentile.
+  double openMs = 0;  ///< The game's work to open the list with all its rows, up to its first drawn frame.
+  /// The game's work for a frame of the scroll.
+  FrameSpread work;
 };
 
 struct GuildScrollFigures {

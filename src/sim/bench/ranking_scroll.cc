@@ -64,7 +64,7 @@ RankingScrollFigures MeasureRankingScroll(uint32_t seed) {
     client.hand().Wheel("RankList", -kNotchesPerTurn);
   }
   if (!list || list->offset() < list->maxOffset()) throw std::runtime_error("The ranking never scrolled to its end");
-  figures.workMsP99 = tally.FrameMsPercentile(0.99);
+  figures.work = tally.FrameSpreadMs();
   return figures;
 }
 

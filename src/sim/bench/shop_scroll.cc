@@ -66,7 +66,7 @@ ShopScrollFigures MeasureShopScroll(uint32_t seed) {
     client.hand().Wheel("ShopItemList", -1);
   }
   if (!list || list->offset() < list->maxOffset()) throw std::runtime_error("The shop never scrolled to its end");
-  figures.workMsP99 = tally.FrameMsPercentile(0.99);
+  figures.work = tally.FrameSpreadMs();
   return figures;
 }
 

@@ -15,12 +15,22 @@ class App;
 
 namespace orvane::sim {
 
+/// The game's work for a frame, at three points of its spread.
+struct FrameSpread {
+  double medianMs = 0;
+  double p90Ms = 0;
+  double p99Ms = 0;
+};
+
 /// How one match or several went.
 struct MatchTally {
   void Add(const MatchTally& other);
   void CountLogLine(LogLevel level, std::string_view message);
   void CountFrame(double frameSeconds, std::chrono::duration<double> took);
   double FrameMsPercentile(double share) const;
+  FrameSpread FrameSpreadMs() const {
+    return {FrameMsPercentile(0.5), FrameMsPercentile(0.9), FrameMsPercentile(0.99)};
+  }
   bool IsClean() const { return finished == matches && errors + stalls + desyncs == 0 && missing.empty(); }
 
   int matches = 1;
