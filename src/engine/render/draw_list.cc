@@ -9,6 +9,7 @@ namespace {
 
 constexpr size_t kLinesPerClip = 4;
 constexpr float kEdgeSoftness = 1.1f;
+constexpr float kPixelTolerance = 0.001f;
 // In square pixels. From here on it pays to draw the middle of a box with the cheapest program.
 constexpr float kLargeBoxArea = 200 * 200;
 // Where a colour emoji lies beside its origin, in ems.
@@ -101,16 +102,19 @@ void DrawList::SetTransform(const Mat4& transform) {
   UpdatePixelGrid();
 }
 
-void DrawList::UpdatePixelGrid() {
-  constexpr float kTolerance = 0.001f;
-  const Vec4 origin = m_localToClip[3];
+DrawList::PixelGrid DrawList::PixelGridOf(const Mat4& localToClip) const {
+  const Vec4 origin = localToClip[3];
   const Vec2 half = m_batcher.targetSize() / 2.0f;
-  const float w = std::max(origin.w, kTolerance);
+  const float w = std::max(origin.w, kPixelTolerance);
   const auto inPixels = [&](Vec4 axis) { return (Vec2(axis) - Vec2(origin) * (axis.w / w)) * half / w; };
-  const Vec2 right = inPixels(m_localToClip[0]);
-  const Vec2 up = inPixels(m_localToClip[1]);
+  return {.right = inPixels(localToClip[0]), .up = inPixels(localToClip[1]), .origin = Vec2(origin) / w * half + half};
+}
+
+void DrawList::UpdatePixelGrid() {
+  constexpr float kTolerance = kPixelTolerance;
+  const auto [right, up, origin] = PixelGridOf(m_localToClip);
   m_pixelsPerUnit = std::max({Length(right), Length(up), kTolerance});
-  m_originInPixels = Vec2(origin) / w * half + half;
+  m_originInPixels = origin;
   const float slant = std::abs(right.y) + std::abs(up.x) + std::abs(right.x - up.y);
   m_upright = snapToPixels && right.x > 0 && slant < kTolerance * m_pixelsPerUnit;
 }
@@ -139,6 +143,24 @@ void DrawList::PushClip(const Rect& rect) {
 }
 
 void DrawList::PopClip() { m_clipLines.resize(m_clipLines.size() - kLinesPerClip); }
+
+// The same sides of the same lines as the cuts in `Emit`: a convex shape whose corners all lie outside one of them is
+// cut away whole.
+bool DrawList::ClipsAway(const Rect& rect, const Mat4& transform, float pixels) const {
+  if (m_clipLines.empty()) return false;
+  const Mat4 localToClip = m_toClip * transform;
+  const PixelGrid grid = PixelGridOf(localToClip);
+  const float pixelsPerUnit = std::max({Length(grid.right), Length(grid.up), kPixelTolerance});
+  const Polygon outline(rect.Grown(pixels / pixelsPerUnit));
+  std::array<Vec3, 4> corners;
+  std::ranges::transform(outline.corners(), corners.begin(), [&](Vec2 point) {
+    const Vec4 clip = localToClip * Vec4(point, 0, 1);
+    return Vec3(clip.x, clip.y, clip.w);
+  });
+  return std::ranges::any_of(m_clipLines, [&](const Vec3& line) {
+    return std::ranges::all_of(corners, [&](const Vec3& corner) { return Dot(line, corner) < 0; });
+  });
+}
 
 template <class MakeVertex>
 void DrawList::Emit(const Polygon& polygon, const BatchState& state, const MakeVertex& makeVertex) {

@@ -96,6 +96,9 @@ class DrawList {
   /// Limits drawing to `rect`, as placed by the current transform, within the clips before it.
   void PushClip(const Rect& rect);
   void PopClip();
+  bool clipping() const { return !m_clipLines.empty(); }
+  /// Whether the clips would leave nothing of `rect`, grown by so many pixels, if it were placed by `transform`.
+  bool ClipsAway(const Rect& rect, const Mat4& transform, float pixels) const;
 
   void DrawBox(const Rect& placed, const BoxStyle& style, const Paint& paint = {});
   /// Stretches the sprite over `rect`.
@@ -104,7 +107,14 @@ class DrawList {
 
  private:
   struct BoxShape;
+  /// Where the axes and the origin of a transform lie in pixels of the target.
+  struct PixelGrid {
+    Vec2 right{0};
+    Vec2 up{0};
+    Vec2 origin{0};
+  };
 
+  PixelGrid PixelGridOf(const Mat4& localToClip) const;
   void UpdatePixelGrid();
   Vec2 Snapped(Vec2 point) const;
   void DrawBoxShadow(const Rect& rect, const BoxStyle& style, const BoxShadow& shadow, const Paint& paint);

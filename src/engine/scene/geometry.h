@@ -97,6 +97,10 @@ struct Rect {
   bool Contains(Vec2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
   bool Overlaps(const Rect& other) const { return !Intersection(other).empty(); }
   Rect Intersection(const Rect& other) const;
+  /// The smallest rectangle that holds both, even where one of them is empty.
+  Rect Union(const Rect& other) const {
+    return FromCorners(glm::min(min(), other.min()), glm::max(max(), other.max()));
+  }
   /// Larger by `margin` on every side.
   Rect Grown(float margin) const { return {x - margin, y - margin, width + 2 * margin, height + 2 * margin}; }
   bool operator==(const Rect&) const = default;

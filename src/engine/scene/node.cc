@@ -133,6 +133,7 @@ void Node::SetSiblingIndex(int index) {
 void Node::MakeLastSibling() { SetSiblingIndex(static_cast<int>(siblings().size())); }
 
 void Node::AnnounceChildrenChanged() {
+  NoteReachChanged();
   for (size_t i = 0; i < m_components.size(); ++i) m_components[i]->OnChildrenChanged();
 }
 
@@ -161,6 +162,7 @@ void Node::Adopt(Component* component) {
   component->m_node = this;
   component->m_nodeMemory = Pin(LifeWatch(this));
   m_components.push_back(component);
+  NoteReachChanged();
   if (!IsAlive()) component->DestroyComponent();
   component->RefreshLifeCycle();
 }

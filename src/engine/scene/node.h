@@ -135,6 +135,20 @@ class Node final : public Tracked {
   void Face(Vec3 target, Vec3 worldUp = kUp);
   Vec3 ToWorld(Vec3 localPoint) const { return worldMatrix() * Vec4(localPoint, 1); }
   Vec3 ToLocal(Vec3 worldPoint) const;
+  /// From the node's coordinates to its parent's.
+  Mat4 localMatrix() const { return ComposeMatrix(m_localPosition, m_localRotation, m_localScale); }
+
+  // Where all that the node and the active nodes below it show lies, in the node's own plane, so that drawing and the
+  // pointer can pass over what a clip hides wholly. The UI works it out; the node keeps it until something changes on
+  // or below it: a placement, a child, a component, or whatever a component says changes its reach.
+
+  /// Whether the kept reach still holds.
+  bool reachKept() const { return !m_reachStale; }
+  /// None where it cannot be told.
+  const std::optional<Rect>& keptReach() const { return m_reach; }
+  void KeepReach(const std::optional<Rect>& reach) const;
+  /// Drops the kept reach of this node and of those above it.
+  void NoteReachChanged();
 
   // Components. `T` may be a base class or an interface; the finders give null or nothing when there is none.
 
@@ -211,6 +225,8 @@ class Node final : public Tracked {
   void RefreshActive();
   void SpreadActive(std::vector<Component*>& affected);
   void AnnounceChildrenChanged();
+  /// After a change of the local placement.
+  void NoteMoved();
   void MarkMoved();
 
   // Children and components are owned; `Scene` disposes of them, because a `Pin` can delay the freeing.
@@ -227,6 +243,10 @@ class Node final : public Tracked {
   std::optional<Vec3> m_localEuler;
   mutable Mat4 m_worldMatrix{1};
   mutable bool m_worldStale = true;
+  // A node whose reach is stale has only stale nodes above it, save where one above left it out as inactive; so the
+  // walk up can stop at one.
+  mutable std::optional<Rect> m_reach;
+  mutable bool m_reachStale = true;
 
   bool m_activeSelf = true;
   bool m_active = false;

@@ -9,9 +9,23 @@ void Node::MarkMoved() {
   for (Node* each : m_children) each->MarkMoved();
 }
 
+void Node::NoteMoved() {
+  MarkMoved();
+  if (m_parent) m_parent->NoteReachChanged();
+}
+
+void Node::NoteReachChanged() {
+  for (Node* each = this; each && !each->m_reachStale; each = each->m_parent) each->m_reachStale = true;
+}
+
+void Node::KeepReach(const std::optional<Rect>& reach) const {
+  m_reach = reach;
+  m_reachStale = false;
+}
+
 const Mat4& Node::worldMatrix() const {
   if (!m_worldStale) return m_worldMatrix;
-  const Mat4 local = ComposeMatrix(m_localPosition, m_localRotation, m_localScale);
+  const Mat4 local = localMatrix();
   m_worldMatrix = m_parent ? m_parent->worldMatrix() * local : local;
   m_worldStale = false;
   return m_worldMatrix;
@@ -24,13 +38,13 @@ Vec3 Node::localEuler() const {
 
 void Node::SetLocalPosition(Vec3 position) {
   m_localPosition = position;
-  MarkMoved();
+  NoteMoved();
 }
 
 void Node::SetLocalRotation(Quat rotation) {
   m_localRotation = glm::normalize(rotation);
   m_localEuler.reset();
-  MarkMoved();
+  NoteMoved();
 }
 
 void Node::SetLocalEuler(Vec3 degrees) {
@@ -40,7 +54,7 @@ void Node::SetLocalEuler(Vec3 degrees) {
 
 void Node::SetLocalScale(Vec3 scale) {
   m_localScale = scale;
-  MarkMoved();
+  NoteMoved();
 }
 
 void Node::ResetPlacement() {
@@ -73,7 +87,7 @@ void Node::SetWorldScale(Vec3 scale) {
   for (int axis = 0; axis < 3; ++axis) {
     if (above[axis] != 0) m_localScale[axis] = scale[axis] / above[axis];
   }
-  MarkMoved();
+  NoteMoved();
 }
 
 void Node::Face(Vec3 target, Vec3 worldUp) {

@@ -195,6 +195,7 @@ void Box::Refresh() {
   const Rect rect{-m_pivot.x * size.x, -m_pivot.y * size.y, size.x, size.y};
   if (std::exchange(m_rect, rect) == rect) return;
 
+  node()->NoteReachChanged();
   MarkDirty();
   for (const Node* child : node()->children()) {
     if (Box* box = child->Get<Box>()) box->Refresh();

@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/view.h"
 #include "engine/scene/app.h"
+#include "engine/ui/reach.h"
 
 namespace orvane::inline engine::ui {
 namespace {
@@ -33,6 +34,8 @@ class CanvasList : public Tracked {
   }
 };
 
+/// What a smoothed edge, a shadow's blur and a glyph snapped to a pixel may add to a reach.
+constexpr float kEdgePixels = 4;
 /// Far enough in front of an overlay for any node that is turned out of its plane.
 constexpr float kOverlayEyeDistance = 1000;
 constexpr float kFlattened = 1e-6f;
@@ -92,6 +95,14 @@ Shading ShadingBelow(Roles& roles, const Node* node) {
   return shading;
 }
 
+/// Whether the clips hide all of a child and all below it, which then need not be walked. Off the view of a long
+/// list, that is most of its cells.
+bool HiddenByClips(const DrawList& list, const Mat4& placedAt, const Node& child) {
+  if (!list.clipping()) return false;
+  const std::optional<Rect> reach = ReachOf(child);
+  return reach && list.ClipsAway(*reach, placedAt * child.localMatrix(), kEdgePixels);
+}
+
 /// Draws a node and all below it. `stack` holds the widgets of the nodes above, and this node's go on top of them
 /// while it is drawn, so that a frame makes no list for each node.
 void DrawTree(DrawList& list, Roles& roles, const Node& node, Shading shading, std::vector<const Widget*>& stack,
@@ -120,7 +131,8 @@ void DrawTree(DrawList& list, Roles& roles, const Node& node, Shading shading, s
     const bool clips = parts.mask && parts.mask->enabled();
     if (clips) list.PushClip(parts.mask->box().rect());
     for (const Node* child : node.children()) {
-      if (child->active()) DrawTree(list, roles, *child, shading, stack, false);
+      if (child->active() && !HiddenByClips(list, transform, *child))
+        DrawTree(list, roles, *child, shading, stack, false);
     }
     if (clips) list.PopClip();
 
@@ -210,15 +222,17 @@ Ray SightLine(const Camera* camera, Vec2 screenPoint) {
   return camera ? camera->ScreenRay(screenPoint) : Ray{.origin = Vec3(screenPoint, -kOverlayEyeDistance)};
 }
 
-std::optional<Vec2> MeetPlane(const Node& node, const Ray& ray) {
+std::optional<Vec2> MeetPlane(const Node& node, const Ray& ray) { return MeetPlane(node.worldMatrix(), ray); }
+
+std::optional<Vec2> MeetPlane(const Mat4& placedAt, const Ray& ray) {
   // Only the node's x and y axes count, so that a z scale of 0 does no harm.
-  const Vec3 xAxis = node.worldMatrix()[0];
-  const Vec3 yAxis = node.worldMatrix()[1];
+  const Vec3 xAxis = placedAt[0];
+  const Vec3 yAxis = placedAt[1];
   const Vec3 normal = Cross(xAxis, yAxis);
   const float facing = Dot(normal, ray.direction);
   if (std::abs(facing) <= kFlattened * Length(normal)) return std::nullopt;
 
-  const Vec3 offset = ray.origin - node.position();
+  const Vec3 offset = ray.origin - Vec3(placedAt[3]);
   return Vec2(Dot(Cross(offset, yAxis), ray.direction), Dot(Cross(xAxis, offset), ray.direction)) / facing;
 }
 

@@ -64,6 +64,8 @@ class Canvas final : public Renderer {
 Ray SightLine(const Camera* camera, Vec2 screenPoint);
 /// Where a ray meets the plane of a node, in the node's coordinates. Nothing when the node is edge-on or flattened.
 std::optional<Vec2> MeetPlane(const Node& node, const Ray& ray);
+/// The same for a plane placed by a matrix from its coordinates to the world's.
+std::optional<Vec2> MeetPlane(const Mat4& placedAt, const Ray& ray);
 
 /// The point of a UI node's plane that is seen at a screen point, in the node's coordinates.
 std::optional<Vec2> ScreenToLocal(const Node& node, Vec2 screenPoint);

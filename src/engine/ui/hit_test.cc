@@ -6,11 +6,14 @@
 #include "core/per_app.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer.h"
+#include "engine/ui/reach.h"
 
 namespace orvane::inline engine::ui {
 namespace {
 
 PerApp<std::vector<HitVolume*>> s_hitVolumes;
+/// Of a reach, in its units, against the rounding of placements that are multiplied in another order.
+constexpr float kRoundingMargin = 1;
 
 bool LetsPointerThrough(const Node& node) {
   const Group* group = node.Get<Group>();
@@ -28,15 +31,28 @@ bool RectIsUnder(const Node& node, const Ray& ray) {
   return point && box->rect().Contains(*point);
 }
 
+/// Whether nothing of a child or below it can be under the ray. Found only below a mask, where most of a long list
+/// lies outside it.
+bool PassesBy(const Node& parent, const Node& child, const Ray& ray) {
+  const std::optional<Rect> reach = ReachOf(child);
+  if (!reach) return false;
+  // From the parent's placement, which drawing has kept, rather than the child's own, which nothing else may need.
+  const auto point = MeetPlane(parent.worldMatrix() * child.localMatrix(), ray);
+  return point && !reach->Grown(kRoundingMargin).Contains(*point);
+}
+
 /// Adds to `hits` in drawing order.
-void CollectHits(Node& node, const Ray& ray, std::vector<Node*>& hits) {
+void CollectHits(Node& node, const Ray& ray, std::vector<Node*>& hits, bool masked) {
   if (LetsPointerThrough(node)) return;
   if (IsHitTarget(node) && RectIsUnder(node, ray)) hits.push_back(&node);
 
   const Mask* mask = node.Get<Mask>();
-  if (mask && mask->enabled() && !RectIsUnder(node, ray)) return;
+  const bool masks = mask && mask->enabled();
+  if (masks && !RectIsUnder(node, ray)) return;
+  masked = masked || masks;
   for (Node* child : node.children()) {
-    if (child->active() && !child->Get<Canvas>()) CollectHits(*child, ray, hits);
+    if (!child->active() || child->Get<Canvas>() || (masked && PassesBy(node, *child, ray))) continue;
+    CollectHits(*child, ray, hits, masked);
   }
 }
 
@@ -95,7 +111,7 @@ std::vector<Node*> WidgetsAt(Vec2 screenPoint) {
 
   std::vector<Node*> hits;
   for (const Canvas* canvas : canvases) {
-    if (IsReachable(*canvas)) CollectHits(*canvas->node(), SightLine(canvas->viewer(), screenPoint), hits);
+    if (IsReachable(*canvas)) CollectHits(*canvas->node(), SightLine(canvas->viewer(), screenPoint), hits, false);
   }
   std::ranges::reverse(hits);
   return hits;

@@ -4,11 +4,40 @@
 
 namespace orvane::inline engine::ui {
 
+/// The panel of an image, read and changed as a `std::optional<BoxStyle>`. Its shadow and glow reach past the image's
+/// rectangle, so whatever may change it tells the image's node.
+class PanelStyle {
+ public:
+  explicit PanelStyle(const Component& owner) : m_owner(owner) {}
+  PanelStyle(const PanelStyle&) = delete;
+  PanelStyle& operator=(const PanelStyle&) = delete;
+
+  PanelStyle& operator=(std::optional<BoxStyle> style) {
+    Edit() = std::move(style);
+    return *this;
+  }
+  explicit operator bool() const { return m_style.has_value(); }
+  bool has_value() const { return m_style.has_value(); }
+  const std::optional<BoxStyle>& get() const { return m_style; }
+  const BoxStyle& operator*() const { return *m_style; }
+  const BoxStyle* operator->() const { return &*m_style; }
+  BoxStyle& operator*() { return *Edit(); }
+  BoxStyle* operator->() { return &*Edit(); }
+  BoxStyle& emplace(const BoxStyle& style = {}) { return Edit().emplace(style); }
+  void reset() { Edit().reset(); }
+
+ private:
+  std::optional<BoxStyle>& Edit();
+
+  const Component& m_owner;
+  std::optional<BoxStyle> m_style;
+};
+
 /// A picture, a rounded panel, or a picture on a panel.
 class Image final : public Graphic {
  public:
   /// Covers the whole rectangle, behind the sprite.
-  std::optional<BoxStyle> panel;
+  PanelStyle panel{*this};
   /// Without it the sprite is stretched over the rectangle.
   bool keepAspect = true;
   /// The part that is shown, from 0 to 1.
@@ -21,6 +50,7 @@ class Image final : public Graphic {
   Tween FillTo(float amount, float seconds);
 
   Vec2 Measure(float /*width*/) const override { return m_sprite.size(); }
+  Rect reach() const override;
   void Draw(DrawList& list, const Paint& inherited) const override;
 
  private:

@@ -26,6 +26,7 @@ TextStyle& Label::EditStyle() {
 void Label::Invalidate() {
   m_paragraph.reset();
   m_typeset.reset();
+  node()->NoteReachChanged();
   if (box().fits(kHorizontal) || box().fits(kVertical)) box().ContentChanged();
 }
 
@@ -50,6 +51,20 @@ const TextLayout& Label::layout() const {
     m_typeset = {rect, opaque, paragraph().Set(rect, opaque)};
   }
   return m_typeset->layout;
+}
+
+// Glyphs reach past their pen position by about their size, outlines and shadows by their width and offset.
+Rect Label::reach() const {
+  Rect reach = box().rect();
+  if (m_text.empty()) return reach;
+  const TextEffects& effects = m_style.effects;
+  const float fringe =
+      effects.outlineWidth + std::max(std::abs(effects.shadowOffset.x), std::abs(effects.shadowOffset.y));
+  for (const PlacedGlyph& glyph : layout().glyphs) {
+    const float margin = glyph.size + fringe;
+    reach = reach.Union(Rect::FromCorners(glyph.position, glyph.position + Vec2(glyph.size)).Grown(margin));
+  }
+  return reach;
 }
 
 void Label::Draw(DrawList& list, const Paint& inherited) const {

@@ -35,6 +35,7 @@ class Label final : public Graphic {
   const TextLayout& layout() const;
 
   Vec2 Measure(float width) const override { return paragraph().Measure(width); }
+  Rect reach() const override;
   void Draw(DrawList& list, const Paint& inherited) const override;
 
  private:

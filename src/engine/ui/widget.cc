@@ -7,6 +7,8 @@ Box& Widget::box() const {
   return *m_box;
 }
 
+Rect Widget::reach() const { return box().rect(); }
+
 bool Widget::NoteDrawnScale(float pixelsPerUnit) const {
   m_resizing = m_drawnScale > 0 && pixelsPerUnit != m_drawnScale;
   m_drawnScale = pixelsPerUnit;

@@ -26,9 +26,13 @@ class Widget : public Component {
 
   /// The steps of drawing, called while the widget is enabled: it may change how its node and all below are drawn,
   /// then draw behind its children, and at last in front of them. The list is set to the node's coordinates.
+  /// `Shade` may only shrink what lies below towards the middle of its node.
   virtual void Shade(Shading& /*shading*/) const {}
   virtual void Draw(DrawList& /*list*/, const Paint& /*paint*/) const {}
   virtual void DrawInFront(DrawList& /*list*/, const Paint& /*paint*/) const {}
+  /// All that it draws lies within this, in its node's coordinates, but for a pixel or two of a smoothed edge. A widget
+  /// that can draw outside its rectangle says how far, and calls `NoteReachChanged` on its node when that changes.
+  virtual Rect reach() const;
 
   /// Whether it is drawn at another scale than in the frame before, as while it pops up. The canvas tells it the scale
   /// once in each frame that it is drawn; the first time counts as no change.

@@ -9,6 +9,8 @@
 #include "engine/support/sample_board.h"
 #include "engine/support/sample_widgets.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/hit_test.h"
+#include "engine/ui/image.h"
 
 namespace orvane {
 namespace {
@@ -399,6 +401,31 @@ TEST_F(DrawingTest, ParticlesUnderACanvasLieBetweenItsWidgetsAndInsideItsMasks) 
   EXPECT_TRUE(Shows(50, 50, kPureBlue));
   EXPECT_TRUE(Shows(57, 50, kPureGreen));
   EXPECT_TRUE(Shows(63, 50, kBlack));
+}
+
+// A window on the lower half of the screen, and above it, hidden, a cell with a part that hangs down into the window
+// and a panel whose shadow falls into it.
+TEST_F(DrawingTest, AClipPassesOverOnlyWhatItHidesWhole) {
+  AddCamera();
+  ui::Builder ui(*AddCanvas(ui::Canvas::Space::Overlay)->node());
+  const Ref<Node> window = ui.Area().Size(100, 50).At(0, -25).Clip();
+  Ref<Node> hanging;
+  Ref<ui::Image> shadowed;
+  ui.Within(*window, [&] {
+    ui.Area().Size(100, 20).At(0, 40).Holds([&] { hanging = ui.Panel({.fill = kPureRed}).Size(10, 40).At(-30, -20); });
+    shadowed = ui.Panel({.fill = kPureBlue}).Size(20).At(0, 40);
+  });
+  StepFrames();
+  Draw();
+  EXPECT_TRUE(Shows(20, 40, kPureRed));
+  EXPECT_TRUE(Shows(20, 60, kBlack));
+  EXPECT_TRUE(Shows(50, 40, kBlack));
+  EXPECT_EQ(ui::TopHit({20, 40}), hanging.Get());
+  EXPECT_NE(ui::TopHit({20, 60}), hanging.Get());
+
+  shadowed->panel->shadow = {.color = kPureGreen, .blur = 1, .offset = {0, -20}};
+  Draw();
+  EXPECT_TRUE(Shows(50, 40, kPureGreen));
 }
 
 TEST_F(DrawingTest, AWholeScreenTakesFewDrawCalls) {
