@@ -48,8 +48,10 @@ def earlier_checkout(commit: str) -> Path:
 
 def bench(program: Path, arguments: list[str]) -> dict[str, tuple[float, str]]:
     """Runs one bench and answers its figures; a bench that misses a limit still says them all."""
+    # Mesa's software renderer would start a thread for every core in each run, and the two builds would fight for them.
+    environment = os.environ | {"LP_NUM_THREADS": os.environ.get("LP_NUM_THREADS", "2")}
     run = subprocess.run(["xvfb-run", "-a", str(program), "bench", *arguments], cwd=program.parents[3],
-                         capture_output=True, text=True)
+                         capture_output=True, text=True, env=environment)
     figures = {}
     for line in run.stdout.splitlines():
         if match := FIGURE.match(line):
