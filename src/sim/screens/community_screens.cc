@@ -91,7 +91,8 @@ auto RankingAfterThePresentation(std::vector<std::string> taps) {
     TapWhenShown(world, client, "SeasonInfoClose");
     // What the lobby has to say after the presentation is put away.
     world.RunUntil([&] {
-      for (const char* button : {"Sheet", "OK", "Close", "Confirm", "LobbyRewardPopup"}) {
+      for (const std::string& button : {std::string("Sheet"), Etc("ButtonInfoConfirm"), std::string("Close"),
+                                        std::string("Confirm"), std::string("LobbyRewardPopup")}) {
         if (ui::Driver::CanTap(button)) client.hand().Tap(button);
       }
       return !IsPresenting() && ui::Driver::CanTap("Ranking");

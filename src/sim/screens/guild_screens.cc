@@ -209,10 +209,10 @@ auto MemberWindowOn(std::string menu) {
     TapWhenShown(world, client, "Find");
     TapWhenShown(world, client, "FoundGuild/Apply");
     TapWhenShown(world, client, Etc("ButtonInfoConfirm"));
-    TapWhenShown(world, client, "OK");
+    TapWhenShown(world, client, Etc("ButtonInfoConfirm"));
     world.server().calendar().Advance(TimeSpan::FromMinutes(2));
     TapWhenShown(world, client, "RefreshGuilds");
-    TapWhenShown(world, client, "OK");
+    TapWhenShown(world, client, Etc("ButtonInfoConfirm"));
     TapWhenShown(world, client, menu);
   };
 }

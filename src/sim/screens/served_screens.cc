@@ -8,6 +8,7 @@
 #include "client/dialogs/dialog_manager.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
+#include "client/theme/texts.h"
 #include "core/log.h"
 #include "engine/platform/display.h"
 #include "lobby/templates.h"
@@ -47,7 +48,7 @@ void BecomeRegular(World& world, Client& client) {
 void DismissOpeningDialogs(World& world, Client& client) {
   constexpr int kMostDialogs = 10;
   for (int dialog = 0; dialog < kMostDialogs && DialogManager::Instance().DialogShowCount() > 0; ++dialog) {
-    for (const char* button : {"OK", "Close"}) {
+    for (const std::string& button : {Etc("ButtonInfoConfirm"), std::string("Close")}) {
       if (!ui::Driver::CanTap(button)) continue;
       client.hand().Tap(button);
       break;
