@@ -26,7 +26,7 @@ constexpr SupportedLanguage kSupportedLanguages[] = {
     {"ja", tables::DeviceLanguage::Japanese, protocol::Language::textJP, true},
     {"ko", tables::DeviceLanguage::Korean, protocol::Language::textKR},
     {"pl", tables::DeviceLanguage::Polish, protocol::Language::textPL},
-    {"pt", tables::DeviceLanguage::Portuguese, protocol::Language::textPT},
+    {"pt", tables::DeviceLanguage::Portuguese, protocol::Language::textPT, true},
     {"ru", tables::DeviceLanguage::Russian, protocol::Language::textRU},
     {"es", tables::DeviceLanguage::Spanish, protocol::Language::textES, true},
     {"th", tables::DeviceLanguage::Thai, protocol::Language::textTH},
