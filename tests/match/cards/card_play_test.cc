@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "match/avatar/avatar_fixture.h"
 #include "match/avatar/behaviour/game_player_ai.h"
@@ -68,16 +68,25 @@ class CardPlayTest : public MatchTest {
         << me().GetInGameCardLog() << " is shown for " << me().GetRuleManagerCardLog();
   }
 
-  /// Both seats play the card in turn, each against a hand that `prepare` may have changed.
+  /// Whether the rules would take the card from the seat now, as the hand and the computer ask them first.
+  static bool MayPlay(const GamePlayer& seat, const rules::PlayerCardDataPtr& card) {
+    return seat.player->cardHand.CheckOwnCardUsable(rules::CardUsingTiming::TurnNormal, *card->tableData);
+  }
+
+  /// Both seats play the card in turn, each against a hand that `prepare` may have changed. A seat stops when the
+  /// card may not be played, as after the first seat's Cut Off has landed it in the other's fort.
   void PlayFromBothSeats(CardAction action, const std::function<void(GamePlayer& user)>& prepare = {}) {
     for (GamePlayer* seat : isComputerFirst ? std::array{&computer(), &me()} : std::array{&me(), &computer()}) {
       SCOPED_TRACE(seat->isLocalPlayer ? "Played by the own seat" : "Played by the other seat");
       if (!AwaitTurnOf(*seat) || seat->player->IsInPrison()) break;
       if (prepare) prepare(*seat);
-      if (!Play(*seat, Deal(*seat, action))) break;
+      const rules::PlayerCardDataPtr card = Deal(*seat, action);
+      if (!MayPlay(*seat, card) || !Play(*seat, card)) break;
       ExpectViewToMatchRules();
     }
     EXPECT_FALSE(played.IsStuck());
+    // A refused request ends the match with a report rather than a failure of its own.
+    EXPECT_THAT(played.reports(), testing::IsEmpty()) << played.ReadLogs();
   }
 
   bool isComputerFirst = false;
