@@ -20,6 +20,12 @@ void ShowCard(match::SelectedPlayerCardUi& display, const ActionCardData& card, 
   if (const auto texts = JackCardTexts(card)) display.SetCardTexts(texts->first, texts->second);
 }
 
+/// A seat's die on its display, rolling its number.
+void ShowDie(match::SelectedPlayerCardUi& display, const ActionCardData& card, int32_t diceNum, Action onEnd) {
+  display.SetSelectedDiceCard(&card, diceNum, kSituation, std::move(onEnd));
+  if (const auto texts = JackCardTexts(card)) display.SetCardTexts(texts->first, texts->second);
+}
+
 }  // namespace
 
 void DidezovUrazCardUI::FlyToDisplay(int32_t seatIdx, JackActionCardUI& card, Action onArrived) {
@@ -45,8 +51,7 @@ void DidezovUrazCardUI::UseActionCardLocal(int32_t seatIdx, JackCardView& view, 
                                  if (!display) return;
                                  const Action end = {this,
                                                      [this, seatIdx, data] { OnEndSelectCardAnim(seatIdx, *data); }};
-                                 if (data->isDiceCard())
-                                   return display->SetSelectedDiceCard(data, diceNum, kSituation, end);
+                                 if (data->isDiceCard()) return ShowDie(*display, *data, diceNum, end);
                                  ShowCard(*display, *data, end);
                                }});
 }
@@ -69,15 +74,13 @@ void DidezovUrazCardUI::UseFailedShieldCardLocal(int32_t seatIdx, JackCardView& 
 void DidezovUrazCardUI::ExecuteDiceCardEvent(const ActionCardData& card, int32_t seatIdx, int32_t diceNum) {
   match::SelectedPlayerCardUi* display = Display(seatIdx);
   if (!display) return;
-  display->SetSelectedDiceCard(&card, diceNum, kSituation,
-                               {this, [this, seatIdx, data = &card] { OnEndSelectCardAnim(seatIdx, *data); }});
+  ShowDie(*display, card, diceNum, {this, [this, seatIdx, data = &card] { OnEndSelectCardAnim(seatIdx, *data); }});
 }
 
 void DidezovUrazCardUI::ExecuteOnlyDiceAttackDiceEvent(const ActionCardData& card, int32_t seatIdx, int32_t diceNum) {
   match::SelectedPlayerCardUi* display = Display(seatIdx);
   if (!display) return;
-  display->SetSelectedDiceCard(&card, diceNum, kSituation,
-                               {this, [this, seatIdx, diceNum] { OnEndSelectAttackDiceAnim(seatIdx, diceNum); }});
+  ShowDie(*display, card, diceNum, {this, [this, seatIdx, diceNum] { OnEndSelectAttackDiceAnim(seatIdx, diceNum); }});
 }
 
 void DidezovUrazCardUI::ExecuteCardEvent(const ActionCardData& card, int32_t seatIdx) {

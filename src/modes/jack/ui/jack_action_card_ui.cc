@@ -19,8 +19,10 @@ bool HasFlag(int32_t value, int32_t check) { return (value & check) == check; }
 }  // namespace
 
 std::optional<std::pair<std::string, std::string>> JackCardTexts(const tables::ActionCardData& card) {
+  // A die moves nobody here: it adds its roll to the side's total, which its faces show.
+  if (card.isDiceCard()) return std::pair(Etc(card.nameAlias), Etc(card.cardInfoAlias));
   const tables::EventModeTable* table = Tables().eventModeTable();
-  const tables::MobjackActionCard* modeCard = table && !card.isDiceCard() ? table->GetActionCard(card.id) : nullptr;
+  const tables::MobjackActionCard* modeCard = table ? table->GetActionCard(card.id) : nullptr;
   if (!modeCard) return std::nullopt;
   return std::pair(Etc(modeCard->nameAlias), Etc(modeCard->cardInfoAlias, modeCard->actionValues));
 }

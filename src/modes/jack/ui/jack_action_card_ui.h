@@ -13,8 +13,8 @@ namespace orvane::modes {
 
 class DidezovUrazCardUI;
 
-/// What a card that is not a die is called and does in the Jack modes, which is not what it does on the board; none
-/// for a die or a card without an event-mode row.
+/// What a card is called and does in the Jack modes, which is not what it does on the board: a die's own name and
+/// info text, another card's event-mode row; none for a card without such a row.
 std::optional<std::pair<std::string, std::string>> JackCardTexts(const tables::ActionCardData& card);
 
 /// One card of the Jack hand. It knows which copy of which card it holds and where it rests in the row, passes the

@@ -168,6 +168,13 @@ TEST_F(JackHandTest, ACardBearsAndDescribesTheValueOfItsModeRow) {
   player.Press(ui::Driver::PointOn(&Card(0)));
   EXPECT_EQ(described, "Heal 15.");
   player.Release();
+
+  hand->ExecuteDiceCardEvent(Row(kSix), 0, 6);
+  StepSeconds(1);
+  EXPECT_TRUE(player.Shows("One"));
+  EXPECT_TRUE(player.Shows("Six")) << "on a teammate's display";
+  EXPECT_FALSE(player.Shows(Etc(Row(kOne).descAlias))) << "a die moves nobody in this mode";
+  EXPECT_FALSE(player.Shows(Etc(Row(kSix).descAlias)));
 }
 
 TEST_F(JackHandTest, NewCardsFindTheirPlaceByPriorityAndNoneIsShownPastTheLastWidget) {
