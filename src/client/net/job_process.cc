@@ -1,5 +1,7 @@
 #include "client/net/job_process.h"
 
+#include <utility>
+
 #include "engine/scene/clock.h"
 
 namespace orvane::inline client {
@@ -41,13 +43,23 @@ void JobProcessManager::Update() {
 }
 
 void JobProcessManager::ClearJobs() {
-  m_waiting.clear();
+  auto dropped = std::exchange(m_waiting, {});
   if (m_currentJob) m_currentJob->JobCancel();
+  DropJobs(std::move(dropped));
 }
 
 void JobProcessManager::FailJobs(const protocol::Error& error) {
-  m_waiting.clear();
+  auto dropped = std::exchange(m_waiting, {});
   if (m_currentJob) m_currentJob->OnError(error);
+  DropJobs(std::move(dropped));
+}
+
+// In their order, after the one that ran ahead of them. None of them has been sent, so the error is not theirs.
+void JobProcessManager::DropJobs(std::deque<std::unique_ptr<JobProcess>> dropped) {
+  for (std::unique_ptr<JobProcess>& job : dropped) {
+    JobProcess& ended = *m_ended.emplace_back(std::move(job));
+    ended.JobCancel();
+  }
 }
 
 void JobProcessManager::AbandonJobs() {

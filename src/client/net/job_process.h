@@ -56,11 +56,12 @@ class JobProcessManager : public Tracked {
   void AddJob(std::unique_ptr<JobProcess> job);
   void Update();
 
-  /// Drops the waiting jobs without a word and cancels the running one. What its handlers add runs as usual.
+  /// Cancels the running job, then drops the waiting ones unsent, each ending as a cancelled job of its kind, so that
+  /// no caller waits for an answer that will never come. What their handlers add runs as usual.
   void ClearJobs();
   /// The same, but the running job ends with the error.
   void FailJobs(const protocol::Error& error);
-  /// The same, but not even the running job reports. For a queue that is never used again.
+  /// Drops every job without a word, the running one too. For a queue that is never used again.
   void AbandonJobs();
 
   bool IsPlayingJob() const { return m_currentJob != nullptr; }
@@ -68,6 +69,7 @@ class JobProcessManager : public Tracked {
  private:
   void StartFirstJob();
   void OnEndJob(SocketResultType);
+  void DropJobs(std::deque<std::unique_ptr<JobProcess>> dropped);
 
   std::deque<std::unique_ptr<JobProcess>> m_waiting;
   std::unique_ptr<JobProcess> m_currentJob;

@@ -158,12 +158,17 @@ TEST_F(Requests, OneThatIsCancelledWhileItReattachesIsNeverSent) {
   ann.link().Cut();
   world.Step();
   Outcome<SC_CLEAR_TUTORIAL> cancelled;
+  Outcome<SC_MAIL_LIST> waiting;
   GameServer().RequestTutorial(cancelled);
+  GameServer().RequestMailList(waiting);
   world.Step();
   GameServer().CancelRequestProcess();
   world.Run(1);
-  EXPECT_EQ(cancelled.calls, 1);
-  EXPECT_FALSE(cancelled.response.ok());
+  for (const auto [calls, result] :
+       {std::pair(cancelled.calls, cancelled.response.result), std::pair(waiting.calls, waiting.response.result)}) {
+    EXPECT_EQ(calls, 1) << "the one behind it hears of it too";
+    EXPECT_EQ(result, SocketResultType::Failed);
+  }
 
   const auto paid = Ask<SC_CLEAR_TUTORIAL>([](auto& handler) { GameServer().RequestTutorial(handler); });
   EXPECT_EQ(paid.reply.rewardBox.size(), 1);
@@ -183,7 +188,9 @@ TEST_F(Requests, AnErrorDropsThoseThatWaitButNotOneThatItsHandlerMakes) {
 
   ASSERT_TRUE(error);
   EXPECT_TRUE(retry.response.ok());
-  EXPECT_EQ(dropped.calls, 0);
+  EXPECT_EQ(dropped.calls, 1) << "its caller is not left waiting";
+  EXPECT_EQ(dropped.response.result, SocketResultType::Failed);
+  EXPECT_FALSE(dropped.response.error) << "the error is the other request's";
   EXPECT_FALSE(Loading::Instance().isShown());
   EXPECT_TRUE(ui::Driver::CanTap("Ok"));
   const auto paid = Ask<SC_CLEAR_TUTORIAL>([](auto& handler) { GameServer().RequestTutorial(handler); });
@@ -216,7 +223,8 @@ TEST_F(Requests, AnErrorIsShownAndADebugErrorIsNotButBothEndTheRequest) {
     EXPECT_EQ(running.response.error->code, error.code);
     world.Run(2);
     EXPECT_FALSE(Loading::Instance().isShown());
-    EXPECT_EQ(waiting.calls, 0);
+    EXPECT_EQ(waiting.calls, 1) << "dropped unsent, and told so";
+    EXPECT_EQ(waiting.response.result, SocketResultType::Failed);
     EXPECT_EQ(running.calls, 1);
     EXPECT_EQ(ui::Driver::CanTap("Ok"), error.isShown);
     if (error.isShown) PressOk(ann);
