@@ -235,9 +235,12 @@ void JackCardControl::Discard(const CardData& card) {
   if (card.isDeckCard) m_discardPile.push_back(card.cardId);
 }
 
+// A shield guards from the hand, so it is registered however it arrives there: dealt, drawn, or given.
 void JackCardControl::Append(uint32_t cardId, bool isDeckCard, int32_t& uniqueNum) {
   uniqueNum = GetUniqueNumber(cardId);
   m_handPile.emplace_back(cardId, uniqueNum, isDeckCard);
+  const ActionCardData* row = Find(cardId);
+  if (row && row->isPassiveCard() && row->action == tables::CardAction::Shield) AddHandShieldCard(*row);
 }
 
 }  // namespace orvane::modes

@@ -150,7 +150,6 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   void AddPlayerCards(const std::vector<uint32_t>& cardIds, const std::vector<int32_t>& uniqueNumbers,
                       CardAddStatus cardAddStatus, bool isUpcards, Action onEnd);
   void AddPlayerCard(uint32_t cardId, int32_t uniqueNumber, CardAddStatus cardAddStatus, bool isUpcards);
-  void OnDrawExtraCard(int32_t mjIdx, uint32_t drawCardId);
   void CheckHandCardsCombo();
   /// The seat's first dice card, else the default card with unique number 0.
   uint32_t GetFirstDiceCard(int32_t mjIdx, int32_t& uniqueNum) const;

@@ -183,7 +183,6 @@ void VadoruvManagerBase::DrawCardPlayers(Action onEnd) {
       seat->CardCtrl->DrawCards(drawCount);
       int32_t uniqueNum = 0;
       seat->CardCtrl->AddHandCard(seat->DiceSkinEffectCardId, uniqueNum);
-      OnDrawExtraCard(seat->jackPlayerIdx, seat->DiceSkinEffectCardId);
       seat->OnDrawCardEnd();
     }
     ++seatsDrawn;
@@ -213,7 +212,6 @@ void VadoruvManagerBase::DrawMyCard(int32_t drawCount, uint32_t diceSkinCardId, 
     cards.AddHandCard(diceSkinCardId, uniqueNum);
     ids.push_back(diceSkinCardId);
     uniques.push_back(uniqueNum);
-    OnDrawExtraCard(myJackIndex, diceSkinCardId);
   }
   AddPlayerCards(ids, uniques, CardAddStatus::NormalDraw, true, std::move(onEnd));
 }
@@ -241,13 +239,6 @@ void VadoruvManagerBase::AddPlayerCards(const std::vector<uint32_t>& cardIds, co
 void VadoruvManagerBase::AddPlayerCard(uint32_t cardId, int32_t uniqueNumber, CardAddStatus cardAddStatus,
                                        bool isUpcards) {
   AddPlayerCards({cardId}, {uniqueNumber}, cardAddStatus, isUpcards, {});
-}
-
-void VadoruvManagerBase::OnDrawExtraCard(int32_t mjIdx, uint32_t drawCardId) {
-  VadOruvPlayer* seat = Seat(mjIdx);
-  const ActionCardData* card = drawCardId == 0 ? nullptr : FindCard(drawCardId);
-  if (!seat || !card || !card->isPassiveCard() || card->action != tables::CardAction::Shield) return;
-  seat->CardCtrl->AddHandShieldCard(*card);
 }
 
 void VadoruvManagerBase::CheckHandCardsCombo() {
@@ -295,7 +286,6 @@ void VadoruvManagerBase::GiveHitRewardCard(int32_t index, uint32_t rewardItemId)
   if (seat->CardCtrl->GetHandCardCount() < maxHandCardCount) {
     int32_t uniqueNum = 0;
     seat->CardCtrl->AddHandCard(rewardItemId, uniqueNum);
-    OnDrawExtraCard(index, rewardItemId);
     if (isLocal) AddPlayerCard(rewardItemId, uniqueNum, CardAddStatus::QuickDraw, false);
   } else if (isLocal) {
     CheckHandCardsCombo();

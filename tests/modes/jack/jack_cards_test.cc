@@ -177,7 +177,6 @@ TEST(JackCardControl, RefillsFromTheDiscardsAndKeepsThem) {
 TEST(JackCardControl, ShieldsAndFrost) {
   Piles piles({kShield, kShield50, kShield50, kDieA});
   piles.control.GetFirstCards(4);
-  for (const uint32_t id : {kShield, kShield50, kShield50}) piles.control.AddHandShieldCard(piles.Row(id));
   const tables::ActionCardData* best = nullptr;
   ASSERT_TRUE(piles.control.HasShieldCard(best));
   EXPECT_EQ(best, piles.control.ShieldCards()[1]);  // the first of the two likeliest
@@ -188,11 +187,30 @@ TEST(JackCardControl, ShieldsAndFrost) {
   EXPECT_TRUE(piles.control.UseCard(kDieA, 0, true));
 }
 
+TEST(JackCardControl, AShieldGuardsHoweverItReachedTheHand) {
+  Piles piles({kShield, kDieA, kShield50, kDieB});
+  const tables::ActionCardData* shield = nullptr;
+  piles.control.GetFirstCards(2);
+  ASSERT_TRUE(piles.control.HasShieldCard(shield)) << "dealt";
+  EXPECT_EQ(shield->id, kShield);
+  piles.control.DrawCards(2);
+  ASSERT_TRUE(piles.control.HasShieldCard(shield)) << "drawn";
+  EXPECT_EQ(shield->id, kShield50);
+  int32_t unique = 0;
+  piles.control.AddHandCard(kShield50, unique);
+  piles.control.AddHandCard(kDoll, unique);
+  EXPECT_EQ(piles.control.ShieldCards().size(), 3u) << "given, and nothing else";
+  for (int uses = 0; uses < 3; ++uses) {
+    ASSERT_TRUE(piles.control.HasShieldCard(shield));
+    piles.control.UseShieldCard(shield->id);
+  }
+  EXPECT_FALSE(piles.control.HasShieldCard(shield));
+  EXPECT_EQ(piles.HandIds(), (std::vector<uint32_t>{kDieA, kDieB, kDoll}));
+}
+
 TEST(JackCardControl, CardsThatLeaveTheHandLeaveTheShieldList) {
   Piles burnt({kShield, kShield, kDieA});
   burnt.control.GetFirstCards(3);
-  burnt.control.AddHandShieldCard(burnt.Row(kShield));
-  burnt.control.AddHandShieldCard(burnt.Row(kShield));
   burnt.control.BurnCard(kShield, 1);
   EXPECT_EQ(burnt.control.ShieldCards().size(), 1u);
   burnt.control.BurnCard(kShield, 7);  // no such copy: nothing burns
@@ -200,7 +218,6 @@ TEST(JackCardControl, CardsThatLeaveTheHandLeaveTheShieldList) {
 
   Piles chaos({kShield, kDieA});
   chaos.control.GetFirstCards(2);
-  chaos.control.AddHandShieldCard(chaos.Row(kShield));
   chaos.control.GreatChaos(kDefault);
   const tables::ActionCardData* shield = nullptr;
   EXPECT_FALSE(chaos.control.HasShieldCard(shield));

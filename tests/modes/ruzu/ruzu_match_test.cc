@@ -433,6 +433,150 @@ TEST_F(RuzuAloneTest, APotionPlayedLetsThePlayerPlayOnAndStillOweTheirDie) {
   EXPECT_TRUE(seat().isSendCardJack);
 }
 
+/// Attack phases of a device alone, with the cards of the defenders set by the test as each phase opens.
+class RuzuDefenceTest : public RuzuAloneTest {
+ protected:
+  static constexpr uint32_t kShield = 30301006;
+  static constexpr uint32_t kDoll = 30301087;
+
+  /// Plays the local seat's jack dice until an attack phase opens.
+  void PlayToAttack() {
+    RunUntil([&] {
+      if (mode().IsAttackTurn()) return mode().isStateCardPlay;
+      if (mode().isStateCardPlay && !seat().isSendCardJack) PlayFirstDie(SelectCardState::Normal);
+      return false;
+    });
+  }
+
+  /// Plays the local seat's attack die when its side attacks, then every frame until the next turn, or for a while
+  /// once the match is decided.
+  void PlayOutAttack(const std::function<void()>& eachFrame) {
+    const int32_t turn = mode().turnCount;
+    if (mode().curCloseTeamIdx == mode().myTeamIndex && !seat().isDeath) PlayFirstDie(SelectCardState::Attack);
+    int32_t decidedFrames = 0;
+    RunUntil([&] {
+      eachFrame();
+      if (mode().victoryTeamIndex >= 0) ++decidedFrames;
+      return mode().turnCount > turn || decidedFrames > kDecidedFrames;
+    });
+  }
+
+  static constexpr int32_t kDecidedFrames = 5 * 60;
+
+  void PlayFirstDie(SelectCardState state) {
+    int32_t unique = 0;
+    const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+    Play(die, unique, state);
+  }
+
+  /// No seat keeps a shield or a doll of its own, so that only what the test gives fires.
+  void TakeShieldsAndDolls() {
+    for (HeroJackPlayer* each : mode().SeatsInRoomOrder()) {
+      const tables::ActionCardData* card = nullptr;
+      while (each->CardCtrl->HasShieldCard(card)) each->CardCtrl->UseShieldCard(card->id);
+      while (each->CardCtrl->HasVoodooDollCard(card)) each->CardCtrl->UseVoodoCard(card->id);
+    }
+  }
+
+  std::vector<HeroJackPlayer*> Side(bool isAttacking) const {
+    std::vector<HeroJackPlayer*> side;
+    for (HeroJackPlayer* each : mode().SeatsInRoomOrder()) {
+      if ((each->TeamIndex == mode().curCloseTeamIdx) == isAttacking) side.push_back(each);
+    }
+    return side;
+  }
+
+  void Give(HeroJackPlayer& holder, uint32_t cardId) {
+    int32_t unique = 0;
+    holder.CardCtrl->AddHandCard(cardId, unique);
+  }
+
+  static bool Holds(const HeroJackPlayer& holder, uint32_t cardId) {
+    return holder.CardCtrl->GetHandCard(cardId).cardId == cardId;
+  }
+};
+
+// Each living defender holds one shield: the hit that reaches it fires the shield once, which holds off every hit of
+// the turn when it succeeds and lets them all land when it fails; a defender nobody aims at keeps its shield.
+TEST_F(RuzuDefenceTest, AShieldFiresAtTheFirstHitAndHoldsOrFailsForTheTurn) {
+  int32_t fired = 0;
+  for (int32_t phase = 0; phase < 4 && mode().victoryTeamIndex < 0; ++phase) {
+    PlayToAttack();
+    TakeShieldsAndDolls();
+    std::map<HeroJackPlayer*, int32_t> hpBefore;
+    for (HeroJackPlayer* defender : Side(false)) {
+      if (defender->isDeath) continue;
+      Give(*defender, kShield);
+      hpBefore[defender] = defender->HP;
+    }
+    std::map<HeroJackPlayer*, bool> outcome;
+    PlayOutAttack([&] {
+      for (const auto& [defender, hp] : hpBefore) {
+        if (defender->IsExecuteShieldCard) outcome.try_emplace(defender, defender->IsSuccessShield);
+      }
+    });
+    for (const auto& [defender, hp] : hpBefore) {
+      SCOPED_TRACE(defender->jackPlayerIdx);
+      const auto shown = outcome.find(defender);
+      EXPECT_EQ(Holds(*defender, kShield), shown == outcome.end()) << "a shield fires once it is hit, and only then";
+      if (shown == outcome.end()) continue;
+      ++fired;
+      if (shown->second) {
+        EXPECT_EQ(defender->HP, hp) << "a shield that holds blocks every hit of the turn";
+      } else {
+        EXPECT_LT(defender->HP, hp) << "the hits that waited land when the shield fails";
+      }
+    }
+  }
+  EXPECT_GT(fired, 0);
+}
+
+// Each living defender holds a doll: once every hit has landed, each attacker takes back what it dealt to a holder, and
+// the holder's doll has left its hand; a holder that was not hit keeps its doll.
+TEST_F(RuzuDefenceTest, ADollHitsBackEachAttackerWithWhatItDealtOnceTheAttackIsOver) {
+  int32_t returned = 0;
+  for (int32_t phase = 0; phase < 4 && mode().victoryTeamIndex < 0; ++phase) {
+    PlayToAttack();
+    TakeShieldsAndDolls();
+    std::map<HeroJackPlayer*, int32_t> hpBefore;
+    std::map<HeroJackPlayer*, int32_t> mvpBefore;
+    for (HeroJackPlayer* attacker : Side(true)) hpBefore[attacker] = attacker->HP;
+    for (HeroJackPlayer* defender : Side(false)) {
+      if (defender->isDeath) continue;
+      Give(*defender, kDoll);
+      mvpBefore[defender] = defender->MvpDamage;
+    }
+    std::map<HeroJackPlayer*, OrderedMap<int32_t, int32_t>> records;
+    PlayOutAttack([&] {
+      for (const auto& [holder, mvp] : mvpBefore) {
+        if (!holder->returnDamageDict.empty()) records[holder] = holder->returnDamageDict;
+      }
+    });
+    std::map<int32_t, int32_t> owed;
+    for (const auto& [holder, mvp] : mvpBefore) {
+      SCOPED_TRACE(holder->jackPlayerIdx);
+      const auto recorded = records.find(holder);
+      if (holder->isDeath) continue;  // a fallen holder returns nothing
+      EXPECT_EQ(Holds(*holder, kDoll), recorded == records.end()) << "the doll is played when it answers";
+      if (recorded == records.end()) continue;
+      int32_t total = 0;
+      for (const auto& [attackerIdx, damage] : recorded->second) {
+        owed[attackerIdx] += damage;
+        total += damage;
+      }
+      EXPECT_EQ(holder->MvpDamage, mvp + total) << "what a doll returns is its holder's damage";
+    }
+    for (const auto& [attacker, hp] : hpBefore) {
+      SCOPED_TRACE(attacker->jackPlayerIdx);
+      const auto debt = owed.find(attacker->jackPlayerIdx);
+      if (debt == owed.end()) continue;
+      EXPECT_EQ(attacker->HP, std::max(0, hp - debt->second));
+      ++returned;
+    }
+  }
+  EXPECT_GT(returned, 0);
+}
+
 /// This device's player on one side and another person on the other, whose messages the test sends, with a relay room
 /// that the test tells of comings and goings; the computer has the other six seats.
 class RuzuPartyTest : public RuzuAloneTest {
