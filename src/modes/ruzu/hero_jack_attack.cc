@@ -8,6 +8,7 @@
 #include "engine/scene/clock.h"
 #include "match/board/damage_font.h"
 #include "match/hud/cards/selected_player_card_ui.h"
+#include "match/hud/head/game_player_info_3d.h"
 #include "match/view/anim_events.h"
 #include "modes/ruzu/hero_jack_manager.h"
 #include "modes/ruzu/hero_jack_player.h"
@@ -482,6 +483,8 @@ void HeroJackManager::SetActiveFriendlyMembers(bool isActive) {
     if (seat->jackPlayerIdx == myJackIndex) continue;
     seat->SetEnableBodyRenderers(isActive);
     seat->SetActivePlayerInfoUI(isActive);
+    // A hidden hero's name would hang in the air where it stood.
+    if (match::GamePlayerInfo3D* name = seat->playerInfo3D.Get()) name->node()->SetActive(isActive);
     seat->IsBlockEmotion = !isActive;
   }
 }

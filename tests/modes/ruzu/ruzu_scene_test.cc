@@ -11,6 +11,7 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "match/hud/cards/selected_player_card_ui.h"
+#include "match/hud/head/game_player_info_3d.h"
 #include "match/templates.h"
 #include "modes/jack/ui/vadoruv_player_info_3d.h"
 #include "modes/ruzu/hero_jack_load_ui.h"
@@ -120,12 +121,28 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   const float restScale = own->localScale().x;
   bool wasEnlarged = false;
   bool wasBackAfterAim = false;
+  // While the person aims, the teammates have left the view, names and all; they are back for the next jack.
+  const auto teammateNamesShown = [&] {
+    int32_t shown = 0;
+    for (const HeroJackPlayer* mate : mode.TeamSeats(mode.myTeamIndex)) {
+      if (mate != local && mate->playerInfo3D && mate->playerInfo3D->node()->active()) ++shown;
+    }
+    return shown;
+  };
+  int32_t namesWhileAiming = 0;
+  bool wereNamesBack = false;
   world.onStep.Add(kNoOwner, [&] {
     ann.Do([&] { PlayFirstDice(); });
     const HeroJackManager* running = RuzuManager();
     if (!running || !running->isStateCardPlay) return;
-    if (running->curCloseTeamIdx == running->myTeamIndex && own->localScale().x > restScale) wasEnlarged = true;
-    if (running->curCloseTeamIdx < 0 && wasEnlarged && own->localScale().x == restScale) wasBackAfterAim = true;
+    if (running->curCloseTeamIdx == running->myTeamIndex && own->localScale().x > restScale) {
+      wasEnlarged = true;
+      namesWhileAiming += teammateNamesShown();
+    }
+    if (running->curCloseTeamIdx < 0 && wasEnlarged && own->localScale().x == restScale) {
+      wasBackAfterAim = true;
+      wereNamesBack = teammateNamesShown() == 3;
+    }
   });
   ASSERT_TRUE(world.RunUntil(
       [] {
@@ -136,6 +153,8 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_GE(RuzuManager()->victoryTeamIndex, 0);
   EXPECT_TRUE(wasEnlarged) << "our side never aimed with the person's die close";
   EXPECT_TRUE(wasBackAfterAim);
+  EXPECT_EQ(namesWhileAiming, 0) << "a hidden teammate's name hung in the air";
+  EXPECT_TRUE(wereNamesBack);
   const auto& result = MyCollection().didezovUrazResultData;
   ASSERT_TRUE(result);
   EXPECT_EQ(result->rewardCount > 0, RuzuManager()->isVictoryDefeat);
