@@ -31,9 +31,8 @@ void VadOruvPlayer::StartAnimation() {
 }
 
 void VadOruvPlayer::OnStartGame() {
-  if (JackSeatView* view = vadoruvPlayerInfo3D.Get()) {
-    view->StartFixUIs(playerInfo3D ? playerInfo3D->followingPart() : headTm.Get());
-  }
+  // Where the head stands in the arena, which a camera that moves in or out still finds.
+  if (JackSeatView* view = vadoruvPlayerInfo3D.Get()) view->StartFixUIs(headTm.Get());
   isDoneStartGame = true;
 }
 

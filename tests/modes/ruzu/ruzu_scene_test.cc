@@ -10,6 +10,7 @@
 #include "client/support/world_fixture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "match/hud/cards/selected_player_card_ui.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/templates.h"
@@ -131,6 +132,14 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   };
   int32_t namesWhileAiming = 0;
   bool wereNamesBack = false;
+  // The person's stats stay over its hero's name, which follows the hero as the camera comes close to aim.
+  const VadoruvPlayerInfo3D* ownWidget = VadoruvPlayerInfo3D::Of(*local->playerInfo3D);
+  ASSERT_TRUE(ownWidget);
+  const auto statsOffName = [&] {
+    return ui::LocalToScreen(*ownWidget->headGroup()) - ui::LocalToScreen(*local->playerInfo3D->followingPart());
+  };
+  const Vec2 restOffset = statsOffName();
+  float driftWhileAiming = 0;
   world.onStep.Add(kNoOwner, [&] {
     ann.Do([&] { PlayFirstDice(); });
     const HeroJackManager* running = RuzuManager();
@@ -138,6 +147,7 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
     if (running->curCloseTeamIdx == running->myTeamIndex && own->localScale().x > restScale) {
       wasEnlarged = true;
       namesWhileAiming += teammateNamesShown();
+      driftWhileAiming = std::max(driftWhileAiming, Distance(statsOffName(), restOffset));
     }
     if (running->curCloseTeamIdx < 0 && wasEnlarged && own->localScale().x == restScale) {
       wasBackAfterAim = true;
@@ -154,6 +164,7 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_TRUE(wasEnlarged) << "our side never aimed with the person's die close";
   EXPECT_TRUE(wasBackAfterAim);
   EXPECT_EQ(namesWhileAiming, 0) << "a hidden teammate's name hung in the air";
+  EXPECT_LT(driftWhileAiming, 24) << "the person's stats were left behind by the camera";
   EXPECT_TRUE(wereNamesBack);
   const auto& result = MyCollection().didezovUrazResultData;
   ASSERT_TRUE(result);

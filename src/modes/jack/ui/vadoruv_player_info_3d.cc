@@ -164,15 +164,6 @@ void VadoruvPlayerInfo3D::SetFollowTarget(Node* target) {
 // The anchor stays where the head was at this moment, however the hero moves later.
 void VadoruvPlayerInfo3D::StartFixUIs(Node* headTarget) {
   if (!headTarget) return;
-  if (headTarget->Get<ui::Box>()) {
-    fixedHeadFollowowTm2D->target = nullptr;
-    fixedHeadFollowowTm2D->SetEnabled(false);
-    const std::optional<Vec2> local =
-        ui::ScreenToLocal(*fixedHeadFollowowTm2D->node()->parent(), ui::LocalToScreen(*headTarget));
-    if (local) fixedHeadFollowowTm2D->node()->SetLocalPosition(Vec3(*local, 0));
-    m_headAnchor = headTarget;
-    return;
-  }
   Node* anchor = Node::Create("HeadAnchor", node());
   anchor->SetPosition(headTarget->position());
   m_headAnchor = anchor;
@@ -185,14 +176,9 @@ float VadoruvPlayerInfo3D::HeadHeight() const {
   return fixedHeadFollowowTm2D->node()->localPosition().y - m_headOffset;
 }
 
-// A head group that follows its anchor takes the offset at its next frame; one fixed in place moves at once.
+// The head group takes the offset at its next frame.
 void VadoruvPlayerInfo3D::SetHeadOffset(float up) {
-  if (fixedHeadFollowowTm2D->enabled()) {
-    fixedHeadFollowowTm2D->localOffset = Vec2(0, up);
-  } else {
-    Node& head = *fixedHeadFollowowTm2D->node();
-    head.SetLocalPosition(head.localPosition() + Vec3(0, up - m_headOffset, 0));
-  }
+  fixedHeadFollowowTm2D->localOffset = Vec2(0, up);
   m_headOffset = up;
 }
 
