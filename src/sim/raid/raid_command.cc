@@ -29,6 +29,8 @@
 #include "sim/world/world.h"
 #include "tables/built_tables.h"
 #include "tables/guild/guild_boss_raid_table.h"
+#include "tables/lobby/item_info_table.h"
+#include "tables/lobby/shop_item_table.h"
 
 // Guild members raid the boss one after another through the guild window, the hero selection and the battle, while
 // the calendar moves on between raids so that heroes rest and bosses fall and come back. After each raid the server's
@@ -51,10 +53,7 @@ constexpr double kGuildWindowSeconds = 20;
 constexpr double kRaidStepSeconds = 0.5;
 /// How long a member waits for a start to be answered before looking whether it went out at all.
 constexpr double kStartPatienceSeconds = 20;
-/// A raid takes four heroes and a new account holds three: the starting gems buy a sack of gold, the gold the week's
-/// pack of hero pieces, and a piece of a hero not yet held unlocks it.
-constexpr uint32_t kSackOfGold = 60020002;
-constexpr uint32_t kWeekPack = 60050003;
+constexpr int kMostPurchases = 4;
 
 /// What a battle reported, and whether the server took it.
 struct RaidOutcome {
@@ -185,9 +184,68 @@ void RaidGuild::Join(Client& client) {
   m_world.RunUntil([&joined] { return joined; });
 }
 
-// Before the game is launched, so that it opens on the heroes bought.
+using ShopTable = tables::ShopItemTable;
+
+uint32_t CurrencyId(tables::ItemInfoTable::ItemType type) {
+  const tables::ItemList* item = tables::StarterTables().iteminfoTable().FindItem(type);
+  return item ? item->id : 0;
+}
+
+bool IsOnSaleFor(const tables::ShopList& row, uint32_t payItem, int64_t purse) {
+  return row.Sell == 1 && row.payType == ShopTable::PayType::Item && row.payItem == payItem && row.price <= purse;
+}
+
+// The most gold that the gems pay for at once.
+std::optional<uint32_t> GoldForGems(int64_t gems) {
+  const uint32_t gold = CurrencyId(tables::ItemInfoTable::ItemType::Gold);
+  const tables::ShopList* best = nullptr;
+  for (const tables::ShopList& row : tables::StarterTables().shopItemTable().records_ShopList) {
+    if (!IsOnSaleFor(row, CurrencyId(tables::ItemInfoTable::ItemType::Cash), gems)) continue;
+    if (row.buyType != ShopTable::BuyType::Item || row.buyItem != gold) continue;
+    if (!best || row.buyCount > best->buyCount) best = &row;
+  }
+  return best ? std::optional(best->shopId) : std::nullopt;
+}
+
+bool HoldsPiecesToUnlock(const server::Account& account) {
+  return std::ranges::any_of(account.heroes,
+                             [](const auto& hero) { return hero.second.grade == 0 && hero.second.pieces > 0; });
+}
+
+// A pack for gold that holds pieces of a hero the account has not unlocked yet.
+std::optional<uint32_t> PiecesOfANewHero(const server::Account& account, int64_t gold) {
+  const ShopTable& shop = tables::StarterTables().shopItemTable();
+  const auto isLocked = [&account](uint32_t itemId) {
+    const auto hero = account.heroes.find(itemId);
+    return hero == account.heroes.end() || (hero->second.grade == 0 && hero->second.pieces == 0);
+  };
+  for (const tables::ShopList& row : shop.records_ShopList) {
+    if (!IsOnSaleFor(row, CurrencyId(tables::ItemInfoTable::ItemType::Gold), gold)) continue;
+    if (row.buyType != ShopTable::BuyType::Package) continue;
+    const auto contents = shop.FindShopPackageItemList(row.shopId);
+    const bool unlocksOne = std::ranges::any_of(contents, [&](const tables::ShopPackage* each) {
+      const tables::ItemList* item = tables::StarterTables().iteminfoTable().FindItem(each->itemId);
+      return item && item->type == tables::ItemInfoTable::ItemType::Character && isLocked(each->itemId);
+    });
+    if (unlocksOne) return row.shopId;
+  }
+  return std::nullopt;
+}
+
+// A raid takes four heroes and a new account holds three: the starting gems buy gold, the gold a pack of hero pieces,
+// and a piece of a hero not yet held unlocks it. Before the game is launched, so that it opens on the heroes bought.
 void RaidGuild::EarnHeroes(Client& client) {
-  for (const uint32_t shopId : {kSackOfGold, kWeekPack}) {
+  const uint64_t player = client.Do([] { return MyAccount().playerCode; });
+  const auto purchases = [this, player]() -> std::optional<uint32_t> {
+    const std::optional<server::Account> account = m_world.server().FindAccount(player);
+    if (!account || HoldsPiecesToUnlock(*account)) return std::nullopt;
+    if (const auto pack = PiecesOfANewHero(*account, account->gold)) return pack;
+    return GoldForGems(account->gems);
+  };
+  // Bounded, should a purchase be refused and leave the purse as it was.
+  int purchasesLeft = kMostPurchases;
+  for (std::optional<uint32_t> next = purchases(); next && purchasesLeft-- > 0; next = purchases()) {
+    const uint32_t shopId = *next;
     bool isAnswered = false;
     client.Do([&] {
       GameServer().RequestItemBuy({.shopId = shopId}, ResponseHandler<protocol::SC_SHOP_BUY_ITEM>(
@@ -195,8 +253,7 @@ void RaidGuild::EarnHeroes(Client& client) {
     });
     m_world.RunUntil([&isAnswered] { return isAnswered; });
   }
-  const uint64_t code = client.Do([] { return MyAccount().playerCode; });
-  const std::optional<server::Account> account = m_world.server().FindAccount(code);
+  const std::optional<server::Account> account = m_world.server().FindAccount(player);
   if (!account) return;
   for (const auto& [heroId, hero] : account->heroes) {
     if (hero.grade > 0 || hero.pieces < 1) continue;
