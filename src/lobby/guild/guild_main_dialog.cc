@@ -306,7 +306,7 @@ void GuildMainDialog::Build(theme::Kit& ui) {
                          GuildMenuList.emplace_back(guildBossRaid->node());
                          guildEvent = ui.Embed<GuildEvent>().Fill().Hidden();
                          GuildMenuList.emplace_back(guildEvent->node());
-                         guildOffice = ui.Embed<GuildOffice>(*this).Fill().Hidden();
+                         guildOffice = ui.Embed<GuildOffice>(this).Fill().Hidden();
                          GuildMenuList.emplace_back(guildOffice->node());
                          guildShop = ui.Embed<GuildShop>().Fill().Hidden();
                          GuildMenuList.emplace_back(guildShop->node());

@@ -14,6 +14,7 @@
 #include "lobby/guild/guild_main_dialog.h"
 #include "lobby/guild/guild_office_dialog.h"
 #include "lobby/shop/shop_common.h"
+#include "match/view/idle_motions.h"
 #include "tables/data_table.h"
 #include "tables/guild/guild_info_table.h"
 #include "tables/guild/guild_mission_table.h"
@@ -30,7 +31,23 @@ constexpr int32_t kShiningGrade = 2;
 constexpr int32_t kHighestGrade = 4;
 constexpr float kFinishedMissionAlpha = 0.5f;
 constexpr Color kMySlotColor = Color::Hex(0x2fff81);
+constexpr Color kTimeIconColor = theme::kMutedColor;
 constexpr Color kCompleteTint = Color::Hex(0x6b7290);
+constexpr float kEffectSpinDegrees = 90;
+constexpr float kBuffSpinDegrees = 120;
+constexpr float kTimeIconSize = 40;
+
+std::string GradeIconName(int32_t grade) {
+  return grade >= 0 && grade <= kHighestGrade ? "Icon_CardGrade0" + std::to_string(grade) : "Icon_CardGrade00";
+}
+
+// Turns its node about the axis that faces the player.
+match::ArtRotator& Spin(Node& node, float degreesPerSecond) {
+  auto& rotator = *node.Add<match::ArtRotator>();
+  rotator.z = true;
+  rotator.rotateSpeed = degreesPerSecond;
+  return rotator;
+}
 
 bool IsFinished(const GuildMissionData& mission) {
   return mission.Status == Status::Clear || mission.Status == Status::Giveup;
@@ -65,17 +82,27 @@ void GuildOfficeItem::Build(theme::Kit& ui) {
       .Holds([&] {
         ui.Stack().Size(180).Holds([&] {
           OfficeImage = ui.Icon(170);
+          ProgressEffectActive = ui.Emoji("💫", 48).Name("Running").Anchor(ui::kTopLeft).Hidden();
+          Spin(*ProgressEffectActive, kEffectSpinDegrees);
+          CompleteMoveEffectActive = ui.Emoji("🎁", 56).Name("RewardWaits").Anchor(ui::kTop).With<theme::Pulse>().Hidden();
           ClearEffectActive = ui.Emoji("🎉", 60).Anchor(ui::kTopLeft).Hidden();
           ClearCheckActive = ui.Emoji("✅", 70).Anchor(ui::kBottomRight).Hidden();
           _timeBuff = ui.Emoji("⏱️", 44).Anchor(ui::kTopRight).Hidden();
           _specialRewardFx = ui.Emoji("🌟", 44).Anchor(ui::kBottomLeft).Hidden();
         });
-        MissionGradeImage = ui.Label(theme::Colored(theme::kStrong, theme::kActionColor));
+        ui.Stack().Size(44).Holds([&] {
+          MissionGradeImage = ui.Icon(40).Name("MissionGrade");
+          CardGradeShineEffect = ui.Emoji("✨", 26).Name("GradeShine").Anchor(ui::kTopRight).With<theme::Pulse>().Hidden();
+        });
         RecruitingText = ui.Label(theme::kStrong).OneLine().Width(kMissionWidth - 30);
         GroupMemberCount = ui.Label(theme::kBody).Name("SlotsTaken");
         RecruitingActive = ui.Localized(theme::kSmall, "MsgGuildMissionRecruit");
         ProgressActive = ui.Row().Gap(8).Holds([&] {
-          ui.Emoji("⏳", 28);
+          ui.Stack().Size(kTimeIconSize).Holds([&] {
+            ui::Item ring = ui.Icon(kTimeIconSize).Name("TimeIcon").Into(OfficeTimeIconImageList);
+            ring->panel = theme::Solid(kWhite, kTimeIconSize / 2);
+            ui.Emoji("⏳", 26);
+          });
           ProgressTimeText = ui.Label(theme::kStrong).Name("TimeLeft");
         });
         CompleteActive = ui.Row().Gap(8).Holds([&] {
@@ -100,9 +127,8 @@ void GuildOfficeItem::InitData(GuildMissionDataPtr mission, bool isClear) {
   RecruitingText->SetText(Shortened(Etc(row->titleTextId), kTitleLength));
   ClearEffectActive->SetActive(isClear);
   const int32_t grade = row->guildMissionGrade;
-  MissionGradeImage->SetText(grade >= 0 && grade <= kHighestGrade ? std::string(static_cast<size_t>(grade) + 1, '*')
-                                                                  : "-");
-  SetTextColor(*MissionGradeImage, grade > kShiningGrade ? theme::kActionColor : theme::kMutedColor);
+  MissionGradeImage->SetSprite(SpriteOf("UI", GradeIconName(grade)));
+  CardGradeShineEffect->SetActive(grade > kShiningGrade);
   m_officeStateType = OfficeStateOf(data);
   const bool isFinished = m_officeStateType == OfficeStateType::Clear || m_officeStateType == OfficeStateType::GiveUp;
   OfficeImage->SetColor(isFinished ? kCompleteTint : kWhite);
@@ -114,14 +140,18 @@ void GuildOfficeItem::InitData(GuildMissionDataPtr mission, bool isClear) {
 }
 
 void GuildOfficeItem::OfficeStateTypeActive(int64_t endTick) {
-  for (const Ref<Node>& part : {RecruitingActive, ProgressActive, CompleteActive, CompleteEffectActive}) {
+  for (const Ref<Node>& part : {RecruitingActive, ProgressActive, ProgressEffectActive, CompleteActive,
+                                CompleteEffectActive, CompleteMoveEffectActive}) {
     part->SetActive(false);
   }
   std::string key = m_inMySlot ? "MsgGuildMissionProgress2" : "MsgGuildMissionProgress";
   switch (m_officeStateType) {
     case OfficeStateType::Wait: RecruitingActive->SetActive(true); break;
     case OfficeStateType::Start:
+      for (const Ref<ui::Image>& icon : OfficeTimeIconImageList)
+        icon->SetColor(m_inMySlot ? kMySlotColor : kTimeIconColor);
       ProgressActive->SetActive(true);
+      ProgressEffectActive->SetActive(true);
       m_timeCoroutine.Stop();
       m_timeCoroutine = StartRoutine(Countdown(endTick));
       break;
@@ -129,6 +159,7 @@ void GuildOfficeItem::OfficeStateTypeActive(int64_t endTick) {
     case OfficeStateType::Clear:
       CompleteActive->SetActive(true);
       CompleteEffectActive->SetActive(m_officeStateType == OfficeStateType::Complete);
+      CompleteMoveEffectActive->SetActive(m_officeStateType == OfficeStateType::Complete && m_inMySlot);
       key = "MsgGuildMissionComplete";
       break;
     case OfficeStateType::GiveUp:
@@ -193,8 +224,8 @@ Routine GuildOfficeBuffItem::Countdown() {
   }
 }
 
-void GuildOffice::Build(theme::Kit& ui, GuildMainDialog& dialog) {
-  m_guildMainDialog = &dialog;
+void GuildOffice::Build(theme::Kit& ui, GuildMainDialog* dialog) {
+  m_guildMainDialog = dialog;
   ui.Root().Name("GuildOffice").Fill();
   ui.Column().Fill().Gap(theme::kGap).Holds([&] {
     ui.Row().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
@@ -206,7 +237,15 @@ void GuildOffice::Build(theme::Kit& ui, GuildMainDialog& dialog) {
         ui.Localized(theme::kSmall, "UiGuildMissionCleared");
         OffcieClearSlider = ui.ProgressBar(theme::kHealthColor);
       });
-      ui.SmallButton(Etc("ButtonGuildMissionBuffs"))
+      ui.Button(theme::kQuiet.box,
+                [&] {
+                  ui::Item wheel = ui.Emoji("🌀", 30).Name("BuffProgress");
+                  _buffProgress = &Spin(*wheel.node(), kBuffSpinDegrees);
+                  ui.Label(theme::Sized(theme::kQuiet.text, 24), Etc("ButtonGuildMissionBuffs"));
+                })
+          .Height(54)
+          .Padding(theme::kGap, 0)
+          .Gap(8)
           .Name("OfficeBuffs")
           .OnClick(this, &GuildOffice::OnClickGuildBuffList);
       RefreshActive = ui.Stack().Holds([&] {
@@ -221,7 +260,7 @@ void GuildOffice::Build(theme::Kit& ui, GuildMainDialog& dialog) {
     ui.Stack().Grow().Holds([&] {
       OfficeItemScroll =
           ui.Scroll([&] { OfficeItemParent = ui.Row().Gap(theme::kGap); }, ui::kHorizontal).Name("Missions").Fill();
-      _buffListRoot = ui.Panel().Anchor(ui::kTopRight).Width(620).Gap(10).Hidden().Holds([&] {
+      _buffListRoot = ui.Panel().Anchor(ui::kTopRight).Width(620).Gap(10).With<theme::PopIn>().Hidden().Holds([&] {
         ui.Row().Holds([&] {
           ui.Localized(theme::Left(theme::kHeading), "UiGuildMissionBuffTitle").Grow();
           ui.CloseButton().Name("CloseOfficeBuffs").OnClick(this, &GuildOffice::OnClickGuildBuffListClose);
@@ -260,6 +299,7 @@ void GuildOffice::GuildOffcieInit(GuildMemberType memberType) {
   m_guildMissionRefreshAuto = MyGuild().FindGuildBuffByFunction(Function::GuildMissionAutoRefresh).has_value();
   AutoRefreshEffectButton->SetActive(m_guildMissionRefreshAuto);
   ShowReady(*RefreshButton, m_guildMissionAllClear || m_guildMissionRefreshAuto);
+  _buffProgress->SetEnabled(m_guildMissionRefreshAuto || MyGuild().HasGuildBuff());
   UpdateGuildBuffList();
 }
 

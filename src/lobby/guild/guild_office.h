@@ -7,6 +7,10 @@
 #include "lobby/guild/guild_common.h"
 #include "lobby/guild/guild_events.h"
 
+namespace orvane::match {
+class ArtRotator;
+}
+
 namespace orvane::protocol {
 struct SC_GUILD_RESET_MISSION;
 }
@@ -38,6 +42,7 @@ class GuildOfficeItem final : public Component {
   Routine Countdown(int64_t endTick);
 
   Ref<ui::Image> OfficeImage;
+  std::vector<Ref<ui::Image>> OfficeTimeIconImageList;
   Ref<ui::Label> GroupMemberCount;
   Ref<ui::Label> ProgressTimeText;
   Ref<ui::Label> RecruitingText;
@@ -46,11 +51,14 @@ class GuildOfficeItem final : public Component {
   Ref<Node> ProgressActive;
   Ref<Node> CompleteActive;
   Ref<Node> ClearCheckActive;
+  Ref<Node> ProgressEffectActive;
   Ref<Node> CompleteEffectActive;
+  Ref<Node> CompleteMoveEffectActive;
   Ref<Node> ClearEffectActive;
   Ref<Node> _timeBuff;
   Ref<Node> _specialRewardFx;
-  Ref<ui::Label> MissionGradeImage;
+  Ref<ui::Image> MissionGradeImage;
+  Ref<Node> CardGradeShineEffect;
   OfficeStateType m_officeStateType = OfficeStateType::Wait;
   bool m_inMySlot = false;
   GuildMissionDataPtr m_guildMissionData;
@@ -79,7 +87,8 @@ class GuildOfficeBuffItem final : public Component {
 /// The guild's missions, its office level and points, the buffs that help, and for the leaders the renewal.
 class GuildOffice final : public Component {
  public:
-  void Build(theme::Kit& ui, GuildMainDialog& dialog);
+  /// Without a window, as on a screen of its own, it has no menu badge or trigger to set.
+  void Build(theme::Kit& ui, GuildMainDialog* dialog);
   void GuildOffcieInit(GuildMemberType memberType);
 
   void OnClickGuildMissionRefresh();
@@ -103,6 +112,8 @@ class GuildOffice final : public Component {
   Ref<Node> RefreshActive;
   Ref<ui::Button> RefreshButton;
   Ref<Node> AutoRefreshEffectButton;
+  /// Turns while any of the guild's buffs runs.
+  Ref<match::ArtRotator> _buffProgress;
   Ref<Node> _buffListRoot;
   Ref<ui::Layout> _buffRows;
   std::vector<Ref<GuildOfficeBuffItem>> _guildOfficeBuffItems;

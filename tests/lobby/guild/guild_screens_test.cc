@@ -5,6 +5,7 @@
 #include "client/app/loading.h"
 #include "client/assets/asset_manager.h"
 #include "client/support/screen_fixture.h"
+#include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "engine/platform/device.h"
 #include "engine/ui/text_field.h"
@@ -142,6 +143,71 @@ TEST_F(GuildScreensTest, TheOverlayGoesEvenWhenTheTappedRowHasGone) {
   Pass(0.3);
   EXPECT_FALSE(Loading::Instance().isShown());
   EXPECT_FALSE(ui::Driver::Shows("GuildOfficeDialog"));
+}
+
+// Each state of a mission shows its own signs: a turning star while it runs, in the time icon the colour of a member
+// who holds a slot, a gift once that member's reward waits, and the shine of the grades above 2.
+TEST_F(GuildScreensTest, AMissionShowsTheSignsOfItsState) {
+  using Status = protocol::GuildMissionStatus;
+  struct Case {
+    uint32_t missionId;
+    Status status;
+    int64_t secondsLeft;
+    bool isMine;
+    bool isRunning, rewardWaits, shines;
+    std::string grade;
+  };
+  const Case cases[] = {
+      {61100003, Status::Recruit, 0, true, false, false, false, "Icon_CardGrade00"},
+      {61100011, Status::Complete, 600, true, true, false, true, "Icon_CardGrade03"},
+      {61100004, Status::Complete, 600, false, true, false, false, "Icon_CardGrade02"},
+      {61100021, Status::Complete, -1, true, false, true, true, "Icon_CardGrade04"},
+      {61100021, Status::Complete, -1, false, false, false, true, "Icon_CardGrade04"},
+      {61100014, Status::Clear, -1, true, false, false, true, "Icon_CardGrade03"},
+  };
+  JoinAs(GuildGrade::MEMBER);
+  Node& screen = Show([](theme::Kit&) {});
+  for (const Case& each : cases) {
+    SCOPED_TRACE(testing::Message() << each.missionId << " status " << static_cast<int>(each.status));
+    auto mission = std::make_shared<GuildMissionData>();
+    mission->MissionId = each.missionId;
+    mission->Status = each.status;
+    mission->EndTick = ServerNow() + each.secondsLeft * kTicksPerSecond;
+    if (each.isMine) mission->Members.push_back({.PlayerCode = kMe, .Slot = 0, .InMyData = true});
+    auto* row = AssetManager::CreateObject<GuildOfficeItem>(GuildOfficeItem::kPath, &screen);
+    row->InitData(mission, false);
+    StepFrames();
+    const auto part = [row](std::string_view name) -> Node& { return *row->node()->FindDescendant(name); };
+    EXPECT_EQ(part("Running").active(), each.isRunning);
+    EXPECT_EQ(part("RewardWaits").active(), each.rewardWaits);
+    EXPECT_EQ(part("GradeShine").active(), each.shines);
+    EXPECT_EQ(part("MissionGrade").Get<ui::Image>()->sprite(), SpriteOf("UI", each.grade));
+    if (each.isRunning) {
+      EXPECT_EQ(part("TimeIcon").Get<ui::Image>()->color() == Color::Hex(0x2fff81), each.isMine)
+          << "the time icon takes the colour of a member's own mission";
+    }
+    AssetManager::DestroyGameObject(row->node());
+  }
+}
+
+// The office's buff wheel turns while any of the guild's buffs runs, and stands still without one.
+TEST_F(GuildScreensTest, TheOfficeBuffWheelTurnsOnlyWhileABuffRuns) {
+  for (const bool hasBuff : {false, true}) {
+    SCOPED_TRACE(hasBuff);
+    std::vector<protocol::BUFF_INFO> buffs;
+    if (hasBuff) buffs.push_back({60900011, ServerNow() - kTicksPerHour, ServerNow() + kTicksPerHour});
+    JoinAs(GuildGrade::MEMBER, buffs);
+    Ref<GuildOffice> office;
+    Node& screen = Show([&](theme::Kit& ui) { office = ui.Embed<GuildOffice>(nullptr).Fill(); });
+    office->GuildOffcieInit(GuildMemberType::GUILDMEMBER);
+    StepFrames();
+    Node& wheel = Named("BuffProgress");
+    const Vec3 before = wheel.localEuler();
+    Pass(0.5);
+    EXPECT_EQ(wheel.localEuler() != before, hasBuff);
+    AssetManager::DestroyGameObject(&screen);
+    StepFrames();
+  }
 }
 
 // Undoing one edit leaves the others, and the question before they are dropped.
