@@ -36,6 +36,7 @@ constexpr size_t kNameReadyLength = 2;
 constexpr const char* kTabKeys[] = {"ButtonInfo", "ButtonGuildMembers", "ButtonGuildApplicants"};
 
 enum CreateButton { kCreate, kLeave, kSave };
+constexpr float kCreateButtonWidth = 260;
 
 const std::vector<tables::GuildCreateInfo>& Choices() { return Tables().guildInfoTable().records_GuildCreateInfo; }
 
@@ -82,7 +83,16 @@ void GuildOptionInfo::Build(theme::Kit& ui) {
       GuildCreateContentInput = ui.TextArea(Etc("UiGuildOptionNoticePlaceholder")).Name("GuildNotice").Height(150);
       _guildUrlInput = ui.TextField(Etc("UiGuildOptionUrlPlaceholder")).Name("GuildUrl");
       ui.Buttons([&] {
-        ui.Button(Etc("ButtonGuildCreate"))
+        // The founding price stands on the button, so that nobody pays it unawares.
+        ui.Button(theme::kAction.box,
+                  [&] {
+                    ui.Label(theme::kAction.text, Etc("ButtonGuildCreate"));
+                    m_createPrice = ui.Amount(SpriteOf("Reward", "icon_gold"), theme::kAction.text).Name("CreatePrice");
+                  })
+            .MinWidth(kCreateButtonWidth)
+            .Height(theme::kControlHeight)
+            .Padding(theme::kMargin, 0)
+            .Gap(theme::kGap)
             .Name("Create")
             .Into(createButtonList)
             .OnClick(this, &GuildOptionInfo::OnClickGuildCreate);
@@ -108,6 +118,7 @@ void GuildOptionInfo::Build(theme::Kit& ui) {
     if (emblem->enable || Contains(MyGuild().guildEmblemBuyList, emblem->id)) m_guildEmblemList.push_back(emblem);
   }
   m_createGuildCost = Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::GUILD_CREATE_COST);
+  m_createPrice->Set(m_createGuildCost);
 }
 
 void GuildOptionInfo::SetGuildInfoDataInit(GuildMemberType type, GuildOptionDialog& dialog) {

@@ -98,6 +98,7 @@ class GuildOptionInfo final : public Component {
   std::vector<const tables::GuildEmblem*> m_guildEmblemList;
   Ref<GuildOptionDialog> m_guildOptionDialog;
   int32_t m_createGuildCost = 0;
+  Ref<theme::Amount> m_createPrice;
   bool m_CreateGuild = false;
 };
 

@@ -210,6 +210,15 @@ TEST_F(GuildScreensTest, TheOfficeBuffWheelTurnsOnlyWhileABuffRuns) {
   }
 }
 
+// The founding price stands on the button that pays it.
+TEST_F(GuildScreensTest, TheFoundingFormShowsItsPrice) {
+  GuildOptionDialog* form = GuildOptionDialog::DoModal(GuildMemberType::NONE);
+  StepFrames(3);
+  EXPECT_EQ(Named("Create/CreatePrice").Get<theme::Amount>()->label->text(), "5,000");
+  form->Close();
+  StepFrames();
+}
+
 // Undoing one edit leaves the others, and the question before they are dropped.
 TEST_F(GuildScreensTest, TheFormStaysChangedWhileAnyEditDiffersFromWhatWasLoaded) {
   JoinAs(GuildGrade::MASTER);
