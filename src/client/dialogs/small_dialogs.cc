@@ -10,8 +10,15 @@ PopupDialog* PopupDialog::DoModal(std::string_view content, std::string_view lef
                                   Action onLeft, Action onRight) {
   auto& dialog = Create<PopupDialog>();
   dialog.m_content->SetText(content);
-  dialog.m_leftText->SetText(leftText);
-  dialog.m_rightText->SetText(rightText);
+  // The answer that does something is the one the box invites to; one that only closes it stays quiet.
+  const bool leftInvites = onLeft && !onRight;
+  theme::Kit ui(*dialog.m_buttons->node());
+  ui.Button(leftText, leftInvites ? theme::kAction : theme::kQuiet)
+      .Name("LeftAnswer")
+      .OnClick(&dialog, &PopupDialog::OnLeftButtonClick);
+  ui.Button(rightText, leftInvites ? theme::kQuiet : theme::kAction)
+      .Name("RightAnswer")
+      .OnClick(&dialog, &PopupDialog::OnRightButtonClick);
   dialog.m_onLeft = std::move(onLeft);
   dialog.m_onRight = std::move(onRight);
   dialog.Show();
@@ -21,10 +28,7 @@ PopupDialog* PopupDialog::DoModal(std::string_view content, std::string_view lef
 void PopupDialog::Build(theme::Kit& ui) {
   ui.Dialog("", [&] {
     m_content = ui.Label(theme::kBody).MinHeight(90);
-    ui.Buttons([&] {
-      ui.Button("", theme::kQuiet).LabelInto(m_leftText).OnClick(this, &PopupDialog::OnLeftButtonClick);
-      ui.Button("").LabelInto(m_rightText).OnClick(this, &PopupDialog::OnRightButtonClick);
-    });
+    m_buttons = ui.Buttons();
   });
 }
 

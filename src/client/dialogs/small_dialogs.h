@@ -25,8 +25,7 @@ class PopupDialog final : public DialogBase {
   Action m_onLeft;
   Action m_onRight;
   Ref<ui::Label> m_content;
-  Ref<ui::Label> m_leftText;
-  Ref<ui::Label> m_rightText;
+  Ref<ui::Layout> m_buttons;
 };
 
 /// Asks the player to confirm something that has a price. The back key runs neither action.

@@ -175,6 +175,24 @@ TEST_F(Dialogs, AMessageBoxRunsOneAnswerAndGoes) {
   EXPECT_THAT(Reachable(), ElementsAre("Below"));
 }
 
+// The answer that acts is the one the box invites to, on whichever side it stands; one that only closes stays quiet.
+TEST_F(Dialogs, ATwoAnswerBoxInvitesToTheAnswerThatActs) {
+  struct Case {
+    bool leftActs, rightActs;
+    bool leftInvites;
+  };
+  for (const Case& each : {Case{true, false, true}, Case{false, true, false}, Case{true, true, false}}) {
+    PopupDialog::DoModal("Which?", "Left", "Right", each.leftActs ? Note("left") : nullptr,
+                         each.rightActs ? Note("right") : nullptr);
+    StepSeconds(0.5);
+    const auto fill = [](const char* answer) { return ui::Driver::Find(answer)->Get<ui::Image>()->panel->fill; };
+    EXPECT_EQ(fill("LeftAnswer") == theme::kAction.box.fill, each.leftInvites) << each.leftActs << each.rightActs;
+    EXPECT_EQ(fill("RightAnswer") == theme::kAction.box.fill, !each.leftInvites) << each.leftActs << each.rightActs;
+    Tap("Left");
+  }
+  EXPECT_THAT(heard, ElementsAre("left", "left"));
+}
+
 TEST_F(Dialogs, AnAnswerMayCloseItsBoxAndOpenAnother) {
   Ref<MessageDialog> box;
   const auto replace = [&] {
