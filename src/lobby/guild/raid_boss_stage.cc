@@ -87,37 +87,62 @@ void BuildRandomModel(Node& root) {
 
 const Sprite& RaidBossStage::picture() const { return camera->target; }
 
-match::GameBlockMonster* RaidBossStage::CreateBoss(std::string_view prefabPath, const tables::BossInfo& bossInfo) {
+void RaidBossStage::CreateBoss(std::string prefabPath, const tables::BossInfo& bossInfo) {
+  m_createRandomModel.Stop();
+  if (randomModel) randomModel->Destroy();
+  randomModel = nullptr;
+  RemoveBoss();
+  m_createBoss = StartRoutine(CorCreateBoss3d(std::move(prefabPath), bossInfo.mobScale, bossInfo.mobHeight));
+}
+
+Routine RaidBossStage::CorCreateBoss3d(std::string prefabPath, int32_t mobScale, int32_t mobHeight) {
+  co_await NextFrame();
   Node* boss = ResourceManager::CreateGameObject(prefabPath, monsterSlotTm.Get(), RSCTAG_COMMON);
   bossMonster = boss ? boss->Get<match::GameBlockMonster>() : nullptr;
-  if (!bossMonster) return nullptr;
+  m_isBossSet = false;
+  if (!bossMonster) co_return;
   boss->name = "Boss";
-  boss->SetLocalScale(static_cast<float>(bossInfo.mobScale) * kScenePercent);
-  boss->SetLocalPosition(kUp * (static_cast<float>(bossInfo.mobHeight) * kScenePercent));
   boss->SetLayerOfTree(kLayer);
+  co_await NextFrame();
+  boss->SetLocalScale(static_cast<float>(mobScale) * kScenePercent);
+  boss->SetLocalPosition(kUp * (static_cast<float>(mobHeight) * kScenePercent));
   bossMonster->Generate();
-  return bossMonster.Get();
+  m_isBossSet = true;
 }
 
 void RaidBossStage::RemoveBoss() {
+  m_createBoss.Stop();
   if (bossMonster) bossMonster->node()->Destroy();
   bossMonster = nullptr;
 }
 
 void RaidBossStage::ShowRandomModel(bool isShown, float scale, float height) {
-  if (!isShown) {
-    if (randomModel) randomModel->SetActive(false);
-    return;
+  if (randomModel) randomModel->SetActive(isShown);
+  if (!isShown) return m_createRandomModel.Stop();
+  if (!randomModel && !m_createRandomModel.running()) {
+    m_createRandomModel = StartRoutine(CorCreateRandomModel(scale, height));
   }
-  if (!randomModel) {
-    randomModel = Instantiate(kRandomModelPath, node());
-    if (!randomModel) return;
-    randomModel->name = "Placeholder";
-    randomModel->SetLayerOfTree(kLayer);
-    randomModel->SetLocalScale(scale);
-    randomModel->SetLocalPosition(kUp * height);
-  }
-  randomModel->SetActive(true);
+}
+
+Routine RaidBossStage::CorCreateRandomModel(float scale, float height) {
+  co_await NextFrame();
+  Node* model = Instantiate(kRandomModelPath, node());
+  if (!model) co_return;
+  model->name = "Placeholder";
+  randomModel = model;
+  m_isRandomModelSet = false;
+  co_await NextFrame();
+  model->SetLayerOfTree(kLayer);
+  model->SetLocalScale(scale);
+  model->SetLocalPosition(kUp * height);
+  m_isRandomModelSet = true;
+}
+
+// A figure half made when the page went away is made again when it comes back.
+void RaidBossStage::OnDisabled() {
+  if (bossMonster && !m_isBossSet) RemoveBoss();
+  if (randomModel && !m_isRandomModelSet) randomModel->Destroy();
+  if (!m_isRandomModelSet) randomModel = nullptr;
 }
 
 void RegisterRaidBossStage() {

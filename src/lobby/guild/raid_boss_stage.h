@@ -1,9 +1,11 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/render/sprite.h"
 #include "engine/scene/component.h"
+#include "engine/scene/routine.h"
 
 namespace orvane::inline engine {
 class Camera;
@@ -31,16 +33,29 @@ class RaidBossStage final : public Component {
   /// What the camera sees, to be shown by the page.
   const Sprite& picture() const;
 
-  /// Creates the boss from its template as the battle does, scaled and raised as its row says, and lets it appear.
-  match::GameBlockMonster* CreateBoss(std::string_view prefabPath, const tables::BossInfo& bossInfo);
+  /// Puts the boss in the stand-in's place over the next frames: created from its template as the battle does, then
+  /// scaled and raised as its row says, and let appear.
+  void CreateBoss(std::string prefabPath, const tables::BossInfo& bossInfo);
   void RemoveBoss();
-  /// The stand-in, created once and shown until a boss comes.
+  /// The stand-in, created once over the next frames and shown until a boss comes.
   void ShowRandomModel(bool isShown, float scale, float height);
 
   Ref<Camera> camera;
   Ref<Node> monsterSlotTm;
   Ref<match::GameBlockMonster> bossMonster;
   Ref<Node> randomModel;
+
+ private:
+  // A figure is made a frame after it is asked for and set in place a frame after that, so that neither lands in a
+  // frame that is already busy.
+  Routine CorCreateBoss3d(std::string prefabPath, int32_t mobScale, int32_t mobHeight);
+  Routine CorCreateRandomModel(float scale, float height);
+  void OnDisabled() override;
+
+  RoutineHandle m_createBoss;
+  RoutineHandle m_createRandomModel;
+  bool m_isBossSet = false;
+  bool m_isRandomModelSet = false;
 };
 
 /// Registers the stage and the stand-in.

@@ -9,6 +9,7 @@
 #include "match/templates.h"
 #include "modes/raid/raid_hud.h"
 #include "modes/raid/raid_scene.h"
+#include "tables/guild/guild_boss_raid_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -63,6 +64,31 @@ TEST_F(RaidScreensTest, ABossInfoReplyShowsABossOnlyWithItsRowAndHealth) {
     // The stage stood at the scene's root and went with the page.
     EXPECT_FALSE(IsShown("Boss") || IsShown("Placeholder")) << each.what;
   }
+}
+
+// The boss is made a frame after the reply and set in place a frame later; one half made when the page goes away is
+// made whole when it comes back.
+TEST_F(RaidScreensTest, TheBossTakesItsPlaceOverTheFramesAfterTheReply) {
+  GuildBossRaidDataManager::Instance().SetNoBossInfo();
+  Ref<GuildBossRaid> page;
+  Node& screen = Show([&](theme::Kit& ui) { page = ui.Embed<GuildBossRaid>().Fill().operator->(); });
+  page->OnShow();
+  StepFrames(3);
+  page->OnRequestBossInfo({.result = SocketResultType::Success, .reply = {BossRaidErrorCode::Success, 1, 4000, 0}});
+  EXPECT_FALSE(IsShown("Boss")) << "not in the frame of the reply";
+  const float scale = static_cast<float>(GuildBossRaidDataManager::Instance().BossInfo()->mobScale) / 100;
+  const auto bossScale = [] { return ui::Aim("Boss").Candidates().front()->localScale().x; };
+  StepFrames();
+  ASSERT_TRUE(IsShown("Boss"));
+  page->OnHide();
+  StepFrames();
+  page->OnShow();
+  StepFrames(4);
+  ASSERT_TRUE(IsShown("Boss"));
+  EXPECT_FLOAT_EQ(bossScale(), scale);
+  EXPECT_FALSE(IsShown("Placeholder"));
+  screen.Destroy();
+  StepFrames();
 }
 
 // Once the victory has been decided, a blow that fells the last heroes afterwards decides nothing more.
