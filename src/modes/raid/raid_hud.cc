@@ -11,6 +11,9 @@
 #include "client/theme/texts.h"
 #include "client/toolbox/timed_calls.h"
 #include "core/lists.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/particles.h"
+#include "engine/animation/tween_player.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/clock.h"
 #include "engine/ui/image.h"
@@ -30,7 +33,11 @@ constexpr float kRaidHpBarWidth = 760;
 constexpr float kRaidHpBarHeight = 34;
 constexpr float kHudPercent = 0.01f;
 constexpr Vec2 kRaidBossPanelOffset{0, 60};
-constexpr int32_t kRaidLineColorCount = static_cast<int32_t>(std::size(GuildBossRaidUI::kLineColors));
+/// The boss's numbers stack up from its head and fade out where the bar begins, rather than cross the boss's name.
+constexpr float kBossNumbersMargin = 124;
+constexpr float kIntroSeconds = 1.5f;
+constexpr float kWinSeconds = 0.5f;
+constexpr float kResultBurstSeconds = 0.6f;
 
 void TintRaidBar(ui::Slider& slider, Color color) {
   if (ui::Box* fill = slider.fill()) {
@@ -61,25 +68,62 @@ Node* ResultRow(theme::Kit& ui, std::string key, Ref<ui::Label>& value, ui::Text
       .node();
 }
 
+// The HUD's two moments: the raid's name as the battle starts, and the victory with the way to the reward.
+AnimatorController HudAnimations() {
+  AnimatorController states;
+  states.State("Idle", Clip(1));
+  states
+      .State("Intro",
+             Clip(kIntroSeconds)
+                 .Show(0, "IntroBanner")
+                 .Grow("IntroBanner", {{0, 0.6f}, {0.3f, 1, Ease::kOutBack}})
+                 .Fade("IntroBanner", {{0, 0}, {0.25f, 1}, {kIntroSeconds - 0.35f, 1}, {kIntroSeconds - 0.05f, 0}})
+                 .Hide(kIntroSeconds - 0.05f, "IntroBanner"))
+      .OnTrigger()
+      .Then("Idle");
+  states
+      .State("Win",
+             Clip(kWinSeconds).Show(0, "WinBanner").Grow("WinBanner", {{0, 0.4f}, {kWinSeconds, 1, Ease::kOutBack}}))
+      .OnTrigger()
+      .Then("Idle");
+  return states;
+}
+
+ParticleStyle ResultBurst() {
+  return {.sprite = Sprite::Sparkle(),
+          .duration = kResultBurstSeconds,
+          .burst = 28,
+          .lifetime = {0.5f, 0.9f},
+          .speed = {500, 1100},
+          .drag = 4,
+          .size = {24, 56},
+          .endScale = 0.3f,
+          .spin = {-180, 180},
+          .color = theme::kActionColor};
+}
+
 }  // namespace
 
 void GuildBossRaidUI::Build(theme::Kit& ui) {
   ui.Root().Name("GuildBossRaidUI").Fill();
+  bossHpSliderColors = {theme::kOtherColor,  Color::Hex(0xf2994a), theme::kActionColor,
+                        theme::kHealthColor, theme::kOwnColor,     Color::Hex(0x9b6ef3)};
+  bossHpSliderBackColorEnd = theme::kGroundColor;
   playerInfo3DParentTm = ui.Stack().Fill().Name("PlayerInfos").node();
-  bossInfo3DParentTm = ui.Area().At(0, 0).Size(0).Name("BossInfo").With<match::FollowTransform2D>();
+  ui.Area().Fill({0, kBossNumbersMargin, 0, kBossNumbersMargin}).Clip().Name("BossNumbers").Holds([&] {
+    bossInfo3DParentTm = ui.Area().At(0, 0).Size(0).Name("BossInfo").With<match::FollowTransform2D>();
+  });
   bossInfo3DParentTm->localOffset = kRaidBossPanelOffset;
 
   ui.Column().Anchor(ui::kTop, 0, -24).Gap(8).Centered().Holds([&] {
     bossNameText = ui.Label(theme::kHeading).Name("BossName").OneLine();
     ui.Stack().Size(kRaidHpBarWidth, kRaidHpBarHeight).Holds([&] {
       bossHpSliderFillBack = ui.Image().Fill();
-      bossHpSliderFillBack->panel = theme::Solid(Color::Hex(0x141a2e), theme::kFullyRound);
-      ui::Item trail = ui.Bar(theme::Solid(Color::Hex(0, 0), theme::kFullyRound),
-                              theme::Solid(Color::Hex(0xf4f1e8), theme::kFullyRound))
-                           .Fill();
+      bossHpSliderFillBack->panel = theme::Solid(bossHpSliderBackColorEnd, theme::kFullyRound);
+      ui::Item trail =
+          ui.Bar(theme::Solid(kClear, theme::kFullyRound), theme::Solid(theme::kTextColor, theme::kFullyRound)).Fill();
       followBossHpSlider = trail.node()->Add<match::FollowSlider>();
-      bossHpSlider = ui.Bar(theme::Solid(Color::Hex(0, 0), theme::kFullyRound),
-                            theme::Solid(Color::Hex(0xffffff), theme::kFullyRound))
+      bossHpSlider = ui.Bar(theme::Solid(kClear, theme::kFullyRound), theme::Solid(kWhite, theme::kFullyRound))
                          .Fill()
                          .Name("BossHpBar");
       followBossHpSlider->targetSlider = bossHpSlider;
@@ -96,11 +140,17 @@ void GuildBossRaidUI::Build(theme::Kit& ui) {
                           })
                           .Hidden()
                           .node();
-  introBanner = ui.Panel([&] { ui.Localized(theme::kTitle, "GuildBossRaidUiIntro"); })
-                    .Anchor(ui::kCenter, 0, 120)
-                    .Hidden()
-                    .node();
+  totalDamageTween = {
+      totalDamageBundle->Add<TweenPlayer>(ScaleTo(totalDamageBundle.Get(), 1, 0.2f).From(1.2f).SetEase(Ease::kOutBack),
+                                          AutoPlay::kNever),
+      totalDamageBundle->Add<TweenPlayer>(
+          ColorTo(totalDamageText.Get(), theme::kTextColor, 0.35f).From(theme::kActionColor), AutoPlay::kNever)};
+  ui.Panel([&] { ui.Localized(theme::kTitle, "GuildBossRaidUiIntro"); })
+      .Name("IntroBanner")
+      .Anchor(ui::kCenter, 0, 120)
+      .Hidden();
   winBanner = ui.Column()
+                  .Name("WinBanner")
                   .Anchor(ui::kCenter)
                   .Gap(theme::kGap)
                   .Centered()
@@ -113,43 +163,46 @@ void GuildBossRaidUI::Build(theme::Kit& ui) {
                   })
                   .Hidden()
                   .node();
-  battleResult = ui.Scrim()
-                     .Holds([&] {
-                       ui.Panel([&] {
-                           ui.Localized(theme::kTitle, "GuildBossRaidUiResult");
-                           ResultRow(ui, "GuildBossRaidUiTotalDamage", resultTotalDamageText, theme::kHeading);
-                           ResultRow(ui, "GuildBossRaidUiRankPoint", resultRankPointText, theme::kHeading);
-                           ui.Divider();
-                           bossGPRows = ui.Column()
-                                            .AlignSelf(ui::Align::Stretch)
-                                            .Gap(6)
-                                            .Holds([&] {
-                                              ResultRow(ui, "GuildBossRaidUiBattleGP", battleGPText);
-                                              bossKillGP = ResultRow(ui, "GuildBossRaidUiKillGP", bossKillGPText);
-                                              bonusGP = ResultRow(ui, "GuildBossRaidUiBonusGP", bonusGPText);
-                                              ResultRow(ui, "GuildBossRaidUiGuildCoin", guildCoinText);
-                                            })
-                                            .node();
-                           totalGuildPointText =
-                               ui.Label(theme::Colored(theme::kTitle, theme::kActionColor)).Name("TotalGP").OneLine();
-                           ui.Buttons([&] {
-                             ui.Button(Etc("ButtonInfoConfirm"))
-                                 .Name("RaidConfirm")
-                                 .OnClick(this, &GuildBossRaidUI::OnClickConfirmButton);
-                           });
-                         })
-                           .Width(560)
-                           .Anchor(ui::kCenter);
-                     })
-                     .Hidden()
-                     .node();
+  battleResult =
+      ui.Scrim()
+          .Holds([&] {
+            ui.Panel([&] {
+                ui.Localized(theme::kTitle, "GuildBossRaidUiResult");
+                ResultRow(ui, "GuildBossRaidUiTotalDamage", resultTotalDamageText, theme::kHeading);
+                ResultRow(ui, "GuildBossRaidUiRankPoint", resultRankPointText, theme::kHeading);
+                ui.Divider();
+                bossGPRows = ui.Column()
+                                 .AlignSelf(ui::Align::Stretch)
+                                 .Gap(6)
+                                 .Holds([&] {
+                                   ResultRow(ui, "GuildBossRaidUiBattleGP", battleGPText);
+                                   bossKillGP = ResultRow(ui, "GuildBossRaidUiKillGP", bossKillGPText);
+                                   bonusGP = ResultRow(ui, "GuildBossRaidUiBonusGP", bonusGPText);
+                                   ResultRow(ui, "GuildBossRaidUiGuildCoin", guildCoinText);
+                                 })
+                                 .node();
+                totalGuildPointText =
+                    ui.Label(theme::Colored(theme::kTitle, theme::kActionColor)).Name("TotalGP").OneLine();
+                ui.Buttons([&] {
+                  ui.Button(Etc("ButtonInfoConfirm"))
+                      .Name("RaidConfirm")
+                      .OnClick(this, &GuildBossRaidUI::OnClickConfirmButton);
+                });
+              })
+                .Width(560)
+                .Anchor(ui::kCenter);
+            resultParticleSys =
+                ui.Area().Name("ResultBurst").Anchor(ui::kCenter).Size(0).With<ParticleSystem>(ResultBurst());
+          })
+          .Hidden()
+          .node();
+  uiAnimator = ui.Root().With<Animator>(HudAnimations());
 }
 
 void GuildBossRaidUI::StartGameAnim() {
   totalDamageBundle->SetActive(false);
   battleResult->SetActive(false);
-  introBanner->SetActive(true);
-  CallFuncAfterTime(this, 1.5f, {this, [this] { introBanner->SetActive(false); }});
+  if (uiAnimator) uiAnimator->SetTrigger("Intro");
 }
 
 GuildBossRaidPlayerInfo3D* GuildBossRaidUI::CreatePlayerInfo3D() {
@@ -176,10 +229,12 @@ void GuildBossRaidUI::InitMonsterHp(int32_t hp, int32_t worldHpMax) {
 void GuildBossRaidUI::SetBossHp(int32_t hp) {
   const int32_t lineValue = bossHpSliderLineValue;
   const int32_t lines = hp / lineValue;
-  const int32_t colorIndex = lines % kRaidLineColorCount;
-  TintRaidBar(*bossHpSlider, kLineColors[colorIndex]);
-  const int32_t backIndex = colorIndex - 1 < 0 ? kRaidLineColorCount - 1 : colorIndex - 1;
-  bossHpSliderFillBack->SetColor(lines == 0 ? kBackColorEnd : kLineColors[backIndex]);
+  const auto colorCount = static_cast<int32_t>(bossHpSliderColors.size());
+  const int32_t colorIndex = lines % colorCount;
+  const auto colorAt = [this](int32_t index) { return bossHpSliderColors[static_cast<size_t>(index)]; };
+  TintRaidBar(*bossHpSlider, colorAt(colorIndex));
+  const int32_t backIndex = colorIndex - 1 < 0 ? colorCount - 1 : colorIndex - 1;
+  bossHpSliderFillBack->SetColor(lines == 0 ? bossHpSliderBackColorEnd : colorAt(backIndex));
   const float value = static_cast<float>(hp % lineValue) / static_cast<float>(lineValue);
   Node& slider = *bossHpSlider->node();
   if (bossHpSlider->value() < value) {
@@ -207,9 +262,7 @@ void GuildBossRaidUI::InitTotalDamage() {
 void GuildBossRaidUI::SetTotalDamage(int32_t damage) {
   totalDamageBundle->SetActive(true);
   totalDamageText->SetText(RaidThousands(damage));
-  m_damageTween.Kill();
-  totalDamageBundle->SetLocalScale(1.2f);
-  m_damageTween = ScaleTo(totalDamageBundle.Get(), 1, 0.2f);
+  for (const Ref<TweenPlayer>& tween : totalDamageTween) tween->Restart();
 }
 
 void GuildBossRaidUI::SetResultData(int32_t guildPoint, int32_t bonusGuildPoint, int32_t guildCoin,
@@ -230,14 +283,17 @@ void GuildBossRaidUI::SetResultData(int32_t guildPoint, int32_t bonusGuildPoint,
 void GuildBossRaidUI::ShowResult() {
   winBanner->SetActive(false);
   battleResult->SetActive(true);
+  resultParticleSys->Play();
   m_countUp.Stop();
   m_countUp = StartRoutine(CorStackRankingPoint(), "CountUp");
 }
 
-void GuildBossRaidUI::ShowWin() { winBanner->SetActive(true); }
+void GuildBossRaidUI::ShowWin() {
+  if (uiAnimator) uiAnimator->SetTrigger("Win");
+}
 
 Routine GuildBossRaidUI::CorStackRankingPoint() {
-  co_await Seconds(resultParticleDuration);
+  co_await Seconds(resultParticleSys->duration());
   for (float elapsed = 0; elapsed < stackRankingPointTime; elapsed += DeltaTime()) {
     const float t = Clamp(elapsed / stackRankingPointTime, 0.0f, 1.0f);
     resultRankPointText->SetText(std::to_string(ToInt(t * static_cast<float>(resultRankingPoint))));

@@ -10,8 +10,11 @@
 #include "engine/scene/color.h"
 
 namespace orvane::inline engine {
+class Animator;
 class Camera;
-}
+class ParticleSystem;
+class TweenPlayer;
+}  // namespace orvane::inline engine
 namespace orvane::match {
 class FollowSlider;
 class FollowTransform2D;
@@ -26,10 +29,6 @@ class GuildBossRaidPlayerInfo3D;
 class GuildBossRaidUI final : public Component {
  public:
   static constexpr const char* kPath = "Prefabs/UI/GuildBossRaid/GuildBossRaidUI";
-  /// The bar's lines take these colours in turn, from the last line up.
-  static constexpr Color kLineColors[] = {Color::Hex(0xef5d6c), Color::Hex(0xf2994a), Color::Hex(0xffd166),
-                                          Color::Hex(0x4cc27a), Color::Hex(0x4f9cf0), Color::Hex(0x9b6ef3)};
-  static constexpr Color kBackColorEnd = Color::Hex(0x141a2e);
 
   void Build(theme::Kit& ui);
   void StartGameAnim();
@@ -52,6 +51,10 @@ class GuildBossRaidUI final : public Component {
   Ref<Node> playerInfo3DParentTm;
   Ref<match::FollowTransform2D> bossInfo3DParentTm;
   int32_t bossHpSliderLineValue = 0;
+  /// The bar's lines take these colours in turn, from the last line up.
+  std::vector<Color> bossHpSliderColors;
+  /// Behind the last line.
+  Color bossHpSliderBackColorEnd;
 
  private:
   Routine CorStackRankingPoint();
@@ -76,15 +79,17 @@ class GuildBossRaidUI final : public Component {
   Ref<ui::Label> totalGuildPointText;
   Ref<Node> rewardButton;
   Ref<Node> winBanner;
-  Ref<Node> introBanner;
+  /// Plays "Intro" as the battle starts and "Win" at a victory.
+  Ref<Animator> uiAnimator;
+  /// Replayed at every hit.
+  std::vector<Ref<TweenPlayer>> totalDamageTween;
+  /// The result's burst; the points count up once it has played.
+  Ref<ParticleSystem> resultParticleSys;
   float stackRankingPointTime = 1;
-  /// How long the result's burst plays before the points count up.
-  float resultParticleDuration = 0.6f;
   int32_t resultRankingPoint = 0;
   int32_t totalGuildPoint = 0;
   int32_t bossHpSliderSiblingIndex = 0;
   bool isBossFolowSliderNextLine = false;
-  Tween m_damageTween;
   RoutineHandle m_countUp;
 };
 

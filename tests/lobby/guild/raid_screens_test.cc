@@ -2,14 +2,19 @@
 
 #include "client/account/server_clock.h"
 #include "client/account/social/guild_boss_raid_data.h"
+#include "client/assets/client_tables.h"
 #include "client/support/screen_fixture.h"
 #include "core/time.h"
+#include "engine/animation/particles.h"
 #include "lobby/guild/guild_templates.h"
 #include "lobby/guild/raid_page.h"
+#include "lobby/ranking/rank_reward_dialog.h"
+#include "lobby/ranking/ranking_templates.h"
 #include "match/templates.h"
 #include "modes/raid/raid_hud.h"
 #include "modes/raid/raid_scene.h"
 #include "tables/guild/guild_boss_raid_table.h"
+#include "tables/lobby/season_event_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -22,6 +27,7 @@ class RaidScreensTest : public test::ScreenTest {
   RaidScreensTest() {
     match::RegisterMatch();  // The bosses' figures.
     RegisterGuild();
+    RegisterRanking();  // The reward tiers.
     modes::RegisterRaid();
   }
 
@@ -117,6 +123,62 @@ TEST_F(RaidScreensTest, ALineOfTheBossBarIsAShareOfItsFullHealthAndAtLeastAHundr
     EXPECT_EQ(hud.bossHpSliderLineValue, line) << fullHp;
     hud.node()->Destroy();
   }
+}
+
+// A reward tier says how much of each reward it pays; a single box needs no number.
+TEST_F(RaidScreensTest, ARewardTierShowsTheAmountsItPays) {
+  const auto awards = Tables().seasonEventTable().FindArenaAward(tables::SeasonEventTable::LeagueType::GuildBoss);
+  ASSERT_FALSE(awards.empty());
+  auto& row = *Instantiate<RankRewardItem>(RankRewardItem::kPath, UIRoot::DefaultPanel());
+  row.SetData(awards.front());
+  row.SetItem(0);
+  StepFrames();
+  std::vector<std::string> counts;
+  for (Node* count : ui::Aim("RewardCount").Candidates()) {
+    if (count->active()) counts.push_back(count->Get<ui::Label>()->text());
+  }
+  EXPECT_THAT(counts, testing::ElementsAre("250", "2,500"));
+  row.node()->Destroy();
+}
+
+// The HUD's animator names the raid as the battle starts and lets it go, and brings the victory with its reward button.
+TEST_F(RaidScreensTest, TheHudPlaysItsIntroAndItsVictory) {
+  auto& hud = *Instantiate<modes::GuildBossRaidUI>(modes::GuildBossRaidUI::kPath, UIRoot::DefaultPanel());
+  hud.StartGameAnim();
+  StepFrames(3);
+  EXPECT_TRUE(IsShown("IntroBanner"));
+  StepSeconds(2);
+  EXPECT_FALSE(IsShown("IntroBanner")) << "the intro ends by itself";
+  EXPECT_FALSE(IsShown("RaidReward"));
+  hud.ShowWin();
+  StepSeconds(1);
+  EXPECT_TRUE(ui::Driver::CanTap("RaidReward"));
+  hud.node()->Destroy();
+}
+
+// Every hit swells the running total; the points count up only once the result's burst has played.
+TEST_F(RaidScreensTest, TheTotalSwellsAtEachHitAndThePointsWaitForTheBurst) {
+  auto& hud = *Instantiate<modes::GuildBossRaidUI>(modes::GuildBossRaidUI::kPath, UIRoot::DefaultPanel());
+  hud.StartGameAnim();
+  hud.InitTotalDamage();
+  hud.SetTotalDamage(120);
+  StepFrames();
+  Node& total = *ui::Aim("TotalDamage").Candidates().front()->parent();
+  EXPECT_GT(total.localScale().x, 1.05f);
+  StepSeconds(0.5);
+  EXPECT_FLOAT_EQ(total.localScale().x, 1);
+  hud.SetTotalDamage(240);
+  StepFrames();
+  EXPECT_GT(total.localScale().x, 1.05f) << "each hit plays it again";
+
+  hud.SetResultData(10, 0, 3, 0, 240, 50);
+  hud.ShowResult();
+  const float burst = ui::Aim("ResultBurst").Candidates().front()->Get<ParticleSystem>()->duration();
+  StepSeconds(burst * 0.8f);
+  EXPECT_EQ(ui::Aim("TotalGP").Candidates().front()->Get<ui::Label>()->text(), "GP 0");
+  StepSeconds(burst + 1.5f);
+  EXPECT_EQ(ui::Aim("TotalGP").Candidates().front()->Get<ui::Label>()->text(), "GP 10");
+  hud.node()->Destroy();
 }
 
 }  // namespace
