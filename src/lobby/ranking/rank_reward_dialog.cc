@@ -35,6 +35,7 @@ void RankRewardItemIcon::Build(theme::Kit& ui) {
                                                   .Anchor(ui::kTopRight)
                                                   .Hidden();
     }
+    _count = ui.Label(theme::Sized(theme::kOutlined, 26)).Name("RewardCount").Anchor(ui::kBottomRight).OneLine();
   });
 }
 
@@ -50,6 +51,9 @@ void RankRewardItemIcon::SetData(const tables::ArenaAward::RewardData& data) {
   for (int32_t effect = 0; effect < kEffectCount; ++effect) {
     _effects[static_cast<size_t>(effect)]->SetActive(data.FxType == effect + 1);
   }
+  // A single box or title needs no number; a pile of gems or gold does.
+  _count->SetActive(data.ItemCount > 1);
+  _count->SetText(ToText(data.ItemCount, "N0"));
 }
 
 void RankRewardItem::Build(theme::Kit& ui) {

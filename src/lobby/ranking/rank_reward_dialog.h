@@ -24,6 +24,7 @@ class RankRewardItemIcon final : public Component {
   Ref<Node> _profileRoot;
   Ref<ui::Image> _profile;
   std::array<Ref<Node>, kEffectCount> _effects;
+  Ref<ui::Label> _count;
 };
 
 /// One award tier: its colour, league picture, title and subtitle, and up to five rewards.

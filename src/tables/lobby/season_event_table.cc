@@ -10,11 +10,11 @@ namespace orvane::tables {
 
 ArenaAward::RewardData ArenaAward::GetRewardData(int32_t rewardIndex) const {
   switch (rewardIndex) {
-    case 0: return {rewardItemId, iconId, fxType};
-    case 1: return {rewardItemId2, iconId2, fxType2};
-    case 2: return {rewardItemId3, iconId3, fxType3};
-    case 3: return {rewardItemId4, iconId4, fxType4};
-    case 4: return {rewardItemId5, iconId5, fxType5};
+    case 0: return {rewardItemId, iconId, fxType, rewardItemCount};
+    case 1: return {rewardItemId2, iconId2, fxType2, rewardItemCount2};
+    case 2: return {rewardItemId3, iconId3, fxType3, rewardItemCount3};
+    case 3: return {rewardItemId4, iconId4, fxType4, rewardItemCount4};
+    case 4: return {rewardItemId5, iconId5, fxType5, rewardItemCount5};
     default: return {};
   }
 }

@@ -101,6 +101,7 @@ struct ArenaAward {
     uint32_t ItemID = 0;
     int32_t IconID = 0;
     int32_t FxType = 0;
+    int32_t ItemCount = 0;
   };
 
   /// All zero for an index outside 0 to 4.
