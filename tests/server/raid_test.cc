@@ -256,5 +256,33 @@ TEST_F(Raids, TheSeasonEndPlacesEveryRaiderPaysEachOnceAndStartsThePointsAgain) 
   EXPECT_EQ(stored().raid.seasons.size(), 1u);
 }
 
+// A raider who leaves the guild before the month ends is still placed by the points of that month.
+TEST_F(Raids, ARaiderWhoLeftIsStillPlacedAtTheSeasonEnd) {
+  TestPlayer& leaver = world.AddPlayer();
+  leaver.game->Ask(op::GuildJoin, {master.Info().guildCode});
+  master.game->Ask(op::GuildUpdateMember, {.targetCode = leaver.Info().playerCode, .grade = GuildGrade::MEMBER});
+  std::vector<int32_t> leaverHeroes;
+  for (const auto& [heroId, time] : Limits(leaver).herosTimeInfos) leaverHeroes.push_back(heroId);
+  ASSERT_GE(leaverHeroes.size(), 4u);
+  StartFour();
+  leaver.game->Ask(op::RequestBossRaidStart, {{leaverHeroes[0], leaverHeroes[1], leaverHeroes[2], leaverHeroes[3]}});
+  PassSeconds(60);
+  Finish(450, false);                                                             // 13 points
+  leaver.game->Ask(op::RequestBossRaidFinish, {CS_BOSSRAID_FINISH{900, false}});  // 23 points
+  leaver.game->Ask(op::GuildLeave);
+
+  const server::Season season = server::SeasonAt(world.utc());
+  world.server->calendar().Advance(TimeSpan(season.end.ticks - world.utc().ticks) + TimeSpan::FromHours(1));
+  world.Pass(std::chrono::milliseconds(100));
+  const auto placed = [&](TestPlayer& player) {
+    return world.server->FindAccount(player.Info().playerCode)->raid.seasons;
+  };
+  ASSERT_EQ(placed(leaver).size(), 1u);
+  EXPECT_THAT(placed(leaver)[0], testing::FieldsAre(season.number, 1, 23, testing::_));
+  ASSERT_EQ(placed(master).size(), 1u);
+  EXPECT_THAT(placed(master)[0], testing::FieldsAre(season.number, 2, 13, testing::_));
+  EXPECT_THAT(world.server->FindGuild(master.Info().guildCode)->formerRaiders, testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace orvane::test

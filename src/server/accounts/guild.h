@@ -7,6 +7,14 @@
 
 namespace orvane::server {
 
+/// A raider who has left the guild during the league's season, with the points that the season's places still count.
+struct FormerRaider {
+  uint64_t playerCode = 0;
+  int32_t raidPoints = 0;
+
+  bool operator==(const FormerRaider&) const = default;
+};
+
 /// A member of a guild, or a player who has asked to become one (grade 0). Days count from the epoch in UTC.
 struct GuildMember {
   uint64_t playerCode = 0;
@@ -113,6 +121,7 @@ struct Guild {
   bool isClosed = false;  ///< Disbanded; kept only while `farewells` still has someone to tell.
   GuildRaidBoss raidBoss;
   int32_t raidSeason = 0;  ///< The season of the guild boss league that the members' raid points count for; 0 for none.
+  std::vector<FormerRaider> formerRaiders;  ///< Of `raidSeason`.
 
   bool operator==(const Guild&) const = default;
 };

@@ -11,6 +11,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildMember, playerCode, nicknam
                                                 missionPoints, grade, attendanceDay, attendanceTime, donationDay,
                                                 donationPoint, joinedAt, isComputer, chatRead, news, lastSeen,
                                                 rewardsDue, raidPoints)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FormerRaider, playerCode, raidPoints)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(MissionSlot, playerCode, slot)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildMission, missionId, status, endTick, slots)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildBuff, buffId, startTime, endTime)
@@ -19,7 +20,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(GuildRaidBoss, bossId, hp, regen
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Guild, name, emblem, notice, url, permission, condLevel, condLeague,
                                                 maxMembers, coin, missionScore, missionLevel, renewals, renewalDay,
                                                 emblems, members, farewells, departed, missions, buffs, buffOffers,
-                                                buffOffersDay, chat, nextLine, isClosed, raidBoss, raidSeason)
+                                                buffOffersDay, chat, nextLine, isClosed, raidBoss, raidSeason,
+                                                formerRaiders)
 
 namespace {
 

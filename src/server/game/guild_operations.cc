@@ -73,6 +73,10 @@ void RemoveFromGuild(GuildCall& guild, uint64_t playerCode, GuildState farewell)
   const GuildMember* member = guild.Find(playerCode);
   if (!member) return;
   if (!member->isComputer && farewell != GuildState::None) record.farewells[playerCode] = ToUnderlying(farewell);
+  // The raid points of the season go on counting for its places after the raider has gone.
+  if (record.raidSeason != 0 && member->raidPoints > 0) {
+    record.formerRaiders.push_back({playerCode, member->raidPoints});
+  }
   std::erase_if(record.members, [&](const GuildMember& each) { return each.playerCode == playerCode; });
   for (GuildMission& mission : record.missions) {
     if (mission.status != ToUnderlying(GuildMissionStatus::Recruit)) continue;

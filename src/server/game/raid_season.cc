@@ -36,17 +36,23 @@ void CloseRaidSeasons(World& world) {
   const int32_t running = SeasonAt(world.calendar.Now()).number;
   std::vector<Guild> ended = world.store.Guilds();
   std::erase_if(ended, [&](const Guild& guild) { return guild.raidSeason == 0 || guild.raidSeason >= running; });
-  std::map<int32_t, std::vector<LeagueRaider>> bySeason;
+  // A raider's points of one season count together, in whichever guilds of it they were earned.
+  std::map<int32_t, std::map<uint64_t, int32_t>> bySeason;
   for (const Guild& guild : ended) {
+    std::map<uint64_t, int32_t>& points = bySeason[guild.raidSeason];
     for (const GuildMember& member : guild.members) {
-      if (IsMember(member) && member.raidPoints > 0) {
-        bySeason[guild.raidSeason].push_back({member.playerCode, member.raidPoints});
-      }
+      if (IsMember(member) && member.raidPoints > 0) points[member.playerCode] += member.raidPoints;
     }
+    for (const FormerRaider& former : guild.formerRaiders) points[former.playerCode] += former.raidPoints;
   }
-  for (const auto& [season, raiders] : bySeason) PlaceRaiders(world, season, raiders);
+  for (const auto& [season, points] : bySeason) {
+    std::vector<LeagueRaider> raiders;
+    for (const auto& [playerCode, total] : points) raiders.push_back({playerCode, total});
+    PlaceRaiders(world, season, raiders);
+  }
   for (Guild& guild : ended) {
     for (GuildMember& member : guild.members) member.raidPoints = 0;
+    guild.formerRaiders.clear();
     guild.raidSeason = 0;
     world.store.SaveGuild(guild);
   }
