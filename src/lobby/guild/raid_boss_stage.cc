@@ -88,7 +88,7 @@ void BuildRandomModel(Node& root) {
 const Sprite& RaidBossStage::picture() const { return camera->target; }
 
 void RaidBossStage::CreateBoss(std::string prefabPath, const tables::BossInfo& bossInfo) {
-  m_createRandomModel.Stop();
+  createRandomModelCor.Stop();
   if (randomModel) randomModel->Destroy();
   randomModel = nullptr;
   RemoveBoss();
@@ -118,9 +118,9 @@ void RaidBossStage::RemoveBoss() {
 
 void RaidBossStage::ShowRandomModel(bool isShown, float scale, float height) {
   if (randomModel) randomModel->SetActive(isShown);
-  if (!isShown) return m_createRandomModel.Stop();
-  if (!randomModel && !m_createRandomModel.running()) {
-    m_createRandomModel = StartRoutine(CorCreateRandomModel(scale, height));
+  if (!isShown) return createRandomModelCor.Stop();
+  if (!randomModel && !createRandomModelCor.running()) {
+    createRandomModelCor = StartRoutine(CorCreateRandomModel(scale, height));
   }
 }
 

@@ -53,7 +53,7 @@ class RaidBossStage final : public Component {
   void OnDisabled() override;
 
   RoutineHandle m_createBoss;
-  RoutineHandle m_createRandomModel;
+  RoutineHandle createRandomModelCor;
   bool m_isBossSet = false;
   bool m_isRandomModelSet = false;
 };

@@ -17,6 +17,7 @@
 #include "client/toolbox/timed_calls.h"
 #include "core/event_aggregator.h"
 #include "core/lists.h"
+#include "engine/animation/tween_player.h"
 #include "engine/ui/scroll_view.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
@@ -120,6 +121,8 @@ void SelectGBRHeroDialog::Build(theme::Kit& ui) {
   ui.Dialog(Etc("GuildBossRaidUiSelectHeroTitle"), {this, &DialogBase::Close}, [&] {
       ui.Row().AlignSelf(ui::Align::Stretch).Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
         selectedHeroCountText = ui.Label(theme::kHeading).Name("SelectedCount").OneLine();
+        selectedHeroCountTween = selectedHeroCountText->node()->Add<TweenPlayer>(
+            ScaleTo(selectedHeroCountText.Get(), 1, 0.25f).From(1.3f).SetEase(Ease::kOutBack), AutoPlay::kNever);
         ui.Label(theme::kStrong, "AP").OneLine();
         teamApText = ui.Label(theme::kStrong).Name("TeamAp").OneLine();
         ui.Label(theme::Colored(theme::kStrong, theme::kHealthColor), "HP").OneLine();
@@ -200,6 +203,7 @@ void SelectGBRHeroDialog::SelectHero(int32_t index) {
   const int32_t before = selectedHeroCount();
   const HeroCollectionDataPtr& record = heroCollectionDataList.at(static_cast<size_t>(index));
   selectGBRHeroItems.at(static_cast<size_t>(index))->SelectHero(true);
+  selectedHeroCountTween->Restart();
   selectedItemDatas.push_back(record);
   selectedHeroCountText->SetText(Format("{0}/8", selectedHeroCount()));
   teamAp += record->apSum;

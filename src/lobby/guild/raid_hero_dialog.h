@@ -8,6 +8,10 @@
 #include "client/theme/kit.h"
 #include "lobby/eventmodes/party_dialogs.h"
 
+namespace orvane::inline engine {
+class TweenPlayer;
+}
+
 namespace orvane::lobby {
 
 /// One hero of the raid's selection: alive and perhaps chosen, or fallen, with the time to its revival and the price of
@@ -64,6 +68,8 @@ class SelectGBRHeroDialog final : public DialogBase {
   Ref<ui::ScrollView> rankScrollRect;
   Ref<ui::Layout> heroGrid;
   Ref<ui::Label> selectedHeroCountText;
+  /// Swells the count at every choice.
+  Ref<TweenPlayer> selectedHeroCountTween;
   Ref<ui::Label> teamApText;
   Ref<ui::Label> teamHpText;
   Ref<ui::Button> battleButton;
