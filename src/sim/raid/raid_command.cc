@@ -306,8 +306,11 @@ bool RaidGuild::OpenGuildWindow(Client& client) {
   const auto in = client.Enter();
   const auto isOpen = [] { return ui::Driver::CanTap("GuildMenuBossRaid"); };
   for (const std::string& aim : {std::string("LobbyTab"), std::string("RankTab"), Etc("MainMenuGuild")}) {
-    if (!m_world.RunUntil([&] { return isOpen() || ui::Driver::CanTap(aim); })) return false;
+    // A message of the bad line may still stand over the lobby; the member reads it and taps it away.
+    const auto isReady = [&] { return isOpen() || ui::Driver::CanTap(aim) || ui::Driver::CanTap("Ok"); };
+    while (m_world.RunUntil(isReady) && !isOpen() && !ui::Driver::CanTap(aim)) client.hand().Tap("Ok");
     if (isOpen()) return true;
+    if (!ui::Driver::CanTap(aim)) return false;
     client.hand().Tap(aim);
   }
   return m_world.RunUntil(isOpen);
@@ -392,14 +395,26 @@ RaidTally RaidGuild::Raid(int turn) {
     }
     if (client.Do(isStartDropped)) TapWhenShown(client, "RaidStart", 1);
   }
-  for (double waited = 0; !client.Do(isInLobby); waited += kRaidStepSeconds) {
+  // A message of the bad line may come before the battle, with the start still to be answered once the line is back:
+  // the raid is over once the member is in the lobby after its battle, or with nothing under way any more.
+  bool sawBattle = false;
+  const auto isStartPending = [] {
+    SocketNetwork* network = NetworkManager::socketNetworkInstance();
+    return Loading::Instance().isShown() || OrvaneSceneManager::Instance().isChangingScene() ||
+           (network && network->jobProcess().IsPlayingJob());
+  };
+  const auto isBack = [&] { return client.Do([&] { return isInLobby() && (sawBattle || !isStartPending()); }); };
+  for (double waited = 0; !isBack(); waited += kRaidStepSeconds) {
     if (waited > kLongestRaidSeconds) {
       ++tally.hangs;
       return tally;
     }
-    client.Do([&outcome] {
-      if (const auto* game = dynamic_cast<modes::GuildBossRaidGame*>(
-              OrvaneSceneManager::Instance().GetScene(SceneType::GuildBossRaid))) {
+    client.Do([&outcome, &sawBattle] {
+      // The last battle's scene stays loaded behind the lobby; only the running one counts.
+      OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
+      if (scenes.currentSceneType() != SceneType::GuildBossRaid) return;
+      if (const auto* game = dynamic_cast<modes::GuildBossRaidGame*>(scenes.GetScene(SceneType::GuildBossRaid))) {
+        sawBattle = true;
         outcome = {game->reportedDamage, game->isVictoryDefeat, game->IsFinishAccepted()};
       }
     });
