@@ -82,7 +82,7 @@ void GuildOfficeItem::Build(theme::Kit& ui) {
       .Holds([&] {
         ui.Stack().Size(180).Holds([&] {
           OfficeImage = ui.Icon(170);
-          ProgressEffectActive = ui.Emoji("💫", 48).Name("Running").Anchor(ui::kTopLeft).Hidden();
+          ProgressEffectActive = ui.Emoji("💫", 48).Name("Running").Anchor(ui::kTopLeft, 24, -24).Hidden();
           Spin(*ProgressEffectActive, kEffectSpinDegrees);
           CompleteMoveEffectActive = ui.Emoji("🎁", 56).Name("RewardWaits").Anchor(ui::kTop).With<theme::Pulse>().Hidden();
           ClearEffectActive = ui.Emoji("🎉", 60).Anchor(ui::kTopLeft).Hidden();
