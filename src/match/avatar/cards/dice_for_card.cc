@@ -19,7 +19,8 @@ constexpr Vec3 kDieFlattening{1, 1, 0.001f};
 /// It comes to rest a little askew, so that it is seen to be a cube.
 constexpr Vec3 kDieRestTilt{-14, 16, 0};
 constexpr float kDieShade = 0.5f;
-constexpr float decreaseVolumeRate = 0.15f;
+/// The throw that puts a die of one number down.
+constexpr std::string_view kSingleThrow = "Single";
 
 /// The turns that bring the front to each side. Opposite sides are as far from either end.
 constexpr Vec3 kDieSideTurns[kDieSides] = {{0, 0, 0}, {0, 90, 0}, {90, 0, 0}, {-90, 0, 0}, {0, -90, 0}, {0, 180, 0}};
@@ -73,14 +74,14 @@ void DiceItem::Build(ui::Builder& ui, Color body, Color pips) {
   ui.Label(theme::kBanner, "×3").Name("Triple").At(0, kDieSide).Hidden();
 
   AnimatorController throws;
-  throws.State("Single", DieDrop());
+  throws.State(std::string(kSingleThrow), DieDrop());
   throws.State("Random", DieThrow(1.2f));
   throws.State("DoubleRandom", MultipliedDieThrow("Double"));
   throws.State("TripleRandom", MultipliedDieThrow("Triple"));
   for (AnimatorState& state : throws.states)
     state.clip.switches.insert(state.clip.switches.begin(), {{0, "Double", false}, {0, "Triple", false}});
   diceAnimator = node()->Add<Animator>(std::move(throws));
-  diceAnimator->On("OnDiceCollide", this, &DiceItem::OnDiceCollide);
+  node()->Add<DiceSound>();
 }
 
 void DiceItem::BuildCube(ui::Builder& ui) {
@@ -118,7 +119,15 @@ void DiceItem::OnLateFrame() {
   }
 }
 
-void DiceItem::OnDiceCollide(float count) { PlaySFX("DiceLand", 1 - decreaseVolumeRate * (count - 1)); }
+void DiceSound::OnCreated() {
+  if (Animator* animator = node()->Get<Animator>()) animator->On("OnDiceCollide", this, &DiceSound::OnDiceCollide);
+}
+
+void DiceSound::OnDiceCollide(float count) const {
+  const Animator* animator = node()->Get<Animator>();
+  const bool isPutDown = animator && animator->currentState().name == kSingleThrow;
+  PlaySFX(isPutDown ? DICE_COLLISON_IMPACT_SFX_KEY : DICE_COLLISON_SFX_KEY, 1 - decreaseVolumeRate * (count - 1));
+}
 
 void DiceForCard::Build(ui::Builder& ui) {
   ui.Root().Size(kDieSide).At(0, 0).PassThrough();

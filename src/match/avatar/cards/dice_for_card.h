@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/animation/animator.h"
@@ -9,6 +10,22 @@
 #include "match/hud/cards/hand_changes.h"
 
 namespace orvane::match {
+
+/// The knocks of a die, raised by its throws. Each bounce is softer than the one before.
+class DiceSound final : public Component {
+ public:
+  /// A die that bounces across the table.
+  std::string DICE_COLLISON_SFX_KEY = "DiceLand";
+  /// A die of one number, put down with a single firm knock.
+  std::string DICE_COLLISON_IMPACT_SFX_KEY = "DiceImpact";
+  float decreaseVolumeRate = 0.15f;
+
+  /// The count-th knock of the throw under way.
+  void OnDiceCollide(float count) const;
+
+ private:
+  void OnCreated() override;
+};
 
 /// One die: a cube of six pictures that tumbles across the HUD, and knocks as it bounces.
 class DiceItem final : public Component {
@@ -27,7 +44,6 @@ class DiceItem final : public Component {
   };
 
   void OnLateFrame() override;
-  void OnDiceCollide(float count);
   void BuildCube(ui::Builder& ui);
 
   std::vector<Side> m_sides;
