@@ -124,7 +124,17 @@ class FortGradeWalkTest : public FortWalkTest {
 // Each grade shows what it opens or raises before it is bought; the top grade puts the boost in the upgrade's place.
 TEST_F(FortGradeWalkTest, AFortIsRaisedToItsTopGradeOpeningItsSkillsAndItsBoostIsPaidInItsPieces) {
   sim::Client& ann = Regular();
-  CollectionBasePopup::DoModal(kCamp, CraftState::Stop, kSkillTab);
+  // The camp is opened from its cell on the collection's fort tab, on the tab of its skills.
+  const std::string campCell = "CollectionBaseItem" + std::to_string(kCamp);
+  Tap(ann, "CollectionTab");
+  Tap(ann, Etc("MainMenuCollectionBase"));
+  {
+    const auto in = ann.Enter();
+    ASSERT_TRUE(world.RunUntil([&] { return ui::Driver::Shows(campCell); }, 5));
+    if (!ui::Driver::CanTap(campCell + "/FortCell")) ann.hand().ScrollTo("CollectionList", campCell);
+  }
+  Tap(ann, campCell + "/FortCell");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("FortUpgrade"); }, 5));
   const auto grade = [] { return MyCollection().FindBaseItemWithID(kCamp)->grade; };
   const auto* info = Tables().baseInfoTable().FindBaseInfo(kCamp);
   ASSERT_NE(info, nullptr);
@@ -165,6 +175,11 @@ TEST_F(FortGradeWalkTest, AFortIsRaisedToItsTopGradeOpeningItsSkillsAndItsBoostI
   ASSERT_TRUE(world.RunUntil([] { return UserData().userEvent.GetBaseBoostBuff(kCamp).has_value(); }, 5));
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("FortBoostTime") && !ui::Driver::Shows("FortBoost"); }, 5));
   EXPECT_EQ(pieces(), earned - 2);
+
+  // Back on the list, the camp's cell burns with its boost.
+  Tap(ann, "CollectionBasePopup/Close");
+  ASSERT_TRUE(world.RunUntil([&] { return ui::Driver::Shows(campCell + "/FortBoostOn"); }, 5));
+  EXPECT_FALSE(ui::Driver::Shows(campCell + "/FortBoostOff"));
 }
 
 TEST_F(FortWalkTest, AMarketGoodIsBoughtOnceAndNewGoodsComeWhenTheTimerEnds) {
