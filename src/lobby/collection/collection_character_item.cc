@@ -17,6 +17,8 @@ namespace {
 constexpr float kCellWidth = 300;
 constexpr float kCellHeight = 400;
 constexpr const char* kOwnedPiecesColour = "#fbf295";
+/// Room around the badge's word, as the kit's tags have.
+constexpr Vec2 kBadgePadding{16, 5};
 
 enum GlowIndex : size_t { kUpgradeGlow, kUnlockGlow, kNoGlow };
 
@@ -41,10 +43,13 @@ void CollectionCharacterItem::Build(theme::Kit& ui) {
           HeroPieceIcon = ui.Emoji("🧩", 34);
           PieceSlider = ui.ProgressBar(theme::kHealthColor, 34).Grow().LabelInto(PieceCountText);
         });
-        UpgradeButtonActive = ui.Panel(theme::Solid(theme::kRaisedColor, theme::kFullyRound)).Hidden().Holds([&] {
-          UpgradeGlow = ui.Current()->node()->Get<ui::Image>();
-          UpgradeButtonText = ui.Label(theme::kStrong).OneLine();
-        });
+        UpgradeButtonActive = ui.Panel(theme::Solid(theme::kRaisedColor, theme::kFullyRound))
+                                  .Padding(kBadgePadding.x, kBadgePadding.y)
+                                  .Hidden()
+                                  .Holds([&] {
+                                    UpgradeGlow = ui.Current()->node()->Get<ui::Image>();
+                                    UpgradeButtonText = ui.Label(theme::kStrong).OneLine();
+                                  });
       });
     });
   });
@@ -110,6 +115,7 @@ void CollectionCharacterItem::UpgradePossible(int32_t grade, bool upgrade, bool 
     UnlockActive->SetActive(true);
   }
   UpgradeGlow->panel->fill = kGlowColor.at(glow);
+  UpgradeButtonText->SetColor(kGlowInk.at(glow));
 }
 
 void CollectionCharacterItem::OnClick() { AfterTap(*this, {this, &CollectionCharacterItem::OpenPopup}); }

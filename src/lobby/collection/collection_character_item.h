@@ -16,6 +16,8 @@ class CollectionCharacterItem final : public Component, public ui::ListCell {
  public:
   /// The badge's glow: something to raise, a hero to unlock, nothing to do.
   static constexpr std::array kGlowColor{theme::kActionColor, theme::kHealthColor, theme::kEdgeColor};
+  /// The badge's text on each glow, dark on the light yellow and white on the rest.
+  static constexpr std::array kGlowInk{theme::kInkColor, kWhite, kWhite};
 
   void Build(theme::Kit& ui);
   void SetItem(int index) override;

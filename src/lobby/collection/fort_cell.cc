@@ -9,6 +9,7 @@
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "core/lists.h"
+#include "lobby/collection/collection_looks.h"
 #include "lobby/collection/fort_craft.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shop/shop_common.h"
@@ -37,7 +38,7 @@ void CollectionBaseItem::Build(theme::Kit& ui) {
       ui.Column().Gap(8).AlignItems(ui::Align::Center).Padding(12).Holds([&] {
         ui.Stack().Holds([&] {
           MainImage = ui.Image().Size(190);
-          LevelText = ui.Label(theme::kOutlined).Anchor(ui::kTopLeft);
+          LevelImage = ui.Icon(56).Anchor(ui::kTopLeft);
           UnlockActive = ui.Emoji("🔒", 44).Anchor(ui::kTopLeft).Hidden();
           _boostRoot = ui.Stack().Anchor(ui::kTopRight).Hidden().Name("FortBoost").Holds([&] {
             _boostOff = ui.Emoji("🔥", 40).Alpha(kBoostOffAlpha).Name("FortBoostOff");
@@ -91,7 +92,7 @@ void CollectionBaseItem::SetItem(int index) {
   NameText->SetText(BaseText(info->nameAlias));
   const tables::BaseUpgrade* next = Tables().baseInfoTable().FindUpgradeCost(fort.id, fort.grade + 1);
   const int32_t cost = next ? next->usePiece : 0;
-  LevelText->SetText(Etc("CollectionLabelGrade", fort.grade));
+  LevelImage->SetSprite(GradeIcon(fort.grade));
   const bool belowMax = std::cmp_less(fort.grade, info->maxLevel);
   PieceSlider->SetValue(belowMax && cost > 0 ? static_cast<float>(fort.numPiece) / static_cast<float>(cost) : 0);
   PieceCountText->SetText(Format("<color=#fbf295>{0}</color>/{1}", fort.numPiece,
@@ -116,7 +117,7 @@ bool CollectionBaseItem::CraftUpgradePossible() const { return MyCollection().Ch
 
 void CollectionBaseItem::UpgradePossible(int32_t level, bool upgrade, bool equipUpgrade) {
   node()->GetOrAdd<ui::Group>()->SetAlpha(level >= 1 ? 1 : kLockedAlpha);
-  LevelText->SetActive(level >= 1);
+  LevelImage->SetActive(level >= 1);
   UnlockActive->SetActive(level < 1);
   UpgradeButtonActive->SetActive(upgrade || equipUpgrade);
   UpgradeButtonText->SetText(Etc(level < 1 && upgrade ? "CollectionButtonTextUnlock" : "CollectionLabelTextUpgrade"));

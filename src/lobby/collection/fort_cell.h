@@ -52,7 +52,7 @@ class CollectionBaseItem final : public Component, public ui::ListCell {
   Ref<Node> BaseActive;
   Ref<Node> NullActive;
   Ref<ui::Image> MainImage;
-  Ref<ui::Label> LevelText;
+  Ref<ui::Image> LevelImage;
   Ref<ui::Label> NameText;
   Ref<ui::Label> PieceCountText;
   Ref<ui::Slider> PieceSlider;

@@ -9,6 +9,7 @@
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
 #include "lobby/collection/collection_events.h"
+#include "lobby/collection/collection_looks.h"
 #include "lobby/collection/fort_craft.h"
 #include "lobby/collection/fort_market.h"
 #include "lobby/shell/lobby.h"
@@ -68,7 +69,7 @@ void CollectionBasePopup::Build(theme::Kit& ui) {
       ui.Row().Gap(theme::kGap).Holds([&] {
         ui.Stack().Size(180, 180).Holds([&] {
           BaseImage = ui.Image().Size(170);
-          BaseLevelText = ui.Label(theme::kOutlined).Anchor(ui::kTopLeft);
+          BaseLevelImage = ui.Icon(56).Anchor(ui::kTopLeft);
         });
         ui.Column().Gap(10).Grow().Holds([&] {
           BaseNameText = ui.Label(theme::Left(theme::kHeading)).Name("FortName");
@@ -140,8 +141,8 @@ void CollectionBasePopup::BaseInit() {
   UserBaseItem = MyCollection().FindBaseItemWithID(BaseId);
   BaseLevel = UserBaseItem ? UserBaseItem->grade : 0;
   const bool locked = BaseLevel < 1;
-  BaseLevelText->SetActive(!locked);
-  BaseLevelText->SetText(Etc("CollectionLabelGrade", BaseLevel));
+  BaseLevelImage->SetActive(!locked);
+  if (!locked) BaseLevelImage->SetSprite(GradeIcon(BaseLevel));
   BaseImage->node()->parent()->GetOrAdd<ui::Group>()->SetAlpha(locked ? kLockedFortAlpha : 1);
   NextBaseUpgradeTable = Tables().baseInfoTable().FindUpgradeCost(BaseId, BaseLevel + 1);
   BaseNameText->SetText(BaseText(BaseInfoTable->nameAlias));

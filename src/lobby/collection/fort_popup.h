@@ -182,7 +182,7 @@ class CollectionBasePopup final : public DialogBase {
 
   int32_t m_tabIdx = -1;
   Ref<ui::Image> BaseImage;
-  Ref<ui::Label> BaseLevelText;
+  Ref<ui::Image> BaseLevelImage;
   Ref<ui::Label> BaseNameText;
   Ref<ui::Label> BasePieceCountText;
   Ref<ui::Slider> BasePieceSlider;
