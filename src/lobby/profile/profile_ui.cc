@@ -99,15 +99,18 @@ ProfileUserUI::Favourites ProfileUserUI::FindMostData(const std::vector<BATTLE_R
 void ProfileUserUI::Build(theme::Kit& ui) {
   ui.Root().Name("ProfileUser");
   ui.Row().Gap(theme::kGap * 2).Holds([&] {
-    ui.Panel(theme::kWell).Width(300).Padding(16).Gap(6).AlignItems(ui::Align::Center).Holds([&] {
-      ui.Stack().Size(150).Holds([&] {
-        _leagueBG = ui.Panel(theme::Solid(kWhite, theme::kFullyRound)).Fill();
-        _league = ui.Image().Size(120);
-        _leagueLevel = ui.Icon(48).Anchor(ui::kBottomRight);
+    // A panel stacks what it holds, so the league's picture and its lines go in a column of their own.
+    ui.Panel(theme::kWell).Width(300).Padding(16).Holds([&] {
+      ui.Column().Gap(6).AlignItems(ui::Align::Center).Holds([&] {
+        ui.Stack().Size(150).Holds([&] {
+          _leagueBG = ui.Panel(theme::Solid(kWhite, theme::kFullyRound)).Fill();
+          _league = ui.Image().Size(120);
+          _leagueLevel = ui.Icon(48).Anchor(ui::kBottomRight);
+        });
+        _leagueName = ui.Label(theme::kHeading).OneLine();
+        _rankPoint = ui.Label(theme::kStrong).OneLine();
+        _wins = ui.Label(theme::kSmall).OneLine();
       });
-      _leagueName = ui.Label(theme::kHeading).OneLine();
-      _rankPoint = ui.Label(theme::kStrong).OneLine();
-      _wins = ui.Label(theme::kSmall).OneLine();
     });
     ui.Column().Gap(10).Grow().Holds([&] {
       ui.Row().Gap(theme::kGap).Holds([&] {
