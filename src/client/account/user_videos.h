@@ -20,6 +20,7 @@ class UserVideos {
   bool VideoReward = false;
 
   void ApplyProtocol(const protocol::SC_PLAYER_INFO& reply);
+  void VideoRewardGet(bool isWaiting) { VideoReward = isWaiting; }
   // Null outside the list.
   const VideoData* GetUserVideo(int32_t index) const;
   const VideoData* GetOrvaneVideo(int32_t index) const;

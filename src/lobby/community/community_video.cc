@@ -2,14 +2,20 @@
 
 #include <fmt/args.h>
 
+#include "client/account/lobby_hooks.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
 #include "client/assets/client_tables.h"
+#include "client/net/game/socket_network.h"
 #include "client/theme/texts.h"
+#include "engine/animation/tween.h"
 #include "engine/platform/device.h"
 #include "engine/platform/web.h"
 #include "engine/render/bitmap.h"
 #include "engine/ui/scroll_view.h"
+#include "lobby/rulebook/rule_book_ui.h"
 #include "tables/const_data_table.h"
+#include "tables/lobby/item_info_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -40,6 +46,11 @@ bool IsSameVideo(const std::optional<VideoData>& held, const VideoData* video) {
 void CommunityUiVideo::Build(theme::Kit& ui) {
   ui.Root().Name("VideoTab").Fill();
   _scrollRect = ui.Scroller([&] {
+                    RewardActive = ui.Button(theme::Glowing(theme::kPanel), [&] { BuildReward(ui); })
+                                       .Name("VideoReward")
+                                       .Padding(14)
+                                       .Hidden()
+                                       .OnClick(this, &CommunityUiVideo::OnClickReward);
                     ui.Localized(theme::Left(theme::kHeading), "RecommendVideoUserTitle");
                     ui.Row().Gap(theme::kGap).Holds([&] {
                       for (int cell = 0; cell < kCells; ++cell) ui.Embed<CommunityUiVideoItem>().Into(_userVideos);
@@ -53,6 +64,18 @@ void CommunityUiVideo::Build(theme::Kit& ui) {
                     .Fill();
 }
 
+void CommunityUiVideo::BuildReward(theme::Kit& ui) {
+  RewardCanvasGroup = ui.Row()
+                          .Gap(theme::kGap * 2)
+                          .AlignItems(ui::Align::Center)
+                          .Holds([&] {
+                            ui.Embed<RuleBookRewardItemUI>("icon_gold").Into(RewardItem);
+                            ui.Embed<RuleBookRewardItemUI>("icon_gem").Into(RewardItem);
+                            ui.Localized(theme::Left(theme::kStrong), "RecommendVideoReward");
+                          })
+                          .With<ui::Group>();
+}
+
 void CommunityUiVideo::OnEnabled() {
   _scrollRect->content().SetAnchoredPosition(kContentOrigin);
   const UserVideos& videos = UserData().UserVideos;
@@ -60,6 +83,64 @@ void CommunityUiVideo::OnEnabled() {
     _userVideos[static_cast<size_t>(cell)]->SetData(videos.GetUserVideo(cell));
     _orvaneVideos[static_cast<size_t>(cell)]->SetData(videos.GetOrvaneVideo(cell));
   }
+  RewardActive->SetActive(videos.VideoReward);
+  if (videos.VideoReward) {
+    ShowRewardItem();
+  } else {
+    HideRewardUI();
+  }
+}
+
+void CommunityUiVideo::ShowRewardItem() {
+  const tables::ConstDataTable& constants = Tables().constDataTable();
+  const int32_t amount = constants.FindConstValueToInt(ConstEnumType::UI_JOIN_TV_REWARD_ITEM_VALUE);
+  const tables::ItemList* item =
+      Tables().iteminfoTable().FindItem(constants.FindConstValueToUint(ConstEnumType::UI_JOIN_TV_REWARD_ITEM_ID));
+  if (!item) return RewardActive->SetActive(false);
+  m_rewardItem = RewardItem[item->type == tables::ItemType::Gold ? 0 : 1];
+  for (const Ref<RuleBookRewardItemUI>& cell : RewardItem) cell->SetActive(cell == m_rewardItem);
+  m_rewardItem->ShowOpenItemEffect(amount);
+  RewardCanvasGroup->SetAlpha(0);
+  RewardCanvasGroup->FadeTo(1, kRewardFadeSeconds / 3);
+}
+
+void CommunityUiVideo::HideRewardUI() {
+  RewardCanvasGroup->SetAlpha(0);
+  if (m_rewardItem) m_rewardItem->Hide();
+  for (const Ref<RuleBookRewardItemUI>& cell : RewardItem) {
+    cell->Hide();
+    cell->SetActive(false);
+  }
+  m_rewardItem = nullptr;
+  RewardActive->SetActive(false);
+}
+
+void CommunityUiVideo::OnClickReward() {
+  Loading::Instance().Show(LoadingType::Data);
+  GameServer().RequestVideoReward({this, &CommunityUiVideo::OnVideoReward});
+}
+
+void CommunityUiVideo::OnVideoReward(const Response<protocol::SC_WATCH_VIDEO>& response) {
+  Loading::Instance().Hide();
+  if (!response.ok()) return;
+  UserData().moneyData.ApplyProtocol(response.reply);
+  UserData().UserVideos.VideoRewardGet(response.reply.videoRewardExist);
+  LobbyHooks& lobby = LobbyHooks::Instance();
+  lobby.NoticeUIInit();
+  lobby.RefreshViewModel();
+  const tables::ItemList* item = Tables().iteminfoTable().FindItem(response.reply.rewardItem);
+  if (item && (item->type == tables::ItemType::Gold || item->type == tables::ItemType::Cash)) {
+    lobby.PlayResourceParticle(item->type);
+  }
+  if (!RewardActive) return;
+  StartRoutine(CorOnRewardItem());
+}
+
+Routine CommunityUiVideo::CorOnRewardItem() {
+  if (m_rewardItem) m_rewardItem->ShowGainItemEffect();
+  RewardCanvasGroup->SetAlpha(1);
+  co_await RewardCanvasGroup->FadeTo(0, kRewardFadeSeconds);
+  HideRewardUI();
 }
 
 void CommunityUiVideoItem::Build(theme::Kit& ui) {

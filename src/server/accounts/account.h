@@ -350,6 +350,7 @@ struct Account {
   std::vector<uint64_t> friendsGone;
   int64_t residentsCalledOn = 0;  ///< UTC ticks of the day when residents last sent their requests.
   int32_t rulebookFlag = 0;       ///< A bit for each chapter of the rule book whose reward was taken.
+  bool isVideoRewardTaken = false;
   WantedRecord wanted;
   RaidRecord raid;
   Ladder ladder;

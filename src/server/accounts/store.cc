@@ -55,7 +55,8 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titl
                                                 emoticons, diceSkins, workshops, markets, score, straightWins,
                                                 victoryKeys, openMatch, lastSettlement, openEvent, lastEventPayment,
                                                 shop, wallet, friends, friendsGone, residentsCalledOn, journal,
-                                                heroWins, rulebookFlag, wanted, profile, raid, ladder)
+                                                heroWins, rulebookFlag, isVideoRewardTaken, wanted, profile, raid,
+                                                ladder)
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include "client/theme/texts.h"
 #include "engine/ui/text_field.h"
 #include "lobby/community/community_friends.h"
+#include "lobby/community/community_video.h"
 #include "lobby/community/friend_popup.h"
 #include "lobby/support/lobby_fixture.h"
 #include "server/population/population.h"
@@ -145,6 +146,31 @@ TEST_F(CommunityTest, ARefilledRowForgetsThePressThatWaited) {
   world.Run(1);
   EXPECT_EQ(ann.Do(Friends), 3);
   EXPECT_TRUE(ann.Do([] { return ui::Driver::Shows(Etc("FriendRemoveAsk")); }));
+}
+
+// The channel's reward waits on the video tab of a new account, is paid once by a tap, and is gone after a restart.
+TEST_F(CommunityTest, TheVideoRewardIsTakenOnceByATap) {
+  constexpr int64_t kVideoReward = 200;
+  sim::Client& ann = Regular();
+  ASSERT_TRUE(ann.Do([] { return UserData().UserVideos.VideoReward; }));
+  OpenFriends(ann);
+  Tap(ann, Etc("RecommendVideoTabTitle"));
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("VideoReward"); }));
+  ASSERT_TRUE(Sees(Etc("RecommendVideoReward")));
+
+  const int64_t gold = ann.Do([] { return UserData().moneyData.gold; });
+  Tap(ann, "VideoReward");
+  ASSERT_TRUE(world.RunUntil([&] { return UserData().moneyData.gold == gold + kVideoReward; }));
+  world.Run(CommunityUiVideo::kRewardFadeSeconds + 0.5);
+  EXPECT_FALSE(ann.Do([] { return ui::Driver::Shows("VideoReward"); }));
+  EXPECT_FALSE(ann.Do([] { return UserData().UserVideos.VideoReward; }));
+
+  const auto again = Ask<protocol::SC_WATCH_VIDEO>([](auto& outcome) { GameServer().RequestVideoReward(outcome); });
+  EXPECT_FALSE(again.ok()) << "the server pays the reward once";
+  const auto info = Ask<protocol::SC_PLAYER_INFO>([](auto& outcome) { GameServer().RequestPlayerInfo(outcome); });
+  ASSERT_TRUE(info.ok());
+  EXPECT_FALSE(info.reply.videoRewardExist);
+  EXPECT_EQ(info.reply.coin, gold + kVideoReward);
 }
 
 TEST_F(CommunityTest, AFriendsPictureOpensTheProfile) {
