@@ -10,9 +10,11 @@
 #include "client/theme/texts.h"
 #include "core/lists.h"
 #include "core/text.h"
+#include "engine/animation/animator.h"
 #include "engine/scene/clock.h"
 #include "engine/scene/template.h"
 #include "lobby/ranking/rank_reward_dialog.h"
+#include "lobby/ranking/season_info_addons.h"
 #include "tables/lobby/season_event_table.h"
 
 namespace orvane::lobby {
@@ -20,6 +22,39 @@ namespace {
 
 constexpr float kBadgeSize = 220;
 constexpr float kLevelBadgeSize = 90;
+/// The presentation's own music, from the finished season's result to the end of the new season's details.
+constexpr const char* kSeasonMusic = "bgm_season";
+
+/// A page and the sound with which it comes in.
+struct PageEntrance {
+  const char* page;
+  const char* sound;
+};
+constexpr PageEntrance kEntrances[] = {{"SeasonInfoPageResult", "SeasonBadge"},
+                                       {"SeasonInfoPageReward", "ItemChime"},
+                                       {"SeasonInfoPageReset", "Whoosh"},
+                                       {"SeasonInfoPageTitle", "SeasonTitle"},
+                                       {"SeasonInfoPageDetail", "Pop"}};
+
+/// The pages fade out; the next one comes in by the trigger of its class's name, and sounds as it lands.
+AnimatorController SeasonInfoStates() {
+  constexpr float kSoundAt = 0.15f;
+  AnimatorController states;
+  states.State("Idle");
+  states
+      .State("FadeOut", Clip(SeasonInfoDialog::kFadeSeconds)
+                            .Fade("Pages", {{0, 1}, {SeasonInfoDialog::kFadeSeconds, 0}})
+                            .Event(SeasonInfoDialog::kFadeSeconds, "OnAniFadeOut"))
+      .OnTrigger();
+  for (const PageEntrance& entrance : kEntrances) {
+    states
+        .State(entrance.page, Clip(SeasonInfoDialog::kEnterSeconds)
+                                  .Fade("Pages", {{0, 0}, {SeasonInfoDialog::kEnterSeconds, 1}})
+                                  .Event(kSoundAt, "OnAniSoundPlay", std::string(entrance.sound)))
+        .OnTrigger();
+  }
+  return states;
+}
 
 void ShowLeague(ui::Image& league, ui::Image& level, int32_t points) {
   league.SetSprite(RankImage(points, false));
@@ -44,18 +79,28 @@ void SeasonInfoPage::BuildPage(theme::Kit& ui, SeasonInfoDialog& owner, const ch
   node()->SetActive(false);
 }
 
+void SeasonInfoPage::PostInitialize() {
+  _addons = node()->FindAllBelow<SeasonInfoAddon>(Search::kAll);
+  for (SeasonInfoAddon* addon : _addons) addon->Initialize(dialog(), *this);
+}
+
 void SeasonInfoPage::OpenPage() {
   node()->SetActive(true);
   _startTime = GameTime();
+  for (SeasonInfoAddon* addon : _addons) addon->OnOpenPage();
 }
 
-void SeasonInfoPage::ClosePage() { node()->SetActive(false); }
+void SeasonInfoPage::ClosePage() {
+  node()->SetActive(false);
+  for (SeasonInfoAddon* addon : _addons) addon->OnClosePage();
+}
 
 bool SeasonInfoPage::CanSkipTime() const { return _skipTime <= GameTime() - _startTime; }
 
 void SeasonInfoPageResult::Build(theme::Kit& ui, SeasonInfoDialog& dialog) {
   BuildPage(ui, dialog, "SeasonInfoPageResult");
-  SetSkipTime(1);
+  node()->Add<SeasonInfoAddonSkipTime>(1.0f);
+  node()->Add<SeasonInfoAddonOpenPlayBGM>(kSeasonMusic);
   ui.Column().Fill().Centered().Gap(theme::kGap).Holds([&] {
     ui.Localized(theme::kTitle, "SeasonInfoResultTitle");
     ui.Stack().Size(kBadgeSize).Holds([&] {
@@ -77,7 +122,7 @@ bool SeasonInfoPageResult::Initialize() {
 
 void SeasonInfoPageReward::Build(theme::Kit& ui, SeasonInfoDialog& dialog) {
   BuildPage(ui, dialog, "SeasonInfoPageReward");
-  SetSkipTime(1);
+  node()->Add<SeasonInfoAddonSkipTime>(1.0f);
   ui.Column().Fill().Centered().Gap(theme::kGap).Holds([&] {
     ui.Localized(theme::kTitle, "SeasonInfoRewardTitle");
     ui.Localized(theme::Colored(theme::kBody, theme::kMutedColor), "SeasonInfoRewardSub");
@@ -126,7 +171,9 @@ bool SeasonInfoPageReward::Initialize() {
 
 void SeasonInfoPageReset::Build(theme::Kit& ui, SeasonInfoDialog& dialog) {
   BuildPage(ui, dialog, "SeasonInfoPageReset");
-  SetSkipTime(1);
+  node()->Add<SeasonInfoAddonSkipTime>(1.0f);
+  // A season change without a result begins here.
+  node()->Add<SeasonInfoAddonOpenPlayBGM>(kSeasonMusic);
   ui.Column().Fill().Centered().Gap(theme::kGap).Holds([&] {
     ui.Localized(theme::kTitle, "SeasonInfoResetTitle");
     ui.Row().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
@@ -150,7 +197,7 @@ bool SeasonInfoPageReset::Initialize() {
 
 void SeasonInfoPageTitle::Build(theme::Kit& ui, SeasonInfoDialog& dialog) {
   BuildPage(ui, dialog, "SeasonInfoPageTitle");
-  SetSkipTime(1);
+  node()->Add<SeasonInfoAddonSkipTime>(1.0f);
 }
 
 bool SeasonInfoPageTitle::Initialize() {
@@ -162,7 +209,8 @@ bool SeasonInfoPageTitle::Initialize() {
 
 void SeasonInfoPageDetail::Build(theme::Kit& ui, SeasonInfoDialog& dialog) {
   BuildPage(ui, dialog, "SeasonInfoPageDetail", false);
-  SetSkipTime(2);
+  node()->Add<SeasonInfoAddonSkipTime>(2.0f);
+  node()->Add<SeasonInfoAddonCloseStopBGM>();
   ui.Column().Fill().Centered().Gap(theme::kGap).Holds([&] {
     _content = ui.Row().Gap(theme::kGap * 2).Centered();
     _closeButton =
@@ -210,13 +258,16 @@ void SeasonInfoDialog::Build(theme::Kit& ui) {
   IsFullScreen = true;
   ui.Root().Name("SeasonInfoDialog").Fill();
   ui.Backdrop();
-  ui.Stack().Fill().Holds([&] {
+  ui.Stack().Name("Pages").Fill().With<ui::Group>().Holds([&] {
     ui.Embed<SeasonInfoPageResult>(*this).Fill().Into(_pages);
     ui.Embed<SeasonInfoPageReward>(*this).Fill().Into(_pages);
     ui.Embed<SeasonInfoPageReset>(*this).Fill().Into(_pages);
     ui.Embed<SeasonInfoPageTitle>(*this).Fill().Into(_pages);
     ui.Embed<SeasonInfoPageDetail>(*this).Fill().Into(_pages);
   });
+  m_animator = node()->Add<Animator>(SeasonInfoStates());
+  m_animator->On("OnAniFadeOut", this, &SeasonInfoDialog::OnAniFadeOut);
+  node()->Add<SeasonInfoAddonAnimationEvent>();
 }
 
 void SeasonInfoDialog::OnShow() {
@@ -265,13 +316,7 @@ void SeasonInfoDialog::MoveNextPage() {
   if (_pageMoving || !page || !page->CanSkipTime()) return;
   if (!m_prevData) return Close();
   _pageMoving = true;
-  StartRoutine(FadeOut());
-}
-
-// The fade of a page ends by calling `OnAniFadeOut`, as the dialog's animation would.
-Routine SeasonInfoDialog::FadeOut() {
-  co_await Seconds(kFadeSeconds);
-  OnAniFadeOut();
+  m_animator->SetTrigger("FadeOut");
 }
 
 void SeasonInfoDialog::OnAniFadeOut() {
@@ -281,6 +326,7 @@ void SeasonInfoDialog::OnAniFadeOut() {
   if (SeasonInfoPage* before = GetPage(_pageNumber - 1)) before->ClosePage();
   next->OpenPage();
   m_lastTrigger = next->node()->name;
+  m_animator->SetTrigger(m_lastTrigger);
   _pageMoving = false;
 }
 

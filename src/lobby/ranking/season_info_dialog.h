@@ -9,9 +9,14 @@
 #include "client/dialogs/dialog_base.h"
 #include "client/theme/kit.h"
 
+namespace orvane::inline engine {
+class Animator;
+}
+
 namespace orvane::lobby {
 
 class RankRewardItemIcon;
+class SeasonInfoAddon;
 class SeasonInfoDialog;
 
 /// One page of the season presentation. It opens hidden, and may be left once its skip time has passed.
@@ -19,7 +24,8 @@ class SeasonInfoPage : public Component {
  public:
   /// False leaves the page out of this showing.
   virtual bool Initialize() = 0;
-  virtual void PostInitialize() {}
+  /// Prepares the page's add-ons.
+  void PostInitialize();
   virtual void OpenPage();
   void ClosePage();
   bool CanSkipTime() const;
@@ -31,6 +37,7 @@ class SeasonInfoPage : public Component {
   SeasonInfoDialog& dialog() const { return *_seasonInfoDialog; }
 
  private:
+  std::vector<SeasonInfoAddon*> _addons;
   float _skipTime = 0;
   Ref<SeasonInfoDialog> _seasonInfoDialog;
   float _startTime = 0;
@@ -109,8 +116,9 @@ class SeasonInfoPageDetail final : public SeasonInfoPage {
 class SeasonInfoDialog final : public DialogBase {
  public:
   static constexpr const char* kPath = "Prefabs/UI/SeasonInfo/SeasonInfoDialog";
-  /// How long the fade between two pages takes.
+  /// How long the fade between two pages takes, and the coming in of the next.
   static constexpr float kFadeSeconds = 0.4f;
+  static constexpr float kEnterSeconds = 0.5f;
 
   struct SeasonInfoData {
     int32_t SeasonNumber = 0;
@@ -138,8 +146,8 @@ class SeasonInfoDialog final : public DialogBase {
   void OnShow() override;
   void OnHide() override;
   void PageSetting();
-  Routine FadeOut();
 
+  Ref<Animator> m_animator;
   std::vector<Ref<SeasonInfoPage>> _pages;
   std::vector<Ref<SeasonInfoPage>> _showPages;
   Action _closeCallback;

@@ -1,8 +1,14 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "client/account/ranking/hall_of_fame_manager.h"
 #include "client/account/user_data_manager.h"
+#include "client/assets/sound_manager.h"
 #include "client/theme/texts.h"
+#include "engine/audio/sound_clip.h"
+#include "engine/audio/sound_source.h"
+#include "engine/scene/scene.h"
 #include "lobby/ranking/hall_of_fame_dialog.h"
 #include "lobby/ranking/season_info_dialog.h"
 #include "lobby/support/lobby_fixture.h"
@@ -27,17 +33,25 @@ class SeasonWalkTest : public test::LobbyTest {
     world.server().calendar().Advance(TimeSpan(season.end.ticks - now.ticks) + TimeSpan::FromHours(1));
   }
 
-  // Taps each page once it may be left, and notes the pages in the order in which they came.
+  // Taps each page once it may be left, and notes the pages in the order in which they came, the music of each and
+  // the presentation's sounds as they start.
   std::vector<std::string> TapThroughThePages(sim::Client& client) {
     std::vector<std::string> pages;
+    std::set<const SoundSource*> sounding;
+    m_music.clear();
+    m_sounds.clear();
     world.RunUntil(
         [&] {
           const auto in = client.Enter();
           SeasonInfoDialog* dialog = Dialog();
           if (!dialog) return !pages.empty();
+          NoteSounds(sounding);
           SeasonInfoPage* page = dialog->GetPage(dialog->pageNumber());
           if (!page) return false;
-          if (pages.empty() || pages.back() != dialog->lastTrigger()) pages.push_back(dialog->lastTrigger());
+          if (pages.empty() || pages.back() != dialog->lastTrigger()) {
+            pages.push_back(dialog->lastTrigger());
+            m_music.push_back(SoundManager::Instance().currentMusic());
+          }
           if (!page->CanSkipTime()) return false;
           if (ui::Driver::CanTap("SeasonInfoClose")) {
             client.hand().Tap("SeasonInfoClose");
@@ -49,6 +63,21 @@ class SeasonWalkTest : public test::LobbyTest {
         120);
     return pages;
   }
+
+  void NoteSounds(std::set<const SoundSource*>& sounding) {
+    static const std::set<std::string> kPresentationSounds{"SeasonBadge", "ItemChime", "Whoosh", "SeasonTitle", "Pop"};
+    std::set<const SoundSource*> playing;
+    for (const SoundSource* source : Scene::Current().FindAll<SoundSource>()) {
+      if (!source->isPlaying() || !source->clip) continue;
+      playing.insert(source);
+      const std::string& name = source->clip->name();
+      if (!sounding.contains(source) && kPresentationSounds.contains(name)) m_sounds.push_back(name);
+    }
+    sounding = std::move(playing);
+  }
+
+  std::vector<std::string> m_music;
+  std::vector<std::string> m_sounds;
 };
 
 TEST_F(SeasonWalkTest, TheNextVisitPresentsTheFinishedSeasonAndItsRewardsComeOnce) {
@@ -68,6 +97,10 @@ TEST_F(SeasonWalkTest, TheNextVisitPresentsTheFinishedSeasonAndItsRewardsComeOnc
   EXPECT_THAT(TapThroughThePages(ann),
               testing::ElementsAre("SeasonInfoPageResult", "SeasonInfoPageReward", "SeasonInfoPageReset",
                                    "SeasonInfoPageTitle", "SeasonInfoPageDetail"));
+  // The presentation's music plays over its pages, each page sounds as it comes in, and the lobby's music returns.
+  EXPECT_THAT(m_music, testing::Each(testing::Eq("bgm_season")));
+  EXPECT_THAT(m_sounds, testing::ElementsAre("SeasonBadge", "ItemChime", "Whoosh", "SeasonTitle", "Pop"));
+  EXPECT_EQ(ann.Do([] { return SoundManager::Instance().currentMusic(); }), "bgm_lobby");
   const auto account = world.server().FindAccount(code);
   ASSERT_EQ(account->ladder.results.size(), 1u);
   EXPECT_TRUE(account->ladder.results[0].isPaid);
@@ -149,8 +182,10 @@ TEST_F(SeasonWalkTest, AReplayShowsTheTitleOnlyAndOneTapClosesIt) {
   sim::Client& ann = Regular();
   const auto in = ann.Enter();
   SeasonInfoDialog::DoModal({UserData().userEvent.SeasonNumber, 0}, std::nullopt, nullptr);
+  const std::string music = SoundManager::Instance().currentMusic();
   EXPECT_THAT(TapThroughThePages(ann), testing::ElementsAre("SeasonInfoPageTitle"));
   EXPECT_EQ(Dialog(), nullptr);
+  EXPECT_THAT(m_music, testing::ElementsAre(music)) << "a replay leaves the lobby's music alone";
 }
 
 }  // namespace
