@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 
 #include "server/population/population.h"
 #include "server/support/test_world.h"
@@ -128,6 +129,14 @@ TEST_F(WantedStages, ResidentsPlayAsTheEventGoesOnAndStandAmongTheBestWithRecord
 
   world.server->calendar().Advance(TimeSpan::FromDays(1));
   EXPECT_GT(bob.game->Ask(op::RequestWantedBestPlayers).playerInfos.front().score, first.score);
+
+  // Each plays at a pace of its own, so that three weeks on the best are not a few blocks of equal scores.
+  world.server->calendar().Advance(TimeSpan::FromDays(20));
+  std::set<float> scores;
+  for (const MODE_WANTED_BESTPLAYERINFO& info : bob.game->Ask(op::RequestWantedBestPlayers).playerInfos) {
+    scores.insert(info.score);
+  }
+  EXPECT_GE(scores.size(), 7u);
 }
 
 TEST_F(WantedStages, AStageBeyondReachOrNeverStartedIsRefusedAndChangesNothing) {

@@ -26,7 +26,9 @@ constexpr uint64_t kOnlinePercent = 35;
 constexpr uint64_t kPlayingPercent = 15;
 constexpr uint64_t kWelcomingPercent = 75;
 constexpr uint64_t kWantedPlayingPercent = 30;
-constexpr int32_t kMostWantedWinsADay = 4;
+constexpr int32_t kFewestWantedWinsInTenDays = 10;
+constexpr int32_t kMostWantedWinsInTenDays = 40;
+constexpr int32_t kLatestWantedStartHours = 48;
 
 // A well-stirred number from a few, so that neighbouring inputs give unrelated answers.
 uint64_t Mix(uint64_t value) {
@@ -121,8 +123,11 @@ int32_t Population::HeroWinsIn(const Resident& resident, uint32_t heroId, int32_
 int32_t Population::WantedWinsIn(const Resident& resident, uint32_t eventId, TimeSpan open) const {
   const uint64_t mixed = Mix(resident.code, eventId);
   if (mixed % kPercent >= kWantedPlayingPercent) return 0;
-  const int64_t pace = Below(Mix(mixed), kMostWantedWinsADay) + 1;
-  return static_cast<int32_t>(std::max<int64_t>(open.ticks, 0) * pace / kTicksPerDay);
+  // Each keeps a pace and a first hour of its own, so that the best of them seldom stand level.
+  const int64_t winsInTenDays =
+      kFewestWantedWinsInTenDays + Below(Mix(mixed), kMostWantedWinsInTenDays - kFewestWantedWinsInTenDays + 1);
+  const int64_t playing = open.ticks - Below(Mix(mixed, 1), kLatestWantedStartHours) * kTicksPerHour;
+  return static_cast<int32_t>(std::max<int64_t>(playing, 0) * winsInTenDays / (10 * kTicksPerDay));
 }
 
 protocol::PlayerStatus Population::StatusAt(const Resident& resident, DateTime now) const {
