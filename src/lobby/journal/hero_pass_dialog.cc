@@ -43,9 +43,11 @@ namespace {
 using ItemType = tables::ItemInfoTable::ItemType;
 using Category = tables::ItemInfoTable::ItemCategory;
 
-constexpr float kHeroPassStepWidth = 900;
+constexpr float kHeroPassStepWidth = 1000;
 constexpr float kHeroPassHeroWidth = 1100;
 constexpr float kHeroPassRewardWidth = 300;
+// With the step number and both rewards it fills a step row, so that nothing is squeezed when it shows.
+constexpr float kHeroPassClaimWidth = 220;
 constexpr float kHeroPassTakenAlpha = 0.4f;
 constexpr int kHeroPassPremiumEffects = 3;
 constexpr int kHeroPassNoSelection = INT_MAX;
@@ -266,7 +268,11 @@ void HeroPassDialogItem::Build(theme::Kit& ui) {
       ui.Stack().Holds([&] {
         _rewardEnableFx = AddHalo(ui, 160).Hidden();
         _rewardFx = AddSparks(ui, 140);
-        _rewardBtnRoot = ui.Button("", theme::kGain).Name("StepReward").Width(220).LabelInto(_rewardBtnText).Hidden();
+        _rewardBtnRoot = ui.Button("", theme::kGain)
+                             .Name("StepReward")
+                             .Width(kHeroPassClaimWidth)
+                             .LabelInto(_rewardBtnText)
+                             .Hidden();
       });
     });
   });
