@@ -35,6 +35,17 @@ TEST_F(Rankings, PlayersAndResidentsShareTheLadderBestFirst) {
   EXPECT_LE(local.rank, global.rank);
 }
 
+// Two new accounts stand level; each reads the same place in its profile as in the lists.
+TEST_F(Rankings, APlayerHasOnePlaceInTheProfileAndInTheLists) {
+  TestPlayer& bob = world.AddPlayer();
+  for (TestPlayer* player : {&ann, &bob}) {
+    const SC_PLAYER_INFO info = player->Info();
+    EXPECT_EQ(info.globalRanking, player->game->Ask(op::GetPlayerRankingList, {RankingCategory::Global}).rank);
+    EXPECT_EQ(info.localRanking, player->game->Ask(op::GetPlayerRankingList, {RankingCategory::Local}).rank);
+  }
+  EXPECT_EQ(bob.Info().globalRanking, ann.Info().globalRanking + 1);
+}
+
 TEST_F(Rankings, AHeroRankingCountsWinsWithThatHeroOnly) {
   const server::Resident& resident = population.residents().front();
   const auto ranking = ann.game->Ask(op::GetHeroRankingList, {RankingCategory::Global, resident.heroId});

@@ -172,15 +172,17 @@ std::optional<Account> Store::FindByLogin(std::string_view loginId) {
                      {hash, hash}));
 }
 
+// Of equal points, the earlier account stands first, as in the ranking lists.
 int32_t Store::GlobalRanking(const Account& account) {
-  return static_cast<int32_t>(m_database.Number("SELECT count(*) + 1 FROM accounts WHERE score > ? AND code != ?",
-                                                {account.score, KeyOf(account.code)}));
+  return static_cast<int32_t>(
+      m_database.Number("SELECT count(*) + 1 FROM accounts WHERE score > ? OR (score = ? AND code < ?)",
+                        {account.score, account.score, KeyOf(account.code)}));
 }
 
 int32_t Store::LocalRanking(const Account& account) {
-  return static_cast<int32_t>(
-      m_database.Number("SELECT count(*) + 1 FROM accounts WHERE score > ? AND code != ? AND country = ?",
-                        {account.score, KeyOf(account.code), account.country}));
+  return static_cast<int32_t>(m_database.Number(
+      "SELECT count(*) + 1 FROM accounts WHERE country = ? AND (score > ? OR (score = ? AND code < ?))",
+      {account.country, account.score, account.score, KeyOf(account.code)}));
 }
 
 std::vector<Account> Store::All() {

@@ -2,6 +2,7 @@
 #include "server/game/event_mode_operations.h"
 #include "server/game/guild_rules.h"
 #include "server/game/inventory.h"
+#include "server/game/ranking_rules.h"
 #include "server/game/room_operations.h"
 #include "tables/lobby/item_info_table.h"
 
@@ -47,8 +48,6 @@ SC_WATCH_VIDEO WatchVideo(Call& call) {
 
 SC_PLAYER_INFO PlayerInfo(Call& call) {
   const Account& account = call.account;
-  // The residents stand on the ladder too.
-  const Population& residents = call.world.population;
   return {.nickname = account.nickname,
           .nameFlag = account.profile.nameFlag,
           .country = account.country,
@@ -65,9 +64,8 @@ SC_PLAYER_INFO PlayerInfo(Call& call) {
           .winStreak = account.victoryKeys,
           .guildCode = GuildCodeOf(call),
           .arenaScore = static_cast<float>(account.score),
-          .globalRanking = call.world.store.GlobalRanking(account) + residents.CountAhead(account.score, call.now),
-          .localRanking =
-              call.world.store.LocalRanking(account) + residents.CountAhead(account.score, call.now, account.country),
+          .globalRanking = GlobalPlaceOf(call.world, account, call.now),
+          .localRanking = LocalPlaceOf(call.world, account, call.now),
           .storyLevel = account.storyLevel,
           .rulebookFlag = account.rulebookFlag,
           .rulebookFlagTotal = RulebookRewardBits(call.tables),

@@ -42,4 +42,13 @@ std::vector<Contender> Contenders(World& world, const std::vector<Account>& acco
   return all;
 }
 
+// Residents' codes come after every account's, so that those of equal points stand behind the player.
+int32_t GlobalPlaceOf(World& world, const Account& account, DateTime now) {
+  return world.store.GlobalRanking(account) + world.population.CountAhead(account.score, now);
+}
+
+int32_t LocalPlaceOf(World& world, const Account& account, DateTime now) {
+  return world.store.LocalRanking(account) + world.population.CountAhead(account.score, now, account.country);
+}
+
 }  // namespace orvane::server

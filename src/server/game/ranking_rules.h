@@ -23,4 +23,9 @@ using ResidentPoints = std::function<std::optional<int32_t>(const Resident&)>;
 std::vector<Contender> Contenders(World& world, const std::vector<Account>& accounts,
                                   const AccountPoints& accountPoints, const ResidentPoints& residentPoints);
 
+/// The account's place on the world's ladder, or on its country's, numbered as the ranking lists number it, so that
+/// the player reads one place wherever it is shown.
+int32_t GlobalPlaceOf(World& world, const Account& account, DateTime now);
+int32_t LocalPlaceOf(World& world, const Account& account, DateTime now);
+
 }  // namespace orvane::server

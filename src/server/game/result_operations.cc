@@ -5,6 +5,7 @@
 #include "server/game/inventory.h"
 #include "server/game/journal_operations.h"
 #include "server/game/profile_operations.h"
+#include "server/game/ranking_rules.h"
 
 namespace orvane::server {
 
@@ -58,8 +59,8 @@ SC_ARENA_MATCH_RESULT LastResult(Call& call) {
                               .ladderScore = static_cast<float>(account.score),
                               .battleScore = static_cast<float>(account.score - settlement.scoreBefore),
                               .bonusScore = static_cast<float>(settlement.streakBonus),
-                              .globalRanking = call.world.store.GlobalRanking(account),
-                              .localRanking = call.world.store.LocalRanking(account),
+                              .globalRanking = GlobalPlaceOf(call.world, account, call.now),
+                              .localRanking = LocalPlaceOf(call.world, account, call.now),
                               .preLeague = RankOf(call.tables, settlement.scoreBefore).rankId,
                               .curLeague = RankOf(call.tables, account.score).rankId,
                               .winStreak = account.victoryKeys,
