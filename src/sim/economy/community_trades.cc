@@ -129,9 +129,24 @@ void LookAtTheFriends(Trader& trader) {
       });
 }
 
+// The video corner pays each account once; every later claim is refused and pays nothing.
+void TakeTheVideoReward(Trader& trader) {
+  const auto account = trader.Stored();
+  if (!account) return;
+  trader.Send<SC_WATCH_VIDEO>(
+      "video reward", account->isVideoRewardTaken ? Intent::Illegal : Intent::Legal,
+      [](const auto& onAnswer) { GameServer().RequestVideoReward(onAnswer); }, {},
+      [](const SC_WATCH_VIDEO& reply) {
+        UserData().moneyData.ApplyProtocol(reply);
+        UserData().UserVideos.VideoRewardGet(reply.videoRewardExist);
+      },
+      [](const SC_WATCH_VIDEO& reply) { return Holdings{{reply.rewardItem, reply.addStack}}; });
+}
+
 }  // namespace
 
 void AddCommunityTrades(std::vector<TradeRow>& rows) {
+  rows.push_back({"take the video reward", 1, TakeTheVideoReward});
   rows.push_back({"befriend a resident", 2, BefriendAResident});
   rows.push_back({"befriend a player", 2, BefriendAPlayer});
   rows.push_back({"befriend oneself", 1, BefriendOneself});
