@@ -24,7 +24,7 @@ constexpr SupportedLanguage kSupportedLanguages[] = {
     {"de", tables::DeviceLanguage::German, protocol::Language::textDE, true},
     {"it", tables::DeviceLanguage::Italian, protocol::Language::textIT, true},
     {"ja", tables::DeviceLanguage::Japanese, protocol::Language::textJP, true},
-    {"ko", tables::DeviceLanguage::Korean, protocol::Language::textKR},
+    {"ko", tables::DeviceLanguage::Korean, protocol::Language::textKR, true},
     {"pl", tables::DeviceLanguage::Polish, protocol::Language::textPL, true},
     {"pt", tables::DeviceLanguage::Portuguese, protocol::Language::textPT, true},
     {"ru", tables::DeviceLanguage::Russian, protocol::Language::textRU},
