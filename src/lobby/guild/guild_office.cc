@@ -84,7 +84,8 @@ void GuildOfficeItem::Build(theme::Kit& ui) {
           OfficeImage = ui.Icon(170);
           ProgressEffectActive = ui.Emoji("💫", 48).Name("Running").Anchor(ui::kTopLeft, 24, -24).Hidden();
           Spin(*ProgressEffectActive, kEffectSpinDegrees);
-          CompleteMoveEffectActive = ui.Emoji("🎁", 56).Name("RewardWaits").Anchor(ui::kTop).With<theme::Pulse>().Hidden();
+          CompleteMoveEffectActive =
+              ui.Emoji("🎁", 56).Name("RewardWaits").Anchor(ui::kTop).With<theme::Pulse>().Hidden();
           ClearEffectActive = ui.Emoji("🎉", 60).Anchor(ui::kTopLeft).Hidden();
           ClearCheckActive = ui.Emoji("✅", 70).Anchor(ui::kBottomRight).Hidden();
           _timeBuff = ui.Emoji("⏱️", 44).Anchor(ui::kTopRight).Hidden();
@@ -92,7 +93,8 @@ void GuildOfficeItem::Build(theme::Kit& ui) {
         });
         ui.Stack().Size(44).Holds([&] {
           MissionGradeImage = ui.Icon(40).Name("MissionGrade");
-          CardGradeShineEffect = ui.Emoji("✨", 26).Name("GradeShine").Anchor(ui::kTopRight).With<theme::Pulse>().Hidden();
+          CardGradeShineEffect =
+              ui.Emoji("✨", 26).Name("GradeShine").Anchor(ui::kTopRight).With<theme::Pulse>().Hidden();
         });
         RecruitingText = ui.Label(theme::kStrong).OneLine().Width(kMissionWidth - 30);
         GroupMemberCount = ui.Label(theme::kBody).Name("SlotsTaken");
