@@ -96,8 +96,11 @@ void Lobby::CatchUpAfterMatch() {
   SocketNetwork* server = NetworkManager::socketNetworkInstance();
   if (!server) return;
   SocketNetworkRequester& requester = server->networkRequester();
-  requester.RequestEventModeInfo(
-      {this, [](const protocol::SC_EVENTMODE_INFO& reply) { UserData().ApplyProtocol(reply); }});
+  // The mode may have opened or closed, or its window moved, while the match ran.
+  requester.RequestEventModeInfo({this, [this](const protocol::SC_EVENTMODE_INFO& reply) {
+                                    UserData().ApplyProtocol(reply);
+                                    if (m_lobbyUi) m_lobbyUi->BattleUI->RefreshEventModes();
+                                  }});
   // No result tells the new experience. The rest of this reply would cut short the animation of the win streak.
   requester.RequestPlayerInfo({this, [this](const protocol::SC_PLAYER_INFO& reply) {
                                  UserData().characterData.SaveExp = MyAccount().exp = reply.exp;

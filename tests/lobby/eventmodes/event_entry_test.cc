@@ -167,5 +167,20 @@ TEST_F(EventEntryTest, AGuildPartyIsAnnouncedForAWhileAndItsBannerLeadsToTheGuil
   EXPECT_EQ(menu.Community->currentTab(), CommunityUi::TabType::Guild);
 }
 
+TEST_F(EventEntryTest, BackFromAMatchTheEntryFollowsWhatTheServerNowSays) {
+  Tap(ann, "Battle");
+  AwaitScene(SceneType::SelectCharacter);
+  StartTraining(ann);
+  // The client's own end of the window has passed during the match; the server still runs the mode.
+  event.EventModeEndTime = ServerNow();
+  ASSERT_TRUE(world.RunUntil([&] { return ann.Do([] { return ui::Driver::CanTap("Surrender"); }); }, 120));
+  Tap(ann, "Surrender");
+  Tap(ann, "Ok");
+  AwaitScene(SceneType::ResultLose);
+  Tap(ann, "Confirm");
+  AwaitScene(SceneType::Lobby);
+  EXPECT_TRUE(world.RunUntil([] { return ui::Driver::Shows("3/1"); }, 5)) << "the lobby's answer from the server";
+}
+
 }  // namespace
 }  // namespace orvane::lobby
