@@ -31,7 +31,7 @@ void MainMenuRivalItem::Build(theme::Kit& ui) {
   constexpr ui::TextStyle kLine = theme::Sized(theme::kStrong, 23);
   ui.Root().Name("Rival");
   m_plate = ui.Row().Background(theme::kWell).Height(58).Padding(14, 0).Gap(9).Holds([&] {
-    _rank = ui.Label(kLine).Width(20).OneLine();
+    _rank = ui.Label(kLine).Width(48).OneLine();
     _profileIcon = ui.Icon(36).OnClick(this, &MainMenuRivalItem::OnClickProfileIcon);
     _flag = ui.Icon(26);
     _name = ui.Label(theme::Left(kLine)).Literal().OneLine().Grow();
@@ -44,7 +44,7 @@ void MainMenuRivalItem::SetData(const RivalData& rival) {
   _playerCode = rival.PlayerCode;
   const bool isFirst = rival.RankNumber == 1;
   m_plate->panel = rival.PlayerCode == MyAccount().playerCode ? theme::kOwnWell : theme::kWell;
-  _rank->SetText(rival.RankNumber);
+  _rank->SetText(Etc("UiHallOfFameGlobalRank" + ToText(rival.RankNumber)));
   _rank->SetColor(isFirst ? theme::kActionColor : theme::kTextColor);
   _profileIcon->SetSprite(GetProfileIconSprite(rival.ProfileIcon));
   _flag->SetSprite(GetFlagSprite(rival.Country));

@@ -126,6 +126,16 @@ TEST_F(MainMenuTest, RivalsRefreshAfterTheirCoolTimeAndGoWithTheSeason) {
   EXPECT_FALSE(ui::Driver::Shows("Rivals"));
 }
 
+TEST_F(MainMenuTest, RivalsReadTheirPlacesAsTheRankingListsDo) {
+  UserRivalLeague& league = UserData().UserRivalLeague;
+  league.rivalDatas.resize(2);
+  league.rivalDatas[0]->RankNumber = 2;
+  league.rivalDatas[1]->RankNumber = 1;
+  Lobby::Current()->RefreshViewModel();
+  EXPECT_TRUE(ui::Driver::Shows(Etc("UiHallOfFameGlobalRank1")));
+  EXPECT_TRUE(ui::Driver::Shows(Etc("UiHallOfFameGlobalRank2")));
+}
+
 TEST_F(MainMenuTest, AGainIsCountedUpToTheTrueBalance) {
   UserData().moneyData.gems = 350;
   Menu().topBar->RefreshResourceCount(tables::ItemType::Cash, 300);
