@@ -61,8 +61,12 @@ void Lobby::ConnectEventModes() {
   });
 }
 
+// The lobby answers a push only while it is the scene on show and its main menu is up: a menu kept hidden for the
+// return from another scene does not count.
 bool Lobby::IsLobbyNetworkState() const {
-  return Current() == this && !OrvaneSceneManager::Instance().isChangingScene();
+  const OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
+  return Current() == this && scenes.currentSceneType() == SceneType::Lobby && !scenes.isChangingScene() &&
+         m_lobbyUi->activeAndEnabled();
 }
 
 // A mode whose match this game does not hold yet is coming soon, however its window stands.

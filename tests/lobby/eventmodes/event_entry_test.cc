@@ -1,6 +1,8 @@
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
+#include "client/net/game/socket_network.h"
+#include "client/net/game/socket_network_listener.h"
 #include "client/theme/texts.h"
 #include "engine/platform/phone_services.h"
 #include "engine/ui/image.h"
@@ -8,6 +10,7 @@
 #include "lobby/eventmodes/event_mode_ui.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
 #include "lobby/eventmodes/party_dialogs.h"
+#include "lobby/journal/daily_dialog.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
@@ -180,6 +183,21 @@ TEST_F(EventEntryTest, BackFromAMatchTheEntryFollowsWhatTheServerNowSays) {
   Tap(ann, "Confirm");
   AwaitScene(SceneType::Lobby);
   EXPECT_TRUE(world.RunUntil([] { return ui::Driver::Shows("3/1"); }, 5)) << "the lobby's answer from the server";
+}
+
+TEST_F(EventEntryTest, APartyAnnouncedWhileTheMenuIsHiddenLeavesTheNextAnnouncementToBeSeen) {
+  const auto announced = [&] {
+    GameServer().networkListener().OnRequestCreatePartyNotice({});
+    world.Step();
+    return ui::Driver::Shows(Etc("GuildPartyNoticeText"));
+  };
+  // The attendance sheet stands in the menu's place.
+  OpenAttendance();
+  world.Step();
+  EXPECT_FALSE(announced());
+  ann.hand().Back();
+  world.Run(1);
+  EXPECT_TRUE(announced());
 }
 
 }  // namespace
