@@ -27,7 +27,7 @@ constexpr SupportedLanguage kSupportedLanguages[] = {
     {"ko", tables::DeviceLanguage::Korean, protocol::Language::textKR, true},
     {"pl", tables::DeviceLanguage::Polish, protocol::Language::textPL, true},
     {"pt", tables::DeviceLanguage::Portuguese, protocol::Language::textPT, true},
-    {"ru", tables::DeviceLanguage::Russian, protocol::Language::textRU},
+    {"ru", tables::DeviceLanguage::Russian, protocol::Language::textRU, true},
     {"es", tables::DeviceLanguage::Spanish, protocol::Language::textES, true},
     {"th", tables::DeviceLanguage::Thai, protocol::Language::textTH},
     {"vi", tables::DeviceLanguage::Vietnamese, protocol::Language::textVN},

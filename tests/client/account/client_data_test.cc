@@ -24,10 +24,10 @@ TEST_F(ClientLanguage, FollowsTheDeviceAtFirstAndThenThePreference) {
     int32_t kept;
     Language server;
   };
-  // Russian has no texts yet, so neither the device nor an old preference can choose it.
-  for (const Case& each : {Case{"id", {}, 10, Language::textEN}, Case{"ru", {}, 10, Language::textEN},
-                           Case{"fr", {}, 14, Language::textFR}, Case{"ru", 22, 22, Language::textJP},
-                           Case{"fr", 30, 14, Language::textFR}}) {
+  // Vietnamese has no texts yet, so neither the device nor an old preference can choose it.
+  for (const Case& each : {Case{"id", {}, 10, Language::textEN}, Case{"vi", {}, 10, Language::textEN},
+                           Case{"fr", {}, 14, Language::textFR}, Case{"vi", 22, 22, Language::textJP},
+                           Case{"fr", 39, 14, Language::textFR}}) {
     App other({.seed = 1});
     Device::Current().language = each.device;
     if (each.stored) Prefs().SetInt("SystemLanguage", *each.stored);
