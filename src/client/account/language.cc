@@ -30,7 +30,7 @@ constexpr SupportedLanguage kSupportedLanguages[] = {
     {"ru", tables::DeviceLanguage::Russian, protocol::Language::textRU, true},
     {"es", tables::DeviceLanguage::Spanish, protocol::Language::textES, true},
     {"th", tables::DeviceLanguage::Thai, protocol::Language::textTH},
-    {"vi", tables::DeviceLanguage::Vietnamese, protocol::Language::textVN},
+    {"vi", tables::DeviceLanguage::Vietnamese, protocol::Language::textVN, true},
     {"zh", tables::DeviceLanguage::ChineseSimplified, protocol::Language::textCN},
 };
 

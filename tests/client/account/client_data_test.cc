@@ -24,10 +24,10 @@ TEST_F(ClientLanguage, FollowsTheDeviceAtFirstAndThenThePreference) {
     int32_t kept;
     Language server;
   };
-  // Vietnamese has no texts yet, so neither the device nor an old preference can choose it.
-  for (const Case& each : {Case{"id", {}, 10, Language::textEN}, Case{"vi", {}, 10, Language::textEN},
-                           Case{"fr", {}, 14, Language::textFR}, Case{"vi", 22, 22, Language::textJP},
-                           Case{"fr", 39, 14, Language::textFR}}) {
+  // Thai has no texts yet, so neither the device nor an old preference can choose it.
+  for (const Case& each : {Case{"id", {}, 10, Language::textEN}, Case{"th", {}, 10, Language::textEN},
+                           Case{"fr", {}, 14, Language::textFR}, Case{"th", 22, 22, Language::textJP},
+                           Case{"fr", 36, 14, Language::textFR}}) {
     App other({.seed = 1});
     Device::Current().language = each.device;
     if (each.stored) Prefs().SetInt("SystemLanguage", *each.stored);
