@@ -54,6 +54,8 @@ class PreviewStage final : public Component {
 
   void ShowEmoticon(float delay);
   void CloseEmoticon();
+  /// The dice that the account has selected.
+  void UpdateDiceSkin();
 
  private:
   void OnFrame() override;
@@ -62,7 +64,6 @@ class PreviewStage final : public Component {
   void BuildIsland();
   void BuildEmoticon();
   void UpdateCameraFovByResolution();
-  void UpdateDiceSkin();
   void RemoveHero();
   void RemoveFort();
   void OnSkillUsed(const tables::SkillProp& skill, match::MotionType motion);

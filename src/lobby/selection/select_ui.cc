@@ -2,13 +2,16 @@
 
 #include "client/account/client_data.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/events.h"
 #include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
 #include "client/assets/sound_manager.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
+#include "core/event_aggregator.h"
 #include "lobby/collection/nft_dialogs.h"
+#include "lobby/profile/profile_info_change.h"
 #include "lobby/rewards/notice_dialogs.h"
 #include "lobby/selection/choices.h"
 #include "lobby/selection/entry_dialogs.h"
@@ -186,6 +189,33 @@ void SelectUi::ShowFriendReady(int32_t waitTime) {
 }
 
 bool SelectUi::IsShowingMatchingUi() const { return playerMatchingUi->active(); }
+
+void SelectUi::OnEnabled() {
+  EventAggregator::Subscribe<::orvane::events::UpdateProfile>(
+      this, [this](const ::orvane::events::UpdateProfile&) { OnUpdateProfile(); });
+}
+
+void SelectUi::OnDisabled() { EventAggregator::Unsubscribe<::orvane::events::UpdateProfile>(this); }
+
+void SelectUi::OpenCustomisation(int32_t tab) {
+  const tables::CharacterSkin* skin = chosenSkin();
+  const uint32_t heroId = skin ? skin->characterid : UserData().currentCharacterId();
+  const UserCharacterItemPtr hero = MyCollection().FindCharacterItemWithID(heroId);
+  _selectedEmoticonPack = hero ? hero->SelectEmoticonID : 0;
+  _selectedDiceSkin = UserData().UserDiceSkin.SelectedID;
+  ProfileInfoChange::DoModal(tab, heroId);
+}
+
+// What the hero now wears shows on the stand at once: a new pack in its bubble, new dice beside it.
+void SelectUi::OnUpdateProfile() {
+  const tables::CharacterSkin* skin = chosenSkin();
+  const UserCharacterItemPtr hero = skin ? MyCollection().FindCharacterItemWithID(skin->characterid) : nullptr;
+  if (hero && hero->SelectEmoticonID != std::exchange(_selectedEmoticonPack, hero->SelectEmoticonID)) {
+    stage().ShowEmoticon(0);
+  }
+  const uint32_t dice = UserData().UserDiceSkin.SelectedID;
+  if (dice != std::exchange(_selectedDiceSkin, dice)) stage().UpdateDiceSkin();
+}
 
 void SelectUi::OnClickPvp() {
   if (!isRanked()) {

@@ -68,6 +68,12 @@ class SelectUi final : public Component {
   void ShowPage(Node& page);
   void OnShownSkinChanged(const tables::CharacterSkin& skin);
 
+  void OnEnabled() override;
+  void OnDisabled() override;
+  /// Opens the chosen hero's customisation on this tab, remembering what it wears so that a change shows on the stand.
+  void OpenCustomisation(int32_t tab);
+  void OnUpdateProfile();
+
   void OnClickPvp();
   void DoRandomMatch();
   void DoTraining();
@@ -103,6 +109,9 @@ class SelectUi final : public Component {
   Ref<ui::Label> RoomGuid;
   /// The warning about an empty deck is given once a visit.
   bool isPopupedDeckDialog = false;
+  /// What the hero wore when its customisation was opened.
+  uint32_t _selectedEmoticonPack = 0;
+  uint32_t _selectedDiceSkin = 0;
 };
 
 }  // namespace orvane::lobby

@@ -1,7 +1,5 @@
-#include "client/account/user_data_manager.h"
 #include "client/theme/texts.h"
 #include "lobby/collection/nft_dialogs.h"
-#include "lobby/profile/profile_info_change.h"
 #include "lobby/selection/fort_select_ui.h"
 #include "lobby/selection/observer_dialog.h"
 #include "lobby/selection/player_matching_ui.h"
@@ -68,11 +66,11 @@ void SelectUi::BuildChoices(theme::Kit& ui) {
     });
     // The chosen hero's emoticons and dice, in the profile's customisation.
     ui.Row().Gap(theme::kGap).Holds([&] {
-      ui.Button(Etc("ProfileTabEmoticon"), theme::kQuiet).Name("ChooseEmoticon").Grow().OnClick(this, [] {
-        ProfileInfoChange::DoModal(kEmoticonTab, UserData().currentCharacterId());
+      ui.Button(Etc("ProfileTabEmoticon"), theme::kQuiet).Name("ChooseEmoticon").Grow().OnClick(this, [this] {
+        OpenCustomisation(kEmoticonTab);
       });
-      ui.Button(Etc("ProfileTabDiceSkin"), theme::kQuiet).Name("ChooseDiceSkin").Grow().OnClick(this, [] {
-        ProfileInfoChange::DoModal(kDiceSkinTab, UserData().currentCharacterId());
+      ui.Button(Etc("ProfileTabDiceSkin"), theme::kQuiet).Name("ChooseDiceSkin").Grow().OnClick(this, [this] {
+        OpenCustomisation(kDiceSkinTab);
       });
     });
   });

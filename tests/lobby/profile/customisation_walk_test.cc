@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 
+#include "client/account/account_sprites.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/scene_manager.h"
+#include "client/assets/client_tables.h"
+#include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
+#include "engine/render/picture.h"
 #include "lobby/profile/profile_info_change.h"
 #include "lobby/profile/profile_ui.h"
 #include "lobby/support/lobby_fixture.h"
+#include "tables/lobby/dice_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -56,6 +62,13 @@ class CustomisationWalkTest : public test::LobbyTest {
     Tap(client, "Ok");
   }
 
+  /// The picture of this name on the stand of the hero selection, and whether it shows.
+  static std::pair<Sprite, bool> OnTheStand(const char* name) {
+    const Node* node =
+        OrvaneSceneManager::Instance().GetScene(SceneType::SelectCharacter)->node()->FindDescendant(name);
+    return {node->Get<Picture>()->sprite, node->active()};
+  }
+
   static uint32_t HeroDice() {
     return MyCollection().FindCharacterItemWithID(UserData().currentCharacterId())->SelectDiceSkinID;
   }
@@ -83,7 +96,13 @@ TEST_F(CustomisationWalkTest, ANicknameFreeOnceThenForGemsAndDiceAndEmoticonsBou
   const int64_t gold = UserData().moneyData.gold;
   Tap(ann, "Battle");
   ASSERT_NO_FATAL_FAILURE(BuyAndWear(ann, "ChooseDiceSkin", "DiceSkin" + std::to_string(kRubyDice)));
+  const tables::DiceSkin& ruby = *Tables().diceTable().FindDiceSkin(kRubyDice);
+  EXPECT_EQ(OnTheStand("Dice").first, SpriteOf(ruby.AtlasName, ruby.ImageNameInAtlas)) << "beside the hero at once";
   ASSERT_NO_FATAL_FAILURE(BuyAndWear(ann, "ChooseEmoticon", "Emoticon" + std::to_string(kBarnyard)));
+  world.Step();
+  EXPECT_EQ(OnTheStand("Emoticon"),
+            std::pair(GetEmoticonSprite(UserData().UserEmoticon.GetUsingEmoticonPack().front()), true))
+      << "over the hero's head at once";
   EXPECT_EQ(UserData().moneyData.gold, gold - 300 - 200);
   EXPECT_TRUE(UserData().UserDiceSkin.HasSkin(kRubyDice));
   EXPECT_TRUE(UserData().UserEmoticon.HasPack(kBarnyard));
