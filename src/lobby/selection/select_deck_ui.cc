@@ -37,6 +37,7 @@ void SelectDeckUi::OnEnabled() {
 void SelectDeckUi::OnDisabled() { EventAggregator::Unsubscribe<events::CardCharacterListItemRefresh>(this); }
 
 void SelectDeckUi::OnClick() const {
+  if (!m_matchSceneType || m_matchSceneType == MatchSceneType::FriendMatch) return;
   const UserCharacterItemPtr hero = MyCollection().FindCharacterItemWithID(m_heroId);
   if (hero && hero->grade > 0) CollectionCardDeckSettingDialog::DoModal(m_heroId);
 }

@@ -55,6 +55,7 @@ void SelectUi::Init(SelectCharacter& scene, uint32_t skinId, uint32_t fortId) {
   SelectCharacterScene = scene;
   selectCharacterUi->InitSelectCharacter(skinId);
   fortSelectUi->InitSelectBase(fortId);
+  selectDeckUi->MatchType(scene.matchSceneType());
   playerMatchingUi->Init(scene.matchSceneType(), {&scene, &SelectCharacter::CancelPVPMatching});
   ConnectPanels();
   ShowPurpose();

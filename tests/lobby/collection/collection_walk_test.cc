@@ -4,6 +4,9 @@
 
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/loading.h"
+#include "client/app/scene_manager.h"
+#include "client/app/scene_parameters.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
@@ -161,6 +164,33 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAf
   EXPECT_EQ(GradeOf(kLockedHero), 1);
   EXPECT_EQ(GradeOf(kWalkHero), 3);
   EXPECT_EQ(MyCollection().FindCharacterItemWithID(kWalkHero)->cardArray, saved);
+}
+
+TEST_F(CollectionWalkTest, TheHeroSelectionOpensTheDeckInTheEditorOnlyWhileNobodyWaitsOnThePlayer) {
+  sim::Client& ann = Regular();
+  const auto editorOpens = [&](const std::string& strip) {
+    world.RunUntil([] { return !Loading::Instance().isShown(); }, 5);
+    world.Run(1);  // until the page has faded in
+    Tap(ann, strip);
+    world.Run(0.5);
+    auto* editor = UIRoot::DialogPanel()->FindBelow<CollectionCardDeckSettingDialog>();
+    if (editor) editor->Close();
+    world.Run(0.5);
+    return editor != nullptr;
+  };
+  world.server().switches().botWait = std::chrono::minutes(1);
+  UserData().UserRank.RankPoint = 2;  // past the first match, which is offered as training
+  Tap(ann, "Battle");
+  AwaitScene(SceneType::SelectCharacter);
+  EXPECT_TRUE(editorOpens("Home/SelectDeck"));
+  Tap(ann, "StartBattle");
+  EXPECT_FALSE(editorOpens("Matching/SelectDeck")) << "while a match is looked for";
+  Tap(ann, "CancelMatching");
+
+  OrvaneSceneManager::Instance().ChangeScene(SceneType::SelectCharacter,
+                                             std::make_shared<OrvaneSceneParamsMatchRoom>(MatchSceneType::FriendMatch));
+  world.Run(1);
+  EXPECT_FALSE(editorOpens("Home/SelectDeck")) << "while a friend waits";
 }
 
 }  // namespace
