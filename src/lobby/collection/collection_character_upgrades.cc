@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
@@ -189,8 +191,10 @@ void CollectionCharacterPopupSkill::CharacterAbilityIcon(int32_t grade) {
     entry.root->SetActive(true);
     ++shown;
   }
-  if (shown < CharUpgradeAbilityList.size() && std::cmp_equal(next->grade, hero.equipLimitLevel)) {
-    const GainEntry& entry = CharUpgradeAbilityList[shown];
+  // A gain without a picture leaves its entry empty; the opening equipment takes the first entry after every gain.
+  const size_t leftOver = std::min(gains.size(), CharUpgradeAbilityList.size());
+  if (leftOver < CharUpgradeAbilityList.size() && std::cmp_equal(next->grade, hero.equipLimitLevel)) {
+    const GainEntry& entry = CharUpgradeAbilityList[leftOver];
     entry.icon->SetSprite(SpriteOf("UpgradeIcon", "equip"));
     entry.text->SetText(Etc("CollectionLabelTextEquipUnlock"));
     entry.root->SetActive(true);

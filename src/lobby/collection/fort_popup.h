@@ -93,6 +93,7 @@ class CollectionBasePopupSkill final : public Component {
   Ref<Node> _boostBuyEffect;
   Ref<ui::Label> _boostSkillDesc;
   Ref<Node> _boostButtonRoot;
+  Ref<ui::Button> _boostButton;
   Ref<ui::Label> _boostPrice;
   Ref<Node> _boostTimeRoot;
   Ref<ui::Label> _boostTime;

@@ -91,9 +91,9 @@ void CollectionBasePopupSkill::Build(theme::Kit& ui) {
         });
         _boostSkillDesc = ui.Label(theme::kSmall).MaxWidth(460);
         _boostButtonRoot = ui.Column().Gap(8).Holds([&] {
-          ui.Button(Etc("CollectionButtonBoost"), theme::kGain)
-              .Name("FortBoost")
-              .OnClick(this, &CollectionBasePopupSkill::OnClickBaseBoost);
+          _boostButton = ui.Button(Etc("CollectionButtonBoost"), theme::kGain)
+                             .Name("FortBoost")
+                             .OnClick(this, &CollectionBasePopupSkill::OnClickBaseBoost);
           _boostPrice = ui.Label(theme::kStrong).Name("FortBoostPrice");
         });
         _boostTimeRoot = ui.Row().Hidden().Holds([&] {
@@ -271,7 +271,14 @@ void CollectionBasePopupSkill::UpdateBoost() {
   }
   const tables::ShopList* row = Tables().shopItemTable().FindItem(popup.BaseInfoTable->boostShopId);
   _boostButtonRoot->SetActive(row != nullptr);
-  if (row) _boostPrice->SetText(Format("🧩 {0}", WholePrice(row->price)));
+  if (!row) return;
+  const int64_t price = WholePrice(row->price);
+  const int32_t pieces = popup.UserBaseItem ? popup.UserBaseItem->numPiece : 0;
+  _boostPrice->SetText(Format("🧩 {0}", price));
+  // Too few pieces: the boost still answers a tap, with the reason, but does not look buyable.
+  const bool lacking = pieces < price;
+  TintControl(*_boostButton, lacking ? kLockedTint : kWhite);
+  _boostPrice->SetColor(lacking ? kLockedTint : theme::kTextColor);
 }
 
 Routine CollectionBasePopupSkill::BoostTime(int64_t endTime) {

@@ -109,6 +109,24 @@ TEST_F(CollectionPageTest, AHeroCellOpensItsPopupWithItsFourTabsAndACardCellItsD
   EXPECT_FALSE(ui::Driver::CanTap("Equip")) << "outside a deck nothing goes in";
 }
 
+// A gain whose skill has no picture leaves its entry empty; the equipment that the grade opens is told after every
+// gain, not over one of them.
+TEST_F(CollectionPageTest, AGradeThatOpensTheEquipmentTellsItBesideEveryGain) {
+  auto& morwen = const_cast<tables::CharacterInfo&>(*Tables().characterInfoTable().FindPlayerCharacterInfo(kMorwen));
+  morwen.equipLimitLevel = 1;
+  morwen.skillData[2] = nullptr;
+  auto& first = const_cast<tables::CharacterUpgrade&>(*Tables().characterInfoTable().FindUpgradeCost(kMorwen, 1));
+  first.addHp = 5;
+  first.enableSkillSlot = 3;
+  first.activeSkillSlot = 2;
+  MyCollection().ApplyProtocol(protocol::SC_UNIT_INFO{{.itemId = kMorwen, .grade = 0, .piece = 0}});
+
+  CollectionCharacterPopup::DoModal(kMorwen);
+  ASSERT_TRUE(Sees("+5", 2));
+  EXPECT_TRUE(ui::Driver::Shows(Etc("CollectionLabelTextSkillUp")));
+  EXPECT_TRUE(ui::Driver::Shows(Etc("CollectionLabelTextEquipUnlock")));
+}
+
 // A fort at its top grade offers its boost with a pale flame, burns while boosted and turns pale again when the boost
 // runs out, without the list being drawn again; an upgrade on sale wears the sale tag in place of its hint.
 TEST_F(CollectionPageTest, AFortCellShowsItsBoostUntilItEndsAndTheSaleOfItsUpgrade) {

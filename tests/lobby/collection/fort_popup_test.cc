@@ -6,7 +6,10 @@
 #include "engine/ui/image.h"
 #include "lobby/support/lobby_fixture.h"
 #include "protocol/records/collection.h"
+#include "lobby/shop/shop_common.h"
 #include "tables/color_table.h"
+#include "tables/lobby/shop_item_table.h"
+#include "tables/match/base_info_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -39,6 +42,28 @@ TEST_F(FortPopupTest, CraftColoursFollowTheFortsColourTypeAndTurnGreyWhileLocked
     Node* icon = ui::Driver::Find("FortReward0");
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->Get<ui::Image>()->color(), ColorOf(c.card));
+    popup->Close();
+    world.Step();
+  }
+}
+
+// At the top grade the boost is priced in the fort's pieces; without enough of them it does not look buyable.
+TEST_F(FortPopupTest, TheBoostLooksBuyableOnlyWithEnoughPieces) {
+  Regular();
+  constexpr uint32_t kCamp = 10400001;
+  const tables::BaseInfo& camp = *Tables().baseInfoTable().FindBaseInfo(kCamp);
+  const tables::ShopList* boost = Tables().shopItemTable().FindItem(camp.boostShopId);
+  ASSERT_NE(boost, nullptr);
+  const auto price = static_cast<int32_t>(WholePrice(boost->price));
+  for (const int32_t pieces : {price - 1, price}) {
+    SCOPED_TRACE(pieces);
+    MyCollection().ApplyProtocol(
+        protocol::SC_UNIT_INFO{{.itemId = kCamp, .grade = static_cast<uint8_t>(camp.maxLevel), .piece = pieces}});
+    CollectionBasePopup* popup = CollectionBasePopup::DoModal(kCamp, CraftState::Stop, 0);
+    world.Step();
+    Node* button = ui::Driver::Find("FortBoost");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetOrAdd<ui::Group>()->color() == kWhite, pieces >= price);
     popup->Close();
     world.Step();
   }
