@@ -39,6 +39,9 @@ constexpr Color kTabOff{1, 1, 0.6f, 78.0f / 255};
 constexpr Color kTabOn{1, 1, 0.6f, 1};
 constexpr int32_t kNicknameTab = 1;
 constexpr int32_t kPictureTab = 0;
+// Below the header and the tabs, what is left of a landscape screen; a season's card fills it.
+constexpr float kPageHeight = 430;
+constexpr float kLeagueCardHeight = 410;
 constexpr Color kWinColor = theme::kOwnColor;
 constexpr Color kLoseColor = theme::kOtherColor;
 constexpr Color kDrawColor = theme::kMutedColor;
@@ -395,11 +398,11 @@ void ProfileRecordData::ViewButtonClick() {
 
 void ProfileLeagueData::Build(theme::Kit& ui) {
   ui.Root().Name("ProfileLeague").Fill();
-  ui.Row().Fill().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
+  ui.Row().Fill().Gap(theme::kGap).AlignItems(ui::Align::Center).Justify(ui::Align::Center).Holds([&] {
     _prevButton = ui.ArrowButton(false).Name("LeaguePrev").OnClick(this, &ProfileLeagueData::OnClickPrev);
     for (int32_t slot = 0; slot < kSlots; ++slot) {
       LeagueData data;
-      ui.Panel(theme::kWell).Size(420, 440).Name("League" + std::to_string(slot)).Holds([&] {
+      ui.Panel(theme::kWell).Size(420, kLeagueCardHeight).Name("League" + std::to_string(slot)).Holds([&] {
         data.Activated = ui.Column().Fill({16, 16, 16, 16}).Gap(8).AlignItems(ui::Align::Center).Holds([&] {
           data.Title = ui.Label(theme::kHeading).OneLine();
           ui.Stack().Size(170).Holds([&] {
@@ -485,7 +488,7 @@ void ProfileUI::Build(theme::Kit& ui) {
               });
             }
           });
-          ui.Stack().Height(560).Holds([&] {
+          ui.Stack().Height(kPageHeight).Holds([&] {
             ui.Stack().Fill().Into(m_pages).Holds([&] {
               m_heroes = ui.Rows(FindTemplate(ProfileHeroData::kPath)).Name("ProfileHeroes").Fill();
               _heroEmptyText = ui.Localized(theme::kBody, "MainMenuProfileHeroEmpty").Hidden();
