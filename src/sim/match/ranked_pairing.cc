@@ -1,5 +1,7 @@
 #include "sim/match/ranked_pairing.h"
 
+#include <stdexcept>
+
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
@@ -9,6 +11,7 @@
 #include "client/net/rooms/match_network.h"
 #include "client/net/rooms/relay_network.h"
 #include "core/version.h"
+#include "sim/match/played_match.h"
 #include "tables/data_match_table.h"
 
 namespace orvane::sim {
@@ -106,6 +109,22 @@ void PairForRankedMatch(World& world, Client& first, Client& second) {
   for (const auto& paired : {JoinQueue(world, first), JoinQueue(world, second)}) paired.Await(world);
   StartRankedMatch(world, first);
   StartRankedMatch(world, second);
+}
+
+std::array<std::optional<SceneType>, 2> PlayRankedMatch(World& world, Client& first, Client& second, uint32_t seed) {
+  PairForRankedMatch(world, first, second);
+  std::array sides{PlayedMatch(world, first, seed), PlayedMatch(world, second, ~seed)};
+  for (PlayedMatch& side : sides) side.Enter();
+  const auto playing = [](const PlayedMatch& side) { return side.client().IsRunning() && !side.nextScene(); };
+  while (playing(sides[0]) || playing(sides[1])) {
+    for (PlayedMatch& side : sides) {
+      if (!playing(side)) continue;
+      if (side.IsStuck()) throw std::runtime_error("The ranked match is stuck");
+      side.Act();
+    }
+    world.Step();
+  }
+  return {sides[0].nextScene(), sides[1].nextScene()};
 }
 
 }  // namespace orvane::sim

@@ -22,6 +22,7 @@ constexpr double kSettleSeconds = 1;
 std::vector<ServedScreen> AllServedScreens() {
   std::vector<ServedScreen> screens = CommunityServedScreens();
   std::ranges::move(GuildServedScreens(), std::back_inserter(screens));
+  std::ranges::move(ProfileServedScreens(), std::back_inserter(screens));
   return screens;
 }
 
@@ -30,31 +31,6 @@ WorldOptions WholeGame() {
     match::RegisterMatch();
     lobby::RegisterLobby();
   }};
-}
-
-bool IsInLobby() {
-  const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
-  return scenes && scenes->currentSceneType() == SceneType::Lobby && !scenes->isChangingScene();
-}
-
-// One who has the tutorial behind them, and has started the game again.
-void BecomeRegular(World& world, Client& client) {
-  const auto in = client.Enter();
-  if (!world.RunUntil(IsInLobby)) throw std::runtime_error("The lobby never opened");
-  AwaitAnswer<protocol::SC_CLEAR_TUTORIAL>(world, [](const auto& onAnswer) { GameServer().RequestTutorial(onAnswer); });
-}
-
-// What the lobby has to say on opening, a notice or a reward, is read and put away.
-void DismissOpeningDialogs(World& world, Client& client) {
-  constexpr int kMostDialogs = 10;
-  for (int dialog = 0; dialog < kMostDialogs && DialogManager::Instance().DialogShowCount() > 0; ++dialog) {
-    for (const std::string& button : {Etc("ButtonInfoConfirm"), std::string("Close")}) {
-      if (!ui::Driver::CanTap(button)) continue;
-      client.hand().Tap(button);
-      break;
-    }
-    world.Run(kSettleSeconds);
-  }
 }
 
 void Photograph(const ServedScreen& screen, glm::ivec2 size, const PictureSink& save) {
@@ -74,6 +50,29 @@ void Photograph(const ServedScreen& screen, glm::ivec2 size, const PictureSink& 
 }
 
 }  // namespace
+
+bool IsInLobby() {
+  const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
+  return scenes && scenes->currentSceneType() == SceneType::Lobby && !scenes->isChangingScene();
+}
+
+void BecomeRegular(World& world, Client& client) {
+  const auto in = client.Enter();
+  if (!world.RunUntil(IsInLobby)) throw std::runtime_error("The lobby never opened");
+  AwaitAnswer<protocol::SC_CLEAR_TUTORIAL>(world, [](const auto& onAnswer) { GameServer().RequestTutorial(onAnswer); });
+}
+
+void DismissOpeningDialogs(World& world, Client& client) {
+  constexpr int kMostDialogs = 10;
+  for (int dialog = 0; dialog < kMostDialogs && DialogManager::Instance().DialogShowCount() > 0; ++dialog) {
+    for (const std::string& button : {Etc("ButtonInfoConfirm"), std::string("Close")}) {
+      if (!ui::Driver::CanTap(button)) continue;
+      client.hand().Tap(button);
+      break;
+    }
+    world.Run(kSettleSeconds);
+  }
+}
 
 void TapWhenShown(World& world, Client& client, std::string_view aim) {
   if (!world.RunUntil([&] { return ui::Driver::CanTap(aim); })) {

@@ -25,6 +25,14 @@ struct ServedScreen {
 // Each area lists its served screens in its file of this folder; add the function here and to `AllServedScreens`.
 std::vector<ServedScreen> CommunityServedScreens();
 std::vector<ServedScreen> GuildServedScreens();
+std::vector<ServedScreen> ProfileServedScreens();
+
+/// The current client is in the lobby and takes input.
+bool IsInLobby();
+/// Waits for the lobby, and takes the tutorial behind the player: one who has started the game again is a regular.
+void BecomeRegular(World& world, Client& client);
+/// What the lobby has to say on opening, a notice or a reward, is read and put away.
+void DismissOpeningDialogs(World& world, Client& client);
 
 /// Sends a request with the handler that it is given, and runs the world until the answer has come.
 template <class Reply>
