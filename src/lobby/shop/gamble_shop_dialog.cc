@@ -31,6 +31,8 @@ using tables::ItemInfoTable;
 using ItemType = ItemInfoTable::ItemType;
 
 constexpr float kGambleCellWidth = 250;
+// A name, the hero that a piece of equipment is for, and the count.
+constexpr float kGambleNameHeight = 110;
 constexpr float kMainObjectDelay = 0.3f;
 constexpr float kDrawSeconds = 1.2f;
 constexpr float kBubbleSeconds = 5;
@@ -65,9 +67,12 @@ void GambleShopItem::Build(theme::Kit& ui) {
       BuyEffect = AddSparks(ui, 140);
       LegendEffect = AddSparks(ui, 180, theme::kMagicColor);
     });
-    ShopTitleText = ui.Label(theme::kStrong).OneLine().Width(kGambleCellWidth - 28);
-    ShopSubTitleActive = ui.Stack().Hidden().Holds([&] { ShopSubTitleText = ui.Label(theme::kSmall).OneLine(); });
-    ShopContentText = ui.Label(theme::Colored(theme::kSmall, theme::kActionColor));
+    // The same height whether the goods are covered or shown, so that a purchase leaves the row where it was.
+    ui.Column().Height(kGambleNameHeight).Gap(4).AlignItems(ui::Align::Center).Holds([&] {
+      ShopTitleText = ui.Label(theme::kStrong).OneLine().Width(kGambleCellWidth - 28);
+      ShopSubTitleActive = ui.Stack().Hidden().Holds([&] { ShopSubTitleText = ui.Label(theme::kSmall).OneLine(); });
+      ShopContentText = ui.Label(theme::Colored(theme::kSmall, theme::kActionColor));
+    });
     ui.Stack().Height(56).Holds([&] {
       CostActive = ui.Row().Gap(8).Holds([&] {
         CostIconActive = ui.Icon(36);
