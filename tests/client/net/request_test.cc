@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/account/events/event_sync_manager.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
@@ -84,6 +85,27 @@ TEST_F(Requests, ASecondCutInAnyStepOfTheReattachStillChangesTheAccountExactlyOn
     world.Run(20);
     EXPECT_FALSE(ui::Driver::Shows("Ok"));
     ExpectPaidOnceAndKept(client, outcome);
+    client.Close();
+  }
+}
+
+// The event sync goes out past the queue; on a connection that has checked its version but not attached yet, the
+// server would refuse it, and that refusal would end the request and the reattach under way.
+TEST_F(Requests, TheEventSyncInAnyStepOfAReattachLeavesTheRequestToItsAnswer) {
+  for (int frames = 0; frames <= 17; ++frames) {
+    SCOPED_TRACE(frames);
+    sim::Client& client = world.LogIn();
+    client.link().quality = {.minDelaySeconds = 0.04, .maxDelaySeconds = 0.04};
+    client.link().Cut();
+    world.Step();
+    Outcome<SC_MAIL_LIST> outcome;
+    GameServer().RequestMailList(outcome);
+    for (int frame = 0; frame < frames; ++frame) world.Step();
+    EventSyncManager::Instance().EventSyncData();
+    world.Run(20);
+    EXPECT_EQ(outcome.calls, 1);
+    EXPECT_TRUE(outcome.response.ok());
+    EXPECT_FALSE(ui::Driver::Shows("Ok"));
     client.Close();
   }
 }

@@ -33,9 +33,11 @@ Routine EventSyncManager::CorSync() {
   }
 }
 
+// It goes past the queue, so it waits for no reattach: while the session is being taken up again it skips its turn.
 void EventSyncManager::EventSyncData() {
   const SocketNetwork* server = NetworkManager::socketNetworkInstance();
-  if (server) server->networkRequester().RequestEventSync({this, &EventSyncManager::OnEventSync});
+  if (!server || !server->IsSessionAttached()) return;
+  server->networkRequester().RequestEventSync({this, &EventSyncManager::OnEventSync});
 }
 
 void EventSyncManager::OnEventSync(const protocol::SC_EVENT_SYNC& reply) {

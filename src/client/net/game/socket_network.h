@@ -59,6 +59,10 @@ class SocketNetwork : public Tracked {
   void OnInviteFriendReset() { OnInviteFriendCode(nullptr, nullptr); }
 
   NetworkStatus netStatus() const { return m_netStatus; }
+  /// Whether the account is logged in on the connection and not being taken up again on a new one. A request sent
+  /// outside the queue goes out only then: on a connection that is not attached yet the server refuses it, and its
+  /// refusal fails every queued request, the attach under way among them.
+  bool IsSessionAttached() const { return m_netStatus == NetworkStatus::Ready && m_recovery.curNumReconnect == 0; }
   SocketNetworkRequester& networkRequester() const { return *m_requester; }
   SocketNetworkListener& networkListener() const { return *m_listener; }
   JobProcessManager& jobProcess() { return m_jobProcess; }
