@@ -1,5 +1,6 @@
 #include "lobby/journal/achievement_rows.h"
 
+#include "client/account/account_texts.h"
 #include "client/account/client_data.h"
 #include "client/account/lobby_hooks.h"
 #include "client/account/server_clock.h"
@@ -13,12 +14,15 @@
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
+#include "lobby/journal/achievement_card_view.h"
 #include "lobby/journal/journal_events.h"
 #include "lobby/journal/mail_rows.h"
 #include "lobby/rewards/flourishes.h"
 #include "lobby/shell/lobby.h"
 #include "tables/data_table.h"
 #include "tables/lobby/item_info_table.h"
+#include "tables/lobby/quest_info_table.h"
+#include "tables/match/action_card_data_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -110,7 +114,7 @@ void AchievementBase::BuildQuestRow(theme::Kit& ui, bool isParent) {
         });
       });
       ui.Spacer();
-      RewardActive = ui.Row().Gap(8).Holds([&] {
+      RewardActive = ui.Row().Gap(8).Name("Reward").OnClick(this, &AchievementBase::OnClickReward).Holds([&] {
         RewardIconImage = ui.Icon(64);
         RewardValue = ui.Label(theme::kStrong).Name("RewardValue").OneLine();
       });
@@ -140,6 +144,7 @@ void AchievementBase::NoticeCheck() {
 void AchievementBase::QuestInit() {
   _selectionBoxSelectID = 0;
   _isBoxReward = false;
+  m_rewardGroup = RewardGroup::None;
   if (!questInfo) return;
   const tables::QuestList& row = *questInfo;
   QuestTitle->SetText(QuestText(row.title));
@@ -148,32 +153,64 @@ void AchievementBase::QuestInit() {
   RewardActive->SetActive(false);
   RewardValue->SetActive(false);
   const Sprite rewardIcon = SpriteOf(row.rewardAtlasName, row.rewardIconName);
-  const auto show = [&](Sprite sprite, bool withCount) {
+  const auto show = [&](RewardGroup group, Sprite sprite, bool withCount) {
+    m_rewardGroup = group;
     RewardActive->SetActive(true);
     RewardIconImage->SetSprite(std::move(sprite));
     RewardValue->SetText("x" + std::to_string(row.rewardCount));
     RewardValue->SetActive(withCount);
   };
-  if (row.rewardTitle != 0) return show(rewardIcon, false);
+  using enum RewardGroup;
+  if (row.rewardTitle != 0) return show(Title, rewardIcon, false);
+  if (row.activeCode == tables::QuestInfoTable::ActiveCode::NftWallet) return show(Gold, rewardIcon, true);
   const tables::ItemList* item = Tables().iteminfoTable().FindItem(row.rewardItem);
   if (!item) return;
   switch (item->type) {
-    case ItemType::Base: return show(SpriteOf("Reward", "icon_Base"), true);
-    case ItemType::EquipItem: return show(SpriteOf("Reward", "icon_Equip"), true);
-    case ItemType::Character: return show(SpriteOf("UI", "Icon_HeroCard00"), true);
+    case ItemType::Base: return show(Piece, SpriteOf("Reward", "icon_Base"), true);
+    case ItemType::EquipItem: return show(Piece, SpriteOf("Reward", "icon_Equip"), true);
+    case ItemType::Character: return show(Piece, SpriteOf("UI", "Icon_HeroCard00"), true);
     case ItemType::Gold:
     case ItemType::Cash:
-    case ItemType::CraftCrystal: return show(rewardIcon, true);
+    case ItemType::CraftCrystal: return show(Gold, rewardIcon, true);
     case ItemType::ActionCard:
-    case ItemType::DiceCard:
+    case ItemType::DiceCard: return show(Card, rewardIcon, false);
     case ItemType::Emoticon:
-    case ItemType::DiceSkin:
-    case ItemType::SelectionBox: return show(rewardIcon, false);
+    case ItemType::DiceSkin: return show(Piece, rewardIcon, false);
+    case ItemType::SelectionBox: return show(Gold, rewardIcon, false);
     default:
       if (!IsChest(item->type)) return;
       _isBoxReward = true;
-      return show(rewardIcon, false);
+      return show(Gold, rewardIcon, false);
   }
+}
+
+void AchievementBase::OnClickReward() {
+  switch (m_rewardGroup) {
+    case RewardGroup::Card: return OnClickCard();
+    case RewardGroup::Title: return OnClickTitleIcon();
+    case RewardGroup::Piece: return OnClickPiece();
+    case RewardGroup::Gold:
+    case RewardGroup::None: return;
+  }
+}
+
+// A card with a splash picture of its own is shown large; any other card opens as the collection shows it.
+void AchievementBase::OnClickCard() {
+  if (!questInfo) return;
+  const tables::ActionCardData* card = Tables().actionCardDataTable().FindUICard(questInfo->rewardItem);
+  if (!card) return;
+  if (card->questSplashImage.empty()) return ShowItemInfoPopup(questInfo->rewardItem);
+  const bool isSeasonCard =
+      questInfo->questType == tables::QuestInfoTable::QuestType::Season && questInfo->groupId == 0;
+  AchievementCharacterCardView::DoModal(*card, isSeasonCard);
+}
+
+void AchievementBase::OnClickTitleIcon() {
+  if (questInfo) ShowItemInfoPopup(questInfo->rewardTitle);
+}
+
+void AchievementBase::OnClickPiece() {
+  if (questInfo) ShowItemInfoPopup(questInfo->rewardItem);
 }
 
 void AchievementBase::DrawProgress(const QuestParent& quest) {

@@ -47,12 +47,20 @@ class AchievementBase : public Component, public ui::ListCell {
   void RequestQuestClear();
   virtual void LoopScrollReset() {}
   AchievementUi* Page() const;
+  /// A tap on the reward's picture tells what the reward is: a title, a card, or a piece or other item.
+  void OnClickReward();
+  void OnClickCard();
+  void OnClickTitleIcon();
+  void OnClickPiece();
 
   AchievementUi::TabType m_tabType = AchievementUi::TabType::Day;
   uint32_t QuestID = 0;
   const tables::QuestList* questInfo = nullptr;
   uint32_t _selectionBoxSelectID = 0;
   bool _isBoxReward = false;
+  /// Which of the reward's looks the row shows; gold, gems and chests say all there is by their picture.
+  enum class RewardGroup { None, Gold, Card, Title, Piece };
+  RewardGroup m_rewardGroup = RewardGroup::None;
 
   Ref<ui::Label> QuestTitle;
   Ref<ui::Label> QuestContent;

@@ -1,6 +1,7 @@
 #include "lobby/journal/journal_templates.h"
 
 #include "client/theme/templates.h"
+#include "lobby/journal/achievement_card_view.h"
 #include "lobby/journal/achievement_rows.h"
 #include "lobby/journal/achievement_ui.h"
 #include "lobby/journal/daily_dialog.h"
@@ -40,6 +41,7 @@ void RegisterJournal() {
   using Tab = AchievementUi::TabType;
   AddTemplates({
       {AchievementUi::kPath, ui::BuildAs<AchievementUi>},
+      {AchievementCharacterCardView::kPath, ui::BuildAs<AchievementCharacterCardView>},
       {DailyDialog::kPath, ui::BuildAs<DailyDialog>},
       {DailyDialog::kStampEffectPath, BuildStampEffect},
       {DailyItem::kPath, BuildDay<false>},

@@ -19,6 +19,8 @@ constexpr uint32_t kFirstSteps = 70040001;      // A parent of achievements.
 constexpr uint32_t kLoot = 70040004;            // One of its children: open 3 chests.
 constexpr uint32_t kWarmUp = 70010001;          // Daily: play 2 ranked matches, for 150 gold and 10 experience.
 constexpr uint32_t kNewcomerTitle = 40200001;   // A title, which a mail can bring.
+constexpr uint32_t kCollector = 70040101;       // A parent of achievements.
+constexpr uint32_t kCustomer = 70040103;        // One of its children, for a card with a splash picture.
 constexpr int kMostNotches = 40;
 
 std::string TitleOf(uint32_t questId) { return QuestText(Tables().questinfoTable().FindQuestInfo(questId)->title); }
@@ -142,6 +144,34 @@ TEST_F(JournalPageTest, AMailsRewardOpensItsInformationOnlyForATitleIconEmoticon
 
   ann.hand().Tap(ButtonOf("A title for you", "MailRewardInfo"));
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("ItemInfoDialog"); }));
+}
+
+// The reward's picture tells more of a title or a card; gold says all there is by its picture.
+TEST_F(JournalPageTest, AQuestsRewardPictureOpensTheTitlesInformationOrTheCardOverItsSplash) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(OpenJournal(ann));
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, TitleOf(kWarmUp)));
+  Tap(ann, ButtonOf(TitleOf(kWarmUp), "Reward"));
+  world.Run(1);
+  {
+    const auto in = ann.Enter();
+    EXPECT_FALSE(ui::Driver::Shows("ItemInfoDialog")) << "gold opens nothing";
+  }
+
+  Tap(ann, Etc("MainMenuJournalAchievement"));
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, TitleOf(kFirstSteps)));
+  Tap(ann, ButtonOf(TitleOf(kFirstSteps), "Reward"));
+  ASSERT_TRUE(Sees("ItemInfoDialog")) << "a title's information";
+  Tap(ann, "Close");
+  ASSERT_TRUE(world.RunUntil([] { return !ui::Driver::Shows("ItemInfoDialog"); }));
+
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, TitleOf(kCollector)));
+  Tap(ann, TitleOf(kCollector));
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, TitleOf(kCustomer)));
+  Tap(ann, ButtonOf(TitleOf(kCustomer), "Reward"));
+  ASSERT_TRUE(Sees(Etc("MainMenuHeroCardTitle")));
+  const auto in = ann.Enter();
+  EXPECT_TRUE(ui::Driver::Shows("Splash"));
 }
 
 TEST_F(JournalPageTest, TheMailSortFlipsBetweenNewestAndOldestFirst) {
