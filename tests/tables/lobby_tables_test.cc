@@ -4,6 +4,7 @@
 #include "core/lists.h"
 #include "core/time.h"
 #include "tables/events/event_mode_table.h"
+#include "tables/events/wanted_event_table.h"
 #include "tables/guild/guild_boss_raid_table.h"
 #include "tables/guild/guild_info_table.h"
 #include "tables/guild/guild_mission_table.h"
@@ -16,6 +17,7 @@
 #include "tables/lobby/rulebook_table.h"
 #include "tables/lobby/season_event_table.h"
 #include "tables/lobby/shop_item_table.h"
+#include "tables/match/action_card_data_table.h"
 
 namespace orvane::tables {
 namespace {
@@ -68,6 +70,26 @@ TEST(LobbyTables, IdsFromOutsideThatNoRowHasAnswerNothing) {
   EXPECT_TRUE(tables.emotionTable().GetPackEmoticonIDs(404).empty());
   EXPECT_EQ(tables.eventModeTable()->GetConfig("WANTED", 404), nullptr);
   EXPECT_NE(tables.eventModeTable()->GetConfig("HERO_JACK", 404), nullptr);
+}
+
+// An opponent without a deck would stand on its fort for the whole hunt and never strike back.
+TEST(LobbyTables, EveryWantedOpponentPlaysADeckThatMovesIt) {
+  const DataTable& tables = StarterTables();
+  const WantedEventTable& wanted = *tables.wantedEventTable();
+  ASSERT_FALSE(wanted.records_EventInfo.empty());
+  for (const EventInfo& stage : wanted.records_EventInfo) {
+    const auto opponent = std::ranges::find(wanted.records_AIInfo, stage.groupId, &AIInfo::groupId);
+    ASSERT_NE(opponent, wanted.records_AIInfo.end()) << "stage " << stage.level;
+    const CardInfo* cards = wanted.GetCardInfo(opponent->cardGroupId);
+    ASSERT_NE(cards, nullptr) << "stage " << stage.level;
+    EXPECT_FALSE(cards->ViewCardIdList.empty()) << "stage " << stage.level;
+    EXPECT_TRUE(std::ranges::any_of(cards->DeckCardIdList,
+                                    [&](uint32_t id) {
+                                      const ActionCardData* card = tables.actionCardDataTable().FindCard(id);
+                                      return card && card->isDiceCard();
+                                    }))
+        << "stage " << stage.level;
+  }
 }
 
 TEST(LobbyTables, ValuesBeyondTheRowsTakeTheirFallback) {
