@@ -18,6 +18,8 @@ constexpr float kTouchHintSeconds = 2;
 constexpr float kInactiveTabAlpha = 0.4f;
 constexpr float kGainFadeSeconds = 1;
 constexpr float kPanelWidth = 1240;
+// The reward cell stands this high above the foot of the screen, its lower edge just over the page panel.
+constexpr float kRewardAnchorHeight = 465;
 
 }  // namespace
 
@@ -169,9 +171,10 @@ void RuleBookUI::Build(theme::Kit& ui) {
       ruleBookCategoryUIDatas.push_back({type, AddCategoryUI(ui, type)});
     }
   });
-  // Above the panel's right corner, where the reward does not hide the text.
+  // Above the panel's right side, clear of its edge, where the reward hides neither the text nor the heroes.
   for (const float x : {kPanelWidth / 2 - 140, kPanelWidth / 2 - 320}) {
-    rewardTransformList.emplace_back(ui.Area().Name("RewardAnchor").Size(10).Anchor(ui::kBottom, x, 420).node());
+    rewardTransformList.emplace_back(
+        ui.Area().Name("RewardAnchor").Size(10).Anchor(ui::kBottom, x, kRewardAnchorHeight).node());
   }
   ui.ArrowButton(false)
       .Name("PreviousPage")
