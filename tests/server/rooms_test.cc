@@ -125,6 +125,11 @@ TEST_F(WantedStages, ResidentsPlayAsTheEventGoesOnAndStandAmongTheBestWithRecord
   const auto record = nlohmann::json::parse(best.battleInfos.at(std::to_string(first.playerCode)));
   EXPECT_TRUE(record.contains("skinId"));
   EXPECT_GT(record.value("baseId", 0u), 0u) << "the detail shows the resident's fort";
+  // A won hunt: the opponent was beaten down and hit back on the way.
+  EXPECT_GE(record.value("LocalAttackDamage", 0), 80) << "at least the first opponent's health";
+  EXPECT_GT(record.value("LocalHitDamage", 0), 0);
+  EXPECT_LE(record.value("LocalMaxDamage", 0), record.value("LocalAttackDamage", 0));
+  EXPECT_EQ(record.value("OtherHitDamage", 0), record.value("LocalAttackDamage", 0));
   EXPECT_EQ(best.highestStage, 5) << "the residents have reached the last stage";
 
   world.server->calendar().Advance(TimeSpan::FromDays(1));

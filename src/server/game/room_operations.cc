@@ -34,6 +34,10 @@ constexpr size_t kBestPlayers = 10;
 // What a resident's battle record shows: its hero grows a level a stage, and a fight takes a dozen turns or more.
 constexpr int32_t kResidentTopHeroLevel = 10;
 constexpr int32_t kResidentTurns = 12;
+// It beat the opponent down, with some blows to spare, and took a share of its attacks on the way.
+constexpr int32_t kResidentOverkill = 20;
+constexpr int32_t kResidentTurnsPerHitTaken = 3;
+constexpr int32_t kResidentGoldPerTurn = 4;
 
 // Rule book
 
@@ -169,6 +173,16 @@ std::string ResidentBattle(const Call& call, const WantedEvent& event, const Res
     battle["aiName"] = call.tables.textTable().GetTextString(tables::TextDataType::Etc, opponent->NameTextId,
                                                              tables::DeviceLanguage::English);
     battle["mapId"] = opponent->MapID;
+
+    const int32_t turns = battle["MatchTotalTurn"];
+    const int32_t dealt = opponent->HeroHP + static_cast<int32_t>(resident.code % kResidentOverkill);
+    const int32_t taken = opponent->HeroAP * (turns / kResidentTurnsPerHitTaken);
+    battle["LocalAttackDamage"] = battle["OtherHitDamage"] = dealt;
+    battle["LocalMaxDamage"] = dealt / kResidentTurnsPerHitTaken;
+    battle["OtherAttackDamage"] = battle["LocalHitDamage"] = taken;
+    battle["OtherMaxDamage"] = opponent->HeroAP;
+    battle["OtherHeroLevel"] = opponent->HeroGrade;
+    battle["LocalGetGold"] = turns * kResidentGoldPerTurn;
   }
   return battle.dump();
 }
