@@ -267,12 +267,13 @@ void HeroPassDialogItem::Build(theme::Kit& ui) {
       ui.Spacer();
       ui.Stack().Holds([&] {
         _rewardEnableFx = AddHalo(ui, 160).Hidden();
-        _rewardFx = AddSparks(ui, 140);
         _rewardBtnRoot = ui.Button("", theme::kGain)
                              .Name("StepReward")
                              .Width(kHeroPassClaimWidth)
                              .LabelInto(_rewardBtnText)
                              .Hidden();
+        // Over the button, which stays for a premium reward still to take and would hide their bright start.
+        _rewardFx = AddSparks(ui, 140);
       });
     });
   });
