@@ -28,7 +28,7 @@ TEST_F(OptionsTest, ChoicesTakeEffectAndAreKept) {
   Tap(ann, "Language");
   // Only the languages that the texts are written in are offered, each under its own name.
   EXPECT_TRUE(ui::Driver::Shows("日本語"));
-  EXPECT_FALSE(ui::Driver::Shows("Русский"));
+  EXPECT_FALSE(ui::Driver::Shows("ไทย"));
   Tap(ann, "Français");
   Tap(ann, "Back");
   EXPECT_TRUE(Sees("Battle", 1));
