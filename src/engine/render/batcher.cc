@@ -43,34 +43,52 @@ void Batcher::Reset(Vec2 size) {
 
 void Batcher::AddTriangles(const BatchState& state, std::span<const Vertex> vertices,
                            std::span<const uint32_t> indices) {
-  AddTriangles(state, vertices, indices, AreaOf(vertices));
+  if (Batch* batch = Place(state, vertices, AreaOf(vertices), /*kept=*/false)) {
+    AddIndices(*batch, vertices.size(), indices);
+  }
 }
 
-void Batcher::AddTriangles(const BatchState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                           const Rect& area) {
-  Batch* batch = Place(state, vertices, area);
-  if (!batch) return;
-  const auto first = static_cast<uint32_t>(batch->vertices.size() - vertices.size());
-  const size_t start = batch->indices.size();
-  batch->indices.resize(start + indices.size());
-  std::ranges::transform(indices, batch->indices.begin() + static_cast<ptrdiff_t>(start),
+void Batcher::AddKeptTriangles(const BatchState& state, std::span<const Vertex> vertices,
+                               std::span<const uint32_t> indices, const Rect& area) {
+  if (Batch* batch = vertices.empty() ? nullptr : Place(state, vertices, area, /*kept=*/true)) {
+    AddIndices(*batch, vertices.size(), indices);
+  }
+}
+
+void Batcher::AddIndices(Batch& batch, size_t vertexCount, std::span<const uint32_t> indices) {
+  const auto first = static_cast<uint32_t>(batch.vertexCount - vertexCount);
+  const size_t start = batch.indices.size();
+  batch.indices.resize(start + indices.size());
+  std::ranges::transform(indices, batch.indices.begin() + static_cast<ptrdiff_t>(start),
                          [first](uint32_t index) { return first + index; });
 }
 
 void Batcher::AddConvex(const BatchState& state, std::span<const Vertex> corners) {
-  Batch* batch = corners.size() < 3 ? nullptr : Place(state, corners, AreaOf(corners));
+  Batch* batch = corners.size() < 3 ? nullptr : Place(state, corners, AreaOf(corners), /*kept=*/false);
   if (!batch) return;
-  const auto first = static_cast<uint32_t>(batch->vertices.size() - corners.size());
+  const auto first = static_cast<uint32_t>(batch->vertexCount - corners.size());
   for (uint32_t i = 2; i < corners.size(); ++i) {
     batch->indices.insert(batch->indices.end(), {first, first + i - 1, first + i});
   }
 }
 
-Batch* Batcher::Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area) {
+// A mesh's vertices are many and are drawn again as they were in most frames, so they are pointed to rather than
+// copied; the few corners of a box or a glyph are copied, and those that follow one another make one run.
+Batch* Batcher::Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area, bool kept) {
   if (!area.Overlaps(kWholeTarget)) return nullptr;
   Batch& batch = BatchFor(state, area);
   NoteArea(batch.areas, area);
-  batch.vertices.insert(batch.vertices.end(), vertices.begin(), vertices.end());
+  const auto count = static_cast<uint32_t>(vertices.size());
+  if (kept) {
+    batch.runs.push_back({.kept = vertices.data(), .count = count});
+  } else {
+    if (batch.runs.empty() || batch.runs.back().kept) {
+      batch.runs.push_back({.first = static_cast<uint32_t>(batch.copied.size())});
+    }
+    batch.runs.back().count += count;
+    batch.copied.insert(batch.copied.end(), vertices.begin(), vertices.end());
+  }
+  batch.vertexCount += count;
   return &batch;
 }
 
@@ -85,7 +103,9 @@ Batch& Batcher::BatchFor(const BatchState& state, const Rect& area) {
   if (m_count == m_batches.size()) m_batches.emplace_back();
   Batch& batch = m_batches[m_count++];
   batch.state = state;
-  batch.vertices.clear();
+  batch.runs.clear();
+  batch.copied.clear();
+  batch.vertexCount = 0;
   batch.indices.clear();
   batch.areas.clear();
   return batch;

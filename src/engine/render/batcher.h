@@ -42,8 +42,19 @@ struct BatchState {
 
 /// Triangles for one draw call.
 struct Batch {
+  /// Vertices that follow one another in the draw call: either held elsewhere until the batch is drawn, or a stretch of
+  /// `copied`.
+  struct Run {
+    const Vertex* kept = nullptr;
+    uint32_t first = 0;
+    uint32_t count = 0;
+  };
+
   BatchState state;
-  std::vector<Vertex> vertices;
+  /// In the order of the draw call.
+  std::vector<Run> runs;
+  std::vector<Vertex> copied;
+  uint32_t vertexCount = 0;
   std::vector<uint32_t> indices;
   /// What it covers, in device coordinates.
   std::vector<Rect> areas;
@@ -60,9 +71,10 @@ class Batcher {
   /// Empties it for a target of `size` pixels.
   void Reset(Vec2 size);
   void AddTriangles(const BatchState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices);
-  /// The same, for vertices whose `AreaOf` is known already: those drawn again as they were.
-  void AddTriangles(const BatchState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
-                    const Rect& area);
+  /// The same for vertices whose `AreaOf` is known already, which stay where they are and as they are until the batches
+  /// have been drawn: those of a pose, which are then not copied.
+  void AddKeptTriangles(const BatchState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
+                        const Rect& area);
   void AddConvex(const BatchState& state, std::span<const Vertex> corners);
 
   std::span<const Batch> batches() const { return {m_batches.data(), m_count}; }
@@ -72,7 +84,8 @@ class Batcher {
 
  private:
   // Null when the vertices are out of sight.
-  Batch* Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area);
+  Batch* Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area, bool kept);
+  void AddIndices(Batch& batch, size_t vertexCount, std::span<const uint32_t> indices);
   Batch& BatchFor(const BatchState& state, const Rect& area);
 
   // Those past `m_count` are kept for their memory.

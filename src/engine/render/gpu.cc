@@ -63,6 +63,18 @@ void StreamBuffer(GLenum kind, const std::vector<T>& items) {
   glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
 }
 
+// Each run goes straight from where it lies into the buffer.
+void StreamVertices(const Batch& batch) {
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertexCount * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+  GLintptr offset = 0;
+  for (const Batch::Run& run : batch.runs) {
+    const Vertex* vertices = run.kept ? run.kept : &batch.copied[run.first];
+    const auto bytes = static_cast<GLsizeiptr>(run.count * sizeof(Vertex));
+    glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, vertices);
+    offset += bytes;
+  }
+}
+
 }  // namespace
 
 Gpu::Gpu() {
@@ -106,7 +118,7 @@ void Gpu::Draw(Texture& target, std::span<const Batch> batches) {
     if (batch.state.texture) Bind(*batch.state.texture);
     glUseProgram(m_programs[static_cast<size_t>(batch.state.program)]);
     ApplyPass(batch.state.pass);
-    StreamBuffer(GL_ARRAY_BUFFER, batch.vertices);
+    StreamVertices(batch);
     StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls;

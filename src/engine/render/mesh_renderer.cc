@@ -66,7 +66,7 @@ class MeshRenderer::Pose {
   }
 
   bool solid() const { return m_solid; }
-  void DrawFaces() { m_view->batcher().AddTriangles(m_state, m_vertices, m_indices, m_facesArea); }
+  void DrawFaces() { m_view->batcher().AddKeptTriangles(m_state, m_vertices, m_indices, m_facesArea); }
 
   void DrawFringes() {
     if (!m_outlook.smoothEdges) return;
@@ -75,8 +75,8 @@ class MeshRenderer::Pose {
       m_fringeArea = AreaOf(m_fringe);
     }
     m_fringesMade = true;
-    m_view->batcher().AddTriangles({m_state.program, Pass::BlendBehindSolids, m_state.texture}, m_fringe,
-                                   m_fringeIndices, m_fringeArea);
+    m_view->batcher().AddKeptTriangles({m_state.program, Pass::BlendBehindSolids, m_state.texture}, m_fringe,
+                                       m_fringeIndices, m_fringeArea);
   }
 
  private:

@@ -175,6 +175,20 @@ TEST_F(DrawingTest, SolidsHideByDepthAndBlendedThingsFollowTheirSortingOrder) {
   EXPECT_TRUE(Shows(80, 50, kPureBlue));
 }
 
+// Their vertices go to the draw call from where each mesh keeps them, one after the other.
+TEST_F(DrawingTest, MeshesThatShareADrawCallEachKeepTheirOwnTriangles) {
+  AddCamera();
+  const Color colors[] = {kPureRed, kPureGreen, kPureBlue};
+  for (int i = 0; i < 3; ++i) AddBox({20 + 30 * i, 50, 0}, 20, colors[i]);
+  Draw();
+  // One for the faces of the three and one for their fringes.
+  EXPECT_EQ(display.drawCalls(), 2);
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_TRUE(Shows(20 + 30 * i, 50, colors[i])) << i;
+    EXPECT_TRUE(Shows(35 + 30 * i, 50, kBlack)) << i;
+  }
+}
+
 TEST_F(DrawingTest, MeshEdgesAreSmoothUnlessSwitchedOff) {
   Camera* camera = AddCamera();
   AddBox({50, 50, 0}, 50, kPureRed)->node()->SetEuler({0, 0, 20});
