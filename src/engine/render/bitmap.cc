@@ -14,6 +14,7 @@ namespace {
 
 constexpr int kChannels = 4;
 constexpr int kAlphaChannel = 3;
+constexpr int kExtremeChannels = 2 * kChannels;
 constexpr int kMaxDecodedSide = 4096;
 
 uint8_t* BytesOf(Bitmap& bitmap) { return reinterpret_cast<uint8_t*>(bitmap.pixels.data()); }
@@ -28,22 +29,60 @@ Bitmap Resample(const Bitmap& source, int width, int height, stbir_filter filter
   return result;
 }
 
-// Each channel replaced by the one that `pick` prefers among the pixel and its eight neighbours.
-template <typename Pick>
-Bitmap NeighbourExtremes(const Bitmap& source, Pick pick) {
-  Bitmap result = source;
-  const uint8_t* in = BytesOf(source);
-  uint8_t* out = BytesOf(result);
-  for (int y = 0; y < source.height; ++y) {
-    for (int x = 0; x < source.width; ++x, out += kChannels) {
-      for (int row = std::max(y - 1, 0); row <= y + 1 && row < source.height; ++row) {
-        for (int column = std::max(x - 1, 0); column <= x + 1 && column < source.width; ++column) {
-          const uint8_t* neighbour = in + (row * source.width + column) * kChannels;
-          for (int c = 0; c < kChannels; ++c) out[c] = pick(out[c], neighbour[c]);
-        }
+/// For each pixel and channel the least and the greatest value among the pixel and its eight neighbours, as one
+/// picture of eight channels a pixel: the least four, then the greatest four.
+struct Extremes {
+  int width;
+  int height;
+  std::vector<uint8_t> bytes;
+
+  Extremes(int width, int height)
+      : width(width), height(height), bytes(static_cast<size_t>(width) * height * kExtremeChannels) {}
+  size_t lineBytes() const { return static_cast<size_t>(width) * kExtremeChannels; }
+  uint8_t* Line(int y) { return bytes.data() + static_cast<size_t>(y) * lineBytes(); }
+  const uint8_t* Line(int y) const { return bytes.data() + static_cast<size_t>(y) * lineBytes(); }
+};
+
+// Across each row first and then down each column, which finds the same as looking at all nine at once.
+Extremes NeighbourExtremes(const Bitmap& source) {
+  const int width = source.width, height = source.height;
+  Extremes across(width, height);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* row = BytesOf(source) + static_cast<size_t>(y) * width * kChannels;
+    uint8_t* out = across.Line(y);
+    for (int x = 0; x < width; ++x, out += kExtremeChannels) {
+      const uint8_t* left = row + std::max(x - 1, 0) * kChannels;
+      const uint8_t* middle = row + x * kChannels;
+      const uint8_t* right = row + std::min(x + 1, width - 1) * kChannels;
+      for (int c = 0; c < kChannels; ++c) {
+        out[c] = std::min({left[c], middle[c], right[c]});
+        out[kChannels + c] = std::max({left[c], middle[c], right[c]});
       }
     }
   }
+  Extremes result(width, height);
+  for (int y = 0; y < height; ++y) {
+    const uint8_t* up = across.Line(std::max(y - 1, 0));
+    const uint8_t* middle = across.Line(y);
+    const uint8_t* down = across.Line(std::min(y + 1, height - 1));
+    uint8_t* out = result.Line(y);
+    for (size_t pixel = 0; pixel < result.lineBytes(); pixel += kExtremeChannels) {
+      for (size_t c = pixel; c < pixel + kChannels; ++c) out[c] = std::min({up[c], middle[c], down[c]});
+      for (size_t c = pixel + kChannels; c < pixel + kExtremeChannels; ++c) {
+        out[c] = std::max({up[c], middle[c], down[c]});
+      }
+    }
+  }
+  return result;
+}
+
+// Each channel is resampled on its own, so both extremes take one pass.
+Extremes Resample(const Extremes& source, int width, int height, stbir_filter filter) {
+  Extremes result(width, height);
+  if (source.bytes.empty() || result.bytes.empty()) return result;
+  stbir_resize_uint8_generic(source.bytes.data(), source.width, source.height, 0, result.bytes.data(), width, height, 0,
+                             kExtremeChannels, STBIR_ALPHA_CHANNEL_NONE, 0, STBIR_EDGE_CLAMP, filter,
+                             STBIR_COLORSPACE_LINEAR, nullptr);
   return result;
 }
 
@@ -98,21 +137,19 @@ Bitmap Bitmap::Halved() const {
 Bitmap Bitmap::EnlargedCrisply(int newWidth, int newHeight) const {
   // Any more brings out the steps of the original pixels.
   constexpr float kSharpening = 0.8f;
-  const auto enlarged = [&](const Bitmap& source, stbir_filter filter) {
-    return Resample(source, newWidth, newHeight, filter);
-  };
-  Bitmap result = enlarged(*this, STBIR_FILTER_MITCHELL);
-  const Bitmap soft = enlarged(*this, STBIR_FILTER_CUBICBSPLINE);
-  const Bitmap low =
-      enlarged(NeighbourExtremes(*this, [](auto a, auto b) { return a < b ? a : b; }), STBIR_FILTER_TRIANGLE);
-  const Bitmap high =
-      enlarged(NeighbourExtremes(*this, [](auto a, auto b) { return a > b ? a : b; }), STBIR_FILTER_TRIANGLE);
+  Bitmap result = Resample(*this, newWidth, newHeight, STBIR_FILTER_MITCHELL);
+  const Bitmap soft = Resample(*this, newWidth, newHeight, STBIR_FILTER_CUBICBSPLINE);
+  const Extremes range = Resample(NeighbourExtremes(*this), newWidth, newHeight, STBIR_FILTER_TRIANGLE);
 
   uint8_t* out = BytesOf(result);
-  const uint8_t *blurred = BytesOf(soft), *lowest = BytesOf(low), *highest = BytesOf(high);
-  for (size_t i = 0, count = result.pixels.size() * kChannels; i < count; ++i) {
-    const int value = out[i] + static_cast<int>(kSharpening * static_cast<float>(out[i] - blurred[i]));
-    out[i] = static_cast<uint8_t>(std::min<int>(std::max<int>(value, lowest[i]), highest[i]));
+  const uint8_t* blurred = BytesOf(soft);
+  const uint8_t* lowest = range.bytes.data();
+  for (size_t pixel = 0; pixel < result.pixels.size(); ++pixel, lowest += kExtremeChannels) {
+    const uint8_t* highest = lowest + kChannels;
+    for (int c = 0; c < kChannels; ++c, ++out, ++blurred) {
+      const int value = *out + static_cast<int>(kSharpening * static_cast<float>(*out - *blurred));
+      *out = static_cast<uint8_t>(std::min<int>(std::max<int>(value, lowest[c]), highest[c]));
+    }
   }
   return result;
 }

@@ -112,6 +112,26 @@ TEST(Bitmap, HalvingTakesTheRoundedMeanOfEachSquareOfFour) {
   EXPECT_EQ(half.At(0, 0), (Bitmap::Pixel{64, 0, 11, 128}));
 }
 
+// The sharpening steepens an edge without overshooting it: a dark line on a light ground stays between the two.
+TEST(Bitmap, EnlargingCrisplyKeepsEachValueWithinTheRangeAroundIt) {
+  constexpr Bitmap::Pixel kLight{200, 180, 160, 255}, kDark{20, 40, 60, 255};
+  Bitmap bitmap(16, 16);
+  std::ranges::fill(bitmap.pixels, kLight);
+  for (int y = 0; y < 16; ++y) bitmap.At(7, y) = bitmap.At(8, y) = kDark;
+  const Bitmap large = bitmap.EnlargedCrisply(40, 40);
+  ASSERT_EQ(large.pixels.size(), 40u * 40u);
+  EXPECT_EQ(large.At(2, 20), kLight);
+  EXPECT_EQ(large.At(37, 20), kLight);
+  EXPECT_EQ(large.At(19, 20), kDark);
+  for (const Bitmap::Pixel& pixel : large.pixels) {
+    ASSERT_GE(pixel.r, kDark.r);
+    ASSERT_LE(pixel.r, kLight.r);
+    ASSERT_GE(pixel.b, kDark.b);
+    ASSERT_LE(pixel.b, kLight.b);
+    ASSERT_EQ(pixel.a, 255);
+  }
+}
+
 TEST(Bitmap, ReadsBackWhatItSavedAndRefusesADamagedFile) {
   const TemporaryFolder folder;
   Bitmap bitmap(2, 2);
