@@ -17,12 +17,6 @@ constexpr float kVignetteBlurRadius = 0.012f;
 
 }  // namespace
 
-struct Graphics::Drawables {
-  std::vector<Renderer*> renderers;
-  std::vector<Light*> lights;
-  std::vector<Camera*> cameras;
-};
-
 // Most components of a screen draw nothing, and a cast that fails walks the whole tree of classes, so whether a type
 // draws is found once for each type. It is known by the address of its type_info, which is quicker to hash than the
 // name; should a type have two, it is merely found twice.
@@ -36,13 +30,26 @@ const Graphics::Roles& Graphics::RolesOf(Component& component) {
   return known->second;
 }
 
+// The tree of a lobby is large and changes in few frames, so it is walked again only once it has changed. Whether a
+// component is enabled is not part of the tree, and is looked at in each frame.
 Graphics::Drawables Graphics::FindDrawables() {
-  Drawables found;
-  for (Component* component : Scene::Current().FindAll<Component>()) {
-    const Roles& roles = RolesOf(*component);
-    if (roles.renderer && component->activeAndEnabled()) found.renderers.push_back(static_cast<Renderer*>(component));
-    if (roles.light && component->activeAndEnabled()) found.lights.push_back(static_cast<Light*>(component));
-    if (roles.camera) found.cameras.push_back(static_cast<Camera*>(component));
+  const Scene& scene = Scene::Current();
+  if (m_walkedVersion != scene.treeVersion()) {
+    m_walked = {};
+    for (Component* component : scene.FindAll<Component>()) {
+      const Roles& roles = RolesOf(*component);
+      if (roles.renderer) m_walked.renderers.push_back(static_cast<Renderer*>(component));
+      if (roles.light) m_walked.lights.push_back(static_cast<Light*>(component));
+      if (roles.camera) m_walked.cameras.push_back(static_cast<Camera*>(component));
+    }
+    m_walkedVersion = scene.treeVersion();
+  }
+  Drawables found{.cameras = m_walked.cameras};
+  for (Renderer* renderer : m_walked.renderers) {
+    if (renderer->activeAndEnabled()) found.renderers.push_back(renderer);
+  }
+  for (Light* light : m_walked.lights) {
+    if (light->activeAndEnabled()) found.lights.push_back(light);
   }
   return found;
 }

@@ -29,7 +29,11 @@ class Graphics {
 
  private:
   /// What a frame draws, found in one walk of the scene, each in the order of the tree.
-  struct Drawables;
+  struct Drawables {
+    std::vector<Renderer*> renderers;
+    std::vector<Light*> lights;
+    std::vector<Camera*> cameras;
+  };
   /// What a component of one type is to drawing.
   struct Roles {
     bool renderer = false;
@@ -55,6 +59,11 @@ class Graphics {
   std::map<std::array<int, 3>, std::shared_ptr<Texture>> m_scratch;
   std::chrono::duration<double> m_listTime{0};
   std::unordered_map<const std::type_info*, Roles> m_roles;
+  // The last walk of the scene, kept while its tree is as it was: every renderer and light on an active node, whether
+  // enabled or not, and the cameras.
+  Drawables m_walked;
+  // No scene's tree has version 0.
+  uint64_t m_walkedVersion = 0;
 };
 
 }  // namespace orvane::inline engine

@@ -24,6 +24,7 @@ void Component::SetEnabled(bool enabled) {
 void Component::DestroyComponent() {
   if (m_doomed) return;
   m_doomed = true;
+  m_node->m_scene.NoteTreeChanged();
   m_node->m_scene.m_doomedComponents.emplace_back(this);
   StopRoutines();
   RefreshLifeCycle();

@@ -18,6 +18,7 @@ Node* Node::Create(std::string name, NodeArg parent, const std::function<void(No
   node->m_parent = parent;
   node->layer = parent ? parent->layer : 0;
   node->siblings().push_back(node);
+  node->m_scene.NoteTreeChanged();
   if (parentIsGone) node->Destroy();
 
   node->m_building = true;
@@ -36,6 +37,7 @@ Node* Node::Create(std::string name, NodeArg parent, const std::function<void(No
 void Node::Destroy() {
   if (m_doomed) return;
   m_doomed = true;
+  m_scene.NoteTreeChanged();
   m_scene.m_doomedNodes.emplace_back(this);
   RefreshActive();
   if (m_parent) m_parent->AnnounceChildrenChanged();
@@ -55,6 +57,7 @@ void Node::KeepAcrossScenes() {
 void Node::SetActive(bool active) {
   if (m_activeSelf == active) return;
   m_activeSelf = active;
+  m_scene.NoteTreeChanged();
   if (m_parent) m_parent->AnnounceChildrenChanged();
   RefreshActive();
 }
@@ -97,6 +100,7 @@ void Node::SetParent(NodeArg newParent, Keep keep) {
   std::erase(siblings(), this);
   Node* oldParent = std::exchange(m_parent, newParent);
   siblings().push_back(this);
+  m_scene.NoteTreeChanged();
   m_keptAcrossScenes = false;
   MarkMoved();
   if (keep == Keep::kWorld) {
@@ -127,6 +131,7 @@ void Node::SetSiblingIndex(int index) {
   if (all[static_cast<size_t>(index)] == this) return;
   std::erase(all, this);
   all.insert(all.begin() + index, this);
+  m_scene.NoteTreeChanged();
   if (m_parent) m_parent->AnnounceChildrenChanged();
 }
 
@@ -162,6 +167,7 @@ void Node::Adopt(Component* component) {
   component->m_node = this;
   component->m_nodeMemory = Pin(LifeWatch(this));
   m_components.push_back(component);
+  m_scene.NoteTreeChanged();
   NoteReachChanged();
   if (!IsAlive()) component->DestroyComponent();
   component->RefreshLifeCycle();

@@ -1,5 +1,7 @@
 #include "engine/scene/scene.h"
 
+#include <atomic>
+
 #include "core/log.h"
 #include "engine/scene/app.h"
 
@@ -133,8 +135,14 @@ void Scene::TellOfDestruction(Node& node) {
   }
 }
 
+uint64_t Scene::NewTreeVersion() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
 void Scene::Free(Component& component) {
   if (!component.IsAlive()) return;
+  NoteTreeChanged();
   component.m_doomed = true;
   std::erase(component.m_node->m_components, &component);
   Dispose(std::unique_ptr<Component>(&component));
@@ -142,6 +150,7 @@ void Scene::Free(Component& component) {
 
 void Scene::Free(Node& node) {
   if (!node.IsAlive()) return;
+  NoteTreeChanged();
   node.m_doomed = true;
   while (!node.m_components.empty()) Free(*node.m_components.back());
   while (!node.m_children.empty()) Free(*node.m_children.back());

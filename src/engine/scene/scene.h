@@ -46,6 +46,9 @@ class Scene {
   const std::string& name() const { return m_name; }
 
   const std::vector<Node*>& roots() const { return m_roots; }
+  /// Changes whenever a node or a component is added or destroyed, a node moves in the tree, or one is switched on or
+  /// off, so that what a walk of the tree found can be kept until then. No two scenes share a value.
+  uint64_t treeVersion() const { return m_treeVersion; }
   /// The first active node of that name or tag, at any depth.
   Node* FindNode(std::string_view nodeName) const;
   Node* FindTagged(std::string_view tag) const;
@@ -88,6 +91,8 @@ class Scene {
     Pin memory;
   };
 
+  static uint64_t NewTreeVersion();
+  void NoteTreeChanged() { m_treeVersion = NewTreeVersion(); }
   void Enlist(Component& component);
   void StartComponents();
   void RunFrameList(FrameList& list);
@@ -115,6 +120,7 @@ class Scene {
   std::vector<Doomed<Node>> m_doomedNodes;
   std::vector<Doomed<Component>> m_doomedComponents;
   bool m_closing = false;
+  uint64_t m_treeVersion = NewTreeVersion();
 };
 
 }  // namespace orvane::inline engine

@@ -145,6 +145,45 @@ TEST_F(DrawingTest, BatchingJoinsWhatLiesApartAndKeepsTheOrderOfWhatOverlaps) {
   EXPECT_TRUE(Shows(6, 6, kPureBlue));
 }
 
+// What a frame draws is found again only once the tree has changed, so each change of the tree must be seen.
+TEST_F(DrawingTest, EachFrameDrawsTheTreeAsItIsThen) {
+  const auto square = [](Color color) {
+    return [color](DrawList& list) { list.DrawBox({40, 40, 20, 20}, {.fill = color}); };
+  };
+  Node* red = Node::Create("Red");
+  auto* redSketch = red->Add<Sketch>(square(kPureRed));
+  Node* holder = Node::Create("Holder");
+  Node* green = Node::Create("Green", holder);
+  green->Add<Sketch>(square(kPureGreen));
+
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    Color seen;
+  } kSteps[] = {
+      {"as made", [] {}, kPureGreen},
+      {"order", [&] { holder->MakeFirstSibling(); }, kPureRed},
+      {"switched off", [&] { red->SetActive(false); }, kPureGreen},
+      {"moved",
+       [&] {
+         green->SetParent(nullptr);
+         green->MakeFirstSibling();
+       },
+       kPureGreen},
+      {"switched on", [&] { red->SetActive(true); }, kPureRed},
+      {"disabled", [&] { redSketch->SetEnabled(false); }, kPureGreen},
+      {"enabled", [&] { redSketch->SetEnabled(true); }, kPureRed},
+      {"added", [&] { Node::Create("Blue")->Add<Sketch>(square(kPureBlue)); }, kPureBlue},
+      {"destroyed", [&] { Node::Create("Last")->Add<Sketch>(square(kWhite))->DestroyComponent(); }, kPureBlue},
+  };
+  for (const auto& step : kSteps) {
+    step.make();
+    StepFrames();
+    Draw();
+    EXPECT_TRUE(Shows(50, 50, step.seen)) << step.change;
+  }
+}
+
 TEST_F(DrawingTest, PicturesSurviveTheTexturePagesFillingUp) {
   Screen::Current().size = {1100, 1100};
   Bitmap art(1100, 1100);
