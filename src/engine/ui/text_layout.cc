@@ -1,6 +1,7 @@
 #include "engine/ui/text_layout.h"
 
 #include <limits>
+#include <string_view>
 
 namespace orvane::inline engine::ui {
 namespace {
@@ -10,13 +11,66 @@ constexpr float kFitSlack = 0.05f;
 constexpr float kShrinkStep = 0.04f;
 constexpr std::string_view kEllipsis = "…";
 
-/// Chinese and Japanese have no spaces, and may break before any character but their punctuation.
-bool StartsWithIdeograph(std::string_view text) {
-  const std::string_view character = text.substr(0, 3);
-  return character >= "\u3041" && character <= "\u9fff";
+/// The first code point of `text`, or U+FFFD where it is no valid UTF-8.
+char32_t FirstCodePoint(std::string_view text) {
+  constexpr char32_t kReplacement = 0xFFFD;
+  if (text.empty()) return kReplacement;
+  const auto lead = static_cast<unsigned char>(text[0]);
+  if (lead < 0x80) return lead;
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || text.size() < length) return kReplacement;
+  char32_t point = lead & (0x7F >> length);
+  for (size_t i = 1; i < length; ++i) {
+    const auto next = static_cast<unsigned char>(text[i]);
+    if ((next & 0xC0) != 0x80) return kReplacement;
+    point = (point << 6) | (next & 0x3F);
+  }
+  return point;
+}
+
+constexpr std::u32string_view kClosing =
+    U"、。，．・：；？！）」』】〕〉》〙〗｝］”’…ー々〻ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
+    U"!%),.:;?]}";
+constexpr std::u32string_view kOpening = U"（「『【〔〈《〘〖｛［“‘([{";
+
+bool IsIdeographOrKana(char32_t c) {
+  return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
+         (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
+}
+
+/// The vowel signs and tone marks that sit on or follow a Thai consonant.
+bool IsThaiFollower(char32_t c) { return c == 0x0E30 || (c >= 0x0E31 && c <= 0x0E3A) || (c >= 0x0E45 && c <= 0x0E4E); }
+bool IsThaiLeadingVowel(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
+bool IsThai(char32_t c) { return c >= 0x0E01 && c <= 0x0E5B; }
+
+CharacterClass Classify(char32_t c) {
+  if (c == ' ') return CharacterClass::Space;
+  if (kClosing.find(c) != std::u32string_view::npos) return CharacterClass::Closing;
+  if (kOpening.find(c) != std::u32string_view::npos) return CharacterClass::Opening;
+  if (IsIdeographOrKana(c)) return CharacterClass::Ideograph;
+  if (IsThaiFollower(c)) return CharacterClass::ThaiFollower;
+  if (IsThaiLeadingVowel(c)) return CharacterClass::ThaiLeadingVowel;
+  if (IsThai(c)) return CharacterClass::Thai;
+  return CharacterClass::Other;
 }
 
 }  // namespace
+
+BreakBefore BreakBetween(CharacterClass before, CharacterClass after) {
+  using enum CharacterClass;
+  if (after == Space || after == Closing || after == ThaiFollower || before == Opening) return BreakBefore::Never;
+  if (before == Space) return BreakBefore::Allowed;
+  // Chinese and Japanese break between any two of their characters, and before a word or number that follows one,
+  // but never between a number or word and the character after it: "12枚" stays whole.
+  if (before == Ideograph || (before == Closing && after == Ideograph)) return BreakBefore::Allowed;
+  if (after == Opening && before == Closing) return BreakBefore::Allowed;
+  // Thai writes words without spaces; with no dictionary to find them, a line that has no other place to break
+  // may break between two syllable clusters.
+  if ((after == Thai || after == ThaiLeadingVowel) && (before == Thai || before == ThaiFollower)) {
+    return BreakBefore::IfNeeded;
+  }
+  return BreakBefore::Never;
+}
 
 Paragraph::Paragraph(std::span<const TextRun> runs, const TextStyle& style) : m_style(style) {
   size_t runOffset = 0;
@@ -36,11 +90,19 @@ Paragraph::Paragraph(std::span<const TextRun> runs, const TextStyle& style) : m_
 
 void Paragraph::AppendLine(std::string_view line, size_t offset, const TextRun& run) {
   const auto shaped = ShapeText(line, m_style.font);
+  const size_t lineStart = m_cells.size();
   for (const ShapedGlyph& glyph : shaped->glyphs) {
     const std::string_view rest = line.substr(std::min<size_t>(glyph.cluster, line.size()));
-    const bool afterSpace = !m_cells.empty() && m_cells.back().kind == Kind::Space;
-    m_cells.push_back({.kind = rest.starts_with(' ') ? Kind::Space : Kind::Glyph,
-                       .mayBreakBefore = afterSpace || StartsWithIdeograph(rest),
+    const CharacterClass character = Classify(FirstCodePoint(rest));
+    // The marks that the shaper gave to a letter's cluster stay with it.
+    const bool sameCluster = m_cells.size() > lineStart && m_cells.back().glyph.cluster == glyph.cluster;
+    const BreakBefore mayBreak = m_cells.empty() || m_cells.back().kind == Kind::LineBreak || sameCluster
+                                     ? BreakBefore::Never
+                                     : BreakBetween(m_cells.back().character, character);
+    m_cells.push_back({.kind = character == CharacterClass::Space ? Kind::Space : Kind::Glyph,
+                       .mayBreakBefore = mayBreak != BreakBefore::Never,
+                       .breakOnlyIfNeeded = mayBreak == BreakBefore::IfNeeded,
+                       .character = character,
                        .glyph = glyph,
                        .offset = offset + glyph.cluster,
                        .size = run.size.value_or(m_style.size),
@@ -50,14 +112,18 @@ void Paragraph::AppendLine(std::string_view line, size_t offset, const TextRun& 
 
 size_t Paragraph::LineEnd(size_t begin, float width) const {
   size_t lastBreak = begin;
+  size_t lastNeededBreak = begin;
   float pen = 0;
   for (size_t i = begin; i < m_cells.size(); ++i) {
     const Cell& cell = m_cells[i];
     if (cell.kind == Kind::LineBreak) return i + 1;
     pen += cell.width();
     if (cell.kind == Kind::Space || i == begin) continue;
-    if (cell.mayBreakBefore) lastBreak = i;
-    if (pen > width + kFitSlack) return lastBreak > begin ? lastBreak : i;
+    if (cell.mayBreakBefore) (cell.breakOnlyIfNeeded ? lastNeededBreak : lastBreak) = i;
+    if (pen > width + kFitSlack) {
+      if (lastBreak > begin) return lastBreak;
+      return lastNeededBreak > begin ? lastNeededBreak : i;
+    }
   }
   return m_cells.size();
 }

@@ -35,6 +35,33 @@ struct TextStyle {
   TextEffects effects;
 };
 
+/// What a character is to line breaking.
+enum class CharacterClass : uint8_t {
+  Other,
+  Space,
+  /// A Chinese or Japanese character, or kana.
+  Ideograph,
+  /// Punctuation that never starts a line, as 。」) and small kana.
+  Closing,
+  /// Punctuation that never ends a line, as 「(.
+  Opening,
+  Thai,
+  /// A Thai vowel written before its consonant.
+  ThaiLeadingVowel,
+  /// A Thai vowel sign or tone mark, which never starts a line.
+  ThaiFollower,
+};
+
+enum class BreakBefore : uint8_t {
+  Never,
+  Allowed,
+  /// Only where the line has no other place to break.
+  IfNeeded,
+};
+
+/// Whether a line may break between two characters of these classes.
+BreakBefore BreakBetween(CharacterClass before, CharacterClass after);
+
 /// A text set into a rectangle, in the coordinates of that rectangle.
 struct TextLayout {
   struct Line {
@@ -74,6 +101,8 @@ class Paragraph {
   struct Cell {
     Kind kind = Kind::Glyph;
     bool mayBreakBefore = false;
+    bool breakOnlyIfNeeded = false;
+    CharacterClass character = CharacterClass::Other;
     ShapedGlyph glyph;
     size_t offset = 0;
     float size = 0;

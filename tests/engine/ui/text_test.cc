@@ -39,6 +39,47 @@ TEST_F(UiText, LinesBreakAtSpacesAndLineBreaks) {
   EXPECT_FLOAT_EQ(layout.lines[0].top - layout.lines[0].height, layout.lines[1].top);
 }
 
+TEST_F(UiText, ChineseJapaneseAndThaiBreakOnlyWhereTheirRulesAllow) {
+  using enum CharacterClass;
+  struct Case {
+    CharacterClass before, after;
+    BreakBefore expected;
+  };
+  for (const Case& each :
+       {Case{Ideograph, Ideograph, BreakBefore::Allowed}, Case{Ideograph, Other, BreakBefore::Allowed},
+        Case{Other, Ideograph, BreakBefore::Never}, Case{Ideograph, Closing, BreakBefore::Never},
+        Case{Opening, Ideograph, BreakBefore::Never}, Case{Closing, Ideograph, BreakBefore::Allowed},
+        Case{Other, Other, BreakBefore::Never}, Case{Space, Other, BreakBefore::Allowed},
+        Case{Thai, Thai, BreakBefore::IfNeeded}, Case{Thai, ThaiFollower, BreakBefore::Never},
+        Case{ThaiFollower, ThaiLeadingVowel, BreakBefore::IfNeeded},
+        Case{ThaiLeadingVowel, Thai, BreakBefore::Never}}) {
+    EXPECT_EQ(BreakBetween(each.before, each.after), each.expected) << int(each.before) << " " << int(each.after);
+  }
+
+  // A number and its counter stay together, and closing punctuation never starts a line.
+  const std::string japanese = "カードを12枚引く。";
+  for (const float width : {40.f, 50.f, 60.f, 70.f}) {
+    const TextLayout layout = SetIn(japanese, {width, 400});
+    EXPECT_GT(layout.lines.size(), 1u) << width;
+    for (const TextLayout::Line& line : layout.lines) {
+      const std::string_view start = std::string_view(japanese).substr(layout.characters[line.firstCharacter].offset);
+      EXPECT_FALSE(start.starts_with("2") || start.starts_with("枚") || start.starts_with("。")) << start;
+    }
+  }
+
+  // Thai breaks at a space where one fits, else between clusters, never before a vowel sign or tone mark.
+  const std::string thai = "ได้รับเหรียญเพิ่มขึ้น";
+  const TextLayout layout = SetIn(thai, {60, 400});
+  EXPECT_GT(layout.lines.size(), 1u);
+  for (const TextLayout::Line& line : layout.lines) {
+    const std::string_view start = std::string_view(thai).substr(layout.characters[line.firstCharacter].offset);
+    for (const char* mark : {"้", "ั", "ี", "ิ", "ึ"}) EXPECT_FALSE(start.starts_with(mark)) << start;
+  }
+  const TextLayout spaced = SetIn("ได้รับ เหรียญ", {80, 400});
+  ASSERT_EQ(spaced.lines.size(), 2u);
+  EXPECT_EQ(spaced.characters[spaced.lines[1].firstCharacter].offset, std::string_view("ได้รับ ").size());
+}
+
 TEST_F(UiText, TextShrinksBeforeItSplitsAWordOrIsCutShort) {
   const TextLayout word = SetIn("Achievements", {110, 200});
   EXPECT_EQ(word.lines.size(), 1u);
