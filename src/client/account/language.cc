@@ -31,7 +31,7 @@ constexpr SupportedLanguage kSupportedLanguages[] = {
     {"es", tables::DeviceLanguage::Spanish, protocol::Language::textES, true},
     {"th", tables::DeviceLanguage::Thai, protocol::Language::textTH},
     {"vi", tables::DeviceLanguage::Vietnamese, protocol::Language::textVN, true},
-    {"zh", tables::DeviceLanguage::ChineseSimplified, protocol::Language::textCN},
+    {"zh", tables::DeviceLanguage::ChineseSimplified, protocol::Language::textCN, true},
 };
 
 const SupportedLanguage* FindLanguage(tables::DeviceLanguage language) {
