@@ -29,7 +29,7 @@ constexpr SupportedLanguage kSupportedLanguages[] = {
     {"pt", tables::DeviceLanguage::Portuguese, protocol::Language::textPT, true},
     {"ru", tables::DeviceLanguage::Russian, protocol::Language::textRU, true},
     {"es", tables::DeviceLanguage::Spanish, protocol::Language::textES, true},
-    {"th", tables::DeviceLanguage::Thai, protocol::Language::textTH},
+    {"th", tables::DeviceLanguage::Thai, protocol::Language::textTH, true},
     {"vi", tables::DeviceLanguage::Vietnamese, protocol::Language::textVN, true},
     {"zh", tables::DeviceLanguage::ChineseSimplified, protocol::Language::textCN, true},
 };

@@ -24,10 +24,10 @@ TEST_F(ClientLanguage, FollowsTheDeviceAtFirstAndThenThePreference) {
     int32_t kept;
     Language server;
   };
-  // Thai has no texts yet, so neither the device nor an old preference can choose it.
-  for (const Case& each : {Case{"id", {}, 10, Language::textEN}, Case{"th", {}, 10, Language::textEN},
-                           Case{"fr", {}, 14, Language::textFR}, Case{"th", 22, 22, Language::textJP},
-                           Case{"fr", 36, 14, Language::textFR}}) {
+  // Indonesian and Dutch have no texts, so neither the device nor an old preference can choose them.
+  for (const Case& each : {Case{"id", {}, 10, Language::textEN}, Case{"nl", {}, 10, Language::textEN},
+                           Case{"fr", {}, 14, Language::textFR}, Case{"nl", 22, 22, Language::textJP},
+                           Case{"fr", 42, 14, Language::textFR}}) {
     App other({.seed = 1});
     Device::Current().language = each.device;
     if (each.stored) Prefs().SetInt("SystemLanguage", *each.stored);
