@@ -320,6 +320,9 @@ TEST_F(Guilds, ABoughtBuffPackReachesTheOtherMembersAtOnce) {
   EXPECT_EQ(pushed.addBuffList[0].buffId, bought.addBuffList[0].buffId);
   EXPECT_EQ(pushed.addBuffList[0].endTime, bought.addBuffList[0].endTime);
   EXPECT_EQ(pushed.guildPoint, bought.guildPoint);
+  // Both name the buyer, by which a member tells this news from the answer to a purchase of their own.
+  EXPECT_EQ(bought.buyerCode, CodeOf(master));
+  EXPECT_EQ(pushed.buyerCode, CodeOf(master));
 }
 
 TEST_F(Guilds, EachChatLineComesOnceToEveryMemberInOrderAndLiterally) {

@@ -170,18 +170,21 @@ struct CS_GUILDSHOP_BUY_BUFFPACK {
   void Fields(auto& wire) { wire.Field(1, shopIds); }
 };
 
-/// The buffs bought.
+/// The buffs bought: the answer to the buyer, and the news to every other member of the guild.
 struct SC_GUILDSHOP_BUY_BUFFPACK {
   std::vector<uint32_t> shopIds;
   int64_t guildPoint = 0;
   int64_t usePoint = 0;
   uint8_t addBuffCount = 0;
   std::vector<BUFF_INFO> addBuffList;
+  /// Who bought the pack, so that a leader whose own purchase is on its way does not take another's for its answer.
+  uint64_t buyerCode = 0;
 
   void Fields(auto& wire) {
     wire.Field(1, shopIds);
     wire.Field(4, guildPoint);
     wire.Field(5, usePoint);
+    wire.Field(6, buyerCode);
     wire.Counted(10, addBuffCount, 11, addBuffList);
   }
 };

@@ -262,7 +262,7 @@ SC_GUILDSHOP_BUY_BUFFPACK BuyBuffPack(Call& call, const CS_GUILDSHOP_BUY_BUFFPAC
 
   std::set<std::string> categories;
   int64_t price = 0;
-  SC_GUILDSHOP_BUY_BUFFPACK reply{.shopIds = request.shopIds};
+  SC_GUILDSHOP_BUY_BUFFPACK reply{.shopIds = request.shopIds, .buyerCode = call.account.code};
   for (const uint32_t shopId : request.shopIds) {
     const tables::GuildShop* shop = table.FindGuildShop(shopId);
     Require(shop != nullptr && shop->isEnable && IsBuffOffered(call, record, *band, shopId),

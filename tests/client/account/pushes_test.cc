@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
+#include "authoring/support/edited_tables.h"
 #include "client/account/client_data.h"
 #include "client/account/lobby_hooks.h"
 #include "client/account/server_clock.h"
@@ -12,6 +15,8 @@
 #include "client/support/world_fixture.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/template.h"
+#include "protocol/records/guild.h"
+#include "protocol/records/guild_activity.h"
 
 namespace orvane::test {
 namespace {
@@ -109,6 +114,75 @@ TEST_F(AccountPushes, AFailedStoneMiningEndsThePendingRequestAndSaysWhy) {
   EXPECT_EQ(pending.calls, 1);
   EXPECT_FALSE(pending.response.ok());
   EXPECT_FALSE(Loading::Instance().isShown());
+}
+
+/// Two leaders of one guild, which they found cheaply and which has coin to spend.
+struct GuildLeaders : WorldTest {
+  GuildLeaders() : WorldTest(CheapGuilds()) {
+    const uint64_t beaCode = bea.Do([] { return MyAccount().playerCode; });
+    const uint64_t guildCode = ann.Do([&] {
+      return Ask<protocol::SC_GUILD_CREATE>([](auto& outcome) {
+               GameServer().RequestGuildCreate({.guildName = "Night Owls", .notice = "Hi", .emblem = kEmblem}, outcome);
+             })
+          .reply.guildCode;
+    });
+    bea.Do([&] {
+      Ask<protocol::SC_GUILD_JOIN>([&](auto& outcome) { GameServer().RequestGuildJoin({guildCode}, outcome); });
+    });
+    ann.Do([&] {
+      for (const protocol::GuildGrade grade : {protocol::GuildGrade::MEMBER, protocol::GuildGrade::SUBMASTER}) {
+        Ask<protocol::SC_GUILD_UPDATE_MEMBER>([&](auto& outcome) {
+          GameServer().RequestGuildUpdateMember({.targetCode = beaCode, .grade = grade}, outcome);
+        });
+      }
+    });
+  }
+
+  static sim::WorldOptions CheapGuilds() {
+    static const auto tables = EditedTables({{"ConstDataValue",
+                                              "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200\n"
+                                              "GUILD_COIN_DEFAULT,500"}});
+    sim::WorldOptions options;
+    options.server.tables = tables.get();
+    return options;
+  }
+
+  static constexpr uint32_t kEmblem = 40600001;
+  static constexpr uint32_t kVictoryBuff = 61000101;
+  sim::Client& ann = world.LogIn();
+  sim::Client& bea = world.LogIn();
+};
+
+// Both choose the same buff, so that nothing in the pack itself tells one purchase from the other.
+TEST_F(GuildLeaders, TwoWhoBuyAPackAtOnceEachHearTheirOwnAnswer) {
+  Outcome<protocol::SC_GUILDSHOP_BUY_BUFFPACK> annBuys;
+  Outcome<protocol::SC_GUILDSHOP_BUY_BUFFPACK> beaBuys;
+  ann.Do([&] { GameServer().RequestGuildBuffBuy({{kVictoryBuff}}, annBuys); });
+  bea.Do([&] { GameServer().RequestGuildBuffBuy({{kVictoryBuff}}, beaBuys); });
+  ASSERT_TRUE(world.RunUntil([&] { return annBuys.calls > 0 && beaBuys.calls > 0; }));
+  world.Run(1);
+
+  // The guild holds one pack at a time, so the server sells it to whichever asked first and refuses the other.
+  EXPECT_EQ(annBuys.calls, 1);
+  EXPECT_EQ(beaBuys.calls, 1);
+  ASSERT_NE(annBuys.response.ok(), beaBuys.response.ok()) << "one purchase is sold and the other refused";
+  const bool annWon = annBuys.response.ok();
+  const auto& sold = (annWon ? annBuys : beaBuys).response;
+  const auto& refused = (annWon ? beaBuys : annBuys).response;
+  ASSERT_TRUE(refused.error.has_value());
+  EXPECT_EQ(refused.error->code, protocol::ErrorCode::GUILDSHOP_BUFFPACK_LIMIT);
+  ASSERT_EQ(sold.reply.addBuffList.size(), 1U);
+
+  // The one refused has the other's pack in the guild record all the same, once, with the guild's coin after it.
+  sim::Client& other = annWon ? bea : ann;
+  other.Do([&] {
+    const UserGuildInfoAll& record = UserData().userGuild.myGuildInfoAll;
+    EXPECT_EQ(std::ranges::count_if(
+                  record.GuildBuffList,
+                  [&](const GuildBuffItem& buff) { return buff.BuffID == sold.reply.addBuffList[0].buffId; }),
+              1);
+    EXPECT_EQ(record.point, sold.reply.guildPoint);
+  });
 }
 
 TEST(OnlineAccount, AChangeOfLanguageIsStoredAndLeavesNoOverlay) {

@@ -41,6 +41,15 @@ void SocketNetworkListener::OnMailSync(const protocol::SC_MAIL_SYNC& push) {
   UserData().ApplyProtocol(push);
 }
 
+// A pack holds for the whole guild, so the server tells every member of it under the op of the buyer's answer. Only
+// the player's own purchase may be the answer that a request of theirs waits for; another leader's is news for the
+// guild record, and the player's own purchase, if one is on its way, is then refused.
+void SocketNetworkListener::OnGuildShopBuyBuffPack(const protocol::SC_GUILDSHOP_BUY_BUFFPACK& record) {
+  if (!UserDataManager::HasInstance()) return delegateBuyBuffPack(record);
+  if (record.buyerCode == MyAccount().playerCode) return delegateBuyBuffPack(record);
+  UserData().userGuild.myGuildInfoAll.ApplyProtocol(record);
+}
+
 void SocketNetworkListener::OnSeasonChangedNotice(const protocol::SC_SEASON_CHANGED_NOTICE& push) {
   UserData().ApplyProtocol(push);
 }
