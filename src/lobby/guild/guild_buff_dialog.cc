@@ -188,7 +188,7 @@ void GuildBuffDialog::Build(theme::Kit& ui) {
                     [&] {
                       ui.Stack().Size(96).Holds([&] {
                         // The glow of a running pack lies behind the buff's picture.
-                        icon.Active = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised, theme::kHealthColor));
+                        icon.Active = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised)).Name("BuffGlow");
                         icon.BuffImage = ui.Icon(84);
                         icon.BuffSlotIn = ui.Emoji("✨", 30).Anchor(ui::kTopRight);
                         icon.Lock = ui.Emoji("🔒", 48);
@@ -275,6 +275,7 @@ void GuildBuffDialog::GuildBuffIconActive(uint32_t selectedId) {
       icon.BuffImage->SetActive(true);
     }
     icon.Active->SetActive(m_buyBuff);
+    if (m_buyBuff) ShowBuffGlow(*icon.Active, id);
     icon.BuffSlotIn->SetActive(id == selectedId);
   }
 }

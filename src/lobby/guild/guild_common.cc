@@ -1,5 +1,7 @@
 #include "lobby/guild/guild_common.h"
 
+#include <array>
+
 #include "client/account/account_texts.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
@@ -7,9 +9,11 @@
 #include "client/dialogs/message_dialog.h"
 #include "client/net/network_manager.h"
 #include "client/theme/sprites.h"
+#include "client/theme/style.h"
 #include "client/theme/texts.h"
 #include "core/text.h"
 #include "engine/platform/device.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "lobby/guild/guild_events.h"
@@ -18,6 +22,7 @@
 #include "tables/const_data_table.h"
 #include "tables/data_table.h"
 #include "tables/guild/guild_info_table.h"
+#include "tables/lobby/item_info_table.h"
 
 namespace orvane::lobby {
 
@@ -27,6 +32,34 @@ void SetTextColor(ui::Label& label, Color color) {
   ui::TextStyle style = label.style();
   style.color = color;
   label.SetStyle(style);
+}
+
+// Victory chests and the daily shop; keys, gear, time and arena gold; premium and platinum goods; heroes and ranking
+// points. A buff of another kind, or without a row, takes the first.
+Color BuffPackIconColor(uint32_t buffId) {
+  using Type = tables::ItemInfoTable::GuildBuffType;
+  constexpr std::array kBuffPackColorList = {theme::kHealthColor, theme::kOwnColor, theme::kActionColor,
+                                             theme::kOtherColor};
+  const tables::BuffList* buff = Tables().iteminfoTable().FindBuffItem(buffId);
+  switch (buff ? buff->buffCategory : Type::None) {
+    case Type::GfVictoryKey:
+    case Type::GfShopGearBox:
+    case Type::GfShopTimeBox:
+    case Type::GfArenaGold: return kBuffPackColorList[1];
+    case Type::GfShopPremiumBox:
+    case Type::GfShopBaseBox:
+    case Type::GfVictoryPlatinumBox:
+    case Type::GfVictoryLegendCrystal: return kBuffPackColorList[2];
+    case Type::GfShopRoyalBox:
+    case Type::GfShopHeroBox:
+    case Type::GfLegendHero:
+    case Type::GfRandomRpBonus: return kBuffPackColorList[3];
+    default: return kBuffPackColorList[0];
+  }
+}
+
+void ShowBuffGlow(Node& glow, uint32_t buffId) {
+  glow.GetOrAdd<ui::Image>()->panel = theme::Glowing(theme::kRaised, BuffPackIconColor(buffId));
 }
 
 void ShowReady(Component& button, bool ready) {

@@ -42,6 +42,11 @@ void ShowReady(Component& button, bool ready);
 /// Recolours a label's text.
 void SetTextColor(ui::Label& label, Color color);
 
+/// The colour in which a running buff glows: one of four, by the kind of reward that it improves.
+Color BuffPackIconColor(uint32_t buffId);
+/// Lets the glow behind a running buff's picture take the buff's colour.
+void ShowBuffGlow(Node& glow, uint32_t buffId);
+
 /// Drops the owner's handlers of these events.
 template <class... Events>
 void UnsubscribeAll(const Owner& owner) {

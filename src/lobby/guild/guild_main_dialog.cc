@@ -20,6 +20,7 @@
 #include "lobby/guild/guild_shop.h"
 #include "lobby/profile/profile_ui.h"
 #include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
 #include "lobby/shop/shop_common.h"
 #include "tables/const_data_table.h"
 #include "tables/data_table.h"
@@ -68,7 +69,10 @@ void GuildMainBuffPack::Build(theme::Kit& ui) {
     for (int index = 0; index < kIcons; ++index) {
       BuffPackIcon icon;
       ui.Stack().Size(56).Background(theme::kRaised).Name("BuffPackIcon" + std::to_string(index)).Holds([&] {
-        icon.BuffOn = ui.Stack().Fill().Holds([&] { icon.BuffImage = ui.Icon(48); });
+        icon.BuffOn = ui.Stack().Fill().Holds([&] {
+          icon.BuffGlow = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised)).Name("BuffGlow");
+          icon.BuffImage = ui.Icon(48);
+        });
         icon.BuffLock = ui.Emoji("🔒", 32);
       });
       BuffPackIconList.push_back(icon);
@@ -109,10 +113,11 @@ void GuildMainBuffPack::DrawIcons() {
     icon.BuffLock->SetActive(index >= slots);
     if (index >= Count(packs)) continue;
     icon.BuffOn->SetActive(true);
-    if (const tables::GuildShop* shop =
-            Tables().guildInfoTable().FindGuildBuffShop(packs[static_cast<size_t>(index)].BuffID)) {
+    const uint32_t buffId = packs[static_cast<size_t>(index)].BuffID;
+    if (const tables::GuildShop* shop = Tables().guildInfoTable().FindGuildBuffShop(buffId)) {
       icon.BuffImage->SetSprite(SpriteOf(shop->AtlasName, shop->ImageName));
     }
+    ShowBuffGlow(*icon.BuffGlow, buffId);
   }
 }
 
@@ -195,7 +200,14 @@ GuildMainDialog* GuildMainDialog::DoModal(GuildMainAnim animType) {
   dialog.GuildOpenAnim(animType);
   dialog.GuildDialogInit();
   dialog.Show();
+  dialog.ClickEventChat();
   return &dialog;
+}
+
+void GuildMainDialog::ClickEventChat() {
+  Lobby* lobby = Lobby::Current();
+  if (!lobby || !std::exchange(lobby->lobbyUi().ClickEventModeIcon, false)) return;
+  OnClickGuildChatDialog();
 }
 
 GuildMainDialog* GuildMainDialog::DoModal(GuildMenuType menu, GuildMainAnim anim) {

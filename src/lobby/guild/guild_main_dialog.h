@@ -40,6 +40,8 @@ class GuildMainBuffPack final : public Component {
     Ref<Node> BuffOn;
     Ref<Node> BuffLock;
     Ref<ui::Image> BuffImage;
+    /// Behind the picture, in the buff's colour.
+    Ref<Node> BuffGlow;
   };
 
   void DrawIcons();
@@ -109,6 +111,8 @@ class GuildMainDialog final : public DialogBase {
  private:
   void GuildOpenAnim(GuildMainAnim anim);
   void GuildDialogInit();
+  /// Opens the chat when the player came through the lobby's guild-party banner.
+  void ClickEventChat();
   void GuildMainInit(bool start);
   void GuildMainMenuIconClick(int idx);
   void InitData();

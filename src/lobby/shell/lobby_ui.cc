@@ -108,6 +108,7 @@ Routine LobbyUi::CorGuildPartyNotice() {
 }
 
 void LobbyUi::OnClickGuildPartyNotice() {
+  ClickEventModeIcon = true;
   ChangePage(LobbyTapMenu::Rank, true);
   StatusBarTabs->OnSelectTab(ToUnderlying(CommunityUi::TabType::Guild));
 }

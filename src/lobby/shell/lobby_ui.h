@@ -50,6 +50,8 @@ class LobbyUi final : public Component {
   Ref<StatusBarTabUi> StatusBarTabs;
   Ref<NoticeUi> noticeUi;
   Ref<Node> bossRaidNotice;
+  /// The player came through the guild-party banner, so the guild window opens on its chat, where the party is.
+  bool ClickEventModeIcon = false;
 
  private:
   void OnCreated() override;

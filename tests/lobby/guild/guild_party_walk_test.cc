@@ -222,13 +222,21 @@ TEST_F(GuildOfThreeWalkTest, ThreeMembersOpenJoinAndStartAPartyIntoDidezovUraz) 
         << "the others in the lobby are told of the party";
   }
 
-  for (sim::Client* member : {&bea, &cat}) {
-    ASSERT_NO_FATAL_FAILURE(AcceptTheWelcome(*member));
-    ASSERT_NO_FATAL_FAILURE(OpenGuildWindow(*member));
-    Tap(*member, "Chat");
-    Tap(*member, "JoinParty");
-    ASSERT_TRUE(world.RunUntil([&] { return ShowsPartyRoom(*member); }));
+  // Bea comes by the banner, which leads into the guild window and its chat, where the party is; Cat by the guild tab.
+  ASSERT_NO_FATAL_FAILURE(AcceptTheWelcome(bea));
+  Tap(bea, "GuildPartyNotice");
+  {
+    const auto in = bea.Enter();
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("JoinParty") || ui::Driver::CanTap("EnterGuild"); }));
+    if (!ui::Driver::CanTap("JoinParty")) bea.hand().Tap("EnterGuild");
   }
+  Tap(bea, "JoinParty");
+  ASSERT_TRUE(world.RunUntil([&] { return ShowsPartyRoom(bea); }));
+  ASSERT_NO_FATAL_FAILURE(AcceptTheWelcome(cat));
+  ASSERT_NO_FATAL_FAILURE(OpenGuildWindow(cat));
+  Tap(cat, "Chat");
+  Tap(cat, "JoinParty");
+  ASSERT_TRUE(world.RunUntil([&] { return ShowsPartyRoom(cat); }));
   const std::string lastNickname = NicknameOf(cat);
   {
     const auto in = ann.Enter();

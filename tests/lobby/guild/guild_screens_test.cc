@@ -6,8 +6,10 @@
 #include "client/assets/asset_manager.h"
 #include "client/support/screen_fixture.h"
 #include "client/theme/sprites.h"
+#include "client/theme/style.h"
 #include "client/theme/texts.h"
 #include "engine/platform/device.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
 #include "lobby/guild/guild_buff_dialog.h"
 #include "lobby/guild/guild_chat_dialog.h"
@@ -295,6 +297,40 @@ TEST_F(GuildScreensTest, TheBuffListStacksItsSectionsAndItsRowsTakeTaps) {
   const float firstBottom = ui::Box::Of(*sections[0]).WorldCorners()[0].y;
   const float secondTop = ui::Box::Of(*sections[1]).WorldCorners()[1].y;
   EXPECT_LE(secondTop, firstBottom);
+}
+
+// Each running buff glows in the colour of the kind of reward that it improves, in the buff dialog and on the strip.
+TEST_F(GuildScreensTest, RunningBuffsGlowInTheColourOfTheirKind) {
+  constexpr uint32_t kVictoryBox = 60900001, kVictoryKey = 60900002, kHeroBox = 60900004;
+  const std::vector<std::pair<uint32_t, Color>> kinds = {{kVictoryBox, theme::kHealthColor},
+                                                         {kVictoryKey, theme::kOwnColor},
+                                                         {kHeroBox, theme::kOtherColor},
+                                                         {60900011, theme::kHealthColor},
+                                                         {12345, theme::kHealthColor}};
+  for (const auto& [buffId, color] : kinds) EXPECT_EQ(BuffPackIconColor(buffId), color) << buffId;
+
+  const int64_t now = ServerNow();
+  JoinAs(GuildGrade::MASTER, {{kVictoryBox, now, now + kTicksPerDay},
+                              {kVictoryKey, now, now + kTicksPerDay},
+                              {kHeroBox, now, now + kTicksPerDay}});
+  const auto glowColors = [] {
+    std::vector<Color> colors;
+    for (Node* glow : ui::Aim("BuffGlow").Candidates()) {
+      if (glow->active()) colors.push_back(glow->Get<ui::Image>()->panel->border);
+    }
+    return colors;
+  };
+  Ref<GuildMainBuffPack> strip;
+  Node& screen = Show([&](theme::Kit& ui) { strip = ui.Embed<GuildMainBuffPack>(); });
+  strip->GuildBuffPackListInitialized();
+  StepFrames();
+  EXPECT_THAT(glowColors(), testing::ElementsAre(theme::kHealthColor, theme::kOwnColor, theme::kOtherColor));
+  AssetManager::DestroyGameObject(&screen);
+  StepFrames();
+
+  GuildBuffDialog::DoModal(nullptr);
+  StepFrames(3);
+  EXPECT_THAT(glowColors(), testing::ElementsAre(theme::kHealthColor, theme::kOwnColor, theme::kOtherColor));
 }
 
 TEST_F(GuildScreensTest, AnAttendanceAgeReadsInItsLargestUnits) {
