@@ -33,6 +33,8 @@ constexpr uint32_t kPartyWalkEmblem = 40600001;
 constexpr int32_t kSeasonedLevel = 10;
 constexpr int kMissionMinutes = 30;
 constexpr int kBoughtSlots = 5;
+constexpr uint32_t kVictoryBuffShop = 61000101;
+constexpr int kBuffPackDays = 3;
 
 // Guilds that a new account may found, with coin for the leaders to spend; members who own every hero, so that each
 // has one that a mission's slot asks for; and mission slots that ask for heroes of a grade that no new account has, so
@@ -353,6 +355,17 @@ TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
   PressOkOn(ann);
   Tap(ann, Etc("ButtonInfoConfirm"));
   ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [&] { return GradeOf(beaCode) == protocol::GuildGrade::SUBMASTER; }));
+
+  // Bea, a sub-master now, buys a buff pack, which her strip shows while it runs. (The office lists only the buffs
+  // that are sold alone.)
+  Tap(bea, "GuildMenuMain");
+  Tap(bea, "Buffs");
+  Tap(bea, "Buff" + std::to_string(kVictoryBuffShop));
+  Tap(bea, "BuyBuffPack");
+  PressOkOn(bea);
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(bea, [] { return ui::Driver::Shows("BuffPackTimeLeft"); }));
+  Tap(bea, "GuildBuffDialog/Close");
+  ASSERT_NO_FATAL_FAILURE(AwaitModel(bea, [] { return !ui::Driver::Shows(Etc("UiGuildBuffPackNone")); }));
   Tap(ann, OnRowOf(NicknameOf(bea), "MemberMenu"));
   Tap(ann, OnRowOf(NicknameOf(bea), "Demote"));
   PressOkOn(ann);
@@ -446,6 +459,13 @@ TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
   Tap(cat, "Find");
   Tap(cat, "FoundGuild/GuildEmblem");
   ASSERT_NO_FATAL_FAILURE(AwaitModel(cat, [] { return Scene::Current().Find<GuildProfileDialog>() != nullptr; }));
+
+  // Once the pack has ended, Bea's strip is empty again: her lobby learns the server's time within a minute.
+  world.server().calendar().Advance(TimeSpan::FromDays(kBuffPackDays + 1));
+  {
+    const auto in = bea.Enter();
+    EXPECT_TRUE(world.RunUntil([] { return ui::Driver::Shows(Etc("UiGuildBuffPackNone")); }, 90));
+  }
 
   // After a restart of the server all of it is still there.
   world.RestartServer();
