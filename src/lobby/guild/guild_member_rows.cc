@@ -49,9 +49,11 @@ void GuildMemberListCategory::Build(theme::Kit& ui) {
   ui.Root().Name("GuildMemberListCategory").Height(64);
   ui.Row().Fill().Gap(12).AlignItems(ui::Align::Center).Padding(16, 0).Holds([&] {
     ui.Localized(theme::Left(theme::kSmall), "UiGuildMembersCategoryName1").Grow();
+    // Applicants are not sorted, so their column has a plain title.
+    _rankPointTitle = ui.Localized(theme::Right(theme::kSmall), "MainMenuRankRankPointCategory");
     _pointButton = ui.Button(theme::kWell,
                              [&] {
-                               ui.Row().Gap(6).Holds([&] {
+                               ui.Row().Gap(6).Padding(12, 6).Holds([&] {
                                  _point = ui.Label(theme::kSmall);
                                  _pointSortImage = ui.Label(theme::kSmall);
                                });
@@ -60,7 +62,7 @@ void GuildMemberListCategory::Build(theme::Kit& ui) {
                        .OnClick(this, &GuildMemberListCategory::OnClickGuildPointText);
     _donationButton = ui.Button(theme::kWell,
                                 [&] {
-                                  ui.Row().Gap(6).Holds([&] {
+                                  ui.Row().Gap(6).Padding(12, 6).Holds([&] {
                                     _donation = ui.Label(theme::kSmall);
                                     _donationSortImage = ui.Label(theme::kSmall);
                                   });
@@ -85,12 +87,11 @@ void GuildMemberListCategory::SetType(MemberTab type) {
   };
   _pointSortImage->SetText(arrow(MemberSortType::GuildPoint));
   _donationSortImage->SetText(arrow(MemberSortType::GuildDonation));
-  _point->SetText(Etc(isMembers ? "UiRankTabGuildMission" : "MainMenuRankRankPointCategory"));
+  _point->SetText(Etc("UiRankTabGuildMission"));
   _donation->SetText(Etc("UiGuildMembersCategoryName3"));
-  _pointSortImage->SetActive(isMembers);
-  _donationSortImage->SetActive(isMembers);
+  _rankPointTitle->SetActive(!isMembers);
+  _pointButton->SetActive(isMembers);
   _donationButton->SetActive(isMembers);
-  _pointButton->interactable = isMembers;
 }
 
 void GuildMemberListCategory::OnClickGuildPointText() {
@@ -132,9 +133,10 @@ void GuildMemberItem::Build(theme::Kit& ui) {
       });
       attendanceTimeText = ui.Label(theme::Left(theme::kSmall));
     });
-    rankPointText = ui.Label(theme::kSmall).Width(170);
+    rankPointText = ui.Label(theme::kSmall).OneLine().Width(200);
     donationPointText = ui.Label(theme::kSmall).Width(110);
-    menuParentIcon = ui.Row().Gap(8).Holds([&] {
+    // As wide as the menu button at least, so that the columns stay in line on rows without one.
+    menuParentIcon = ui.Row().Gap(8).MinWidth(64).Holds([&] {
       menuIcon = ui.IconButton("⚙️", 64).Name("MemberMenu").OnClick(this, &GuildMemberItem::OnClickMenuIcon);
       menuAddIcon = ui.SmallButton(Etc("ButtonGuildAccept"), theme::kGain)
                         .Name("Accept")
@@ -199,7 +201,7 @@ void GuildMemberItem::IconSetting(MenuIconType type) {
   }
   const bool isSubMaster = m_guildGrade == GuildGrade::SUBMASTER;
   switch (type) {
-    case MenuIconType::None: break;
+    case MenuIconType::None: menuParentIcon->SetActive(true); break;
     case MenuIconType::Sign:
       menuParentIcon->SetActive(true);
       menuAddIcon->SetActive(true);

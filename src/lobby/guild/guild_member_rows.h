@@ -48,7 +48,8 @@ class GuildMemberListCategory final : public Component, public ui::ListCell {
   Ref<ui::Label> _donation;
   Ref<ui::Label> _pointSortImage;
   Ref<ui::Label> _donationSortImage;
-  Ref<ui::Button> _pointButton;
+  Ref<Node> _rankPointTitle;
+  Ref<Node> _pointButton;
   Ref<Node> _donationButton;
   MemberTab m_tabType = MemberTab::Member;
   MemberSortType m_memberSortType = MemberSortType::Origin;
