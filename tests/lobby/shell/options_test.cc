@@ -26,9 +26,9 @@ TEST_F(OptionsTest, ChoicesTakeEffectAndAreKept) {
   ann.hand().Tap("SfxVolume");
   EXPECT_TRUE(ui::Driver::Shows("OFF"));
   Tap(ann, "Language");
-  // Only the languages that the texts are written in are offered, each under its own name.
+  // Every language is written now, and each is offered under its own name.
   EXPECT_TRUE(ui::Driver::Shows("日本語"));
-  EXPECT_FALSE(ui::Driver::Shows("ไทย"));
+  EXPECT_TRUE(ui::Driver::Shows("ไทย"));
   Tap(ann, "Français");
   Tap(ann, "Back");
   EXPECT_TRUE(Sees("Battle", 1));
