@@ -25,7 +25,7 @@ constexpr int kHeaderRows = 2;
 constexpr Vec2 kListOrigin{0, -50};
 
 std::string WinsAndLosses(const FriendSocialData& data) {
-  return fmt::format("W-{} L-{}", data.winCount, data.loseCount);
+  return Etc("FriendWinLoseText", data.winCount, data.loseCount);
 }
 
 }  // namespace

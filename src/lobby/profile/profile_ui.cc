@@ -459,7 +459,7 @@ void ProfileLeagueData::Redraw() {
     data.LeageLevelImage->SetActive(record.score > 0);
     data.LeageName->SetText(rank ? Etc(rank->rankName) : "");
     data.RankPoint->SetText(Etc("MainMenuRankPoint", record.score));
-    data.WinLose->SetText(Format("W-{0} L-{1}", record.winCnt, record.loseCnt));
+    data.WinLose->SetText(Etc("FriendWinLoseText", record.winCnt, record.loseCnt));
   }
 }
 

@@ -36,7 +36,9 @@ Sprite SkinPortrait(uint32_t skinId) {
   return skin ? SpriteOf(skin->atlasName, skin->portraitNameInAtlas) : Sprite();
 }
 
-std::string ScoreText(bool isHunting, int32_t score) { return Format(isHunting ? "KILLS {0}" : "WINS {0}", score); }
+std::string ScoreText(bool isHunting, int32_t score) {
+  return Etc(isHunting ? "WantedScoreKills" : "WantedScoreWins", score);
+}
 
 }  // namespace
 
@@ -202,7 +204,7 @@ void WantedDialog::Initialize() {
   aiInfo = event.WantedAIInfo;
   if (isTarget && aiInfo) {
     m_targetPortrait->SetSprite(SkinPortrait(aiInfo->HeroSkinID));
-    m_targetName->SetText(Format("Lv.{0} {1}", shownLevel, Etc(aiInfo->NameTextId)));
+    m_targetName->SetText(Etc("LevelAndName", shownLevel, Etc(aiInfo->NameTextId)));
   }
   HandleBottoomButton();
   wantedClearTop->SetActive(isTarget);

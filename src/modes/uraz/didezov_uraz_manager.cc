@@ -285,7 +285,7 @@ void DidezovUrazManager::GrowthMonster() {
   hud->AddMonsterAp(monsterAddAp, {this, [this] {
                                      if (UrazHudView* shown = Hud()) shown->SetMonsterApText(MonsterAttack());
                                    }});
-  hud->SetMonsterName(Format("Lv.{0} {1}", mobLevel, monsterName));
+  hud->SetMonsterName(Etc("LevelAndName", mobLevel, monsterName));
   hud->OnExecuteMonsterSkill(kGrowthIcon);
 }
 

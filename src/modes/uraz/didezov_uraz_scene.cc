@@ -16,7 +16,6 @@
 #include "client/net/rooms/relay_network.h"
 #include "client/theme/texts.h"
 #include "client/widgets/resource_manager.h"
-#include "core/format.h"
 #include "core/random.h"
 #include "engine/render/camera.h"
 #include "engine/scene/clock.h"
@@ -160,7 +159,7 @@ void DidezovUrazScene::CreateMonster(uint32_t monsterId, int32_t monsterScale) {
     hud->InitMonsterStateUI(mob->node(), loader->gameCamera.Get());
   }
   manager.SetMob(mob, name);
-  if (UrazHudView* hud = manager.vadoruvUI.Get()) hud->SetMonsterName(Format("Lv.1 {0}", name));
+  if (UrazHudView* hud = manager.vadoruvUI.Get()) hud->SetMonsterName(Etc("LevelAndName", 1, name));
 }
 
 void DidezovUrazScene::CreateSeat(const PlayerInfo& player, int32_t roomIndex, std::vector<uint32_t>& deck,

@@ -55,7 +55,7 @@ struct JackTable {
     monster->Initialize();
     monster->Generate();
     hud->InitMonsterStateUI(monster->node(), arena->gameCamera.Get());
-    hud->SetMonsterName("Lv.1 " + HeroText(monsterInfo->nameAlias));
+    hud->SetMonsterName(Etc("LevelAndName", 1, HeroText(monsterInfo->nameAlias)));
     hud->SetMonsterHpText(row.hp);
     hud->SetMonsterApText(row.ap);
     hud->SetTurn(2);

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
+#include "client/account/client_data.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "core/lists.h"
@@ -14,6 +17,7 @@
 #include "match/hud/widgets/bail_button_ui.h"
 #include "match/hud/widgets/counters.h"
 #include "match/hud/widgets/emotion_ui.h"
+#include "match/hud/widgets/slots.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/support/art_fixture.h"
 #include "tables/match/tutorial_table.h"
@@ -99,6 +103,17 @@ TEST_F(HudWidgetTest, ATimeOutMayOpenTheNextLimit) {
   StepSeconds(3);
   EXPECT_EQ(second, 1);
   EXPECT_FALSE(limit.activeSelf());
+}
+
+TEST_F(HudWidgetTest, ASkinsGradeIsNamedInThePlayersLanguage) {
+  ClientData::Instance().ChangeLanguage(tables::DeviceLanguage::German);
+  SkinAbilityUI& ability = Put<SkinAbilityUI>();
+  for (const auto& [grade, key, english] :
+       {std::tuple{0, "SkinGradeBasic", "BASIC GRADE"}, std::tuple{4, "SkinGradeUltimate", "ULTIMATE GRADE"}}) {
+    ability.SetSkinAbility(grade);
+    EXPECT_TRUE(ui::Driver::Shows(Etc(key))) << key;
+    EXPECT_FALSE(ui::Driver::Shows(english)) << key;
+  }
 }
 
 TEST_F(HudWidgetTest, PopupsTakeTurnsAndCompleteWhenDropped) {

@@ -7,6 +7,7 @@
 #include "client/dialogs/message_dialog.h"
 #include "client/net/game/socket_network_requester.h"
 #include "client/net/network_manager.h"
+#include "client/theme/texts.h"
 
 namespace orvane::inline client {
 namespace {
@@ -69,7 +70,7 @@ void AccountDialog::AccountData::Build(theme::Kit& ui, std::string_view heading)
 
 void AccountDialog::AccountData::Set(const protocol::ACCOUNT_INFO& account) const {
   nickName->SetText(account.nickname);
-  level->SetText(fmt::format("Level. {}", account.level));
+  level->SetText(Etc("AccountLevelText", account.level));
   gold->SetText(std::to_string(account.coin));
   gem->SetText(std::to_string(account.cash));
 }

@@ -76,7 +76,8 @@ void MonsterStatBarUi::Show(const tables::CharacterInfo& monsterInfo, const tabl
   SetActive(true);
   monsterIconUi->Set(SpriteOf(monsterInfo.atlasName, monsterInfo.portraitNameInAtlas));
   monsterNameUi->SetText(HeroText(monsterInfo.nameAlias));
-  monsterApUi->SetText("AP:" + (mapSpecificData ? ToText(mapSpecificData->value) : ToText(monsterInfo.MonsterAp())));
+  monsterApUi->SetText(
+      Etc("MonsterApText", mapSpecificData ? ToText(mapSpecificData->value) : ToText(monsterInfo.MonsterAp())));
 }
 
 void MonsterStatBarUi::Pause() { timeSlider->Stay(false); }

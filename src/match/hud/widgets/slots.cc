@@ -17,15 +17,15 @@ namespace orvane::match {
 namespace {
 
 struct SkinGrade {
-  const char* name = "";
+  const char* nameKey = "";
   Color color;
 };
 constexpr std::array<SkinGrade, 5> kSkinGrades{{
-    {"BASIC GRADE", theme::kMutedColor},
-    {"DELUXE GRADE", theme::kHealthColor},
-    {"EPIC GRADE", theme::kMagicColor},
-    {"LEGEND GRADE", theme::kActionColor},
-    {"ULTIMATE GRADE", theme::kOtherColor},
+    {"SkinGradeBasic", theme::kMutedColor},
+    {"SkinGradeDeluxe", theme::kHealthColor},
+    {"SkinGradeEpic", theme::kMagicColor},
+    {"SkinGradeLegend", theme::kActionColor},
+    {"SkinGradeUltimate", theme::kOtherColor},
 }};
 
 bool ShowIncrease(theme::Amount& stat, int increase) {
@@ -102,7 +102,7 @@ bool SkinAbilityUI::SetSkinAbility(int skinGrade) {
   Bump(abilityBundle);
 
   const SkinGrade grade = ValueAt(kSkinGrades, skinGrade);
-  skinGradeText->SetText(grade.name);
+  skinGradeText->SetText(Etc(grade.nameKey));
   skinGradeText->SetColor(grade.color);
   return shown;
 }

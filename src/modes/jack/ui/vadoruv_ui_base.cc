@@ -1,5 +1,6 @@
 #include "modes/jack/ui/vadoruv_ui_base.h"
 
+#include "client/theme/texts.h"
 #include "engine/scene/template.h"
 #include "engine/ui/widget.h"
 #include "match/hud/head/game_player_info_3d.h"
@@ -134,7 +135,7 @@ void VadoruvUIBase::OnAniEventPlayerSpawn(float interval) {
   manager.StartRoutine(manager.StartPlayerSpawn(interval));
 }
 
-void VadoruvUIBase::SetTurn(int32_t turnCount) { turnText->SetText("ROUND " + std::to_string(turnCount)); }
+void VadoruvUIBase::SetTurn(int32_t turnCount) { turnText->SetText(Etc("JackRoundText", turnCount)); }
 
 const std::string& VadoruvUIBase::turnTextShown() const { return turnText->text(); }
 

@@ -1,4 +1,6 @@
+#include "client/account/client_data.h"
 #include "client/support/screen_fixture.h"
+#include "client/theme/texts.h"
 #include "engine/ui/widget.h"
 #include "modes/jack/ui/vadoruv_ui_base.h"
 #include "tables/match/action_card_data_table.h"
@@ -31,6 +33,13 @@ TEST_F(HudBaseTest, TheRoundTheBannerAndTheLostConnectionAreShownAsTold) {
   EXPECT_TRUE(hud->isDisconnectShown());
   hud->SetActiveDisconnectImage(false);
   EXPECT_FALSE(hud->isDisconnectShown());
+}
+
+TEST_F(HudBaseTest, TheRoundIsCountedInThePlayersLanguage) {
+  ClientData::Instance().ChangeLanguage(tables::DeviceLanguage::Japanese);
+  hud->SetTurn(3);
+  EXPECT_EQ(hud->turnTextShown(), Etc("JackRoundText", 3));
+  EXPECT_NE(hud->turnTextShown(), "ROUND 3");
 }
 
 TEST_F(HudBaseTest, TheCardsOfAJackHitComeAndGo) {
