@@ -10,7 +10,7 @@ TableSource BuiltTableFiles() {
   return [](std::string_view assetName) { return ReadFile(ProgramFolder() / "../content/tables" / assetName); };
 }
 
-std::unique_ptr<DataTable> LoadAllTables(TableSource source, DeviceLanguage language) {
+std::unique_ptr<DataTable> LoadAllTables(TableSource source, std::optional<DeviceLanguage> language) {
   auto tables = std::make_unique<DataTable>(std::move(source), language);
   tables->LoadTables();
   tables->LoadEventModeTable();

@@ -151,7 +151,7 @@ struct DataTable::StartUpTables {
   GuildBossRaidTable guildBossRaidTable;
 };
 
-DataTable::DataTable(TableSource source, DeviceLanguage language)
+DataTable::DataTable(TableSource source, std::optional<DeviceLanguage> language)
     : m_source(std::move(source)), m_language(language), m_tables(std::make_unique<StartUpTables>()) {}
 
 DataTable::~DataTable() = default;
@@ -166,7 +166,8 @@ void DataTable::ListTableFiles(const std::function<void(std::string_view, Loadab
   visit("RulebookTable", *std::make_unique<RulebookTable>());
 }
 
-bool DataTable::LoadTableData(LoadableTable& table, std::string_view assetName, DeviceLanguage language) const {
+bool DataTable::LoadTableData(LoadableTable& table, std::string_view assetName,
+                              std::optional<DeviceLanguage> language) const {
   const std::optional<std::string> bytes = m_source(assetName);
   if (bytes) table.LoadTable(*bytes, language);
   return bytes.has_value();
@@ -274,11 +275,11 @@ void DataTable::ClearTutorialTable() { m_tutorialTable.reset(); }
 void DataTable::ClearRuleBookTable() { m_ruleBookTable.reset(); }
 
 const std::string& DataTable::GetText(TextDataType type, const std::string& keyString) const {
-  return textTable().GetTextString(type, keyString, m_language);
+  return textTable().GetTextString(type, keyString, language());
 }
 
 const std::string& DataTable::GetText(TextDataType type, int32_t index) const {
-  return textTable().GetTextString(type, index, m_language);
+  return textTable().GetTextString(type, index, language());
 }
 
 std::string DataTable::GetNFTErrorText(int32_t errorCode) const {

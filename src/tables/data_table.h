@@ -70,7 +70,8 @@ using TableSource = std::function<std::optional<std::string>(std::string_view as
 /// The one access point to all tables. Until `LoadTables` has succeeded they exist and are empty.
 class DataTable {
  public:
-  explicit DataTable(TableSource source, DeviceLanguage language = DeviceLanguage::English);
+  /// Keeps the texts of one language or, without one, of every language, as the server does for its players.
+  explicit DataTable(TableSource source, std::optional<DeviceLanguage> language = DeviceLanguage::English);
   ~DataTable();
 
   /// Shows `visit` an empty table for each file of the bundle, with the name of that file.
@@ -80,7 +81,8 @@ class DataTable {
   /// damaged.
   void LoadTables();
   bool IsLoaded() const { return m_isLoaded; }
-  DeviceLanguage language() const { return m_language; }
+  /// English where every language is kept.
+  DeviceLanguage language() const { return m_language.value_or(DeviceLanguage::English); }
   /// References to texts do not outlive this; all other rows stay where they are.
   void ReloadTextTable(DeviceLanguage language);
 
@@ -157,10 +159,10 @@ class DataTable {
   }
   /// These two take the protocol's error enumerations.
   std::string GetEventModeText(auto code) const {
-    return textTable().GetEventModeText(EnumName(code), static_cast<int>(code), m_language);
+    return textTable().GetEventModeText(EnumName(code), static_cast<int>(code), language());
   }
   std::string GetGuildBossRaidErrorText(auto code) const {
-    return textTable().GetGuildBossErrorText(EnumName(code), static_cast<int>(code), m_language);
+    return textTable().GetGuildBossErrorText(EnumName(code), static_cast<int>(code), language());
   }
 
   // Team colours; a missing one is red. Players count from 1.
@@ -174,10 +176,10 @@ class DataTable {
   template <class Table>
   std::unique_ptr<Table> LoadOnDemand(std::string_view assetName) const;
   /// False when there is no such file.
-  bool LoadTableData(LoadableTable& table, std::string_view assetName, DeviceLanguage language) const;
+  bool LoadTableData(LoadableTable& table, std::string_view assetName, std::optional<DeviceLanguage> language) const;
 
   TableSource m_source;
-  DeviceLanguage m_language;
+  std::optional<DeviceLanguage> m_language;
   bool m_isLoaded = false;
   std::unique_ptr<StartUpTables> m_tables;
   std::unique_ptr<EventModeTable> m_eventModeTable;

@@ -223,6 +223,29 @@ TEST_F(Journal, EachDayOfLogInIsStampedOnceWithItsRewardByMail) {
   EXPECT_EQ(Mail().totalCount, mails + 2);
 }
 
+TEST_F(Journal, MailReadsInTheLanguageThatTheClientLastAskedIn) {
+  const auto welcomeIn = [&](Language language) {
+    mail = game->Ask(op::GetMailList, {language});
+    return std::ranges::find(mail.mailList, kGemItem, &MAIL_INFO::itemId)->senderId;
+  };
+  EXPECT_EQ(welcomeIn(Language::textEN), "Welcome to Orvane");
+  EXPECT_EQ(welcomeIn(Language::textDE), "Willkommen in Orvane");
+
+  // The stamp of the day is pushed as it is made, in the language of the request that made it, with its day.
+  game->TakeEvents();
+  game->Ask(op::GetEventInfo, {Language::textJP});
+  std::vector<std::string> pushed;
+  for (const Packet& event : game->TakeEvents()) {
+    if (const auto sync = op::MailSync.Decode(event)) {
+      for (const MAIL_INFO& each : sync->mailList) pushed.push_back(each.senderId + ": " + each.content);
+    }
+  }
+  EXPECT_THAT(pushed, testing::Contains("週間出席: 今週の1日目の報酬です。"));
+  mail = game->Ask(op::GetMailList, {Language::textEN});
+  EXPECT_THAT(mail.mailList,
+              testing::Contains(testing::Field(&MAIL_INFO::content, "The reward of day 1 of the week.")));
+}
+
 TEST_F(Journal, TheDungeonPassPaysEachLevelOnceAndItsPremiumWithThePass) {
   EXPECT_EQ(player.Play(Win).dungeonPointInfo.point, 10);
   const CS_DUNGEON_REWARD level1{1, false};

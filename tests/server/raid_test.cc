@@ -224,7 +224,7 @@ TEST_F(Raids, TheSeasonEndPlacesEveryRaiderPaysEachOnceAndStartsThePointsAgain) 
   const auto leagueMail = [&] {
     std::vector<std::pair<uint32_t, int32_t>> items;
     for (const auto& mail : stored().journal.mail) {
-      if (mail.sender == "Guild boss league") items.emplace_back(mail.itemId, mail.stack);
+      if (mail.sender == "MailRaidLeagueTitle") items.emplace_back(mail.itemId, mail.stack);
     }
     return items;
   };

@@ -354,6 +354,8 @@ struct Account {
   WantedRecord wanted;
   RaidRecord raid;
   Ladder ladder;
+  /// The language that the client last asked for its texts in, in which mails reach the player.
+  protocol::Language language = protocol::Language::textEN;
 
   bool operator==(const Account&) const = default;
 };

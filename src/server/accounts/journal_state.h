@@ -19,9 +19,10 @@ struct QuestState {
 /// One mail in the mailbox, with the item that opening it gives.
 struct Mail {
   int64_t index = 0;
-  uint8_t type = 0;  ///< A `protocol::MailType`.
-  std::string sender;
-  std::string content;
+  uint8_t type = 0;     ///< A `protocol::MailType`.
+  std::string sender;   ///< A key of the server texts.
+  std::string content;  ///< Another, whose places `values` fill.
+  std::vector<int64_t> values;
   uint32_t itemId = 0;
   int32_t stack = 0;
   int64_t receivedAt = 0;  ///< UTC ticks.

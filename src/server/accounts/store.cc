@@ -32,7 +32,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FortCraft, heroes, since, gradeS
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(FortMarket, season, refreshAt, discount, goods)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Friendship, type, since, wins, losses)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(QuestState, goal, isRewarded, isBonusRewarded)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Mail, index, type, sender, content, itemId, stack, receivedAt,
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Mail, index, type, sender, content, values, itemId, stack, receivedAt,
                                                 expiresAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(StampSheet, table, stamps, stampedOn, endsAt)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(DungeonPass, season, points, storage, takenFree, takenPremium,
@@ -56,7 +56,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(Account, nickname, country, titl
                                                 victoryKeys, openMatch, lastSettlement, openEvent, lastEventPayment,
                                                 shop, wallet, friends, friendsGone, residentsCalledOn, journal,
                                                 heroWins, rulebookFlag, isVideoRewardTaken, wanted, profile, raid,
-                                                ladder)
+                                                ladder, language)
 
 namespace {
 

@@ -12,7 +12,8 @@ using namespace protocol;
 
 namespace {
 
-SC_EVENT_INFO EventInfo(Call& call) {
+SC_EVENT_INFO EventInfo(Call& call, const CS_LOCALE_INFO& request) {
+  call.account.language = request.language;
   const Season season = SeasonAt(call.now);
   SC_EVENT_INFO info;
   info.serverTime = call.now.ticks;
@@ -29,7 +30,8 @@ SC_EVENT_INFO EventInfo(Call& call) {
   return info;
 }
 
-SC_EVENT_SYNC EventSync(Call& call) {
+SC_EVENT_SYNC EventSync(Call& call, const CS_LOCALE_INFO& request) {
+  call.account.language = request.language;
   SC_EVENT_SYNC sync;
   sync.serverTime = call.now.ticks;
   DescribeShopResets(call, sync);

@@ -95,17 +95,15 @@ void CloseDungeonPass(Call& call) {
   for (const tables::DungeonReward* level : LevelsOf(call)) {
     if (pass.points < level->point) break;
     if ((pass.takenFree & BitOf(level->level)) == 0) {
-      SendMail(call, "Dungeon pass", "A level reward that you had not claimed.",
-               {level->rewardItemId, level->rewardItemCount});
+      SendMail(call, "MailDungeonPassTitle", "MailDungeonLevelText", {level->rewardItemId, level->rewardItemCount});
     }
     if (pass.hasPremium && (pass.takenPremium & BitOf(level->level)) == 0) {
-      SendMail(call, "Dungeon pass", "A premium reward that you had not claimed.",
+      SendMail(call, "MailDungeonPassTitle", "MailDungeonPremiumText",
                {level->premiumRewardItemId, level->premiumRewardItemCount});
     }
   }
   const int32_t gold = pass.storage * IntOf(call.tables, Constant::DUNGEONPASS_PAYBACK_RATE);
-  SendMail(call, "Bonus gold mine", "The gold that your store kept this season.",
-           {ItemIdOf(call.tables, tables::ItemType::Gold), gold});
+  SendMail(call, "MailGoldMineTitle", "MailGoldMineText", {ItemIdOf(call.tables, tables::ItemType::Gold), gold});
 }
 
 SC_DUNGEON_REWARD ClaimDungeonLevel(Call& call, const CS_DUNGEON_REWARD& request) {

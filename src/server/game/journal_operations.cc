@@ -137,11 +137,12 @@ SC_QUEST_COMPLETE SkipQuest(Call& call, const CS_QUEST_COMPLETE& request) {
 
 SC_QUEST_LIST ListQuests(Call& call) { return QuestListOf(call); }
 
-SC_MAIL_LIST ListMail(Call& call) {
+SC_MAIL_LIST ListMail(Call& call, const CS_LOCALE_INFO& request) {
+  call.account.language = request.language;
   RenewJournal(call);
   const std::vector<Mail>& mail = call.account.journal.mail;
   SC_MAIL_LIST list{.totalCount = static_cast<int32_t>(mail.size()), .serverTime = call.now.ticks};
-  for (size_t i = 0; i < std::min(mail.size(), kMailsListed); ++i) list.mailList.push_back(MailInfoOf(mail[i]));
+  for (size_t i = 0; i < std::min(mail.size(), kMailsListed); ++i) list.mailList.push_back(MailInfoOf(call, mail[i]));
   list.mailCount = static_cast<uint8_t>(list.mailList.size());
   return list;
 }

@@ -1,7 +1,5 @@
 #include "server/game/journal_rules.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <functional>
 
@@ -9,9 +7,11 @@
 #include "server/accounts/ladder.h"
 #include "server/game/inventory.h"
 #include "server/game/journal_operations.h"
+#include "server/game/server_texts.h"
 #include "tables/lobby/dungeon_pass_table.h"
 #include "tables/lobby/hero_pass_table.h"
 #include "tables/lobby/season_event_table.h"
+#include "tables/text_table.h"
 
 // The server deals every quest and counts it; the client only shows what it is told. Periods end by the calendar, and
 // whatever a handler touches is renewed first, so nothing needs a timer.
@@ -28,7 +28,7 @@ constexpr int64_t kTicksPerWeek = 7 * kTicksPerDay;
 constexpr int32_t kMailDays = 30;
 constexpr uint32_t kMonthlySheet = 1;
 constexpr uint32_t kWeeklySheet = 2;
-constexpr const char* kEventTitle = "Season Festival";
+constexpr const char* kEventTitle = "EventSeasonFestival";
 
 using QuestTest = std::function<bool(const tables::QuestList&)>;
 
@@ -140,7 +140,7 @@ void CloseSeason(Call& call) {
   for (const auto& [id, state] : journal.quests) {
     const tables::QuestList* row = RowOf(call, id);
     if (!row || row->questType != QuestType::Season || state.isRewarded || !IsDone(*row, state)) continue;
-    SendMail(call, "Season quest", "A reward that you had not claimed.", {row->rewardItem, row->rewardCount});
+    SendMail(call, "MailSeasonQuestTitle", "MailUnclaimedReward", {row->rewardItem, row->rewardCount});
   }
   CloseDungeonPass(call);
 }
@@ -161,8 +161,7 @@ void Welcome(Call& call) {
   Journal& journal = call.account.journal;
   if (journal.isWelcomed) return;
   journal.isWelcomed = true;
-  SendMail(call, "Welcome to Orvane", "A gift to start you off. Good luck on the ring!",
-           {ItemIdOf(call.tables, tables::ItemType::Cash), 30});
+  SendMail(call, "MailWelcomeTitle", "MailWelcomeText", {ItemIdOf(call.tables, tables::ItemType::Cash), 30});
 }
 
 // Stamps today on a sheet unless it is stamped or full. Answers whether it stamped.
@@ -176,9 +175,9 @@ bool Stamp(Call& call, StampSheet& sheet, uint32_t table, int64_t endsAt) {
   const tables::DailyStamp& day = *days[sheet.stamps];
   ++sheet.stamps;
   sheet.stampedOn = today;
-  std::string title = day.mailTitle.empty() ? "Attendance" : day.mailTitle;
-  std::string text = day.mailMsg.empty() ? fmt::format("The reward of day {}.", day.stamp) : day.mailMsg;
-  SendMail(call, std::move(title), std::move(text), {day.rewardItemId, day.rewardItemCount});
+  SendMail(call, day.mailTitle.empty() ? "MailAttendanceTitle" : day.mailTitle,
+           day.mailMsg.empty() ? "MailAttendanceText" : day.mailMsg, {day.rewardItemId, day.rewardItemCount},
+           {day.stamp});
   return true;
 }
 
@@ -253,28 +252,35 @@ void RenewJournal(Call& call) {
   std::erase_if(journal.mail, [&](const Mail& mail) { return mail.expiresAt <= call.now.ticks; });
 }
 
-void SendMail(Call& call, std::string sender, std::string content, const REWARD_ITEM& item) {
+void SendMail(Call& call, std::string sender, std::string content, const REWARD_ITEM& item,
+              std::vector<int64_t> values) {
   if (!call.tables.iteminfoTable().FindItem(item.itemId) || item.stack <= 0) return;
   Journal& journal = call.account.journal;
   const Mail mail{.index = journal.nextMailIndex++,
                   .type = static_cast<uint8_t>(MailType::System),
                   .sender = std::move(sender),
                   .content = std::move(content),
+                  .values = std::move(values),
                   .itemId = item.itemId,
                   .stack = item.stack,
                   .receivedAt = call.now.ticks,
                   .expiresAt = (call.now + TimeSpan::FromDays(kMailDays)).ticks};
   journal.mail.push_back(mail);
   SC_MAIL_SYNC sync{.totalCount = static_cast<int32_t>(journal.mail.size()), .serverTime = call.now.ticks};
-  sync.mailList.push_back(MailInfoOf(mail));
+  sync.mailList.push_back(MailInfoOf(call, mail));
   call.Send(op::MailSync.Encode(sync));
 }
 
-MAIL_INFO MailInfoOf(const Mail& mail) {
-  return {mail.index,      static_cast<MailType>(mail.type),
-          mail.sender,     mail.content,
-          mail.itemId,     mail.stack,
-          mail.receivedAt, mail.expiresAt};
+MAIL_INFO MailInfoOf(const Call& call, const Mail& mail) {
+  const tables::TextTable& texts = call.tables.textTable();
+  return {mail.index,
+          static_cast<MailType>(mail.type),
+          ServerText(texts, mail.sender, call.account.language),
+          ServerText(texts, mail.content, call.account.language, mail.values),
+          mail.itemId,
+          mail.stack,
+          mail.receivedAt,
+          mail.expiresAt};
 }
 
 SC_QUEST_LIST QuestListOf(Call& call) {
@@ -312,7 +318,8 @@ void DescribeJournal(Call& call, SC_EVENT_INFO& info) {
   for (const auto& [id, state] : journal.quests) {
     const tables::QuestList* row = RowOf(call, id);
     if (row && row->questType == QuestType::Event) {
-      info.eventQuest.push_back({kEventTitle, row->groupId, season.end.ticks, id});
+      info.eventQuest.push_back({ServerText(call.tables.textTable(), kEventTitle, call.account.language), row->groupId,
+                                 season.end.ticks, id});
     }
   }
   info.dungeonInfo = DungeonInfoOf(call);

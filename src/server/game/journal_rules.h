@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "protocol/records/mail.h"
 #include "protocol/records/quests.h"
@@ -19,9 +21,12 @@ void CountGroups(Call& call, const tables::QuestList& member);
 /// Completes a held quest at once, as a skip does, and pushes it.
 void CompleteQuest(Call& call, const tables::QuestList& row);
 
-/// Puts a mail with its item into the mailbox and pushes it. An item that no row names sends nothing.
-void SendMail(Call& call, std::string sender, std::string content, const protocol::REWARD_ITEM& item);
-protocol::MAIL_INFO MailInfoOf(const Mail& mail);
+/// Puts a mail with its item into the mailbox and pushes it. An item that no row names sends nothing. The sender and
+/// the content are keys of the server texts, and `values` fill the places of the content.
+void SendMail(Call& call, std::string sender, std::string content, const protocol::REWARD_ITEM& item,
+              std::vector<int64_t> values = {});
+/// A mail in the words of the player's language.
+protocol::MAIL_INFO MailInfoOf(const Call& call, const Mail& mail);
 protocol::SC_QUEST_LIST QuestListOf(Call& call);
 
 /// What a reward gave: the item itself, and the contents of a chest, each already granted and pushed.

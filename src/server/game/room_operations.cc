@@ -10,6 +10,7 @@
 #include "server/accounts/ladder.h"
 #include "server/game/event_mode_operations.h"
 #include "server/game/inventory.h"
+#include "server/game/server_texts.h"
 #include "server/population/population.h"
 #include "tables/events/event_mode_table.h"
 #include "tables/events/wanted_event_table.h"
@@ -171,7 +172,7 @@ std::string ResidentBattle(const Call& call, const WantedEvent& event, const Res
     battle["aiBaseId"] = opponent->BaseID;
     battle["aiHeroLevel"] = opponent->HeroGrade;
     battle["aiName"] = call.tables.textTable().GetTextString(tables::TextDataType::Etc, opponent->NameTextId,
-                                                             tables::DeviceLanguage::English);
+                                                             TextLanguageOf(call.account.language));
     battle["mapId"] = opponent->MapID;
 
     const int32_t turns = battle["MatchTotalTurn"];

@@ -1,7 +1,5 @@
 #include "server/game/season_rules.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 #include <map>
@@ -160,11 +158,11 @@ std::vector<TierReward> RewardsOf(const tables::ArenaAward& tier) {
 
 void MailSeasonAward(Call& call, const tables::ArenaAward* tier, const SeasonResult& result) {
   if (!tier) return;
-  const std::string sender = tier->mailTitle.empty() ? "Season rewards" : tier->mailTitle;
-  const std::string text = tier->mailMsg.empty()
-                               ? fmt::format("Season {}: you finished in place {}.", result.season, result.rank)
-                               : tier->mailMsg;
-  for (const TierReward& reward : RewardsOf(*tier)) SendMail(call, sender, text, {reward.itemId, reward.count});
+  const std::string sender = tier->mailTitle.empty() ? "MailSeasonRewardsTitle" : tier->mailTitle;
+  const std::string text = tier->mailMsg.empty() ? "MailSeasonPlaceText" : tier->mailMsg;
+  for (const TierReward& reward : RewardsOf(*tier)) {
+    SendMail(call, sender, text, {reward.itemId, reward.count}, {result.season, result.rank});
+  }
 }
 
 void CloseFinishedSeasons(World& world) {

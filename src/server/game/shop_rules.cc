@@ -1,7 +1,5 @@
 #include "server/game/shop_rules.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
 #include <limits>
 
@@ -144,10 +142,9 @@ void SendBuffRewards(Call& call) {
         std::min<int64_t>(buff->durability, lastPaidInstant / kTicksPerDay - start / kTicksPerDay + 1));
     int32_t& paid = shop.buffDaysPaid[buffId];
     for (; paid < daysDue; ++paid) {
-      std::string title = buff->rewardMailTitle.empty() ? "Monthly pack" : buff->rewardMailTitle;
-      std::string text =
-          buff->rewardMailMsg.empty() ? fmt::format("The gift of day {}.", paid + 1) : buff->rewardMailMsg;
-      SendMail(call, std::move(title), std::move(text), {buff->rewardItem, buff->rewardCount});
+      SendMail(call, buff->rewardMailTitle.empty() ? "MailMonthlyPackTitle" : buff->rewardMailTitle,
+               buff->rewardMailMsg.empty() ? "MailMonthlyPackText" : buff->rewardMailMsg,
+               {buff->rewardItem, buff->rewardCount}, {paid + 1});
     }
   }
 }

@@ -8,11 +8,11 @@ namespace orvane::tables {
 // Not inline, so that a table may hold rows whose records are defined below it.
 LoadableTable::~LoadableTable() = default;
 
-void LoadableTable::LoadTable(std::string_view bytes, DeviceLanguage language) {
+void LoadableTable::LoadTable(std::string_view bytes, std::optional<DeviceLanguage> language) {
   LoadTableFileData(TableFileData::ReadFile(bytes), language);
 }
 
-void LoadableTable::LoadTableFileData(const TableFileData& file, DeviceLanguage language) {
+void LoadableTable::LoadTableFileData(const TableFileData& file, std::optional<DeviceLanguage> language) {
   SheetList known;
   ListSheets(known);
   for (const SheetBinding& binding : known.Bindings()) {

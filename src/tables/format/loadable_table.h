@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -27,9 +28,10 @@ class LoadableTable {
   LoadableTable& operator=(const LoadableTable&) = delete;
   virtual ~LoadableTable();
 
-  /// Fills the sheets from a table file; of its texts only one language is kept. Throws TableError.
-  void LoadTable(std::string_view bytes, DeviceLanguage language = DeviceLanguage::English);
-  void LoadTableFileData(const TableFileData& file, DeviceLanguage language = DeviceLanguage::English);
+  /// Fills the sheets from a table file; of its texts only one language is kept, or every one without it. Throws
+  /// TableError.
+  void LoadTable(std::string_view bytes, std::optional<DeviceLanguage> language = DeviceLanguage::English);
+  void LoadTableFileData(const TableFileData& file, std::optional<DeviceLanguage> language = DeviceLanguage::English);
   /// Gives a keyed sheet new rows while the game runs; any other sheet is left alone. Look-ups are not derived anew.
   void RefillKeyedSheet(const CSheetData& sheet);
 

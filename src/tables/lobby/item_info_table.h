@@ -87,8 +87,8 @@ struct BuffList {
   ORVANE_COLUMN(ItemInfoTable::DurationType, durationType);
   ORVANE_COLUMN(int32_t, durationTime);
   ORVANE_COLUMN(int32_t, durability);
-  ORVANE_COLUMN(std::string, rewardMailTitle);
-  ORVANE_COLUMN(std::string, rewardMailMsg);
+  ORVANE_COLUMN(std::string, rewardMailTitle, .text = "ServerTextData");
+  ORVANE_COLUMN(std::string, rewardMailMsg, .text = "ServerTextData");
   ORVANE_COLUMN(std::string, itemImageAtlas1);
   ORVANE_COLUMN(std::string, itemAtlasImageName1, .atlas = "itemImageAtlas1");
   ORVANE_COLUMN(std::string, itemImageAtlas2);

@@ -92,8 +92,8 @@ struct ArenaAward {
   ORVANE_COLUMN(std::string, categoryImageName, .atlas = "categoryAtlasName");
   ORVANE_COLUMN(std::string, categoryColor);
   ORVANE_COLUMN(std::string, rewardTitle, .text = "TextData");
-  ORVANE_COLUMN(std::string, mailTitle);
-  ORVANE_COLUMN(std::string, mailMsg);
+  ORVANE_COLUMN(std::string, mailTitle, .text = "ServerTextData");
+  ORVANE_COLUMN(std::string, mailMsg, .text = "ServerTextData");
   ORVANE_COLUMN(uint32_t, iconEffectId);
   ORVANE_COLUMN(std::string, nameEffectColor);
 
@@ -124,8 +124,8 @@ struct DailyStamp {
   ORVANE_COLUMN(uint32_t, rewardItemId, .row = "ItemList.id");
   ORVANE_COLUMN(uint32_t, rewardIconID);
   ORVANE_COLUMN(int32_t, rewardItemCount);
-  ORVANE_COLUMN(std::string, mailTitle);
-  ORVANE_COLUMN(std::string, mailMsg);
+  ORVANE_COLUMN(std::string, mailTitle, .text = "ServerTextData");
+  ORVANE_COLUMN(std::string, mailMsg, .text = "ServerTextData");
   ORVANE_COLUMN(bool, rewardTextCheck);
   ORVANE_COLUMN(bool, rewardEffectCheck);
   ORVANE_COLUMN(bool, rewardLastEffectCheck);
