@@ -1,6 +1,7 @@
 #include "client/dialogs/small_dialogs.h"
 
 #include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
 #include "tables/lobby/item_info_table.h"
 
@@ -113,7 +114,7 @@ void ExceptionDialog::Build(theme::Kit& ui) {
   ui.Scrim();
   ui.Dialog("", [&] {
     m_content = ui.Label(theme::TopLeft(theme::kBody)).MaxHeight(700).Literal();
-    ui.Buttons([&] { ui.Button("Close").OnClick(this, [this] { node()->Destroy(); }); });
+    ui.Buttons([&] { ui.Button(Etc("ExceptionDialogClose")).OnClick(this, [this] { node()->Destroy(); }); });
   });
 }
 

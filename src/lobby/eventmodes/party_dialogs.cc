@@ -112,9 +112,9 @@ void PartyChangeHeroDialogItem::SetHeroImage(Sprite sprite, bool isGray) {
   if (isGray) heroImage->SetColor(kGrayed);
 }
 
-void PartyChangeHeroDialogItem::SetAP(int32_t ap) { apText->SetText("AP " + std::to_string(ap)); }
+void PartyChangeHeroDialogItem::SetAP(int32_t ap) { apText->SetText(Etc("StatAp", ap)); }
 
-void PartyChangeHeroDialogItem::SetHP(int32_t hp) { hpText->SetText("HP " + std::to_string(hp)); }
+void PartyChangeHeroDialogItem::SetHP(int32_t hp) { hpText->SetText(Etc("StatHp", hp)); }
 
 void PartyChangeHeroDialogItem::SelectHero(bool isSelect) {
   selectGlow->SetActive(isSelect);

@@ -123,9 +123,9 @@ void SelectGBRHeroDialog::Build(theme::Kit& ui) {
         selectedHeroCountText = ui.Label(theme::kHeading).Name("SelectedCount").OneLine();
         selectedHeroCountTween = selectedHeroCountText->node()->Add<TweenPlayer>(
             ScaleTo(selectedHeroCountText.Get(), 1, 0.25f).From(1.3f).SetEase(Ease::kOutBack), AutoPlay::kNever);
-        ui.Label(theme::kStrong, "AP").OneLine();
+        ui.Label(theme::kStrong, Etc("CollectionLabelTextAp")).OneLine();
         teamApText = ui.Label(theme::kStrong).Name("TeamAp").OneLine();
-        ui.Label(theme::Colored(theme::kStrong, theme::kHealthColor), "HP").OneLine();
+        ui.Label(theme::Colored(theme::kStrong, theme::kHealthColor), Etc("CollectionLabelTextHp")).OneLine();
         teamHpText = ui.Label(theme::Colored(theme::kStrong, theme::kHealthColor)).Name("TeamHp").OneLine();
         ui.Spacer();
         goldText = ui.CurrencyPill(SpriteOf("Reward", "icon_gold"));

@@ -39,7 +39,7 @@ constexpr BoxStyle kFadeAtBottom{.fill = theme::kPanelColor.WithAlpha(0),
                                  .radiusBottom = kCreditsInnerRadius};
 
 void ShowVolume(ui::Label& label, float volume) {
-  label.SetText(volume == 0 ? "OFF" : ToText(RoundHalfEven(volume * 100.0f)));
+  label.SetText(volume == 0 ? Etc("OptionVolumeOff") : ToText(RoundHalfEven(volume * 100.0f)));
   label.SetColor(volume == 0 ? theme::kMutedColor : theme::kTextColor);
 }
 

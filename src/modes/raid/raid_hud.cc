@@ -348,8 +348,8 @@ void GuildBossRaidLoadUI::Initialize() {
     if (skin) row.heroImage->SetSprite(SpriteOf(skin->atlasName, skin->portraitNameInAtlas));
     const tables::CharacterInfo* info = Tables().characterInfoTable().FindPlayerCharacterInfo(hero->charId);
     row.heroNameText->SetText(info ? HeroText(info->nameAlias) : "");
-    row.apText->SetText("AP " + std::to_string(hero->apSum));
-    row.hpText->SetText("HP " + std::to_string(hero->hpSum));
+    row.apText->SetText(Etc("StatAp", hero->apSum));
+    row.hpText->SetText(Etc("StatHp", hero->hpSum));
     const UserCharacterItemPtr owned = MyCollection().FindCharacterItemWithID(hero->charId);
     row.skinCountText->SetText("👗 " + std::to_string(owned ? Count(owned->skinID) : 0));
   }

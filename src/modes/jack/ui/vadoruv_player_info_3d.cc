@@ -1,5 +1,6 @@
 #include "modes/jack/ui/vadoruv_player_info_3d.h"
 
+#include "client/theme/texts.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 #include "match/hud/cards/selected_player_card_ui.h"
@@ -186,9 +187,9 @@ void VadoruvPlayerInfo3D::SetActivePlayerInfoUI(bool setActive) { playerInfoTm->
 
 void VadoruvPlayerInfo3D::SetActiveApHp(bool setActive) { ApHp->SetActive(setActive); }
 
-void VadoruvPlayerInfo3D::SetHpText(int32_t hp) { hpText->SetText("HP " + std::to_string(hp)); }
+void VadoruvPlayerInfo3D::SetHpText(int32_t hp) { hpText->SetText(Etc("StatHp", hp)); }
 
-void VadoruvPlayerInfo3D::SetApText(int32_t ap) { apText->SetText("AP " + std::to_string(ap)); }
+void VadoruvPlayerInfo3D::SetApText(int32_t ap) { apText->SetText(Etc("StatAp", ap)); }
 
 void VadoruvPlayerInfo3D::SetColorHpApGray(bool isGray) {
   hpText->SetColor(isGray ? kGrayText : oriHpColor);

@@ -2,6 +2,7 @@
 
 #include "client/assets/sound_manager.h"
 #include "client/net/room_info.h"
+#include "client/theme/texts.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/template.h"
 #include "engine/ui/widget.h"
@@ -165,9 +166,9 @@ void DidezovUrazUI::SetTimerActions(Action onTimeOver, Action onWarning) {
 
 void DidezovUrazUI::SetMonsterName(const std::string& text) { monsterNameText->SetText(text); }
 
-void DidezovUrazUI::SetMonsterHpText(int32_t hp) { monsterHpText->SetText("HP " + std::to_string(hp)); }
+void DidezovUrazUI::SetMonsterHpText(int32_t hp) { monsterHpText->SetText(Etc("StatHp", hp)); }
 
-void DidezovUrazUI::SetMonsterApText(int32_t ap) { monsterApText->SetText("AP " + std::to_string(ap)); }
+void DidezovUrazUI::SetMonsterApText(int32_t ap) { monsterApText->SetText(Etc("StatAp", ap)); }
 
 void DidezovUrazUI::AddMonsterHp(int32_t addHp, Action onEnd) {
   monsterStateUI->ShowStateUi(GamePlayerStateUi::StateType::Health, GamePlayerStateUi::ShowNumberType::PlusOrMinus,
