@@ -54,11 +54,12 @@ void JobProcessManager::FailJobs(const protocol::Error& error) {
   DropJobs(std::move(dropped));
 }
 
-// In their order, after the one that ran ahead of them. None of them has been sent, so the error is not theirs.
+// In their order, after the one that ran ahead of them. None of them has been sent, so the error is not theirs: the
+// player has heard of it once, from the one that ran, and their callers say nothing more of it.
 void JobProcessManager::DropJobs(std::deque<std::unique_ptr<JobProcess>> dropped) {
   for (std::unique_ptr<JobProcess>& job : dropped) {
     JobProcess& ended = *m_ended.emplace_back(std::move(job));
-    ended.JobCancel();
+    ended.Drop();
   }
 }
 

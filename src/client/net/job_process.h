@@ -27,6 +27,8 @@ class JobProcess : public Tracked {
   virtual void Update();
   /// Ends the job as `Failed`, unless its kind says otherwise.
   virtual void JobCancel() { CallResult(SocketResultType::Failed); }
+  /// Ends a job that was never started as `Canceled`, whatever its kind.
+  void Drop() { CallResult(SocketResultType::Canceled); }
   /// Ends the job with a server's error reply.
   void OnError(const protocol::Error& error);
 
@@ -56,8 +58,8 @@ class JobProcessManager : public Tracked {
   void AddJob(std::unique_ptr<JobProcess> job);
   void Update();
 
-  /// Cancels the running job, then drops the waiting ones unsent, each ending as a cancelled job of its kind, so that
-  /// no caller waits for an answer that will never come. What their handlers add runs as usual.
+  /// Cancels the running job, then drops the waiting ones unsent, each ending as `Canceled`, so that no caller waits
+  /// for an answer that will never come. What their handlers add runs as usual.
   void ClearJobs();
   /// The same, but the running job ends with the error.
   void FailJobs(const protocol::Error& error);

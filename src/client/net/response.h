@@ -9,7 +9,8 @@
 
 namespace orvane::inline client {
 
-/// How a job ended, on any of the three connections.
+/// How a job ended, on any of the three connections. `Canceled` is a job that was let go unsent, behind one that failed
+/// or was called off: whoever let it go has told the player why, so its caller shows nothing of it.
 ORVANE_ENUM(SocketResultType, int32_t, Success = 0, Failed = 1, FailedDebug = 2, FailedTimeout = 3,
             FailedDisconnected = 4, Restart = 5, Patch = 6, Canceled = 7);
 

@@ -38,6 +38,7 @@ void ShowModeError(ModeErrorCode code) {
 }
 
 void ShowTransportError(SocketResultType result) {
+  if (result == SocketResultType::Canceled) return;
   MessageDialog::DoModal(GenericErrorText(EnumName(result)), "", MessageDialog::BtnType::Ok);
 }
 

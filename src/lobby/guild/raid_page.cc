@@ -43,6 +43,7 @@ bool IsRaidBossActive() {
 // Says what went wrong and answers whether the reply can be used.
 template <class Reply>
 bool IsRaidReplyGood(const Response<Reply>& response) {
+  if (response.result == SocketResultType::Canceled) return false;
   if (!response.ok()) {
     MessageDialog::DoModal(GenericErrorText(EnumName(response.result)), "", MessageDialog::BtnType::Ok);
     return false;

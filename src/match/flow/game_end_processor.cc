@@ -23,8 +23,10 @@ namespace {
 constexpr float kResendSeconds = 3;
 constexpr float kFadeOutSeconds = 1;
 
+/// A report let go unsent behind a failed request is sent again, as a refused one is.
 bool WasRefused(SocketResultType result) {
-  return result == SocketResultType::Failed || result == SocketResultType::FailedDebug;
+  return result == SocketResultType::Failed || result == SocketResultType::FailedDebug ||
+         result == SocketResultType::Canceled;
 }
 
 /// After any other end the connection takes over, with a dialog or a restart.

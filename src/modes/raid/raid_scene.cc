@@ -436,12 +436,18 @@ void GuildBossRaidGame::RequestGameResult(bool isVictory) {
   if (isApplyResult) return;
   isVictoryDefeat = isVictory;
   reportedDamage = totalDamage;
+  SendFinish();
+}
+
+void GuildBossRaidGame::SendFinish() {
   if (!NetworkManager::socketNetworkInstance()) return;
-  GameServer().RequestBossRaidFinish({.damage = reportedDamage, .kill = isVictory},
+  GameServer().RequestBossRaidFinish({.damage = reportedDamage, .kill = isVictoryDefeat},
                                      {this, &GuildBossRaidGame::OnRequestBossRaidFinish});
 }
 
 void GuildBossRaidGame::OnRequestBossRaidFinish(const Response<protocol::SC_BOSSRAID_FINISH>& response) {
+  // Let go unsent behind a request that failed: the damage has not been reported yet, and the server counts it once.
+  if (response.result == SocketResultType::Canceled) return SendFinish();
   isApplyResult = true;
   m_finish = response;
 }

@@ -48,6 +48,7 @@ class GuildBossRaidGame final : public GameScene {
   void HandleDefeat();
   void RequestGameResult(bool isVictoryDefeat);
   void ExecuteGameResult();
+  void SendFinish();
   void OnRequestBossRaidFinish(const Response<protocol::SC_BOSSRAID_FINISH>& response);
   /// The server has answered the finish, and paid it.
   bool IsFinishAccepted() const {

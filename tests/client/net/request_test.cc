@@ -186,11 +186,10 @@ TEST_F(Requests, OneThatIsCancelledWhileItReattachesIsNeverSent) {
   world.Step();
   GameServer().CancelRequestProcess();
   world.Run(1);
-  for (const auto [calls, result] :
-       {std::pair(cancelled.calls, cancelled.response.result), std::pair(waiting.calls, waiting.response.result)}) {
-    EXPECT_EQ(calls, 1) << "the one behind it hears of it too";
-    EXPECT_EQ(result, SocketResultType::Failed);
-  }
+  EXPECT_EQ(cancelled.calls, 1);
+  EXPECT_EQ(cancelled.response.result, SocketResultType::Failed);
+  EXPECT_EQ(waiting.calls, 1) << "the one behind it hears of it too";
+  EXPECT_EQ(waiting.response.result, SocketResultType::Canceled);
 
   const auto paid = Ask<SC_CLEAR_TUTORIAL>([](auto& handler) { GameServer().RequestTutorial(handler); });
   EXPECT_EQ(paid.reply.rewardBox.size(), 1);
@@ -211,7 +210,7 @@ TEST_F(Requests, AnErrorDropsThoseThatWaitButNotOneThatItsHandlerMakes) {
   ASSERT_TRUE(error);
   EXPECT_TRUE(retry.response.ok());
   EXPECT_EQ(dropped.calls, 1) << "its caller is not left waiting";
-  EXPECT_EQ(dropped.response.result, SocketResultType::Failed);
+  EXPECT_EQ(dropped.response.result, SocketResultType::Canceled);
   EXPECT_FALSE(dropped.response.error) << "the error is the other request's";
   EXPECT_FALSE(Loading::Instance().isShown());
   EXPECT_TRUE(ui::Driver::CanTap("Ok"));
@@ -246,7 +245,7 @@ TEST_F(Requests, AnErrorIsShownAndADebugErrorIsNotButBothEndTheRequest) {
     world.Run(2);
     EXPECT_FALSE(Loading::Instance().isShown());
     EXPECT_EQ(waiting.calls, 1) << "dropped unsent, and told so";
-    EXPECT_EQ(waiting.response.result, SocketResultType::Failed);
+    EXPECT_EQ(waiting.response.result, SocketResultType::Canceled);
     EXPECT_EQ(running.calls, 1);
     EXPECT_EQ(ui::Driver::CanTap("Ok"), error.isShown);
     if (error.isShown) PressOk(ann);

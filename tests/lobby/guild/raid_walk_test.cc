@@ -6,9 +6,13 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_type.h"
 #include "client/assets/client_tables.h"
+#include "client/dialogs/message_dialog.h"
+#include "client/net/game/socket_network.h"
+#include "client/net/game/socket_network_listener.h"
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
 #include "core/files.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/text_field.h"
 #include "lobby/guild/raid_hero_dialog.h"
 #include "lobby/support/lobby_fixture.h"
@@ -208,6 +212,29 @@ TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   const auto revived =
       Ask<protocol::SC_BOSSRAID_HEROTIMELIMIT>([](auto& outcome) { GameServer().RequestHeroTimeLimit(outcome); });
   EXPECT_EQ(revived.reply.herosTimeInfos.at(static_cast<int32_t>(fallen)), 0);
+}
+
+// The page asks for the boss, the heroes' rests and the rankings one after another. A server error on a request
+// ahead of them lets them go unsent: the player reads of the error once, and the page opens again afterwards.
+TEST_F(RaidWalkTest, AnErrorAheadOfThePagesRequestsIsShownOnceAndThePageOpensAgain) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(FoundAGuild(ann));
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("GuildMenuBossRaid"); }, 60));
+  ann.link().quality = {.minDelaySeconds = 1, .maxDelaySeconds = 1};
+  test::Outcome<protocol::SC_MAIL_LIST> running;
+  GameServer().RequestMailList(running);
+  Tap(ann, "GuildMenuBossRaid");
+  GameServer().networkListener().OnError({protocol::ErrorCode::LOGIN_ADMIN_ALREADY_JOIN});
+  world.Run(3);
+
+  EXPECT_EQ(Scene::Current().FindAll<MessageDialog>().size(), 1U);
+  ann.link().quality = {};
+  PressOk(ann);
+  EXPECT_FALSE(ui::Driver::Shows("Ok"));
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("GuildMenuBossRaid"); }, 60));
+  Tap(ann, "GuildMenuBossRaid");
+  ASSERT_TRUE(world.RunUntil([] { return Raid().IsAppliedBossData; }));
+  EXPECT_FALSE(ui::Driver::Shows("Ok"));
 }
 
 }  // namespace
