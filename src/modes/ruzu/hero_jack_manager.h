@@ -212,6 +212,7 @@ class HeroJackManager final : public VadoruvManagerBase {
   int32_t TeamOf(int32_t mjIdx) const;
   void OnStartTurn();
   void ApplyExtraRound();
+  void ResetTurnEnd();
   void InitPlayersInsteadCardFlag();
   void RegisterTeamChoices(int32_t team);
   void RegisterSeatAgain(const HeroJackPlayer& seat);

@@ -34,8 +34,7 @@ constexpr int32_t kSupportBase = 100;
 Routine HeroJackManager::StartPlayerTurn() {
   OnStartTurnBase();
   m_isTurnEnding = false;
-  isSendTurnEndMessage = false;
-  turnEndMsgCount = 0;
+  ResetTurnEnd();
   InitPlayersInsteadCardFlag();
   // Before the waits are registered, so that a seat the computer now plays waits for no message.
   ChangeToAIExitPlayers();
@@ -277,6 +276,15 @@ void HeroJackManager::OnEndPlayedJack() {
   isStateCardPlay = false;
 }
 
+// The seats' flags go with the count: a flag left from the last meeting keeps that seat's message from counting in the
+// next one, whose wait for those who are still there then never ends. A tie's meeting can leave them, by a message
+// that comes after it has ended, or by a lost connection told before the extra round begins.
+void HeroJackManager::ResetTurnEnd() {
+  isSendTurnEndMessage = false;
+  turnEndMsgCount = 0;
+  for (HeroJackPlayer* seat : SeatsInRoomOrder()) seat->isSendTurnEndMsg = false;
+}
+
 void HeroJackManager::InitPlayersInsteadCardFlag() {
   for (HeroJackPlayer* seat : SeatsInRoomOrder()) seat->IsSendCardInstead = false;
 }
@@ -310,8 +318,7 @@ Routine HeroJackManager::CorPlayerTurnEnd(bool isSimul) {
     if (hud) hud->ShowExtraRound(isExtraJackHit);
   } else {
     IncreaseBehaviourCount();
-    isSendTurnEndMessage = false;
-    turnEndMsgCount = 0;
+    ResetTurnEnd();
     InitPlayersInsteadCardFlag();
     curCloseTeamIdx = d0 < d1 ? 0 : 1;
     curFarTeamIdx = 1 - curCloseTeamIdx;

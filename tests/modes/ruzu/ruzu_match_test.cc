@@ -692,5 +692,32 @@ TEST_F(RuzuPartyTest, APlayerNotYetAtTheRelayIsPlayedForUntilTheRelaySaysTheyWil
   EXPECT_EQ(mode().behaviourCount, step + 3) << "the computer plays the seat from the third step on";
 }
 
+// With the others away, a meeting at the end of a phase ends on the first end heard. This device's own end, heard
+// after that, belongs to the meeting that has ended; it must not stand for this device's end of the next one, which
+// would then wait for ever, since nobody else comes.
+TEST_F(RuzuPartyTest, AnEndHeardAfterItsMeetingHasEndedCountsForNothingInTheNext) {
+  clients[0]->As([&] {
+    NetworkManager::relayNetworkInstance()->networkListener().delegateDisconnectRoomPlayer(
+        protocol::SC_DISCONNECT_ROOM_PLAYER{.playGuid = "guid" + std::to_string(kOtherId)});
+  });
+  const auto playUntil = [&](const std::function<bool()>& condition) {
+    for (int32_t frame = 0; frame < 60 * 120 && !condition(); ++frame) PlayStep();
+    return condition();
+  };
+  ASSERT_TRUE(playUntil([&] { return mode().isSendTurnEndMessage; }));
+  // The other side is nearer the target, so an attack phase follows, at whose end the step stays the same.
+  mode().targetDiceNum = 10;
+  mode().playerDiceTotal = {0, 10};
+  ASSERT_TRUE(playUntil([&] { return mode().isStateCardPlay && mode().IsAttackTurn(); }));
+  const int32_t attack = mode().behaviourCount;
+  OtherEndsStep();
+  ASSERT_TRUE(playUntil([&] { return Contains(mode().processedBehaviourList, attack); }));
+
+  ASSERT_TRUE(playUntil([&] { return mode().isStateCardPlay && mode().behaviourCount > attack; }));
+  const int32_t next = mode().behaviourCount;
+  EXPECT_TRUE(playUntil([&] { return Contains(mode().processedBehaviourList, next); }))
+      << "the meeting took this device's end for one already heard";
+}
+
 }  // namespace
 }  // namespace orvane::modes
