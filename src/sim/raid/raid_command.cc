@@ -313,7 +313,10 @@ bool RaidGuild::OpenGuildWindow(Client& client) {
     if (!ui::Driver::CanTap(aim)) return false;
     client.hand().Tap(aim);
   }
-  return m_world.RunUntil(isOpen);
+  // The guild answers once the line is back, which the member may be asked to try again for.
+  const auto isOpenOrAsked = [&] { return isOpen() || ui::Driver::CanTap("Ok"); };
+  while (m_world.RunUntil(isOpenOrAsked) && !isOpen()) client.hand().Tap("Ok");
+  return isOpen();
 }
 
 bool RaidGuild::AwaitShown(Client& client, std::string_view aim, double seconds) {
