@@ -31,6 +31,7 @@ using CraftType = CardRandomCraftTable::CraftType;
 
 constexpr float kPanelWidth = 420;
 constexpr float kCandidateWidth = 200;
+constexpr float kTimeLineHeight = 34;
 constexpr float kRevealSeconds = 3;
 constexpr float kLongRevealSeconds = 4;
 constexpr int32_t kLongRevealGrade = 3;
@@ -107,11 +108,15 @@ void CardCraftDialogItem::Build(theme::Kit& ui) {
   ui.Root().Name("CardCraftDialogItem");
   ui.Panel().Width(kPanelWidth).Padding(24).Gap(14).AlignItems(ui::Align::Center).Holds([&] {
     m_title = ui.Label(theme::kHeading).OneLine();
-    m_timeLineRoot = ui.Row().Gap(8).Hidden().Holds([&] {
-      ui.Emoji("⏳", 30);
-      m_timeLine = ui.Label(theme::kStrong).OneLine();
+    // Every column keeps the countdown's line, so that the event craft stands as tall as the others and the
+    // cards and buttons of the three line up.
+    ui.Row().Height(kTimeLineHeight).Justify(ui::Align::Center).Holds([&] {
+      m_timeLineRoot = ui.Row().Gap(8).Hidden().Holds([&] {
+        ui.Emoji("⏳", 30);
+        m_timeLine = ui.Label(theme::kStrong).OneLine();
+      });
     });
-    ui.Stack().Height(260).Holds([&] {
+    ui.Stack().Height(216).Holds([&] {
       m_castEffect = AddHalo(ui, 280, theme::kMagicColor);
       m_cardBack = ui.CardBack(170, theme::kMagicColor);
       m_saleRoot = ui.Stack().Anchor(ui::kTopRight).Hidden().Holds([&] {
