@@ -43,6 +43,9 @@ void GamePlayer::TellOfTimeOverDefeat() const {
 
 void GamePlayer::OnSurrender() {
   if (m_surrenderState == SurrenderState::ProcessingSurrender) return;
+  // Both sides learn on the result that the match was given up, not fought to its end.
+  ClientData::Instance().resultReason =
+      isLocalPlayer ? Etc("MsgSurrenderDefeat") : Etc("MsgSurrenderVictory", PlayerName);
   m_surrenderState = SurrenderState::SurrenderReserved;
   Loading::Instance().Show(LoadingType::Data);
   CheckAndRunSurrender(0);

@@ -2,6 +2,7 @@
 
 #include "client/account/client_data.h"
 #include "client/app/main_controller.h"
+#include "client/net/peer/game_message_sender.h"
 #include "client/theme/texts.h"
 #include "match/board/map_loader.h"
 #include "match/flow/game_state_manager.h"
@@ -204,11 +205,20 @@ TEST_F(OrvaneGameTest, ABlockChoiceEndsOnceByATapOrEmptyWhenItsTimeRunsOut) {
   }
 }
 
-TEST_F(OrvaneGameTest, ASurrenderLosesTheMatch) {
+TEST_F(OrvaneGameTest, ASurrenderLosesTheMatchAndTheResultSaysWhy) {
   ASSERT_TRUE(StartMatch());
   me().SendSurrenderMsg();
   ASSERT_TRUE(world.RunUntil([&] { return played.hasResult(); }));
   EXPECT_EQ(played.nextScene(), SceneType::ResultLose);
+  EXPECT_EQ(ClientData::Instance().resultReason, Etc("MsgSurrenderDefeat"));
+}
+
+TEST_F(OrvaneGameTest, TheWinnerOfASurrenderIsToldWhoGaveUp) {
+  ASSERT_TRUE(StartMatch());
+  GameMessageSender::Surrender(computer().PlayerNumber());
+  ASSERT_TRUE(world.RunUntil([&] { return played.hasResult(); }));
+  EXPECT_EQ(played.nextScene(), SceneType::ResultWin);
+  EXPECT_EQ(ClientData::Instance().resultReason, Etc("MsgSurrenderVictory", computer().PlayerName));
 }
 
 TEST_F(OrvaneGameTest, ASilentSeatIsSurrenderedUnlessAConnectionIsDown) {
