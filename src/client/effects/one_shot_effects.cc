@@ -18,7 +18,8 @@ void RestartAt(Node& effect, const EffectPlace& place) {
 }  // namespace
 
 Node* StartParticlePlayerOnce(NodeArg effect, const EffectPlace& place, std::string_view audio, Action onEnd) {
-  if (effect && !audio.empty()) PlaySFX(audio);
+  // The sound belongs to the moment, so it is heard even when the effect could not be made.
+  if (!audio.empty()) PlaySFX(audio);
   if (effect) RestartAt(*effect, place);
 
   ParticlePlayer* player = effect ? effect->Get<ParticlePlayer>() : nullptr;

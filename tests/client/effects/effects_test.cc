@@ -1,11 +1,16 @@
+#include <algorithm>
+
 #include "client/assets/asset_manager.h"
 #include "client/effects/graphics_quality.h"
 #include "client/effects/one_shot_effects.h"
 #include "client/effects/particle_player.h"
 #include "client/support/screen_fixture.h"
 #include "engine/animation/animator.h"
+#include "engine/audio/sound_source.h"
 #include "engine/platform/preferences.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
+#include "tables/sound_table.h"
 
 namespace orvane {
 namespace {
@@ -63,6 +68,14 @@ TEST_F(EffectTest, WithNothingToWaitForTheEndComesAtOnce) {
   EXPECT_EQ(heard, "ab");
   StepSeconds(2);
   EXPECT_TRUE(lasting);
+}
+
+TEST_F(EffectTest, TheSoundIsHeardEvenWithoutTheEffect) {
+  const std::string& key = Tables().soundTable().records_SoundData.front().keyString;
+  EXPECT_EQ(StartParticlePlayerOnceWithPrefabPath("", kUp, key, Note('a')), nullptr);
+  EXPECT_EQ(heard, "a");
+  const auto sounds = app.scene().FindAll<SoundSource>();
+  EXPECT_TRUE(std::ranges::any_of(sounds, [](const SoundSource* source) { return source->isPlaying(); }));
 }
 
 TEST_F(EffectTest, AClipPlaysItsSystemsByNumberAndEachPlayEndsOnce) {
