@@ -176,7 +176,13 @@ auto Mission(size_t index, Grade grade = Grade::MASTER) {
 auto Tab(std::function<void()> setUp) {
   return [setUp = std::move(setUp)](Stage& stage) {
     setUp();
-    stage.Show([](theme::Kit& ui) { ui.Embed<CommunityUiGuild>().Fill()->UpdateGuildScroll(); });
+    Ref<CommunityUiGuild> tab;
+    stage.Show([&](theme::Kit& ui) {
+      ui.Backdrop();
+      tab = ui.Embed<CommunityUiGuild>().Fill();
+    });
+    // Once shown, the tab empties its list until the server says where the player stands, which no server here does.
+    tab->UpdateGuildScroll();
   };
 }
 

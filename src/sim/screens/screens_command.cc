@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <iostream>
 #include <set>
 
@@ -58,6 +59,10 @@ void RunScreensCommand(const ScreensArguments& arguments) {
   size_t piece = 0;
   const auto ours = [&] { return static_cast<int>(piece++ % shards) == shard; };
   const PictureSink save = [&](std::string_view name, const Bitmap& picture) {
+    // A screen that put nothing on the stage, or that the stage could not draw, comes out as one flat colour.
+    if (std::ranges::all_of(picture.pixels,
+                            [&](const Bitmap::Pixel& pixel) { return pixel == picture.pixels.front(); }))
+      throw std::runtime_error(fmt::format("{} shows nothing but one colour", name));
     const std::filesystem::path file = arguments.folder / fmt::format("{}.png", name);
     if (!picture.SavePng(file)) throw std::runtime_error("Cannot write " + file.string());
     std::cout << file.string() << '\n';
