@@ -78,9 +78,10 @@ void BattleUi::Build(theme::Kit& ui) {
           });
     });
     // The two shops that come and go stand beside the event modes, where they keep clear of the season's ladder and
-    // its league name; as tall as the event's entry, they let the column end above the chests at 720 high.
+    // its league name; as tall as the event's entry, they let the column end above the chests at 720 high. The
+    // boss's timer stands beside the entry for the same reason.
     ui.Row().Gap(theme::kGap).AlignItems(ui::Align::Start).Holds([&] {
-      ui.Column().Gap(theme::kGap).AlignItems(ui::Align::Start).Holds([&] { BuildEventModes(ui); });
+      BuildEventModes(ui);
       ui.Embed<GambleShopUi>();
       ui.Embed<KingCatShopUi>();
     });

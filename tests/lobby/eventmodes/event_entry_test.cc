@@ -5,12 +5,14 @@
 #include "client/net/game/socket_network_listener.h"
 #include "client/theme/texts.h"
 #include "engine/platform/phone_services.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "lobby/community/community_ui.h"
 #include "lobby/eventmodes/event_mode_ui.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
 #include "lobby/eventmodes/party_dialogs.h"
 #include "lobby/journal/daily_dialog.h"
+#include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
@@ -58,6 +60,24 @@ TEST_F(EventEntryTest, TheEntryOpensAndClosesWithTheWindowOfTheMode) {
   event.EventModeEndTime = ServerNow();
   Refresh();
   EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeClosedText")));
+}
+
+TEST_F(EventEntryTest, TheBossTimerKeepsTheLeftColumnClearOfTheChests) {
+  const auto onScreen = [](const Node& node) {
+    const ui::Box& box = *node.Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
+  };
+  event.SpecialStartTime = ServerNow() - 4 * kTicksPerMinute;
+  Refresh();
+  world.Run(0.2);
+  ASSERT_TRUE(Page().bossjackTimer->active());
+  const Node* chestSlot = Page().node()->FindDescendant("ChestSlot1");
+  const Node* daily = Page().node()->FindDescendant("Daily");
+  ASSERT_TRUE(chestSlot && daily);
+  const Rect chest = onScreen(*chestSlot);
+  EXPECT_FALSE(onScreen(*daily).Overlaps(chest));
+  EXPECT_FALSE(onScreen(*Page().node()->FindBelow<MainMenuDungeonPass>()->node()).Overlaps(chest));
+  EXPECT_FALSE(onScreen(*Page().bossjackTimer->node()).Overlaps(chest));
 }
 
 TEST_F(EventEntryTest, TooFewTicketsAreMadeUpWithGems) {
