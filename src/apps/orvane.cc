@@ -3,6 +3,7 @@
 #include <iostream>
 #include <optional>
 
+#include "client/app/main_controller.h"
 #include "client/app/settings.h"
 #include "client/app/start_up.h"
 #include "core/files.h"
@@ -12,6 +13,7 @@
 #include "engine/platform/display.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/app.h"
+#include "lobby/shell/test_option_scene.h"
 #include "lobby/templates.h"
 #include "match/templates.h"
 #include "server/running_server.h"
@@ -21,6 +23,7 @@ namespace {
 
 struct GameOptions {
   std::string server;
+  bool testMatch = false;
   std::filesystem::path dataFolder = DefaultDataFolder();
   Window::Options window{.title = "Orvane"};
 };
@@ -51,6 +54,8 @@ void DefineOptions(CLI::App& program, GameOptions& options) {
           "The size of the window [1280x720]")
       ->type_name("WxH");
   program.add_flag("--fullscreen", options.window.fullscreen, "Fill the screen");
+  program.add_flag("--test-match", options.testMatch,
+                   "For developers: after the log-in, open a form that starts a local match in place of the lobby");
 }
 
 void Play(const GameOptions& options) {
@@ -69,6 +74,7 @@ void Play(const GameOptions& options) {
   RegisterClient();
   match::RegisterMatch();
   lobby::RegisterLobby();
+  if (options.testMatch) MainController::ConfigureFirstEngineScene(std::string(lobby::kTestScene));
   StartGame();
   display.Run();
 }

@@ -142,7 +142,7 @@ Routine GameInitializer::InitializeComplete() {
   LogInfo("Logged in as player {}", MyAccount().playerCode);
   m_title->SetProgress(1);
   EventAggregator::Publish(events::GameInitialize{.Progress = events::GameInitialize::InitializeProgress::Complete});
-  if (FindSceneInfo(OrvaneSceneManager::initSceneType())) MainController::Instance().MoveToGame();
+  if (FindSceneInfo(OrvaneSceneManager::initSceneType())) MainController::Instance().MoveToFirstScene();
 }
 
 }  // namespace orvane::inline client

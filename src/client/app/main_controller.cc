@@ -14,6 +14,7 @@
 #include "client/net/peer/game_network.h"
 #include "client/widgets/resource_manager.h"
 #include "client/widgets/ui_root.h"
+#include "core/per_app.h"
 #include "engine/platform/preferences.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scene.h"
@@ -25,6 +26,7 @@ namespace {
 
 constexpr const char* kNotificationSwitchKey = "NotificationSwitch";
 constexpr float kDialogBlurPixels = 6;
+PerApp<std::string> s_firstEngineScene;
 
 }  // namespace
 
@@ -62,19 +64,35 @@ void MainController::LoadFriendArenaFixedStatData() {
 
 void MainController::MoveToGame(SceneType moveToScene) {
   StartRoutine(
-      StartToLoad(kMainScene, moveToScene == SceneType::None ? OrvaneSceneManager::initSceneType() : moveToScene));
+      StartToLoad(std::string(kMainScene), moveToScene == SceneType::None ? OrvaneSceneManager::initSceneType() : moveToScene));
 }
 
-void MainController::MoveToPreload() { StartRoutine(StartToLoad(kPreloadScene, SceneType::None)); }
+void MainController::MoveToPreload() { StartRoutine(StartToLoad(std::string(kPreloadScene), SceneType::None)); }
 
-Routine MainController::StartToLoad(std::string_view sceneName, SceneType moveToScene) {
+void MainController::MoveToEngineScene(std::string_view engineSceneName, SceneType moveToScene) {
+  StartRoutine(StartToLoad(std::string(engineSceneName), moveToScene));
+}
+
+void MainController::MoveToFirstScene() {
+  if (s_firstEngineScene->empty()) {
+    MoveToGame();
+    return;
+  }
+  MoveToEngineScene(*s_firstEngineScene, SceneType::None);
+}
+
+void MainController::ConfigureFirstEngineScene(std::string engineSceneName) {
+  *s_firstEngineScene = std::move(engineSceneName);
+}
+
+Routine MainController::StartToLoad(std::string sceneName, SceneType moveToScene) {
   OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
   scenes.ClearScenes();
   co_await Seconds(Loading::Instance().Show(LoadingType::None, true));
 
   onEngineScenePrevChange(sceneName, moveToScene);
   UIRoot::Lobby();
-  co_await Scene::Current().Load(std::string(sceneName));
+  co_await Scene::Current().Load(sceneName);
   ResourceManager::Instance().ClearPoolData();
   PostprocessController::UpdateGraphicStates();
   onEngineSceneChanged(sceneName, moveToScene);

@@ -48,6 +48,12 @@ class MainController final : public Singleton<MainController> {
   /// Drops every scene and opens this one, behind the curtain; `None` is the lobby.
   void MoveToGame(SceneType moveToScene = SceneType::None);
   void MoveToPreload();
+  /// Drops every scene and loads another engine scene, such as a developer's, opening this scene in it.
+  void MoveToEngineScene(std::string_view engineSceneName, SceneType moveToScene);
+  /// Where start-up leads once the player is logged in: the main engine scene unless a developer named another.
+  void MoveToFirstScene();
+  /// A developer's engine scene for start-up to lead to in place of the main one; empty for the main one.
+  static void ConfigureFirstEngineScene(std::string engineSceneName);
   /// Opens a scene from a dialog. Unless the lobby is to come back as it opens by default, it is kept meanwhile.
   void OnSceneChangeUIData(SceneType sceneType, SceneParameterPtr param, OpenSceneType returnSceneType);
 
@@ -75,7 +81,7 @@ class MainController final : public Singleton<MainController> {
   void OnCreated() override;
   void OnDestroyed() override { m_logObserver.reset(); }
 
-  Routine StartToLoad(std::string_view sceneName, SceneType moveToScene);
+  Routine StartToLoad(std::string sceneName, SceneType moveToScene);
   void CheckEscapeScene();
   void OnLogMessageReceived(LogLevel level, std::string_view message);
 

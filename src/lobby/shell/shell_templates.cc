@@ -7,6 +7,7 @@
 #include "lobby/shell/lobby_ui.h"
 #include "lobby/shell/option_ui.h"
 #include "lobby/shell/select_game_mode.h"
+#include "lobby/shell/test_option_scene.h"
 
 namespace orvane::lobby {
 
@@ -22,6 +23,7 @@ void RegisterShell() {
   });
   RegisterScene({.sceneType = SceneType::Lobby, .sceneObjPath = Lobby::kPath, .bgNumber = 1});
   RegisterScene({.sceneType = SceneType::SelectGameMode, .sceneObjPath = SelectGameMode::kPath, .bgNumber = 1});
+  RegisterTestScene();
 }
 
 }  // namespace orvane::lobby
