@@ -63,8 +63,8 @@ void MainController::LoadFriendArenaFixedStatData() {
 }
 
 void MainController::MoveToGame(SceneType moveToScene) {
-  StartRoutine(
-      StartToLoad(std::string(kMainScene), moveToScene == SceneType::None ? OrvaneSceneManager::initSceneType() : moveToScene));
+  StartRoutine(StartToLoad(std::string(kMainScene),
+                           moveToScene == SceneType::None ? OrvaneSceneManager::initSceneType() : moveToScene));
 }
 
 void MainController::MoveToPreload() { StartRoutine(StartToLoad(std::string(kPreloadScene), SceneType::None)); }

@@ -91,25 +91,27 @@ PlayerInfo TestSeat(int32_t seat, bool isLocal, const tables::CharacterInfo* her
 }  // namespace
 
 void TestOptionScene::Build(theme::Kit& ui) {
+  ui.Root().Fill();
+  ui.Backdrop();
   ui.Dialog("Test match", [&] {
-    aiPlayUi = ui.Switch("Opponents are AI").Name("AiPlay");
-    const auto field = [&](std::string_view caption, std::string_view name) {
-      Ref<ui::ComboBox> box;
-      ui.Row().Gap(theme::kMargin).AlignItems(ui::Align::Center).Holds([&] {
-        ui.Label(theme::kBody, std::string(caption)).Grow();
-        box = ui.ComboBox().Name(std::string(name)).Width(360);
+      aiPlayUi = ui.Switch("Opponents are AI").Name("AiPlay");
+      const auto field = [&](std::string_view caption, std::string_view name) {
+        Ref<ui::ComboBox> box;
+        ui.Row().Gap(theme::kMargin).AlignItems(ui::Align::Center).Holds([&] {
+          ui.Label(theme::kBody, std::string(caption)).Grow();
+          box = ui.ComboBox().Name(std::string(name)).Width(360);
+        });
+        return box;
+      };
+      characterCareerTypeUi = field("Hero", "HeroCareer");
+      aiCharacterCareerTypeUi = field("Opponents' hero", "AiHeroCareer");
+      playerCountUi = field("Players", "PlayerCount");
+      gameMapUi = field("Map", "GameMap");
+      ui.Buttons([&] {
+        ui.Button("Exit", theme::kQuiet).Name("TestExit").OnClick(this, &TestOptionScene::OnExitClicked);
+        ui.Button("Start").Name("TestStart").OnClick(this, &TestOptionScene::OnStartClicked);
       });
-      return box;
-    };
-    characterCareerTypeUi = field("Hero", "HeroCareer");
-    aiCharacterCareerTypeUi = field("Opponents' hero", "AiHeroCareer");
-    playerCountUi = field("Players", "PlayerCount");
-    gameMapUi = field("Map", "GameMap");
-    ui.Buttons([&] {
-      ui.Button("Exit", theme::kQuiet).Name("TestExit").OnClick(this, &TestOptionScene::OnExitClicked);
-      ui.Button("Start").Name("TestStart").OnClick(this, &TestOptionScene::OnStartClicked);
-    });
-  }).Width(760);
+    }).Width(760);
 }
 
 void TestOptionScene::OnStarted() {
