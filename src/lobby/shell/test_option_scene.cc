@@ -40,7 +40,7 @@ void AddCareers(ui::ComboBox& box) {
 uint32_t ChosenMapId(const std::string& choice) {
   const auto& maps = Tables().mapTable().records_MapInfo;
   if (choice == TestOptionScene::kRandom) {
-    if (maps.size() == 0) return 0;
+    if (maps.empty()) return 0;
     return std::next(maps.begin(), RandomInt(0, static_cast<int>(maps.size())))->id;
   }
   for (const tables::MapInfo& map : maps) {
