@@ -13,25 +13,26 @@ namespace {
 /// yet is not offered: a player who chose it would read English under its name.
 struct SupportedLanguage {
   std::string_view isoCode;
+  std::string_view name;
   tables::DeviceLanguage device;
   protocol::Language server;
   bool offered = false;
 };
 
 constexpr SupportedLanguage kSupportedLanguages[] = {
-    {"en", tables::DeviceLanguage::English, protocol::Language::textEN, true},
-    {"fr", tables::DeviceLanguage::French, protocol::Language::textFR, true},
-    {"de", tables::DeviceLanguage::German, protocol::Language::textDE, true},
-    {"it", tables::DeviceLanguage::Italian, protocol::Language::textIT, true},
-    {"ja", tables::DeviceLanguage::Japanese, protocol::Language::textJP, true},
-    {"ko", tables::DeviceLanguage::Korean, protocol::Language::textKR, true},
-    {"pl", tables::DeviceLanguage::Polish, protocol::Language::textPL, true},
-    {"pt", tables::DeviceLanguage::Portuguese, protocol::Language::textPT, true},
-    {"ru", tables::DeviceLanguage::Russian, protocol::Language::textRU, true},
-    {"es", tables::DeviceLanguage::Spanish, protocol::Language::textES, true},
-    {"th", tables::DeviceLanguage::Thai, protocol::Language::textTH, true},
-    {"vi", tables::DeviceLanguage::Vietnamese, protocol::Language::textVN, true},
-    {"zh", tables::DeviceLanguage::ChineseSimplified, protocol::Language::textCN, true},
+    {"en", "English", tables::DeviceLanguage::English, protocol::Language::textEN, true},
+    {"fr", "French", tables::DeviceLanguage::French, protocol::Language::textFR, true},
+    {"de", "German", tables::DeviceLanguage::German, protocol::Language::textDE, true},
+    {"it", "Italian", tables::DeviceLanguage::Italian, protocol::Language::textIT, true},
+    {"ja", "Japanese", tables::DeviceLanguage::Japanese, protocol::Language::textJP, true},
+    {"ko", "Korean", tables::DeviceLanguage::Korean, protocol::Language::textKR, true},
+    {"pl", "Polish", tables::DeviceLanguage::Polish, protocol::Language::textPL, true},
+    {"pt", "Portuguese", tables::DeviceLanguage::Portuguese, protocol::Language::textPT, true},
+    {"ru", "Russian", tables::DeviceLanguage::Russian, protocol::Language::textRU, true},
+    {"es", "Spanish", tables::DeviceLanguage::Spanish, protocol::Language::textES, true},
+    {"th", "Thai", tables::DeviceLanguage::Thai, protocol::Language::textTH, true},
+    {"vi", "Vietnamese", tables::DeviceLanguage::Vietnamese, protocol::Language::textVN, true},
+    {"zh", "ChineseSimplified", tables::DeviceLanguage::ChineseSimplified, protocol::Language::textCN, true},
 };
 
 const SupportedLanguage* FindLanguage(tables::DeviceLanguage language) {
@@ -54,6 +55,16 @@ bool IsOfferedLanguage(tables::DeviceLanguage language) {
 std::string_view IsoCodeOf(tables::DeviceLanguage language) {
   const auto* found = FindLanguage(language);
   return found ? found->isoCode : "en";
+}
+
+std::string_view LanguageNameOf(std::string_view isoCode) {
+  const auto* found = FindIf(kSupportedLanguages, [&](const auto& each) { return each.isoCode == isoCode; });
+  return found ? found->name : isoCode;
+}
+
+std::string_view LanguageNameOf(tables::DeviceLanguage language) {
+  const auto* found = FindLanguage(language);
+  return found ? found->name : "Unknown";
 }
 
 protocol::Language LanguageChange(tables::DeviceLanguage language) {

@@ -13,6 +13,9 @@ tables::DeviceLanguage GetSupportLanguage();
 bool IsOfferedLanguage(tables::DeviceLanguage language);
 /// The language's two-letter ISO 639-1 code.
 std::string_view IsoCodeOf(tables::DeviceLanguage language);
+/// The language's name in English, as reports give it: "German". A code that the game does not know stays as it is.
+std::string_view LanguageNameOf(std::string_view isoCode);
+std::string_view LanguageNameOf(tables::DeviceLanguage language);
 /// The code by which the game server knows a language.
 protocol::Language LanguageChange(tables::DeviceLanguage language);
 

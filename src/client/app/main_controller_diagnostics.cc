@@ -1,4 +1,5 @@
 #include "client/account/client_data.h"
+#include "client/account/language.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/app/settings.h"
@@ -51,8 +52,8 @@ std::string DescribeDevice() {
   const Device& device = Device::Current();
   const ClientData* client = ClientData::Existing();
   return fmt::format("Linux / {} / {} / {}\n{}\n{} / {}", device.model, device.operatingSystem, DescribeConnection(),
-                     DescribeInstallation(), device.language,
-                     client ? ToText(ToUnderlying(client->currentLanguage())) : "Unknown");
+                     DescribeInstallation(), LanguageNameOf(device.language),
+                     client ? LanguageNameOf(client->currentLanguage()) : "Unknown");
 }
 
 /// One file for each day, so that a fault that keeps coming back is read in one place.

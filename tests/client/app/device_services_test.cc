@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "client/account/client_data.h"
 #include "client/app/main_controller.h"
 #include "client/app/mobile_ads_manager.h"
 #include "client/app/permission_flow.h"
@@ -68,6 +69,7 @@ TEST_F(DeviceServices, WithoutAMailServerReportsStayInTheDataFolder) {
   const LoggedProblems problems;
   Device::Current().dataFolder = folder.Path();
   MainController::Instance();
+  ClientData::Instance();
   {
     App neighbour;
     Guarded([] { throw std::runtime_error("not ours"); });
@@ -81,6 +83,7 @@ TEST_F(DeviceServices, WithoutAMailServerReportsStayInTheDataFolder) {
   ASSERT_GT(lines.size(), 8u) << report;
   EXPECT_THAT(lines[3], testing::EndsWith(" / NoConnection"));
   EXPECT_THAT(lines[4], testing::StartsWith("None / "));
+  EXPECT_EQ(lines[5], "English / English") << "the device's language and the game's, by name";
   EXPECT_EQ(lines[7], "");
   EXPECT_EQ(lines[8], "Exception: ours");
   EXPECT_THAT(report, testing::HasSubstr("ours"));
