@@ -28,6 +28,12 @@ constexpr int32_t kEquipTab = 1;
 constexpr int32_t kStoryTab = 3;
 constexpr size_t kFewestSkinCells = 6;
 constexpr size_t kSkinColumns = 3;
+// The portrait is as tall as the name, pieces and stats beside it, so that below the tabs the three equipment rows
+// and the limit-break button still fit a dialog as tall as a 16:9 screen allows.
+constexpr float kPortraitSize = 200;
+constexpr float kPortraitPadding = 20;
+// What a tab would like; on a short screen the tabs get what the frame leaves them.
+constexpr float kTabPanelHeight = 640;
 constexpr const char* kTabKeys[CollectionCharacterPopup::kTabCount] = {"CollectionTabGrade", "CollectionTabEquipment",
                                                                        "CollectionTabSkin", "CollectionTabStory"};
 // The sounds of a grade-up: its shine, and the fanfare a moment later.
@@ -55,9 +61,9 @@ CollectionCharacterPopup* CollectionCharacterPopup::DoModal(uint32_t heroId) {
 void CollectionCharacterPopup::Build(theme::Kit& ui) {
   ui.Dialog({}, {this, &CollectionCharacterPopup::Close}, [&] {
       ui.Row().Gap(theme::kGap * 2).Holds([&] {
-        ui.Stack().Size(260, 260).Holds([&] {
+        ui.Stack().Size(kPortraitSize, kPortraitSize).Holds([&] {
           ui.Panel(theme::kWell).Fill();
-          CharImage = ui.Image().Size(240);
+          CharImage = ui.Image().Size(kPortraitSize - kPortraitPadding);
           CharLevelImage = ui.Icon(64).Anchor(ui::kTopLeft, 6, -6);
           NoticeCharUpgradeIcon = ui.Badge().Hidden();
         });
@@ -93,7 +99,7 @@ void CollectionCharacterPopup::Build(theme::Kit& ui) {
           });
         }
       });
-      ui.Stack().Height(640).Holds([&] {
+      ui.Stack().Height(kTabPanelHeight).Grow().Holds([&] {
         CharacterSkill = ui.Embed<CollectionCharacterPopupSkill>(*this).Into(m_tabPanels);
         CharacterEquip = ui.Embed<CollectionCharacterPopupEquip>(*this).Into(m_tabPanels).Hidden();
         CharacterSkin = ui.Embed<CollectionCharacterPopupSkin>(*this).Into(m_tabPanels).Hidden();

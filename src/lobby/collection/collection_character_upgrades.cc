@@ -33,6 +33,8 @@ constexpr float kScrollResetSeconds = 0.1f;
 constexpr int32_t kShineSound = 3;
 constexpr int32_t kFanfareSound = 4;
 constexpr int16_t kNoMaximum = 32767;
+// The equipment rows sit as close as a list's rows, so that the limit-break button fits below the third.
+constexpr float kEquipRowGap = 12;
 
 void RefreshLobby() {
   if (Lobby* lobby = Lobby::Current()) {
@@ -281,7 +283,7 @@ void CollectionCharacterPopupSkill::HeroUpgradeEffect(int32_t grade) {
 void CollectionCharacterPopupEquip::Build(theme::Kit& ui, CollectionCharacterPopup& popup) {
   CharacterPopup = &popup;
   ui.Root().Name("CharacterEquip").Fill();
-  ui.Column().Fill().Gap(theme::kGap).Holds([&] {
+  ui.Column().Fill().Gap(kEquipRowGap).Holds([&] {
     for (int32_t index = 0; index < kSkillSlots; ++index) {
       Slot slot;
       ui.Well([&] {

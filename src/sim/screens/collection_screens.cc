@@ -112,6 +112,21 @@ auto HeroPopup(uint32_t heroId, const char* tab) {
   };
 }
 
+/// Morwen's whole set at its limit, so that the equipment tab offers to break it.
+auto HeroAtTheLimit() {
+  return [](Stage& stage) {
+    Prepare();
+    for (uint32_t piece = kFang; piece < kFang + 3; ++piece)
+      MyCollection().ApplyProtocol(
+          protocol::EQUIP_INFO{.itemId = piece, .grade = 5, .maxGrade = 5, .piece = 0, .equipId = kMorwen});
+    EnterLobby(stage);
+    CollectionCharacterPopup::DoModal(kMorwen);
+    stage.Wait(0.5);
+    stage.player.Tap("CollectionTabEquipment");
+    stage.Wait(0.5);
+  };
+}
+
 auto CardPopup(CollectionCardPopup::CardEquipType type, bool deck, bool owned) {
   return [type, deck, owned](Stage& stage) {
     Prepare();
@@ -137,6 +152,7 @@ ScreenList CollectionScreens() {
       {"collection_hero_locked", HeroPopup(kAldric, nullptr)},
       {"collection_hero_top", HeroPopup(10100004, nullptr)},
       {"collection_hero_equipment", HeroPopup(kMorwen, "CollectionTabEquipment")},
+      {"collection_hero_limit_break", HeroAtTheLimit()},
       {"collection_hero_equipment_locked", HeroPopup(kBrokka, "CollectionTabEquipment")},
       {"collection_hero_skins", HeroPopup(kMorwen, "CollectionTabSkin")},
       {"collection_hero_story", HeroPopup(kMorwen, "CollectionTabStory")},

@@ -13,6 +13,7 @@
 #include "tables/match/action_card_data_table.h"
 #include "tables/match/base_info_table.h"
 #include "tables/match/character_info_table.h"
+#include "tables/match/character_skin_table.h"
 
 namespace orvane::sim {
 namespace {
@@ -48,6 +49,14 @@ void OwnEveryHeroAndFort() {
   const auto unit = [](uint32_t id) { return protocol::UNIT_INFO{id, static_cast<uint8_t>(id % 3 + 1)}; };
   for (const auto* hero : Tables().characterInfoTable().characterInfoView) units.chrList.push_back(unit(hero->id));
   for (const auto* fort : Tables().baseInfoTable().baseInfoView) units.blockList.push_back(unit(fort->id));
+  // As the server grants a hero: with its default skin, owned and worn.
+  for (protocol::UNIT_INFO& hero : units.chrList) {
+    const tables::CharacterSkin* skin = Tables().characterSkinTable().FindDefaultCharacterSkin(hero.itemId);
+    if (!skin) continue;
+    hero.skinId = skin->skinid;
+    units.skinList.push_back(static_cast<int32_t>(skin->skinid));
+  }
+  units.skinCount = static_cast<int16_t>(units.skinList.size());
   units.chrCount = static_cast<int16_t>(units.chrList.size());
   units.blockCount = static_cast<int16_t>(units.blockList.size());
   UserData().ApplyProtocol(units);

@@ -127,6 +127,33 @@ TEST_F(CollectionPageTest, AGradeThatOpensTheEquipmentTellsItBesideEveryGain) {
   EXPECT_TRUE(ui::Driver::Shows(Etc("CollectionLabelTextEquipUnlock")));
 }
 
+// On a 16:9 screen the popup is as tall as a dialog may be: the third skill and, with the whole set at its limit, the
+// limit-break button below the third piece of equipment still lie inside its frame.
+TEST_F(CollectionPageTest, TheHeroPopupKeepsItsSkillsAndTheLimitBreakInsideItsFrame) {
+  constexpr uint32_t kFirstPiece = 10600001;
+  for (uint32_t piece = kFirstPiece; piece < kFirstPiece + 3; ++piece)
+    MyCollection().ApplyProtocol(
+        protocol::EQUIP_INFO{.itemId = piece, .grade = 5, .maxGrade = 5, .piece = 0, .equipId = kMorwen});
+  ASSERT_TRUE(MyCollection().CanEquipTranscendense(kMorwen));
+  const auto onScreen = [](const Node& node) {
+    const ui::Box& box = *node.Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
+  };
+  const auto inside = [](const Rect& inner, const Rect& outer) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.max().x <= outer.max().x && inner.max().y <= outer.max().y;
+  };
+
+  const Node& popup = *CollectionCharacterPopup::DoModal(kMorwen)->node();
+  world.RunUntil([] { return false; }, 0.5);
+  const Rect frame = onScreen(*popup.FindDescendant("Frame"));
+  EXPECT_TRUE(inside(onScreen(*popup.FindDescendant("Skill3")), frame));
+  Tap(ann, "CollectionTabEquipment");
+  world.RunUntil([] { return false; }, 0.5);
+  ASSERT_TRUE(ui::Driver::CanTap("LimitBreak"));
+  EXPECT_TRUE(inside(onScreen(*popup.FindDescendant("LimitBreak")), frame));
+  EXPECT_TRUE(inside(onScreen(*popup.FindDescendant("Equip3")), frame));
+}
+
 // A fort at its top grade offers its boost with a pale flame, burns while boosted and turns pale again when the boost
 // runs out, without the list being drawn again; an upgrade on sale wears the sale tag in place of its hint.
 TEST_F(CollectionPageTest, AFortCellShowsItsBoostUntilItEndsAndTheSaleOfItsUpgrade) {
