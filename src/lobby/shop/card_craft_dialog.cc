@@ -39,6 +39,14 @@ constexpr int32_t kEffectGrades = 5;
 constexpr float kCountUpSeconds = 0.2f;
 constexpr float kCountUpStep = 0.1f;
 constexpr float kAfterCountUpSeconds = 1.2f;
+// A craft that today's crystals, gold or gems cannot pay for is dimmed, and still tells why when tapped.
+constexpr float kShortAlpha = 0.4f;
+// The reveal takes the place of the crafts, so the dialog keeps one height from the first card to the next: the
+// revealed card and its result share that room, and the tip keeps its line while it is hidden.
+constexpr float kCraftsHeight = 560;
+constexpr float kRevealHeight = 380;
+constexpr float kResultHeight = 150;
+constexpr float kTipHeight = 40;
 constexpr const char* kTalkKeys[] = {"CardCraftTalkText", "CardCraftTalkText2", "CardCraftTalkText3"};
 
 const char* TitleKey(CraftType type) {
@@ -131,13 +139,14 @@ void CardCraftDialogItem::Build(theme::Kit& ui) {
         m_payIcon = ui.Icon(36);
         m_payPrice = ui.Label(theme::kStrong).OneLine();
       });
-      ui.Button(Etc("CardCraftButton"), theme::kGain)
-          .Name("Craft")
-          .OnClick(this, &CardCraftDialogItem::OnClickCardCraft);
+      m_craftButton = ui.Button(Etc("CardCraftButton"), theme::kGain)
+                          .Name("Craft")
+                          .OnClick(this, &CardCraftDialogItem::OnClickCardCraft);
       ui.SmallButton(Etc("CardCraftCandidatesButton"))
           .Name("Candidates")
           .OnClick(this, &CardCraftDialogItem::OnClickInfomation);
     });
+    m_buttonGroup = m_buttonRoot->GetOrAdd<ui::Group>();
   });
 }
 
@@ -173,15 +182,31 @@ void CardCraftDialogItem::UpdateCost() {
   const bool sale = m_paidItem && m_paidItem->salePercent >= 1;
   m_saleRoot->SetActive(sale);
   if (sale) m_saleText->SetText(Etc("CardRandomCraftCostSaleDesc", m_paidItem->salePercent));
+
+  const bool crystals = MyCollection().GetCraftCrystalCount() >= _priceCrystal;
+  const bool money = PayItemHeld() >= _pricePayItem;
+  m_crystalPrice->SetColor(crystals ? theme::kTextColor : theme::kOtherColor);
+  m_payPrice->SetColor(money ? theme::kTextColor : theme::kOtherColor);
+  m_craftButton->node()->GetOrAdd<ui::Group>()->SetAlpha(crystals && money ? 1 : kShortAlpha);
+}
+
+int64_t CardCraftDialogItem::PayItemHeld() const {
+  return _payItem ? UserData().moneyData.GetMoneyAmount(_payItem->type) : 0;
+}
+
+void CardCraftDialogItem::ShowButtons(bool shown) {
+  // Faded out rather than hidden, so that the column keeps its height while its card is cast.
+  m_buttonGroup->SetAlpha(shown ? 1 : 0);
+  m_buttonGroup->takesPointer = shown;
 }
 
 Routine CardCraftDialogItem::Intro() {
   m_castEffect->SetActive(false);
   m_cardBack->SetActive(false);
-  m_buttonRoot->SetActive(false);
+  ShowButtons(false);
   m_castEffect->SetActive(true);
   co_await Seconds(1);
-  m_buttonRoot->SetActive(true);
+  ShowButtons(true);
   m_cardBack->SetActive(true);
 }
 
@@ -200,8 +225,7 @@ void CardCraftDialogItem::OnClickCardCraft() {
     MessageDialog::DoModal(Etc("CardCraftFragmentsErrorPopup"), "");
     return;
   }
-  const int64_t held = _payItem ? UserData().moneyData.GetMoneyAmount(_payItem->type) : 0;
-  if (held >= _pricePayItem) return m_dialog->TryCardCraft(_randomCraftInfo->id);
+  if (PayItemHeld() >= _pricePayItem) return m_dialog->TryCardCraft(_randomCraftInfo->id);
   const bool gold = _payItem && _payItem->type == tables::ItemInfoTable::ItemType::Gold;
   MessageDialog::DoModal(Etc(gold ? "CardCraftGoldErrorPopup" : "CardCraftGemErrorPopup"), "", BtnType::OkCancel,
                          {m_dialog, [dialog = m_dialog] {
@@ -232,32 +256,42 @@ void CardCraftDialog::Build(theme::Kit& ui) {
         UserGold = ui.CurrencyPill(SpriteOf("Reward", "icon_gold"));
         UserGem = ui.CurrencyPill(SpriteOf("Reward", "icon_gem"));
       });
-      ui.Stack().Height(560).Holds([&] {
+      ui.Stack().Height(kCraftsHeight).Holds([&] {
         ui.Row().Gap(theme::kGap).Justify(ui::Align::Center).Holds([&] {
           _cardCraftItemCommon = ui.Embed<CardCraftDialogItem>().Into(m_panels);
           _cardCraftItemSeason = ui.Embed<CardCraftDialogItem>().Into(m_panels);
           _cardCraftItemEvent = ui.Embed<CardCraftDialogItem>().Into(m_panels);
         });
-        for (int32_t grade = 1; grade <= kEffectGrades; ++grade) {
-          const Color colors[] = {theme::kMutedColor, theme::kHealthColor, theme::kOwnColor, theme::kMagicColor,
-                                  theme::kActionColor};
-          CraftEffectActiveList.push_back(AddHalo(ui, 420, colors[grade - 1]).Hidden());
-        }
-        ScrapEffectActive = AddSparks(ui, 300, theme::kMagicColor);
-        CardRoot = ui.Stack().Hidden().Holds([&] {
-          m_cardFace = ui.Embed<match::PlayerActionCardUiMinor>(240.0f).OnClick(this, [this] {
-            if (m_craftCardId != 0) ShowItemInfoPopup(m_craftCardId);
+        ui.Column().Fill().Centered().Gap(theme::kGap).Holds([&] {
+          ui.Stack().Height(kRevealHeight).Holds([&] {
+            for (int32_t grade = 1; grade <= kEffectGrades; ++grade) {
+              const Color colors[] = {theme::kMutedColor, theme::kHealthColor, theme::kOwnColor, theme::kMagicColor,
+                                      theme::kActionColor};
+              CraftEffectActiveList.push_back(AddHalo(ui, 420, colors[grade - 1]).Hidden());
+            }
+            ScrapEffectActive = AddSparks(ui, 300, theme::kMagicColor);
+            CardRoot = ui.Stack().Hidden().Holds([&] {
+              m_cardFace = ui.Embed<match::PlayerActionCardUiMinor>(240.0f).OnClick(this, [this] {
+                if (m_craftCardId != 0) ShowItemInfoPopup(m_craftCardId);
+              });
+            });
+          });
+          ui.Stack().Height(kResultHeight).Holds([&] {
+            ResultRoot = ui.Column().Gap(theme::kGap).Hidden().Holds([&] {
+              CardCraftSuccesInfoText = ui.Label(theme::kHeading);
+              ui.Buttons([&] {
+                ui.Button(Etc("ButtonInfoConfirm"))
+                    .Name("Confirm")
+                    .OnClick(this, &CardCraftDialog::OnClickCraftConfirm);
+              });
+            });
           });
         });
       });
-      ResultRoot = ui.Column().Gap(theme::kGap).Hidden().Holds([&] {
-        CardCraftSuccesInfoText = ui.Label(theme::kHeading);
-        ui.Buttons([&] {
-          ui.Button(Etc("ButtonInfoConfirm")).Name("Confirm").OnClick(this, &CardCraftDialog::OnClickCraftConfirm);
-        });
+      ui.Stack().Height(kTipHeight).Holds([&] {
+        _tipsRoot = ui.Stack().Hidden().Holds(
+            [&] { ui.Localized(theme::Colored(theme::kSmall, theme::kMutedColor), "CardCraftTips"); });
       });
-      _tipsRoot = ui.Stack().Hidden().Holds(
-          [&] { ui.Localized(theme::Colored(theme::kSmall, theme::kMutedColor), "CardCraftTips"); });
     }).Width(1600);
   _craftCardList = ui.Embed<CardCraftDialogList>().Hidden();
 }

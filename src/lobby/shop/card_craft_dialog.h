@@ -64,6 +64,8 @@ class CardCraftDialogItem final : public Component {
 
  private:
   void UpdateCost();
+  int64_t PayItemHeld() const;
+  void ShowButtons(bool shown);
   Routine Intro();
   Routine TimeLine();
   void OnClickCardCraft();
@@ -80,6 +82,8 @@ class CardCraftDialogItem final : public Component {
   Ref<Node> m_castEffect;
   Ref<Node> m_cardBack;
   Ref<Node> m_buttonRoot;
+  Ref<ui::Group> m_buttonGroup;
+  Ref<ui::Button> m_craftButton;
   Ref<Node> m_saleRoot;
   Ref<ui::Label> m_saleText;
   Ref<ui::Label> m_crystalPrice;

@@ -225,6 +225,14 @@ ScreenList ShopScreens() {
          CardCraftDialog::DoModal();
          stage.Wait(3.5);
        }},
+      {"shop_card_craft_short",
+       [](Stage& stage) {
+         PlayForAFewDays();
+         MyCollection().AddItemData(kCrystal, 15);
+         EnterLobby(stage);
+         CardCraftDialog::DoModal();
+         stage.Wait(3.5);
+       }},
       {"shop_card_craft_candidates",
        [](Stage& stage) {
          PlayForAFewDays();

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <functional>
 
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
@@ -9,6 +10,7 @@
 #include "client/theme/texts.h"
 #include "core/files.h"
 #include "engine/platform/phone_services.h"
+#include "engine/ui/box.h"
 #include "lobby/support/lobby_fixture.h"
 #include "tables/data_table.h"
 #include "tables/lobby/shop_item_table.h"
@@ -329,6 +331,11 @@ class CraftWalkTest : public ShopRoadTest {
   CraftWalkTest() : ShopRoadTest(ShortRoad()) {}
 
   static int32_t Crystals() { return MyCollection().GetCraftCrystalCount(); }
+  /// How tall the card workshop stands, or 0 while it is not open.
+  static float WorkshopHeight() {
+    const std::vector<Node*> frames = ui::Aim("CardCraftDialog/Frame").Candidates();
+    return frames.empty() ? 0 : frames.front()->Get<ui::Box>()->rect().height;
+  }
   static uint8_t MaxGradeOf(uint32_t equipId) {
     const auto piece = MyCollection().FindEquipItemWithType(equipId);
     return piece ? piece->maxGrade : 0;
@@ -358,16 +365,33 @@ TEST_F(CraftWalkTest, CraftACardThenBreakAHerosLimitAndFindBothAfterARestart) {
   Tap(ann, "CollectionTab");
   Tap(ann, Etc("MainMenuCollectionCard"));
   Tap(ann, "CardCraft");
+  // The workshop stands as tall through the reveal, its result and the counting back of crystals as before it.
+  world.RunUntil([] { return false; }, 3);
+  const float height = WorkshopHeight();
+  ASSERT_GT(height, 0);
+  float lowest = height, highest = height;
+  const auto measuring = [&](const std::function<bool()>& until) {
+    return [&lowest, &highest, until] {
+      lowest = std::min(lowest, WorkshopHeight());
+      highest = std::max(highest, WorkshopHeight());
+      return until();
+    };
+  };
   const int64_t gold = Gold();
   const size_t cards = MyCollection().cardCollection.size();
   Tap(ann, "CraftCommon/Craft");
-  ASSERT_TRUE(world.RunUntil([] { return UserData().UserCardCraft.GetCraftCount(kCommonCraft) == 2; }, 5));
+  ASSERT_TRUE(world.RunUntil(measuring([] { return UserData().UserCardCraft.GetCraftCount(kCommonCraft) == 2; }), 5));
   EXPECT_EQ(Gold(), gold - 200);
   const bool isNew = MyCollection().cardCollection.size() == cards + 1;
   EXPECT_TRUE(isNew ? Crystals() == 20 : Crystals() > 20) << Crystals();
-  ASSERT_TRUE(Sees(isNew ? Etc("MainMenuCardUnlockPopupText") : Etc("CardOverlabText", Crystals() - 20), 6));
+  ASSERT_TRUE(world.RunUntil(measuring([] { return ui::Driver::CanTap("CardCraftDialog/Confirm"); }), 6));
+  EXPECT_TRUE(ui::Driver::Shows(isNew ? Etc("MainMenuCardUnlockPopupText") : Etc("CardOverlabText", Crystals() - 20)));
   Tap(ann, "CardCraftDialog/Confirm");
-  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("CraftCommon/Craft"); }, 5)) << "ready for the next";
+  ASSERT_TRUE(world.RunUntil(measuring([] { return ui::Driver::CanTap("CraftCommon/Craft"); }), 5))
+      << "ready for the next";
+  world.RunUntil(measuring([] { return false; }), 3);
+  EXPECT_EQ(lowest, height);
+  EXPECT_EQ(highest, height);
   const int32_t crystals = Crystals();
   Tap(ann, "CardCraftDialog/Close");
 
