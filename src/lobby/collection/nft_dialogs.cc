@@ -223,7 +223,7 @@ void DiamondExchangeDialog::Build(theme::Kit& ui) {
         ui.Emoji("🪨", 44);
         _stone = ui.Label(theme::kStrong).Literal().OneLine().Name("ExchangeStone");
         ui.Emoji("➡️", 36);
-        ui.Emoji("💠", 44);
+        ui.Icon(44, SpriteOf("Reward", "Pomerix_DIA_84"));
         _diamond = ui.Label(theme::kStrong).Literal().OneLine().Name("ExchangeDiamond");
       });
       _rate = ui.Label(theme::kBody);

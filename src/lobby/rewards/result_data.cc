@@ -121,19 +121,19 @@ void ResultData::Build(theme::Kit& ui) {
 }
 
 void ResultData::BuildRewards(theme::Kit& ui) {
-  const auto line = [&](std::string_view emoji, std::string_view key, Ref<ui::Label>& amount) {
+  const auto line = [&](const Sprite& picture, std::string_view key, Ref<ui::Label>& amount) {
     return ui.Row().Gap(theme::kGap).Holds([&] {
-      ui.Emoji(emoji, 44);
+      ui.Icon(44, picture);
       ui.Label(theme::Left(theme::Colored(theme::kStrong, theme::kMutedColor)), Etc(key)).Grow().OneLine();
       amount = ui.Label(theme::Right(theme::Sized(theme::kHeading, 38)), "0").Width(150).OneLine();
     });
   };
-  line("🏆", "ResultRankPoints", PlayerGetRankPoint);
-  line("🪙", "ResultGold", PlayerGetGold).Holds([&] {
+  line(Sprite::Emoji("🏆"), "ResultRankPoints", PlayerGetRankPoint);
+  line(Sprite::Emoji("🪙"), "ResultGold", PlayerGetGold).Holds([&] {
     GoldEventImage = ui.Tag(Etc("ResultGoldEvent"), theme::kHealthColor).At(10, 0).Hidden();
   });
-  WinStreakRewardActive = line("🔥", "ResultStreakGold", WinStreakRewardText).Hidden();
-  PlayerGetDiamondRoot = line("💠", "ResultDiamonds", PlayerGetDiamond);
+  WinStreakRewardActive = line(Sprite::Emoji("🔥"), "ResultStreakGold", WinStreakRewardText).Hidden();
+  PlayerGetDiamondRoot = line(SpriteOf("Reward", "Pomerix_DIA_84"), "ResultDiamonds", PlayerGetDiamond);
 }
 
 void ResultData::OnCreated() {

@@ -6,6 +6,7 @@
 #include "client/dialogs/message_dialog.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
+#include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "lobby/collection/nft_dialogs.h"
 #include "tables/const_data_table.h"
@@ -32,7 +33,7 @@ void ShowLinkCode(const Response<protocol::SC_NFT_AUTHOTP>& response) {
 void LobbyDiamond::Build(theme::Kit& ui) {
   ui.Row().Gap(theme::kGap).Holds([&] {
     ui.IconButton("🏅", 76).Name("Badges").OnClick(this, [] { CollectionNFTDialog::DoModal(nullptr); });
-    _diamond = ui.CurrencyPill(Sprite::Emoji("💠")).MinWidth(180).Background(theme::kReadout);
+    _diamond = ui.CurrencyPill(SpriteOf("Reward", "Pomerix_DIA_84")).MinWidth(180).Background(theme::kReadout);
   });
 }
 

@@ -100,6 +100,15 @@ auto ShopAfter(int tab, std::vector<std::string> taps = {}, std::function<void()
 
 std::string Buy(EventType type) { return "Buy" + std::to_string(FirstOf(type)); }
 
+/// The first gem pack that is paid for in DIA.
+std::string FirstDiaPack() {
+  for (const tables::ShopList& row : Tables().shopItemTable().records_ShopList) {
+    if (row.shopType == ShopItemTable::ShopType::Gem && row.payType == ShopItemTable::PayType::DIA)
+      return "Buy" + std::to_string(row.shopId);
+  }
+  return {};
+}
+
 /// The cat's goods: the buy-all row first, then a hero, a fort and equipment; some already bought.
 void StockGambleShop(bool visible, int32_t sold) {
   const auto rows = RowsOf(EventType::GambleVisible);
@@ -189,6 +198,16 @@ ScreenList ShopScreens() {
                                            StockShop();
                                            UserData().UserWallet.IsLinked = true;
                                          })},
+      {"shop_resource_wallet_packs",
+       [](Stage& stage) {
+         ShopAfter(2, {}, [] {
+           StockShop();
+           UserData().UserWallet.IsLinked = true;
+         })(stage);
+         stage.player.ScrollTo("ShopItemList", FirstDiaPack());
+         stage.player.Wheel("ShopItemList", -2);
+         stage.Wait(0.5);
+       }},
       {"shop_refresh_popup", ShopAfter(0, {"DailyRefresh"})},
       {"shop_package_detail", [](Stage& stage) { ShopAfter(0, {Buy(EventType::Season)})(stage); }},
       {"shop_purchase_gold", [](Stage& stage) { ShopAfter(2, {Buy(EventType::Gold)})(stage); }},
