@@ -14,6 +14,7 @@
 #include "lobby/shell/lobby_ui.h"
 #include "lobby/shell/status_bar_tab_ui.h"
 #include "sim/screens/screen_list.h"
+#include "sim/screens/served_screens.h"
 #include "tables/data_table.h"
 #include "tables/lobby/quest_info_table.h"
 
@@ -320,6 +321,21 @@ ScreenList JournalScreens() {
          stage.Wait(1);
        }},
   };
+}
+
+std::vector<ServedScreen> JournalServedScreens() {
+  // The claim's sparks live under a second, so the picture is taken while they fly.
+  constexpr double kWhileTheSparksFly = 0.15;
+  const auto claimTheFirstStep = [](World& world, Client& client) {
+    lobby::HeroPassSelectDialog::DoModal();
+    lobby::HeroPassDialog::DoModal(MyCollection().FindCharacterItemWithID(10100001));
+    TapWhenShown(world, client, "HeroPassSkip");
+    if (!world.RunUntil([] { return ui::Driver::CanTap("StepReward"); })) throw std::runtime_error("Nothing to claim");
+    const int64_t gold = UserData().moneyData.gold;
+    client.hand().Tap("StepReward");
+    if (!world.RunUntil([&] { return UserData().moneyData.gold > gold; })) throw std::runtime_error("No reward came");
+  };
+  return {{"hero_pass_claimed", claimTheFirstStep, nullptr, kWhileTheSparksFly}};
 }
 
 }  // namespace orvane::sim

@@ -22,6 +22,7 @@ constexpr double kSettleSeconds = 1;
 std::vector<ServedScreen> AllServedScreens() {
   std::vector<ServedScreen> screens = CommunityServedScreens();
   std::ranges::move(GuildServedScreens(), std::back_inserter(screens));
+  std::ranges::move(JournalServedScreens(), std::back_inserter(screens));
   std::ranges::move(ProfileServedScreens(), std::back_inserter(screens));
   return screens;
 }
@@ -45,7 +46,7 @@ void Photograph(const ServedScreen& screen, glm::ivec2 size, const PictureSink& 
   world.Run(kSettleSeconds);
   DismissOpeningDialogs(world, client);
   screen.open(world, client);
-  world.Run(kSettleSeconds);
+  world.Run(screen.settleSeconds);
   save(screen.name, display.Capture());
 }
 

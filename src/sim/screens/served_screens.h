@@ -20,11 +20,14 @@ struct ServedScreen {
   std::function<void(World& world, Client& client)> open;
   /// Runs while the player is away, before the game is started again: what the lobby finds on the next visit.
   std::function<void(World& world)> meanwhile = nullptr;
+  /// How long the screen runs after opening before it is taken: short for a moment that passes, such as a burst.
+  double settleSeconds = 1;
 };
 
 // Each area lists its served screens in its file of this folder; add the function here and to `AllServedScreens`.
 std::vector<ServedScreen> CommunityServedScreens();
 std::vector<ServedScreen> GuildServedScreens();
+std::vector<ServedScreen> JournalServedScreens();
 std::vector<ServedScreen> ProfileServedScreens();
 
 /// The current client is in the lobby and takes input.
