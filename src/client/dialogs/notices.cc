@@ -10,6 +10,10 @@ namespace orvane::inline client {
 namespace {
 
 constexpr float kToastAboveScreen = 160;
+// It slides in over any dialog, so it keeps to the band of the dialogs' titles: narrower than a dialog, to stay clear
+// of the close button in its corner, and low enough to end above what a dialog as tall as they get shows under its
+// title.
+constexpr Vec2 kToastSize{620, 112};
 
 bool IsInLobby() { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::Lobby; }
 
@@ -18,9 +22,9 @@ bool IsInLobby() { return OrvaneSceneManager::Instance().currentSceneType() == S
 void NoticeItem::Build(theme::Kit& ui) {
   WaitTimer = 2.5f;
   EndTimer = 0.35f;
-  ui.Root().Anchor(ui::kTop, 0, kToastAboveScreen).Size(760, 130).PassThrough();
-  ui.Row().Padding(26, 16).Gap(22).Background(theme::Glowing(theme::kPanel)).Holds([&] {
-    MainImage = ui.Icon(84, Sprite::Emoji("🏅"));
+  ui.Root().Anchor(ui::kTop, 0, kToastAboveScreen).Size(kToastSize.x, kToastSize.y).PassThrough();
+  ui.Row().Padding(22, 12).Gap(18).Background(theme::Glowing(theme::kPanel)).Holds([&] {
+    MainImage = ui.Icon(76, Sprite::Emoji("🏅"));
     ui.Column().Grow().Gap(4).Holds([&] {
       TitleText = ui.Label(theme::Left(theme::Colored(theme::kHeading, theme::kActionColor))).OneLine();
       ContentText = ui.Label(theme::Left(theme::kBody)).OneLine();

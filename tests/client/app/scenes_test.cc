@@ -8,6 +8,7 @@
 #include "client/app/scene_parameters.h"
 #include "client/app/title_screen.h"
 #include "client/assets/sound_manager.h"
+#include "client/dialogs/dialog_base.h"
 #include "client/dialogs/notices.h"
 #include "client/support/screen_fixture.h"
 #include "core/files.h"
@@ -39,6 +40,22 @@ struct ReadyList final : MatchLoadScreen {
 
   bool allReady = false;
 };
+
+/// A dialog as tall as dialogs get, so that its close button lies where a toast slides in.
+struct TallDialog final : DialogBase {
+  static void DoModal() {
+    AddTemplate("Tall", ui::BuildAs<TallDialog>);
+    Create<TallDialog>("Tall").Show();
+  }
+  void Build(theme::Kit& ui) {
+    ui.Dialog("Tall", {this, [this] { Close(); }}, [&] { ui.Area().Size(800, 2000); });
+  }
+};
+
+Rect OnScreen(Node& node) {
+  const Rect rect = ui::Box::Of(node).rect();
+  return Rect::FromCorners(ui::LocalToScreen(node, rect.min()), ui::LocalToScreen(node, rect.max()));
+}
 
 class Scenes : public ScreenTest {
  protected:
@@ -236,6 +253,19 @@ TEST_F(Scenes, ToastsWaitForTheLobbyAndAreDroppedOnLeavingIt) {
   Go(SceneType::RuleBook);
   ASSERT_TRUE(StepUntil([&] { return notices.NoticeQueue.empty(); }));
   EXPECT_FALSE(ui::Driver::Shows("three"));
+}
+
+TEST_F(Scenes, AToastOverADialogLeavesItsCloseButtonInSight) {
+  TallDialog::DoModal();
+  NoticeManager& notices = NoticeManager::Instance();
+  notices.NoticeQueue.push_back({NoticeType::Notice, 0, "Toast"});
+  notices.NoticeShow();
+  ASSERT_TRUE(StepUntil([] { return ui::Driver::Shows("Toast"); }));
+  StepSeconds(0.5);
+
+  Node* toast = ui::Aim("Toast").Candidates().at(0)->FindAbove<NoticeItem>()->node();
+  EXPECT_FALSE(OnScreen(*toast).Overlaps(OnScreen(*ui::Aim("Close").Candidates().at(0))));
+  EXPECT_TRUE(ui::Driver::CanTap("Close")) << "the toast lets the pointer through";
 }
 
 }  // namespace
