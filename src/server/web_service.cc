@@ -5,8 +5,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/enum.h"
 #include "core/files.h"
 #include "core/text.h"
+#include "server/game/server_texts.h"
+#include "tables/data_table.h"
 
 namespace orvane::server {
 namespace {
@@ -26,10 +29,17 @@ HttpReply ServiceReply(ServiceCode code, nlohmann::json fields = nlohmann::json:
   return {.contentType = kJsonType, .body = fields.dump()};
 }
 
-HttpReply MaintenanceNotice(DateTime now) {
+// In the language that the request names, which the client shows as it stands.
+HttpReply MaintenanceNotice(const World& world, const nlohmann::json& request) {
+  const auto named = request.find("language");
+  const auto language = named != request.end() && named->is_string()
+                            ? ParseEnum<protocol::Language>(named->get<std::string>())
+                            : std::nullopt;
+  const DateTime now = world.calendar.Now();
   const nlohmann::json data = {{"start", now.ToString()},
                                {"end", (now + kAnnouncedMaintenance).ToString()},
-                               {"message", "The server is being maintained."}};
+                               {"message", ServerText(world.tables.textTable(), "ServiceMaintenance",
+                                                      language.value_or(protocol::Language::textEN))}};
   return ServiceReply(ServiceCode::Maintenance, {{"data", data}});
 }
 
@@ -48,7 +58,7 @@ HttpReply WebService::ServiceInfo(std::string_view body) const {
   const auto request = nlohmann::json::parse(body, nullptr, false);
   const auto version = request.find("version");
   if (version == request.end() || !version->is_string()) return ServiceReply(ServiceCode::ParameterError);
-  if (m_world.switches.maintenance) return MaintenanceNotice(m_world.calendar.Now());
+  if (m_world.switches.maintenance) return MaintenanceNotice(m_world, request);
   if (!m_world.switches.Serves(version->get<std::string>())) return ServiceReply(ServiceCode::VersionError);
 
   // A login identifier in this reply would replace the one that the client has stored.

@@ -346,6 +346,31 @@ TEST_F(Guilds, EachChatLineComesOnceToEveryMemberInOrderAndLiterally) {
   EXPECT_EQ(master.game->Ask(op::ChatSync, {0, ""}).count, 3);  // The join line, and both said.
 }
 
+// The computer-run members greet in the language that each reader's client asks in; a person's words stand as typed,
+// even when they spell a key of the server's texts.
+TEST_F(Guilds, ComputerMembersChatInTheReadersLanguage) {
+  TestPlayer& player = Add();
+  player.game->Ask(op::GuildJoin, {player.game->Ask(op::SearchGuild, {"lantern"}).guildList.at(0).guildCode});
+  PassMinutes(1);
+  Sync(player);
+  player.game->Ask(op::GetEventInfo, {Language::textDE});
+  for (int day = 0; day < 7; ++day) {
+    world.server->calendar().Advance(TimeSpan::FromDays(1));
+    Sync(player);
+  }
+  player.game->Ask(op::ChatSync, {1, "GuildGreetingMorning"});
+
+  std::vector<std::string> computers;
+  std::vector<std::string> mine;
+  for (const CHAT_MESSAGE& line : player.game->Ask(op::ChatSync, {0, ""}).timeLine) {
+    if (line.type == ChatType::Normal) (line.playerCode == CodeOf(player) ? mine : computers).push_back(line.message);
+  }
+  ASSERT_FALSE(computers.empty());
+  EXPECT_THAT(computers, testing::Each(testing::AnyOf("Morgen zusammen", "Bin da", "Wer ist bei einer Mission dabei?",
+                                                      "Viel Glück heute")));
+  EXPECT_THAT(mine, ElementsAre("GuildGreetingMorning"));
+}
+
 TEST_F(Guilds, AGuildOutlivesARestart) {
   TestPlayer& master = Add();
   Found(master, "Night Owls");

@@ -56,6 +56,10 @@ TEST(StartUp, GarbageOtherVersionsAndMaintenanceAreTurnedAway) {
   world.server->switches().maintenance = true;
   EXPECT_EQ(ServiceInfo(world)["code"], 21);
   EXPECT_TRUE(DateTime::Parse(ServiceInfo(world)["data"]["end"].get<std::string>()));
+  EXPECT_EQ(ServiceInfo(world)["data"]["message"], "The server is being maintained.");
+  EXPECT_EQ(ServiceInfo(world, R"({"version":"1","language":"textDE"})")["data"]["message"],
+            "Der Server wird gewartet.")
+      << "in the language that the client asks in";
   EXPECT_EQ(link.Refusal(op::CheckVersion.request.Encode()), ErrorCode::CHK_VERSION_MAINTAINANCE);
 }
 

@@ -4,6 +4,8 @@
 #include "core/text.h"
 #include "protocol/guild_texts.h"
 #include "server/game/guild_rules.h"
+#include "server/game/server_texts.h"
+#include "tables/data_table.h"
 #include "tables/guild/guild_info_table.h"
 #include "tables/lobby/ranking_mode_table.h"
 
@@ -349,12 +351,16 @@ SC_GUILD_UPDATE_DETAIL ChangeGuildDetail(Call& call, const CS_GUILD_UPDATE_DETAI
   return {record.code};
 }
 
-CHAT_MESSAGE ChatLineInfo(const ChatLine& line) {
-  CHAT_MESSAGE message{.tick = line.tick,
-                       .nickName = line.nickname,
-                       .playerCode = line.playerCode,
-                       .message = line.message,
-                       .type = static_cast<ChatType>(line.type)};
+// A computer-run member speaks in the server's texts, written out in the reader's language; a person's line stands as
+// it was typed, whatever it looks like.
+CHAT_MESSAGE ChatLineInfo(const Call& call, const ChatLine& line) {
+  const bool byComputer = call.world.population.Find(line.playerCode) != nullptr;
+  CHAT_MESSAGE message{
+      .tick = line.tick,
+      .nickName = line.nickname,
+      .playerCode = line.playerCode,
+      .message = byComputer ? ServerText(call.tables.textTable(), line.message, call.account.language) : line.message,
+      .type = static_cast<ChatType>(line.type)};
   for (const std::string& parameter : line.parameters) message.paramList.emplace_back(parameter);
   if (message.paramList.empty()) message.paramList.emplace_back(line.nickname);
   return message;
@@ -384,7 +390,7 @@ SC_CHAT_SYNC GuildChat(Call& call, const CS_CHAT_SYNC& request) {
   lines.resize(std::min(lines.size(), kChatLinesPerReply));
 
   SC_CHAT_SYNC reply;
-  for (const ChatLine* line : lines) reply.timeLine.push_back(ChatLineInfo(*line));
+  for (const ChatLine* line : lines) reply.timeLine.push_back(ChatLineInfo(call, *line));
   reply.count = static_cast<uint8_t>(reply.timeLine.size());
   me->chatRead = lines.empty() ? std::max(me->chatRead, from) : lines.back()->number + 1;
   Commit(call, *guild);

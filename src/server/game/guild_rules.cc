@@ -26,7 +26,9 @@ constexpr int32_t kRecentlyActiveMinutes = 10;
 // The guilds that are there from the start, run by computers, and what their members say when they check in.
 constexpr std::array kComputerGuildNames{"Lantern Wardens", "Copper Crows", "Tidewatch", "Hollow Oak"};
 constexpr std::array kComputerGuildSizes{14, 9, 18, 5};
-constexpr std::array kComputerGreetings{"Morning, all", "Checked in", "Who is up for a mission?", "Good luck today"};
+// Keys of the server's texts, which each member reads in the language of its own client.
+constexpr std::array kComputerGreetings{"GuildGreetingMorning", "GuildGreetingCheckedIn", "GuildGreetingMission",
+                                        "GuildGreetingGoodLuck"};
 constexpr int32_t kComputerApplicants = 3;
 constexpr TimeSpan kComputerAnswerDelay = TimeSpan::FromMinutes(1);
 
