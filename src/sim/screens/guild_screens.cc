@@ -125,8 +125,12 @@ protocol::SC_CHAT_SYNC SampleChat() {
   protocol::SC_CHAT_SYNC chat;
   chat.timeLine.push_back(
       {now - 2 * kTicksPerDay, "", 0, "GuildChatJoin", protocol::ChatType::System, {protocol::Value("Wren")}});
-  chat.timeLine.push_back(
-      {now - 3 * kTicksPerHour, "Wren", kFirstMember + 1, "Morning, all", protocol::ChatType::Normal, {}});
+  chat.timeLine.push_back({now - 3 * kTicksPerHour,
+                           "Wren",
+                           kFirstMember + 1,
+                           TextOf(tables::TextDataType::ServerText, "GuildGreetingMorning"),
+                           protocol::ChatType::Normal,
+                           {}});
   chat.timeLine.push_back({now - 2 * kTicksPerHour,
                            "<size=90>Dyer</size>",
                            kFirstMember + 9,

@@ -26,6 +26,9 @@ namespace {
 
 using TabType = lobby::AchievementUi::TabType;
 
+/// What the server writes for a key of its texts, in the game's language, as it does for the language of a request.
+std::string ServerWords(std::string_view key) { return TextOf(tables::TextDataType::ServerText, key); }
+
 /// Daily, weekly and event quests, one of each complete; the achievements with a group half done.
 void DealQuests(bool withQuests) {
   protocol::SC_QUEST_LIST list{.dailyResetTime = ServerNow() + 7 * kTicksPerHour + 12 * kTicksPerMinute,
@@ -42,7 +45,7 @@ void DealQuests(bool withQuests) {
   UserData().questListData.ApplyProtocol(list);
   for (const uint32_t questId : {70030001u, 70030002u}) {
     UserData().questListData.ApplyProtocol(
-        protocol::EVENT_QUEST{"Season Festival", 1, ServerNow() + 9 * kTicksPerDay, questId});
+        protocol::EVENT_QUEST{ServerWords("EventSeasonFestival"), 1, ServerNow() + 9 * kTicksPerDay, questId});
   }
 }
 
@@ -141,10 +144,8 @@ void PostNotices() {
                .IsReady = true};
     notices.push_back(notice);
   };
-  post(1, "Season Festival", "Play ranked matches this season for festival rewards, and claim them in the journal.",
-       60020001, "");
-  post(2, "Patch notes", "<script>Cards</script> were balanced. Read more on our page.", 0,
-       "https://example.org/notes");
+  post(1, ServerWords("EventSeasonFestival"), ServerWords("NoticeFestivalText"), 60020001, "");
+  post(2, ServerWords("NoticePatchNotesTitle"), ServerWords("NoticePatchNotesText"), 0, "https://example.org/notes");
   // They have popped up already in this run, so that a screen shows only the dialog that it opens.
   MainController::Instance().EventPromotion = true;
 }
