@@ -39,9 +39,10 @@ std::string_view DescribeConnection() {
   return "Unknown";
 }
 
-/// A desktop game has no installer of its own; how it was built tells a report from a developer's apart.
+/// A desktop game has no installer of its own; how it was built tells a report from a developer's apart. Every build
+/// keeps its assertions, so it is the optimiser that marks the one that players get.
 std::string_view DescribeInstallation() {
-#ifdef NDEBUG
+#ifdef __OPTIMIZE__
   return "None / Release";
 #else
   return "None / DeveloperBuild";

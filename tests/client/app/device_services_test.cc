@@ -82,7 +82,11 @@ TEST_F(DeviceServices, WithoutAMailServerReportsStayInTheDataFolder) {
   const std::vector<std::string_view> lines = Split(report, "\n");
   ASSERT_GT(lines.size(), 8u) << report;
   EXPECT_THAT(lines[3], testing::EndsWith(" / NoConnection"));
-  EXPECT_THAT(lines[4], testing::StartsWith("None / "));
+#ifdef __OPTIMIZE__
+  EXPECT_EQ(lines[4], "None / Release") << "the build that players get is no developer's";
+#else
+  EXPECT_EQ(lines[4], "None / DeveloperBuild");
+#endif
   EXPECT_EQ(lines[5], "English / English") << "the device's language and the game's, by name";
   EXPECT_EQ(lines[7], "");
   EXPECT_EQ(lines[8], "Exception: ours");
