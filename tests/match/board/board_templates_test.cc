@@ -1,4 +1,5 @@
 #include "client/effects/graphics_quality.h"
+#include "engine/animation/particles.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "match/board/board_fixture.h"
@@ -15,20 +16,34 @@ TEST_F(DealtBoardTest, EachPictureQualityLooksItsOwnOnTheBoard) {
   struct Look {
     bool smoothEdges;
     ColorProfile grade;
+    bool motes;
   };
   Deal();
+  const Ref<Node> air = map->mapEffectInfo.lightEffect;
+  ASSERT_TRUE(air);
+  const auto drifts = [&] {
+    const std::vector<ParticleSystem*> motes = air->FindAllBelow<ParticleSystem>(Search::kAll);
+    return !motes.empty() && std::ranges::all_of(motes, [](const ParticleSystem* each) { return each->active(); });
+  };
   std::vector<Look> looks;
   for (int level = PostprocessController::kLowQuality; level <= PostprocessController::kUltraQuality; ++level) {
     PostprocessController::qualityLevel() = level;
     PostprocessController::UpdateGraphicStates();
-    looks.push_back({rig->camera->smoothEdges, rig->camera->post.profile});
+    looks.push_back({rig->camera->smoothEdges, rig->camera->post.profile, drifts()});
   }
   EXPECT_FALSE(looks[0].smoothEdges);
   EXPECT_EQ(looks[0].grade, ColorProfile{});
+  EXPECT_FALSE(looks[0].motes) << "the motes in the air are the first effect that the cheapest quality gives up";
   EXPECT_TRUE(looks[1].smoothEdges);
   EXPECT_GT(looks[1].grade.saturation, 1);
   EXPECT_GT(looks[2].grade.saturation, looks[1].grade.saturation);
   EXPECT_EQ(looks[3].grade, looks[2].grade);
+  for (size_t i = 1; i < looks.size(); ++i) EXPECT_TRUE(looks[i].motes) << i;
+
+  // A cut-in puts the motes away and brings them back as the quality has them.
+  air->SetActive(false);
+  air->SetActive(true);
+  EXPECT_TRUE(drifts());
 }
 
 TEST_F(DealtBoardTest, AMonsterWithoutClipsEndsItsAttackAndItsDeathAtOnce) {

@@ -1,3 +1,4 @@
+#include "client/effects/graphics_quality.h"
 #include "client/theme/style.h"
 #include "client/widgets/ui_root.h"
 #include "core/text.h"
@@ -86,21 +87,24 @@ void AddIsland(Node& scenery, const tables::MapArt& art) {
   AddDais(scenery, art);
 }
 
-/// Pollen, embers or fireflies.
+/// Pollen, embers or fireflies: the cheapest picture quality does without them.
 Node* AddMotes(Node& scenery, const tables::MapArt& art) {
-  auto* motes = AddNodeAt(scenery, "Motes", kUp * 0.6f)
-                    ->Add<ParticleSystem>(ParticleStyle{.duration = 4,
-                                                        .burst = 0,
-                                                        .rate = art.isNight ? 7.0f : 3.0f,
-                                                        .lifetime = {2.5f, 4},
-                                                        .area = {8, 1, 8},
-                                                        .speed = {0.1f, 0.3f},
-                                                        .gravity = -0.05f,
-                                                        .size = {0.12f, 0.26f},
-                                                        .color = ColorOfArt(art.motes),
-                                                        .additive = true});
+  Node& air = *AddNodeAt(scenery, "Motes", kUp * 0.6f);
+  auto* motes = air.AddChild("Drift")->Add<ParticleSystem>(ParticleStyle{.duration = 4,
+                                                                         .burst = 0,
+                                                                         .rate = art.isNight ? 7.0f : 3.0f,
+                                                                         .lifetime = {2.5f, 4},
+                                                                         .area = {8, 1, 8},
+                                                                         .speed = {0.1f, 0.3f},
+                                                                         .gravity = -0.05f,
+                                                                         .size = {0.12f, 0.26f},
+                                                                         .color = ColorOfArt(art.motes),
+                                                                         .additive = true});
   motes->loop = motes->prewarm = true;
-  return motes->node();
+  auto& quality = *air.Add<ParticleLOD>();
+  quality.enableQualityLevel = ParticleLOD::GraphicOption::MidQuality;
+  quality.particlesys = {motes};
+  return &air;
 }
 
 void AddClouds(Node& root, MapLoader& map) {
