@@ -18,6 +18,11 @@ const ui::Box* CanvasBoxAbove(const Node& node) {
   return canvas ? canvas->Get<ui::Box>() : nullptr;
 }
 
+const ui::Box& SettleLayout(ui::Box& box) {
+  if (box.needsLayout()) box.LayoutNow();
+  return box;
+}
+
 /// The rectangle that a box covers, in the coordinates of its canvas.
 Rect OnCanvas(const ui::Box& box, const ui::Box& canvas) {
   const auto corner = [&](Vec2 point) { return Vec2(canvas.node()->ToLocal(box.node()->ToWorld(Vec3(point, 0)))); };
@@ -78,9 +83,11 @@ void FollowTransform2D::OnLateFrame() {
 }
 
 void InnerRectCamera::OnLateFrame() {
-  const ui::Box* own = Get<ui::Box>();
+  ui::Box* own = Get<ui::Box>();
   const ui::Box* canvas = CanvasBoxAbove(*node());
   if (!own || !canvas) return;
+  // A label that has just come up counts in this frame, not in the next one, when it would already be seen.
+  SettleLayout(*own);
   if (!m_basicLocalPosition) m_basicLocalPosition = node()->localPosition();
   node()->SetLocalPosition(*m_basicLocalPosition);
 
@@ -93,8 +100,8 @@ void InnerRectCamera::OnLateFrame() {
 
   std::vector<Rect> keepClear;
   for (const Ref<Node>& other : m_keepClearOf) {
-    if (const ui::Box* box = other && other->active() ? other->Get<ui::Box>() : nullptr)
-      keepClear.push_back(OnCanvas(*box, *canvas).Grown(kClearance));
+    if (ui::Box* box = other && other->active() ? other->Get<ui::Box>() : nullptr)
+      keepClear.push_back(OnCanvas(SettleLayout(*box), *canvas).Grown(kClearance));
   }
   if (const std::optional<Vec2> way = WayOut(shown, bounds, keepClear)) shift += *way;
   node()->SetLocalPosition(*m_basicLocalPosition + Vec3(shift, 0));

@@ -403,6 +403,37 @@ TEST_F(HeadPlacementTest, TwoNamesOnOneSpotDoNotTouch) {
   EXPECT_FALSE(OnScreen(*mine).Grown(kAir).Overlaps(OnScreen(*theirs)));
 }
 
+// The panel of the later hero goes round the other's, and a number rising over either stays inside its own.
+TEST_F(HeadPlacementTest, ANumberRisingOverAHeroNeverCrossesTheNameOfTheHeroOnTheNextBlock) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const Vec2 middle = Screen::Current().size / 2.0f;
+  for (GamePlayer* riser : {&me(), &computer()}) {
+    GamePlayer& other = *riser->GetEnemyPlayer();
+    SCOPED_TRACE(riser->PlayerName);
+    // Just over, just under and a block under: each leaves the later panel right beside the earlier one.
+    for (const Vec2& step : {Vec2(0, -24), Vec2(0, 30), Vec2(0, 60)}) {
+      PutHeadAt(*riser, middle);
+      PutHeadAt(other, middle + step);
+      world.RunUntil([] { return false; }, 0.2);
+      riser->PlayerInfo3D->ShowAddHP(12, 1);
+      const Node* name = LabelOver(other, other.PlayerName);
+      ASSERT_NE(name, nullptr);
+      bool seen = false;
+      world.RunUntil(
+          [&] {
+            const Node* number = LabelOver(*riser, "+12");
+            if (!number) return seen;
+            seen = true;
+            EXPECT_FALSE(OnScreen(*number).Overlaps(OnScreen(*name))) << "at " << step.x << "," << step.y;
+            return false;
+          },
+          1.5);
+      EXPECT_TRUE(seen);
+    }
+  }
+}
+
 TEST_F(HudInMatchTest, AWatcherDecidesForNeitherSeat) {
   const auto scope = client.Enter();
   // Only the entry of a spectator sets the flag, after the room of a training match has cleared it.

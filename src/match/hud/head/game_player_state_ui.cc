@@ -6,6 +6,7 @@
 #include "client/theme/texts.h"
 #include "client/toolbox/conversions.h"
 #include "core/enum.h"
+#include "engine/ui/layout.h"
 #include "match/hud/hud_style.h"
 
 namespace orvane::match {
@@ -59,7 +60,7 @@ class PlayerStateItem final : public Component {
 
   /// Springs up, rises and fades.
   void ShowNumber(const std::string& number, float seconds) {
-    Show(number, kNumberSize);
+    Show(number, kNumberSize, kPopupRise);
     if (*m_look->sound) PlaySFX(m_look->sound);
     Node* content = node()->child(0);
     m_motion = Sequence(this)
@@ -68,7 +69,7 @@ class PlayerStateItem final : public Component {
                    .Insert(seconds - kPopupFadeTime, m_group->FadeTo(0, kPopupFadeTime));
   }
 
-  void ShowLabel(const std::string& label) { Show(label, kLabelSize); }
+  void ShowLabel(const std::string& label) { Show(label, kLabelSize, 0); }
 
   Ref<ui::Label> text;
 
@@ -76,8 +77,11 @@ class PlayerStateItem final : public Component {
   static constexpr float kNumberSize = 56;
   static constexpr float kLabelSize = 24;
 
-  void Show(const std::string& shown, float size) {
+  /// A number rises through room of its own, so that the panel of a hero on the next block, which goes round this
+  /// one, is clear of it all the way up. A label stays where it is, close over the name.
+  void Show(const std::string& shown, float size, float room) {
     m_motion.Complete();
+    Get<ui::Layout>()->EditRules().padding = ui::Insets(0, room);
     m_group->SetAlpha(1);
     text->SetText(shown);
     text->EditStyle().size = size;
