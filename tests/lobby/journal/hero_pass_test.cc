@@ -5,6 +5,7 @@
 #include "client/assets/client_tables.h"
 #include "client/dialogs/dialog_manager.h"
 #include "client/theme/texts.h"
+#include "engine/animation/particles.h"
 #include "lobby/journal/hero_pass_dialog.h"
 #include "lobby/support/lobby_fixture.h"
 #include "tables/data_table.h"
@@ -55,6 +56,15 @@ TEST_F(HeroPassTest, AStepIsSkippedForGemsThenItsCommonRewardTakenAndThePremiumO
   const int64_t gold = UserData().moneyData.gold;
   Tap(ann, "StepReward");
   ASSERT_TRUE(world.RunUntil([&] { return UserData().moneyData.gold == gold + 200; }));
+  world.Step();
+  // The step that was claimed bursts over its button, which stays for the premium reward; the choice of the next step
+  // after the claim must not put the burst out.
+  const auto bursting = [] {
+    const Node* button = ui::Aim("StepReward").Candidates().at(0);
+    const auto sparks = button->parent()->FindAllBelow<ParticleSystem>();
+    return std::ranges::any_of(sparks, [](const ParticleSystem* each) { return each->particleCount() > 0; });
+  };
+  EXPECT_TRUE(bursting());
   EXPECT_TRUE(Step(kNightHunt)->IsRewarded);
   EXPECT_EQ(Step(kVampirePass)->GoalStatus, 1) << "the pass moves on a step";
   ASSERT_TRUE(Sees(HeroPassStepTitle(kBloodMoon))) << "and the next step is chosen";
