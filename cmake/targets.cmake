@@ -2,6 +2,11 @@
 
 set(ORVANE_BATCH_SIZE 10)
 
+# Under the sanitizers the layers that every frame and every start of a client runs through are optimised a little:
+# the tests that draw or start clients take about a third of the time, for a minute more of compiling, with every
+# check still in place.
+set(ORVANE_SANITIZE_OPTIMISED core tables engine)
+
 # One precompiled header for all targets. It is built outside ccache, because Clang records absolute paths in it; the
 # .sum file beside it stands for its contents, so that the files compiled over it still hit in another checkout.
 if(ORVANE_BATCHED AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
@@ -55,7 +60,8 @@ function(orvane_batch target)
   endforeach()
   target_compile_options(${target} PRIVATE "SHELL:-iquote ${PROJECT_SOURCE_DIR}")
 
-  if(ORVANE_PCH)
+  get_target_property(optimised ${target} ORVANE_OPTIMISED)
+  if(ORVANE_PCH AND NOT optimised)
     add_dependencies(${target} orvane_pch)
     target_compile_options(${target} PRIVATE "SHELL:-include-pch ${ORVANE_PCH}")
   endif()
@@ -77,6 +83,11 @@ function(orvane_layer name)
   add_library(orvane_${name} STATIC ${sources})
   target_include_directories(orvane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(orvane_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
+  if(ORVANE_SANITIZE AND name IN_LIST ORVANE_SANITIZE_OPTIMISED)
+    # Clang takes no header precompiled at another level of optimisation, so these parse their own.
+    target_compile_options(orvane_${name} PRIVATE -O1)
+    set_target_properties(orvane_${name} PROPERTIES ORVANE_OPTIMISED ON)
+  endif()
   orvane_batch(orvane_${name})
 endfunction()
 
