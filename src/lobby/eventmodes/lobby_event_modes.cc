@@ -137,10 +137,13 @@ void Lobby::JoinGuildPartyForEventMode(const std::string& roomKey, bool isBossja
                                                                  }};
   guildPartyRoomKey = roomKey;
   Loading::Instance().Show(LoadingType::Data);
-  const bool sent = GameServer().networkRequester().RequestEnterGuildPartyInPVEMode(
-      {event.EventGameMode, DifficultyOf(isBossjack), roomKey, MyCollection().SavedMobjackSkinId()},
-      {this, &Lobby::OnRequestUpdatePartyNotice}, {this, &Lobby::OnRequestStartPartyNotice},
-      {this, &Lobby::OnRequestChangeHeroSkinInPartyNotice});
+  // It goes past the queue, so while the session is being taken up again it is not sent at all: the server would
+  // refuse it on a connection not attached yet, and that refusal would fail the attach under way.
+  const bool sent = GameServer().IsSessionAttached() &&
+                    GameServer().networkRequester().RequestEnterGuildPartyInPVEMode(
+                        {event.EventGameMode, DifficultyOf(isBossjack), roomKey, MyCollection().SavedMobjackSkinId()},
+                        {this, &Lobby::OnRequestUpdatePartyNotice}, {this, &Lobby::OnRequestStartPartyNotice},
+                        {this, &Lobby::OnRequestChangeHeroSkinInPartyNotice});
   if (!sent) {
     Loading::Instance().Hide();
     ShowTransportError(SocketResultType::FailedDisconnected);

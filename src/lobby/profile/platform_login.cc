@@ -137,10 +137,10 @@ void PlatformLogin::OnLogOut(const Response<protocol::SC_RELEASE_PLATFORM>& resp
   // Every released platform loses its mark; only Facebook's friends come from the platform, so only its release
   // reloads the friend list.
   UserData().logData.DeletePlatformLogin(response.reply.platform);
-  // A request that cannot go out now is not sent again: the next log-in brings the friend list anyway.
   if (response.reply.platform == Platform::Facebook) {
-    static_cast<void>(GameServer().networkRequester().RequestFriendListAll(
-        {this, [](const protocol::SC_FRIEND_ALL& reply) { UserData().ApplyProtocol(reply); }}));
+    GameServer().RequestFriendAllList({this, [](const Response<protocol::SC_FRIEND_ALL>& friends) {
+                                         if (friends.ok()) UserData().ApplyProtocol(friends.reply);
+                                       }});
   }
   UpdateButtons();
 }

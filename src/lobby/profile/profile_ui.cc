@@ -10,7 +10,7 @@
 #include "client/app/events.h"
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
-#include "client/net/game/socket_network_requester.h"
+#include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
@@ -526,65 +526,41 @@ void ProfileUI::ServerDataInit(uint64_t playerCode) {
   GameServer().RequestProfile({playerCode}, {this, &ProfileUI::OnProfile});
 }
 
+// Each step goes through the queue, so a cut line between two of them costs a reattach, not the window: a reply
+// lost outside it would leave the overlay up for good.
 void ProfileUI::OnProfile(const Response<protocol::SC_PLAYER_PROFILE>& response) {
-  if (!response.ok()) {
-    Loading::Instance().Hide();
-    return Close();
-  }
+  if (!GoesOn(response)) return;
   UserData().ApplyProtocol(response.reply);
-  SendLeague();
+  GameServer().RequestLeague({m_PlayerCode}, {this, &ProfileUI::OnLeague});
 }
 
-namespace {
-
-// The three later replies come outside the queue, so they are heard by whoever still cares: a window that has gone
-// only takes the overlay down.
-template <class Reply>
-ReplyHandler<Reply> ChainStep(ProfileUI& dialog, void (ProfileUI::*step)(const Reply&)) {
-  return {kNoOwner, [window = Ref<ProfileUI>(&dialog), step](const Reply& reply) {
-            if (!window) {
-              Loading::Instance().Hide();
-              return;
-            }
-            (window.Get()->*step)(reply);
-          }};
+void ProfileUI::OnLeague(const Response<protocol::SC_PLAYER_LEAGUE>& response) {
+  if (!GoesOn(response)) return;
+  UserData().ApplyProtocol(response.reply);
+  GameServer().RequestHero({m_PlayerCode}, {this, &ProfileUI::OnHero});
 }
 
-}  // namespace
-
-void ProfileUI::SendLeague() {
-  GiveUpUnless(
-      GameServer().networkRequester().RequestPlayerLeague({m_PlayerCode}, ChainStep(*this, &ProfileUI::OnLeague)));
+void ProfileUI::OnHero(const Response<protocol::SC_PLAYER_HERO>& response) {
+  if (!GoesOn(response)) return;
+  UserData().ApplyProtocol(response.reply);
+  GameServer().RequestRecord({m_PlayerCode}, {this, &ProfileUI::OnRecord});
 }
 
-// A step that cannot be sent repeats the one before; when that cannot be sent either, the window gives up rather
-// than leave the overlay up for good.
-void ProfileUI::OnLeague(const protocol::SC_PLAYER_LEAGUE& reply) {
-  UserData().ApplyProtocol(reply);
-  if (!GameServer().networkRequester().RequestPlayerHero({m_PlayerCode}, ChainStep(*this, &ProfileUI::OnHero))) {
-    SendLeague();
-  }
-}
-
-void ProfileUI::OnHero(const protocol::SC_PLAYER_HERO& reply) {
-  UserData().ApplyProtocol(reply);
-  SocketNetworkRequester& requester = GameServer().networkRequester();
-  if (!requester.RequestPlayerRecord({m_PlayerCode}, ChainStep(*this, &ProfileUI::OnRecord))) {
-    GiveUpUnless(requester.RequestPlayerHero({m_PlayerCode}, ChainStep(*this, &ProfileUI::OnHero)));
-  }
-}
-
-void ProfileUI::GiveUpUnless(bool sent) {
-  if (sent) return;
+void ProfileUI::OnRecord(const Response<protocol::SC_PLAYER_RECORD>& response) {
+  if (!GoesOn(response)) return;
   Loading::Instance().Hide();
-  Close();
-}
-
-void ProfileUI::OnRecord(const protocol::SC_PLAYER_RECORD& reply) {
-  Loading::Instance().Hide();
-  UserData().ApplyProtocol(reply);
-  ServerTimeRefresh(reply.serverTime);
+  UserData().ApplyProtocol(response.reply);
+  ServerTimeRefresh(response.reply.serverTime);
   ShowFilled();
+}
+
+// A window that has gone only takes the overlay down; one whose step failed closes, and the player has been told why.
+template <class Reply>
+bool ProfileUI::GoesOn(const Response<Reply>& response) {
+  if (IsAlive() && response.ok()) return true;
+  Loading::Instance().Hide();
+  if (IsAlive()) Close();
+  return false;
 }
 
 void ProfileUI::ShowFilled() {

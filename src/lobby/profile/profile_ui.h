@@ -178,14 +178,13 @@ class ProfileUI final : public DialogBase {
   void OnCreated() override;
   void OnDestroyed() override;
   void OnProfile(const Response<protocol::SC_PLAYER_PROFILE>& response);
-  void SendLeague();
-  void OnLeague(const protocol::SC_PLAYER_LEAGUE& reply);
-  void SendHero();
-  void OnHero(const protocol::SC_PLAYER_HERO& reply);
-  void SendRecord();
-  void OnRecord(const protocol::SC_PLAYER_RECORD& reply);
+  void OnLeague(const Response<protocol::SC_PLAYER_LEAGUE>& response);
+  void OnHero(const Response<protocol::SC_PLAYER_HERO>& response);
+  void OnRecord(const Response<protocol::SC_PLAYER_RECORD>& response);
   void ShowFilled();
-  void GiveUpUnless(bool sent);
+  /// Whether the chain of replies goes on to its next step.
+  template <class Reply>
+  bool GoesOn(const Response<Reply>& response);
 
   uint64_t m_PlayerCode = 0;
   std::vector<Ref<ui::Toggle>> m_tabs;

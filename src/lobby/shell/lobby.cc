@@ -8,7 +8,6 @@
 #include "client/assets/asset_manager.h"
 #include "client/dialogs/notices.h"
 #include "client/net/game/socket_network.h"
-#include "client/net/game/socket_network_requester.h"
 #include "client/net/network_manager.h"
 #include "core/lists.h"
 #include "lobby/shell/battle_ui.h"
@@ -95,21 +94,24 @@ void Lobby::CatchUpAfterMatch() {
 
   SocketNetwork* server = NetworkManager::socketNetworkInstance();
   if (!server) return;
-  SocketNetworkRequester& requester = server->networkRequester();
-  // The mode may have opened or closed, or its window moved, while the match ran.
-  requester.RequestEventModeInfo({this, [this](const protocol::SC_EVENTMODE_INFO& reply) {
-                                    UserData().ApplyProtocol(reply);
-                                    if (m_lobbyUi) m_lobbyUi->BattleUI->RefreshEventModes();
-                                  }});
+  // Through the queue, so that a line cut as the lobby comes up only delays them. The mode may have opened or closed,
+  // or its window moved, while the match ran.
+  server->RequestEventModeInfo({this, [this](const Response<protocol::SC_EVENTMODE_INFO>& response) {
+                                  if (!response.ok()) return;
+                                  UserData().ApplyProtocol(response.reply);
+                                  if (m_lobbyUi) m_lobbyUi->BattleUI->RefreshEventModes();
+                                }});
   // No result tells the new experience. The rest of this reply would cut short the animation of the win streak.
-  requester.RequestPlayerInfo({this, [this](const protocol::SC_PLAYER_INFO& reply) {
-                                 UserData().characterData.SaveExp = MyAccount().exp = reply.exp;
-                                 if (m_lobbyUi) m_lobbyUi->topBar->ExpDataUpdate();
-                               }});
-  requester.RequestRivalRankingList({this, [this](const protocol::SC_RIVAL_RANKING_LIST& reply) {
-                                       UserData().ApplyProtocol(reply);
-                                       if (m_lobbyUi) m_lobbyUi->BattleUI->UpdateRivalLeague();
-                                     }});
+  server->RequestPlayerInfo({this, [this](const Response<protocol::SC_PLAYER_INFO>& response) {
+                               if (!response.ok()) return;
+                               UserData().characterData.SaveExp = MyAccount().exp = response.reply.exp;
+                               if (m_lobbyUi) m_lobbyUi->topBar->ExpDataUpdate();
+                             }});
+  server->RequestRivalRankingList({this, [this](const Response<protocol::SC_RIVAL_RANKING_LIST>& response) {
+                                     if (!response.ok()) return;
+                                     UserData().ApplyProtocol(response.reply);
+                                     if (m_lobbyUi) m_lobbyUi->BattleUI->UpdateRivalLeague();
+                                   }});
 }
 
 void Lobby::RefreshViewModel() {

@@ -52,6 +52,8 @@ class Lobby final : public GameScene {
   void RefreshViewModel();
   /// Recomputes the red dots.
   void NoticeUIInit();
+  /// Asks again for what a match may have changed: the event modes' windows, the experience and the rivals.
+  void CatchUpAfterMatch();
 
   /// The play button: the tutorial for a newcomer, else the hero selection.
   void StartGame();
@@ -116,7 +118,6 @@ class Lobby final : public GameScene {
   void OnSceneDisabled(SceneType nextSceneType) override;
   void ConnectHooks();
   void LobbyInit();
-  void CatchUpAfterMatch();
 
   // The opening steps.
   Routine LobbySceneOpenTypeData(LobbySceneOpenType openType, OpenParameter parameter);

@@ -96,8 +96,9 @@ protocol::CS_ARENA_MATCH_RESULT MakeArenaMatchResultProtocol(const GamePlayer& l
 void ApplyArenaResult(const protocol::SC_ARENA_MATCH_RESULT& reply) {
   UserData().ApplyProtocol(reply);
   UserData().characterData.changeWinSteak = reply.winStreak;
-  GameServer().networkRequester().RequestRivalRankingList(
-      {kNoOwner, [](const protocol::SC_RIVAL_RANKING_LIST& rivals) { UserData().ApplyProtocol(rivals); }});
+  GameServer().RequestRivalRankingList({kNoOwner, [](const Response<protocol::SC_RIVAL_RANKING_LIST>& rivals) {
+                                          if (rivals.ok()) UserData().ApplyProtocol(rivals.reply);
+                                        }});
 }
 
 protocol::CS_MODE_WANTED_FINISH MakeWantedResultProtocol(const WantedOutcome& outcome, const WantedBattleInfo& battle) {

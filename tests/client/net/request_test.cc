@@ -71,13 +71,9 @@ TEST_F(Requests, ACutAtAnyMomentStillChangesTheAccountExactlyOnce) {
 }
 
 TEST_F(Requests, ASecondCutInAnyStepOfTheReattachStillChangesTheAccountExactlyOnce) {
-  // Without the second cut, the reattach and the answer to the request sent again take 16 frames.
   for (int frames = 0; frames <= 17; ++frames) {
     SCOPED_TRACE(frames);
-    sim::Client& client = world.LogIn();
-    client.link().quality = {.minDelaySeconds = 0.04, .maxDelaySeconds = 0.04};
-    client.link().Cut();
-    world.Step();
+    sim::Client& client = CutTheLine(world.LogIn());
     Outcome<SC_CLEAR_TUTORIAL> outcome;
     GameServer().RequestTutorial(outcome);
     for (int frame = 0; frame < frames; ++frame) world.Step();
@@ -94,10 +90,7 @@ TEST_F(Requests, ASecondCutInAnyStepOfTheReattachStillChangesTheAccountExactlyOn
 TEST_F(Requests, TheEventSyncInAnyStepOfAReattachLeavesTheRequestToItsAnswer) {
   for (int frames = 0; frames <= 17; ++frames) {
     SCOPED_TRACE(frames);
-    sim::Client& client = world.LogIn();
-    client.link().quality = {.minDelaySeconds = 0.04, .maxDelaySeconds = 0.04};
-    client.link().Cut();
-    world.Step();
+    sim::Client& client = CutTheLine(world.LogIn());
     Outcome<SC_MAIL_LIST> outcome;
     GameServer().RequestMailList(outcome);
     for (int frame = 0; frame < frames; ++frame) world.Step();

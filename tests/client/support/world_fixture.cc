@@ -12,4 +12,11 @@ void WorldTest::PressOk(sim::Client& client) {
   client.hand().Tap("Ok");
 }
 
+sim::Client& WorldTest::CutTheLine(sim::Client& client) {
+  client.link().quality = {.minDelaySeconds = 0.04, .maxDelaySeconds = 0.04};
+  client.link().Cut();
+  world.Step();
+  return client;
+}
+
 }  // namespace orvane::test

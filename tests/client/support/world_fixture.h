@@ -43,6 +43,9 @@ class WorldTest : public testing::Test {
   [[nodiscard]] testing::AssertionResult Sees(std::string_view text, double limitSeconds = 60);
   /// Presses OK on the message box, once it can be pressed.
   void PressOk(sim::Client& client);
+  /// Gives the client's line a steady delay and cuts it, so that its next request takes the session up again in a
+  /// known number of frames (16, with the answer to the request sent again).
+  sim::Client& CutTheLine(sim::Client& client);
 
   sim::World world;
 };
