@@ -33,6 +33,10 @@ class RuzuLobbyStandIn final : public GameScene {
   void OnSceneEnabled(const Entry& /*entry*/) override {}
 };
 
+/// Around the name of a far hero, on the screen at 1280 x 720: its head, above or below the name as the camera looks.
+constexpr float kFarHeadHalfWidth = 50;
+constexpr float kFarHeadHeight = 110;
+
 HeroJackManager* RuzuManager() { return Scene::Current().Find<HeroJackManager>(Search::kAll); }
 
 /// A person alone, whom the match server gives seven computer seats, four against four.
@@ -116,6 +120,23 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
     const bool isFar = mode.RuzuSeat(seatIdx)->TeamIndex != mode.myTeamIndex;
     EXPECT_EQ(pivotOf(seatIdx)->FindAbove<VadoruvPlayerInfo3D>() == nullptr, isFar) << "seat " << seatIdx;
     EXPECT_EQ(pivotOf(seatIdx)->localScale().x == HeroJackManager::kEnemyDiceScale, isFar) << "seat " << seatIdx;
+  }
+  // Over our heroes stands the far row: our played cards and dice go beside our heroes, clear of the far heads.
+  const auto onScreen = [](const Node& node) {
+    const ui::Box& box = *node.Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
+  };
+  for (const HeroJackPlayer* near : mode.TeamSeats(mode.myTeamIndex)) {
+    const match::SelectedPlayerCardUi& played = *near->vadoruvPlayerInfo3D->SelectedPlayerCardUI();
+    const Rect card = onScreen(*played.node());
+    const Vec2 die = ui::LocalToScreen(*played.dicePivot());
+    for (const HeroJackPlayer* far : mode.TeamSeats(1 - mode.myTeamIndex)) {
+      const Vec2 name = ui::LocalToScreen(*far->playerInfo3D->followingPart());
+      const Rect head = Rect::FromCorners(name - Vec2(kFarHeadHalfWidth, kFarHeadHeight),
+                                          name + Vec2(kFarHeadHalfWidth, kFarHeadHeight));
+      EXPECT_FALSE(card.Overlaps(head)) << "seat " << near->jackPlayerIdx << " over seat " << far->jackPlayerIdx;
+      EXPECT_FALSE(head.Contains(die)) << "seat " << near->jackPlayerIdx << " over seat " << far->jackPlayerIdx;
+    }
   }
   // The person's die comes up close while its side aims, and goes back for the next jack.
   Node* own = pivotOf(mode.myJackIndex);

@@ -38,6 +38,10 @@ constexpr Color kHitColor = {0.6862745f, 0.039215688f, 0.078431375f, 1};
 /// How far the other side's played cards come down from where ours stand, and how much smaller they are.
 constexpr float kEnemyCardDrop = 120;
 constexpr float kEnemyCardScale = 0.75f;
+/// Over our row stands the far one, so our played cards go beside our heroes' faces, in the gap to the next hero,
+/// and their dice over them, beside the stats.
+constexpr Vec3 kOwnCardPlace{110, -50, 0};
+constexpr Vec3 kOwnDieOverCard{0, 330, 0};
 /// The hit numbers and markers stand over the seat's stats, which keep their place on the screen as the camera moves.
 constexpr float kSeatMarksLift = 150;
 constexpr std::array<const char*, HeroJackUI::kResultCount> kResultKeys = {"HeroJackRoundLost", "HeroJackRoundWon",
@@ -159,11 +163,15 @@ void HeroJackUI::CreatePlayerInfo3D(HeroJackPlayer& seat, const PlayerInfo& play
                                                        : tables::ColorEnum::TEAM_COLOR_1;
   widget->vadoruvPlayerStateUI->Initialize(ColorOf(color));
   seat.SetInfoUI(info3D, widget);
-  // Over the far row the cards that the other side plays would leave the top of the screen: they come down, smaller.
+  // Over the far row the cards that the other side plays would leave the top of the screen: they come down, smaller;
+  // over our row they would hide the far heroes' heads.
+  Node& played = *widget->selectedPlayerCardUi->node();
   if (isEnemy) {
-    Node& played = *widget->selectedPlayerCardUi->node();
     played.SetLocalPosition(played.localPosition() - Vec3(0, kEnemyCardDrop, 0));
     played.SetLocalScale(played.localScale() * kEnemyCardScale);
+  } else {
+    played.SetLocalPosition(kOwnCardPlace);
+    widget->selectedPlayerCardUi->dicePivot()->SetLocalPosition(kOwnDieOverCard);
   }
   if (SeatMarks* marks = Marks(seat.jackPlayerIdx)) {
     marks->place->SetParent(widget->headGroup());
