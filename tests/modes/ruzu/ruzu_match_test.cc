@@ -692,6 +692,34 @@ TEST_F(RuzuPartyTest, APlayerNotYetAtTheRelayIsPlayedForUntilTheRelaySaysTheyWil
   EXPECT_EQ(mode().behaviourCount, step + 3) << "the computer plays the seat from the third step on";
 }
 
+// Another's return changes nothing in this mode: the seat stays away, so no device counts on it at a meeting, and a
+// substitute plays for it at each time-over. Its player's own die still counts when it comes first.
+TEST_F(RuzuPartyTest, AnotherPlayersReturnLeavesTheSeatAwayButTheirOwnDieStillCounts) {
+  const std::string guid = "guid" + std::to_string(kOtherId);
+  clients[0]->As([&] {
+    RelayNetworkListener& listener = NetworkManager::relayNetworkInstance()->networkListener();
+    listener.delegateDisconnectRoomPlayer(protocol::SC_DISCONNECT_ROOM_PLAYER{.playGuid = guid});
+    listener.delegateRequestEnterGameRoomNotice(protocol::SC_MODE_ENTER_GAMEROOM_NOTICE{.playGuid = guid});
+  });
+  Run();
+  EXPECT_TRUE(Other().isDisconnected);
+  EXPECT_TRUE(Contains(mode().disconnectedPlayerList, guid));
+  EXPECT_FALSE(Other().isAI) << "the computer takes a seat only at its exit";
+  EXPECT_TRUE(Other().isSendCardJack) << "a substitute at once for the step under way";
+
+  const int32_t step = mode().behaviourCount;
+  for (int32_t frame = 0; frame < 60 * 120; ++frame) {
+    if (mode().isStateCardPlay && mode().behaviourCount > step && !mode().IsAttackTurn()) break;
+    PlayStep();
+  }
+  ASSERT_TRUE(mode().isStateCardPlay && mode().behaviourCount > step);
+  EXPECT_FALSE(Other().isSendCardJack);
+  OtherPlays(SelectCardState::Normal);
+  EXPECT_TRUE(Other().isSendCardJack);
+  EXPECT_FALSE(Other().IsSendCardInstead) << "the player's own die, not a substitute's";
+  EXPECT_TRUE(Other().isDisconnected);
+}
+
 // With the others away, a meeting at the end of a phase ends on the first end heard. This device's own end, heard
 // after that, belongs to the meeting that has ended; it must not stand for this device's end of the next one, which
 // would then wait for ever, since nobody else comes.
