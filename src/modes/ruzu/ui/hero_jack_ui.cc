@@ -40,8 +40,10 @@ constexpr float kEnemyCardDrop = 120;
 constexpr float kEnemyCardScale = 0.75f;
 /// Over our row stands the far one, so our played cards go beside our heroes' faces, in the gap to the next hero,
 /// and their dice over them, beside the stats.
-constexpr Vec3 kOwnCardPlace{110, -50, 0};
+constexpr Vec3 kOwnCardPlace{125, -50, 0};
 constexpr Vec3 kOwnDieOverCard{0, 330, 0};
+constexpr float kVerdictAside = 380;
+constexpr float kVerdictLift = 390;
 /// The hit numbers and markers stand over the seat's stats, which keep their place on the screen as the camera moves.
 constexpr float kSeatMarksLift = 150;
 constexpr std::array<const char*, HeroJackUI::kResultCount> kResultKeys = {"HeroJackRoundLost", "HeroJackRoundWon",
@@ -77,11 +79,13 @@ void HeroJackUI::BuildTeam(theme::Kit& ui, size_t team) {
       .Name(isOurs ? "OurTeam" : "OtherTeam")
       .Width(kTeamPanelWidth)
       .Anchor(corner, x, -theme::kMargin);
-  // The side's verdict stands between its panel and the middle.
-  panel.textCanvasGroup = ui.Stack().At(isOurs ? -380.0f : 380.0f, 190).With<ui::Group>().Holds([&] {
-    panel.jackHitText =
-        ui.Label(theme::Colored(theme::Sized(theme::kBanner, 64), theme::kActionColor)).Name("JackHitTitle").OneLine();
-  });
+  // The side's verdict stands between its panel and the middle, over the far row's heads and names.
+  panel.textCanvasGroup =
+      ui.Stack().At(isOurs ? -kVerdictAside : kVerdictAside, kVerdictLift).With<ui::Group>().Holds([&] {
+        panel.jackHitText = ui.Label(theme::Colored(theme::Sized(theme::kBanner, 64), theme::kActionColor))
+                                .Name("JackHitTitle")
+                                .OneLine();
+      });
 }
 
 void HeroJackUI::BuildCentre(theme::Kit& ui) {
