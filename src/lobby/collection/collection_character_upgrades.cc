@@ -219,8 +219,9 @@ void CollectionCharacterPopupSkill::CharacterSkillIcon(int32_t grade, bool level
     entry.icon->grey = locked ? 1.0f : 0.0f;
     entry.icon->SetColor(locked ? kNotOwnedColor : kWhite);
     entry.effect->SetActive(false);
+    // The collection shows what the skill does at every level.
     entry.desc->SetText(skill ? ParseTagInCharacterSkillDesc(HeroText(skill->collectiondescAlias), hero.id, skill->id,
-                                                             {.skillLevel = 0, .equipList = equipment})
+                                                             {.equipList = equipment})
                               : "");
     entry.edge->SetActive(grade > 0 && row && index < row->activeSkillSlot);
     if (levelUp && grade != kTopGradeEffectless && index == m_levelUpSkillSlot) theme::Flash(entry.icon->node());

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
@@ -5,6 +7,8 @@
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/box.h"
+#include "engine/ui/label.h"
 #include "lobby/collection/collection_card_popup.h"
 #include "lobby/collection/collection_character_popup.h"
 #include "lobby/collection/collection_ui.h"
@@ -125,6 +129,23 @@ TEST_F(CollectionPageTest, AGradeThatOpensTheEquipmentTellsItBesideEveryGain) {
   ASSERT_TRUE(Sees("+5", 2));
   EXPECT_TRUE(ui::Driver::Shows(Etc("CollectionLabelTextSkillUp")));
   EXPECT_TRUE(ui::Driver::Shows(Etc("CollectionLabelTextEquipUnlock")));
+}
+
+// A skill's description gives its values at every level, as "50/75/100", and names the card that it deals, in place
+// of the tags that the text holds.
+TEST_F(CollectionPageTest, AHerosSkillsReadTheirValuesAtEveryLevelAndNameTheirCards) {
+  constexpr uint32_t kAerin = 10100006, kGust = 30301120;
+  const Node& popup = *CollectionCharacterPopup::DoModal(kAerin)->node();
+  world.RunUntil([] { return false; }, 0.5);
+  const auto textOf = [&](const char* skill) {
+    std::string text;
+    for (const ui::Label* label : popup.FindDescendant(skill)->FindAllBelow<ui::Label>()) text += label->text() + " ";
+    return text;
+  };
+  EXPECT_THAT(textOf("Skill1"), testing::HasSubstr("50/75/100"));
+  const std::string second = textOf("Skill2");
+  EXPECT_THAT(second, testing::HasSubstr(Etc(Tables().actionCardDataTable().FindCard(kGust)->nameAlias)));
+  EXPECT_THAT(second, testing::Not(testing::HasSubstr("<card=")));
 }
 
 // On a 16:9 screen the popup is as tall as a dialog may be: the third skill and, with the whole set at its limit, the
