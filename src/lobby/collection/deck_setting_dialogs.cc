@@ -34,8 +34,13 @@ constexpr Color kCardDeckNullColor = theme::kEdgeColor;
 constexpr Color kOverLimitColor{1, 0, 0, 1};
 constexpr float kSlotCardWidth = 150;
 constexpr int kListLanes = 5;
+// A cell of the list: its card stands at the top, so that the "In deck" or "Too dear" tag below it leaves the card's
+// text readable.
+constexpr Vec2 kListCellSize{200, 300};
+constexpr float kListCardWidth = 170;
+constexpr float kListTagInset = 12;
 constexpr float kListCostBadgeSize = 44;
-constexpr Vec2 kListCostBadgeInset{14, 54};
+constexpr Vec2 kListCostBadgeInset{19, 40};
 
 bool InDeck(const CardDeck& deck, uint32_t cardId) { return cardId != 0 && Contains(deck, cardId); }
 
@@ -158,18 +163,19 @@ void CollectionCardSettingCharacterListDialog::OnRefresh(const events::CardChara
 // The cells of the editor's list.
 
 void CardDeckSettingItem::Build(theme::Kit& ui) {
-  ui.Root().Name("CardDeckSettingItem").Size(200, 300);
+  ui.Root().Name("CardDeckSettingItem").Size(kListCellSize.x, kListCellSize.y);
   ui.Stack().Fill().OnClick(this, &CardDeckSettingItem::OnClick).Holds([&] {
     GlowEffect = ui.Panel(theme::Glowing(theme::kReadout)).Fill().Hidden();
-    m_card = ui.Embed<match::PlayerActionCardUiMinor>(180.0f);
+    m_card = ui.Embed<match::PlayerActionCardUiMinor>(kListCardWidth).Anchor(ui::kTop);
     // Below the name, in the picture's corner, as in the collection.
     CardCostImage = ui.Panel(theme::Solid(theme::kOwnColor, theme::kFullyRound))
                         .Size(kListCostBadgeSize)
                         .Anchor(ui::kTopRight, -kListCostBadgeInset.x, -kListCostBadgeInset.y)
                         .Holds([&] { CardCost = ui.Label(theme::kHeading).OneLine(); });
     UnlockActive = ui.Emoji("🔒", 56).Hidden();
-    EquipActive = ui.Tag(Etc("UiCardDeckInDeck"), theme::kHealthColor).Anchor(ui::kBottom, 0, 12).Hidden();
-    CostOverActive = ui.Tag(Etc("UiCardDeckCostOver"), theme::kOtherColor).Anchor(ui::kBottom, 0, 12).Hidden();
+    EquipActive = ui.Tag(Etc("UiCardDeckInDeck"), theme::kHealthColor).Anchor(ui::kBottom, 0, kListTagInset).Hidden();
+    CostOverActive =
+        ui.Tag(Etc("UiCardDeckCostOver"), theme::kOtherColor).Anchor(ui::kBottom, 0, kListTagInset).Hidden();
     _recommend = ui.Emoji("👍", 40).Anchor(ui::kTopLeft, 2, -2).Hidden();
   });
 }
