@@ -15,6 +15,7 @@
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
 #include "core/lists.h"
+#include "core/text.h"
 #include "lobby/collection/collection_events.h"
 #include "lobby/rewards/item_looks.h"
 #include "lobby/shell/lobby.h"
@@ -342,7 +343,8 @@ Routine CollectionBasePopupCraft::CraftTimeLoop() {
     const bool full = elapsed >= m_craftMaxStack;
     BaseCraftStackText->SetText(Format("{0} / {1}", elapsed, m_craftMaxStack));
     const int64_t next = start + tick * (full ? m_craftMaxStack : elapsed + 1);
-    BaseCraftTimeText->SetText("(" + (full ? Etc("UiCraftDescRewardFull") : TimePlus(next - ServerNow())) + ")");
+    const std::string left = full ? Etc("UiCraftDescRewardFull") : TimePlus(next - ServerNow());
+    BaseCraftTimeText->SetText("(" + std::string(Trim(left)) + ")");
     const bool waiting = ServerNow() < start + tick;
     if (waiting && m_craftRewardState != CraftRewardState::Wait) {
       m_craftRewardState = CraftRewardState::Wait;
