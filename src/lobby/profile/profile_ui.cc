@@ -35,8 +35,11 @@ namespace {
 using protocol::BATTLE_RECORD;
 using protocol::MatchResult;
 
-constexpr Color kTabOff{1, 1, 0.6f, 78.0f / 255};
-constexpr Color kTabOn{1, 1, 0.6f, 1};
+// The tabs not shown are dimmed in the palette's muted colour, which still reads as a tab that can be opened.
+constexpr Color kTabOff = theme::kMutedColor;
+constexpr Color kTabOn = theme::kTextColor;
+// What a statistic reads before there is anything to count.
+constexpr const char* kNoneYet = "-";
 constexpr int32_t kNicknameTab = 1;
 constexpr int32_t kPictureTab = 0;
 // Below the header and the tabs, what is left of a landscape screen; a season's card fills it.
@@ -232,11 +235,11 @@ void ProfileUserUI::StatisticsSection() {
   const tables::CharacterSkin* skin = tables.characterSkinTable().FindCharacterSkin(m_most.skinId);
   const tables::CharacterInfo* hero =
       skin ? tables.characterInfoTable().FindPlayerCharacterInfo(skin->characterid) : nullptr;
-  _mostHero->SetText(hero ? HeroText(hero->nameAlias) : "");
+  _mostHero->SetText(hero ? HeroText(hero->nameAlias) : kNoneYet);
   const tables::BaseInfo* fort = tables.baseInfoTable().FindBaseInfo(m_most.fortId);
-  _mostBase->SetText(fort ? BaseText(fort->nameAlias) : "");
+  _mostBase->SetText(fort ? BaseText(fort->nameAlias) : kNoneYet);
   const tables::ActionCardData* card = tables.actionCardDataTable().FindCard(m_most.cardId);
-  _mostCard->SetText(card ? Etc(card->nameAlias) : "");
+  _mostCard->SetText(card ? Etc(card->nameAlias) : kNoneYet);
   _highDamage->SetText(_userPlayerProfile.seasonBestPunch);
 }
 
@@ -451,9 +454,8 @@ void ProfileLeagueData::Redraw() {
     data.Unlock->SetActive(!filled);
     if (!filled) continue;
     const protocol::LEAGUE_RECORD& record = records[static_cast<size_t>(index)];
-    const std::string season =
-        record.preSeason ? Etc("MainMenuProfileLeagueFreeSeason") : std::to_string(record.season);
-    data.Title->SetText(season + " " + Etc("MainMenuProfileLeagueSeason"));
+    data.Title->SetText(record.preSeason ? Etc("MainMenuProfileLeagueFreeSeason")
+                                         : Etc("MainMenuProfileLeagueSeason", record.season));
     const tables::Rank* rank = Tables().rankModeTable().FindRankInfoWithRankID(record.league);
     SetRankLook(rank, data.LeageBG, data.LeageImage, data.LeageLevelImage);
     data.LeageLevelImage->SetActive(record.score > 0);
