@@ -74,7 +74,8 @@ Routine HeroJackManager::CorStartAttackTurn() {
     if (JackHandView* hand = cardUI.Get(); hand && local && !local->isDeath) hand->UpCards();
     if (lastReconnectBehaviourCount >= behaviourCount) lastReconnectBehaviourCount = 0;
   }
-  if (RuzuHudView* hud = Hud()) hud->ShowTurnTimer(curCloseTeamIdx);
+  // The time-limit warning is the jack phase's: a time-over while aiming never counts against the player.
+  if (RuzuHudView* hud = Hud()) hud->ShowTurnTimer(curCloseTeamIdx, true);
   for (HeroJackPlayer* seat : TeamSeats(curFarTeamIdx)) seat->SetActivePlayerInfoUI(true);
   if (curCloseTeamIdx != myTeamIndex) {
     for (HeroJackPlayer* seat : TeamSeats(curCloseTeamIdx)) {

@@ -156,7 +156,7 @@ void HeroJackManager::OnReconnectRoomPlayer(const protocol::SC_MODE_ENTER_GAMERO
   if (JackHudView* frame = gameUI.Get()) frame->SetActiveDisconnectImage(false);
   if (isExitLobby || netResultState != NetworkResultState::NONE || !isStateCardPlay || IsSelectTurnCardDone()) return;
   const bool isOurPhase = curCloseTeamIdx < 0 || curCloseTeamIdx == myTeamIndex;
-  if (RuzuHudView* hud = Hud(); hud && isOurPhase) hud->ShowTurnTimer(myTeamIndex);
+  if (RuzuHudView* hud = Hud(); hud && isOurPhase) hud->ShowTurnTimer(myTeamIndex, curCloseTeamIdx >= 0);
 }
 
 void HeroJackManager::OnDisconnectedRelayNetwork() {

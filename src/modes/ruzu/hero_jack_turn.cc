@@ -121,7 +121,7 @@ void HeroJackManager::OnStartTurn() {
                                             });
                                             RuzuHudView* hud = Hud();
                                             if (hud && count == behaviourCount && !m_isTurnEnding) {
-                                              hud->ShowTurnTimer(-1);
+                                              hud->ShowTurnTimer(-1, false);
                                             }
                                             done();
                                           });
@@ -132,7 +132,7 @@ void HeroJackManager::OnStartTurn() {
     curCloseTeamIdx = -1;
     curFarTeamIdx = -1;
   } else {
-    if (RuzuHudView* hud = Hud()) hud->ShowTurnTimer(-1);
+    if (RuzuHudView* hud = Hud()) hud->ShowTurnTimer(-1, false);
     LineUpSeatWidgets();
     for (HeroJackPlayer* seat : TeamSeats(myTeamIndex)) seat->SetActivePlayerInfoUI(true);
   }

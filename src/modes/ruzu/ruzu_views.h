@@ -54,7 +54,8 @@ class RuzuHudView {
 
   // The timers, by team index; -1 is both.
 
-  virtual void ShowTurnTimer(int32_t team) = 0;
+  /// Our side's warning watches our timer unless `isPassWarning`; both timers started together always warn.
+  virtual void ShowTurnTimer(int32_t team, bool isPassWarning) = 0;
   virtual void PauseTurnTimer(int32_t team) = 0;
   virtual void HideTurnTimer(int32_t team) = 0;
   virtual void StopCheckWarningTime() = 0;

@@ -106,7 +106,7 @@ struct RuzuTable {
     for (int32_t seat = kRuzuSide; seat < kRuzuSeats; ++seat) {
       Seat(seat).vadoruvPlayerInfo3D->ShowState_Continuous(modes::VadoruvStateType::CardSelect);
     }
-    hud->ShowTurnTimer(-1);
+    hud->ShowTurnTimer(-1, false);
     stage.Wait(1);
   }
 
@@ -166,7 +166,7 @@ void RuzuAttack(Stage& stage) {
   table.hud->SetTargetSelect(2, {});
   table.hud->SetTargetSelect(0, {});
   table.hud->SetSelectDice(2, 5);
-  table.hud->ShowTurnTimer(0);
+  table.hud->ShowTurnTimer(0, true);
   table.hud->ShowMessageByKey("HeroJackTargettingText", 2, true);
   // The player's own die comes up close as our side aims.
   table.hand->ExecuteOnlyDiceAttackDiceEvent(RuzuCard(30300006), kRuzuLocalSeat, 6);
@@ -194,7 +194,7 @@ void RuzuDefend(Stage& stage) {
   }
   table.hud->SetTargetSelect(6, {});
   table.hud->SetTargetSelect(5, {});
-  table.hud->ShowTurnTimer(1);
+  table.hud->ShowTurnTimer(1, true);
   stage.Wait(1.6);
 }
 

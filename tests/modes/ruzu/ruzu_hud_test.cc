@@ -31,17 +31,27 @@ class RuzuHudTest : public test::ScreenTest {
 };
 
 TEST_F(RuzuHudTest, EachSideHasItsTimerAndOnlyOursWarns) {
-  hud->ShowTurnTimer(1);
+  hud->ShowTurnTimer(1, false);
   StepSeconds(16);
   EXPECT_EQ(timeOvers, (std::array<int, 2>{0, 1}));
   EXPECT_EQ(warnings, 0) << "the other side's timer does not warn us";
 
-  hud->ShowTurnTimer(-1);
+  hud->ShowTurnTimer(-1, true);
   StepSeconds(3);
   hud->HideTurnTimer(1);
   StepSeconds(13);
   EXPECT_EQ(timeOvers, (std::array<int, 2>{1, 1})) << "a hidden timer runs out for nobody";
-  EXPECT_EQ(warnings, 1);
+  EXPECT_EQ(warnings, 1) << "both timers started together always warn";
+
+  // Our own timer alone, as our side aims, runs out without the jack phase's warning.
+  for (const bool isPassWarning : {true, false}) {
+    SCOPED_TRACE(isPassWarning);
+    const int before = warnings;
+    hud->ShowTurnTimer(0, isPassWarning);
+    StepSeconds(16);
+    EXPECT_EQ(warnings - before, isPassWarning ? 0 : 1);
+  }
+  EXPECT_EQ(timeOvers, (std::array<int, 2>{3, 1}));
 }
 
 TEST_F(RuzuHudTest, TheTieBonusReadsAsTheWholeBlow) {

@@ -190,11 +190,11 @@ void HeroJackUI::SetTimerActions(Action onTimeOver, Action onTimeOverEnemy, Acti
   onWarningTimeAction = std::move(onWarning);
 }
 
-void HeroJackUI::ShowTurnTimer(int32_t team) {
+void HeroJackUI::ShowTurnTimer(int32_t team, bool isPassWarning) {
   for (size_t t = 0; t < kTeamCount; ++t) {
     if (team < 0 || std::cmp_equal(team, t)) m_teams.at(t).timer->Show(0.0f);
   }
-  if (team <= 0) StartRoutine(CorCheckWarningTime());
+  if (team < 0 || (team == 0 && !isPassWarning)) StartRoutine(CorCheckWarningTime());
 }
 
 void HeroJackUI::PauseTurnTimer(int32_t team) {

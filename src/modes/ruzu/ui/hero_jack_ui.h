@@ -38,7 +38,7 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   void SetTimerActions(Action onTimeOver, Action onTimeOverEnemy, Action onWarning) override;
   void StartGameAnim() override { VadoruvUIBase::StartGameAnim(); }
 
-  void ShowTurnTimer(int32_t team) override;
+  void ShowTurnTimer(int32_t team, bool isPassWarning) override;
   void PauseTurnTimer(int32_t team) override;
   void HideTurnTimer(int32_t team) override;
   void StopCheckWarningTime() override { isCheckingWarningTime = false; }
