@@ -76,7 +76,8 @@ Routine HeroJackManager::CorStartAttackTurn() {
   }
   // The time-limit warning is the jack phase's: a time-over while aiming never counts against the player.
   if (RuzuHudView* hud = Hud()) hud->ShowTurnTimer(curCloseTeamIdx, true);
-  for (HeroJackPlayer* seat : TeamSeats(curFarTeamIdx)) seat->SetActivePlayerInfoUI(true);
+  // The other side's stats, hidden while both sides play their dice, stand over its heroes whichever side aims.
+  for (HeroJackPlayer* seat : TeamSeats(1 - myTeamIndex)) seat->SetActivePlayerInfoUI(true);
   if (curCloseTeamIdx != myTeamIndex) {
     for (HeroJackPlayer* seat : TeamSeats(curCloseTeamIdx)) {
       JackSeatView* view = seat->vadoruvPlayerInfo3D.Get();

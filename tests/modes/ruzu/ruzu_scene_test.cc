@@ -161,10 +161,19 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   };
   const Vec2 restOffset = statsOffName();
   float driftWhileAiming = 0;
+  // While the other side aims at ours, its heroes' stats stand over them, as they do while ours aim at them.
+  int32_t theirAims = 0;
+  int32_t theirStatsHidden = 0;
   world.onStep.Add(kNoOwner, [&] {
     ann.Do([&] { PlayFirstDice(); });
     const HeroJackManager* running = RuzuManager();
     if (!running || !running->isStateCardPlay) return;
+    if (running->curCloseTeamIdx >= 0 && running->curCloseTeamIdx != running->myTeamIndex) {
+      ++theirAims;
+      for (const HeroJackPlayer* seat : running->TeamSeats(running->curCloseTeamIdx)) {
+        if (!VadoruvPlayerInfo3D::Of(*seat->playerInfo3D)->playerInfoTm->active()) ++theirStatsHidden;
+      }
+    }
     if (running->curCloseTeamIdx == running->myTeamIndex && own->localScale().x > restScale) {
       wasEnlarged = true;
       namesWhileAiming += teammateNamesShown();
@@ -187,6 +196,8 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_EQ(namesWhileAiming, 0) << "a hidden teammate's name hung in the air";
   EXPECT_LT(driftWhileAiming, 24) << "the person's stats were left behind by the camera";
   EXPECT_TRUE(wereNamesBack);
+  EXPECT_GT(theirAims, 0) << "the other side never attacked";
+  EXPECT_EQ(theirStatsHidden, 0) << "the other side aimed with its stats hidden";
   const auto& result = MyCollection().didezovUrazResultData;
   ASSERT_TRUE(result);
   EXPECT_EQ(result->rewardCount > 0, RuzuManager()->isVictoryDefeat);
