@@ -52,7 +52,8 @@ SelectCardState HeroJackManager::TimeOverState() const {
 
 const ActionCardData* HeroJackManager::AcceptChoice(HeroJackPlayer& seat, uint32_t cardID, SelectCardState state) {
   const ActionCardData* card = FindCard(cardID);
-  bool isPlayable = card != nullptr;
+  // Only a die aims: any other card is played as in the jack phase, with state Normal.
+  bool isPlayable = card != nullptr && (card->isDiceCard() || state != SelectCardState::Attack);
   if (card && card->isDiceCard()) {
     if (state == SelectCardState::Attack) {
       // An attack die belongs to a living seat of the attacking side, once a turn.

@@ -305,6 +305,12 @@ TEST_F(RuzuAloneTest, ARefusedChoiceLeavesTheSeatWaitingForItsNextOne) {
     EXPECT_FALSE(seat().isSendCardJack);
     EXPECT_EQ(mode().heroJackDiceNumberList[0].size(), held);
   }
+  // Nor a card that is not a die, sent as an attack die: it stays in the hand.
+  int32_t potion = 0;
+  cards().AddHandCard(kPotion, potion);
+  Play(kPotion, potion, SelectCardState::Attack);
+  EXPECT_TRUE(cards().HasHandCard(kPotion, potion));
+  EXPECT_FALSE(seat().IsSendAttackDice);
   Play(die, unique);
   EXPECT_TRUE(seat().isSendCardJack);
   EXPECT_EQ(mode().heroJackDiceNumberList[0].size(), held + 1);
