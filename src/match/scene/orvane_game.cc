@@ -241,11 +241,12 @@ void OrvaneGame::OnFrame() {
   TimeSlider::HoldAll(IsPlayerReading());
 }
 
-// With no other device keeping time beside this one, the clock waits for a player who reads a description or answers
-// the surrender or the quit question. Where there is one, its copy of the timer runs on regardless and would take the
-// turn from a player who stopped here.
+// With no person at another device keeping time beside this one, the clock waits for a player who reads a description
+// or answers the surrender or the quit question. A ranked match against the computer is relayed, but the computer's
+// seat plays in this client and waits for nobody. Where a person plays, their copy of the timer runs on regardless and
+// would take the turn from a player who stopped here.
 bool OrvaneGame::IsPlayerReading() const {
-  if (IsRelayedMatch() || IsSpectator() || !gameUi) return false;
+  if (IsAgainstPerson() || IsSpectator() || !gameUi) return false;
   return gameUi->EventUi->InfoUi->IsDescribing() || gameUi->isAskingToSurrender() ||
          MainController::Instance().isAskingToQuit();
 }

@@ -185,7 +185,10 @@ TEST_F(OrvaneGameTest, TheTurnWaitsForAReaderOnlyWhenNoOtherDeviceKeepsTime) {
   world.Run(2);
   EXPECT_LT(spentAsked(), 0.2f);
   client.Do([] { MainController::Instance().GameModeChange(GameMode::AI); });
-  EXPECT_NEAR(spentReading(), 4, 0.1f) << "another device counts down this turn too";
+  EXPECT_LT(spentReading(), 0.5f) << "a ranked match against the computer";
+  EXPECT_LT(spentAsked(), 0.2f);
+  client.Do([] { MainController::Instance().GameModeChange(GameMode::Pvp); });
+  EXPECT_NEAR(spentReading(), 4, 0.1f) << "the other player's device counts down this turn too";
   EXPECT_NEAR(spentAsked(), 4.1f, 0.1f);
 }
 
