@@ -6,6 +6,7 @@
 #include "client/theme/texts.h"
 #include "lobby/collection/collection_character_popup.h"
 #include "lobby/collection/collection_looks.h"
+#include "lobby/selection/picker_parts.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shop/shop_common.h"
 #include "tables/data_table.h"
@@ -34,7 +35,7 @@ void CollectionCharacterItem::Build(theme::Kit& ui) {
       ui.Column().Fill({14, 14, 14, 14}).Gap(8).AlignItems(ui::Align::Center).Holds([&] {
         ui.Stack().Size(220, 220).Holds([&] {
           MainImage = ui.Image().Size(200);
-          LevelImage = ui.Icon(56).Anchor(ui::kTopLeft, 0, 0);
+          LevelImage = ui.Embed<GradeTag>(24.0f).Anchor(ui::kTopLeft, 4, 4);
           UnlockActive = ui.Emoji("🔒", 56).Anchor(ui::kTopLeft, 0, 0).Hidden();
           _event = ui.Tag(Etc("CollectionLabelTextSale"), theme::kOtherColor).Anchor(ui::kTopRight).Hidden();
         });
@@ -74,7 +75,7 @@ void CollectionCharacterItem::SetItem(int index) {
   const int32_t pieces = record->numPiece;
   const tables::CharacterUpgrade* next = Tables().characterInfoTable().FindUpgradeCost(hero.id, grade + 1);
   const int32_t needed = next ? next->usePiece : 0;
-  LevelImage->SetSprite(GradeIcon(grade));
+  LevelImage->Show(grade);
   const bool atMax = std::cmp_greater_equal(grade, hero.maxLevel);
   PieceSlider->SetValue(atMax || needed <= 0 ? 0.0f : static_cast<float>(pieces) / static_cast<float>(needed));
   PieceCountText->SetText(PieceText(pieces, needed, atMax, kOwnedPiecesColour));
@@ -96,7 +97,7 @@ void CollectionCharacterItem::SetItem(int index) {
 
 void CollectionCharacterItem::UpgradePossible(int32_t grade, bool upgrade, bool equipment) {
   node()->GetOrAdd<ui::Group>()->SetAlpha(grade == 0 ? kNotOwnedAlpha : 1.0f);
-  LevelImage->SetActive(true);
+  LevelImage->SetActive(grade > 0);
   UnlockActive->SetActive(false);
   UpgradeButtonActive->SetActive(false);
   size_t glow = kNoGlow;

@@ -10,6 +10,8 @@ struct CharacterInfo;
 
 namespace orvane::lobby {
 
+class GradeTag;
+
 /// One hero of the collection's hero tab: its picture in the skin it wears, its grade, its pieces against what the next
 /// grade needs, and a badge when it can be raised or unlocked. A cell past the last hero shows an empty frame.
 class CollectionCharacterItem final : public Component, public ui::ListCell {
@@ -35,7 +37,7 @@ class CollectionCharacterItem final : public Component, public ui::ListCell {
   Ref<Node> NullActive;
   Ref<ui::Image> MainImage;
   Ref<ui::Label> NameText;
-  Ref<ui::Image> LevelImage;
+  Ref<GradeTag> LevelImage;
   Ref<ui::Image> HeroPieceIcon;
   Ref<ui::Slider> PieceSlider;
   Ref<ui::Label> PieceCountText;

@@ -14,6 +14,7 @@
 #include "lobby/collection/collection_events.h"
 #include "lobby/collection/collection_looks.h"
 #include "lobby/rewards/select_desc_popup.h"
+#include "lobby/selection/picker_parts.h"
 #include "lobby/skinroom/skin_room_entry.h"
 #include "tables/data_table.h"
 #include "tables/match/character_info_table.h"
@@ -64,7 +65,7 @@ void CollectionCharacterPopup::Build(theme::Kit& ui) {
         ui.Stack().Size(kPortraitSize, kPortraitSize).Holds([&] {
           ui.Panel(theme::kWell).Fill();
           CharImage = ui.Image().Size(kPortraitSize - kPortraitPadding);
-          CharLevelImage = ui.Icon(64).Anchor(ui::kTopLeft, 6, -6);
+          CharLevelImage = ui.Embed<GradeTag>(24.0f).Anchor(ui::kTopLeft, 6, -6);
           NoticeCharUpgradeIcon = ui.Badge().Hidden();
         });
         ui.Column().Gap(12).Grow().Holds([&] {
@@ -153,8 +154,7 @@ void CollectionCharacterPopup::CharInit(bool /*levelUp*/) {
     image->SetColor(locked ? kNotOwnedColor : kWhite);
   }
   CharNameText->SetText(HeroText(hero.nameAlias));
-  CharLevelImage->SetActive(!locked);
-  if (!locked) CharLevelImage->SetSprite(GradeIcon(CharLevel));
+  CharLevelImage->Show(locked ? 0 : CharLevel);
   node()->GetOrAdd<ui::Group>()->SetAlpha(1);
   CharImage->node()->GetOrAdd<ui::Group>()->SetAlpha(locked ? kNotOwnedAlpha : 1.0f);
 

@@ -21,6 +21,8 @@ struct UserCharacterItem;
 
 namespace orvane::lobby {
 
+class GradeTag;
+
 class CollectionCharacterPopup;
 
 /// The grade tab of the hero popup: the grade-up with its price, what the next grade brings, and the three skills with
@@ -188,7 +190,7 @@ class CollectionCharacterPopup final : public DialogBase {
   int32_t m_tabIdx = -1;
 
   Ref<ui::Image> CharImage;
-  Ref<ui::Image> CharLevelImage;
+  Ref<GradeTag> CharLevelImage;
   Ref<ui::Image> CharPieceIconImage;
   Ref<ui::Slider> CharPieceSlider;
   Ref<ui::Label> CharPieceText;

@@ -21,11 +21,6 @@ Sprite HeroPicture(const tables::CharacterInfo& hero, const UserCharacterItem* r
   return SpriteOf(atlas, name);
 }
 
-Sprite GradeIcon(int32_t grade) {
-  // A hero or fort not yet unlocked shows its lock in place of a grade.
-  return grade < 1 ? Sprite() : SpriteOf("Level", "Icon_Level" + std::to_string(grade));
-}
-
 std::string PieceText(int32_t pieces, int32_t needed, bool atMax, const char* piecesColour) {
   const std::string limit = atMax ? Etc("CollectionLabelTextMax") : std::to_string(needed);
   return Format("<color={0}>{1}</color>/{2}", piecesColour, pieces, limit);

@@ -22,8 +22,6 @@ inline constexpr Color kCardCraftLockColor = theme::kMutedColor.WithAlpha(0.6f);
 
 /// A hero's collection picture in the skin that it wears; each part that the skin lacks comes from the hero.
 Sprite HeroPicture(const tables::CharacterInfo& hero, const UserCharacterItem* record);
-/// The icon of a grade, as every collection screen shows it.
-Sprite GradeIcon(int32_t grade);
 /// "pieces/needed", the pieces in the colour of an owned or of a locked unit, or the max label at the top.
 std::string PieceText(int32_t pieces, int32_t needed, bool atMax, const char* piecesColour);
 

@@ -11,6 +11,7 @@
 #include "core/lists.h"
 #include "lobby/collection/collection_looks.h"
 #include "lobby/collection/fort_craft.h"
+#include "lobby/selection/picker_parts.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shop/shop_common.h"
 #include "protocol/records/collection.h"
@@ -38,7 +39,7 @@ void CollectionBaseItem::Build(theme::Kit& ui) {
       ui.Column().Gap(8).AlignItems(ui::Align::Center).Padding(12).Holds([&] {
         ui.Stack().Holds([&] {
           MainImage = ui.Image().Size(190);
-          LevelImage = ui.Icon(56).Anchor(ui::kTopLeft);
+          LevelImage = ui.Embed<GradeTag>(24.0f).Anchor(ui::kTopLeft, 4, 4);
           UnlockActive = ui.Emoji("🔒", 44).Anchor(ui::kTopLeft).Hidden();
           _boostRoot = ui.Stack().Anchor(ui::kTopRight).Hidden().Name("FortBoost").Holds([&] {
             _boostOff = ui.Emoji("🔥", 40).Alpha(kBoostOffAlpha).Name("FortBoostOff");
@@ -92,7 +93,7 @@ void CollectionBaseItem::SetItem(int index) {
   NameText->SetText(BaseText(info->nameAlias));
   const tables::BaseUpgrade* next = Tables().baseInfoTable().FindUpgradeCost(fort.id, fort.grade + 1);
   const int32_t cost = next ? next->usePiece : 0;
-  LevelImage->SetSprite(GradeIcon(fort.grade));
+  LevelImage->Show(fort.grade);
   const bool belowMax = std::cmp_less(fort.grade, info->maxLevel);
   PieceSlider->SetValue(belowMax && cost > 0 ? static_cast<float>(fort.numPiece) / static_cast<float>(cost) : 0);
   PieceCountText->SetText(Format("<color=#fbf295>{0}</color>/{1}", fort.numPiece,

@@ -12,6 +12,8 @@ struct SC_BASE_CRAFT_END;
 
 namespace orvane::lobby {
 
+class GradeTag;
+
 /// A fort in the collection's list: its picture, grade and pieces with a hint when it can be raised, and from its
 /// workshop's grade on the crafting progress with a badge that collects, or the market's countdown. A tap opens it.
 class CollectionBaseItem final : public Component, public ui::ListCell {
@@ -52,7 +54,7 @@ class CollectionBaseItem final : public Component, public ui::ListCell {
   Ref<Node> BaseActive;
   Ref<Node> NullActive;
   Ref<ui::Image> MainImage;
-  Ref<ui::Image> LevelImage;
+  Ref<GradeTag> LevelImage;
   Ref<ui::Label> NameText;
   Ref<ui::Label> PieceCountText;
   Ref<ui::Slider> PieceSlider;

@@ -12,6 +12,7 @@
 #include "lobby/collection/collection_looks.h"
 #include "lobby/collection/fort_craft.h"
 #include "lobby/collection/fort_market.h"
+#include "lobby/selection/picker_parts.h"
 #include "lobby/shell/lobby.h"
 #include "tables/color_table.h"
 #include "tables/lobby/base_craft_table.h"
@@ -69,7 +70,7 @@ void CollectionBasePopup::Build(theme::Kit& ui) {
       ui.Row().Gap(theme::kGap).Holds([&] {
         ui.Stack().Size(180, 180).Holds([&] {
           BaseImage = ui.Image().Size(170);
-          BaseLevelImage = ui.Icon(56).Anchor(ui::kTopLeft);
+          BaseLevelImage = ui.Embed<GradeTag>(24.0f).Anchor(ui::kTopLeft, 4, 4);
         });
         ui.Column().Gap(10).Grow().Holds([&] {
           BaseNameText = ui.Label(theme::Left(theme::kHeading)).Name("FortName");
@@ -141,8 +142,7 @@ void CollectionBasePopup::BaseInit() {
   UserBaseItem = MyCollection().FindBaseItemWithID(BaseId);
   BaseLevel = UserBaseItem ? UserBaseItem->grade : 0;
   const bool locked = BaseLevel < 1;
-  BaseLevelImage->SetActive(!locked);
-  if (!locked) BaseLevelImage->SetSprite(GradeIcon(BaseLevel));
+  BaseLevelImage->Show(locked ? 0 : BaseLevel);
   BaseImage->node()->parent()->GetOrAdd<ui::Group>()->SetAlpha(locked ? kLockedFortAlpha : 1);
   NextBaseUpgradeTable = Tables().baseInfoTable().FindUpgradeCost(BaseId, BaseLevel + 1);
   BaseNameText->SetText(BaseText(BaseInfoTable->nameAlias));

@@ -23,6 +23,8 @@ struct BaseUpgrade;
 
 namespace orvane::lobby {
 
+class GradeTag;
+
 class CollectionBasePopup;
 class CollectionBasePopupCraft;
 class CollectionBasePopupShop;
@@ -183,7 +185,7 @@ class CollectionBasePopup final : public DialogBase {
 
   int32_t m_tabIdx = -1;
   Ref<ui::Image> BaseImage;
-  Ref<ui::Image> BaseLevelImage;
+  Ref<GradeTag> BaseLevelImage;
   Ref<ui::Label> BaseNameText;
   Ref<ui::Label> BasePieceCountText;
   Ref<ui::Slider> BasePieceSlider;

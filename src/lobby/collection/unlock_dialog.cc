@@ -6,6 +6,7 @@
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "lobby/collection/collection_looks.h"
+#include "lobby/selection/picker_parts.h"
 #include "protocol/records/collection.h"
 #include "tables/data_table.h"
 #include "tables/match/base_info_table.h"
@@ -27,7 +28,7 @@ void UnlockDialog::Build(theme::Kit& ui) {
         ui.Stack().Size(420, 420).Holds([&] {
           CardImageActive = ui.Panel(theme::Glowing(theme::kRaised)).Fill();
           mainImage = ui.Image().Size(380);
-          Level = ui.Icon(80).Anchor(ui::kTopLeft, 10, -10);
+          Level = ui.Embed<GradeTag>(32.0f).Anchor(ui::kTopLeft, 10, -10);
         });
         InfoName = ui.Label(theme::kHeading);
         DialogContent = ui.Label(theme::kBody).MaxWidth(900);
@@ -40,7 +41,7 @@ float UnlockDialog::dissolveAmount() const { return 1 - mainImage->dissolve; }
 
 void UnlockDialog::SetInit(const protocol::SC_UPGRADE_UNIT& reply) {
   const protocol::UNIT_INFO& unit = reply.updatedUnit;
-  Level->SetSprite(GradeIcon(unit.grade));
+  Level->Show(unit.grade);
   if (const tables::CharacterInfo* hero = Tables().characterInfoTable().FindPlayerCharacterInfo(unit.itemId)) {
     InfoName->SetText(HeroText(hero->nameAlias));
     mainImage->SetSprite(SpriteOf(hero->collectionAtlasName, hero->collectionImageNameInAtlas));

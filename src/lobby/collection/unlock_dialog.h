@@ -9,6 +9,8 @@ struct SC_UPGRADE_UNIT;
 
 namespace orvane::lobby {
 
+class GradeTag;
+
 /// Celebrates a hero or a fort that has just been unlocked: its picture comes through a dissolve, with its name and
 /// grade.
 class UnlockDialog final : public DialogBase {
@@ -29,7 +31,7 @@ class UnlockDialog final : public DialogBase {
 
   Ref<ui::Image> mainImage;
   Ref<ui::Label> InfoName;
-  Ref<ui::Image> Level;
+  Ref<GradeTag> Level;
   Ref<ui::Label> DialogTitle;
   Ref<ui::Label> DialogContent;
   Ref<Node> CardImageActive;

@@ -6,6 +6,7 @@
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
+#include "core/lists.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/box.h"
 #include "engine/ui/label.h"
@@ -111,6 +112,34 @@ TEST_F(CollectionPageTest, AHeroCellOpensItsPopupWithItsFourTabsAndACardCellItsD
   const tables::ActionCardData& card = *Tables().actionCardDataTable().FindCard(firstCard);
   EXPECT_TRUE(Sees(Etc(card.cardInfoAlias), 1));
   EXPECT_FALSE(ui::Driver::CanTap("Equip")) << "outside a deck nothing goes in";
+}
+
+TEST_F(CollectionPageTest, OwnedHeroesAndFortsWriteTheirGradeOnALozengeAndLockedOnesShowNone) {
+  ASSERT_NO_FATAL_FAILURE(OpenCollection());
+  const auto locked = FirstOrDefault(MyCollection().charCollection, [](const auto& hero) { return hero->grade == 0; });
+  ASSERT_TRUE(locked);
+  for (const uint32_t id : {FirstHero(), locked->id}) {
+    const auto in = ann.Enter();
+    ann.hand().ScrollTo("CollectionList", HeroCell(id));
+  }
+  EXPECT_TRUE(ui::Driver::Shows(HeroCell(FirstHero()) + "/Grade"));
+  EXPECT_FALSE(ui::Driver::Shows(HeroCell(locked->id) + "/Grade"));
+  TapHero(FirstHero());
+  ASSERT_TRUE(world.RunUntil([] { return Open<CollectionCharacterPopup>() != nullptr; }, 2));
+  EXPECT_TRUE(ui::Driver::Shows("CollectionCharacterPopup/Grade"));
+  Tap(ann, "CollectionCharacterPopup/Close");
+  ASSERT_TRUE(world.RunUntil([] { return Open<CollectionCharacterPopup>() == nullptr; }, 2));
+
+  Tap(ann, Etc("MainMenuCollectionBase"));
+  ASSERT_TRUE(Sees(Etc("CollectionLabelTextBaseUiGuideText"), 2));
+  const auto fort = FirstOrDefault(MyCollection().baseCollection, [](const auto& each) { return each->grade > 0; });
+  ASSERT_TRUE(fort);
+  const std::string fortCell = "CollectionBaseItem" + std::to_string(fort->id);
+  {
+    const auto in = ann.Enter();
+    ann.hand().ScrollTo("CollectionList", fortCell);
+  }
+  EXPECT_TRUE(ui::Driver::Shows(fortCell + "/Grade"));
 }
 
 // A gain whose skill has no picture leaves its entry empty; the equipment that the grade opens is told after every
