@@ -240,6 +240,10 @@ class HeroJackManager final : public VadoruvManagerBase {
   void OnEndPlayedJack();
   void OnEndPlayedAttack();
   void CompleteTurnEnd(int32_t count);
+  /// The people still playing: neither the computer's seats nor those whose connection dropped or who left.
+  int32_t LivePeopleCount() const;
+  /// Whether every one of them has come to the meeting at the end of the phase.
+  bool IsTurnEndHeardFromAllLive() const;
   void OnTurnEndMessage(int32_t count, uint32_t playerSlot);
   Routine CorPlayerTurnEnd(bool isSimul);
   Routine CorIncreaseHitCombo(int32_t team, bool isSimul);

@@ -108,11 +108,7 @@ void HeroJackManager::OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_
     if (isStartedGameInit && isSendTurnEndMessage && !gone->isSendTurnEndMsg) {
       gone->isSendTurnEndMsg = true;
       ++turnEndMsgCount;
-      int32_t live = 0;
-      for (const HeroJackPlayer* seat : SeatsInRoomOrder()) {
-        live += seat->isAI || seat->isDisconnected || seat->isExited ? 0 : 1;
-      }
-      if (turnEndMsgCount >= live) CompleteTurnEnd(behaviourCount);
+      if (IsTurnEndHeardFromAllLive()) CompleteTurnEnd(behaviourCount);
     }
   }
   CheckSelectCardDisconnectedPlayers();

@@ -230,11 +230,7 @@ void HeroJackManager::SendTurnEndMessage() {
          [this, count, members](const TurnEndMsg& message, int32_t) {
            OnTurnEndMessage(count, message.playerSlot);
            // One who has left since the wait began is not waited for.
-           int32_t live = 0;
-           for (const HeroJackPlayer* seat : SeatsInRoomOrder()) {
-             live += seat->isAI || seat->isDisconnected || seat->isExited ? 0 : 1;
-           }
-           if (live < members && turnEndMsgCount >= live) CompleteTurnEnd(count);
+           if (LivePeopleCount() < members && IsTurnEndHeardFromAllLive()) CompleteTurnEnd(count);
          }},
         std::max(members, 1));
   }
@@ -253,6 +249,20 @@ void HeroJackManager::OnTurnEndMessage(int32_t count, uint32_t playerSlot) {
     seat->isSendTurnEndMsg = true;
     ++turnEndMsgCount;
   }
+}
+
+int32_t HeroJackManager::LivePeopleCount() const {
+  return static_cast<int32_t>(std::ranges::count_if(SeatsInRoomOrder(), [](const HeroJackPlayer* seat) {
+    return !seat->isAI && !seat->isDisconnected && !seat->isExited;
+  }));
+}
+
+// Those who have gone are counted as having ended, so the count alone would let the meeting end before someone still
+// playing has come to it.
+bool HeroJackManager::IsTurnEndHeardFromAllLive() const {
+  return std::ranges::all_of(SeatsInRoomOrder(), [](const HeroJackPlayer* seat) {
+    return seat->isAI || seat->isDisconnected || seat->isExited || seat->isSendTurnEndMsg;
+  });
 }
 
 void HeroJackManager::CompleteTurnEnd(int32_t count) {

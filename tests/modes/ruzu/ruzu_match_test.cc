@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <functional>
 #include <map>
@@ -752,6 +753,73 @@ TEST_F(RuzuPartyTest, AnEndHeardAfterItsMeetingHasEndedCountsForNothingInTheNext
   EXPECT_TRUE(playUntil([&] { return Contains(mode().processedBehaviourList, next); }))
       << "the meeting took this device's end for one already heard";
 }
+
+/// This device's person with two others, one on each side, among five computer seats.
+class RuzuTrioTest : public RuzuAloneTest, public testing::WithParamInterface<bool> {
+ protected:
+  static constexpr std::array<int32_t, 2> kOthers{4, 1};
+
+  void SetUp() override {
+    std::vector<bool> isAI(kRoomSize, true);
+    isAI[0] = false;
+    for (const int32_t other : kOthers) isAI[static_cast<size_t>(other)] = false;
+    clients.push_back(std::make_unique<RuzuClient>(3, 0, isAI, relay, 1, false));
+    clients[0]->As([&] {
+      RelayNetwork& room = NetworkManager::Instance().RelayNetworkInit();
+      room.playerJoinRoom = {"guid0", Guid(kOthers[0]), Guid(kOthers[1])};
+      mode().RegisterFirstRelay();
+      mode().isStartedGameInit = true;
+    });
+    RunUntil([&] { return mode().isStateCardPlay; });
+  }
+  static std::string Guid(int32_t id) { return "guid" + std::to_string(id); }
+  void Drops(int32_t id) {
+    clients[0]->As([&] {
+      NetworkManager::relayNetworkInstance()->networkListener().delegateDisconnectRoomPlayer(
+          protocol::SC_DISCONNECT_ROOM_PLAYER{.playGuid = Guid(id)});
+    });
+  }
+  void Ends(int32_t id) {
+    clients[0]->As([&] {
+      auto message = std::make_shared<TurnEndMsg>();
+      message->behaviourCount = mode().behaviourCount;
+      message->playerSlot = static_cast<uint32_t>(id);
+      GameNetwork::Instance().Send(message, 0);
+    });
+    Run();
+  }
+};
+
+// One of the others drops while the meeting at the end of the jack phase waits, before or after this device's own
+// end comes back: the one who dropped counts as having come, and the meeting still waits for the one still playing.
+TEST_P(RuzuTrioTest, AMeetingWaitsForThoseStillPlayingWhenAnotherDrops) {
+  const bool isOwnEndHeardFirst = GetParam();
+  int32_t unique = 0;
+  const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+  Play(die, unique);
+  for (const int32_t other : kOthers) {
+    HeroJackPlayer& seat = static_cast<HeroJackPlayer&>(*mode().SeatOfPlayerId(other));
+    int32_t theirs = 0;
+    const uint32_t their = mode().GetFirstDiceCard(seat.jackPlayerIdx, theirs);
+    clients[0]->As([&] {
+      GameMessageSender::SelectCard(static_cast<uint32_t>(other) + 1, mode().behaviourCount, their, theirs,
+                                    SelectCardState::Normal);
+    });
+    Run();
+  }
+  for (int32_t frame = 0; frame < 60 * 60 && !mode().isSendTurnEndMessage; ++frame) clients[0]->Step();
+  ASSERT_TRUE(mode().isSendTurnEndMessage);
+  const int32_t step = mode().behaviourCount;
+  if (isOwnEndHeardFirst) Deliver(relay, clients);
+  Drops(kOthers[0]);
+  Deliver(relay, clients);
+  for (int32_t frame = 0; frame < 30; ++frame) Run();
+  EXPECT_FALSE(Contains(mode().processedBehaviourList, step)) << "the meeting ended without the one still playing";
+  Ends(kOthers[1]);
+  EXPECT_TRUE(Contains(mode().processedBehaviourList, step));
+}
+
+INSTANTIATE_TEST_SUITE_P(OwnEndFirst, RuzuTrioTest, testing::Bool());
 
 }  // namespace
 }  // namespace orvane::modes
