@@ -264,8 +264,16 @@ TEST_F(Guilds, AMissionRunsOnceItsSlotsAreFullAndPaysEachMemberOnce) {
   EXPECT_EQ(Refuse(member, op::GuildJoinMission.request.Encode({61100001, 1, false})),
             ErrorCode::GUILD_MISSION_INVALID_MEMBER);
   const int64_t memberGems = member.Info().cash;
+  member.game->TakeEvents();
   const SC_GUILD_JOIN_MISSION free = master.game->Ask(op::GuildJoinMission, {61100001, 0, false});
   EXPECT_EQ(free.updatedMission.status, GuildMissionStatus::Recruit);
+  // The other member hears of the slot taken at once, under the joiner's name and without its price, so that it can
+  // tell this news from the answer to a join of its own.
+  const auto news = member.game->Await(op::GuildJoinMission.reply);
+  EXPECT_EQ(news.joinerCode, CodeOf(master));
+  EXPECT_EQ(free.joinerCode, CodeOf(master));
+  ASSERT_EQ(news.updatedMission.memberCount, 1);
+  EXPECT_EQ(news.updatedMission.members[0].playerCode, CodeOf(master));
   EXPECT_EQ(Refuse(member, op::GuildJoinMission.request.Encode({61100001, 0, true})),
             ErrorCode::GUILD_MISSION_CLOSED_SLOT);
   const SC_GUILD_JOIN_MISSION paid = member.game->Ask(op::GuildJoinMission, {61100001, 1, true});

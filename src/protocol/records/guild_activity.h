@@ -56,19 +56,22 @@ struct CS_GUILD_JOIN_MISSION {
   }
 };
 
-/// The mission joined and what that cost.
+/// The mission joined and what that cost: the answer to the one who joined, and the news to every other member.
 struct SC_GUILD_JOIN_MISSION {
   uint32_t itemId = 0;
   int32_t itemCount = 0;
   bool paidJoin = false;
   int32_t cost = 0;
   GUILD_MISSION updatedMission;
+  /// Who took the slot, so that a member whose own join is on its way does not take another's for its answer.
+  uint64_t joinerCode = 0;
 
   void Fields(auto& wire) {
     wire.Field(1, itemId);
     wire.Field(2, itemCount);
     wire.Field(3, paidJoin);
     wire.Field(4, cost);
+    wire.Field(5, joinerCode);
     wire.Field(10, updatedMission);
   }
 };

@@ -125,7 +125,7 @@ SC_GUILD_JOIN_MISSION JoinMission(Call& call, const CS_GUILD_JOIN_MISSION& reque
   Require(Count(held) < IntOf(call.tables, Constant::GUILD_MISSION_JOIN_COUNT), ErrorCode::GUILD_MISSION_JOIN_LIMIT);
   Require(!Contains(held, slot->conditionId), ErrorCode::GUILD_MISSION_INVALID_MEMBER);
 
-  SC_GUILD_JOIN_MISSION reply{.paidJoin = request.paidJoin};
+  SC_GUILD_JOIN_MISSION reply{.paidJoin = request.paidJoin, .joinerCode = call.account.code};
   if (request.paidJoin) {
     Pay(call, guild.guild, slot->slotCostType, slot->slotCost, ErrorCode::GUILD_MISSION_SHORTAGE_CASH);
     reply.itemId = slot->slotCostType;
@@ -142,6 +142,13 @@ SC_GUILD_JOIN_MISSION JoinMission(Call& call, const CS_GUILD_JOIN_MISSION& reque
   }
   reply.updatedMission = MissionInfo(mission);
   Commit(call, guild);
+  // The other members' offices show the slot taken without asking again; what the joiner paid is not theirs to hear.
+  const SC_GUILD_JOIN_MISSION news{.updatedMission = reply.updatedMission, .joinerCode = reply.joinerCode};
+  for (const GuildMember& member : guild.guild.members) {
+    if (IsMember(member) && !member.isComputer && member.playerCode != call.account.code) {
+      call.Tell(member.playerCode, op::GuildJoinMission.reply.Encode(news));
+    }
+  }
   return reply;
 }
 

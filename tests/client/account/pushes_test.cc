@@ -120,7 +120,7 @@ TEST_F(AccountPushes, AFailedStoneMiningEndsThePendingRequestAndSaysWhy) {
 struct GuildLeaders : WorldTest {
   GuildLeaders() : WorldTest(CheapGuilds()) {
     const uint64_t beaCode = bea.Do([] { return MyAccount().playerCode; });
-    const uint64_t guildCode = ann.Do([&] {
+    guildCode = ann.Do([&] {
       return Ask<protocol::SC_GUILD_CREATE>([](auto& outcome) {
                GameServer().RequestGuildCreate({.guildName = "Night Owls", .notice = "Hi", .emblem = kEmblem}, outcome);
              })
@@ -139,9 +139,15 @@ struct GuildLeaders : WorldTest {
   }
 
   static sim::WorldOptions CheapGuilds() {
-    static const auto tables = EditedTables({{"ConstDataValue",
-                                              "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200\n"
-                                              "GUILD_COIN_DEFAULT,500"}});
+    // One mission of two slots: the first free to anyone, the second for ten gems.
+    static const auto tables = EditedTables({
+        {"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200\nGUILD_COIN_DEFAULT,500"},
+        {"GuildMissionLevel", "missionLv,missionGroup,countMin,countMax,addCost\n1,1,1,1,0", true},
+        {"GuildMissionGroup",
+         "missionId,groupId,slot1,slot2,completeTime,rewardId,rewardCount,pointCount,giveupCost,giveupDecreaseGP\n"
+         "61100001,1,1,11,30,40190001,,20,10,5",
+         true},
+    });
     sim::WorldOptions options;
     options.server.tables = tables.get();
     return options;
@@ -151,6 +157,7 @@ struct GuildLeaders : WorldTest {
   static constexpr uint32_t kVictoryBuff = 61000101;
   sim::Client& ann = world.LogIn();
   sim::Client& bea = world.LogIn();
+  uint64_t guildCode = 0;
 };
 
 // Both choose the same buff, so that nothing in the pack itself tells one purchase from the other.
@@ -182,6 +189,42 @@ TEST_F(GuildLeaders, TwoWhoBuyAPackAtOnceEachHearTheirOwnAnswer) {
                   [&](const GuildBuffItem& buff) { return buff.BuffID == sold.reply.addBuffList[0].buffId; }),
               1);
     EXPECT_EQ(record.point, sold.reply.guildPoint);
+  });
+}
+
+// Both take a slot of the one mission at once: each hears its own answer, and the other's join fills the guild record.
+TEST_F(GuildLeaders, TwoWhoJoinAMissionAtOnceEachHearTheirOwnAnswer) {
+  constexpr uint32_t kMission = 61100001;
+  const uint64_t annCode = ann.Do([] { return MyAccount().playerCode; });
+  const uint64_t beaCode = bea.Do([] { return MyAccount().playerCode; });
+  for (sim::Client* each : {&ann, &bea}) {
+    each->Do([&] {
+      UserData().userGuild.SetMyGuildInfoData(Ask<protocol::SC_GUILD_INFO_ALL>([&](auto& outcome) {
+                                                GameServer().RequestGuildInfoAll({guildCode}, outcome);
+                                              }).reply);
+    });
+  }
+  Outcome<protocol::SC_GUILD_JOIN_MISSION> annJoins;
+  Outcome<protocol::SC_GUILD_JOIN_MISSION> beaJoins;
+  ann.Do([&] { GameServer().RequestGuildMissionJoin({kMission, 0, false}, annJoins); });
+  bea.Do([&] { GameServer().RequestGuildMissionJoin({kMission, 1, true}, beaJoins); });
+  ASSERT_TRUE(world.RunUntil([&] { return annJoins.calls > 0 && beaJoins.calls > 0; }));
+  world.Run(1);
+
+  EXPECT_EQ(annJoins.calls, 1);
+  EXPECT_EQ(beaJoins.calls, 1);
+  ASSERT_TRUE(annJoins.response.ok());
+  ASSERT_TRUE(beaJoins.response.ok());
+  EXPECT_EQ(annJoins.response.reply.joinerCode, annCode);
+  EXPECT_EQ(beaJoins.response.reply.joinerCode, beaCode) << "not the other's join, pushed meanwhile";
+  EXPECT_TRUE(beaJoins.response.reply.paidJoin);
+  // The second to ask has the whole mission in its answer, and the first has it from the other's news.
+  EXPECT_EQ(beaJoins.response.reply.updatedMission.memberCount, 2);
+  ann.Do([&] {
+    const auto& missions = UserData().userGuild.myGuildInfoAll.GuildMission;
+    const auto mission = std::ranges::find_if(missions, [&](const auto& one) { return one->MissionId == kMission; });
+    ASSERT_NE(mission, missions.end());
+    EXPECT_EQ((*mission)->MemberCount, 2);
   });
 }
 

@@ -50,6 +50,14 @@ void SocketNetworkListener::OnGuildShopBuyBuffPack(const protocol::SC_GUILDSHOP_
   UserData().userGuild.myGuildInfoAll.ApplyProtocol(record);
 }
 
+// A join fills a slot for the whole guild, so the server tells every member under the op of the joiner's answer, as it
+// does with buff packs.
+void SocketNetworkListener::OnGuildJoinMission(const protocol::SC_GUILD_JOIN_MISSION& record) {
+  if (!UserDataManager::HasInstance()) return delegateGuildJoinMission(record);
+  if (record.joinerCode == MyAccount().playerCode) return delegateGuildJoinMission(record);
+  UserData().userGuild.myGuildInfoAll.UpdateGuildMission(record.updatedMission);
+}
+
 void SocketNetworkListener::OnSeasonChangedNotice(const protocol::SC_SEASON_CHANGED_NOTICE& push) {
   UserData().ApplyProtocol(push);
 }

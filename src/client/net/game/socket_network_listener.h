@@ -24,6 +24,8 @@ class SocketNetworkListener final : public protocol::IGameListener {
   Slot<const protocol::SC_MAIL_SYNC&> delegateMailSync;
   /// Hears the player's own buff-pack purchases; those of the other leaders go straight to the guild record.
   Slot<const protocol::SC_GUILDSHOP_BUY_BUFFPACK&> delegateBuyBuffPack;
+  /// Hears the player's own mission joins; those of the other members go straight to the guild record.
+  Slot<const protocol::SC_GUILD_JOIN_MISSION&> delegateGuildJoinMission;
 
 #define ORVANE_GAME_PUSH(Record, OnEvent, slot) \
   Slot<const protocol::Record&> slot;           \
@@ -42,6 +44,7 @@ class SocketNetworkListener final : public protocol::IGameListener {
   void OnJoinGuest(const protocol::SC_LOGIN_USER& reply) override;
   void OnMailSync(const protocol::SC_MAIL_SYNC& push) override;
   void OnGuildShopBuyBuffPack(const protocol::SC_GUILDSHOP_BUY_BUFFPACK& record) override;
+  void OnGuildJoinMission(const protocol::SC_GUILD_JOIN_MISSION& record) override;
   void OnFriendAll(const protocol::SC_FRIEND_ALL& reply) override { OnFriendListAll(reply); }
   void OnSeasonChangedNotice(const protocol::SC_SEASON_CHANGED_NOTICE& push) override;
   void OnNFTMiningResultNotice(const protocol::SC_NFT_MININGRESULT& push) override;

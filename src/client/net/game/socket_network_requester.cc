@@ -60,6 +60,12 @@ bool SocketNetworkRequester::RequestGuildBuffPackBuy(const protocol::CS_GUILDSHO
   return m_gameInterface.GuildShopBuyBuffPack(request);
 }
 
+bool SocketNetworkRequester::RequestGuildMissionJoin(const protocol::CS_GUILD_JOIN_MISSION& request,
+                                                     ReplyHandler<protocol::SC_GUILD_JOIN_MISSION> onReply) {
+  m_listener.delegateGuildJoinMission = std::move(onReply);
+  return m_gameInterface.GuildJoinMission(request);
+}
+
 bool SocketNetworkRequester::RequestEnterGuildPartyInPVEMode(
     const protocol::CS_MODE_ENTERPARTY_PVEMODE& request, ReplyHandler<protocol::SC_MODE_UPDATEPARTY_PVEMODE> onUpdate,
     ReplyHandler<protocol::SC_MODE_STARTPARTY_PVEMODE> onStart,

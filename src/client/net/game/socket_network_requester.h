@@ -33,6 +33,8 @@ class SocketNetworkRequester {
   bool RequestJoinGuest(const protocol::CS_JOIN_GUEST& request, ReplyHandler<protocol::SC_LOGIN_USER> onReply);
   bool RequestGuildBuffPackBuy(const protocol::CS_GUILDSHOP_BUY_BUFFPACK& request,
                                ReplyHandler<protocol::SC_GUILDSHOP_BUY_BUFFPACK> onReply);
+  bool RequestGuildMissionJoin(const protocol::CS_GUILD_JOIN_MISSION& request,
+                               ReplyHandler<protocol::SC_GUILD_JOIN_MISSION> onReply);
 
   /// Enters a guild party, whose later notices go to the three handlers. The answer itself goes to whoever has taken
   /// `delegateRequestEnterPartyAck`.

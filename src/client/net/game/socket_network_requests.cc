@@ -17,6 +17,12 @@ void SocketNetwork::RequestGuildBuffBuy(const protocol::CS_GUILDSHOP_BUY_BUFFPAC
                 onResult);
 }
 
+void SocketNetwork::RequestGuildMissionJoin(const protocol::CS_GUILD_JOIN_MISSION& request,
+                                            const ResponseHandler<protocol::SC_GUILD_JOIN_MISSION>& onResult) {
+  RequestSocket([this, request](const auto& onReply) { return m_requester->RequestGuildMissionJoin(request, onReply); },
+                onResult);
+}
+
 void SocketNetwork::RequestArenaMatchResult(const protocol::CS_ARENA_MATCH_RESULT& request,
                                             Callback<void(bool sent)> onStart,
                                             const ResponseHandler<protocol::SC_ARENA_MATCH_RESULT>& onResult) {
