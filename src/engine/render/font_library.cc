@@ -108,7 +108,10 @@ FontLibrary& FontLibrary::Instance() {
 FontLibrary::FontLibrary() {
   if (FT_Init_FreeType(&m_freeType) != 0) throw std::runtime_error("FreeType did not start");
   const auto emoji = Match(kEmojiFamily, {FontWeight::Regular}, kGrinningFace);
-  if (emoji && FT_HAS_FIXED_SIZES(m_faces[*emoji]->outlines)) m_emojiFace = emoji;
+  if (emoji && FT_HAS_FIXED_SIZES(m_faces[*emoji]->outlines)) {
+    m_emojiFace = emoji;
+    m_emoji = m_faces[*emoji].get();
+  }
 }
 
 FontLibrary::~FontLibrary() {
@@ -208,7 +211,9 @@ GlyphBitmap FontLibrary::RasterizeOutline(GlyphId id, float size, float shift, f
 }
 
 Bitmap FontLibrary::RasterizeEmoji(GlyphId id) {
-  FT_Face face = m_faces[id.face]->outlines;
+  if (!m_emoji || id.face != m_emojiFace) return {};
+  const std::scoped_lock lock(m_emojiLock);
+  FT_Face face = m_emoji->outlines;
   if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, id.index, FT_LOAD_COLOR) != 0) return {};
   return ToBitmap(face->glyph->bitmap);
 }

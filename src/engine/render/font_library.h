@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,8 @@ class FontLibrary {
 
   /// White, `size` pixels to the em, moved right by `shift` and grown by `outline` pixels.
   GlyphBitmap RasterizeOutline(GlyphId id, float size, float shift, float outline);
-  /// In colour, at the one size that the emoji font holds.
+  /// In colour, at the one size that the emoji font holds. Nothing for a glyph of another face. Unlike the rest, it
+  /// may be called from any thread, since pictures are made on a thread of their own.
   Bitmap RasterizeEmoji(GlyphId id);
 
  private:
@@ -59,6 +61,9 @@ class FontLibrary {
   FT_LibraryRec_* m_freeType = nullptr;
   std::vector<std::unique_ptr<Face>> m_faces;
   std::optional<FaceId> m_emojiFace;
+  // Held apart from `m_faces`, which may grow while a picture is being made; the lock is for its FreeType face.
+  const Face* m_emoji = nullptr;
+  std::mutex m_emojiLock;
   std::string m_language;
   // By style and character; the main face of a style is the match for no character.
   std::unordered_map<uint32_t, std::optional<FaceId>> m_matches;

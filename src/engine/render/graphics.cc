@@ -77,8 +77,9 @@ float VignetteAt(Vec2 fraction) { return glm::smoothstep(0.3f, 1.0f, RadialDista
 
 }  // namespace
 
-void Graphics::DrawFrame() {
+void Graphics::DrawFrame(bool isLive) {
   const ThreadClock::time_point start = ThreadClock::now();
+  m_textures.waitsForPictures = !isLive;
   const glm::ivec2 size = glm::max(Screen::Current().size, 1.0f);
   if (m_frame->size != size) m_frame = std::make_shared<Texture>(size);
   if (m_scratch.size() > kMaxScratchTextures) m_scratch.clear();

@@ -17,8 +17,9 @@ class Renderer;
 /// It needs a `Window` for as long as it lives.
 class Graphics {
  public:
-  /// Draws the scene as it is now, at the size of the `Screen`.
-  void DrawFrame();
+  /// Draws the scene as it is now, at the size of the `Screen`. A live frame does not wait for a large picture that is
+  /// new at its size (see `TextureCache::waitsForPictures`); one that is read back does.
+  void DrawFrame(bool isLive = false);
 
   // These concern the frame that was drawn last.
   void CopyToWindow(glm::ivec2 windowSize) { m_gpu.CopyToWindow(*m_frame, windowSize); }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <string>
 #include <tuple>
 #include <unordered_map>
@@ -36,19 +38,23 @@ Bitmap MiddleSquare(const Bitmap& wide) {
 // Taking an emoji's picture out of the font costs about as much as resampling it, and a resampling costs about as
 // much as the pixels that it reads. A board shows the same few emoji at many sizes, so the pictures of those drawn
 // last are kept, each with copies halved again and again, and a size is made from the smallest copy that is at least
-// as large. The result lasts until the next call.
-const Bitmap& EmojiArt(GlyphId glyph, int height) {
-  // Each from the largest copy.
-  static RecentlyUsed<uint16_t, std::vector<Bitmap>> kept(kKeptEmojiArt);
-  const std::vector<Bitmap>* copies = kept.Find(glyph.index);
-  if (copies == nullptr) {
-    std::vector<Bitmap> made{MiddleSquare(FontLibrary::Instance().RasterizeEmoji(glyph))};
-    while (made.back().height / 2 >= kLeastEmojiCopy) made.push_back(made.back().Halved());
-    copies = &kept.Keep(glyph.index, std::move(made));
-  }
+// as large. Pictures are made on two threads, so the copies are shared: they outlive their place in the list.
+using EmojiCopies = std::shared_ptr<const std::vector<Bitmap>>;
+
+EmojiCopies EmojiArt(GlyphId glyph) {
+  static std::mutex lock;
+  static RecentlyUsed<uint16_t, EmojiCopies> kept(kKeptEmojiArt);
+  const std::scoped_lock held(lock);
+  if (const EmojiCopies* copies = kept.Find(glyph.index)) return *copies;
+  std::vector<Bitmap> made{MiddleSquare(FontLibrary::Instance().RasterizeEmoji(glyph))};
+  while (made.back().height / 2 >= kLeastEmojiCopy) made.push_back(made.back().Halved());
+  return kept.Keep(glyph.index, std::make_shared<const std::vector<Bitmap>>(std::move(made)));
+}
+
+const Bitmap& SmallestCopyOf(const std::vector<Bitmap>& copies, int height) {
   const auto smallest =
-      std::ranges::find_if(copies->rbegin(), copies->rend(), [&](const Bitmap& copy) { return copy.height >= height; });
-  return smallest == copies->rend() ? copies->front() : *smallest;
+      std::ranges::find_if(copies.rbegin(), copies.rend(), [&](const Bitmap& copy) { return copy.height >= height; });
+  return smallest == copies.rend() ? copies.front() : *smallest;
 }
 
 // The pips of each face on a grid of three by three, a bit for each place.
@@ -100,7 +106,8 @@ Sprite Sprite::Emoji(GlyphId glyph) {
   Sprite& sprite = known[glyph.index];
   if (sprite) return sprite;
   const auto rasterize = [glyph](int width, int height) {
-    const Bitmap& art = EmojiArt(glyph, height);
+    const EmojiCopies copies = EmojiArt(glyph);
+    const Bitmap& art = SmallestCopyOf(*copies, height);
     return height > art.height && !art.empty() ? art.EnlargedCrisply(width, height) : art.Resized(width, height);
   };
   return sprite = Sprite({Vec2(kEmojiSide), rasterize, kMaxEmojiHeight});

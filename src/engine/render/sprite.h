@@ -20,7 +20,8 @@ class Sprite {
   /// What the copies of a sprite share.
   struct Source {
     Vec2 size{0};
-    /// Makes the pixels at a given width and height. Unset for a render texture.
+    /// Makes the pixels at a given width and height. Unset for a render texture. It may be called on a thread of its
+    /// own, even while another call runs, so it touches nothing but what it holds.
     std::function<Bitmap(int, int)> rasterize;
     /// More rows of pixels than this would show nothing more.
     int maxHeight = 512;
@@ -33,7 +34,8 @@ class Sprite {
   static Sprite Emoji(std::string_view emoji);
   static Sprite Emoji(GlyphId glyph);
   static Sprite FromBitmap(Bitmap bitmap);
-  /// Shapes painted on a sheet of `size` units. Keep the result: each call makes a new picture.
+  /// Shapes painted on a sheet of `size` units. Keep the result: each call makes a new picture. Painting may happen on
+  /// another thread, so `paint` reads nothing that the game changes.
   ///   Sprite::Drawn({64, 64}, [](Painter& p) { p.Disc({32, 32}, 30, red); });
   static Sprite Drawn(Vec2 size, std::function<void(Painter&)> paint);
   /// A picture that a camera draws into (Camera::target), `size` in pixels.

@@ -10,6 +10,10 @@ constexpr int kPageSide = 2048;
 constexpr size_t kMaxPages = 3;
 constexpr float kMaxPackedSide = 1280;
 constexpr int kWholeHeight = 256;
+// Up to this height a picture takes at most about a millisecond to make, so a live frame makes it at once. Larger ones
+// are mostly emoji enlarged past the font's picture, which take several. It is also the size that stands in for a
+// larger one that has none made yet.
+constexpr float kQuickHeight = 128;
 
 // Sizes come in steps, so that a sprite that grows or shrinks is not rasterized in every frame. Small
 // ones are cheap to make and lose most by being resampled, so their steps are finer.
@@ -22,9 +26,12 @@ int SteppedHeight(const Sprite& sprite, float wanted, bool resizing = false) {
   return std::max(1, RoundHalfAway(std::min(stepped, limit)));
 }
 
+int WidthAt(const Sprite& sprite, int height) {
+  return static_cast<int>(std::clamp(height * sprite.aspect() + 0.5f, 1.0f, kMaxPackedSide));
+}
+
 Bitmap Rasterize(const Sprite& sprite, int height) {
-  return sprite.source()->rasterize(static_cast<int>(std::clamp(height * sprite.aspect() + 0.5f, 1.0f, kMaxPackedSide)),
-                                    height);
+  return sprite.source()->rasterize(WidthAt(sprite, height), height);
 }
 
 enum class Margin { Clear, RepeatEdge };
@@ -49,10 +56,44 @@ Bitmap WithMargin(const Bitmap& bitmap, Margin margin) {
 TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixels, bool resizing) {
   if (!sprite.source()->rasterize) return FindWhole(sprite);
   const int height = SteppedHeight(sprite, heightInPixels, resizing);
-  TextureRegion& region = m_sprites[sprite.source()][height];
-  if (!region.texture) region = Pack(WithMargin(Rasterize(sprite, height), Margin::RepeatEdge));
-  MarkUsed(region.texture);
-  return region;
+  const std::map<int, TextureRegion>& sizes = m_sprites[sprite.source()];
+  if (const auto made = sizes.find(height); made != sizes.end()) {
+    MarkUsed(made->second.texture);
+    return made->second;
+  }
+  if (waitsForPictures || height <= kQuickHeight) return Make(sprite, height);
+  if (m_ordered[sprite.source()].insert(height).second) {
+    m_rasterizer.Request(sprite.source(), WidthAt(sprite, height), height);
+  }
+  if (sizes.empty()) return Make(sprite, SteppedHeight(sprite, kQuickHeight));
+  const auto larger = sizes.lower_bound(height);
+  const TextureRegion nearest = larger != sizes.end() ? larger->second : std::prev(sizes.end())->second;
+  MarkUsed(nearest.texture);
+  return nearest;
+}
+
+// Packing may drop a page, and with it what the maps hold, so the region is put in its place only after.
+TextureRegion TextureCache::Make(const Sprite& sprite, int height) {
+  const TextureRegion region = Pack(WithMargin(Rasterize(sprite, height), Margin::RepeatEdge));
+  return m_sprites[sprite.source()][height] = region;
+}
+
+void TextureCache::PackMadePictures() {
+  for (Rasterizer::Order& order : m_rasterizer.TakeMade()) {
+    const auto ordered = m_ordered.find(order.source);
+    if (ordered != m_ordered.end() && ordered->second.erase(order.height) > 0 && ordered->second.empty()) {
+      m_ordered.erase(ordered);
+    }
+    // A source that everybody else let go of while it was being made is not drawn again.
+    if (order.source.use_count() == 1) continue;
+    if (const auto sizes = m_sprites.find(order.source);
+        sizes != m_sprites.end() && sizes->second.contains(order.height)) {
+      continue;
+    }
+    if (order.failed) order.bitmap = order.source->rasterize(order.width, order.height);
+    const TextureRegion region = Pack(WithMargin(order.bitmap, Margin::RepeatEdge));
+    m_sprites[order.source][order.height] = region;
+  }
 }
 
 TextureRegion TextureCache::FindWhole(const Sprite& sprite) {
@@ -95,6 +136,7 @@ const TextureCache::Glyph& TextureCache::FindGlyph(GlyphId id, float size, int p
 
 void TextureCache::Trim() {
   ++m_frame;
+  PackMadePictures();
   std::erase_if(m_wholes, [](const auto& entry) { return entry.first.expired(); });
   DropPagesBeyondLimit();
 }

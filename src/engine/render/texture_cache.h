@@ -2,11 +2,13 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/render/bitmap.h"
 #include "engine/render/font.h"
+#include "engine/render/rasterizer.h"
 #include "engine/render/sprite.h"
 
 namespace orvane::inline engine {
@@ -50,15 +52,20 @@ class TextureCache {
   /// A glyph can be had at this many places across a pixel.
   static constexpr int kGlyphPhases = 3;
 
+  /// Whether a frame waits for a picture at the size that it asks for. A live frame need not: a large picture that is
+  /// new at its size is then made on another thread, and the nearest size made already stands in for it until a
+  /// later frame. A frame that is captured waits, so that it comes out the same every time.
+  bool waitsForPictures = true;
+
   /// One that is `resizing` comes at coarser sizes.
   TextureRegion FindSprite(const Sprite& sprite, float heightInPixels, bool resizing = false);
   /// The sprite in a texture of its own, which repeats. For a render texture, the one to draw into.
   TextureRegion FindWhole(const Sprite& sprite);
   const Glyph& FindGlyph(GlyphId id, float size, int phase, float outline);
 
-  /// Between frames: drops the textures of sprites that are gone and, once there are too many pages, the pages that
-  /// have gone longest undrawn, with what they hold. A frame that needs a new page drops one at once, if the frame
-  /// has drawn nothing from it.
+  /// Between frames: takes the pictures made on the other thread, drops the textures of sprites that are gone and, once
+  /// there are too many pages, the pages that have gone longest undrawn, with what they hold. A frame that needs a new
+  /// page drops one at once, if the frame has drawn nothing from it.
   void Trim();
 
  private:
@@ -76,6 +83,8 @@ class TextureCache {
   template <class T>
   using BySprite = std::map<std::weak_ptr<const Sprite::Source>, T, std::owner_less<>>;
 
+  TextureRegion Make(const Sprite& sprite, int height);
+  void PackMadePictures();
   // The region leaves out the margin of one pixel that the bitmap must have.
   TextureRegion Pack(Bitmap bitmap);
   glm::ivec2 Allocate(glm::ivec2 size);
@@ -89,6 +98,9 @@ class TextureCache {
   uint64_t m_frame = 0;
   BySprite<std::map<int, TextureRegion>> m_sprites;
   BySprite<std::shared_ptr<Texture>> m_wholes;
+  // The sizes being made on the other thread.
+  BySprite<std::set<int>> m_ordered;
+  Rasterizer m_rasterizer;
   std::unordered_map<uint64_t, Glyph> m_glyphs;
 };
 
