@@ -69,7 +69,9 @@ void OpenMatch(OrvaneGame* game) {
   // It fails in any other way only when it is called off by a match that is being left already.
   handshake->RegisterResultEvent({game, [game](SocketResultType result) {
                                     if (result == SocketResultType::Success) game->StartRoutine(PlayOpening(game));
-                                    if (result == SocketResultType::FailedTimeout) game->ShowLogicError();
+                                    if (result == SocketResultType::FailedTimeout) {
+                                      game->ShowLogicError("the other seats did not say they were ready in time");
+                                    }
                                   }});
   GameNetwork::Instance().AddJob(std::move(handshake));
 }

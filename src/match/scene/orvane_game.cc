@@ -83,12 +83,16 @@ void OrvaneGame::RequestArenaMatchPlay() {
 
 Routine OrvaneGame::InitializeGame(RoomInfo room) {
   co_await InitPoolingObject(room);
-  if (!CreateMap(room) || !CreateRules()) co_return ShowLogicError();
+  std::string problem = CreateMap(room);
+  if (problem.empty()) problem = CreateRules();
+  if (!problem.empty()) co_return ShowLogicError(problem);
 
   gameCamera = AssetManager::CreateObject<InGameCamera>(InGameCamera::kPath, node());
   gameCamera->Initialize(this);
   mapLoader->Init(this);
-  if (!AppendGamePlayers(room.Players) || !gameLogic->StartGame()) co_return ShowLogicError();
+  problem = AppendGamePlayers(room.Players);
+  if (problem.empty() && !gameLogic->StartGame()) problem = "a seat has no fort on the map";
+  if (!problem.empty()) co_return ShowLogicError(problem);
 
   CreatePresenters();
   IngameCutIn = false;
@@ -120,38 +124,46 @@ Routine OrvaneGame::InitPoolingObject(RoomInfo room) {
   }
 }
 
-bool OrvaneGame::CreateMap(const RoomInfo& room) {
+std::string OrvaneGame::CreateMap(const RoomInfo& room) {
   const tables::MapInfo* map = Tables().mapTable().GetMapInfo(room.MapId);
-  mapLoader = map ? AssetManager::CreateObject<MapLoader>(map->mapResFile, node()) : nullptr;
-  if (!mapLoader) return false;
+  if (!map) return fmt::format("no map has the id {}", room.MapId);
+  mapLoader = AssetManager::CreateObject<MapLoader>(map->mapResFile, node());
+  if (!mapLoader) return fmt::format("the scenery {} of map {} cannot be built", map->mapResFile, map->id);
 
   // Each player sees their own fort in the same corner.
   const PlayerInfoPtr local = room.FindLocalPlayer();
   mapLoader->blockRootTm()->SetLocalEuler({0, local && local->playerNumber == 1 ? 0 : 180, 0});
-  return mapLoader->SetMapData(map);
+  if (!mapLoader->SetMapData(map))
+    return fmt::format("the blocks {} of map {} cannot be read", map->mapDataFile, map->id);
+  return {};
 }
 
-bool OrvaneGame::CreateRules() {
+std::string OrvaneGame::CreateRules() {
   gameStateManager = std::make_unique<GameStateManager>(this);
   gameLogic = std::make_unique<OrvaneGameLogic>(this);
   ruleManagerData = gameLogic->Initialize(randomSeed, {gameStateManager.get(), &GameStateManager::OnEvent},
                                           {this, &OrvaneGame::OnRuleManagerUnpressedError});
-  if (!ruleManagerData) return false;
+  if (!ruleManagerData) return "the rules have no map to play on";
   m_tutorialData = CurrentGameMode() == GameMode::Tutorial ? gameLogic->InitTutorialData() : nullptr;
-  return true;
+  return {};
 }
 
-bool OrvaneGame::AppendGamePlayers(std::vector<PlayerInfoPtr> players) {
+std::string OrvaneGame::AppendGamePlayers(std::vector<PlayerInfoPtr> players) {
   StableSortBy(players, [](const PlayerInfoPtr& seat) { return seat->playerNumber; });
+  std::string problem;
   for (const PlayerInfoPtr& seat : players) {
-    if (GamePlayer* avatar = AppendGamePlayer(*seat)) gamePlayers.emplace_back(avatar);
+    if (GamePlayer* avatar = AppendGamePlayer(*seat, problem)) gamePlayers.emplace_back(avatar);
   }
-  return gamePlayers.size() == players.size() && GetLocalPlayer() && GetLocalPlayer()->GetEnemyPlayer();
+  if (!problem.empty()) return problem;
+  if (!GetLocalPlayer()) return "no seat is played on this device";
+  if (!GetLocalPlayer()->GetEnemyPlayer()) return "the seat played here has no opponent";
+  return {};
 }
 
-GamePlayer* OrvaneGame::AppendGamePlayer(const PlayerInfo& playerInfo) {
+GamePlayer* OrvaneGame::AppendGamePlayer(const PlayerInfo& playerInfo, std::string& problem) {
   const auto refuse = [&](std::string_view reason) {
     behaviourTracker().AddTrackerElement_Error(ErrorType::AppendGamePlayer, playerInfo.playerNumber, reason);
+    if (problem.empty()) problem = fmt::format("seat {} cannot be played: {}", playerInfo.playerNumber, reason);
     return nullptr;
   };
   const SeatData seat(playerInfo);
@@ -275,10 +287,12 @@ void OrvaneGame::OnRuleManagerUnpressedError(const rules::InvalidRuleEventPtr& i
                                : "Unknown RuleManagerError";
   behaviourTracker().AddTrackerElement_Error(ErrorType::RuleManagerError, 0, text);
   SendErrorLogToMail(ErrorSendType::RuleManagerError);
-  ShowLogicError();
+  ShowLogicError("the rules refused an event: " + text);
 }
 
-void OrvaneGame::ShowLogicError() {
+void OrvaneGame::ShowLogicError(std::string_view cause) {
+  // The dialog says only that something went wrong, so the log is where anyone can find out what.
+  LogError("The match cannot go on: {}", cause);
   Loading::Instance().NetworkLoadingHide();
   Loading::Instance().Hide();
   const Action leave = {this, &OrvaneGame::ExitGame};

@@ -200,8 +200,8 @@ class OrvaneGame final : public GameScene {
   void ExitGame();
   /// Hides the loading overlay first.
   void RequestExitGame();
-  /// Says that the match cannot go on, and leaves it.
-  void ShowLogicError();
+  /// Says that the match cannot go on, logs why, and leaves it.
+  void ShowLogicError(std::string_view cause);
   /// Ends a match that the rules have not ended.
   void RequestMatchResult(protocol::MatchResult matchResult);
   /// Writes the rows of the result screen and opens it.
@@ -217,10 +217,12 @@ class OrvaneGame final : public GameScene {
   // Set-up and tear-down.
   Routine InitializeGame(RoomInfo room);
   Routine InitPoolingObject(RoomInfo room);
-  bool CreateMap(const RoomInfo& room);
-  bool CreateRules();
-  bool AppendGamePlayers(std::vector<PlayerInfoPtr> players);
-  GamePlayer* AppendGamePlayer(const PlayerInfo& playerInfo);
+  // Each of these answers what stops the match, and nothing when it can go on.
+  std::string CreateMap(const RoomInfo& room);
+  std::string CreateRules();
+  std::string AppendGamePlayers(std::vector<PlayerInfoPtr> players);
+  /// Writes the first refusal of a seat into `problem`.
+  GamePlayer* AppendGamePlayer(const PlayerInfo& playerInfo, std::string& problem);
   void CreatePresenters();
   Routine InitializeGamePost();
   Routine InitializeConnectRelayNetwork();
