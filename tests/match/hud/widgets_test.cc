@@ -195,15 +195,36 @@ TEST_F(HudWidgetTest, EmotionsRestAfterOneIsSent) {
   EXPECT_FALSE(player.Shows("Emoticon"));
 }
 
+/// The lines that can be read, from the top.
+std::string HistoryLines(const GameHistoryUi& history) {
+  std::vector<ui::Label*> lines = history.node()->FindAllBelow<ui::Label>();
+  StableSortBy(lines, [](const ui::Label* line) { return -line->node()->position().y; });
+  std::string shown;
+  for (const ui::Label* line : lines) {
+    if (!line->text().empty() && line->color().a > 0) shown += line->text() + " ";
+  }
+  return shown;
+}
+
 TEST_F(HudWidgetTest, HistoryKeepsTheNewestLinesInOrder) {
   GameHistoryUi& history = Put<GameHistoryUi>();
   for (const char* line : {"one", "two", "three", "four", "five"}) history.AddMessage(line, kWhite);
   StepSeconds(3);
-  std::vector<ui::Label*> lines = history.node()->FindAllBelow<ui::Label>();
-  StableSortBy(lines, [](const ui::Label* line) { return -line->node()->position().y; });
-  std::string shown;
-  for (const ui::Label* line : lines) shown += line->text() + " ";
-  EXPECT_EQ(shown, "five four three two ");
+  EXPECT_EQ(HistoryLines(history), "five four three two ");
+}
+
+// The log is put away while its player is dead; what happens meanwhile is there when they are back, the line that was
+// still waiting to move in included.
+TEST_F(HudWidgetTest, HistoryKeepsTheLinesThatComeWhileItIsHidden) {
+  GameHistoryUi& history = Put<GameHistoryUi>();
+  history.AddMessage("one", kWhite);
+  history.AddMessage("two", kWhite);
+  history.SetActive(false);
+  history.AddMessage("three", kWhite);
+  StepSeconds(1);
+  history.SetActive(true);
+  StepSeconds(0.05f);
+  EXPECT_EQ(HistoryLines(history), "three two one ");
 }
 
 TEST_F(HudWidgetTest, OnlyAnAnimatedMessageStays) {

@@ -49,11 +49,20 @@ void GameHistoryUi::Build(theme::Kit& ui) {
 }
 
 void GameHistoryUi::AddMessage(std::string text, Color color) {
-  if (active() && !IsSpectator()) delayedMessages.push_back({std::move(text), color});
+  if (IsSpectator()) return;
+  delayedMessages.push_back({std::move(text), color});
+  // The log is put away while its player is out of the match, and what happened meanwhile is still worth reading when
+  // they are back: the lines go in at once, without moving.
+  if (active()) return;
+  while (!delayedMessages.empty()) ShowNextLine(0);
 }
 
 void GameHistoryUi::OnFrame() {
   if (delayedMessages.empty() || m_movement.isPlaying()) return;
+  ShowNextLine(kHistoryMoveTime);
+}
+
+void GameHistoryUi::ShowNextLine(float seconds) {
   std::ranges::rotate(textUis, textUis.end() - 1);
   ui::Label& newest = *textUis.front();
   newest.SetText(delayedMessages.front().text);
@@ -64,12 +73,11 @@ void GameHistoryUi::OnFrame() {
   showingUiCount = std::min(showingUiCount + 1, Count(textUis));
   for (int place = 0; place < showingUiCount; ++place) {
     ui::Label& line = *ValueAt(textUis, place);
-    line.box().MoveAnchoredYTo(HistoryLineY(place), kHistoryMoveTime);
-    line.FadeTo(ValueAt(kHistoryAlphas, place), kHistoryMoveTime);
+    line.box().MoveAnchoredYTo(HistoryLineY(place), seconds);
+    line.FadeTo(ValueAt(kHistoryAlphas, place), seconds);
   }
   m_frame->SetActive(true);
-  m_movement =
-      m_frame->box().ResizeTo({kHistoryWidth, kHistoryPadding - HistoryLineY(showingUiCount)}, kHistoryMoveTime);
+  m_movement = m_frame->box().ResizeTo({kHistoryWidth, kHistoryPadding - HistoryLineY(showingUiCount)}, seconds);
 }
 
 void GameHistoryUi::Tell(const GamePlayer& about, std::string text) {

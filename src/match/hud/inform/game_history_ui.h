@@ -33,7 +33,7 @@ class GameHistoryUi final : public Component {
   void GameEnd(const GamePlayer* winner);
   void LeftToComputer(const GamePlayer* player);
 
-  /// It waits for its turn while lines are moving.
+  /// It waits for its turn while lines are moving; while the log is hidden it goes in at once.
   void AddMessage(std::string text, Color color);
 
   void Build(theme::Kit& ui);
@@ -45,6 +45,8 @@ class GameHistoryUi final : public Component {
   };
 
   void OnFrame() override;
+  /// Puts the oldest waiting line at the top and moves the others down over so many seconds.
+  void ShowNextLine(float seconds);
   void Tell(const GamePlayer& about, std::string text);
 
   /// From the top.
