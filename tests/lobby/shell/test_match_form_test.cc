@@ -1,11 +1,14 @@
 #include <set>
 
 #include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
 #include "engine/ui/combo_box.h"
 #include "engine/ui/driver.h"
 #include "lobby/shell/test_option_scene.h"
 #include "lobby/support/lobby_fixture.h"
+#include "match/flow/game_state_manager.h"
+#include "match/scene/orvane_game.h"
 #include "tables/match/map_table.h"
 
 namespace orvane::lobby {
@@ -104,6 +107,29 @@ TEST_F(TestMatchFormTest, ANamedMapIsPlayedAndRandomOnesDifferBetweenStarts) {
     played.insert(Start().MapId);
   }
   EXPECT_GT(played.size(), 1u);
+}
+
+// Whatever the form draws for a random choice must be a match that can be played: every hero sits at each seat once,
+// on every map in turn, in a match played by both sides here as the form starts one by default.
+TEST_F(TestMatchFormTest, EveryHeroOnEveryMapReachesTheFirstTurn) {
+  const std::vector<std::string> careers = Box("HeroCareer").options();
+  const std::vector<std::string> maps(Box("GameMap").options().begin() + 1, Box("GameMap").options().end());
+  const auto isPlaying = [] {
+    const auto* game = dynamic_cast<match::OrvaneGame*>(OrvaneSceneManager::Instance().GetScene(SceneType::InGame));
+    return game && game->gameStateManager &&
+           game->gameStateManager->currentStateType() >= match::GameStateType::PlayerTurn;
+  };
+  for (size_t index = 0; index < careers.size(); ++index) {
+    const std::string& map = maps[index % maps.size()];
+    const std::string& opponent = careers[(index + 1) % careers.size()];
+    SCOPED_TRACE(careers[index] + " against " + opponent + " on " + map);
+    if (index > 0) OpenForm();
+    Choose("HeroCareer", careers[index]);
+    Choose("AiHeroCareer", opponent);
+    Choose("GameMap", map);
+    Start();
+    ASSERT_TRUE(world.RunUntil(isPlaying));
+  }
 }
 
 }  // namespace

@@ -44,6 +44,8 @@ void GamePlayerInfoActionCardUi::BlindPlayerCard(bool blind) {
 }
 
 bool GamePlayerInfoActionCardUi::IsUsable(const PlayerActionCardUi& card) const {
+  // A match that is left while the cards are still being dealt takes its seats away first.
+  if (!m_player) return false;
   return IsAbleToUse(*m_player, card.playerCardData()->tableData) == DisableUseCardReason::Success;
 }
 
