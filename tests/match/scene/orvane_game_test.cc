@@ -12,6 +12,7 @@
 #include "match/support/match_fixture.h"
 #include "match/support/without_lobby.h"
 #include "match/sync/game_message_sync.h"
+#include "support/logged_problems.h"
 
 namespace orvane::match {
 namespace {
@@ -101,19 +102,24 @@ TEST_F(OrvaneGameTest, TheHighestScoreInTheRoomChoosesTheTimeLimits) {
   }
 }
 
+// The message only says that something went wrong; the log says what.
 TEST_F(OrvaneGameTest, ASeatThatTheTablesCannotFillEndsInAMessage) {
+  const test::LoggedProblems problems;
   plan.computer.heroLevel = 99;
   played.Start(plan);
   ASSERT_TRUE(Sees(Etc("ExitGameWithLogicError")));
   EXPECT_NE(game().behaviourTracker().GenerateBehaviourTrackerString().find("character upgrade"), std::string::npos);
+  EXPECT_TRUE(problems.Mention("cannot be played"));
   PressOk(client);
   EXPECT_EQ(played.nextScene(), SceneType::Lobby);
 }
 
 TEST_F(OrvaneGameTest, ABoardThatCannotBeBuiltEndsInAMessage) {
+  const test::LoggedProblems problems;
   plan.mapID = 1;
   played.Start(plan);
   ASSERT_TRUE(Sees(Etc("ExitGameWithLogicError")));
+  EXPECT_TRUE(problems.Mention("no map has the id 1"));
   PressOk(client);
   EXPECT_EQ(played.nextScene(), SceneType::Lobby);
 }
