@@ -49,25 +49,18 @@ uint32_t ChosenMapId(const std::string& choice) {
   return 0;
 }
 
-/// The heroes that can sit at a seat, one for each career that has one.
-std::vector<const tables::CharacterInfo*> PlayableHeroes() {
-  std::vector<const tables::CharacterInfo*> heroes;
-  for (const Career career : EnumValues<Career>()) {
-    if (const tables::CharacterInfo* hero = Tables().characterInfoTable().FindPlayerCharacterInfo(career)) {
-      heroes.push_back(hero);
-    }
-  }
-  return heroes;
+/// The first hero of the career. The monsters have no career and are found under None, so that one has none.
+const tables::CharacterInfo* HeroOf(Career career) {
+  const tables::CharacterInfo* hero = Tables().characterInfoTable().FindPlayerCharacterInfo(career);
+  return hero && !hero->isMonster() ? hero : nullptr;
 }
 
 /// The hero of the chosen career; for "Random", or a career that has none, any playable one.
 const tables::CharacterInfo* ChosenHero(const std::string& choice) {
   if (const auto career = ParseEnum<Career>(choice)) {
-    if (const tables::CharacterInfo* hero = Tables().characterInfoTable().FindPlayerCharacterInfo(*career)) {
-      return hero;
-    }
+    if (const tables::CharacterInfo* hero = HeroOf(*career)) return hero;
   }
-  const std::vector<const tables::CharacterInfo*> heroes = PlayableHeroes();
+  const std::vector<const tables::CharacterInfo*> heroes = TestMatchHeroes();
   return heroes.empty() ? nullptr : heroes[RandomInt(0, static_cast<int>(heroes.size()))];
 }
 
@@ -89,6 +82,14 @@ PlayerInfo TestSeat(int32_t seat, bool isLocal, const tables::CharacterInfo* her
 }
 
 }  // namespace
+
+std::vector<const tables::CharacterInfo*> TestMatchHeroes() {
+  std::vector<const tables::CharacterInfo*> heroes;
+  for (const Career career : EnumValues<Career>()) {
+    if (const tables::CharacterInfo* hero = HeroOf(career)) heroes.push_back(hero);
+  }
+  return heroes;
+}
 
 void TestOptionScene::Build(theme::Kit& ui) {
   ui.Root().Fill();

@@ -7,6 +7,10 @@
 #include "client/app/scene_type.h"
 #include "client/theme/kit.h"
 
+namespace orvane::tables {
+struct CharacterInfo;
+}
+
 namespace orvane::lobby {
 
 /// The developer's engine scene in which a local test match is set up. No screen of the game leads there; start-up
@@ -51,6 +55,9 @@ class ChangeEngineSceneUi final : public Component {
  private:
   void OnEnabled() override;
 };
+
+/// The heroes that the form draws from for "Random": the first of each career.
+std::vector<const tables::CharacterInfo*> TestMatchHeroes();
 
 /// Registers the developer's engine scene and its form.
 void RegisterTestScene();

@@ -9,6 +9,7 @@
 #include "lobby/support/lobby_fixture.h"
 #include "match/flow/game_state_manager.h"
 #include "match/scene/orvane_game.h"
+#include "tables/match/character_info_table.h"
 #include "tables/match/map_table.h"
 
 namespace orvane::lobby {
@@ -107,6 +108,18 @@ TEST_F(TestMatchFormTest, ANamedMapIsPlayedAndRandomOnesDifferBetweenStarts) {
     played.insert(Start().MapId);
   }
   EXPECT_GT(played.size(), 1u);
+}
+
+// The tables keep the board's monsters beside the heroes, without a career; "Random" must never seat one.
+TEST_F(TestMatchFormTest, RandomDrawsOnlyHeroesOneOfEachCareer) {
+  const std::vector<const tables::CharacterInfo*> heroes = TestMatchHeroes();
+  std::set<std::string> careers;
+  for (const tables::CharacterInfo* hero : heroes) {
+    EXPECT_FALSE(hero->isMonster()) << hero->id;
+    careers.insert(EnumName(hero->careerData));
+  }
+  EXPECT_EQ(careers.size(), heroes.size());
+  EXPECT_TRUE(careers.contains(Box("HeroCareer").options().front()));
 }
 
 // Whatever the form draws for a random choice must be a match that can be played: every hero sits at each seat once,
