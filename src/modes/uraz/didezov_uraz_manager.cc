@@ -33,7 +33,6 @@ namespace orvane::modes {
 namespace {
 
 namespace Consts = VadoruvDefine::MobjackConsts;
-using VadoruvDefine::Functions::ModOrSelf;
 using MonsterSkill = tables::EventModeTable::MonsterSkillType;
 
 constexpr int32_t kDamageFontPoolSize = 4;

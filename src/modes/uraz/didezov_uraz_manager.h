@@ -14,6 +14,7 @@
 #include "modes/jack/vadoruv_manager_base.h"
 #include "modes/uraz/uraz_views.h"
 #include "tables/events/event_mode_table.h"
+#include "tables/match/action_card_data_table.h"
 
 namespace orvane::inline engine {
 class Node;
