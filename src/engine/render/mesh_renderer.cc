@@ -25,6 +25,9 @@ bool Blends(const Surface& surface) {
 
 // The mesh as one camera sees it in one frame: the faces that show, placed and shaded. A renderer keeps its pose, and
 // draws it again as it is while nothing that it depends on has changed: most of the board stands still in most frames.
+// What depends only on the node (where the points lie in the world) and on the lights (the colours of the points) is
+// kept apart from what the camera decides (which faces show, and where they fall on the target), so that a camera
+// that moves over a board that stands still only places the points again.
 //
 // Multisampling is too slow on a software rasterizer. Outlines and folds get a fringe instead, one pixel wide, that
 // fades from the colour of the face to nothing.
@@ -34,7 +37,10 @@ class MeshRenderer::Pose {
 
   void Take(View& view, MeshPtr mesh, const Mat4& toWorld, Surfaces surfaces) {
     m_view = &view;
-    const bool same = mesh == m_mesh && toWorld == m_toWorld && surfaces == m_surfaces && view.outlook() == m_outlook;
+    const View::Outlook& outlook = view.outlook();
+    const bool placed = mesh == m_mesh && toWorld == m_toWorld;
+    const bool lookAlike = placed && surfaces == m_surfaces && outlook.lighting == m_outlook.lighting;
+    const bool seenAlike = lookAlike && outlook == m_outlook;
     m_mesh = std::move(mesh);
     m_toWorld = toWorld;
     m_surfaces = std::move(surfaces);
@@ -44,25 +50,12 @@ class MeshRenderer::Pose {
     const TextureRegion region = std::exchange(m_region, {});
     m_state = {};
     ChooseState();
-    if (same && m_region == region) return;
+    if (seenAlike && m_region == region) return;
 
-    m_outlook = view.outlook();
-    m_turnNormals = NormalMatrix(toWorld);
-    m_fringesMade = false;
-    m_slots.assign(m_mesh->points.size(), kUnshaded);
-    m_lifted.assign(m_mesh->points.size(), kNotLifted);
-    m_liftedPoints.clear();
-    m_places.clear();
-    m_vertices.clear();
-    m_shows.clear();
-    m_indices.clear();
-    for (const Mesh::Point& point : m_mesh->points) m_places.emplace_back(toWorld * Vec4(point.position, 1));
-    for (size_t i = 0; i < m_mesh->triangles.size(); ++i) {
-      m_shows.push_back(Shows(i));
-      if (!m_shows.back()) continue;
-      for (const uint32_t point : m_mesh->triangles[i]) m_indices.push_back(SlotOf(point));
-    }
-    m_facesArea = AreaOf(m_vertices);
+    m_outlook = outlook;
+    if (!placed) Place();
+    if (!lookAlike || m_region != region || ColoursFollowTheCamera()) m_coloured.assign(m_mesh->points.size(), false);
+    See();
   }
 
   bool solid() const { return m_solid; }
@@ -102,6 +95,38 @@ class MeshRenderer::Pose {
     }
   }
 
+  // Where the points and the faces lie in the world.
+  void Place() {
+    m_turnNormals = NormalMatrix(m_toWorld);
+    m_places.clear();
+    m_faceNormals.clear();
+    for (const Mesh::Point& point : m_mesh->points) m_places.emplace_back(m_toWorld * Vec4(point.position, 1));
+    for (const Vec3& normal : m_mesh->faceNormals) m_faceNormals.push_back(m_turnNormals * normal);
+  }
+
+  // Which faces the camera sees, and where their points fall on the target.
+  void See() {
+    m_fringesMade = false;
+    m_slots.assign(m_mesh->points.size(), kUnshaded);
+    m_lifted.assign(m_mesh->points.size(), kNotLifted);
+    m_colours.resize(m_mesh->points.size());
+    m_liftedPoints.clear();
+    m_vertices.clear();
+    m_shows.clear();
+    m_indices.clear();
+    for (size_t i = 0; i < m_mesh->triangles.size(); ++i) {
+      m_shows.push_back(Shows(i));
+      if (!m_shows.back()) continue;
+      for (const uint32_t point : m_mesh->triangles[i]) m_indices.push_back(SlotOf(point));
+    }
+    m_facesArea = AreaOf(m_vertices);
+  }
+
+  bool ColoursFollowTheCamera() const {
+    return m_view->coloursFollowTheCamera() ||
+           std::ranges::any_of(m_surfaces, [](const Surface& surface) { return surface.rim.a > 0; });
+  }
+
   void ChooseState() {
     const Surface& surface = m_surfaces.front();
     m_state.pass = m_solid ? Pass::Solid : Pass::BlendBehindSolids;
@@ -120,23 +145,27 @@ class MeshRenderer::Pose {
   }
 
   bool Shows(size_t triangle) const {
-    const Vec3& normal = m_mesh->faceNormals[triangle];
-    if (m_surfaces.front().topCut && normal.y > 0.999f) return false;
+    if (m_surfaces.front().topCut && m_mesh->faceNormals[triangle].y > 0.999f) return false;
     return m_mesh->kind != Mesh::Kind::Solid ||
-           Dot(m_turnNormals * normal, m_view->TowardsEye(m_places[m_mesh->triangles[triangle][0]])) > 0;
+           Dot(m_faceNormals[triangle], m_view->TowardsEye(m_places[m_mesh->triangles[triangle][0]])) > 0;
   }
 
   uint32_t SlotOf(uint32_t point) {
     if (m_slots[point] != kUnshaded) return m_slots[point];
-    m_vertices.push_back(Shade(m_mesh->points[point], m_places[point]));
+    if (!m_coloured[point]) {
+      m_colours[point] = ColoursOf(m_mesh->points[point], m_places[point]);
+      m_coloured[point] = true;
+    }
+    m_vertices.push_back(m_colours[point]);
+    m_vertices.back().position =
+        m_view->Project(m_places[point], m_mesh->kind == Mesh::Kind::Solid ? 0 : kSurfaceLift * m_pixel);
     return m_slots[point] = static_cast<uint32_t>(m_vertices.size() - 1);
   }
 
-  Vertex Shade(const Mesh::Point& point, Vec3 place) const {
+  Vertex ColoursOf(const Mesh::Point& point, Vec3 place) const {
     const Surface& surface = m_surfaces[point.part];
     const Vec3 normal = Normalized(m_turnNormals * point.normal);
-    Vertex vertex =
-        m_view->Shade(surface, place, normal, m_mesh->kind == Mesh::Kind::Solid ? 0 : kSurfaceLift * m_pixel);
+    Vertex vertex = m_view->ColoursAt(surface, place, normal);
     Color shine =
         point.part == Mesh::kBevel && surface.lit ? vertex.color * kBevelShine + kWhite * kBevelShine : kClear;
     if (surface.rim.a > 0)
@@ -206,13 +235,16 @@ class MeshRenderer::Pose {
   BatchState m_state;
   TextureRegion m_region;
   bool m_fringesMade = false;
-  // For each point of the mesh: where it is in the world, which of the vertices it has become, and which of the
-  // lifted points.
+  // For each point of the mesh: where it is in the world, its colours while they are known, which of the vertices it
+  // has become, and which of the lifted points.
   std::vector<Vec3> m_places;
+  std::vector<Vertex> m_colours;
+  std::vector<char> m_coloured;
   std::vector<uint32_t> m_slots;
   std::vector<uint32_t> m_lifted;
   std::vector<Lifted> m_liftedPoints;
-  // For each triangle.
+  // For each triangle: its normal in the world, not of unit length, and whether it shows.
+  std::vector<Vec3> m_faceNormals;
   std::vector<char> m_shows;
   std::vector<Vertex> m_vertices, m_fringe;
   std::vector<uint32_t> m_indices, m_fringeIndices;

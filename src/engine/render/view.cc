@@ -12,7 +12,7 @@ View::View(Batcher& batcher, const Camera* camera, std::span<Light* const> light
     : m_batcher(batcher), m_screenToClip(PixelsToClip(batcher.targetSize())) {
   m_outlook.camera = camera;
   m_outlook.targetSize = batcher.targetSize();
-  m_outlook.atmosphere = Atmosphere::Current();
+  m_outlook.lighting.atmosphere = Atmosphere::Current();
   m_outlook.worldToClip = m_screenToClip;
   if (!camera) return;
   const Node& node = *camera->node();
@@ -25,8 +25,8 @@ View::View(Batcher& batcher, const Camera* camera, std::span<Light* const> light
   m_outlook.up = node.up();
   m_outlook.forward = node.forward();
   for (const Light* light : lights) {
-    m_outlook.lamps.push_back({light->color * light->intensity, light->node()->position(), light->node()->forward(),
-                               light->range, light->layerMask});
+    m_outlook.lighting.lamps.push_back({light->color * light->intensity, light->node()->position(),
+                                        light->node()->forward(), light->range, light->layerMask});
   }
 }
 
@@ -51,8 +51,8 @@ Vec4 View::Project(Vec3 point, float lift) const {
 
 Color View::LightAt(Vec3 point, Vec3 normal, int layer) const {
   constexpr float kBrightest = 1.25f;
-  Color sum = m_outlook.atmosphere.ambient;
-  for (const Outlook::Lamp& lamp : m_outlook.lamps) {
+  Color sum = m_outlook.lighting.atmosphere.ambient;
+  for (const Outlook::Lamp& lamp : m_outlook.lighting.lamps) {
     if ((lamp.layerMask & LayerBit(layer)) == 0) continue;
     const bool sun = lamp.range <= 0;
     const Vec3 toLamp = sun ? -lamp.direction : Normalized(lamp.position - point);
@@ -63,6 +63,12 @@ Color View::LightAt(Vec3 point, Vec3 normal, int layer) const {
 }
 
 Vertex View::Shade(const Surface& surface, Vec3 point, Vec3 normal, float lift) const {
+  Vertex vertex = ColoursAt(surface, point, normal);
+  vertex.position = Project(point, lift);
+  return vertex;
+}
+
+Vertex View::ColoursAt(const Surface& surface, Vec3 point, Vec3 normal) const {
   Color factor = surface.lit ? surface.color * LightAt(point, normal, surface.layer) : surface.color;
   Color added = surface.glow;
   const auto veil = [&](Color color, float amount) {
@@ -70,13 +76,12 @@ Vertex View::Shade(const Surface& surface, Vec3 point, Vec3 normal, float lift) 
     added = Mix(added, color, amount);
   };
   if (surface.flash > 0) veil(kWhite, surface.flash);
-  const Atmosphere& atmosphere = m_outlook.atmosphere;
+  const Atmosphere& atmosphere = m_outlook.lighting.atmosphere;
   if (atmosphere.fog) {
     const float thickness = atmosphere.fogDensity * DepthOf(point);
     veil(surface.additive ? kClear : atmosphere.fogColor, 1 - std::exp(-thickness * thickness));
   }
-  return {.position = Project(point, lift),
-          .color = Premultiplied(factor, surface.additive),
+  return {.color = Premultiplied(factor, surface.additive),
           .second = Premultiplied(added.WithAlpha(factor.a), /*additive=*/true),
           .extra = {surface.grey, surface.dissolve, 0, 0}};
 }

@@ -34,13 +34,18 @@ class View {
 
       bool operator==(const Lamp&) const = default;
     };
+    /// What lights the world, from wherever it is seen.
+    struct Lighting {
+      Atmosphere atmosphere;
+      std::vector<Lamp> lamps;
+
+      bool operator==(const Lighting&) const = default;
+    };
 
     bool operator==(const Outlook&) const = default;
 
     const Camera* camera = nullptr;
     Vec2 targetSize{1};
-    Atmosphere atmosphere;
-    std::vector<Lamp> lamps;
     Mat4 worldToClip{1};
     bool orthographic = true;
     bool smoothEdges = true;
@@ -50,6 +55,7 @@ class View {
     Vec3 right = kRight;
     Vec3 up = kUp;
     Vec3 forward = kForward;
+    Lighting lighting;
   };
   const Outlook& outlook() const { return m_outlook; }
 
@@ -75,6 +81,9 @@ class View {
 
   /// A vertex with the light, glow, flash and fog of that place in its colours.
   Vertex Shade(const Surface& surface, Vec3 point, Vec3 normal, float lift = 0) const;
+  /// The same colours, of a vertex that is not placed yet. Only fog makes them depend on the camera.
+  Vertex ColoursAt(const Surface& surface, Vec3 point, Vec3 normal) const;
+  bool coloursFollowTheCamera() const { return m_outlook.lighting.atmosphere.fog; }
   /// Draws the sprite over the parallelogram that reaches `across` and `along` from its bottom left corner.
   void DrawSprite(const Sprite& sprite, const Surface& surface, Vec3 corner, Vec3 across, Vec3 along, float lift = 0);
   void DrawStrip(std::span<const StripPoint> points, const Surface& surface);

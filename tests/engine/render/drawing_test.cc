@@ -272,11 +272,16 @@ TEST_F(DrawingTest, MasksDecideWhatCamerasAndLightsReach) {
 TEST_F(DrawingTest, MeshShowsWhatChangedSinceTheFrameBefore) {
   Camera* camera = AddCamera();
   auto* sun = Spawn<Light>();
-  Atmosphere::Current().ambient = kWhite.Shaded(0.25f);
+  Atmosphere::Current() = {.ambient = kWhite.Shaded(0.25f), .fogColor = kPureBlue, .fogDensity = 0.005f};
   MeshRenderer* box = AddBox({50, 50, 0}, 20, kWhite);
   box->materials = {Material::Lit()};
   Draw();
   ASSERT_TRUE(Shows(50, 50, kWhite.Shaded(0.75f)));
+  // Of a face at that depth.
+  const auto InFog = [](Color lit, float depth) {
+    const float thickness = 0.005f * depth;
+    return Mix(lit, kPureBlue, 1 - std::exp(-thickness * thickness));
+  };
 
   const struct {
     const char* change;
@@ -289,6 +294,19 @@ TEST_F(DrawingTest, MeshShowsWhatChangedSinceTheFrameBefore) {
       {"ambient", [&] { Atmosphere::Current().ambient = kWhite.Shaded(0.5f); }, 50, kPureRed.Shaded(0.5f)},
       {"place", [&] { box->node()->SetPosition({20, 50, 0}); }, 20, kPureRed.Shaded(0.5f)},
       {"camera", [&] { camera->node()->SetPosition({40, 50, -200}); }, 30, kPureRed.Shaded(0.5f)},
+      {"fog", [&] { Atmosphere::Current().fog = true; }, 30, InFog(kPureRed.Shaded(0.5f), 190)},
+      // Fog thins as the camera comes nearer, though the box stays where it was on the screen.
+      {"camera in fog", [&] { camera->node()->SetPosition({40, 50, -100}); }, 30, InFog(kPureRed.Shaded(0.5f), 90)},
+      // The sun comes back at a slant: a quarter more light instead of a half.
+      {"lamp's turn",
+       [&] {
+         Atmosphere::Current().fog = false;
+         sun->intensity = 0.5f;
+         sun->node()->SetEuler({0, 60, 0});
+       },
+       30, kPureRed.Shaded(0.75f)},
+      // The face that now looks away from the sun is left in the ambient light.
+      {"turn", [&] { box->node()->SetEuler({0, 45, 0}); }, 35, kPureRed.Shaded(0.5f)},
   };
   for (const auto& step : kSteps) {
     step.make();
