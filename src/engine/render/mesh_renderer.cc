@@ -260,8 +260,13 @@ void MeshRenderer::DrawEarly(View& view, DrawStage stage) {
     m_posed = false;
     if (!mesh || color().a <= 0) return;
     if (!m_pose) m_pose = std::make_shared<Pose>();
-    m_pose->Take(view, mesh, node()->worldMatrix(),
-                 Pose::Surfaces{SurfaceOf(Mesh::kTop), SurfaceOf(Mesh::kBevel), SurfaceOf(Mesh::kSides)});
+    Pose::Surfaces surfaces;
+    for (size_t part = 0; part < surfaces.size(); ++part) {
+      // Most meshes show one material on all their parts, and its look is read once.
+      const size_t slot = MaterialSlotOf(part);
+      surfaces[part] = part > 0 && slot == MaterialSlotOf(part - 1) ? surfaces[part - 1] : SurfaceOf(slot);
+    }
+    m_pose->Take(view, mesh, node()->worldMatrix(), std::move(surfaces));
     m_posed = true;
     if (m_pose->solid()) m_pose->DrawFaces();
   } else if (stage == DrawStage::Edges && m_posed && m_pose->solid()) {

@@ -15,7 +15,7 @@ Material& MaterialRenderer::OwnMaterial(size_t slot) {
 }
 
 Surface MaterialRenderer::SurfaceOf(size_t slot) const {
-  if (slot >= materials.size() || !materials[slot]) slot = 0;
+  slot = MaterialSlotOf(slot);
   Surface surface = Surface::Of(materials.empty() ? nullptr : materials[slot].get(), overrides);
   surface.color = surface.color * m_color;
   surface.layer = node()->layer;

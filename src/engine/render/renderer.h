@@ -49,6 +49,8 @@ class MaterialRenderer : public Renderer, public Tintable {
 
  protected:
   Surface SurfaceOf(size_t slot = 0) const;
+  /// The slot whose material that one shows.
+  size_t MaterialSlotOf(size_t slot) const { return slot < materials.size() && materials[slot] ? slot : 0; }
 
  private:
   Color m_color = kWhite;
