@@ -54,14 +54,12 @@ protocol::SC_UNIT_LIST OwningEverything(protocol::SC_UNIT_LIST units) {
   return units;
 }
 
-/// The game's own work in each frame: the processor time of the frame less what OpenGL did in it.
+/// The game's own work in each frame.
 class FrameWork {
  public:
-  FrameWork(World& world, Display& display) {
-    world.onStep.Add(kNoOwner, [this, &world, &display] {
-      const ThreadClock::time_point now = ThreadClock::now();
-      const auto drawnByOpenGl = display.drawTime() - display.drawListTime();
-      const auto work = now - std::exchange(m_last, now) - drawnByOpenGl;
+  FrameWork(World& world, const TaughtLobby& lobby) {
+    world.onStep.Add(kNoOwner, [this, &world, &lobby] {
+      const auto work = lobby.frameWork();
       m_totalMs += std::chrono::duration<double, std::milli>(work).count();
       if (m_isScrolling) m_scrolled.CountFrame(world.options().stepSeconds, work);
     });
@@ -72,7 +70,6 @@ class FrameWork {
   FrameSpread scrolledMs() const { return m_scrolled.FrameSpreadMs(); }
 
  private:
-  ThreadClock::time_point m_last = ThreadClock::now();
   double m_totalMs = 0;
   bool m_isScrolling = false;
   MatchTally m_scrolled;
@@ -94,7 +91,6 @@ CollectionScrollFigures MeasureCollectionScroll(uint32_t seed) {
   TaughtLobby lobby(seed, "CollectionTab");
   World& world = lobby.world();
   Client& client = lobby.client();
-  Display& display = lobby.display();
 
   bool isOwned = false;
   static_cast<void>(
@@ -108,7 +104,7 @@ CollectionScrollFigures MeasureCollectionScroll(uint32_t seed) {
                                   .forts = static_cast<int>(MyCollection().baseCollection.size()),
                                   .cards = static_cast<int>(MyCollection().cardCollection.size())};
   const int cellsOfTab[] = {figures.heroes, figures.forts, figures.cards};
-  FrameWork work(world, display);
+  FrameWork work(world, lobby);
   for (size_t tab = 0; tab < std::size(kTabKeys); ++tab) {
     const double before = work.totalMs();
     client.hand().Tap(tab == 0 ? ui::Aim("CollectionTab") : ui::Aim(Etc(kTabKeys[tab])));

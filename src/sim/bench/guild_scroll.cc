@@ -90,14 +90,12 @@ protocol::SC_CHAT_SYNC ChatPart(int first) {
   return chat;
 }
 
-/// The game's work per frame, less what OpenGL does in it.
+/// The game's own work per frame.
 class FrameTally : public Tracked {
  public:
-  FrameTally(World& world, Display& display) : m_display(display), m_last(ThreadClock::now()) {
-    world.onStep.Add(this, [this, &world] {
-      const ThreadClock::time_point now = ThreadClock::now();
-      const auto drawnByOpenGl = m_display.drawTime() - m_display.drawListTime();
-      m_lastWork = now - std::exchange(m_last, now) - drawnByOpenGl;
+  FrameTally(World& world, const TaughtLobby& lobby) {
+    world.onStep.Add(this, [this, &world, &lobby] {
+      m_lastWork = lobby.frameWork();
       if (m_isCounting) m_tally.CountFrame(world.options().stepSeconds, m_lastWork);
     });
   }
@@ -109,7 +107,6 @@ class FrameTally : public Tracked {
     const ThreadClock::time_point start = ThreadClock::now();
     open();
     const auto opening = ThreadClock::now() - start;
-    m_last = ThreadClock::now();
     world.Run(world.options().stepSeconds);
     return std::chrono::duration<double, std::milli>(opening + m_lastWork).count();
   }
@@ -126,9 +123,7 @@ class FrameTally : public Tracked {
   }
 
  private:
-  Display& m_display;
   MatchTally m_tally;
-  ThreadClock::time_point m_last;
   std::chrono::duration<double> m_lastWork{};
   bool m_isCounting = false;
 };
@@ -139,12 +134,11 @@ GuildScrollFigures MeasureGuildScroll(uint32_t seed) {
   TaughtLobby lobby(seed, "RankTab");
   World& world = lobby.world();
   Client& client = lobby.client();
-  Display& display = lobby.display();
   // A member of a guild of residents, whose list the account then holds as a guild of fifty.
   const uint64_t guildCode = JoinAResidentsGuild(world);
   UserData().userGuild.SetMyGuildInfoData(GuildOfFifty(guildCode));
 
-  FrameTally tally(world, display);
+  FrameTally tally(world, lobby);
   GuildScrollFigures figures{.members = {.rows = kMembers}, .chat = {.rows = kChatLines}};
   figures.members.openMs =
       tally.OpenMs(world, [] { lobby::GuildMainDialog::DoModal(lobby::GuildMainDialog::GuildMainAnim::START); });

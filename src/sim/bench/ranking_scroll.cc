@@ -54,11 +54,7 @@ RankingScrollFigures MeasureRankingScroll(uint32_t seed) {
   figures.openMs = MsSince(openStart) - std::chrono::duration<double, std::milli>(drawnByOpenGl()).count();
 
   MatchTally tally;
-  ThreadClock::time_point last = ThreadClock::now();
-  world.onStep.Add(kNoOwner, [&] {
-    const ThreadClock::time_point now = ThreadClock::now();
-    tally.CountFrame(world.options().stepSeconds, now - std::exchange(last, now) - drawnByOpenGl());
-  });
+  world.onStep.Add(kNoOwner, [&] { tally.CountFrame(world.options().stepSeconds, lobby.frameWork()); });
   const Ref<ui::ScrollView> list = ui::Driver::Find("RankList")->FindBelow<ui::ScrollView>();
   for (int turn = 0; turn < kMostRankingTurns && list && list->offset() < list->maxOffset(); ++turn) {
     client.hand().Wheel("RankList", -kNotchesPerTurn);

@@ -41,7 +41,6 @@ ShopScrollFigures MeasureShopScroll(uint32_t seed) {
   TaughtLobby lobby(seed, "ShopTab");
   World& world = lobby.world();
   Client& client = lobby.client();
-  Display& display = lobby.display();
   client.hand().Tap("ShopTab");
   if (!world.RunUntil([] { return ui::Driver::CanTap("ShopItemList"); })) throw std::runtime_error("No shop page");
 
@@ -55,12 +54,7 @@ ShopScrollFigures MeasureShopScroll(uint32_t seed) {
   world.Run(1);
 
   MatchTally tally;
-  ThreadClock::time_point last = ThreadClock::now();
-  world.onStep.Add(kNoOwner, [&] {
-    const ThreadClock::time_point now = ThreadClock::now();
-    const auto drawnByOpenGl = display.drawTime() - display.drawListTime();
-    tally.CountFrame(world.options().stepSeconds, now - std::exchange(last, now) - drawnByOpenGl);
-  });
+  world.onStep.Add(kNoOwner, [&] { tally.CountFrame(world.options().stepSeconds, lobby.frameWork()); });
   const Ref<ui::ScrollView> list = ui::Driver::Find("ShopItemList")->FindBelow<ui::ScrollView>();
   for (int notch = 0; notch < kMostNotches && list && list->offset() < list->maxOffset(); ++notch) {
     client.hand().Wheel("ShopItemList", -1);

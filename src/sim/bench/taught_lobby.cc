@@ -53,4 +53,9 @@ TaughtLobby::TaughtLobby(uint32_t seed, std::string_view readyWidget)
   if (!ui::Driver::CanTap(readyWidget)) throw std::runtime_error("The lobby never opened");
 }
 
+std::chrono::nanoseconds TaughtLobby::frameWork() const {
+  return m_client.lastFrameTime() -
+         std::chrono::duration_cast<std::chrono::nanoseconds>(m_display.drawTime() - m_display.drawListTime());
+}
+
 }  // namespace orvane::sim

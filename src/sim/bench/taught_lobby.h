@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string_view>
 
@@ -18,6 +19,9 @@ class TaughtLobby {
   World& world() { return m_world; }
   Client& client() { return m_client; }
   Display& display() { return m_display; }
+  /// The game's own work in the client's last frame: its processor time, less what OpenGL drew in it. What the
+  /// bench and the hand do between frames, and the server's turn, are left out.
+  std::chrono::nanoseconds frameWork() const;
 
  private:
   World m_world;

@@ -2,6 +2,7 @@
 #include "client/app/start_up.h"
 #include "client/net/network_manager.h"
 #include "client/net/transport.h"
+#include "core/thread_clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "sim/world/world.h"
@@ -69,7 +70,9 @@ void Client::Close() { m_app.reset(); }
 
 void Client::Step() {
   if (!IsRunning() || ++m_stepsSinceFrame < stepsPerFrame) return;
+  const ThreadClock::time_point start = ThreadClock::now();
   m_app->Step(std::exchange(m_stepsSinceFrame, 0) * m_world.options().stepSeconds);
+  m_lastFrameTime = ThreadClock::now() - start;
 }
 
 void Client::AwaitFrame() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -42,6 +43,9 @@ class Client : public Tracked {
 
   /// Lets one step of the world pass, which runs a frame when one is due.
   void Step();
+  /// The processor time of the client's last frame. Whatever drives the client between its frames, such as the hand
+  /// looking for what to tap, is not in it.
+  std::chrono::nanoseconds lastFrameTime() const { return m_lastFrameTime; }
 
   App& app() { return *m_app; }
   Link& link() { return m_link; }
@@ -63,6 +67,7 @@ class Client : public Tracked {
   ui::Driver m_hand;
   std::unique_ptr<App> m_app;
   int m_stepsSinceFrame = 0;
+  std::chrono::nanoseconds m_lastFrameTime{0};
 };
 
 /// What a world is made with.
