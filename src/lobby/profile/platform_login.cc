@@ -56,7 +56,8 @@ void PlatformLogin::Build(theme::Kit& ui) {
           .OnClick(this, [this, index] { OnClickPlatform(_platformButtons[index].Icon); })
           .Holds([&] {
             button.Icon = ui.Emoji(look.emoji, kPlatformIconSize).Name(std::string("Icon") + look.name);
-            ui.Localized(theme::kQuiet.text, std::string("MainMenuOptionLink") + look.name);
+            // The release button beside it is long in some languages; the name gets smaller rather than wrap.
+            ui.Localized(theme::kQuiet.text, std::string("MainMenuOptionLink") + look.name).OneLine();
           })
           .Grow();
       ui.SmallButton(Etc("MainMenuOptionUnlink"))

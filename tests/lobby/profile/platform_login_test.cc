@@ -9,6 +9,7 @@
 #include "client/widgets/ui_root.h"
 #include "engine/platform/phone_services.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "lobby/shell/option_ui.h"
 #include "lobby/support/lobby_fixture.h"
 
@@ -85,6 +86,24 @@ TEST_F(PlatformLoginTest, AnotherAccountsPlatformAccountIsMarkedOnlyOnceTheChoic
   ASSERT_TRUE(world.RunUntil([] { return !ui::Driver::Shows("CurrentAccount"); }, 5));
   EXPECT_TRUE(IsMarkedLinked());
   EXPECT_FLOAT_EQ(IconAlpha(), 1);
+}
+
+// The release button takes its room first, and in these languages both names are long.
+TEST_F(PlatformLoginTest, TheLinkButtonKeepsItsNameOnOneLineInEveryLanguage) {
+  sim::Client& ann = Regular();
+  OpenOptions(ann);
+  const auto in = ann.Enter();
+  for (const char* language : {"Español", "Português", "Русский", "Tiếng Việt", "日本語"}) {
+    SCOPED_TRACE(language);
+    Tap(ann, "Language");
+    Tap(ann, language);
+    world.Run(0.5f);
+    const Node* button = UIRoot::DialogPanel()->FindBelow<PlatformLogin>()->node()->FindDescendant("LinkGooglePlay");
+    const std::vector<ui::Label*> labels = button->FindAllBelow<ui::Label>();
+    const auto name = std::ranges::find(labels, Etc("MainMenuOptionLinkGooglePlay"), &ui::Label::text);
+    ASSERT_NE(name, labels.end());
+    EXPECT_EQ((*name)->layout().lines.size(), 1u) << (*name)->text();
+  }
 }
 
 }  // namespace
