@@ -77,6 +77,8 @@ void ShopSpecialData::Build(theme::Kit& ui, Look look) {
         ItemBuyTime = ui.Label(theme::kStrong).OneLine();
       });
     });
+    // Only a piece of equipment names its hero; the offers of the day keep their prices in one row all the same.
+    if (daily) ui.Spacer();
     ui::Item buy = ui.Button(theme::kGain.box,
                              [&] {
                                IconImage = ui.Icon(36);

@@ -84,5 +84,26 @@ TEST_F(ShopOffersTest, TheDailyRefreshesCountDownToNoneAndThenSayThatTheDayIsUse
   EXPECT_TRUE(ui::Driver::Shows(Etc("PopupDailyshopRenewFail")));
 }
 
+// A piece of equipment names its hero on a line of its own; the price beside it still lines up with the others.
+TEST_F(ShopOffersTest, TheDailyOffersKeepTheirPricesInOneRow) {
+  constexpr uint32_t kHeroPieces = 60040001, kEquipmentPieces = 60040003, kSilverFang = 10600001;
+  UserEvent& events = UserData().userEvent;
+  events.dailyShop = {{.slot = 1, .shopId = kHeroPieces, .itemId = 10100001},
+                      {.slot = 2, .shopId = kEquipmentPieces, .itemId = kSilverFang}};
+  events.DailyResetTime = ServerNow() + kTicksPerHour;
+  Node& screen = Show([](theme::Kit&) {});
+  ShopUi& shop = *Instantiate<ShopUi>(ShopUi::kPath, &screen);
+  ASSERT_TRUE(shop.OnSelectTab(0));
+  Pass(0.5);
+  std::vector<float> bottoms;
+  for (const uint32_t shopId : {kHeroPieces, kEquipmentPieces}) {
+    const Node* buy = screen.FindDescendant("Buy" + std::to_string(shopId));
+    ASSERT_TRUE(buy) << shopId;
+    bottoms.push_back(ui::LocalToScreen(*buy, buy->Get<ui::Box>()->rect().max()).y);
+  }
+  ASSERT_EQ(bottoms.size(), 2u);
+  EXPECT_FLOAT_EQ(bottoms[0], bottoms[1]);
+}
+
 }  // namespace
 }  // namespace orvane::lobby
