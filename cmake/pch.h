@@ -2,6 +2,17 @@
 #pragma once
 
 #include <fmt/core.h>
+#include <fmt/format.h>
+#include <glm/common.hpp>
+#include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/quaternion_float.hpp>
+#include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+#include <glm/vec4.hpp>
+#include <nlohmann/json.hpp>
 #include <tsl/ordered_map.h>
 
 #include <algorithm>
@@ -11,6 +22,7 @@
 #include <chrono>
 #include <cmath>
 #include <concepts>
+#include <coroutine>
 #include <cstdint>
 #include <deque>
 #include <filesystem>
@@ -20,6 +32,7 @@
 #include <memory>
 #include <numeric>
 #include <optional>
+#include <random>
 #include <ranges>
 #include <set>
 #include <span>

@@ -7,10 +7,15 @@ set(ORVANE_BATCH_SIZE 10)
 # check still in place.
 set(ORVANE_SANITIZE_OPTIMISED core tables engine)
 
-# One precompiled header for all targets. It is built outside ccache, because Clang records absolute paths in it; the
-# .sum file beside it stands for its contents, so that the files compiled over it still hit in another checkout.
-if(ORVANE_BATCHED AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  set(ORVANE_PCH ${PROJECT_BINARY_DIR}/pch.h.pch)
+# Precompiled headers, of the standard and third-party headers that most files include. Each is built outside ccache,
+# because Clang records absolute paths in it; the .sum file beside it stands for its contents, so that the files
+# compiled over it still hit in another checkout. A target uses the one in ORVANE_PCH where it is defined: the tests set
+# their own, which adds the test framework. Clang takes no header precompiled at another level of optimisation, so the
+# layers that the sanitize build optimises get one of their own.
+
+# orvane_precompile(<name> <header> [<compile options>...]): the file ${PROJECT_BINARY_DIR}/<name>.pch and the target
+# <name> that makes it.
+function(orvane_precompile name header)
   string(TOUPPER "${CMAKE_BUILD_TYPE}" build_type)
   get_directory_property(options COMPILE_OPTIONS)
   get_directory_property(definitions COMPILE_DEFINITIONS)
@@ -18,14 +23,23 @@ if(ORVANE_BATCHED AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   list(JOIN options " " options)
   string(REPLACE "SHELL:" "" options "${options}")
   separate_arguments(flags UNIX_COMMAND "${CMAKE_CXX_FLAGS} ${CMAKE_CXX_FLAGS_${build_type}} ${options}")
-  set(compile ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${definitions} -DFMT_SHARED -x c++-header)
-  add_custom_command(OUTPUT ${ORVANE_PCH}
-    COMMAND ${compile} -fpch-instantiate-templates -MD -MF pch.d ${CMAKE_CURRENT_LIST_DIR}/pch.h -o ${ORVANE_PCH}
-    COMMAND ${compile} -E -P ${CMAKE_CURRENT_LIST_DIR}/pch.h | sha256sum > ${ORVANE_PCH}.sum
-    DEPENDS ${CMAKE_CURRENT_LIST_DIR}/pch.h
-    DEPFILE pch.d
-    COMMENT "Precompiling the standard headers")
-  add_custom_target(orvane_pch DEPENDS ${ORVANE_PCH})
+  set(compile ${CMAKE_CXX_COMPILER} -std=c++20 ${flags} ${definitions} ${ARGN} -DFMT_SHARED -x c++-header)
+  set(output ${PROJECT_BINARY_DIR}/${name}.pch)
+  add_custom_command(OUTPUT ${output}
+    COMMAND ${compile} -fpch-instantiate-templates -MD -MF ${name}.d ${header} -o ${output}
+    COMMAND ${compile} -E -P ${header} | sha256sum > ${output}.sum
+    DEPENDS ${header}
+    DEPFILE ${name}.d
+    COMMENT "Precompiling ${name}")
+  add_custom_target(${name} DEPENDS ${output})
+endfunction()
+
+if(ORVANE_BATCHED AND CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  set(ORVANE_PCH orvane_pch)
+  orvane_precompile(orvane_pch ${CMAKE_CURRENT_LIST_DIR}/pch.h)
+  if(ORVANE_SANITIZE)
+    orvane_precompile(orvane_pch_optimised ${CMAKE_CURRENT_LIST_DIR}/pch.h -O1)
+  endif()
 endif()
 
 # Compiles the sources of a target in batches. A batch never spans folders, so file-local names need to be unique
@@ -61,9 +75,13 @@ function(orvane_batch target)
   target_compile_options(${target} PRIVATE "SHELL:-iquote ${PROJECT_SOURCE_DIR}")
 
   get_target_property(optimised ${target} ORVANE_OPTIMISED)
-  if(ORVANE_PCH AND NOT optimised)
-    add_dependencies(${target} orvane_pch)
-    target_compile_options(${target} PRIVATE "SHELL:-include-pch ${ORVANE_PCH}")
+  set(pch ${ORVANE_PCH})
+  if(pch AND optimised)
+    set(pch orvane_pch_optimised)
+  endif()
+  if(pch)
+    add_dependencies(${target} ${pch})
+    target_compile_options(${target} PRIVATE "SHELL:-include-pch ${PROJECT_BINARY_DIR}/${pch}.pch")
   endif()
 endfunction()
 
@@ -84,7 +102,6 @@ function(orvane_layer name)
   target_include_directories(orvane_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(orvane_${name} PUBLIC ${arg_PUBLIC} PRIVATE ${arg_PRIVATE})
   if(ORVANE_SANITIZE AND name IN_LIST ORVANE_SANITIZE_OPTIMISED)
-    # Clang takes no header precompiled at another level of optimisation, so these parse their own.
     target_compile_options(orvane_${name} PRIVATE -O1)
     set_target_properties(orvane_${name} PROPERTIES ORVANE_OPTIMISED ON)
   endif()

@@ -19,6 +19,9 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 
 # Every client must compute the same match: no fused multiply-add, and signed overflow wraps.
 add_compile_options(-ffp-contract=off -fwrapv)
+# A vector that is declared without a value is zero, and a rotation none. Set for every target rather than for those
+# that use vectors, because they all share one precompiled header.
+add_compile_definitions(GLM_FORCE_CTOR_INIT)
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
