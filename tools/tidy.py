@@ -10,9 +10,13 @@ checks again only the files that these make different, and checks those together
 A unit is the text of its files one after the other, each behind a #line that names it, so that every file counts as the
 main file, as it does when checked alone (some checks look only there). The findings are then moved from the unit's lines
 back to the files' own. A macro defined and undefined between two files ends the list of includes that
-readability-duplicate-include keeps, as the end of a file does. The files of a folder may be put together because their
-file-local names are unique within the folder; a unit that does not compile all the same is checked again a batch of
-the build at a time."""
+readability-duplicate-include keeps, as the end of a file does.
+
+Most of a unit's time goes to the headers that its files share, so the folders of a target are put together, whole, up
+to MERGED_FILES files a unit. File-local names are unique only within a folder, so such a unit is first compiled alone,
+which costs a small part of checking it; where that fails, and where the unit has findings, its folders are checked one
+by one, so that the findings are those of the folders. A folder that does not compile as one all the same is checked
+again a batch of the build at a time."""
 import argparse
 import concurrent.futures
 import hashlib
@@ -28,6 +32,7 @@ from pathlib import Path
 
 TIDY = "clang-tidy-19"
 CACHE_DAYS = 30
+MERGED_FILES = 40
 INCLUDE = re.compile(r'#include "([^"]+)"')
 FINDING = re.compile(r"^(\S+):\d+:\d+: (error|warning):")
 COMPILER_FINDING = re.compile(r"^\S+:\d+:\d+: error:.*\[clang-diagnostic-[\w-]+\]$", re.MULTILINE)
@@ -63,13 +68,15 @@ class Member:
 
 
 class Unit:
-    """Files of one folder and one target checked together: a batch of the build, a file compiled alone, or what is
-    left to check of the batches of a folder. `parts` are the batches that it was put together from."""
+    """Files of one target checked together: a batch of the build, a file compiled alone, what is left to check of the
+    batches of a folder, or several such folders. `parts` are the batches that it was put together from, and `folders`
+    the units of its folders when it has more than one."""
 
-    def __init__(self, path, members, parts=None):
+    def __init__(self, path, members, parts=None, folders=()):
         self.path = path
         self.members = members
         self.parts = [members] if parts is None else parts
+        self.folders = list(folders)
         self.segments = []  # The unit's line where each member starts, and the member.
 
     def arguments(self):
@@ -172,6 +179,33 @@ def units_to_check(batches, root, units_folder):
     return list(grouped.values())
 
 
+def merge_folders(units, units_folder, config_of):
+    """The folder units of each target that have the same settings put together, whole folders, in their order, up to
+    MERGED_FILES files each."""
+    merged = []
+    by_target = {}
+    for unit in units:
+        if unit.path.parent.parent.name == "folders":
+            config, _ = config_of(unit.members[0].path.parent)
+            by_target.setdefault((unit.path.parent.name, config), []).append(unit)
+        else:
+            merged.append(unit)
+    for (target, config), folders in by_target.items():
+        groups = [[]]
+        for folder in folders:
+            if groups[-1] and sum(len(f.members) for f in groups[-1]) + len(folder.members) > MERGED_FILES:
+                groups.append([])
+            groups[-1].append(folder)
+        for number, group in enumerate(groups):
+            if len(group) == 1:
+                merged.append(group[0])
+                continue
+            path = units_folder / "targets" / target / f"{config.stem[:8]}_{number}.cc"
+            members = [m for folder in group for m in folder.members]
+            merged.append(Unit(path, members, [p for folder in group for p in folder.parts], group))
+    return merged
+
+
 class Checker:
     """Checks units, remembering the files that pass."""
 
@@ -227,15 +261,27 @@ class Checker:
                 marker.parent.mkdir(exist_ok=True)
                 marker.touch()
 
+    def compiles(self, unit):
+        command = ["clang++-19", *unit.arguments(), "-fsyntax-only", str(unit.path)]
+        return subprocess.run(command, capture_output=True, check=False).returncode == 0
+
+    def check_each(self, units):
+        return "\n".join(filter(None, (self.check(unit) for unit in units))) or None
+
     def check(self, unit):
         """What clang-tidy said about the unit, or None when it passed."""
         unit.write()
+        if unit.folders and not self.compiles(unit):
+            return self.check_each(unit.folders)
         config_path, _ = self.config_of(unit.members[0].path.parent)
         command = [TIDY, "-quiet", f"--config-file={config_path}", str(unit.path), "--", *unit.arguments()]
         result = run(command)
         if result.returncode == 0:
             self.remember(unit.members)
             return None
+        if unit.folders:
+            # A name that one folder declares could be what another folder's finding is about.
+            return self.check_each(unit.folders)
         said = "\n".join(line for line in (result.stdout + result.stderr).splitlines() if not NOISE.match(line))
         said = unit.relocate(said or f"clang-tidy ended with status {result.returncode}")
         if len(unit.parts) > 1 and COMPILER_FINDING.search(said):
@@ -298,7 +344,7 @@ def main():
     checker = Checker(root, cache)
     with concurrent.futures.ThreadPoolExecutor(max_workers=args.jobs) as pool:
         list(pool.map(checker.look_up, members))
-        units = units_to_check(batches, root, units_folder)
+        units = merge_folders(units_to_check(batches, root, units_folder), units_folder, checker.config_of)
         # The largest first, so that no long unit is left to run alone at the end.
         units.sort(key=lambda u: -u.weight())
         failed = [said for said in pool.map(checker.check, units) if said]
