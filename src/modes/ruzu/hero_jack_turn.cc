@@ -366,6 +366,8 @@ Routine HeroJackManager::CorPlayerTurnEnd(bool isSimul) {
     if (!isSimul) co_await Seconds(diceResultPreDelay);
     if (RuzuHudView* shown = Hud()) shown->ShowDiceMatchResult(RuzuHudView::kResultDraw);
     if (!isSimul) co_await Seconds(diceResultPostDelay);
+    // As after a decided turn, the verdict goes before the next turn's notice comes where it stood.
+    if (RuzuHudView* shown = Hud()) shown->HideDiceMatchResult();
     if (Animator* camera = camAnimator.Get()) camera->SetTrigger("IdleLow");
     StartRoutine(StartPlayerTurn(), "Turn");
     if (RuzuHudView* shown = Hud()) {

@@ -116,6 +116,7 @@ struct RuzuTable {
     hand->ExecuteDiceCardEvent(RuzuCard(30300006), 4, 5);
     hand->ExecuteDiceCardEvent(RuzuCard(30300009), 5, 3);
     hud->HideTurnTimer(-1);
+    hand->DownCards();
     hud->FadeOutTargetDice();
     hud->SetTeamJackSumText(0, ours);
     hud->SetTeamJackSumText(1, theirs);

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
@@ -8,12 +12,16 @@
 #include "client/net/room_info.h"
 #include "client/net/rooms/matching_starter.h"
 #include "client/support/world_fixture.h"
+#include "client/theme/texts.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/driver.h"
 #include "match/hud/cards/selected_player_card_ui.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/templates.h"
+#include "modes/jack/ui/didezov_uraz_card_ui.h"
+#include "modes/jack/ui/jack_action_card_ui.h"
 #include "modes/jack/ui/vadoruv_player_info_3d.h"
 #include "modes/ruzu/hero_jack_load_ui.h"
 #include "modes/ruzu/hero_jack_manager.h"
@@ -36,6 +44,8 @@ class RuzuLobbyStandIn final : public GameScene {
 /// Around the name of a far hero, on the screen at 1280 x 720: its head, above or below the name as the camera looks.
 constexpr float kFarHeadHalfWidth = 50;
 constexpr float kFarHeadHeight = 110;
+/// Fainter than this, a text does not get in the way of another.
+constexpr float kSeenAlpha = 0.2f;
 
 HeroJackManager* RuzuManager() { return Scene::Current().Find<HeroJackManager>(Search::kAll); }
 
@@ -164,10 +174,76 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   // While the other side aims at ours, its heroes' stats stand over them, as they do while ours aim at them.
   int32_t theirAims = 0;
   int32_t theirStatsHidden = 0;
+  // The middle's verdict and the tie bonus stand clear of every seat's name, stats and head, and of the notice.
+  std::vector<std::string> crossings;
+  int32_t verdictFrames = 0;
+  int32_t bonusFrames = 0;
+  const Node& hudRoot = *Scene::Current().Find<HeroJackUI>(Search::kAll)->node();
+  const auto shown = [&](const Node* node) -> std::optional<Rect> {
+    if (!node || !node->active() || !node->Get<ui::Box>()) return std::nullopt;
+    float alpha = 1;
+    for (const Node* above = node; above; above = above->parent()) {
+      if (const auto* group = above->Get<ui::Group>()) alpha *= group->color().a;
+    }
+    if (alpha < kSeenAlpha) return std::nullopt;
+    return onScreen(*node);
+  };
+  std::map<int32_t, const Node*> names;
+  const auto nameOf = [&](const HeroJackPlayer& seat) {
+    auto [known, isNew] = names.try_emplace(seat.jackPlayerIdx, nullptr);
+    if (!isNew) return known->second;
+    for (const Node* name : ui::Aim(room.FindPlayer(seat.playerId)->playerName).Candidates()) {
+      if (name->FindAbove<match::GamePlayerInfo3D>() == seat.playerInfo3D.Get()) known->second = name;
+    }
+    return known->second;
+  };
+  const auto checkClear = [&](const std::string& what, const Rect& rect) {
+    const auto crossing = [&](const std::string& other, const std::optional<Rect>& theirs) {
+      if (!theirs || !rect.Overlaps(*theirs)) return;
+      const std::string pair = what + " crosses " + other;
+      if (std::ranges::any_of(crossings, [&](const std::string& seen) { return seen.starts_with(pair + ":"); })) return;
+      crossings.push_back(fmt::format("{}: {},{} {}x{} against {},{} {}x{}", pair, rect.x, rect.y, rect.width,
+                                      rect.height, theirs->x, theirs->y, theirs->width, theirs->height));
+    };
+    for (const HeroJackPlayer* seat : RuzuManager()->SeatsInRoomOrder()) {
+      if (!seat->playerInfo3D || !seat->playerInfo3D->node()->active()) continue;
+      const VadoruvPlayerInfo3D* widget = VadoruvPlayerInfo3D::Of(*seat->playerInfo3D);
+      const std::string who = "seat " + std::to_string(seat->jackPlayerIdx);
+      crossing(who + " stats", shown(widget->ApHp.Get()));
+      crossing(who + " name", shown(nameOf(*seat)));
+      // The heads stand under their names.
+      const Vec2 name = ui::LocalToScreen(*seat->playerInfo3D->followingPart());
+      crossing(who + " head",
+               Rect::FromCorners(name - Vec2(kFarHeadHalfWidth, kFarHeadHeight), name + Vec2(kFarHeadHalfWidth, 0)));
+    }
+    for (const Node* notice : ui::Aim(Etc("HeroJackBattleNoticeText")).Candidates()) crossing("notice", shown(notice));
+    if (const auto* hand = Scene::Current().Find<DidezovUrazCardUI>(Search::kAll)) {
+      for (const JackActionCardUI* card : hand->CardsInRow()) crossing("card", shown(card->node()));
+    }
+    for (const char* mark :
+         {"JackHitTitle", "HitDice", "TargetMarkers", "TargetDice", "OurTeam", "OtherTeam", "RoundText"}) {
+      for (const Node* node : ui::Aim(mark).Candidates()) {
+        const auto* label = node->Get<ui::Label>();
+        if (!label || !label->text().empty()) crossing(mark, shown(node));
+      }
+    }
+  };
   world.onStep.Add(kNoOwner, [&] {
     ann.Do([&] { PlayFirstDice(); });
     const HeroJackManager* running = RuzuManager();
-    if (!running || !running->isStateCardPlay) return;
+    if (!running) return;
+    for (const char* verdict :
+         {"DiceResultHeroJackRoundLost", "DiceResultHeroJackRoundWon", "DiceResultHeroJackRoundDraw"}) {
+      if (const std::optional<Rect> rect = shown(hudRoot.FindDescendant(verdict))) {
+        ++verdictFrames;
+        checkClear(verdict, *rect);
+      }
+    }
+    if (const std::optional<Rect> rect = shown(hudRoot.FindDescendant("ExtraRound"))) {
+      ++bonusFrames;
+      checkClear("tie bonus", *rect);
+    }
+    if (!running->isStateCardPlay) return;
     if (running->curCloseTeamIdx >= 0 && running->curCloseTeamIdx != running->myTeamIndex) {
       ++theirAims;
       for (const HeroJackPlayer* seat : running->TeamSeats(running->curCloseTeamIdx)) {
@@ -191,6 +267,9 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
       },
       1800));
   EXPECT_GE(RuzuManager()->victoryTeamIndex, 0);
+  EXPECT_GT(verdictFrames, 0);
+  EXPECT_GT(bonusFrames, 0) << "no tie and no extra round in this match";
+  EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
   EXPECT_TRUE(wasEnlarged) << "our side never aimed with the person's die close";
   EXPECT_TRUE(wasBackAfterAim);
   EXPECT_EQ(namesWhileAiming, 0) << "a hidden teammate's name hung in the air";

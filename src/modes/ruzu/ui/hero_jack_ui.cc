@@ -44,6 +44,10 @@ constexpr Vec3 kOwnCardPlace{125, -50, 0};
 constexpr Vec3 kOwnDieOverCard{0, 330, 0};
 constexpr float kVerdictAside = 380;
 constexpr float kVerdictLift = 390;
+/// Over the hand, which has nothing to play while the turn's verdict shows: no band of the arena is free of heroes.
+constexpr float kVerdictRise = 200;
+/// Beside the round's number, over the far row's marks.
+constexpr float kBonusAside = 270;
 /// The hit numbers and markers stand over the seat's stats, which keep their place on the screen as the camera moves.
 constexpr float kSeatMarksLift = 150;
 constexpr std::array<const char*, HeroJackUI::kResultCount> kResultKeys = {"HeroJackRoundLost", "HeroJackRoundWon",
@@ -95,18 +99,29 @@ void HeroJackUI::BuildCentre(theme::Kit& ui) {
         targetNumberText = ui.Label(theme::Sized(theme::kBanner, 72)).OneLine();
       });
   for (size_t i = 0; i < kResultCount; ++i) {
-    diceResultFXs.at(i) =
-        ui.Column().Centered().Gap(4).Name(std::string("DiceResult") + kResultKeys.at(i)).At(0, 190).Holds([&] {
-          ui.Emoji(kResultEmoji.at(i), 96);
-          ui.Localized(theme::Sized(theme::kBanner, 48), kResultKeys.at(i)).OneLine();
-        });
+    diceResultFXs.at(i) = ui.Row()
+                              .Name(std::string("DiceResult") + kResultKeys.at(i))
+                              .Centered()
+                              .Gap(8)
+                              .Anchor(ui::kBottom, 0, kVerdictRise)
+                              .Background(theme::kReadout)
+                              .Holds([&] {
+                                ui.Emoji(kResultEmoji.at(i), 48);
+                                ui.Localized(theme::Sized(theme::kBanner, 36), kResultKeys.at(i)).OneLine();
+                              });
   }
-  splitStageGameObject =
-      ui.Row().Name("ExtraRound").Centered().Gap(8).Anchor(ui::kTop, 0, -190).Background(theme::kReadout).Holds([&] {
-        splitStageJackHit = ui.Emoji("🎯", 40);
-        ui.Emoji("🔥", 40);
-        splitStageDamageText = ui.Label(theme::Colored(theme::kStrong, theme::kActionColor)).OneLine();
-      });
+  splitStageGameObject = ui.Row()
+                             .Name("ExtraRound")
+                             .Centered()
+                             .Gap(8)
+                             .Anchor(ui::kTop, kBonusAside, -theme::kMargin)
+                             .Background(theme::kReadout)
+                             .Holds([&] {
+                               splitStageJackHit = ui.Emoji("🎯", 40);
+                               ui.Emoji("🔥", 40);
+                               splitStageDamageText =
+                                   ui.Label(theme::Colored(theme::kStrong, theme::kActionColor)).OneLine();
+                             });
 }
 
 void HeroJackUI::BuildSeatMarks(theme::Kit& ui) {
