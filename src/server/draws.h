@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "core/lists.h"
@@ -31,7 +32,7 @@ const Row* DrawByRate(IRandomNumbers& random, const std::vector<Row>& rows, auto
   return FindIf(rows, [&](const Row& row) { return (lot -= weightOf(row)) < 0; });
 }
 
-/// A nickname for a new account or a computer player.
-std::string DrawNickname(IRandomNumbers& random);
+/// A nickname for a new account or a computer player, other than those `taken` by the others in its room.
+std::string DrawNickname(IRandomNumbers& random, std::span<const std::string> taken = {});
 
 }  // namespace orvane::server

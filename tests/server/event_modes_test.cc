@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
+#include "core/random.h"
 #include "core/time.h"
+#include "server/draws.h"
 #include "server/support/test_world.h"
 
 namespace orvane::test {
@@ -121,9 +125,22 @@ TEST_F(EventModes, RuzuDazaPutsStrangersOnBothSidesAndFillsEachSideToFour) {
   // Each side is a half of the room, in order: the load screen shows the halves as the sides.
   EXPECT_EQ(room.memberGameData[0].playGuid, ann.playGuid);
   EXPECT_EQ(room.memberGameData[4].playGuid, bob.playGuid) << "the two people meet";
+  std::set<std::string> names;
   for (size_t index = 0; index < room.memberGameData.size(); ++index) {
     EXPECT_EQ(room.memberGameData[index].teamNumber, index / 4) << index;
     EXPECT_EQ(room.memberGameData[index].isAIPlayer, index != 0 && index != 4) << index;
+    names.insert(room.memberGameData[index].nickname);
+  }
+  EXPECT_EQ(names.size(), 8u) << "two seats of one name";
+}
+
+// Seven computer seats beside a person: their names are drawn one by one, and never one that the room has.
+TEST(EventRoomNames, NoTwoSeatsOfARoomShareANameWhateverTheSeed) {
+  for (uint32_t seed = 1; seed <= 2000; ++seed) {
+    SeededRandom random(seed);
+    std::vector<std::string> names = {server::DrawNickname(random)};
+    for (int32_t seat = 1; seat < 8; ++seat) names.push_back(server::DrawNickname(random, names));
+    EXPECT_EQ(std::set(names.begin(), names.end()).size(), names.size()) << "seed " << seed;
   }
 }
 

@@ -41,10 +41,10 @@ MODE_MEMBER_GAMEDATA EventMemberOf(World& world, const Account& account, uint32_
           .equipInfos = EquipmentOf(world.tables, account, heroId)};
 }
 
-MODE_MEMBER_GAMEDATA DrawEventBot(World& world) {
+MODE_MEMBER_GAMEDATA DrawEventBot(World& world, std::span<const std::string> taken) {
   const tables::DataTable& tables = world.tables;
   const uint32_t heroId = DrawOne(world.random, tables.characterInfoTable().GetAIEnemies())->id;
-  const MATCH_MEMBER stranger = DrawStranger(tables, world.random);
+  const MATCH_MEMBER stranger = DrawStranger(tables, world.random, taken);
   return {.isAIPlayer = true,
           .playGuid = world.identifiers.NewPlayId(),
           .nickname = stranger.nickname,

@@ -105,10 +105,13 @@ void MatchServer::OpenEventRoom(const EventQueueKey& kind, const std::vector<Eve
   Room room{.lastUsed = m_world.clock()};
   const bool isParty = !players.empty() && !players.front().ticket.partyKey.empty();
   const std::vector<size_t> places = PlacesOfPeople(kind.mode, players.size(), isParty);
+  std::vector<std::string> names;
+  for (const EventWaiter& player : players) names.push_back(player.ticket.member.nickname);
   for (size_t index = 0; index < EventSeatCount(kind.mode); ++index) {
     const auto person = std::ranges::find(places, index);
     if (person == places.end()) {
-      event.members.push_back(DrawEventBot(m_world));
+      event.members.push_back(DrawEventBot(m_world, names));
+      names.push_back(event.members.back().nickname);
       room.seats.push_back(
           {{.playGuid = event.members.back().playGuid, .nickname = event.members.back().nickname}, BotType::AI});
     } else {

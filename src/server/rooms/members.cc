@@ -68,7 +68,8 @@ MATCH_MEMBER DrawBot(World& world, const MATCH_MEMBER& opponent) {
   const auto forts = Filter(tables.baseInfoTable().baseInfoView, [](auto* fort) { return fort->enableOnAIEnemy; });
   const uint32_t heroId = DrawOne(world.random, tables.characterInfoTable().GetAIEnemies())->id;
 
-  MATCH_MEMBER bot = DrawStranger(tables, world.random);
+  const std::string opponentName[] = {opponent.nickname};
+  MATCH_MEMBER bot = DrawStranger(tables, world.random, opponentName);
   bot.playGuid = world.identifiers.NewPlayId();
   bot.slot = opponent.slot == 0 ? 1 : 0;
   bot.level = opponent.level;
@@ -82,11 +83,12 @@ MATCH_MEMBER DrawBot(World& world, const MATCH_MEMBER& opponent) {
   return bot;
 }
 
-MATCH_MEMBER DrawStranger(const tables::DataTable& tables, IRandomNumbers& random) {
+MATCH_MEMBER DrawStranger(const tables::DataTable& tables, IRandomNumbers& random,
+                          std::span<const std::string> takenNames) {
   MATCH_MEMBER stranger;
   stranger.playerCode =
       kFirstBotCode + static_cast<uint64_t>(random.GetRandomNumber(0, std::numeric_limits<int32_t>::max()));
-  stranger.nickname = DrawNickname(random);
+  stranger.nickname = DrawNickname(random, takenNames);
   if (const auto* country = tables.playerInfoTable().GetRandomCountryInfo(random)) stranger.country = country->code;
   if (const auto* icon = tables.playerInfoTable().GetRandomTitleIcon(random)) stranger.titleIcon = icon->titleId;
   return stranger;

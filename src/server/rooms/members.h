@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <string>
+
 #include "protocol/records/arena.h"
 #include "server/world.h"
 
@@ -12,7 +15,8 @@ protocol::MATCH_MEMBER MemberOf(World& world, const Account& account);
 protocol::MATCH_MEMBER DrawBot(World& world, const protocol::MATCH_MEMBER& opponent);
 
 /// A computer player with nothing but a code, a name, a country and a picture.
-protocol::MATCH_MEMBER DrawStranger(const tables::DataTable& tables, IRandomNumbers& random);
+protocol::MATCH_MEMBER DrawStranger(const tables::DataTable& tables, IRandomNumbers& random,
+                                    std::span<const std::string> takenNames = {});
 
 /// One of the boards of the member's rank, or any training board if the rank names none.
 uint32_t DrawMap(World& world, const protocol::MATCH_MEMBER& member);
