@@ -9,6 +9,8 @@ namespace orvane::match {
 namespace {
 
 constexpr float kDamageFontSize = 72;
+/// Air between two numbers of a stack.
+constexpr float kRiseGap = 6;
 
 /// It pops up, stays a moment and fades.
 void BuildDamageFont(Node& root, DamageFontUI& number) {
@@ -26,8 +28,9 @@ void AddDamageFontTemplates() {
   }
   AddTemplate(DamageFontUI_Rise::kPath, [](Node& root) {
     auto* number = root.Add<DamageFontUI_Rise>();
-    number->sizeHeightHalf = kDamageFontSize / 2;
     BuildDamageFont(root, *number);
+    // A line is taller than the size of its type: spaced by the type alone, each number lay on the next one's top.
+    number->sizeHeightHalf = number->damageText->PreferredHeight() / 2 + kRiseGap;
   });
 }
 
@@ -96,24 +99,35 @@ DamageFontUI* DamageFontPool::Get(NodeArg parent, int sizeIdx) {
   return number;
 }
 
-float DamageFontPool::StackHeight() const {
-  const bool isBottomTaken = std::ranges::any_of(m_damageFontUIs, [](const Ref<DamageFontUI>& number) {
-    const auto rising = number.As<DamageFontUI_Rise>();
-    return rising && rising->IsShow() && rising->IsLowest;
-  });
-  if (!isBottomTaken || !m_lastRiseFont) return 0;
-  return m_lastRiseFont->node()->localPosition().y + m_lastRiseFont->HeightSpacing();
+// The lowest place clear of every rising number still shown: on the ground, or on top of one of them. Stacking on the
+// last one handed out only while the lowest is shown let a larger number at the ground reach into the one above it.
+float DamageFontPool::FreeHeight(float halfHeight) const {
+  std::vector<std::pair<float, float>> taken;
+  std::vector<float> places = {0};
+  for (const Ref<DamageFontUI>& each : m_damageFontUIs) {
+    const auto rising = each.As<DamageFontUI_Rise>();
+    if (!rising || !rising->IsShow()) continue;
+    const float y = rising->node()->localPosition().y;
+    taken.emplace_back(y - rising->HeightSpacing(), y + rising->HeightSpacing());
+    places.push_back(y + rising->HeightSpacing() + halfHeight);
+  }
+  std::ranges::sort(places);
+  const auto isClear = [&](float place) {
+    return std::ranges::none_of(
+        taken, [&](const auto& span) { return place - halfHeight < span.second && place + halfHeight > span.first; });
+  };
+  const auto clear = std::ranges::find_if(places, isClear);
+  return clear == places.end() ? places.back() : *clear;
 }
 
 DamageFontUI_Rise* DamageFontPool::GetRise(NodeArg parent, int sizeIdx) {
-  const float base = StackHeight();
   DamageFontUI* free = FindFree();
   auto* number = dynamic_cast<DamageFontUI_Rise*>(free ? free : AddNumber(parent));
   if (!number) return nullptr;
-  number->IsLowest = base <= 0;
   number->InitSize(sizeIdx);
-  if (base > 0 || !free) number->AddHeight(base + number->HeightSpacing());
-  m_lastRiseFont = number;
+  const float height = FreeHeight(number->HeightSpacing());
+  number->IsLowest = height <= 0;
+  number->AddHeight(height);
   return number;
 }
 

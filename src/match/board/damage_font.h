@@ -39,7 +39,7 @@ class DamageFontUI : public Component {
   bool m_isShow = false;
 };
 
-/// A number that climbs, and that later ones stack on.
+/// A number that climbs, and that later ones stack on where it would lie on another.
 class DamageFontUI_Rise final : public DamageFontUI {
  public:
   static constexpr const char* kPath = "Prefabs/UI/GuildBossRaid/GuildBossRaidDamageFont_Boss";
@@ -69,12 +69,11 @@ class DamageFontPool {
  private:
   DamageFontUI* FindFree() const;
   DamageFontUI* AddNumber(NodeArg parent);
-  float StackHeight() const;
+  float FreeHeight(float halfHeight) const;
 
   std::vector<Ref<DamageFontUI>> m_damageFontUIs;
   std::string m_resourcePath;
   ResourceTag m_resourceTag = RSCTAG_COMMON;
-  Ref<DamageFontUI_Rise> m_lastRiseFont;
 };
 
 /// Registers the templates that the two classes name.

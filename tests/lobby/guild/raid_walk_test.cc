@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "authoring/support/edited_tables.h"
@@ -13,9 +15,11 @@
 #include "client/theme/texts.h"
 #include "core/files.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
 #include "lobby/guild/raid_hero_dialog.h"
 #include "lobby/support/lobby_fixture.h"
+#include "match/board/damage_font.h"
 #include "modes/raid/raid_scene.h"
 #include "tables/match/character_info_table.h"
 
@@ -45,6 +49,14 @@ sim::WorldOptions RaidWalkWorld() {
   options.server.store = folder / "raid.db";
   std::filesystem::remove(options.server.store);
   return options;
+}
+
+/// Fainter than this, a number does not hide another.
+constexpr float kSeenAlpha = 0.2f;
+
+Rect OnScreen(const Node& node) {
+  const ui::Box& box = *node.Get<ui::Box>();
+  return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
 }
 
 /// A guild master raids the boss by the pointer: the page with and without a boss, the rankings, the hero selection
@@ -142,6 +154,27 @@ class RaidWalkTest : public test::LobbyTest {
 
 TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   sim::Client& ann = Regular();
+  // However fast the hits come, the boss's numbers climb one over another and never lie on one another.
+  int32_t numbersSeen = 0;
+  std::vector<std::string> piled;
+  world.onStep.Add(kNoOwner, [&] {
+    ann.Do([&] {
+      std::vector<Rect> shown;
+      for (const auto* number : Scene::Current().FindAll<match::DamageFontUI_Rise>()) {
+        const ui::Label& text = *number->damageText;
+        if (number->IsShow() && text.color().a >= kSeenAlpha) shown.push_back(OnScreen(*text.node()));
+      }
+      numbersSeen += static_cast<int32_t>(shown.size());
+      for (size_t i = 0; i < shown.size(); ++i) {
+        for (size_t j = i + 1; j < shown.size(); ++j) {
+          if (shown[i].Overlaps(shown[j]) && piled.size() < 5) {
+            piled.push_back(fmt::format("{},{} {}x{} on {},{} {}x{}", shown[i].x, shown[i].y, shown[i].width,
+                                        shown[i].height, shown[j].x, shown[j].y, shown[j].width, shown[j].height));
+          }
+        }
+      }
+    });
+  });
   ASSERT_NO_FATAL_FAILURE(FoundAGuild(ann));
   ASSERT_NO_FATAL_FAILURE(OpenRaidPage(ann));
   EXPECT_EQ(Raid().BossId, 1U);
@@ -212,6 +245,8 @@ TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   const auto revived =
       Ask<protocol::SC_BOSSRAID_HEROTIMELIMIT>([](auto& outcome) { GameServer().RequestHeroTimeLimit(outcome); });
   EXPECT_EQ(revived.reply.herosTimeInfos.at(static_cast<int32_t>(fallen)), 0);
+  EXPECT_GT(numbersSeen, 0);
+  EXPECT_TRUE(piled.empty()) << fmt::format("{}", fmt::join(piled, "\n"));
 }
 
 // The page asks for the boss, the heroes' rests and the rankings one after another. A server error on a request
