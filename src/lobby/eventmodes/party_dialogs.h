@@ -23,6 +23,8 @@ class PartyChangeHeroDialogItem : public Component {
   void SetHP(int32_t hp);
   void SelectHero(bool isSelect);
   bool IsSelected() const { return m_isSelected; }
+  /// The hero's picture, in the square that is framed while the hero is chosen.
+  Node* portrait() const { return heroImage->node(); }
 
   Callback<void(PartyChangeHeroDialogItem&)> onClick;
 

@@ -33,6 +33,8 @@ namespace {
 constexpr float kRaidHeroStartDelay = 0.1f;
 constexpr float kReviveTimerStep = 1;
 constexpr int32_t kShopGemTab = 2;
+/// Where the skin count stands from the picture's corner.
+constexpr float kBadgeInset = 0;
 
 int32_t SkinGradeOfRaidSkin(uint32_t skinId) {
   const tables::CharacterSkin* skin = Tables().characterSkinTable().FindCharacterSkin(skinId);
@@ -89,7 +91,9 @@ void SelectGBRHeroItem::Build(theme::Kit& ui) {
                  .Hidden()
                  .node();
   dimd = ui.Stack().Fill().Background(theme::kScrim).Hidden().node();
-  skinCountText = ui.Label(theme::kSmall).OneLine().Anchor(ui::kTopLeft, 10, -8);
+  // In the picture's corner, inside the frame, and over the picture.
+  theme::Kit inPortrait(*portrait());
+  skinCountText = inPortrait.Label(theme::kSmall).OneLine().Anchor(ui::kTopLeft, kBadgeInset, -kBadgeInset);
 }
 
 void SelectGBRHeroItem::SetDeadOrAlive(bool setDead) {

@@ -26,7 +26,8 @@
 namespace orvane::lobby {
 namespace {
 
-// A cheap guild, and a first boss small enough for one raid of eight to bring down.
+// A cheap guild, and a first boss small enough for one raid of eight to bring
+// down.
 const std::vector<test::SheetEdit> kRaidWalkTables = {
     {"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200"},
     {"BossInfo",
@@ -59,8 +60,17 @@ Rect OnScreen(const Node& node) {
   return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
 }
 
-/// A guild master raids the boss by the pointer: the page with and without a boss, the rankings, the hero selection
-/// with a fallen hero revived for gems, and two raids to their results and back.
+const Node* FindBelow(const Node& root, const std::function<bool(const Node&)>& test) {
+  for (const Node* child : root.children()) {
+    if (test(*child)) return child;
+    if (const Node* found = FindBelow(*child, test)) return found;
+  }
+  return nullptr;
+}
+
+/// A guild master raids the boss by the pointer: the page with and without a
+/// boss, the rankings, the hero selection with a fallen hero revived for gems,
+/// and two raids to their results and back.
 class RaidWalkTest : public test::LobbyTest {
  protected:
   RaidWalkTest() : LobbyTest(RaidWalkWorld()) {}
@@ -90,7 +100,8 @@ class RaidWalkTest : public test::LobbyTest {
     ASSERT_TRUE(world.RunUntil([] { return GuildBossRaidDataManager::Instance().IsAppliedBossData; }));
   }
 
-  // Back from a raid, the lobby opens the guild window on its raid page by itself, with the boss asked for again.
+  // Back from a raid, the lobby opens the guild window on its raid page by
+  // itself, with the boss asked for again.
   void AwaitRaidPageAfterRaid() {
     ASSERT_TRUE(world.RunUntil([] { return Raid().IsAppliedBossData && ui::Driver::CanTap("RankDetail"); }, 60));
     ASSERT_TRUE(world.RunUntil([] { return Raid().IsAppliedGuildMemberRankInfo(); }));
@@ -109,9 +120,24 @@ class RaidWalkTest : public test::LobbyTest {
     return rows;
   }
 
-  // Eight are chosen at first; a ninth cannot join, three cannot start, and four to eight can.
+  // Eight are chosen at first; a ninth cannot join, three cannot start, and
+  // four to eight can.
   void ChooseFourToEight(sim::Client& client) {
     ASSERT_TRUE(Sees("8/8"));
+    // Each row's count of skins stands inside its portrait's frame.
+    for (const std::string& row : HeroRows()) {
+      const SelectGBRHeroItem& item = HeroRow(row);
+      const Node* badge = FindBelow(*item.node(), [](const Node& node) {
+        const auto* label = node.Get<ui::Label>();
+        return label && label->text().starts_with("👗");
+      });
+      ASSERT_NE(badge, nullptr) << row;
+      const Rect frame = OnScreen(*item.portrait()->parent());
+      const Rect count = OnScreen(*badge);
+      EXPECT_TRUE(glm::all(glm::greaterThanEqual(count.min(), frame.min())) &&
+                  glm::all(glm::lessThanEqual(count.max(), frame.max())))
+          << row << ": " << count.y << " to " << count.max().y << " in " << frame.y << " to " << frame.max().y;
+    }
     std::vector<std::string> chosen;
     std::vector<std::string> others;
     for (const std::string& row : HeroRows()) {
@@ -136,7 +162,8 @@ class RaidWalkTest : public test::LobbyTest {
     ASSERT_TRUE(Sees("8/8"));
   }
 
-  // Runs the raid from the start button of the selection to the result panel, and back to the lobby.
+  // Runs the raid from the start button of the selection to the result panel,
+  // and back to the lobby.
   void Raid(sim::Client& client, bool expectVictory) {
     Tap(client, "RaidStart");
     AwaitScene(SceneType::GuildBossRaid);
@@ -154,7 +181,8 @@ class RaidWalkTest : public test::LobbyTest {
 
 TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   sim::Client& ann = Regular();
-  // However fast the hits come, the boss's numbers climb one over another and never lie on one another.
+  // However fast the hits come, the boss's numbers climb one over another and
+  // never lie on one another.
   int32_t numbersSeen = 0;
   std::vector<std::string> piled;
   world.onStep.Add(kNoOwner, [&] {
@@ -187,13 +215,15 @@ TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   ASSERT_TRUE(Sees(Etc("GuildBossRaidUiWorldRankEmpty")));
   Tap(ann, "GuildRaidInfoDialog/Close");
 
-  // Eight of the strongest are chosen at once, and the boss of 150 falls to them.
+  // Eight of the strongest are chosen at once, and the boss of 150 falls to
+  // them.
   Tap(ann, "RaidBattle");
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidStart"); }));
   ASSERT_NO_FATAL_FAILURE(ChooseFourToEight(ann));
   ASSERT_NO_FATAL_FAILURE(Raid(ann, true));
 
-  // The page now waits for the next boss, and shows the raid's points as the player's record and the guild's best.
+  // The page now waits for the next boss, and shows the raid's points as the
+  // player's record and the guild's best.
   ASSERT_NO_FATAL_FAILURE(AwaitRaidPageAfterRaid());
   EXPECT_EQ(Raid().BossId, 0U);
   ASSERT_TRUE(Sees(Etc("GuildBossRaidUiNextBoss")));
@@ -202,8 +232,9 @@ TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   EXPECT_TRUE(Sees(std::to_string(points)));
   EXPECT_TRUE(Sees(MyAccount().nickName));
 
-  // With the window closed, the lobby tells when the next boss has come, and leads to it. It is too strong: the raid
-  // is lost and its heroes rest, and the page shows the boss's health brought down.
+  // With the window closed, the lobby tells when the next boss has come, and
+  // leads to it. It is too strong: the raid is lost and its heroes rest, and
+  // the page shows the boss's health brought down.
   Tap(ann, "GuildMainDialog/Close");
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("BossRaidNotice"); }, 660));
   Tap(ann, "BossRaidNotice");
@@ -219,8 +250,9 @@ TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   Tap(ann, "RaidBattle");
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidStart"); }));
 
-  // The eight who lost rest for the best part of an hour, which costs more gems than a new account has: the shop is
-  // offered, and declined. Ten minutes on, the price is within reach, and the hero is revived and chosen.
+  // The eight who lost rest for the best part of an hour, which costs more gems
+  // than a new account has: the shop is offered, and declined. Ten minutes on,
+  // the price is within reach, and the hero is revived and chosen.
   uint32_t fallen = 0;
   {
     const auto in = ann.Enter();
@@ -249,8 +281,9 @@ TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   EXPECT_TRUE(piled.empty()) << fmt::format("{}", fmt::join(piled, "\n"));
 }
 
-// The page asks for the boss, the heroes' rests and the rankings one after another. A server error on a request
-// ahead of them lets them go unsent: the player reads of the error once, and the page opens again afterwards.
+// The page asks for the boss, the heroes' rests and the rankings one after
+// another. A server error on a request ahead of them lets them go unsent: the
+// player reads of the error once, and the page opens again afterwards.
 TEST_F(RaidWalkTest, AnErrorAheadOfThePagesRequestsIsShownOnceAndThePageOpensAgain) {
   sim::Client& ann = Regular();
   ASSERT_NO_FATAL_FAILURE(FoundAGuild(ann));
