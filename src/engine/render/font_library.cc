@@ -169,6 +169,7 @@ std::optional<FontLibrary::FaceId> FontLibrary::Open(const std::string& path, in
   if (!face->file) return {};
   unsigned length = 0;
   const char* bytes = hb_blob_get_data(face->file, &length);
+  const std::scoped_lock held(m_freeTypeLock);
   if (FT_New_Memory_Face(m_freeType, reinterpret_cast<const FT_Byte*>(bytes), length, index, &face->outlines) != 0) {
     return {};
   }
@@ -190,6 +191,7 @@ bool FontLibrary::Has(FaceId face, char32_t character) const {
 hb_font_t* FontLibrary::Shaper(FaceId face) const { return m_faces[face]->shaper; }
 
 GlyphBitmap FontLibrary::RasterizeOutline(GlyphId id, float size, float shift, float outline) {
+  const std::scoped_lock held(m_freeTypeLock);
   FT_Face face = m_faces[id.face]->outlines;
   // Light hinting snaps heights only, so the shaped advances stay right.
   constexpr FT_Int32 kLoadFlags = FT_LOAD_NO_BITMAP | FT_LOAD_TARGET_LIGHT;
@@ -212,7 +214,7 @@ GlyphBitmap FontLibrary::RasterizeOutline(GlyphId id, float size, float shift, f
 
 Bitmap FontLibrary::RasterizeEmoji(GlyphId id) {
   if (!m_emoji || id.face != m_emojiFace) return {};
-  const std::scoped_lock lock(m_emojiLock);
+  const std::scoped_lock held(m_freeTypeLock);
   FT_Face face = m_emoji->outlines;
   if (FT_Select_Size(face, 0) != 0 || FT_Load_Glyph(face, id.index, FT_LOAD_COLOR) != 0) return {};
   return ToBitmap(face->glyph->bitmap);

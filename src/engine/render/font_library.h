@@ -45,10 +45,11 @@ class FontLibrary {
   hb_font_t* Shaper(FaceId face) const;
   static constexpr int kUnitsPerEm = 2048;
 
-  /// White, `size` pixels to the em, moved right by `shift` and grown by `outline` pixels.
+  /// White, `size` pixels to the em, moved right by `shift` and grown by `outline` pixels. Unlike the rest, it may be
+  /// called from any thread, since glyphs are made on a thread of their own.
   GlyphBitmap RasterizeOutline(GlyphId id, float size, float shift, float outline);
-  /// In colour, at the one size that the emoji font holds. Nothing for a glyph of another face. Unlike the rest, it
-  /// may be called from any thread, since pictures are made on a thread of their own.
+  /// In colour, at the one size that the emoji font holds. Nothing for a glyph of another face. It may be called from
+  /// any thread.
   Bitmap RasterizeEmoji(GlyphId id);
 
  private:
@@ -59,11 +60,12 @@ class FontLibrary {
   std::optional<FaceId> Open(const std::string& path, int index);
 
   FT_LibraryRec_* m_freeType = nullptr;
+  // Held by every use of FreeType, and while `m_faces` grows. A face is used by one thread at a time, and only the
+  // game's thread opens one, so the game's thread reads the list without it.
+  std::mutex m_freeTypeLock;
   std::vector<std::unique_ptr<Face>> m_faces;
   std::optional<FaceId> m_emojiFace;
-  // Held apart from `m_faces`, which may grow while a picture is being made; the lock is for its FreeType face.
   const Face* m_emoji = nullptr;
-  std::mutex m_emojiLock;
   std::string m_language;
   // By style and character; the main face of a style is the match for no character.
   std::unordered_map<uint32_t, std::optional<FaceId>> m_matches;

@@ -58,6 +58,8 @@ GLuint CreateTexture(const Texture& texture) {
   return name;
 }
 
+bool ReadsTexture(Program program) { return program != Program::Flat && program != Program::Shape; }
+
 template <class T>
 void StreamBuffer(GLenum kind, const std::vector<T>& items) {
   glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
@@ -115,6 +117,8 @@ void Gpu::Draw(Texture& target, std::span<const Batch> batches) {
   for (const Batch& batch : batches) {
     // A camera may see the very picture that it draws into, which GL leaves undefined.
     if (batch.state.texture == &target) continue;
+    // A picture that a live frame did not wait for.
+    if (!batch.state.texture && ReadsTexture(batch.state.program)) continue;
     if (batch.state.texture) Bind(*batch.state.texture);
     glUseProgram(m_programs[static_cast<size_t>(batch.state.program)]);
     ApplyPass(batch.state.pass);

@@ -1,34 +1,58 @@
 #include "engine/render/rasterizer.h"
 
 namespace orvane::inline engine {
+namespace {
 
-void Rasterizer::Request(std::shared_ptr<const Sprite::Source> source, int width, int height) {
+void Make(Rasterizer::PictureOrder& order) { order.bitmap = order.source->rasterize(order.width, order.height); }
+
+void Make(Rasterizer::GlyphOrder& order) {
+  order.glyph = FontLibrary::Instance().RasterizeOutline(order.id, order.size, order.shift, order.outline);
+}
+
+// Takes the first order that waits, makes it without the lock, and hands it back.
+template <class Order>
+void MakeFirst(std::unique_lock<std::mutex>& held, std::deque<Order>& waiting, std::vector<Order>& made) {
+  Order order = std::move(waiting.front());
+  waiting.pop_front();
+  held.unlock();
+  try {
+    Make(order);
+  } catch (...) {
+    order.failed = true;
+  }
+  held.lock();
+  made.push_back(std::move(order));
+}
+
+}  // namespace
+
+template <class Order>
+void Rasterizer::Add(std::deque<Order>& waiting, Order order) {
   {
     const std::scoped_lock held(m_lock);
-    m_waiting.push_back({std::move(source), width, height, {}});
+    waiting.push_back(std::move(order));
   }
   if (!m_thread.joinable()) m_thread = std::jthread([this](const std::stop_token& stop) { Work(stop); });
   m_ordered.notify_one();
 }
 
-std::vector<Rasterizer::Order> Rasterizer::TakeMade() {
+void Rasterizer::Request(PictureOrder order) { Add(m_pictures, std::move(order)); }
+
+void Rasterizer::Request(GlyphOrder order) { Add(m_glyphs, std::move(order)); }
+
+Rasterizer::Made Rasterizer::TakeMade() {
   const std::scoped_lock held(m_lock);
   return std::exchange(m_made, {});
 }
 
 void Rasterizer::Work(const std::stop_token& stop) {
   std::unique_lock held(m_lock);
-  while (m_ordered.wait(held, stop, [&] { return !m_waiting.empty(); })) {
-    Order order = std::move(m_waiting.front());
-    m_waiting.pop_front();
-    held.unlock();
-    try {
-      order.bitmap = order.source->rasterize(order.width, order.height);
-    } catch (...) {
-      order.failed = true;
+  while (m_ordered.wait(held, stop, [&] { return !m_glyphs.empty() || !m_pictures.empty(); })) {
+    if (!m_glyphs.empty()) {
+      MakeFirst(held, m_glyphs, m_made.glyphs);
+    } else {
+      MakeFirst(held, m_pictures, m_made.pictures);
     }
-    held.lock();
-    m_made.push_back(std::move(order));
   }
 }
 

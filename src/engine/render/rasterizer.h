@@ -1,6 +1,7 @@
 #pragma once
 
 #include <condition_variable>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -8,15 +9,16 @@
 #include <vector>
 
 #include "engine/render/bitmap.h"
+#include "engine/render/font_library.h"
 #include "engine/render/sprite.h"
 
 namespace orvane::inline engine {
 
-/// Makes the pixels of sprites on a thread of its own, so that a frame need not wait while a large picture is
-/// enlarged or painted. The thread starts with the first order.
+/// Makes the pixels of sprites and glyphs on a thread of its own, so that a live frame need not wait while they are
+/// made. The thread starts with the first order.
 class Rasterizer {
  public:
-  struct Order {
+  struct PictureOrder {
     std::shared_ptr<const Sprite::Source> source;
     int width = 0;
     int height = 0;
@@ -24,24 +26,45 @@ class Rasterizer {
     /// The source threw. Made again where it was asked for, the error is reported there.
     bool failed = false;
   };
+  /// The arguments of `FontLibrary::RasterizeOutline`.
+  struct GlyphOrder {
+    /// What the one who ordered it knows it by.
+    uint64_t key = 0;
+    GlyphId id;
+    float size = 0;
+    float shift = 0;
+    float outline = 0;
+    GlyphBitmap glyph;
+    bool failed = false;
+  };
+  struct Made {
+    std::vector<PictureOrder> pictures;
+    std::vector<GlyphOrder> glyphs;
+  };
 
   Rasterizer() = default;
   Rasterizer(const Rasterizer&) = delete;
   Rasterizer& operator=(const Rasterizer&) = delete;
 
-  void Request(std::shared_ptr<const Sprite::Source> source, int width, int height);
-  /// The orders made since the last call, in the order they were given. Each still holds its source, so that no
-  /// source ends on the other thread.
-  std::vector<Order> TakeMade();
+  void Request(PictureOrder order);
+  /// Glyphs go before the pictures that wait, since a glyph takes a few microseconds and a picture up to ten
+  /// milliseconds.
+  void Request(GlyphOrder order);
+  /// The orders made since the last call, each kind in the order it was given. A picture's order still holds its
+  /// source, so that no source ends on the other thread.
+  Made TakeMade();
 
  private:
+  template <class Order>
+  void Add(std::deque<Order>& waiting, Order order);
   void Work(const std::stop_token& stop);
 
   std::mutex m_lock;
   std::condition_variable_any m_ordered;
-  std::deque<Order> m_waiting;
-  std::vector<Order> m_made;
-  // Last, so that it stops, once the picture that it makes is done, before what it works on goes.
+  std::deque<GlyphOrder> m_glyphs;
+  std::deque<PictureOrder> m_pictures;
+  Made m_made;
+  // Last, so that it stops, once what it makes is done, before what it works on goes.
   std::jthread m_thread;
 };
 

@@ -10,10 +10,6 @@ constexpr int kPageSide = 2048;
 constexpr size_t kMaxPages = 3;
 constexpr float kMaxPackedSide = 1280;
 constexpr int kWholeHeight = 256;
-// Up to this height a picture takes at most about a millisecond to make, so a live frame makes it at once. Larger ones
-// are mostly emoji enlarged past the font's picture, which take several. It is also the size that stands in for a
-// larger one that has none made yet.
-constexpr float kQuickHeight = 128;
 
 // Sizes come in steps, so that a sprite that grows or shrinks is not rasterized in every frame. Small
 // ones are cheap to make and lose most by being resampled, so their steps are finer.
@@ -51,6 +47,28 @@ Bitmap WithMargin(const Bitmap& bitmap, Margin margin) {
   return result;
 }
 
+// A glyph's key holds, from the top bits down, its face and index, its size and outline in quarters of a pixel, and
+// its phase. The same key with the outline above the size orders the sizes of one glyph and outline together.
+constexpr int kSizeBits = 16;
+constexpr int kOutlineBits = 8;
+constexpr uint64_t kSizeMask = (uint64_t{1} << kSizeBits) - 1;
+constexpr uint64_t kOutlineMask = (uint64_t{1} << kOutlineBits) - 1;
+constexpr uint64_t kPhaseMask = 0xFF;
+constexpr uint64_t kGlyphMask = ~uint64_t{0} << 32;
+
+uint64_t SizeOfKey(uint64_t key) { return key >> 16 & kSizeMask; }
+uint64_t OutlineOfKey(uint64_t key) { return key >> 8 & kOutlineMask; }
+
+uint64_t BySize(uint64_t key) {
+  return (key & kGlyphMask) | OutlineOfKey(key) << 24 | SizeOfKey(key) << 8 | (key & kPhaseMask);
+}
+
+uint64_t FromBySize(uint64_t bySize) {
+  const uint64_t size = bySize >> 8 & kSizeMask;
+  const uint64_t outline = bySize >> 24 & kOutlineMask;
+  return (bySize & kGlyphMask) | size << 16 | outline << 8 | (bySize & kPhaseMask);
+}
+
 }  // namespace
 
 TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixels, bool resizing) {
@@ -61,11 +79,11 @@ TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixel
     MarkUsed(made->second.texture);
     return made->second;
   }
-  if (waitsForPictures || height <= kQuickHeight) return Make(sprite, height);
+  if (waitsForPictures) return Make(sprite, height);
   if (m_ordered[sprite.source()].insert(height).second) {
-    m_rasterizer.Request(sprite.source(), WidthAt(sprite, height), height);
+    m_rasterizer.Request({.source = sprite.source(), .width = WidthAt(sprite, height), .height = height});
   }
-  if (sizes.empty()) return Make(sprite, SteppedHeight(sprite, kQuickHeight));
+  if (sizes.empty()) return {};
   const auto larger = sizes.lower_bound(height);
   const TextureRegion nearest = larger != sizes.end() ? larger->second : std::prev(sizes.end())->second;
   MarkUsed(nearest.texture);
@@ -78,8 +96,8 @@ TextureRegion TextureCache::Make(const Sprite& sprite, int height) {
   return m_sprites[sprite.source()][height] = region;
 }
 
-void TextureCache::PackMadePictures() {
-  for (Rasterizer::Order& order : m_rasterizer.TakeMade()) {
+void TextureCache::PackMadePictures(std::vector<Rasterizer::PictureOrder> made) {
+  for (Rasterizer::PictureOrder& order : made) {
     const auto ordered = m_ordered.find(order.source);
     if (ordered != m_ordered.end() && ordered->second.erase(order.height) > 0 && ordered->second.empty()) {
       m_ordered.erase(ordered);
@@ -114,29 +132,83 @@ TextureRegion TextureCache::FindWhole(const Sprite& sprite) {
   return {texture.get(), {0, 1}, {1, 0}};
 }
 
-const TextureCache::Glyph& TextureCache::FindGlyph(GlyphId id, float size, int phase, float outline) {
+TextureCache::Glyph TextureCache::FindGlyph(GlyphId id, float size, int phase, float outline) {
   constexpr float kMaxOutline = 63;
   const auto quarters = [](float pixels) { return static_cast<uint64_t>(RoundHalfAway(pixels * 4)); };
   outline = std::min(outline, kMaxOutline);
   const uint64_t key = uint64_t{id.face} << 48 | uint64_t{id.index} << 32 | quarters(size) << 16 |
                        quarters(outline) << 8 | static_cast<uint64_t>(phase);
-  const auto [entry, isNew] = m_glyphs.try_emplace(key);
-  if (!isNew) {
-    MarkUsed(entry->second.region.texture);
-    return entry->second;
+  if (const auto made = m_glyphs.find(key); made != m_glyphs.end()) {
+    MarkUsed(made->second.region.texture);
+    return made->second;
   }
 
-  const GlyphBitmap glyph =
-      FontLibrary::Instance().RasterizeOutline(id, size, static_cast<float>(phase) / kGlyphPhases, outline);
-  if (glyph.bitmap.empty()) return entry->second;
-  const Rect rect =
-      Rect::FromCorners({glyph.left, glyph.top - glyph.bitmap.height}, {glyph.left + glyph.bitmap.width, glyph.top});
-  return entry->second = {Pack(WithMargin(glyph.bitmap, Margin::Clear)), rect};
+  const float shift = static_cast<float>(phase) / kGlyphPhases;
+  if (waitsForPictures) return StoreGlyph(key, FontLibrary::Instance().RasterizeOutline(id, size, shift, outline));
+  if (m_orderedGlyphs.insert(key).second) {
+    m_rasterizer.Request({.key = key, .id = id, .size = size, .shift = shift, .outline = outline});
+  }
+  const Glyph standIn = GlyphStandIn(key);
+  MarkUsed(standIn.region.texture);
+  return standIn;
+}
+
+// Packing may drop a page, and with it what the maps hold, so the glyph is put in its place only after.
+const TextureCache::Glyph& TextureCache::StoreGlyph(uint64_t key, const GlyphBitmap& glyph) {
+  Glyph made;
+  if (!glyph.bitmap.empty()) {
+    made.rect =
+        Rect::FromCorners({glyph.left, glyph.top - glyph.bitmap.height}, {glyph.left + glyph.bitmap.width, glyph.top});
+    made.region = Pack(WithMargin(glyph.bitmap, Margin::Clear));
+  }
+  m_glyphsBySize.insert(BySize(key));
+  return m_glyphs[key] = made;
+}
+
+// Another phase of the same size is all but the same; another size is scaled, which blurs it a little for the frame
+// or two that the right one takes.
+TextureCache::Glyph TextureCache::GlyphStandIn(uint64_t key) const {
+  const uint64_t wanted = BySize(key) & ~kPhaseMask;
+  const uint64_t sameLook = wanted & ~(kSizeMask << 8);
+  const auto larger = m_glyphsBySize.lower_bound(wanted);
+  const auto distance = [&](auto made) {
+    const auto size = static_cast<int64_t>(*made >> 8 & kSizeMask);
+    return std::abs(size - static_cast<int64_t>(SizeOfKey(key)));
+  };
+  auto nearest = m_glyphsBySize.end();
+  if (larger != m_glyphsBySize.end() && (*larger & ~(kSizeMask << 8 | kPhaseMask)) == sameLook) nearest = larger;
+  if (larger != m_glyphsBySize.begin()) {
+    const auto smaller = std::prev(larger);
+    if ((*smaller & ~(kSizeMask << 8 | kPhaseMask)) == sameLook &&
+        (nearest == m_glyphsBySize.end() || distance(smaller) < distance(nearest))) {
+      nearest = smaller;
+    }
+  }
+  if (nearest == m_glyphsBySize.end()) return {};
+
+  const uint64_t madeKey = FromBySize(*nearest);
+  const Glyph& made = m_glyphs.at(madeKey);
+  const float scale = static_cast<float>(SizeOfKey(key)) / static_cast<float>(SizeOfKey(madeKey));
+  return {made.region, Rect::FromCorners(made.rect.min() * scale, made.rect.max() * scale)};
+}
+
+void TextureCache::PackMadeGlyphs(std::vector<Rasterizer::GlyphOrder> made) {
+  for (Rasterizer::GlyphOrder& order : made) {
+    m_orderedGlyphs.erase(order.key);
+    // A frame that waited has made it meanwhile.
+    if (m_glyphs.contains(order.key)) continue;
+    if (order.failed) {
+      order.glyph = FontLibrary::Instance().RasterizeOutline(order.id, order.size, order.shift, order.outline);
+    }
+    StoreGlyph(order.key, order.glyph);
+  }
 }
 
 void TextureCache::Trim() {
   ++m_frame;
-  PackMadePictures();
+  Rasterizer::Made made = m_rasterizer.TakeMade();
+  PackMadeGlyphs(std::move(made.glyphs));
+  PackMadePictures(std::move(made.pictures));
   std::erase_if(m_wholes, [](const auto& entry) { return entry.first.expired(); });
   DropPagesBeyondLimit();
 }
@@ -159,7 +231,11 @@ void TextureCache::DropPage(std::vector<Page>::iterator least) {
     std::erase_if(source->second, [&](const auto& entry) { return entry.second.texture == page; });
     source = source->second.empty() || source->first.expired() ? m_sprites.erase(source) : std::next(source);
   }
-  std::erase_if(m_glyphs, [&](const auto& entry) { return entry.second.region.texture == page; });
+  std::erase_if(m_glyphs, [&](const auto& entry) {
+    if (entry.second.region.texture != page) return false;
+    m_glyphsBySize.erase(BySize(entry.first));
+    return true;
+  });
   m_pages.erase(least);
 }
 

@@ -4,10 +4,11 @@
 #include <memory>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/render/bitmap.h"
-#include "engine/render/font.h"
+#include "engine/render/font_library.h"
 #include "engine/render/rasterizer.h"
 #include "engine/render/sprite.h"
 
@@ -52,16 +53,18 @@ class TextureCache {
   /// A glyph can be had at this many places across a pixel.
   static constexpr int kGlyphPhases = 3;
 
-  /// Whether a frame waits for a picture at the size that it asks for. A live frame need not: a large picture that is
-  /// new at its size is then made on another thread, and the nearest size made already stands in for it until a
-  /// later frame. A frame that is captured waits, so that it comes out the same every time.
+  /// Whether a frame waits for the pictures and glyphs that it asks for. A live frame need not: what is new at its size
+  /// is then made on another thread, and the nearest size made already stands in for it until a later frame. A frame
+  /// that is captured waits, so that it comes out the same every time.
   bool waitsForPictures = true;
 
-  /// One that is `resizing` comes at coarser sizes.
+  /// One that is `resizing` comes at coarser sizes. In a live frame, a sprite that has no size made yet gives a region
+  /// without a texture, which draws nothing for the frame or two that the other thread takes to make it.
   TextureRegion FindSprite(const Sprite& sprite, float heightInPixels, bool resizing = false);
   /// The sprite in a texture of its own, which repeats. For a render texture, the one to draw into.
   TextureRegion FindWhole(const Sprite& sprite);
-  const Glyph& FindGlyph(GlyphId id, float size, int phase, float outline);
+  /// In a live frame, a glyph that has no size made yet with its outline is a blank until it is made.
+  Glyph FindGlyph(GlyphId id, float size, int phase, float outline);
 
   /// Between frames: takes the pictures made on the other thread, drops the textures of sprites that are gone and, once
   /// there are too many pages, the pages that have gone longest undrawn, with what they hold. A frame that needs a new
@@ -84,7 +87,11 @@ class TextureCache {
   using BySprite = std::map<std::weak_ptr<const Sprite::Source>, T, std::owner_less<>>;
 
   TextureRegion Make(const Sprite& sprite, int height);
-  void PackMadePictures();
+  void PackMadePictures(std::vector<Rasterizer::PictureOrder> made);
+  const Glyph& StoreGlyph(uint64_t key, const GlyphBitmap& glyph);
+  void PackMadeGlyphs(std::vector<Rasterizer::GlyphOrder> made);
+  // Of the same glyph and outline, the nearest size made, scaled to the size asked for.
+  Glyph GlyphStandIn(uint64_t key) const;
   // The region leaves out the margin of one pixel that the bitmap must have.
   TextureRegion Pack(Bitmap bitmap);
   glm::ivec2 Allocate(glm::ivec2 size);
@@ -102,6 +109,10 @@ class TextureCache {
   BySprite<std::set<int>> m_ordered;
   Rasterizer m_rasterizer;
   std::unordered_map<uint64_t, Glyph> m_glyphs;
+  // The keys of `m_glyphs` in the order of their sizes within each glyph and outline, to find stand-ins by.
+  std::set<uint64_t> m_glyphsBySize;
+  // The glyphs being made on the other thread.
+  std::unordered_set<uint64_t> m_orderedGlyphs;
 };
 
 }  // namespace orvane::inline engine

@@ -1,5 +1,6 @@
 #include "engine/animation/particles.h"
 #include "engine/platform/display.h"
+#include "engine/render/graphics.h"
 #include "engine/render/lines.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
@@ -196,6 +197,37 @@ TEST_F(DrawingTest, PicturesSurviveTheTexturePagesFillingUp) {
     EXPECT_TRUE(Shows(500, 500, Color::FromBytes(40 * round, 0, 0)));
     EXPECT_TRUE(Shows(10, 10, kWhite));
   }
+}
+
+// A frame in a window does not wait for what is new, and shows it a frame or two later as a captured one does at once.
+TEST_F(DrawingTest, ALiveFrameShowsWhatIsNewOnceItIsMadeJustAsACapturedOneDoes) {
+  const Sprite sprite = Sprite::Drawn({64, 64}, [](Painter& p) { p.Disc({32, 32}, 30, kPureRed); });
+  const auto shaped = ShapeText("Ag");
+  Node* node = Node::Create("Sketch");
+  node->Add<Sketch>([&](DrawList& list) {
+    list.DrawSprite({10, 10, 40, 40}, sprite);
+    std::vector<PlacedGlyph> glyphs;
+    for (float pen = 55; const ShapedGlyph& glyph : shaped->glyphs) {
+      glyphs.push_back({.id = glyph.id, .position = {pen, 60}, .size = 20});
+      pen += glyph.advance * 20;
+    }
+    list.DrawGlyphs(glyphs, {.outlineWidth = 1.5f});
+  });
+  Graphics live;
+  live.DrawFrame(/*isLive=*/true);
+  picture = live.ReadFrame();
+  EXPECT_TRUE(Shows(30, 30, kBlack));
+  EXPECT_EQ(CountRed(1, 255), 0);
+
+  const Bitmap captured = display.Capture();
+  for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+       picture.pixels != captured.pixels && std::chrono::steady_clock::now() < end;) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    live.DrawFrame(/*isLive=*/true);
+    picture = live.ReadFrame();
+  }
+  EXPECT_EQ(picture.pixels, captured.pixels);
+  EXPECT_TRUE(Shows(30, 30, kPureRed));
 }
 
 TEST_F(DrawingTest, SolidsHideByDepthAndBlendedThingsFollowTheirSortingOrder) {

@@ -89,10 +89,8 @@ TEST(TextureCache, PicturesOfADroppedPageAreMadeAgainOnANewOne) {
   for (size_t index = 2; index < pages.size(); ++index) EXPECT_NE(again.texture, pages[index].lock().get());
 }
 
-// Large enough to be made on the other thread, and with pixels that differ from row to row.
+// With pixels that differ from row to row.
 constexpr int kLargeSide = 256;
-// What stands in for a large picture that has no size made yet, with its margin.
-constexpr int kStandInRows = 128 + 2;
 
 Sprite LargeSprite() {
   Bitmap bitmap(kLargeSide, kLargeSide);
@@ -104,54 +102,56 @@ Sprite LargeSprite() {
 
 const Bitmap& PixelsOf(const TextureRegion& region) { return region.texture->pending.back().bitmap; }
 
-// Frames go by until the region asked for is another than `before`, or the time is up.
-TextureRegion AfterItChanges(TextureCache& cache, const Sprite& sprite, const TextureRegion& before,
-                             std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+// Frames go by until what `find` answers differs from `before`, or the time is up.
+template <class Find>
+auto AfterItChanges(TextureCache& cache, const Find& find, const decltype(find())& before,
+                    std::chrono::milliseconds limit = std::chrono::seconds(5)) {
   const auto end = std::chrono::steady_clock::now() + limit;
   for (;;) {
     cache.Trim();
-    const TextureRegion now = cache.FindSprite(sprite, kLargeSide);
+    auto now = find();
     if (now != before || std::chrono::steady_clock::now() > end) return now;
     std::this_thread::sleep_for(std::chrono::milliseconds(1));
   }
 }
 
-TEST(TextureCache, ALiveFrameShowsAStandInUntilTheOtherThreadHasMadeThePicture) {
+TEST(TextureCache, ALiveFrameDrawsNothingUntilTheOtherThreadHasMadeAPictureThenTheNearestSizeStandsIn) {
   const Sprite sprite = LargeSprite();
   TextureCache live;
   live.waitsForPictures = false;
-  const TextureRegion standIn = live.FindSprite(sprite, kLargeSide);
-  EXPECT_EQ(PixelsOf(standIn).height, kStandInRows);
+  const auto find = [&] { return live.FindSprite(sprite, kLargeSide); };
+  ASSERT_EQ(find(), TextureRegion());
 
-  const TextureRegion made = AfterItChanges(live, sprite, standIn);
-  ASSERT_NE(made, standIn);
+  const TextureRegion made = AfterItChanges(live, find, TextureRegion());
+  ASSERT_NE(made.texture, nullptr);
   TextureCache waiting;
   EXPECT_EQ(PixelsOf(made).pixels, PixelsOf(waiting.FindSprite(sprite, kLargeSide)).pixels);
-  // Another size stands in by the nearest one made.
-  EXPECT_EQ(live.FindSprite(sprite, kLargeSide * 0.6f), made);
+  // Smaller ones, the small ones included, are made there too, and the nearest made stands in meanwhile.
+  for (const float height : {kLargeSide * 0.6f, 40.0f}) EXPECT_EQ(live.FindSprite(sprite, height), made);
 }
 
 TEST(TextureCache, AFrameThatWaitsMakesThePictureAtOnceAndTheOtherThreadsCopyIsLeft) {
   const Sprite sprite = LargeSprite();
   TextureCache cache;
   cache.waitsForPictures = false;
-  const TextureRegion standIn = cache.FindSprite(sprite, kLargeSide);
+  ASSERT_EQ(cache.FindSprite(sprite, kLargeSide), TextureRegion());
   cache.waitsForPictures = true;
   const TextureRegion made = cache.FindSprite(sprite, kLargeSide);
   EXPECT_EQ(PixelsOf(made).height, kLargeSide + 2);
 
   const size_t patches = made.texture->pending.size();
   // Time enough for the other thread, many times over.
-  EXPECT_EQ(AfterItChanges(cache, sprite, made, std::chrono::milliseconds(300)), made);
+  EXPECT_EQ(AfterItChanges(
+                cache, [&] { return cache.FindSprite(sprite, kLargeSide); }, made, std::chrono::milliseconds(300)),
+            made);
   EXPECT_EQ(made.texture->pending.size(), patches);
-  EXPECT_NE(made, standIn);
 }
 
 TEST(TextureCache, APictureThatFailsOnTheOtherThreadFailsAgainWhereItIsDrawn) {
   const auto calls = std::make_shared<std::atomic<int>>(0);
-  // The stand-in is made; the picture at the size asked for is not.
   const Sprite sprite = Sprite::Drawn({kLargeSide, kLargeSide}, [calls](Painter& /*painter*/) {
-    if (++*calls > 1) throw std::runtime_error("No paint");
+    ++*calls;
+    throw std::runtime_error("No paint");
   });
   TextureCache cache;
   cache.waitsForPictures = false;
@@ -167,7 +167,43 @@ TEST(TextureCache, APictureThatFailsOnTheOtherThreadFailsAgainWhereItIsDrawn) {
     }
   }
   EXPECT_TRUE(failed);
-  EXPECT_EQ(*calls, 3);
+  EXPECT_EQ(*calls, 2);
+}
+
+TEST(TextureCache, ALiveFrameShowsAGlyphOnceTheOtherThreadHasMadeItAndItStandsInForItsOtherSizes) {
+  const GlyphId glyph = ShapeText("g")->glyphs.front().id;
+  constexpr float kSize = 24;
+  constexpr float kOutline = 2;
+  TextureCache live;
+  live.waitsForPictures = false;
+  const auto find = [&] { return live.FindGlyph(glyph, kSize, 1, kOutline).region; };
+  ASSERT_EQ(find(), TextureRegion());
+
+  ASSERT_NE(AfterItChanges(live, find, TextureRegion()), TextureRegion());
+  const TextureCache::Glyph made = live.FindGlyph(glyph, kSize, 1, kOutline);
+  TextureCache waiting;
+  const TextureCache::Glyph waited = waiting.FindGlyph(glyph, kSize, 1, kOutline);
+  EXPECT_EQ(PixelsOf(made.region).pixels, PixelsOf(waited.region).pixels);
+  EXPECT_EQ(made.rect, waited.rect);
+
+  struct Case {
+    float size;
+    int phase;
+    float outline;
+    bool standsIn;
+  };
+  for (const Case& each : {Case{kSize, 0, kOutline, true}, Case{kSize * 2, 2, kOutline, true},
+                           Case{kSize / 2, 1, kOutline, true}, Case{kSize, 1, 0, false}}) {
+    SCOPED_TRACE(testing::Message() << each.size << " px, phase " << each.phase << ", outline " << each.outline);
+    const TextureCache::Glyph standIn = live.FindGlyph(glyph, each.size, each.phase, each.outline);
+    if (!each.standsIn) {
+      EXPECT_TRUE(standIn.rect.empty());
+      continue;
+    }
+    const float scale = each.size / kSize;
+    EXPECT_EQ(standIn.region, made.region);
+    EXPECT_EQ(standIn.rect, Rect::FromCorners(made.rect.min() * scale, made.rect.max() * scale));
+  }
 }
 
 }  // namespace
