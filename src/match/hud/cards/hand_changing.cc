@@ -78,7 +78,8 @@ void GamePlayerInfoActionCardUi::SetStartCards(const Cards& cards) {
                                        std::exchange(m_onDrawEnd, {})();
                                      }});
   for (const auto& card : cards) AddCardToHand(card);
-  ActionCheckList steps(this);
+  // The deal is the seat's: a match left while the cards are still coming takes its seats away, and the deal with them.
+  ActionCheckList steps(m_player);
   for (const auto& view : m_hand) steps.AppendAction([=, this](const Step& done) { DrawCard(*view, true, done); });
   steps.Run(finish);
 }
