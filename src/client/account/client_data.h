@@ -68,8 +68,6 @@ class ClientData final : public Singleton<ClientData> {
 
   /// Listens to the pushes that change the account. A slot that is already taken keeps its handler.
   void NetworkCallbackInitialize();
-  /// Takes the buff-pack slot back from the screen that borrowed it.
-  void GuildBuffPackBuyCallBack();
   void QuestCallBack();
   void OnStoneRefresh(const protocol::SC_NFT_STONEMINING& push);
 

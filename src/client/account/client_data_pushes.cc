@@ -31,14 +31,6 @@ void ClientData::NetworkCallbackInitialize() {
   listener->delegateMailSync.AddWhenEmpty({this, &ClientData::OnMailSyncRefresh});
   listener->delegateEquipInfo.AddWhenEmpty({this, &ClientData::OnEquipItemRefresh});
   listener->delegatePlayerLevel.AddWhenEmpty({this, &ClientData::OnPlayerLevelRefresh});
-  GuildBuffPackBuyCallBack();
-}
-
-void ClientData::GuildBuffPackBuyCallBack() {
-  SocketNetworkListener* listener = PushListener();
-  if (!listener) return;
-  listener->delegateBuyBuffPack = ReplyHandler<protocol::SC_GUILDSHOP_BUY_BUFFPACK>(
-      this, [](const auto& push) { UserData().userGuild.myGuildInfoAll.ApplyProtocol(push); });
 }
 
 void ClientData::QuestCallBack() {

@@ -1,6 +1,5 @@
 #include "lobby/guild/guild_buff_dialog.h"
 
-#include "client/account/client_data.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
@@ -361,8 +360,6 @@ void GuildBuffDialog::OnGuildBuffBuy(const Response<protocol::SC_GUILDSHOP_BUY_B
   Loading::Instance().Hide();
   if (!response.ok()) return;
   MyGuild().ApplyProtocol(response.reply);
-  // The purchase borrowed the slot in which the account hears of packs.
-  ClientData::Instance().GuildBuffPackBuyCallBack();
   if (!active()) return;
   GuildBuffDialogInit();
   GuildBuffListReset();

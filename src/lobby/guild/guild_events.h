@@ -58,8 +58,8 @@ struct GuildMissionDialogRefresh {
 
 /// A mission request is done, and the guild window may hear that operation's pushes again.
 struct GuildMissionCallback {
-  enum class CallbackType { Join, Clear, Reset, GiveUp };
-  CallbackType Type = CallbackType::Join;
+  enum class CallbackType { Clear, Reset, GiveUp };
+  CallbackType Type = CallbackType::Clear;
 };
 
 /// The guild's coins or the player's gems have changed in the guild shop.

@@ -602,8 +602,8 @@ void GuildMainDialog::OnEnabled() {
   EventAggregator::Subscribe<events::GuildMissionCallback>(
       this, [this](const events::GuildMissionCallback& callback) { TakeMissionSlot(callback.Type); });
   for (const auto type :
-       {events::GuildMissionCallback::CallbackType::Join, events::GuildMissionCallback::CallbackType::Clear,
-        events::GuildMissionCallback::CallbackType::Reset, events::GuildMissionCallback::CallbackType::GiveUp}) {
+       {events::GuildMissionCallback::CallbackType::Clear, events::GuildMissionCallback::CallbackType::Reset,
+        events::GuildMissionCallback::CallbackType::GiveUp}) {
     TakeMissionSlot(type);
   }
 }
@@ -619,17 +619,10 @@ void GuildMainDialog::TakeMissionSlot(events::GuildMissionCallback::CallbackType
   SocketNetworkListener& listener = GameServer().networkListener();
   using enum events::GuildMissionCallback::CallbackType;
   switch (type) {
-    case Join: listener.delegateGuildJoinMission = {this, &GuildMainDialog::OnJoinMission}; break;
     case Clear: listener.delegateGuildClearMission = {this, &GuildMainDialog::OnClearMission}; break;
     case Reset: listener.delegateGuildMissionReset = {this, &GuildMainDialog::OnResetMission}; break;
     case GiveUp: listener.delegateGuildMissionGiveUp = {this, &GuildMainDialog::OnGiveUpMission}; break;
   }
-}
-
-void GuildMainDialog::OnJoinMission(const protocol::SC_GUILD_JOIN_MISSION& push) {
-  MyGuild().UpdateGuildMission(push.updatedMission);
-  RefreshLobby();
-  RecomputeNotices();
 }
 
 void GuildMainDialog::OnClearMission(const protocol::SC_GUILD_CLEAR_MISSION& push) {

@@ -206,10 +206,9 @@ void GuildOfficeMemberItem::Join(bool paidJoin) {
 void GuildOfficeMemberItem::OnJoined(const Response<protocol::SC_GUILD_JOIN_MISSION>& response) {
   Loading::Instance().Hide();
   if (!response.ok()) return;
-  MyGuild().UpdateGuildMission(response.reply.updatedMission);
+  MyGuild().ApplyProtocol(response.reply);
   AfterMissionChange();
   EventAggregator::Publish(events::GuildMissionDialogRefresh{false, m_slotIdx});
-  EventAggregator::Publish(events::GuildMissionCallback{MissionCallback::Join});
 }
 
 GuildOfficeDialog* GuildOfficeDialog::DoModal(GuildMissionDataPtr mission) {

@@ -63,6 +63,16 @@ int32_t MissionMinutesOf(const Call& call, const Guild& guild, const tables::Gui
   return std::max(minutes, 0);
 }
 
+// Missions, buffs and the guild's coin belong to the whole guild, so the other members who are online hear of each
+// change at once, under the op of the answer to the one who made it. The record names that player, so that a member
+// whose own request of the same kind is on its way can tell the answer from the news.
+void TellTheOthers(Call& call, const Guild& guild, const Packet& news) {
+  for (const GuildMember& member : guild.members) {
+    if (IsMember(member) && !member.isComputer && member.playerCode != call.account.code)
+      call.Tell(member.playerCode, news);
+  }
+}
+
 // Whether the account has what the slot asks of a member who joins for free.
 bool MeetsSlotCondition(const Call& call, const tables::GuildMissionSlot& slot) {
   const tables::ItemList* item = call.tables.iteminfoTable().FindItem(static_cast<uint32_t>(slot.conditionId));
@@ -142,13 +152,10 @@ SC_GUILD_JOIN_MISSION JoinMission(Call& call, const CS_GUILD_JOIN_MISSION& reque
   }
   reply.updatedMission = MissionInfo(mission);
   Commit(call, guild);
-  // The other members' offices show the slot taken without asking again; what the joiner paid is not theirs to hear.
-  const SC_GUILD_JOIN_MISSION news{.updatedMission = reply.updatedMission, .joinerCode = reply.joinerCode};
-  for (const GuildMember& member : guild.guild.members) {
-    if (IsMember(member) && !member.isComputer && member.playerCode != call.account.code) {
-      call.Tell(member.playerCode, op::GuildJoinMission.reply.Encode(news));
-    }
-  }
+  // What the joiner paid is not the others' to hear.
+  TellTheOthers(
+      call, guild.guild,
+      op::GuildJoinMission.reply.Encode({.updatedMission = reply.updatedMission, .joinerCode = reply.joinerCode}));
   return reply;
 }
 
@@ -287,12 +294,7 @@ SC_GUILDSHOP_BUY_BUFFPACK BuyBuffPack(Call& call, const CS_GUILDSHOP_BUY_BUFFPAC
   reply.usePoint = price;
   reply.addBuffCount = static_cast<uint8_t>(reply.addBuffList.size());
   Commit(call, guild);
-  // The pack holds for the whole guild, so every other member's guild record takes it at once.
-  for (const GuildMember& member : record.members) {
-    if (IsMember(member) && member.playerCode != call.account.code) {
-      call.Tell(member.playerCode, op::GuildShopBuyBuffPack.reply.Encode(reply));
-    }
-  }
+  TellTheOthers(call, record, op::GuildShopBuyBuffPack.reply.Encode(reply));
   return reply;
 }
 

@@ -92,6 +92,7 @@ class UserGuildInfoAll {
   void ApplyProtocol(const protocol::SC_GUILD_INFO_ALL& reply);
   void ApplyProtocol(const protocol::SC_GUILD_SYNC& reply);
   void ApplyProtocol(const protocol::SC_GUILD_RESET_MISSION& reply);
+  void ApplyProtocol(const protocol::SC_GUILD_JOIN_MISSION& reply) { UpdateGuildMission(reply.updatedMission); }
   void ApplyProtocol(const protocol::SC_GUILDSHOP_BUY_ITEM& reply);
   void ApplyProtocol(const protocol::SC_GUILDSHOP_BUY_BUFFPACK& reply);
   /// Forgets the guild itself. The missions, the buffs, the buff shop and the members by check-in stay until the next

@@ -49,13 +49,6 @@ class SocketNetwork : public Tracked {
   void RequestJoinGuest(const protocol::CS_JOIN_GUEST& request,
                         const ResponseHandler<protocol::SC_LOGIN_USER>& onResult);
 
-  /// Takes a slot of a guild mission. Only the player's own answer ends it, never another member's join.
-  void RequestGuildMissionJoin(const protocol::CS_GUILD_JOIN_MISSION& request,
-                               const ResponseHandler<protocol::SC_GUILD_JOIN_MISSION>& onResult);
-  /// Buys a buff pack for the guild. Only the player's own answer ends it, never another leader's purchase.
-  void RequestGuildBuffBuy(const protocol::CS_GUILDSHOP_BUY_BUFFPACK& request,
-                           const ResponseHandler<protocol::SC_GUILDSHOP_BUY_BUFFPACK>& onResult);
-
   /// `onStart` hears of each attempt, and whether the report went out.
   void RequestArenaMatchResult(const protocol::CS_ARENA_MATCH_RESULT& request, Callback<void(bool sent)> onStart,
                                const ResponseHandler<protocol::SC_ARENA_MATCH_RESULT>& onResult);

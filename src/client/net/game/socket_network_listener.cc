@@ -1,11 +1,24 @@
 #include "client/net/game/socket_network_listener.h"
 
 #include "client/account/client_data.h"
+#include "client/account/lobby_hooks.h"
 #include "client/account/user_data_manager.h"
 #include "client/net/game/socket_network_requester.h"
 #include "client/net/network_manager.h"
 
 namespace orvane::inline client {
+
+namespace {
+
+UserGuildInfoAll& GuildRecord() { return UserData().userGuild.myGuildInfoAll; }
+
+void RefreshLobby() {
+  const LobbyHooks& lobby = LobbyHooks::Instance();
+  lobby.RefreshViewModel();
+  lobby.NoticeUIInit();
+}
+
+}  // namespace
 
 SocketNetworkListener::SocketNetworkListener(JobProcessManager& jobs) : m_jobs(jobs) {}
 SocketNetworkListener::~SocketNetworkListener() = default;
@@ -41,21 +54,20 @@ void SocketNetworkListener::OnMailSync(const protocol::SC_MAIL_SYNC& push) {
   UserData().ApplyProtocol(push);
 }
 
-// A pack holds for the whole guild, so the server tells every member of it under the op of the buyer's answer. Only
-// the player's own purchase may be the answer that a request of theirs waits for; another leader's is news for the
-// guild record, and the player's own purchase, if one is on its way, is then refused.
-void SocketNetworkListener::OnGuildShopBuyBuffPack(const protocol::SC_GUILDSHOP_BUY_BUFFPACK& record) {
-  if (!UserDataManager::HasInstance()) return delegateBuyBuffPack(record);
-  if (record.buyerCode == MyAccount().playerCode) return delegateBuyBuffPack(record);
-  UserData().userGuild.myGuildInfoAll.ApplyProtocol(record);
+bool SocketNetworkListener::IsOwnDeed(uint64_t playerCode) {
+  return !UserDataManager::HasInstance() || playerCode == MyAccount().playerCode;
 }
 
-// A join fills a slot for the whole guild, so the server tells every member under the op of the joiner's answer, as it
-// does with buff packs.
-void SocketNetworkListener::OnGuildJoinMission(const protocol::SC_GUILD_JOIN_MISSION& record) {
-  if (!UserDataManager::HasInstance()) return delegateGuildJoinMission(record);
-  if (record.joinerCode == MyAccount().playerCode) return delegateGuildJoinMission(record);
-  UserData().userGuild.myGuildInfoAll.UpdateGuildMission(record.updatedMission);
+// Another leader's pack holds for the player too. A purchase of the player's own that is on its way is then refused.
+void SocketNetworkListener::ApplyNews(const protocol::SC_GUILDSHOP_BUY_BUFFPACK& news) {
+  GuildRecord().ApplyProtocol(news);
+}
+
+// Another member's slot taken changes the count of missions that want players, so the lobby's red dots are
+// recomputed. The open guild screens show it when they are next drawn.
+void SocketNetworkListener::ApplyNews(const protocol::SC_GUILD_JOIN_MISSION& news) {
+  GuildRecord().ApplyProtocol(news);
+  RefreshLobby();
 }
 
 void SocketNetworkListener::OnSeasonChangedNotice(const protocol::SC_SEASON_CHANGED_NOTICE& push) {

@@ -22,10 +22,6 @@ class SocketNetworkListener final : public protocol::IGameListener {
   Slot<const protocol::SC_LOGIN_USER&> delegateJoinGuest;
   /// While it is empty, new mail goes straight to the account.
   Slot<const protocol::SC_MAIL_SYNC&> delegateMailSync;
-  /// Hears the player's own buff-pack purchases; those of the other leaders go straight to the guild record.
-  Slot<const protocol::SC_GUILDSHOP_BUY_BUFFPACK&> delegateBuyBuffPack;
-  /// Hears the player's own mission joins; those of the other members go straight to the guild record.
-  Slot<const protocol::SC_GUILD_JOIN_MISSION&> delegateGuildJoinMission;
 
 #define ORVANE_GAME_PUSH(Record, OnEvent, slot) \
   Slot<const protocol::Record&> slot;           \
@@ -43,8 +39,6 @@ class SocketNetworkListener final : public protocol::IGameListener {
 
   void OnJoinGuest(const protocol::SC_LOGIN_USER& reply) override;
   void OnMailSync(const protocol::SC_MAIL_SYNC& push) override;
-  void OnGuildShopBuyBuffPack(const protocol::SC_GUILDSHOP_BUY_BUFFPACK& record) override;
-  void OnGuildJoinMission(const protocol::SC_GUILD_JOIN_MISSION& record) override;
   void OnFriendAll(const protocol::SC_FRIEND_ALL& reply) override { OnFriendListAll(reply); }
   void OnSeasonChangedNotice(const protocol::SC_SEASON_CHANGED_NOTICE& push) override;
   void OnNFTMiningResultNotice(const protocol::SC_NFT_MININGRESULT& push) override;
@@ -52,6 +46,16 @@ class SocketNetworkListener final : public protocol::IGameListener {
   void OnAnalyticsInfo(const protocol::SC_ANALYTICS_INFO& push) override;
 
  private:
+  /// Whether a reply of a shared request is the player's own answer, by the player it names.
+  static bool IsOwnDeed(uint64_t playerCode);
+
+  // Another player's reply to a shared request: news of what they share with the player.
+#define ORVANE_GAME_SHARED_REQUEST(Queued, Direct, Operation, Request, Reply, ...) \
+  static void ApplyNews(const protocol::Reply& news);
+#define ORVANE_GAME_SHARED_QUERY(Queued, Direct, Operation, Reply, ...) \
+  static void ApplyNews(const protocol::Reply& news);
+#include "client/net/game/game_requests.inc"
+
   JobProcessManager& m_jobs;
   SocketNetworkRequester* m_requester = nullptr;
 };

@@ -54,18 +54,6 @@ bool SocketNetworkRequester::RequestJoinGuest(const protocol::CS_JOIN_GUEST& req
   return m_gameInterface.JoinGuest(request);
 }
 
-bool SocketNetworkRequester::RequestGuildBuffPackBuy(const protocol::CS_GUILDSHOP_BUY_BUFFPACK& request,
-                                                     ReplyHandler<protocol::SC_GUILDSHOP_BUY_BUFFPACK> onReply) {
-  m_listener.delegateBuyBuffPack = std::move(onReply);
-  return m_gameInterface.GuildShopBuyBuffPack(request);
-}
-
-bool SocketNetworkRequester::RequestGuildMissionJoin(const protocol::CS_GUILD_JOIN_MISSION& request,
-                                                     ReplyHandler<protocol::SC_GUILD_JOIN_MISSION> onReply) {
-  m_listener.delegateGuildJoinMission = std::move(onReply);
-  return m_gameInterface.GuildJoinMission(request);
-}
-
 bool SocketNetworkRequester::RequestEnterGuildPartyInPVEMode(
     const protocol::CS_MODE_ENTERPARTY_PVEMODE& request, ReplyHandler<protocol::SC_MODE_UPDATEPARTY_PVEMODE> onUpdate,
     ReplyHandler<protocol::SC_MODE_STARTPARTY_PVEMODE> onStart,

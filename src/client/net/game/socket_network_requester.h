@@ -31,10 +31,6 @@ class SocketNetworkRequester {
   bool RequestRegisterPlayer(const protocol::CS_REGISTER_PLAYER& request,
                              ReplyHandler<protocol::SC_REGISTER_PLAYER> onReply);
   bool RequestJoinGuest(const protocol::CS_JOIN_GUEST& request, ReplyHandler<protocol::SC_LOGIN_USER> onReply);
-  bool RequestGuildBuffPackBuy(const protocol::CS_GUILDSHOP_BUY_BUFFPACK& request,
-                               ReplyHandler<protocol::SC_GUILDSHOP_BUY_BUFFPACK> onReply);
-  bool RequestGuildMissionJoin(const protocol::CS_GUILD_JOIN_MISSION& request,
-                               ReplyHandler<protocol::SC_GUILD_JOIN_MISSION> onReply);
 
   /// Enters a guild party, whose later notices go to the three handlers. The answer itself goes to whoever has taken
   /// `delegateRequestEnterPartyAck`.

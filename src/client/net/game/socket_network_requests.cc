@@ -11,18 +11,6 @@ void SocketNetwork::RequestJoinGuest(const protocol::CS_JOIN_GUEST& request,
                 onResult);
 }
 
-void SocketNetwork::RequestGuildBuffBuy(const protocol::CS_GUILDSHOP_BUY_BUFFPACK& request,
-                                        const ResponseHandler<protocol::SC_GUILDSHOP_BUY_BUFFPACK>& onResult) {
-  RequestSocket([this, request](const auto& onReply) { return m_requester->RequestGuildBuffPackBuy(request, onReply); },
-                onResult);
-}
-
-void SocketNetwork::RequestGuildMissionJoin(const protocol::CS_GUILD_JOIN_MISSION& request,
-                                            const ResponseHandler<protocol::SC_GUILD_JOIN_MISSION>& onResult) {
-  RequestSocket([this, request](const auto& onReply) { return m_requester->RequestGuildMissionJoin(request, onReply); },
-                onResult);
-}
-
 void SocketNetwork::RequestArenaMatchResult(const protocol::CS_ARENA_MATCH_RESULT& request,
                                             Callback<void(bool sent)> onStart,
                                             const ResponseHandler<protocol::SC_ARENA_MATCH_RESULT>& onResult) {
