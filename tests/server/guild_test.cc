@@ -284,6 +284,9 @@ TEST_F(Guilds, AMissionRunsOnceItsSlotsAreFullAndPaysEachMemberOnce) {
   PassMinutes(31);
   const int64_t masterGems = master.Info().cash;
   EXPECT_EQ(member.game->Ask(op::GuildClearMission, {61100001}).addScore, 20);
+  const auto closed = master.game->Await(op::GuildClearMission.reply);
+  EXPECT_EQ(closed.clearerCode, CodeOf(member)) << "the news names who closed the mission";
+  EXPECT_EQ(closed.updatedMission.status, GuildMissionStatus::Clear);
   EXPECT_EQ(Refuse(master, op::GuildClearMission.request.Encode({61100001})), ErrorCode::GUILD_MISSION_REWARD_RECEIVED);
   // Every round of the reward list is drawn for each holder of a slot.
   const auto earned = [](int64_t gems) { return gems == 7 + 3 || gems == 7 + 4; };
@@ -295,6 +298,9 @@ TEST_F(Guilds, AMissionRunsOnceItsSlotsAreFullAndPaysEachMemberOnce) {
 
   const SC_GUILD_RESET_MISSION renewed = master.game->Ask(op::GuildResetMission);
   EXPECT_EQ(renewed.dailyResetCount, 1);
+  const auto drawn = member.game->Await(op::GuildResetMission.reply);
+  EXPECT_EQ(drawn.leaderCode, CodeOf(master));
+  EXPECT_EQ(drawn.usePoint, renewed.usePoint);
   ASSERT_EQ(renewed.missionCount, 1);
   EXPECT_EQ(renewed.guildMission[0].status, GuildMissionStatus::Recruit);
   EXPECT_EQ(Refuse(master, op::GuildResetMission.request.Encode({})), ErrorCode::GUILD_MISSION_NOT_CLEAR);

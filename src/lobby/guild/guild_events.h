@@ -56,12 +56,6 @@ struct GuildMissionDialogRefresh {
   int32_t SlotIdx = 0;
 };
 
-/// A mission request is done, and the guild window may hear that operation's pushes again.
-struct GuildMissionCallback {
-  enum class CallbackType { Clear, Reset, GiveUp };
-  CallbackType Type = CallbackType::Clear;
-};
-
 /// The guild's coins or the player's gems have changed in the guild shop.
 struct GuildShopRefresh {};
 

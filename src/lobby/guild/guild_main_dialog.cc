@@ -6,7 +6,6 @@
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
 #include "client/dialogs/message_dialog.h"
-#include "client/net/game/socket_network_listener.h"
 #include "client/net/network_manager.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
@@ -599,49 +598,11 @@ void GuildMainDialog::OnEnabled() {
         GuildBossRaidBadgeActive->SetActive(badge.isActive);
         guildBossRaid->battleReadyBadge->SetActive(badge.isActive);
       });
-  EventAggregator::Subscribe<events::GuildMissionCallback>(
-      this, [this](const events::GuildMissionCallback& callback) { TakeMissionSlot(callback.Type); });
-  for (const auto type :
-       {events::GuildMissionCallback::CallbackType::Clear, events::GuildMissionCallback::CallbackType::Reset,
-        events::GuildMissionCallback::CallbackType::GiveUp}) {
-    TakeMissionSlot(type);
-  }
 }
 
 void GuildMainDialog::OnDisabled() {
   UnsubscribeAll<events::GuildInfoChange, client::events::GuildMainDialogClose, client::events::GuildReconnectLastState,
-                 events::GuildDataUpdate, events::GuildChatBadge, client::events::GuildBossRaidBadge,
-                 events::GuildMissionCallback>(this);
-}
-
-void GuildMainDialog::TakeMissionSlot(events::GuildMissionCallback::CallbackType type) {
-  if (!NetworkManager::socketNetworkInstance()) return;
-  SocketNetworkListener& listener = GameServer().networkListener();
-  using enum events::GuildMissionCallback::CallbackType;
-  switch (type) {
-    case Clear: listener.delegateGuildClearMission = {this, &GuildMainDialog::OnClearMission}; break;
-    case Reset: listener.delegateGuildMissionReset = {this, &GuildMainDialog::OnResetMission}; break;
-    case GiveUp: listener.delegateGuildMissionGiveUp = {this, &GuildMainDialog::OnGiveUpMission}; break;
-  }
-}
-
-void GuildMainDialog::OnClearMission(const protocol::SC_GUILD_CLEAR_MISSION& push) {
-  MyGuild().MissionScore += push.addScore;
-  MyGuild().UpdateGuildMission(push.updatedMission);
-  RefreshLobby();
-  RecomputeNotices();
-}
-
-void GuildMainDialog::OnResetMission(const protocol::SC_GUILD_RESET_MISSION& push) {
-  UserData().userGuild.ApplyProtocol(push);
-}
-
-void GuildMainDialog::OnGiveUpMission(const protocol::SC_GUILD_GIVEUP_MISSION& push) {
-  MyGuild().point = push.point;
-  MyGuild().MissionScore = push.missionScore;
-  MyGuild().UpdateGuildMission(push.updatedMission);
-  RefreshLobby();
-  RecomputeNotices();
+                 events::GuildDataUpdate, events::GuildChatBadge, client::events::GuildBossRaidBadge>(this);
 }
 
 }  // namespace orvane::lobby

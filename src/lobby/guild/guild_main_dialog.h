@@ -130,10 +130,6 @@ class GuildMainDialog final : public DialogBase {
   void OnGuildAttendance(const Response<protocol::SC_GUILD_ATTENDANCE>& response);
   void OnGuildDonation(const Response<protocol::SC_GUILD_DONATION>& response);
   void OnGuildChatSyncUpdate(const Response<protocol::SC_CHAT_SYNC>& response);
-  void OnClearMission(const protocol::SC_GUILD_CLEAR_MISSION& push);
-  void OnResetMission(const protocol::SC_GUILD_RESET_MISSION& push);
-  void OnGiveUpMission(const protocol::SC_GUILD_GIVEUP_MISSION& push);
-  void TakeMissionSlot(events::GuildMissionCallback::CallbackType type);
 
   GuildMenuType m_menuType = GuildMenuType::Main;
   GuildMemberType m_guildMemberType = GuildMemberType::NONE;

@@ -358,7 +358,6 @@ void GuildOffice::OnRenewed(const Response<protocol::SC_GUILD_RESET_MISSION>& re
   if (!response.ok()) return;
   UserData().userGuild.ApplyProtocol(response.reply);
   GuildOfficeRefresh();
-  EventAggregator::Publish(events::GuildMissionCallback{events::GuildMissionCallback::CallbackType::Reset});
 }
 
 void GuildOffice::OnEnabled() {

@@ -30,7 +30,6 @@ namespace orvane::lobby {
 namespace {
 
 using Status = protocol::GuildMissionStatus;
-using MissionCallback = events::GuildMissionCallback::CallbackType;
 constexpr int32_t kMinutesPerHour = 60;
 constexpr float kFreeSlotAlpha = 0.4f;
 
@@ -370,11 +369,9 @@ void GuildOfficeDialog::OnClickMissionReward() {
 void GuildOfficeDialog::OnCleared(const Response<protocol::SC_GUILD_CLEAR_MISSION>& response) {
   Loading::Instance().Hide();
   if (!response.ok()) return;
-  MyGuild().MissionScore += response.reply.addScore;
-  MyGuild().UpdateGuildMission(response.reply.updatedMission);
+  MyGuild().ApplyProtocol(response.reply);
   AfterMissionChange();
   m_clearMissionId = response.reply.updatedMission.missionId;
-  EventAggregator::Publish(events::GuildMissionCallback{MissionCallback::Clear});
   Close();
 }
 
@@ -394,11 +391,8 @@ void GuildOfficeDialog::OnClickGiveUp() {
 void GuildOfficeDialog::OnGaveUp(const Response<protocol::SC_GUILD_GIVEUP_MISSION>& response) {
   Loading::Instance().Hide();
   if (!response.ok()) return;
-  MyGuild().point = response.reply.point;
-  MyGuild().MissionScore = response.reply.missionScore;
-  MyGuild().UpdateGuildMission(response.reply.updatedMission);
+  MyGuild().ApplyProtocol(response.reply);
   AfterMissionChange();
-  EventAggregator::Publish(events::GuildMissionCallback{MissionCallback::GiveUp});
   Close();
 }
 

@@ -83,27 +83,33 @@ struct CS_GUILD_CLEAR_MISSION {
   void Fields(auto& wire) { wire.Field(1, missionId); }
 };
 
-/// The score that a mission has earned.
+/// The score that a mission has earned: the answer to the one who closed it, and the news to every other member.
 struct SC_GUILD_CLEAR_MISSION {
   int32_t addScore = 0;
   GUILD_MISSION updatedMission;
+  /// Who closed it, so that a member whose own attempt is on its way does not take this for its answer.
+  uint64_t clearerCode = 0;
 
   void Fields(auto& wire) {
     wire.Field(1, addScore);
     wire.Field(2, updatedMission);
+    wire.Field(3, clearerCode);
   }
 };
 
-/// The missions drawn anew.
+/// The missions drawn anew: the answer to the leader who paid for them, and the news to every other member.
 struct SC_GUILD_RESET_MISSION {
   int32_t usePoint = 0;
   int32_t dailyResetCount = 0;
   uint8_t missionCount = 0;
   std::vector<GUILD_MISSION> guildMission;
+  /// Who renewed them, so that a leader whose own renewal is on its way does not take this for its answer.
+  uint64_t leaderCode = 0;
 
   void Fields(auto& wire) {
     wire.Field(1, usePoint);
     wire.Field(2, dailyResetCount);
+    wire.Field(3, leaderCode);
     if (wire.Has(10, 11)) wire.Counted(10, missionCount, 11, guildMission);
   }
 };
@@ -115,16 +121,20 @@ struct CS_GUILD_GIVEUP_MISSION {
   void Fields(auto& wire) { wire.Field(1, missionId); }
 };
 
-/// The guild's standing after abandoning a mission.
+/// The guild's standing after abandoning a mission: the answer to the leader who gave it up, and the news to every
+/// other member.
 struct SC_GUILD_GIVEUP_MISSION {
   int64_t point = 0;
   int64_t missionScore = 0;
   GUILD_MISSION updatedMission;
+  /// Who gave it up, so that a leader whose own give-up is on its way does not take this for its answer.
+  uint64_t leaderCode = 0;
 
   void Fields(auto& wire) {
     wire.Field(1, point);
     wire.Field(2, missionScore);
     wire.Field(3, updatedMission);
+    wire.Field(4, leaderCode);
   }
 };
 

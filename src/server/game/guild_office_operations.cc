@@ -198,8 +198,9 @@ SC_GUILD_CLEAR_MISSION ClearMission(Call& call, const CS_GUILD_CLEAR_MISSION& re
   if (GuildMember* me = guild.Find(call.account.code)) {
     for (const auto& [itemId, count] : std::exchange(me->rewardsDue, {})) Grant(call, {itemId, count});
   }
-  SC_GUILD_CLEAR_MISSION reply{row->pointCount, MissionInfo(mission)};
+  const SC_GUILD_CLEAR_MISSION reply{row->pointCount, MissionInfo(mission), call.account.code};
   Commit(call, guild);
+  TellTheOthers(call, guild.guild, op::GuildClearMission.reply.Encode(reply));
   return reply;
 }
 
@@ -214,8 +215,10 @@ SC_GUILD_GIVEUP_MISSION GiveUpMission(Call& call, const CS_GUILD_GIVEUP_MISSION&
   guild.guild.coin -= row->giveupCost;
   guild.guild.missionScore = std::max<int64_t>(0, guild.guild.missionScore - row->giveupDecreaseGP);
   mission.status = ToUnderlying(Status::Giveup);
-  SC_GUILD_GIVEUP_MISSION reply{guild.guild.coin, guild.guild.missionScore, MissionInfo(mission)};
+  const SC_GUILD_GIVEUP_MISSION reply{guild.guild.coin, guild.guild.missionScore, MissionInfo(mission),
+                                      call.account.code};
   Commit(call, guild);
+  TellTheOthers(call, guild.guild, op::GuildGiveupMission.reply.Encode(reply));
   return reply;
 }
 
@@ -239,10 +242,11 @@ SC_GUILD_RESET_MISSION RenewMissions(Call& call) {
   ++record.renewals;
   DrawMissions(call, record);
 
-  SC_GUILD_RESET_MISSION reply{.usePoint = price, .dailyResetCount = record.renewals};
+  SC_GUILD_RESET_MISSION reply{.usePoint = price, .dailyResetCount = record.renewals, .leaderCode = call.account.code};
   for (const GuildMission& mission : record.missions) reply.guildMission.push_back(MissionInfo(mission));
   reply.missionCount = static_cast<uint8_t>(reply.guildMission.size());
   Commit(call, guild);
+  TellTheOthers(call, record, op::GuildResetMission.reply.Encode(reply));
   return reply;
 }
 

@@ -153,8 +153,40 @@ struct GuildLeaders : WorldTest {
     return options;
   }
 
+  // Each loads the guild, with its missions, as the office does when it opens.
+  void LoadTheGuild() {
+    for (sim::Client* each : {&ann, &bea}) {
+      each->Do([&] {
+        UserData().userGuild.SetMyGuildInfoData(Ask<protocol::SC_GUILD_INFO_ALL>([&](auto& outcome) {
+                                                  GameServer().RequestGuildInfoAll({guildCode}, outcome);
+                                                }).reply);
+      });
+    }
+  }
+
+  // Both take a slot, which fills the mission, and its time runs out.
+  void RunTheMission() {
+    for (auto [each, slot] : {std::pair{&ann, 0}, std::pair{&bea, 1}}) {
+      each->Do([&] {
+        const auto joined = Ask<protocol::SC_GUILD_JOIN_MISSION>([&](auto& outcome) {
+          GameServer().RequestGuildMissionJoin({kMissionId, static_cast<uint8_t>(slot), slot == 1}, outcome);
+        });
+        ASSERT_TRUE(joined.ok());
+      });
+    }
+    world.server().calendar().Advance(TimeSpan::FromMinutes(31));
+  }
+
+  static const GuildMissionData& MissionIn(const UserGuildInfoAll& guild) {
+    const auto mission =
+        std::ranges::find_if(guild.GuildMission, [](const auto& one) { return one->MissionId == kMissionId; });
+    if (mission == guild.GuildMission.end()) throw std::runtime_error("The guild record has no such mission");
+    return **mission;
+  }
+
   static constexpr uint32_t kEmblem = 40600001;
   static constexpr uint32_t kVictoryBuff = 61000101;
+  static constexpr uint32_t kMissionId = 61100001;
   sim::Client& ann = world.LogIn();
   sim::Client& bea = world.LogIn();
   uint64_t guildCode = 0;
@@ -225,6 +257,94 @@ TEST_F(GuildLeaders, TwoWhoJoinAMissionAtOnceEachHearTheirOwnAnswer) {
     const auto mission = std::ranges::find_if(missions, [&](const auto& one) { return one->MissionId == kMission; });
     ASSERT_NE(mission, missions.end());
     EXPECT_EQ((*mission)->MemberCount, 2);
+  });
+}
+
+// The other member's guild record takes each change that the master makes to the missions, as the master's does.
+TEST_F(GuildLeaders, AMissionClosedByAnotherMemberIsClosedInTheGuildRecord) {
+  LoadTheGuild();
+  RunTheMission();
+  const int64_t score = bea.Do([] { return UserData().userGuild.myGuildInfoAll.MissionScore; });
+  const auto cleared = ann.Do([&] {
+    return Ask<protocol::SC_GUILD_CLEAR_MISSION>(
+        [&](auto& outcome) { GameServer().RequestGuildMissionClear({kMissionId}, outcome); });
+  });
+  ASSERT_TRUE(cleared.ok());
+  world.Run(1);
+
+  bea.Do([&] {
+    const UserGuildInfoAll& guild = UserData().userGuild.myGuildInfoAll;
+    EXPECT_EQ(MissionIn(guild).Status, protocol::GuildMissionStatus::Clear);
+    EXPECT_EQ(guild.MissionScore, score + cleared.reply.addScore);
+  });
+}
+
+TEST_F(GuildLeaders, AMissionGivenUpByAnotherLeaderIsGivenUpInTheGuildRecord) {
+  LoadTheGuild();
+  const auto gaveUp = ann.Do([&] {
+    return Ask<protocol::SC_GUILD_GIVEUP_MISSION>(
+        [&](auto& outcome) { GameServer().RequestGuildMissionGiveUp({kMissionId}, outcome); });
+  });
+  ASSERT_TRUE(gaveUp.ok());
+  world.Run(1);
+
+  bea.Do([&] {
+    const UserGuildInfoAll& guild = UserData().userGuild.myGuildInfoAll;
+    EXPECT_EQ(MissionIn(guild).Status, protocol::GuildMissionStatus::Giveup);
+    EXPECT_EQ(guild.point, gaveUp.reply.point);
+    EXPECT_EQ(guild.MissionScore, gaveUp.reply.missionScore);
+  });
+}
+
+TEST_F(GuildLeaders, MissionsRenewedByAnotherLeaderAreRenewedInTheGuildRecord) {
+  LoadTheGuild();
+  const auto gaveUp = ann.Do([&] {
+    return Ask<protocol::SC_GUILD_GIVEUP_MISSION>(
+        [&](auto& outcome) { GameServer().RequestGuildMissionGiveUp({kMissionId}, outcome); });
+  });
+  const auto renewed = ann.Do([&] {
+    return Ask<protocol::SC_GUILD_RESET_MISSION>(
+        [&](auto& outcome) { GameServer().RequestGuildMissionReset(outcome); });
+  });
+  ASSERT_TRUE(gaveUp.ok());
+  ASSERT_TRUE(renewed.ok());
+  world.Run(1);
+
+  bea.Do([&] {
+    const UserGuildInfoAll& guild = UserData().userGuild.myGuildInfoAll;
+    EXPECT_EQ(guild.MissionResetCount, 1);
+    EXPECT_EQ(guild.point, gaveUp.reply.point - renewed.reply.usePoint) << "the price is taken once";
+    EXPECT_EQ(MissionIn(guild).Status, protocol::GuildMissionStatus::Recruit);
+  });
+}
+
+// Both collect the reward at once: the mission closes once, and the one refused does not take the other's close for
+// its own, which would tell it that it had been paid; it has the other's close in its guild record instead.
+TEST_F(GuildLeaders, TwoWhoCloseAMissionAtOnceEachHearTheirOwnAnswer) {
+  LoadTheGuild();
+  RunTheMission();
+  const int64_t score = ann.Do([] { return UserData().userGuild.myGuildInfoAll.MissionScore; });
+  const uint64_t annCode = ann.Do([] { return MyAccount().playerCode; });
+  Outcome<protocol::SC_GUILD_CLEAR_MISSION> annClears;
+  Outcome<protocol::SC_GUILD_CLEAR_MISSION> beaClears;
+  ann.Do([&] { GameServer().RequestGuildMissionClear({kMissionId}, annClears); });
+  bea.Do([&] { GameServer().RequestGuildMissionClear({kMissionId}, beaClears); });
+  ASSERT_TRUE(world.RunUntil([&] { return annClears.calls > 0 && beaClears.calls > 0; }));
+  world.Run(1);
+
+  EXPECT_EQ(annClears.calls, 1);
+  EXPECT_EQ(beaClears.calls, 1);
+  ASSERT_NE(annClears.response.ok(), beaClears.response.ok()) << "one closes the mission and the other is refused";
+  const bool annWon = annClears.response.ok();
+  const auto& closed = (annWon ? annClears : beaClears).response;
+  const auto& refused = (annWon ? beaClears : annClears).response;
+  EXPECT_EQ(closed.reply.clearerCode == annCode, annWon);
+  ASSERT_TRUE(refused.error.has_value());
+  EXPECT_EQ(refused.error->code, protocol::ErrorCode::GUILD_MISSION_REWARD_RECEIVED);
+  (annWon ? bea : ann).Do([&] {
+    const UserGuildInfoAll& guild = UserData().userGuild.myGuildInfoAll;
+    EXPECT_EQ(MissionIn(guild).Status, protocol::GuildMissionStatus::Clear);
+    EXPECT_EQ(guild.MissionScore, score + closed.reply.addScore);
   });
 }
 

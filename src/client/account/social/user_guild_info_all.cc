@@ -151,6 +151,17 @@ void UserGuildInfoAll::ApplyProtocol(const protocol::SC_GUILD_RESET_MISSION& rep
   SetMissions(reply.guildMission);
 }
 
+void UserGuildInfoAll::ApplyProtocol(const protocol::SC_GUILD_CLEAR_MISSION& reply) {
+  MissionScore += reply.addScore;
+  UpdateGuildMission(reply.updatedMission);
+}
+
+void UserGuildInfoAll::ApplyProtocol(const protocol::SC_GUILD_GIVEUP_MISSION& reply) {
+  point = reply.point;
+  MissionScore = reply.missionScore;
+  UpdateGuildMission(reply.updatedMission);
+}
+
 void UserGuildInfoAll::ApplyProtocol(const protocol::SC_GUILDSHOP_BUY_ITEM& reply) {
   point = reply.guildPoint;
   guildName = reply.guildName;

@@ -93,6 +93,8 @@ class UserGuildInfoAll {
   void ApplyProtocol(const protocol::SC_GUILD_SYNC& reply);
   void ApplyProtocol(const protocol::SC_GUILD_RESET_MISSION& reply);
   void ApplyProtocol(const protocol::SC_GUILD_JOIN_MISSION& reply) { UpdateGuildMission(reply.updatedMission); }
+  void ApplyProtocol(const protocol::SC_GUILD_CLEAR_MISSION& reply);
+  void ApplyProtocol(const protocol::SC_GUILD_GIVEUP_MISSION& reply);
   void ApplyProtocol(const protocol::SC_GUILDSHOP_BUY_ITEM& reply);
   void ApplyProtocol(const protocol::SC_GUILDSHOP_BUY_BUFFPACK& reply);
   /// Forgets the guild itself. The missions, the buffs, the buff shop and the members by check-in stay until the next

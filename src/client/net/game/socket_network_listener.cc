@@ -63,11 +63,25 @@ void SocketNetworkListener::ApplyNews(const protocol::SC_GUILDSHOP_BUY_BUFFPACK&
   GuildRecord().ApplyProtocol(news);
 }
 
-// Another member's slot taken changes the count of missions that want players, so the lobby's red dots are
-// recomputed. The open guild screens show it when they are next drawn.
+// Another member's slot taken, mission closed or given up changes the count of missions that want players, so the
+// lobby's red dots are recomputed. The open guild screens show it when they are next drawn.
 void SocketNetworkListener::ApplyNews(const protocol::SC_GUILD_JOIN_MISSION& news) {
   GuildRecord().ApplyProtocol(news);
   RefreshLobby();
+}
+
+void SocketNetworkListener::ApplyNews(const protocol::SC_GUILD_CLEAR_MISSION& news) {
+  GuildRecord().ApplyProtocol(news);
+  RefreshLobby();
+}
+
+void SocketNetworkListener::ApplyNews(const protocol::SC_GUILD_GIVEUP_MISSION& news) {
+  GuildRecord().ApplyProtocol(news);
+  RefreshLobby();
+}
+
+void SocketNetworkListener::ApplyNews(const protocol::SC_GUILD_RESET_MISSION& news) {
+  UserData().userGuild.ApplyProtocol(news);
 }
 
 void SocketNetworkListener::OnSeasonChangedNotice(const protocol::SC_SEASON_CHANGED_NOTICE& push) {
