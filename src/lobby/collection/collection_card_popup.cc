@@ -12,6 +12,7 @@
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/notice_ui.h"
 #include "lobby/shop/card_craft_dialog.h"
+#include "lobby/shop/shop_common.h"
 #include "match/hud/cards/player_action_card_ui_minor.h"
 #include "tables/color_table.h"
 #include "tables/const_data_table.h"
@@ -38,10 +39,6 @@ const char* CategoryTitleKey(CardCategory category) {
     case CardCategory::Passive: return "RulebookDicecardpassiveTitle";
   }
   return "";
-}
-
-std::string GradeIconName(int32_t grade) {
-  return grade >= 0 && grade <= kTopCardGrade ? "Icon_CardGrade0" + std::to_string(grade) : "Icon_CardGrade00";
 }
 
 void SetAlpha(const Ref<Node>& node, float alpha) { node->GetOrAdd<ui::Group>()->SetAlpha(alpha); }
@@ -158,7 +155,7 @@ void CollectionCardPopup::SetData(uint32_t cardId, CardEquipType equipType, bool
   _actionCardData = Tables().actionCardDataTable().FindCard(cardId);
   if (!_actionCardData) return;
   const tables::ActionCardData& card = *_actionCardData;
-  CardGradeImage->SetSprite(SpriteOf("UI", GradeIconName(card.cardGrade)));
+  CardGradeImage->SetSprite(SpriteOf("UI", GradeIconName(card.cardGrade, kTopCardGrade)));
   m_gradeShine->SetActive(card.cardGrade > kShiningGrade);
   CardName->SetText(Etc(card.nameAlias));
   m_card->SetCardData(&card);

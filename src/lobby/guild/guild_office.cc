@@ -37,10 +37,6 @@ constexpr float kEffectSpinDegrees = 90;
 constexpr float kBuffSpinDegrees = 120;
 constexpr float kTimeIconSize = 40;
 
-std::string GradeIconName(int32_t grade) {
-  return grade >= 0 && grade <= kHighestGrade ? "Icon_CardGrade0" + std::to_string(grade) : "Icon_CardGrade00";
-}
-
 // Turns its node about the axis that faces the player.
 match::ArtRotator& Spin(Node& node, float degreesPerSecond) {
   auto& rotator = *node.Add<match::ArtRotator>();
@@ -129,7 +125,7 @@ void GuildOfficeItem::InitData(GuildMissionDataPtr mission, bool isClear) {
   RecruitingText->SetText(Shortened(Etc(row->titleTextId), kTitleLength));
   ClearEffectActive->SetActive(isClear);
   const int32_t grade = row->guildMissionGrade;
-  MissionGradeImage->SetSprite(SpriteOf("UI", GradeIconName(grade)));
+  MissionGradeImage->SetSprite(SpriteOf("UI", GradeIconName(grade, kHighestGrade)));
   CardGradeShineEffect->SetActive(grade > kShiningGrade);
   m_officeStateType = OfficeStateOf(data);
   const bool isFinished = m_officeStateType == OfficeStateType::Clear || m_officeStateType == OfficeStateType::GiveUp;

@@ -97,6 +97,10 @@ int64_t MoneyOf(uint32_t payItem) {
   return item ? UserData().moneyData.GetMoneyAmount(item->type) : 0;
 }
 
+std::string GradeIconName(int32_t grade, int32_t topGrade) {
+  return grade >= 0 && grade <= topGrade ? "Icon_CardGrade0" + std::to_string(grade) : "Icon_CardGrade00";
+}
+
 Color JobColor(const tables::EquipmentInfo* equipment) {
   using Job = tables::EquipmentTable::JobType;
   using enum tables::ColorTable::ColorEnum;

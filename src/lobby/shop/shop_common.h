@@ -55,6 +55,8 @@ std::string PayItemName(uint32_t payItem);
 int64_t MoneyOf(uint32_t payItem);
 /// The tint of a piece of equipment, by the job of the hero who wears it.
 Color JobColor(const tables::EquipmentInfo* equipment);
+/// The grade badge of the "UI" atlas for a grade from 0 to `topGrade`; any other grade has the blank badge.
+std::string GradeIconName(int32_t grade, int32_t topGrade);
 /// A whole price of the table, truncated.
 int64_t WholePrice(float price);
 /// The counter of a row's limit has reached it.
