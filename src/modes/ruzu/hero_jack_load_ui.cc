@@ -10,6 +10,11 @@
 #include "tables/color_table.h"
 
 namespace orvane::modes {
+namespace {
+
+constexpr float kEntryScale = 0.8f;
+
+}  // namespace
 
 std::vector<RuzuLoadPlace> PlaceRuzuLoadEntries(const RoomInfo& room) {
   const int32_t count = room.PlayerCount();
@@ -34,10 +39,17 @@ void HeroJackLoadUI::Build(theme::Kit& ui) {
   IsFullScreen = true;
   ui.Root().Fill();
   ui.Backdrop();
-  // Each half of the room is a line of four across the screen, the local player's half first.
-  ui.Column().Fill().Centered().Gap(theme::kGap).Holds([&] {
-    for (Ref<Node>& column : m_columns) column = ui.Row().Centered().Gap(theme::kGap);
-  });
+  // Each half of the room is a line of four across the screen, the local player's half first. Two lines of the
+  // entries that Didezov Uraz shows one line of are taller than the screen: they come smaller.
+  ui.Column()
+      .Fill()
+      .Centered()
+      .Gap(theme::kGap)
+      .Holds([&] {
+        for (Ref<Node>& column : m_columns) column = ui.Row().Centered().Gap(theme::kGap);
+      })
+      .node()
+      ->SetLocalScale(kEntryScale);
 }
 
 void HeroJackLoadUI::SetData() {
