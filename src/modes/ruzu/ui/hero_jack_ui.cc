@@ -25,7 +25,8 @@ namespace {
 
 namespace Consts = VadoruvDefine::MobjackConsts;
 
-constexpr float kTeamPanelWidth = 360;
+/// Narrow enough to leave the far row's outer stats clear while our side aims close up.
+constexpr float kTeamPanelWidth = 320;
 constexpr float kTargetFadeSeconds = 0.5f;
 constexpr float kCenterTextTweenTime = 0.5f;
 constexpr float kTextFadeInSeconds = 0.2f;
