@@ -485,8 +485,9 @@ void HeroJackManager::SetActiveFriendlyMembers(bool isActive) {
     if (seat->jackPlayerIdx == myJackIndex) continue;
     seat->SetEnableBodyRenderers(isActive);
     seat->SetActivePlayerInfoUI(isActive);
-    // A hidden hero's name would hang in the air where it stood.
+    // A hidden hero's name and buff icons would hang in the air where it stood.
     if (match::GamePlayerInfo3D* name = seat->playerInfo3D.Get()) name->node()->SetActive(isActive);
+    if (JackSeatView* view = seat->vadoruvPlayerInfo3D.Get()) view->SetActiveBuffUI(isActive);
     seat->IsBlockEmotion = !isActive;
   }
 }

@@ -13,6 +13,7 @@
 #include "client/net/rooms/matching_starter.h"
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
@@ -28,6 +29,7 @@
 #include "modes/ruzu/hero_jack_player.h"
 #include "modes/ruzu/hero_jack_scene.h"
 #include "modes/ruzu/ui/hero_jack_ui.h"
+#include "modes/uraz/didezov_uraz_load_ui.h"
 #include "modes/uraz/uraz_templates.h"
 
 namespace orvane::modes {
@@ -86,7 +88,21 @@ class RuzuSceneTest : public test::WorldTest {
     if (!isInLobby) throw std::runtime_error("no lobby");
     UserData().userEvent.EventGameMode = protocol::GameMode::HERO_JACK;
     MatchingStarter::Instance().RequestPVEModeSolo(MyCollection().SavedMobjackSkinId(), {}, false);
-    if (!world.RunUntil([] { return RuzuManager() && RuzuManager()->isStartedGameInit; }, 120)) {
+    // The load screen's eight entries stand whole on the screen.
+    const Rect screen = Rect::FromCorners({0, 0}, Screen::Current().size);
+    const auto isStarted = [&] {
+      for (const auto* entry : Scene::Current().FindAll<DidezovUrazLoadUIItem>(Search::kActive)) {
+        ++loadEntriesSeen;
+        const Node& frame = *entry->node()->children().front();
+        const ui::Box& box = *frame.Get<ui::Box>();
+        const Rect shown =
+            Rect::FromCorners(ui::LocalToScreen(frame, box.rect().min()), ui::LocalToScreen(frame, box.rect().max()));
+        if (shown.x < 0 || shown.y < 0 || shown.max().x > screen.max().x || shown.max().y > screen.max().y)
+          ++loadEntriesCut;
+      }
+      return RuzuManager() && RuzuManager()->isStartedGameInit;
+    };
+    if (!world.RunUntil(isStarted, 120)) {
       throw std::runtime_error("The match never started");
     }
     return *RuzuManager();
@@ -94,6 +110,8 @@ class RuzuSceneTest : public test::WorldTest {
 
   sim::Client* person = nullptr;
   int32_t m_sentAt = -1;
+  int32_t loadEntriesSeen = 0;
+  int32_t loadEntriesCut = 0;
 };
 
 TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
@@ -101,6 +119,8 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   sim::Client& ann = *person;
   const RoomInfo& room = MainController::Instance().roomInfo;
   ASSERT_EQ(room.PlayerCount(), 8);
+  EXPECT_GT(loadEntriesSeen, 0);
+  EXPECT_EQ(loadEntriesCut, 0) << "the load screen's entries run off the screen";
   ASSERT_EQ(mode.Seats().size(), 8u);
   const HeroJackPlayer* local = mode.RuzuSeat(mode.myJackIndex);
   ASSERT_TRUE(local);
@@ -153,11 +173,14 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   const float restScale = own->localScale().x;
   bool wasEnlarged = false;
   bool wasBackAfterAim = false;
-  // While the person aims, the teammates have left the view, names and all; they are back for the next jack.
+  // While the person aims, the teammates have left the view, names and buff icons and all; they are back for the next
+  // jack.
   const auto teammateNamesShown = [&] {
     int32_t shown = 0;
     for (const HeroJackPlayer* mate : mode.TeamSeats(mode.myTeamIndex)) {
-      if (mate != local && mate->playerInfo3D && mate->playerInfo3D->node()->active()) ++shown;
+      if (mate == local || !mate->playerInfo3D) continue;
+      if (mate->playerInfo3D->node()->active()) ++shown;
+      if (VadoruvPlayerInfo3D::Of(*mate->playerInfo3D)->buffUI->node()->active()) ++shown;
     }
     return shown;
   };
@@ -239,6 +262,18 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
         checkClear(verdict, *rect);
       }
     }
+    // However the camera stands, no seat's stats slide under a side's panel.
+    for (const char* panel : {"OurTeam", "OtherTeam"}) {
+      const std::optional<Rect> edge = shown(hudRoot.FindDescendant(panel));
+      for (const HeroJackPlayer* seat : running->SeatsInRoomOrder()) {
+        if (!edge || !seat->playerInfo3D) continue;
+        const std::optional<Rect> stats = shown(VadoruvPlayerInfo3D::Of(*seat->playerInfo3D)->ApHp.Get());
+        if (stats && stats->Overlaps(*edge) && crossings.size() < 20) {
+          crossings.push_back(
+              fmt::format("seat {} stats {},{} under {}", seat->jackPlayerIdx, stats->x, stats->y, panel));
+        }
+      }
+    }
     if (const std::optional<Rect> rect = shown(hudRoot.FindDescendant("ExtraRound"))) {
       ++bonusFrames;
       checkClear("tie bonus", *rect);
@@ -257,7 +292,7 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
     }
     if (running->curCloseTeamIdx < 0 && wasEnlarged && own->localScale().x == restScale) {
       wasBackAfterAim = true;
-      wereNamesBack = teammateNamesShown() == 3;
+      wereNamesBack = teammateNamesShown() == 6;
     }
   });
   ASSERT_TRUE(world.RunUntil(
@@ -272,7 +307,7 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
   EXPECT_TRUE(wasEnlarged) << "our side never aimed with the person's die close";
   EXPECT_TRUE(wasBackAfterAim);
-  EXPECT_EQ(namesWhileAiming, 0) << "a hidden teammate's name hung in the air";
+  EXPECT_EQ(namesWhileAiming, 0) << "a hidden teammate's name or buff icons hung in the air";
   EXPECT_LT(driftWhileAiming, 24) << "the person's stats were left behind by the camera";
   EXPECT_TRUE(wereNamesBack);
   EXPECT_GT(theirAims, 0) << "the other side never attacked";
