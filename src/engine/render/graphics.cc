@@ -66,11 +66,23 @@ void SortCamerasToDraw(std::vector<Camera*>& cameras) {
   });
 }
 
+// Each renderer's distance is found once, rather than at every comparison.
 void SortFarToNear(std::vector<Renderer*>& renderers, const View& view) {
-  StableSort(renderers, [&](const Renderer* a, const Renderer* b) {
-    if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
-    return view.DepthOf(a->sortingPoint()) > view.DepthOf(b->sortingPoint());
+  struct Placed {
+    int order;
+    float depth;
+    Renderer* renderer;
+  };
+  std::vector<Placed> placed;
+  placed.reserve(renderers.size());
+  for (Renderer* renderer : renderers) {
+    placed.push_back({renderer->sortingOrder, view.DepthOf(renderer->sortingPoint()), renderer});
+  }
+  StableSort(placed, [](const Placed& a, const Placed& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.depth > b.depth;
   });
+  std::ranges::transform(placed, renderers.begin(), &Placed::renderer);
 }
 
 float VignetteAt(Vec2 fraction) { return glm::smoothstep(0.3f, 1.0f, RadialDistance(fraction)); }
