@@ -25,6 +25,7 @@
 #include "match/templates.h"
 #include "sim/bench/collection_scroll.h"
 #include "sim/bench/guild_scroll.h"
+#include "sim/bench/journal_scroll.h"
 #include "sim/bench/ranking_scroll.h"
 #include "sim/bench/shop_scroll.h"
 #include "sim/match/match_series.h"
@@ -54,7 +55,7 @@ constexpr int kMeasuredFrames = 3600;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 
 /// The parts of the bench, which can be run alone.
-const std::vector<std::string> kParts{"start", "memory", "match", "shop", "collection", "ranking", "guild"};
+const std::vector<std::string> kParts{"start", "memory", "match", "shop", "collection", "ranking", "guild", "journal"};
 
 struct BenchOptions {
   int matches = 100;
@@ -343,6 +344,13 @@ void RunBench(const BenchOptions& options) {
       kept &=
           Say(fmt::format("game's work to open {} {}", figures.rows, list), figures.openMs, "ms", kOpenLimitMs, true);
       kept &= SayFrames(fmt::format("game's work for a frame, {} {} scrolled", figures.rows, list), figures.work);
+    }
+  }
+  if (runs("journal")) {
+    const JournalScrollFigures journal = MeasureJournalScroll(options.seed);
+    for (const auto& [list, figures] : {std::pair{"quests", journal.quests}, std::pair{"mails", journal.mails}}) {
+      kept &= SayFrames(fmt::format("game's work for a frame, journal of {} {} scrolled", figures.entries, list),
+                        figures.work);
     }
   }
   if (!kept) throw CLI::RuntimeError(EXIT_FAILURE);
