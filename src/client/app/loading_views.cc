@@ -48,7 +48,7 @@ void LoadingCurtain::Build(theme::Kit& ui) {
   // The overlay beside it blocks the input while the curtain is down; as it lifts, the new screen takes the taps.
   m_group->takesPointer = false;
   ui.Backdrop();
-  ui.Icon(170, Sprite::SoftDot()).Size(230, 50).Tint(kBlack.WithAlpha(0.6f)).At(0, -62)->keepAspect = false;
+  ui.Icon(170, Sprite::SoftDot()).Size(230, 50).Tint(kBlack.WithAlpha(0.6f)).At(0, -62)->SetKeepAspect(false);
   m_die = ui.Icon(130, CurtainDie(5)).At(0, 10);
   ui.Embed<LoadingPointProgress>().At(0, -140);
 }

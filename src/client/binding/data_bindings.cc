@@ -66,7 +66,7 @@ bool ActiveBinding::Matches() const {
   }
 }
 
-void ButtonInteractiveBinding::OnSourceChanged() { widget<ui::Button>().interactable = IsOn(); }
+void ButtonInteractiveBinding::OnSourceChanged() { widget<ui::Button>().SetInteractable(IsOn()); }
 
 void CanvasGroupAlphaBinding::OnSourceChanged() { node()->GetOrAdd<ui::Group>()->SetAlpha(ValueAs<float>()); }
 

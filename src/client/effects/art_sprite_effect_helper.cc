@@ -6,17 +6,17 @@ namespace orvane::inline client {
 
 void ApplyMaterial(ui::Image& image, const Material* material) {
   const Surface surface = material ? Surface::Of(material, {}) : Surface();
-  image.grey = surface.grey;
-  image.overlay = kWhite.WithAlpha(surface.flash);
-  image.dissolve = surface.dissolve;
-  image.additive = surface.additive;
+  image.SetGrey(surface.grey);
+  image.SetOverlay(kWhite.WithAlpha(surface.flash));
+  image.SetDissolve(surface.dissolve);
+  image.SetAdditive(surface.additive);
 }
 
 void ArtSpriteEffectHelper::Process() {
   ui::Image* image = Get<ui::Image>();
   if (!image || !enabled()) return;
-  image->overlay = overlayColor.WithAlpha(overlayColor.a * overlayAmount);
-  image->dissolve = dissolveAmount;
+  image->SetOverlay(overlayColor.WithAlpha(overlayColor.a * overlayAmount));
+  image->SetDissolve(dissolveAmount);
 }
 
 void ArtSpriteEffectHelper::ChangeMaterial(int materialNumber) {

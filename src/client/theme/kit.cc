@@ -85,7 +85,7 @@ ui::Item<ui::Layout> Kit::Page(std::string_view title, Action onBack, ui::Childr
 
 ui::Item<ui::Image> Kit::Backdrop() {
   ui::Item backdrop = Image(TableLight()).Name("Backdrop").Fill();
-  backdrop->keepAspect = false;
+  backdrop->SetKeepAspect(false);
   backdrop->blocksPointer = true;
   return backdrop;
 }

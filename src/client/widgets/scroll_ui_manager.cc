@@ -35,7 +35,8 @@ void ScrollUIManager::SetDataBase() {
 void ScrollUIManager::ButtonSetting() {
   const int count = Count(buttonList);
   if (count == 0) return;
-  for (int i = 0; i < Count(clickBtn); ++i) clickBtn[i]->interactable = count > 2 || (count == 2 && i != minButtonNum);
+  for (int i = 0; i < Count(clickBtn); ++i)
+    clickBtn[i]->SetInteractable(count > 2 || (count == 2 && i != minButtonNum));
 }
 
 void ScrollUIManager::GoToButton(bool next) {

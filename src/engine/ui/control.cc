@@ -25,9 +25,9 @@ float Control::Ramp::value() const { return Lerp(m_from, m_to, (RealTime() - m_s
 bool Control::usable() const {
   for (const Node* above = node(); above; above = above->parent()) {
     const Group* group = above->Get<Group>();
-    if (group && group->enabled() && !group->interactable) return false;
+    if (group && group->enabled() && !group->interactable()) return false;
   }
-  return interactable;
+  return m_interactable;
 }
 
 void Control::OnPointerDown(const PointerEvent& /*event*/) {
@@ -62,9 +62,9 @@ void Control::OnDisabled() {
 }
 
 void Control::Shade(Shading& shading) const {
-  if (feedback == Feedback::None) return;
+  if (m_feedback == Feedback::None) return;
   Paint& paint = shading.paint;
-  if (!interactable) {
+  if (!m_interactable) {
     paint.grey = std::max(paint.grey, kUnusableGrey);
     paint.tint = paint.tint.Shaded(kUnusableShade);
     return;
@@ -73,7 +73,7 @@ void Control::Shade(Shading& shading) const {
   const float light = m_light.value() * kHoverLight;
   if (light > paint.overlay.a && usable()) paint.overlay = kWhite.WithAlpha(light);
 
-  const float sink = feedback == Feedback::LightAndSink ? m_sink.value() : 0;
+  const float sink = m_feedback == Feedback::LightAndSink ? m_sink.value() : 0;
   if (sink <= 0) return;
   paint.tint = paint.tint.Shaded(1 - sink * kPressedShade);
   const float shrink = sink * std::min(kPressedShrink, 2 * kPressedTravel / std::max(box().width(), 1.0f));

@@ -13,8 +13,10 @@ class Control : public Widget, public PressHandler, public HoverHandler {
   /// How much a control's look answers its state.
   enum class Feedback : uint8_t { None, Light, LightAndSink };
 
-  bool interactable = true;
-  Feedback feedback = Feedback::LightAndSink;
+  bool interactable() const { return m_interactable; }
+  void SetInteractable(bool interactable) { m_interactable = interactable; }
+  Feedback feedback() const { return m_feedback; }
+  void SetFeedback(Feedback feedback) { m_feedback = feedback; }
   /// Every press is followed by a release, also when the control is hidden meanwhile.
   Signal<> onPress;
   Signal<> onRelease;
@@ -50,6 +52,8 @@ class Control : public Widget, public PressHandler, public HoverHandler {
   void OnDisabled() final;
   void EndPress();
 
+  bool m_interactable = true;
+  Feedback m_feedback = Feedback::LightAndSink;
   bool m_pressed = false;
   bool m_hovered = false;
   Ramp m_light;

@@ -25,7 +25,7 @@ void Image::SetSprite(Sprite sprite) {
 
 Rect Image::SpriteRect() const {
   const Rect& rect = box().rect();
-  if (!keepAspect) return rect;
+  if (!m_keepAspect) return rect;
   const float height = std::min(rect.height, rect.width / m_sprite.aspect());
   const Vec2 half = Vec2(height * m_sprite.aspect(), height) / 2.0f;
   return Rect::FromCorners(rect.center() - half, rect.center() + half);
@@ -40,9 +40,9 @@ Rect Image::reach() const {
 void Image::Draw(DrawList& list, const Paint& inherited) const {
   if (box().rect().empty() || alpha() <= 0) return;
   Paint paint = OwnPaint(inherited, color());
-  paint.fillAmount = fillAmount;
-  paint.fillMode = fillMode;
-  paint.additive = additive;
+  paint.fillAmount = m_fillAmount;
+  paint.fillMode = m_fillMode;
+  paint.additive = m_additive;
   if (panel) list.DrawBox(box().rect(), *panel, paint);
   if (m_sprite) list.DrawSprite(SpriteRect(), m_sprite, paint);
 }

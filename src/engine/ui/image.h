@@ -39,11 +39,15 @@ class Image final : public Graphic {
   /// Covers the whole rectangle, behind the sprite.
   PanelStyle panel{*this};
   /// Without it the sprite is stretched over the rectangle.
-  bool keepAspect = true;
+  bool keepAspect() const { return m_keepAspect; }
+  void SetKeepAspect(bool keepAspect) { m_keepAspect = keepAspect; }
   /// The part that is shown, from 0 to 1.
-  float fillAmount = 1;
-  FillMode fillMode = FillMode::Left;
-  bool additive = false;
+  float fillAmount() const { return m_fillAmount; }
+  void SetFillAmount(float amount) { m_fillAmount = amount; }
+  FillMode fillMode() const { return m_fillMode; }
+  void SetFillMode(FillMode mode) { m_fillMode = mode; }
+  bool additive() const { return m_additive; }
+  void SetAdditive(bool additive) { m_additive = additive; }
 
   const Sprite& sprite() const { return m_sprite; }
   void SetSprite(Sprite sprite);
@@ -57,6 +61,10 @@ class Image final : public Graphic {
   Rect SpriteRect() const;
 
   Sprite m_sprite;
+  bool m_keepAspect = true;
+  float m_fillAmount = 1;
+  FillMode m_fillMode = FillMode::Left;
+  bool m_additive = false;
 };
 
 }  // namespace orvane::inline engine::ui

@@ -193,8 +193,8 @@ class Item : public ItemBase {
   Item& OnChanged(const O& owner, F handler) {
     return m_widget->onChanged.Add(owner, std::move(handler)), *this;
   }
-  Item& Interactable(bool interactable) { return control().interactable = interactable, *this; }
-  Item& Feedback(Control::Feedback feedback) { return control().feedback = feedback, *this; }
+  Item& Interactable(bool interactable) { return control().SetInteractable(interactable), *this; }
+  Item& Feedback(Control::Feedback feedback) { return control().SetFeedback(feedback), *this; }
   /// Lets the pointer through it and all below it.
   Item& PassThrough() { return node()->template GetOrAdd<Group>()->takesPointer = false, *this; }
   /// Inside a toggle: shown only while that is on, or off.

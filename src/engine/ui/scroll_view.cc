@@ -43,7 +43,7 @@ float ScrollView::offset() const {
 
 float ScrollView::maxOffset() const { return std::max(m_content->size()[m_axis] - viewLength(), 0.0f); }
 
-float ScrollView::Overshoot() const { return bounded ? offset() - std::clamp(offset(), 0.0f, maxOffset()) : 0; }
+float ScrollView::Overshoot() const { return m_bounded ? offset() - std::clamp(offset(), 0.0f, maxOffset()) : 0; }
 
 void ScrollView::MoveBy(float distance) {
   if (distance == 0) return;
@@ -114,7 +114,7 @@ void ScrollView::OnDisabled() {
 }
 
 void ScrollView::Coast(float seconds) {
-  if (bounded)
+  if (m_bounded)
     m_wheelDistance = std::clamp(m_wheelDistance, std::min(-offset(), 0.0f), std::max(maxOffset() - offset(), 0.0f));
   const float wheelStep = Approach(m_wheelDistance, kWheelRate, seconds);
   m_wheelDistance -= wheelStep;
@@ -145,7 +145,7 @@ void ScrollView::OnLateFrame() {
 }
 
 void ScrollView::DrawInFront(DrawList& list, const Paint& paint) const {
-  if (!bounded || maxOffset() < 1) return;
+  if (!m_bounded || maxOffset() < 1) return;
   const float view = viewLength();
   const float length = std::max(view * view / (view + maxOffset()), std::min(kShortestBar, view));
   const float start = (view - length) * InverseLerp(0, maxOffset(), offset());
@@ -153,7 +153,7 @@ void ScrollView::DrawInFront(DrawList& list, const Paint& paint) const {
   const Rect bar = m_axis == kVertical
                        ? Rect{rect.max().x - kBarThickness, rect.max().y - start - length, kBarThickness, length}
                        : Rect{rect.x + start, rect.y, length, kBarThickness};
-  list.DrawBox(bar, {.fill = barColor, .radius = kBarThickness}, paint);
+  list.DrawBox(bar, {.fill = m_barColor, .radius = kBarThickness}, paint);
 }
 
 }  // namespace orvane::inline engine::ui

@@ -14,9 +14,11 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   /// False when the pointer goes down anywhere in the view, and true when it comes up again.
   Callback<void(bool)> pointerAction;
   /// Without it the content may go beyond its ends and stay there.
-  bool bounded = true;
+  bool bounded() const { return m_bounded; }
+  void SetBounded(bool bounded) { m_bounded = bounded; }
   /// Of the thin bar that shows the position, when there is anything to scroll.
-  Color barColor = kWhite.WithAlpha(0.22f);
+  Color barColor() const { return m_barColor; }
+  void SetBarColor(Color color) { m_barColor = color; }
 
   /// Anchors `content`, a child, at the top or left; there its anchored position is zero.
   void SetContent(Box& content, Direction axis);
@@ -61,6 +63,8 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   float Overshoot() const;
   void Coast(float seconds);
 
+  bool m_bounded = true;
+  Color m_barColor = kWhite.WithAlpha(0.22f);
   Ref<Box> m_content;
   Direction m_axis = kVertical;
   bool m_grabbed = false;

@@ -18,15 +18,15 @@ bool Widget::NoteDrawnScale(float pixelsPerUnit) const {
 Paint Graphic::OwnPaint(const Paint& inherited, Color tint) const {
   Paint paint = inherited;
   paint.tint = inherited.tint * tint;
-  paint.grey = std::max(inherited.grey, grey);
-  paint.dissolve = dissolve;
-  if (overlay.a > inherited.overlay.a) paint.overlay = overlay;
+  paint.grey = std::max(inherited.grey, m_grey);
+  paint.dissolve = m_dissolve;
+  if (m_overlay.a > inherited.overlay.a) paint.overlay = m_overlay;
   return paint;
 }
 
 void Group::Shade(Shading& shading) const {
   shading.paint.tint = shading.paint.tint * m_color;
-  shading.paint.grey = std::max(shading.paint.grey, grey);
+  shading.paint.grey = std::max(shading.paint.grey, m_grey);
 }
 
 }  // namespace orvane::inline engine::ui

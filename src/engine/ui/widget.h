@@ -49,11 +49,14 @@ class Widget : public Component {
 class Graphic : public Widget, public Tintable {
  public:
   /// 1 takes all the colour out.
-  float grey = 0;
+  float grey() const { return m_grey; }
+  void SetGrey(float grey) { m_grey = grey; }
   /// Mixed over it by its own alpha.
-  Color overlay = kWhite.WithAlpha(0);
+  Color overlay() const { return m_overlay; }
+  void SetOverlay(Color overlay) { m_overlay = overlay; }
   /// 0 is whole and 1 is gone.
-  float dissolve = 0;
+  float dissolve() const { return m_dissolve; }
+  void SetDissolve(float dissolve) { m_dissolve = dissolve; }
   /// Whether the pointer finds it, and so not what lies behind. Nodes with a pointer handler are found in any case.
   bool blocksPointer = false;
 
@@ -72,14 +75,19 @@ class Graphic : public Widget, public Tintable {
 
  private:
   Color m_color;
+  float m_grey = 0;
+  Color m_overlay = kWhite.WithAlpha(0);
+  float m_dissolve = 0;
 };
 
 /// Fades a node and all below it, or shuts them off from the pointer.
 class Group final : public Widget, public Tintable {
  public:
-  float grey = 0;
+  float grey() const { return m_grey; }
+  void SetGrey(float grey) { m_grey = grey; }
   /// Without it the controls below are found by the pointer but do nothing.
-  bool interactable = true;
+  bool interactable() const { return m_interactable; }
+  void SetInteractable(bool interactable) { m_interactable = interactable; }
   /// Without it the pointer passes through everything below.
   bool takesPointer = true;
 
@@ -92,6 +100,8 @@ class Group final : public Widget, public Tintable {
 
  private:
   Color m_color;
+  float m_grey = 0;
+  bool m_interactable = true;
 };
 
 /// Hides what its children show outside its rectangle, from the eye and from the pointer.

@@ -40,7 +40,7 @@ Tween Group::FadeTo(float alpha, float seconds) { return engine::FadeTo(this, al
 
 Tween Image::FillTo(float amount, float seconds) {
   return TweenValue(
-      {this, "fill"}, [this] { return fillAmount; }, [this](float value) { fillAmount = value; }, amount, seconds);
+      {this, "fill"}, [this] { return m_fillAmount; }, [this](float value) { SetFillAmount(value); }, amount, seconds);
 }
 
 Tween Slider::SlideTo(float target, float seconds) {

@@ -50,7 +50,7 @@ void CollectionCardItem::SetItem(int index) {
   const bool owned = record.get;
   UnlockActive->SetActive(!owned);
   node()->GetOrAdd<ui::Group>()->SetAlpha(owned ? 1.0f : kNotOwnedAlpha);
-  node()->GetOrAdd<ui::Group>()->grey = owned ? 0.0f : 1.0f;
+  node()->GetOrAdd<ui::Group>()->SetGrey(owned ? 0.0f : 1.0f);
   const Color badge = owned && row ? ToColor(Tables().colorTable().GetCardDeckColor(row->category)) : kNotOwnedColor;
   CardCostImage->panel->fill = badge;
   const bool isNew = MyCollection().NewCardFind(m_cardId) != nullptr;

@@ -82,7 +82,7 @@ void CollectionCharacterItem::SetItem(int index) {
 
   const bool locked = grade == 0;
   for (const Ref<ui::Image>& image : {MainImage, HeroPieceIcon}) {
-    image->grey = locked ? 1.0f : 0.0f;
+    image->SetGrey(locked ? 1.0f : 0.0f);
     image->SetColor(locked ? kNotOwnedColor : kWhite);
   }
   const bool upgrade = needed <= pieces && !atMax;

@@ -150,7 +150,7 @@ void CollectionCharacterPopup::CharInit(bool /*levelUp*/) {
 
   CharImage->SetSprite(HeroPicture(hero, UserCharacterItem.get()));
   for (const Ref<ui::Image>& image : {CharImage, CharPieceIconImage}) {
-    image->grey = locked ? 1.0f : 0.0f;
+    image->SetGrey(locked ? 1.0f : 0.0f);
     image->SetColor(locked ? kNotOwnedColor : kWhite);
   }
   CharNameText->SetText(HeroText(hero.nameAlias));
@@ -271,7 +271,7 @@ void CollectionCharacterSkinItem::SetItem(CollectionCharacterPopup& popup, const
   m_dialog = &popup;
   m_charSkin = skin;
   _heroImage->SetActive(skin != nullptr);
-  _heroImage->grey = 0;
+  _heroImage->SetGrey(0);
   _heroImage->SetColor(kWhite);
   _unlockSkin->SetActive(false);
   if (!skin) {
@@ -284,7 +284,7 @@ void CollectionCharacterSkinItem::SetItem(CollectionCharacterPopup& popup, const
   const bool owned = MyCollection().FindCharacterSkinCheck(skin->characterid, skin->skinid);
   _unlockSkin->SetActive(!owned);
   if (!owned) {
-    _heroImage->grey = 1;
+    _heroImage->SetGrey(1);
     _heroImage->SetColor(kNotOwnedColor);
   }
 }

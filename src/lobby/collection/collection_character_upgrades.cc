@@ -216,7 +216,7 @@ void CollectionCharacterPopupSkill::CharacterSkillIcon(int32_t grade, bool level
     entry.name->SetText(skill ? HeroText(skill->nameAlias) : "");
     const bool locked = grade == 0 || index > grade - 1;
     entry.lock->SetActive(locked);
-    entry.icon->grey = locked ? 1.0f : 0.0f;
+    entry.icon->SetGrey(locked ? 1.0f : 0.0f);
     entry.icon->SetColor(locked ? kNotOwnedColor : kWhite);
     entry.effect->SetActive(false);
     // The collection shows what the skill does at every level.
@@ -375,7 +375,7 @@ void CollectionCharacterPopupEquip::EquipContentInit() {
     const UserEquipPtr record = MyCollection().FindEquipItemWithType(info->id);
     slot.lockImage->SetActive(m_lockActive);
     slot.image->SetSprite(SpriteOf(info->collectionAtlasName, info->collectionImageNameAtlas));
-    slot.image->grey = m_lockActive ? 1.0f : 0.0f;
+    slot.image->SetGrey(m_lockActive ? 1.0f : 0.0f);
     slot.image->SetColor(m_lockActive ? kNotOwnedColor : kWhite);
     const int32_t grade = record ? record->grade : 0;
     const int32_t maximum = record ? record->maxGrade : 0;

@@ -96,7 +96,7 @@ void CollectionCardSettingCharacterItem::DataSet() {
   CharText->SetText(HeroText(hero->nameAlias));
   m_unlock = record && record->grade > 0;
   DeckCost->SetText(DeckCostString());
-  CharImage->grey = m_unlock ? 0.0f : 1.0f;
+  CharImage->SetGrey(m_unlock ? 0.0f : 1.0f);
   DeckSettingActive->SetActive(m_unlock);
   LockActive->SetActive(!m_unlock);
 }
@@ -211,7 +211,7 @@ void CardDeckSettingItem::SetDeckList(const CardDeck& deck, std::shared_ptr<User
   m_card->SetCardData(m_cardData);
   CardCost->SetText(m_cardData ? static_cast<int64_t>(m_cardData->cardCost) : 0);
   _recommend->SetActive(isRecommend);
-  node()->GetOrAdd<ui::Group>()->grey = m_getCard ? 0.0f : 1.0f;
+  node()->GetOrAdd<ui::Group>()->SetGrey(m_getCard ? 0.0f : 1.0f);
   node()->GetOrAdd<ui::Group>()->SetColor(m_getCard ? kWhite : kGrayColor);
   CardCostImage->panel->fill = m_getCard && m_cardData ? CategoryColor(m_cardData->category) : kGrayColor;
 }

@@ -99,7 +99,7 @@ void CollectionBaseItem::SetItem(int index) {
   PieceCountText->SetText(Format("<color=#fbf295>{0}</color>/{1}", fort.numPiece,
                                  belowMax ? std::to_string(cost) : Etc("CollectionLabelTextMax")));
   const bool upgrade = next && cost <= fort.numPiece && belowMax;
-  MainImage->grey = fort.grade == 0 ? 1 : 0;
+  MainImage->SetGrey(fort.grade == 0 ? 1 : 0);
   UpgradePossible(fort.grade, upgrade, fort.grade != 0 && CraftUpgradePossible());
   const bool open = fort.grade >= info->baseCraftStartLevel && fort.grade > 0;
   CraftIconActive->SetActive(open);

@@ -471,14 +471,14 @@ void BaseCraftHeroListItem::InitData(uint32_t id, const std::vector<uint32_t>& s
   selectGlow->SetActive(false);
   blackImg->SetActive(false);
   heroImage->Set(HeroPicture(id));
-  heroImage->picture->grey = 0;
+  heroImage->picture->SetGrey(0);
   const UserCharacterItemPtr hero = MyCollection().FindCharacterItemWithID(id);
   const int32_t grade = hero ? hero->grade : 0;
   levelText->SetText(Etc("CollectionLabelGrade", grade));
   levelText->SetActive(grade >= 1);
   if (grade < 1) {
     m_type = stateType::NoneChar;
-    heroImage->picture->grey = 1;
+    heroImage->picture->SetGrey(1);
   } else if (!hero->craftEquip && !Contains(slots, id)) {
     m_type = stateType::OutChar;
   } else {

@@ -172,7 +172,7 @@ void CollectionBasePopupShopItem::UpdateSoldOut() {
   const bool soldOut = _userBaseShopGoodsData && _userBaseShopGoodsData->IsSoldOut;
   _priceRoot->SetActive(!soldOut);
   _soldOut->SetActive(soldOut);
-  _icon->icon->grey = soldOut ? 1 : 0;
+  _icon->icon->SetGrey(soldOut ? 1 : 0);
 }
 
 void CollectionBasePopupShopItem::OnClick() {

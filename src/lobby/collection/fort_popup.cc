@@ -147,7 +147,7 @@ void CollectionBasePopup::BaseInit() {
   NextBaseUpgradeTable = Tables().baseInfoTable().FindUpgradeCost(BaseId, BaseLevel + 1);
   BaseNameText->SetText(BaseText(BaseInfoTable->nameAlias));
   BaseImage->SetSprite(SpriteOf(BaseInfoTable->collectionAtlasName, BaseInfoTable->collectionImageNameInAtlas));
-  BaseImage->grey = locked ? 1 : 0;
+  BaseImage->SetGrey(locked ? 1 : 0);
   const int32_t pieces = UserBaseItem ? UserBaseItem->numPiece : 0;
   BasePieceSlider->SetValue(NextBaseUpgradeTable && NextBaseUpgradeTable->usePiece > 0
                                 ? static_cast<float>(pieces) / static_cast<float>(NextBaseUpgradeTable->usePiece)

@@ -128,7 +128,7 @@ void CollectionBasePopupSkill::BaseSkillIcon(int32_t baseLevel, bool /*levelUp*/
     const bool unlocked = i < baseLevel;
     row.LockActive->SetActive(!unlocked);
     row.IconImage->SetSprite(SpriteOf(info->iconAtlasName, *icons[i]));
-    row.IconImage->grey = unlocked ? 0 : 1;
+    row.IconImage->SetGrey(unlocked ? 0 : 1);
     row.EffectFlashActive->SetActive(false);
     row.SkillName->SetText(BaseText(*titles[i]));
     std::string desc = i == 0 ? ParseTagInBaseSkillSlot1Desc(*info, baseLevel, true, false)
@@ -410,7 +410,7 @@ void CollectionBasePopupCraftUpgrade::BaseCraftUpgradeDataInit(bool levelUp) {
     row.CraftNameText->SetText(name);
     row.CraftDescText->SetText(UpgradeTableText(now, next, i));
     row.CraftIconImage->SetSprite(SpriteOf(table.IconAtlasName, *icons[i]));
-    row.CraftIconImage->grey = now ? 0 : 1;
+    row.CraftIconImage->SetGrey(now ? 0 : 1);
     row.CostActive->SetActive(next != nullptr);
     row.MaxLevelTextActive->SetActive(next == nullptr);
     row.UpgradeButton->SetActive(next != nullptr);

@@ -51,7 +51,7 @@ void NFTBadgeLook::Show(const UserNFTBadge& badge) const {
   dayDurable->SetText(fmt::format("{}/{}", badge.DayDurable, badge.MaxDayDurable));
   durable->SetText(fmt::format("{}/{}", badge.Durable, badge.MaxDurable));
   const bool spent = badge.DayDurable < 1 || badge.Durable < 1;
-  for (const Ref<ui::Image>& icon : {dayDurableIcon, durableIcon}) icon->grey = spent ? 1.0f : 0.0f;
+  for (const Ref<ui::Image>& icon : {dayDurableIcon, durableIcon}) icon->SetGrey(spent ? 1.0f : 0.0f);
   dayDurableIcon->SetColor(spent ? kSpentBadgeColor : kDayDurableColor);
   dayDurable->SetColor(spent ? kSpentBadgeColor : kDayDurableColor);
   durableIcon->SetColor(spent ? kSpentBadgeColor : kDurableColor);
@@ -247,7 +247,7 @@ void DiamondExchangeDialog::SetData() {
   const double diamonds = below || terms.ratio <= 0 ? 0 : static_cast<double>(wallet.Stone) / terms.ratio;
   _diamond->SetText(UserWallet::GetDiamondText(diamonds));
   _rate->SetText(Etc("NftStoneChangePopupDesc", terms.ratio, terms.min_stone_amount));
-  _confirm->interactable = !below && terms.ratio > 0;
+  _confirm->SetInteractable(!below && terms.ratio > 0);
 }
 
 void DiamondExchangeDialog::OnClickConfirm() {

@@ -37,7 +37,7 @@ void UnlockDialog::Build(theme::Kit& ui) {
     }).Width(1000);
 }
 
-float UnlockDialog::dissolveAmount() const { return 1 - mainImage->dissolve; }
+float UnlockDialog::dissolveAmount() const { return 1 - mainImage->dissolve(); }
 
 void UnlockDialog::SetInit(const protocol::SC_UPGRADE_UNIT& reply) {
   const protocol::UNIT_INFO& unit = reply.updatedUnit;
@@ -62,10 +62,10 @@ Routine UnlockDialog::UnlockEffect() {
   constexpr float kStep = kDissolveSeconds / static_cast<float>(kDissolveSteps);
   // The picture comes in as the dissolve recedes.
   for (float elapsed = 0; elapsed < kDissolveSeconds; elapsed += kStep) {
-    mainImage->dissolve = 1 - std::clamp(elapsed / kDissolveSeconds, 0.0f, 1.0f);
+    mainImage->SetDissolve(1 - std::clamp(elapsed / kDissolveSeconds, 0.0f, 1.0f));
     co_await Seconds(kStep);
   }
-  mainImage->dissolve = 0;
+  mainImage->SetDissolve(0);
 }
 
 }  // namespace orvane::lobby

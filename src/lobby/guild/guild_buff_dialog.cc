@@ -66,7 +66,7 @@ void GuildBuffDialogItem::SetData(uint32_t buffShopId, GuildBuffDialog* dialog, 
   m_buyPower = buyPower;
   m_buy = buyPack;
   _guildBuffDialog = dialog;
-  m_buttonUI->interactable = !info;
+  m_buttonUI->SetInteractable(!info);
   const tables::GuildShop* shop = GuildTable().FindGuildShop(buffShopId);
   const tables::BuffList* buff = BuffRowOfShop(buffShopId);
   if (!shop || !buff) return SetActive(false);
@@ -91,7 +91,7 @@ void GuildBuffDialogItem::OnClickBuffItemCheck(const std::vector<uint32_t>& sele
                             });
   On->SetActive(selected);
   Dimd->SetActive(fullSlot ? !selected : !selected && sameCategory);
-  m_buttonUI->interactable = selected || !sameCategory;
+  m_buttonUI->SetInteractable(selected || !sameCategory);
 }
 
 void GuildBuffDialogItem::OnClickGuildBuff() {

@@ -131,8 +131,8 @@ void GuildOptionInfo::SetGuildInfoDataInit(GuildMemberType type, GuildOptionDial
   createButtonList[kSave]->SetActive(IsLeader(type));
   ChangeGuildTitleIcon->SetActive(isFounding);
   GuildTitleText->SetActive(!isFounding);
-  GuildCreateContentInput->interactable = mayEdit;
-  _guildUrlInput->interactable = mayEdit;
+  GuildCreateContentInput->SetInteractable(mayEdit);
+  _guildUrlInput->SetInteractable(mayEdit);
   for (const Ref<Node>& arrow : changeIconButton) arrow->SetActive(mayEdit);
   if (isFounding) return CreateGuildInit();
   ChangeGuildDataInit();
@@ -231,7 +231,7 @@ void GuildOptionInfo::ChangeUpdateGuildInfoCheck() {
                       levelCount != saved.saveLevelCount || permissionCount != saved.savePermissionCount ||
                       GuildCreateContentInput->text() != saved.saveContent || saveUrl != saved.loadedUrl;
   if (IsLeader(m_guildMemberType)) m_updateGuildInfo = change;
-  if (m_guildMemberType != GuildMemberType::NONE) createButtonList[kSave]->interactable = change;
+  if (m_guildMemberType != GuildMemberType::NONE) createButtonList[kSave]->SetInteractable(change);
 }
 
 void GuildOptionInfo::OnGuildUrlInput(const std::string& url) {

@@ -249,7 +249,7 @@ void SelectGBRHeroDialog::ReviveHero(int32_t index, bool isAddTeam) {
 
 void SelectGBRHeroDialog::SetPasibleStartBattle(bool setPasible) {
   battleButtonDimd->SetActive(!setPasible);
-  battleButton->interactable = setPasible;
+  battleButton->SetInteractable(setPasible);
 }
 
 void SelectGBRHeroDialog::OnSelectedMaxHero(bool isMax) {

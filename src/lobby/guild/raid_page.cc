@@ -67,7 +67,7 @@ void GuildBossRaid::Build(theme::Kit& ui) {
         ui.Stack().Grow().AlignSelf(ui::Align::Stretch).Holds([&] {
           // The boss's stage, drawn by its own camera; the figures of the page stand over it.
           stageImage = ui.Image().Fill().Name("BossStage");
-          stageImage->keepAspect = false;
+          stageImage->SetKeepAspect(false);
           bossOn = ui.Column()
                        .Fill()
                        .Gap(6)
@@ -206,7 +206,7 @@ void GuildBossRaid::SetOnOffBossInfo(bool on) {
   bossOff->SetActive(!on);
   remainBossTimeGO->SetActive(!on);
   battleStartButtonDimd->SetActive(!on);
-  battleStartButton->interactable = on;
+  battleStartButton->SetInteractable(on);
 }
 
 void GuildBossRaid::ShowActivateBoss() {

@@ -92,14 +92,14 @@ void EventNoticeImage::Build(theme::Kit& ui) {
 
 void EventNoticeImage::SetData(Sprite sprite, uint32_t shopId, const std::string& url, EventNoticeDialog* dialog) {
   m_dialog = dialog;
-  m_button->interactable = false;
+  m_button->SetInteractable(false);
   m_buyItemID = 0;
   m_urlLink.clear();
   if (shopId != 0) {
-    m_button->interactable = true;
+    m_button->SetInteractable(true);
     m_buyItemID = shopId;
   } else if (!url.empty()) {
-    m_button->interactable = true;
+    m_button->SetInteractable(true);
     m_urlLink = url;
   }
   m_image->SetSprite(std::move(sprite));

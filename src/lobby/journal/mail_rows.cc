@@ -157,9 +157,9 @@ void MailData::SetItem(int index) {
 
 // Only a reward that its picture does not explain opens its information: a title or icon, an emoticon, dice.
 void MailData::SetRewardInfoTappable(bool tappable) {
-  GoldButton->interactable = tappable;
+  GoldButton->SetInteractable(tappable);
   // An amount of gold is not a button that is switched off, so it is not greyed.
-  GoldButton->feedback = tappable ? ui::Control::Feedback::LightAndSink : ui::Control::Feedback::None;
+  GoldButton->SetFeedback(tappable ? ui::Control::Feedback::LightAndSink : ui::Control::Feedback::None);
 }
 
 void MailData::OnClickMailRewardInfo() const {

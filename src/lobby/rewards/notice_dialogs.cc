@@ -148,7 +148,7 @@ void RateDialog::Build(theme::Kit& ui) {
     ui.Row().Centered().Gap(theme::kGap).Holds([&] {
       for (int stars = 1; stars <= kStars; ++stars) {
         ui.Stack([&] {
-            ui.Emoji("⭐", 104).Tint(theme::kEdgeColor)->grey = 1;
+            ui.Emoji("⭐", 104).Tint(theme::kEdgeColor)->SetGrey(1);
             ui.Emoji("⭐", 104).Hidden().Into(m_stars).With<theme::PopIn>();
           })
             .Name("Star" + std::to_string(stars))

@@ -88,7 +88,7 @@ void SelectOpenUI::OnSelectCharacter(uint32_t itemId) {
   UpdateConfirmButton();
 }
 
-void SelectOpenUI::UpdateConfirmButton() { m_confirm->interactable = m_allShown && m_selectID != 0; }
+void SelectOpenUI::UpdateConfirmButton() { m_confirm->SetInteractable(m_allShown && m_selectID != 0); }
 
 void SelectOpenUI::OnConfirm() {
   Loading::Instance().Show(LoadingType::Data);

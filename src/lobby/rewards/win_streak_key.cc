@@ -88,7 +88,7 @@ void WinStreakKey::ShowKeySavers() {
 void WinStreakKey::ShowKeys(int32_t count) {
   for (int32_t key = 0; key < kFullStreak; ++key) {
     keyImage[key]->SetActive(key < count);
-    keyImage[key]->dissolve = 0;
+    keyImage[key]->SetDissolve(0);
   }
   glowEffect->SetActive(count >= kFullStreak);
 }
@@ -124,7 +124,7 @@ Routine WinStreakKey::LoseKeys() {
   PlaySFX("Debuff");
   glowEffect->SetActive(false);
   co_await TweenBetween(this, 0.0f, 1, kDissolveSeconds, [this](float amount) {
-    for (const Ref<ui::Image>& key : keyImage) key->dissolve = amount;
+    for (const Ref<ui::Image>& key : keyImage) key->SetDissolve(amount);
   }).SetEase(Ease::kLinear);
   m_winSteak = m_changeSteak;
   ShowKeys(m_changeSteak);

@@ -158,7 +158,7 @@ void RandomPlayDialog::OnClickConfirm() {
 void RandomPlayDialog::UpdatedRandomCharacter() {
   const std::vector<uint32_t>& drawn = ClientData::Instance().RandomCharacters;
   for (const Ref<ChoiceTile>& tile : m_items) tile->SetSelected(Contains(drawn, tile->id()));
-  m_confirm->interactable = Count(drawn) >= FewestRandomHeroes();
+  m_confirm->SetInteractable(Count(drawn) >= FewestRandomHeroes());
   m_bonus->SetText(RandomPlayBonusText());
 }
 

@@ -26,7 +26,7 @@ InvitePartyDialog* InvitePartyDialog::CreateInviteArena_Receive(std::string_view
                             Etc("MainMenuRankFriendBattleinfoUIText"));
   dialog.cancelText->SetText(Etc("InvitePartyDecline"));
   dialog.m_option->SetOn(isCheckOption);
-  dialog.m_option->interactable = false;
+  dialog.m_option->SetInteractable(false);
   dialog.onOk = std::move(okAction);
   dialog.onCancel = std::move(cancelAction);
   dialog.Show();
@@ -52,7 +52,7 @@ void InvitePartyDialog::Build(theme::Kit& ui) {
 
 void InvitePartyDialog::SendArenaInvite(std::string_view targetUserName) {
   m_message->SetText(Etc("MainMenuRankFriendInviteBattleUIText", targetUserName));
-  m_option->interactable = false;
+  m_option->SetInteractable(false);
   okButton->SetActive(false);
   cancelButton->SetActive(true);
   timerGO->SetActive(true);
@@ -73,7 +73,7 @@ void InvitePartyDialog::CloseOnly() {
 }
 
 void InvitePartyDialog::CloseByBackGround() {
-  if (!m_option->interactable) return;
+  if (!m_option->interactable()) return;
   const Action closed = onClosedUnsent.Take();
   Close();
   closed();

@@ -29,7 +29,7 @@ void ObserverDialog::Build(theme::Kit& ui) {
 }
 
 // Greyed out without an id, so that a press on it is not met with silence.
-void ObserverDialog::UpdateWatchButton() { btnOk->interactable = !Trim(input->text()).empty(); }
+void ObserverDialog::UpdateWatchButton() { btnOk->SetInteractable(!Trim(input->text()).empty()); }
 
 bool ObserverDialog::BackKeyAction() {
   Close();

@@ -11,7 +11,7 @@ constexpr BoxStyle kTileAtRest = theme::Edged(theme::kWell, theme::kEdgeColor);
 constexpr BoxStyle kTileSelected = theme::Glowing(theme::Edged(theme::kOwnWell, theme::kActionColor, 4));
 
 void GreyOut(ui::Image& image, bool isGrey) {
-  image.grey = isGrey ? 1 : 0;
+  image.SetGrey(isGrey ? 1 : 0);
   image.SetColor(isGrey ? kGrey : kWhite);
 }
 

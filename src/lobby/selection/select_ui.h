@@ -30,7 +30,7 @@ class SelectUi final : public Component {
   uint32_t chosenFortId() const;
 
   /// The buttons are off from the start of a match's preparation until it fails.
-  void ButtonEnable(bool enabled) { m_home->interactable = enabled; }
+  void ButtonEnable(bool enabled) { m_home->SetInteractable(enabled); }
   /// Answers whether a panel was open.
   bool ClosePanel();
 
@@ -40,7 +40,7 @@ class SelectUi final : public Component {
   // For a friendly match.
   void ShowFriendReady(int32_t waitTime);
   void ShowReadyTime(int32_t seconds) { TimeText->SetText(seconds); }
-  void AllowBattle(bool allowed) { selectButtonUi->interactable = allowed; }
+  void AllowBattle(bool allowed) { selectButtonUi->SetInteractable(allowed); }
   /// Shows the battle id, for the player to pass on to spectators.
   void RoomGuidSet(const std::string& roomGuid);
 

@@ -39,7 +39,8 @@ void MainMenuLeagueInfo::SetItem(LeagueCheck league, const tables::Rank& tableRa
   m_plate->panel = isMine ? theme::Glowing(plate) : theme::Edged(plate, edge);
 
   RankImage->SetSprite(SpriteOf(tableRank.smallImageAtlasName, tableRank.smallImageIconName));
-  RankImage->grey = RankLevel->grey = isMine ? 0 : kFaded;
+  RankImage->SetGrey(isMine ? 0 : kFaded);
+  RankLevel->SetGrey(isMine ? 0 : kFaded);
   RankImage->SetColor(kWhite.WithAlpha(isMine ? 1 : kFaded));
   // A league that lies behind was left from its best level, which is 1.
   const int32_t level = isMine ? myRank.rankLevel : 1;

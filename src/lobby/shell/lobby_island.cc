@@ -31,7 +31,7 @@ Sprite IslandSprite() {
 }
 
 void AddOval(theme::Kit& ui, Vec2 center, Vec2 size, Color color) {
-  ui.Image(Sprite::Disc()).Size(size.x, size.y).At(center.x, center.y).Tint(color)->keepAspect = false;
+  ui.Image(Sprite::Disc()).Size(size.x, size.y).At(center.x, center.y).Tint(color)->SetKeepAspect(false);
 }
 
 /// A picture whose feet are at `spot`.

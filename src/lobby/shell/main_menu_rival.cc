@@ -98,7 +98,7 @@ Routine MainMenuRival::SeasonClock() {
   const UserRivalLeague& league = UserData().UserRivalLeague;
   while (league.HasRemainTime()) {
     _seasonRemain->SetText(GetRemainTimeText(league.SeasonCloseTime, 1));
-    _refresh->interactable = league.RefreshTime < GameTime();
+    _refresh->SetInteractable(league.RefreshTime < GameTime());
     co_await Seconds(1);
   }
   m_board->SetActive(false);

@@ -64,14 +64,14 @@ void SelectGameModeUi::OnStarted() {
   backButtonText->SetText(Etc("ButtonInfoBack"));
   selectButtonText->SetText(Etc("ButtonInfoNext"));
   menuExplainText->SetText(Etc("ModeInfo0"));
-  selectButton->interactable = m_selectedMode != GameMode::None && m_selectedMode != GameMode::TeamBattle;
+  selectButton->SetInteractable(m_selectedMode != GameMode::None && m_selectedMode != GameMode::TeamBattle);
 }
 
 void SelectGameModeUi::Select(GameMode mode) {
   m_selectedMode = mode;
   menuExplainText->SetText(Etc(Format("ModeInfo{0}", static_cast<int32_t>(mode))));
   // Team battles are not played in this game.
-  selectButton->interactable = mode != GameMode::TeamBattle;
+  selectButton->SetInteractable(mode != GameMode::TeamBattle);
 }
 
 void SelectGameModeUi::OnSelectClicked() { onSelectGameMode(m_selectedMode); }

@@ -130,7 +130,7 @@ void GambleShopItem::SetData(int32_t slot, GambleShopDialog& dialog, bool first)
   }
 
   if (first) {
-    m_itemButton->interactable = false;
+    m_itemButton->SetInteractable(false);
     CostActive->SetActive(false);
     SoldOutActive->SetActive(false);
     Cover(good.Status && !shop.Visible);
@@ -164,7 +164,7 @@ void GambleShopItem::BuyEffectActive(bool active) {
 }
 
 void GambleShopItem::SoldOut(bool sold) {
-  m_itemButton->interactable = !sold;
+  m_itemButton->SetInteractable(!sold);
   SoldOutActive->SetActive(sold);
   CostActive->SetActive(!sold);
   Cover(!sold && !UserData().userEvent.GambleShopInfo.Visible);
@@ -330,9 +330,9 @@ void GambleShopDialog::OnAnimationButtonActive() {
 }
 
 void GambleShopDialog::SetButtonsInteractable(bool interactable) {
-  BuyAllButton->interactable = interactable;
-  ShuffleButton->interactable = interactable;
-  ItemTypeRefreshButton->interactable = interactable;
+  BuyAllButton->SetInteractable(interactable);
+  ShuffleButton->SetInteractable(interactable);
+  ItemTypeRefreshButton->SetInteractable(interactable);
 }
 
 void GambleShopDialog::SetItemData() {

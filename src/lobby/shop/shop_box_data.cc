@@ -143,7 +143,7 @@ void ShopBoxData::BoxOpenData() {
   EffectSetData();
 
   const bool open = m_boxOpen == BoxOpen::Open;
-  price->Get<ui::Button>()->interactable = open;
+  price->Get<ui::Button>()->SetInteractable(open);
   tweenAnim->SetEnabled(open);
   openGlow->SetActive(open);
   timeIconImage->SetActive(!open);
@@ -180,7 +180,7 @@ void ShopBoxData::EffectSetData() {
       effect->SetColor(ColorOf(tables::ColorTable::ColorEnum::SHOP_CHEST_BOX_GRAY_COLOR));
     }
   }
-  boxImage->grey = open ? 0.0f : 1.0f;
+  boxImage->SetGrey(open ? 0.0f : 1.0f);
 }
 
 void ShopBoxData::BoxOpenTimer() {

@@ -315,9 +315,9 @@ void ShopSpecialData::RefreshItemData() {
 
 void ShopSpecialData::SetGrey(bool grey) {
   const Color tint = grey ? kGreyTint : kWhite;
-  MainImage->grey = grey ? 1.0f : 0.0f;
+  MainImage->SetGrey(grey ? 1.0f : 0.0f);
   MainImage->SetColor(grey || !m_dailyItem ? tint : m_dailyTint);
-  BackImage->grey = grey ? 1.0f : 0.0f;
+  BackImage->SetGrey(grey ? 1.0f : 0.0f);
   BackImage->SetColor(tint);
   Title->SetColor(tint);
   ItemPrice->SetColor(tint);
@@ -328,7 +328,7 @@ void ShopSpecialData::SetGrey(bool grey) {
 
 void ShopSpecialData::RefreshSoldOut() {
   const bool soldOut = ItemSoldOut();
-  _button->interactable = !soldOut;
+  _button->SetInteractable(!soldOut);
   for (const Ref<Node>& each : BuyItemActive) each->SetActive(!soldOut);
   for (const Ref<Node>& each : SoldOutActive) each->SetActive(soldOut);
   SetGrey(soldOut);
@@ -343,7 +343,7 @@ void ShopSpecialData::RefreshSoldOutDungeonPass() {
 }
 
 void ShopSpecialData::RefreshSoldOutBuffCheck(bool active, bool buff) {
-  if (!buff) _button->interactable = !active;
+  if (!buff) _button->SetInteractable(!active);
   m_buffPackBuy = active;
   // A monthly pack stays tappable while it runs, to show its days; so its button stays in sight.
   for (const Ref<Node>& each : BuffBuyItemActive) each->SetActive(!active || buff);
@@ -353,7 +353,7 @@ void ShopSpecialData::RefreshSoldOutBuffCheck(bool active, bool buff) {
   Title->SetColor(tint);
   ItemPrice->SetColor(tint);
   MainImage->SetColor(tint);
-  MainImage->grey = active ? 1.0f : 0.0f;
+  MainImage->SetGrey(active ? 1.0f : 0.0f);
 }
 
 void ShopSpecialData::OnClick() {

@@ -53,7 +53,7 @@ void TranscendenceDialogEquip::SetFailed() {
   m_icon->SetActive(false);
   m_greyIcon->SetActive(true);
   m_greyIcon->SetColor(kFailedGrey);
-  m_greyIcon->grey = 1;
+  m_greyIcon->SetGrey(1);
 }
 
 TranscendenceDialog* TranscendenceDialog::DoModal(uint32_t characterID, Callback<void(bool)> callback) {
@@ -170,7 +170,7 @@ void TranscendenceDialog::UpdateTranscendenceButton() {
   const bool affordable = _limitBreak &&
                           MyCollection().GetCraftCrystalCount() >= _limitBreak->GetPiece(_addChanceCount) &&
                           UserData().moneyData.gold >= _limitBreak->value;
-  m_tryButton->interactable = affordable;
+  m_tryButton->SetInteractable(affordable);
   m_tryButton->node()->GetOrAdd<ui::Group>()->SetAlpha(affordable ? 1 : kDimmedAlpha);
   m_tryShine->SetActive(affordable);
 }

@@ -125,7 +125,7 @@ void SkinRoomSkinUi::UnlockEffect() {
 }
 
 void SkinRoomSkinUi::GreyOut(bool isGrey) {
-  SkinImage->grey = isGrey ? 1 : 0;
+  SkinImage->SetGrey(isGrey ? 1 : 0);
   SkinImage->SetColor(isGrey ? kGrey : kWhite);
 }
 

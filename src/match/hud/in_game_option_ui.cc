@@ -88,7 +88,7 @@ void InGameOptionUi::SetActiveButtons(bool isActive) {
 void InGameOptionUi::SetInteractiveEmotionButton(bool isInteractive) { m_emotions->SetInteractive(isInteractive); }
 
 void InGameOptionUi::SetEnableSurrenderButton(bool isEnable) {
-  surrenderButton->interactable = isEnable || IsSpectator();
+  surrenderButton->SetInteractable(isEnable || IsSpectator());
 }
 
 void InGameOptionUi::SetSurrenderAndGoodGame(bool isGoodGame) {

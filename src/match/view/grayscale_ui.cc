@@ -8,7 +8,8 @@ void GrayscaleUI::Initialize() {
   if (GrayscaleList) return;
   GrayscaleList.emplace();
   for (ui::Graphic* graphic : node()->FindAllBelow<ui::Graphic>()) {
-    GrayscaleList->push_back({graphic, graphic->color(), graphic->grey, dynamic_cast<ui::Label*>(graphic) != nullptr});
+    GrayscaleList->push_back(
+        {graphic, graphic->color(), graphic->grey(), dynamic_cast<ui::Label*>(graphic) != nullptr});
   }
 }
 
@@ -17,7 +18,7 @@ void GrayscaleUI::StartGrayScale() {
   for (GrayscaleData& data : *GrayscaleList) {
     const Ref<ui::Graphic> graphic = data.graphic;
     const float grey = data.isText && !OnTextMaterial ? data.defaultGrey : 1;
-    ChangeColor(data, GrayscaleColor, {graphic, [graphic, grey] { graphic->grey = grey; }});
+    ChangeColor(data, GrayscaleColor, {graphic, [graphic, grey] { graphic->SetGrey(grey); }});
   }
 }
 
@@ -25,7 +26,7 @@ void GrayscaleUI::StopGrayScale() {
   Initialize();
   for (GrayscaleData& data : *GrayscaleList) {
     ChangeColor(data, data.DefaultColor, {});
-    if (data.graphic) data.graphic->grey = data.defaultGrey;
+    if (data.graphic) data.graphic->SetGrey(data.defaultGrey);
   }
 }
 

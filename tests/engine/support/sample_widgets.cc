@@ -129,7 +129,7 @@ void SampleWidgets::BuildChests(ui::Builder& ui) {
     Ref<ui::Image> picture;
     Chest(ui, "Open!", picture).Background(ready);
     Chest(ui, "Fading", picture);
-    picture->dissolve = 0.45f;
+    picture->SetDissolve(0.45f);
     Chest(ui, "Locked", picture).Interactable(false);
   });
 }

@@ -42,8 +42,8 @@ TEST_F(UiPointer, WhatAPlayerCannotPressDoesNothing) {
   const Ref<Node> cover = ui.Panel({}).Fill().Hidden();
   const std::function<void(bool)> obstacles[] = {
       [&](bool on) { cover->SetActive(on); },
-      [&](bool on) { button->interactable = !on; },
-      [&](bool on) { group->interactable = !on; },
+      [&](bool on) { button->SetInteractable(!on); },
+      [&](bool on) { group->SetInteractable(!on); },
       [&](bool on) { group->takesPointer = !on; },
       [&](bool on) { Input::Current().enabled = !on; },
       [&](bool on) { group->box().SetAnchoredPosition({on ? 2000 : 0, 0}); },

@@ -227,14 +227,14 @@ TEST_F(GuildScreensTest, TheFormStaysChangedWhileAnyEditDiffersFromWhatWasLoaded
   GuildOptionDialog::DoModal(GuildMemberType::GUILDMASTER);
   StepFrames();
   auto* save = Named("Save").Get<ui::Button>();
-  EXPECT_FALSE(save->interactable);
+  EXPECT_FALSE(save->interactable());
   Named("GuildNotice").Get<ui::TextField>()->SetText("Owls welcome");
-  EXPECT_TRUE(save->interactable);
+  EXPECT_TRUE(save->interactable());
   player.Tap("EmblemNext");
   player.Tap("EmblemPrev");
-  EXPECT_TRUE(save->interactable) << "the emblem is back, the notice is not";
+  EXPECT_TRUE(save->interactable()) << "the emblem is back, the notice is not";
   Named("GuildNotice").Get<ui::TextField>()->SetText("");
-  EXPECT_FALSE(save->interactable);
+  EXPECT_FALSE(save->interactable());
 
   player.Tap("PermissionNext");
   player.Tap("Close");

@@ -154,12 +154,12 @@ TEST_F(ViewComponents, GreyingThatIsStoppedHalfWayLeavesNothingBehind) {
   StepSeconds(0.1);
   grey.StopGrayScale();
   StepSeconds(1);
-  EXPECT_EQ(label->grey, 0);
+  EXPECT_EQ(label->grey(), 0);
   EXPECT_NEAR(label->color().r, before.r, 1e-5);
 
   grey.StartGrayScale();
   StepSeconds(1);
-  EXPECT_EQ(label->grey, 1);
+  EXPECT_EQ(label->grey(), 1);
 }
 
 TEST_F(ViewComponents, ABalloonIsPushedBackOntoTheScreen) {

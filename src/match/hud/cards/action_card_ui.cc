@@ -45,7 +45,7 @@ void ActionCardUI::SetGlow(Glow glow) {
 }
 
 void ActionCardUI::EnableUsableAnim(bool isUsable) {
-  m_paper->grey = isUsable ? 0 : 0.55f;
+  m_paper->SetGrey(isUsable ? 0 : 0.55f);
   m_paper->SetColor(isUsable ? kWhite : kDimmedPaper);
 }
 

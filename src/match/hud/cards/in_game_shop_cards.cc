@@ -26,7 +26,7 @@ void InGameShopSellCardUi::Show(const DealerBasket::Offer& offer, bool isPicked,
   priceText->SetText(Etc("DealerPrice", offer.priceDiscounted));
   lockObject->SetActive(offer.isLocked);
   selectEffectObject->SetActive(isPicked);
-  selectButton->interactable = isPicked || isAvailable;
+  selectButton->SetInteractable(isPicked || isAvailable);
 }
 
 void InGameShopSellCardUi::Build(theme::Kit& ui) {

@@ -61,12 +61,12 @@ void InGameShopUi::Show(DealerBasket basket, const Terms& terms, OnBuyItems onBu
   m_basket = std::move(basket);
   m_onBuyItems = std::move(onBuyItems);
   m_canDeal = terms.canDeal;
-  m_window->interactable = true;
+  m_window->SetInteractable(true);
   ShowDealer(terms);
   Refresh();
   SetActive(true);
   PlaySFX("DialogOpen");
-  timeSlider->Get<ui::Group>()->grey = m_canDeal ? 0 : 1;
+  timeSlider->Get<ui::Group>()->SetGrey(m_canDeal ? 0 : 1);
   timeSlider->Show(terms.buyLimitTime, {this, &InGameShopUi::DecideNotToBuy});
 }
 
@@ -107,7 +107,7 @@ void InGameShopUi::Refresh() {
       myCardList[i]->SetActive(false);
     }
   }
-  buyButton->interactable = !m_basket.empty();
+  buyButton->SetInteractable(!m_basket.empty());
   RefreshLabels();
 }
 
@@ -130,7 +130,7 @@ const char* InGameShopUi::HintKey() const {
 void InGameShopUi::DecideToBuy() {
   if (m_closing.isPlaying()) return;
   if (m_basket.empty()) return DecideNotToBuy();
-  m_window->interactable = false;
+  m_window->SetInteractable(false);
   buyEffectObject->SetActive(true);
   PlaySFX("ItemChime");
   timeSlider->Stay(false);

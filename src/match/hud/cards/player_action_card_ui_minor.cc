@@ -79,8 +79,8 @@ void PlayerActionCardUiMinor::SetDissolve(float amount) {
 }
 
 void PlayerActionCardUiMinor::SetDissolve(float artAmount, float diceAmount) {
-  for (ui::Graphic* graphic : node()->FindAllBelow<ui::Graphic>(Search::kAll)) graphic->dissolve = artAmount;
-  for (const Ref<ui::Image>& die : m_dice) die->dissolve = diceAmount;
+  for (ui::Graphic* graphic : node()->FindAllBelow<ui::Graphic>(Search::kAll)) graphic->SetDissolve(artAmount);
+  for (const Ref<ui::Image>& die : m_dice) die->SetDissolve(diceAmount);
 }
 
 Tween PlayerActionCardUiMinor::Dissolve(float seconds) {

@@ -36,7 +36,7 @@ void SelectedPlayerCardUi::Clear() {
 void SelectedPlayerCardUi::InitSelectCard(const CardRow* card) {
   m_body->node()->ResetPlacement();
   m_body->SetAlpha(1);
-  m_body->grey = 0;
+  m_body->SetGrey(0);
   m_halo->SetAlpha(1);
   m_card->SetDissolve(0);
   m_card->SetCardData(card);
@@ -115,7 +115,7 @@ Sequence SelectedPlayerCardUi::PlayOutcome(CardUseStatus useStatus, bool isKeepC
     case CardUseStatus::FailWithCardProbability:
     case CardUseStatus::InterfereWithRiskCard:
       PlaySFX("Denied");
-      m_body->grey = 1;
+      m_body->SetGrey(1);
       return outcome.Append(flash("❌")).Join(ShakePosition(m_body, 0.4f, {.strength = {18, 0, 0}, .vibrato = 24}));
     default:
       PlaySFX("Explosion");

@@ -51,7 +51,7 @@ void GamePlayerInfoSkillSlotUi::SetSkill(Sprite icon, uint32_t level) {
 
 void GamePlayerInfoSkillSlotUi::RefreshSkillLevel(uint32_t level) {
   countUi->SetText(level > 0 ? LevelCaption(level) : "");
-  iconUI->grey = level > 0 ? 0 : 1;
+  iconUI->SetGrey(level > 0 ? 0 : 1);
   iconUI->SetAlpha(level > 0 ? 1 : kUnlearntAlpha);
 }
 

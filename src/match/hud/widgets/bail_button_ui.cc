@@ -29,16 +29,16 @@ void BailButtonUi::Build(theme::Kit& ui) {
 void BailButtonUi::ShowBailButton(int coins) {
   SetActive(true);
   coinText->SetText(coins);
-  m_canvasGroup->interactable = false;
+  m_canvasGroup->SetInteractable(false);
   m_fade.Kill();
   m_fade = m_canvasGroup->FadeTo(1, kBailFadeTime)
                .From(0.0f)
                .SetDelay(kBailShowDelay)
-               .OnComplete({this, [this] { m_canvasGroup->interactable = true; }});
+               .OnComplete({this, [this] { m_canvasGroup->SetInteractable(true); }});
 }
 
 void BailButtonUi::EnableInteractableBailButton(bool on) {
-  bailButton->interactable = on;
+  bailButton->SetInteractable(on);
   coinText->SetColor(on ? theme::kTextColor : theme::kOtherColor);
 }
 
@@ -46,7 +46,7 @@ void BailButtonUi::OnClickBailButton() { m_onClickButton.Take()(); }
 
 void BailButtonUi::HideBailButton() {
   m_onClickButton = nullptr;
-  m_canvasGroup->interactable = false;
+  m_canvasGroup->SetInteractable(false);
   m_fade.Kill();
   m_fade = m_canvasGroup->FadeTo(0, kBailFadeTime).OnComplete({this, [this] { SetActive(false); }});
 }

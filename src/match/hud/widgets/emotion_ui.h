@@ -16,7 +16,7 @@ class EmotionButton final : public Component {
   int Index = 0;
 
   void SetEmotionImage(uint32_t emoticonId);
-  void SetInteractiveButton(bool on) { Get<ui::Button>()->interactable = on; }
+  void SetInteractiveButton(bool on) { Get<ui::Button>()->SetInteractable(on); }
 
   void Build(theme::Kit& ui);
 

@@ -110,10 +110,10 @@ match::SelectedPlayerCardUi* DidezovUrazCardUI::Display(int32_t seatIdx) const {
   return selectedPlayerCardUIs[static_cast<size_t>(seatIdx)].Get();
 }
 
-bool DidezovUrazCardUI::EnableUseInput() const { return canvasGroup && canvasGroup->interactable; }
+bool DidezovUrazCardUI::EnableUseInput() const { return canvasGroup && canvasGroup->interactable(); }
 
 void DidezovUrazCardUI::SetEnableUseInput(bool enable) {
-  if (canvasGroup) canvasGroup->interactable = enable;
+  if (canvasGroup) canvasGroup->SetInteractable(enable);
 }
 
 void DidezovUrazCardUI::UpCards() {

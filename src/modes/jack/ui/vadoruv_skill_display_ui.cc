@@ -15,7 +15,7 @@ constexpr float kTooltipWidth = 900;
 
 void Dim(ui::Group& group, bool available) {
   group.SetAlpha(available ? 1 : kDimmedAlpha);
-  group.grey = available ? 0 : 1;
+  group.SetGrey(available ? 0 : 1);
 }
 
 bool IsListedHero(uint32_t heroId) {

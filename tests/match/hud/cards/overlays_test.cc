@@ -47,13 +47,13 @@ TEST_F(CardOverlayTest, ABurningCardLosesItsNameFirstAndGetsItBackForTheNextShow
   peek.ShowBurnAnimation({Row(kCleave)}, nullptr);
   StepSeconds(1.2);
   EXPECT_EQ(name()->alpha(), 0);
-  EXPECT_GT(name()->dissolve, 0.1f);
-  EXPECT_LT(name()->dissolve, 1);
+  EXPECT_GT(name()->dissolve(), 0.1f);
+  EXPECT_LT(name()->dissolve(), 1);
   StepSeconds(2);
   peek.ShowPeekAnimation({Row(kCleave)}, nullptr);
   StepFrames();
   EXPECT_EQ(name()->alpha(), 1);
-  EXPECT_EQ(name()->dissolve, 0);
+  EXPECT_EQ(name()->dissolve(), 0);
 }
 
 TEST_F(CardOverlayTest, AShortDeckIsFilledUpAndBothSidesAreRevealed) {
