@@ -88,6 +88,10 @@ void CommunityBanner::SetCategoryData(Categroy category) {
   SetFriendCard();
 }
 
+void CommunityBanner::SetItem(int /*index*/) {
+  if (m_tabCategory == Categroy::Friend) SetFriendCard();
+}
+
 // The list always holds the player's own row, among the friends and online, which the counts leave out.
 void CommunityBanner::SetFriendCard() {
   UserFriends& friends = UserData().userFriends;

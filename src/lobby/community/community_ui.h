@@ -57,7 +57,8 @@ class CommunityBanner final : public Component, public ui::ListCell {
 
   void Build(theme::Kit& ui);
   void SetCategoryData(Categroy category);
-  void SetItem(int /*index*/) override {}
+  /// A refresh of the list in place counts the friends again, as after a removal.
+  void SetItem(int /*index*/) override;
 
  private:
   void SetFriendCard();

@@ -173,6 +173,42 @@ TEST_F(CommunityTest, TheVideoRewardIsTakenOnceByATap) {
   EXPECT_EQ(info.reply.coin, gold + kVideoReward);
 }
 
+// The card above the list counts as the list below it does, after the list is fetched anew and after a removal.
+TEST_F(CommunityTest, TheFriendCardFollowsAnAcceptedRequestAndARemoval) {
+  const auto card = [] {
+    UserFriends& friends = UserData().userFriends;
+    const int32_t mine = friends.FindFriendData(MyAccount().playerCode)->score;
+    int32_t above = 0;
+    for (int32_t index = 0; const FriendSocialDataPtr row = friends.FindFriendSocialList(Relation::AddFriend, index);
+         ++index) {
+      if (row->score > mine) ++above;
+    }
+    return std::pair(fmt::format("{} {}/{}", Etc("MsgOnline"), friends.OnLineFriendCount() - 1, Friends()),
+                     Etc("UiRankPlace", above + 1));
+  };
+  const auto shows = [](const std::pair<std::string, std::string>& texts) {
+    return ui::Driver::Shows(texts.first) && ui::Driver::Shows(texts.second);
+  };
+  sim::Client& ann = Regular();
+  OpenFriends(ann);
+  ASSERT_TRUE(world.RunUntil([] { return Received() == 2; }));
+  Tap(ann, "FriendDialog");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("InviteCheck"); }));
+  Tap(ann, "InviteCheck");
+  ASSERT_TRUE(world.RunUntil([] { return Friends() == 1; }));
+  Tap(ann, "FriendPopup/Close");
+  world.Run(1);
+  ASSERT_EQ(ann.Do(card).second, Etc("UiRankPlace", 2)) << "the resident has more points than a newcomer";
+  EXPECT_TRUE(ann.Do([&] { return shows(card()); }));
+
+  Tap(ann, "RemoveFriend");
+  Tap(ann, "RemoveFriend");
+  ASSERT_TRUE(world.RunUntil([] { return Friends() == 0; }));
+  world.Run(1);
+  EXPECT_TRUE(ann.Do([&] { return shows(card()); }));
+  EXPECT_TRUE(Sees(Etc("UiRankPlace", 1)));
+}
+
 TEST_F(CommunityTest, AFriendsPictureOpensTheProfile) {
   sim::Client& ann = Regular();
   Befriend(WelcomingResidents(1));

@@ -90,7 +90,7 @@ void UserFriends::RefreshMyData() {
   const FriendSocialDataPtr mine = FindFriendData(MyAccount().playerCode);
   const protocol::SOCIAL_INFO info = MySocialInfo();
   // With another score the player may belong elsewhere in the ranking.
-  if (!mine || mine->score != ToInt(info.score)) m_addFriendData.clear();
+  if (!mine || mine->score != ToInt(info.score)) ForgetPlaces();
   SetDetails(info);
 }
 
@@ -116,7 +116,10 @@ void UserFriends::RemoveFriendAllData(uint64_t playerCode) {
   RemoveFriendRow(m_recvFriendData, playerCode);
 }
 
-void UserFriends::RemoveAddFriend(uint64_t playerCode) { RemoveFriendRow(m_addFriendData, playerCode); }
+void UserFriends::RemoveAddFriend(uint64_t playerCode) {
+  RemoveFriendRow(m_addFriendData, playerCode);
+  NumberPlaces(m_addFriendData, &FriendData::score, &FriendSocialData::rankNumber);
+}
 
 std::optional<FriendAllData> UserFriends::FindFriendAllData(uint64_t playerCode) const {
   return CopyOf(FindValue(m_friendAllData, playerCode));
@@ -137,9 +140,15 @@ std::vector<FriendSocialDataPtr>& UserFriends::ListOf(Relation type) {
 }
 
 void UserFriends::ClearLists() {
-  m_addFriendData.clear();
+  ForgetPlaces();
   m_sendFriendData.clear();
   m_recvFriendData.clear();
+}
+
+// The player's own place goes with the list it was counted in, so that the friend card counts it again.
+void UserFriends::ForgetPlaces() {
+  m_addFriendData.clear();
+  if (const FriendSocialDataPtr mine = FindFriendData(MyAccount().playerCode)) mine->rankNumber = 0;
 }
 
 void UserFriends::FillLists() {
@@ -178,8 +187,7 @@ protocol::CS_FRIEND_LIST UserFriends::FriendCodeAll() const {
 
 void UserFriends::SetShowOnlyOnline(bool isOnlyOnline) {
   if (std::exchange(m_isShowOnlyOnline, isOnlyOnline) == isOnlyOnline) return;
-  m_addFriendData.clear();
-  if (const FriendSocialDataPtr mine = FindFriendData(MyAccount().playerCode)) mine->rankNumber = 0;
+  ForgetPlaces();
   Prefs().SetInt(kOnlyOnlineKey, isOnlyOnline ? 1 : 0);
   Prefs().Save();
 }

@@ -87,6 +87,7 @@ class UserFriends {
   void SetDetails(const protocol::SOCIAL_INFO& info);
   std::vector<FriendSocialDataPtr>& ListOf(protocol::FriendRequestType type);
   void ClearLists();
+  void ForgetPlaces();
   void FillLists();
 
   OrderedMap<uint64_t, FriendAllData> m_friendAllData;
