@@ -3,6 +3,7 @@
 #include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
+#include "core/format.h"
 #include "lobby/journal/achievement_ui.h"
 #include "lobby/journal/daily_dialog.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
@@ -27,7 +28,10 @@ namespace {
 using TabType = lobby::AchievementUi::TabType;
 
 /// What the server writes for a key of its texts, in the game's language, as it does for the language of a request.
-std::string ServerWords(std::string_view key) { return TextOf(tables::TextDataType::ServerText, key); }
+template <class... Args>
+std::string ServerWords(std::string_view key, const Args&... args) {
+  return Format(TextOf(tables::TextDataType::ServerText, key), args...);
+}
 
 /// Daily, weekly and event quests, one of each complete; the achievements with a group half done.
 void DealQuests(bool withQuests) {
@@ -55,16 +59,16 @@ void FillMailbox(bool withMail) {
   if (withMail) {
     const int64_t now = ServerNow();
     mail.mailList = {
-        {1, protocol::MailType::System, "Welcome to Orvane", "A gift to start you off. Good luck on the ring!",
-         40000002, 30, now - 2 * kTicksPerDay, now + 28 * kTicksPerDay},
-        {2, protocol::MailType::System, "Attendance", "The reward of day 1.", 40000001, 100, now - kTicksPerDay,
-         now + 29 * kTicksPerDay},
-        {3, protocol::MailType::System, "Season quest", "A reward that you had not claimed.", 40100002, 1, now,
-         now + 30 * kTicksPerDay},
-        {4, protocol::MailType::Guild, "Guild", "For the whole guild: choose one.", 40700001, 1, now,
-         now + 3 * kTicksPerDay},
-        {5, protocol::MailType::System, "A title", "For your first steps on the ring.", 40200001, 1,
-         now - 3 * kTicksPerDay, now + 27 * kTicksPerDay},
+        {1, protocol::MailType::System, ServerWords("MailWelcomeTitle"), ServerWords("MailWelcomeText"), 40000002, 30,
+         now - 2 * kTicksPerDay, now + 28 * kTicksPerDay},
+        {2, protocol::MailType::System, ServerWords("MailAttendanceTitle"), ServerWords("MailAttendanceText", 1),
+         40000001, 100, now - kTicksPerDay, now + 29 * kTicksPerDay},
+        {3, protocol::MailType::System, ServerWords("MailSeasonQuestTitle"), ServerWords("MailUnclaimedReward"),
+         40100002, 1, now, now + 30 * kTicksPerDay},
+        {4, protocol::MailType::Guild, ServerWords("MailRaidLeagueTitle"), ServerWords("MailRaidThanksText"), 40700001,
+         1, now, now + 3 * kTicksPerDay},
+        {5, protocol::MailType::System, ServerWords("MailSeasonRewardsTitle"), ServerWords("MailSeasonPlaceText", 1, 3),
+         40200001, 1, now - 3 * kTicksPerDay, now + 27 * kTicksPerDay},
     };
   }
   mail.mailCount = static_cast<uint8_t>(mail.mailList.size());
