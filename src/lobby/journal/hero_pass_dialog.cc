@@ -51,6 +51,14 @@ constexpr float kHeroPassClaimWidth = 220;
 constexpr float kHeroPassTakenAlpha = 0.4f;
 constexpr int kHeroPassPremiumEffects = 3;
 constexpr int kHeroPassNoSelection = INT_MAX;
+// A reward's name shares its cell with the picture: the longest, a chest in some languages, shrinks rather than lose
+// its end.
+constexpr ui::TextStyle kHeroPassRewardName = [] {
+  ui::TextStyle style = theme::Left(theme::kStrong);
+  style.overflow = ui::TextOverflow::Shrink;
+  style.minScale = 0.5f;
+  return style;
+}();
 
 const tables::PremiumPassList* HeroPassAllClearRow(const std::vector<const tables::PremiumPassList*>& rows) {
   return rows.empty() ? nullptr : rows.back();
@@ -110,7 +118,7 @@ void BuildHeroPassRewardLook(theme::Kit& ui, HeroPassRewardLook& look, std::stri
           });
           ui.Column().Gap(2).Holds([&] {
             ui.Label(theme::Left(theme::kSmall), caption);
-            look.name = ui.Label(theme::Left(theme::kStrong)).OneLine().MaxWidth(kHeroPassRewardWidth - 130);
+            look.name = ui.Label(kHeroPassRewardName).MaxWidth(kHeroPassRewardWidth - 130);
           });
         }).Width(kHeroPassRewardWidth);
 }

@@ -6,6 +6,7 @@
 #include "client/dialogs/dialog_manager.h"
 #include "client/theme/texts.h"
 #include "engine/animation/particles.h"
+#include "engine/ui/label.h"
 #include "lobby/journal/hero_pass_dialog.h"
 #include "lobby/support/lobby_fixture.h"
 #include "tables/data_table.h"
@@ -81,6 +82,25 @@ TEST_F(HeroPassTest, AStepIsSkippedForGemsThenItsCommonRewardTakenAndThePremiumO
   world.Run(2);
   EXPECT_FALSE(UserData().userEvent.FindBuffList(60060101).has_value());
   EXPECT_EQ(UserData().moneyData.gems, gems - 10);
+}
+
+// The Vampire's third step pays a silver chest, whose name is among the longest in Russian.
+TEST_F(HeroPassTest, EveryRewardNameIsWrittenWholeInRussian) {
+  sim::Client& ann = Regular();
+  bool changed = false;
+  {
+    const auto in = ann.Enter();
+    ClientData::Instance().ChangeLanguage(tables::DeviceLanguage::Russian, {kNoOwner, [&] { changed = true; }});
+  }
+  ASSERT_TRUE(world.RunUntil([&] { return changed; }));
+  ASSERT_NO_FATAL_FAILURE(OpenVampirePass(ann));
+  world.Run(1);
+  ann.Do([] {
+    const Node& dialog = *DialogManager::Instance().GetDialog<HeroPassDialog>()->node();
+    for (const ui::Label* label : dialog.FindAllBelow<ui::Label>()) {
+      if (label->node()->active()) EXPECT_FALSE(label->layout().truncated) << label->text();
+    }
+  });
 }
 
 TEST_F(HeroPassTest, ASkipWithTooFewGemsOffersTheShopAndSendsNothing) {
