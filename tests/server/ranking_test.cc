@@ -71,6 +71,13 @@ TEST_F(Rankings, TheChampionsAreOnePerCountry) {
   EXPECT_EQ(std::ranges::adjacent_find(countries), countries.end());
 }
 
+TEST_F(Rankings, TheResidentsGuildsStandInTheGuildRankingOfANewWorld) {
+  const auto guilds = ann.game->Ask(op::GetGuildRankingList, {}).rankerList;
+  ASSERT_FALSE(guilds.empty());
+  EXPECT_TRUE(std::ranges::is_sorted(guilds, std::greater{}, &GUILDRANKER_INFO::rankPoint));
+  EXPECT_EQ(ann.game->Ask(op::GetGuildRankingList, {}).rankerList.size(), guilds.size()) << "they are founded once";
+}
+
 TEST_F(Rankings, ResidentsGainPointsAsTheSeasonGoesOnAndStartAgainWithTheNext) {
   const server::Resident& resident = population.residents().front();
   const DateTime now = world.utc();

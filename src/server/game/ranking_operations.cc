@@ -97,6 +97,8 @@ SC_CHAMPION_RANKING_LIST ChampionRanking(Call& call) {
 }
 
 SC_GUILD_RANKING_LIST GuildRanking(Call& call) {
+  // A player alone finds the residents' guilds here too, not only once someone has looked for a guild.
+  FoundComputerGuilds(call);
   std::vector<Guild> guilds = call.world.store.Guilds();
   StableSort(guilds, [](const Guild& a, const Guild& b) {
     return a.missionScore != b.missionScore ? a.missionScore > b.missionScore : a.code < b.code;
