@@ -7,6 +7,7 @@
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
 #include "client/net/game/socket_network.h"
+#include "client/net/network_manager.h"
 #include "client/theme/texts.h"
 #include "engine/animation/tween.h"
 #include "engine/platform/device.h"
