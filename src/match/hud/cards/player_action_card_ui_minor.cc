@@ -9,12 +9,26 @@ namespace {
 
 constexpr int kFacesOfDie = 6;
 constexpr int kDiceInRow = 3;
+/// As the kit darkens a back's colour for its face.
+constexpr float kBackShade = 0.58f;
 
 Color AccentOf(const tables::ActionCardData& card) {
   if (card.isDiceCard()) return theme::kOwnColor;
   if (card.isPassiveCard()) return theme::kHealthColor;
   if (card.category == tables::CardCategory::SpecialCombo) return theme::kAmberColor;
   return card.card == tables::ActionCardDataTable::CardType::Attack ? theme::kOtherColor : theme::kMagicColor;
+}
+
+/// A back is printed for its kind of card, whoever holds it: so it never wears a side's colour.
+Color BackColorOf(const tables::ActionCardData* card) {
+  if (!card) return theme::kEdgeColor;
+  switch (card->category) {
+    case tables::CardCategory::Dice: return theme::kMutedColor;
+    case tables::CardCategory::SpecialNormal: return theme::kMagicColor;
+    case tables::CardCategory::SpecialCombo: return theme::kAmberColor;
+    case tables::CardCategory::Passive: return theme::kHealthColor;
+  }
+  return theme::kEdgeColor;
 }
 
 bool WalksBackwards(const tables::ActionCardData& card, int number) {
@@ -41,7 +55,17 @@ void PlayerActionCardUiMinor::SetCardData(const tables::ActionCardData* card, bo
     frontObj->Set({}, {}, {}, theme::kEdgeColor);
   }
   ShowDice();
+  PaintBack();
   ShowBack(showBack);
+}
+
+void PlayerActionCardUiMinor::PaintBack() {
+  const Color color = BackColorOf(m_card);
+  BoxStyle& frame = *m_backFrame->panel;
+  frame.fill = color.Shaded(kBackShade);
+  frame.border = color;
+  const Sprite emblem = m_card ? FindSprite(m_card->atlasName(), m_card->atlasNameCardBackImage()) : Sprite();
+  m_backEmblem->SetSprite(emblem ? emblem : Sprite::Sparkle());
 }
 
 void PlayerActionCardUiMinor::SetTexts(std::string_view name, std::string_view text) {
@@ -104,7 +128,11 @@ void PlayerActionCardUiMinor::Build(theme::Kit& ui, float width) {
   ui.Edit(*frontObj->picture).Holds([&] {
     for (int i = 0; i < kFacesOfDie; ++i) ui.Icon(width).At(0, 0).Hidden().Into(m_dice);
   });
-  backObj = ui.CardBack(width).Hidden();
+  backObj = ui.CardBack(width, BackColorOf(nullptr)).Hidden();
+  // The back's own panel first, then its emblem.
+  const std::vector<ui::Image*> back = backObj->FindAllBelow<ui::Image>(Search::kAll);
+  m_backFrame = back.front();
+  m_backEmblem = back.back();
 }
 
 }  // namespace orvane::match

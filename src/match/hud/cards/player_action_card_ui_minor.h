@@ -28,11 +28,14 @@ class PlayerActionCardUiMinor final : public Component {
 
  private:
   void ShowDice();
+  void PaintBack();
   void SetDissolve(float artAmount, float diceAmount);
 
   const tables::ActionCardData* m_card = nullptr;
   Ref<theme::GameCard> frontObj;
   Ref<Node> backObj;
+  Ref<ui::Image> m_backFrame;
+  Ref<ui::Image> m_backEmblem;
   std::vector<Ref<ui::Image>> m_dice;
 };
 

@@ -69,6 +69,37 @@ TEST_F(CardOverlayTest, AShortDeckIsFilledUpAndBothSidesAreRevealed) {
   }
 }
 
+TEST_F(CardOverlayTest, ARevealedCardShowsTheBackOfItsKindWhoseverDeckItIs) {
+  auto& deck = Put<InGameDeckSettingUi>();
+  const uint32_t ids[] = {kCleave, kShield, kThree, kOne, kOne};
+  deck.BindActionCardIDs({std::begin(ids), std::end(ids)});
+  // Each card's back, by the card's place in the deck: its emblem and the colour of its edge.
+  const auto backs = [&] {
+    std::vector<std::pair<Sprite, Color>> seen;
+    for (const PlayerActionCardUiMinor* card : deck.node()->FindAllBelow<PlayerActionCardUiMinor>()) {
+      const std::vector<ui::Image*> images = card->node()->FindDescendant("CardBack")->FindAllBelow<ui::Image>();
+      seen.emplace_back(images.back()->sprite(), images.front()->panel->border);
+    }
+    return seen;
+  };
+  std::vector<std::pair<Sprite, Color>> sides[2];
+  for (const auto side : {DeckSettingPlayer::LocalPlayer, DeckSettingPlayer::Enemy}) {
+    TimeOf([&](Action onEnd) {
+      deck.StartAnimation(onEnd, side);
+      StepFrames();
+      sides[side == DeckSettingPlayer::Enemy] = backs();
+    });
+  }
+  ASSERT_EQ(sides[0].size(), std::size(ids));
+  EXPECT_EQ(sides[0], sides[1]);
+  for (size_t i = 0; i < std::size(ids); ++i) {
+    const tables::ActionCardData& card = *Row(ids[i]);
+    EXPECT_EQ(sides[0][i].first, FindSprite(card.atlasName(), card.atlasNameCardBackImage())) << ids[i];
+    EXPECT_NE(sides[0][i].second, theme::kOtherColor) << ids[i];
+  }
+  EXPECT_NE(sides[0][0].second, sides[0][2].second) << "an attack and a dice card have backs of their own";
+}
+
 TEST_F(CardOverlayTest, WinningNumbersThatACardCannotRollAreDimmed) {
   auto& list = Put<DisplayDiceListToSelectUi>(DisplayDiceListToSelectUi::Purpose::kPrison);
   const auto dimmed = [&] {
