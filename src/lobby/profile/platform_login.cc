@@ -11,6 +11,7 @@
 #include "client/net/game/socket_network.h"
 #include "client/net/game/socket_network_requester.h"
 #include "client/net/network_manager.h"
+#include "client/theme/localize_text.h"
 #include "client/theme/texts.h"
 #include "core/lists.h"
 
@@ -60,7 +61,7 @@ void PlatformLogin::Build(theme::Kit& ui) {
             ui.Localized(theme::kQuiet.text, std::string("MainMenuOptionLink") + look.name).OneLine();
           })
           .Grow();
-      ui.SmallButton(Etc("MainMenuOptionUnlink"))
+      theme::Localize(ui.SmallButton({}), "MainMenuOptionUnlink")
           .Name(std::string("Unlink") + look.name)
           .OnClick(this, [this, platform = look.platform] { LogOut(platform); });
     });

@@ -89,7 +89,7 @@ TEST_F(PlatformLoginTest, AnotherAccountsPlatformAccountIsMarkedOnlyOnceTheChoic
 }
 
 // The release button takes its room first, and in these languages both names are long.
-TEST_F(PlatformLoginTest, TheLinkButtonKeepsItsNameOnOneLineInEveryLanguage) {
+TEST_F(PlatformLoginTest, TheLinkButtonsFollowAChangeOfLanguageAndKeepTheNameOnOneLine) {
   sim::Client& ann = Regular();
   OpenOptions(ann);
   const auto in = ann.Enter();
@@ -103,6 +103,8 @@ TEST_F(PlatformLoginTest, TheLinkButtonKeepsItsNameOnOneLineInEveryLanguage) {
     const auto name = std::ranges::find(labels, Etc("MainMenuOptionLinkGooglePlay"), &ui::Label::text);
     ASSERT_NE(name, labels.end());
     EXPECT_EQ((*name)->layout().lines.size(), 1u) << (*name)->text();
+    const Node* release = UIRoot::DialogPanel()->FindBelow<PlatformLogin>()->node()->FindDescendant("UnlinkGooglePlay");
+    EXPECT_EQ(release->FindBelow<ui::Label>()->text(), Etc("MainMenuOptionUnlink"));
   }
 }
 
