@@ -151,11 +151,11 @@ void RankDialogFirst::OnClickMainCategory(MainCategoryType category) {
 }
 
 void RankHeroElement::Build(theme::Kit& ui) {
-  ui.Root().Size(96, 96);
+  ui.Root().Size(90, 90);
   ui.Button(theme::kWell,
             [&] {
               _selected = ui.Panel(theme::kOwnWell).Fill().Hidden();
-              _hero = ui.Icon(84);
+              _hero = ui.Icon(78);
             })
       .Name("RankHero")
       .Fill()
@@ -207,12 +207,12 @@ void RankDialogSecond::Build(theme::Kit& ui) {
       }
     });
     const auto heroCount = RankDataManager::Instance().GetHeroCategories().size();
-    _heroListRoot = ui.Grid({96, 96}).Columns(kHeroColumns).Gap(10).Name("RankHeroes").Hidden().Holds([&] {
+    _heroListRoot = ui.Grid({90, 90}).Columns(kHeroColumns).Gap(10).Name("RankHeroes").Hidden().Holds([&] {
       for (size_t hero = 0; hero < heroCount; ++hero) ui.Embed<RankHeroElement>().Into(_heroCategories);
     });
     ui.Stack().Grow().Holds([&] {
       _loopScroll = ui.Rows().Name("RankList").Fill({0, 0, 0, 150});
-      _loopScroll->gap = {0, 8};
+      _loopScroll->gap = {0, 6};
       _myRankItem = ui.Embed<RankItemMyRank>().Anchor(ui::kBottom).FillWidth();
     });
   });

@@ -152,7 +152,7 @@ void RankEntryLook::DrawGuild(const GuildData& entry) {
 }
 
 void RankItem::Build(theme::Kit& ui) {
-  ui.Root().Name("RankItem").Height(110);
+  ui.Root().Name("RankItem").Height(99);
   ui.Stack().Fill().Holds([&] {
     _myDataNotice = ui.Panel(theme::kOwnWell).Fill().Hidden();
     ui.Row().Fill().Padding(theme::kGap, 0).Gap(theme::kGap).Background(theme::kWell).Holds([&] {

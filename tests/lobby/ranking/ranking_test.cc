@@ -2,6 +2,7 @@
 #include "client/account/user_data_manager.h"
 #include "client/dialogs/dialog_manager.h"
 #include "client/theme/texts.h"
+#include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "lobby/ranking/rank_dialog.h"
 #include "lobby/ranking/rank_items.h"
@@ -78,6 +79,39 @@ TEST_F(RankingTest, EveryListByThePointerWithThePlayersOwnPlace) {
   world.Run(1);
   EXPECT_EQ(replies.count, before);
   EXPECT_TRUE(ui::Driver::Shows("RankItem"));
+}
+
+// At rest a list shows whole rows above the own place, with or without the row of heroes above it.
+TEST_F(RankingTest, AListAtRestShowsNoRowCutByTheOwnPlace) {
+  sim::Client& ann = Regular();
+  OpenOn(ann, "RankGlobal");
+  const auto in = ann.Enter();
+  const auto top = [](Node& node) {
+    const Rect& rect = ui::Box::Of(node).rect();
+    return node.ToWorld(Vec3(0, rect.y + rect.height, 0)).y;
+  };
+  const auto bottom = [](Node& node) { return node.ToWorld(Vec3(0, ui::Box::Of(node).rect().y, 0)).y; };
+  // A hundredth of a unit of the layout: what rounding leaves.
+  constexpr float kSlack = 1e-4f;
+  for (const auto& [category, tab] :
+       {std::pair{"MainGlobal", "Sub0"}, std::pair{"MainGlobal", "Sub1"}, std::pair{"MainGlobal", "Sub2"},
+        std::pair{"MainLocal", "Sub1"}, std::pair{"MainGuild", "Sub0"}}) {
+    SCOPED_TRACE(std::string(category) + " " + tab);
+    Tap(ann, category);
+    Tap(ann, tab);
+    world.Run(1);
+    Node& list = *ui::Aim("RankList").Candidates().at(0);
+    const float shownTop = top(list);
+    const float shownBottom = bottom(list);
+    int wholeRows = 0;
+    for (Node* cell : list.FindBelow<ui::ScrollView>()->content().node()->children()) {
+      if (!cell->activeSelf() || bottom(*cell) >= shownTop || top(*cell) <= shownBottom) continue;
+      EXPECT_LE(top(*cell), shownTop + kSlack) << cell->name;
+      EXPECT_GE(bottom(*cell), shownBottom - kSlack) << cell->name << " is cut at the foot of the list";
+      ++wholeRows;
+    }
+    EXPECT_GE(wholeRows, 3) << "the heading and two rows at the least";
+  }
 }
 
 TEST_F(RankingTest, ChoicesInOneFrameMakeOneRequest) {
