@@ -348,6 +348,10 @@ void RunBench(const BenchOptions& options) {
   }
   if (runs("journal")) {
     const JournalScrollFigures journal = MeasureJournalScroll(options.seed);
+    kept &= Say(fmt::format("game's work to open the journal on {} quests", journal.quests.entries), journal.openMs,
+                "ms", kOpenLimitMs, true);
+    kept &= Say(fmt::format("game's work to show {} mails", journal.mails.entries), journal.mailboxMs, "ms",
+                kOpenLimitMs, true);
     for (const auto& [list, figures] : {std::pair{"quests", journal.quests}, std::pair{"mails", journal.mails}}) {
       kept &= SayFrames(fmt::format("game's work for a frame, journal of {} {} scrolled", figures.entries, list),
                         figures.work);

@@ -2,10 +2,14 @@
 
 #include <fmt/core.h>
 
+#include <chrono>
 #include <stdexcept>
+#include <string>
 
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
+#include "core/thread_clock.h"
+#include "core/tracked.h"
 #include "engine/ui/recycling_list.h"
 #include "lobby/journal/achievement_ui.h"
 #include "lobby/shell/lobby.h"
@@ -45,6 +49,32 @@ void FillTheJournal() {
   mail.totalMailCount = kMails;
 }
 
+double Ms(std::chrono::nanoseconds span) { return std::chrono::duration<double, std::milli>(span).count(); }
+
+/// Adds up the game's work in each frame for as long as it lives.
+class WorkCounter {
+ public:
+  explicit WorkCounter(TaughtLobby& lobby) {
+    lobby.world().onStep.Add(&m_owner, [this, &lobby] { m_ms += Ms(lobby.frameWork()); });
+  }
+  double ms() const { return m_ms; }
+
+ private:
+  double m_ms = 0;
+  const Tracked m_owner;
+};
+
+/// The journal's list once it holds at least `rows` rows and has drawn the first.
+bool ShowsRows(int rows) {
+  Node* list = ui::Driver::Find("JournalList");
+  const ui::RecyclingList* rowList = list ? list->Get<ui::RecyclingList>() : nullptr;
+  return rowList && rowList->count() >= rows && rowList->CellAt(0) != nullptr;
+}
+
+void RunUntilShown(World& world, int rows, const char* what) {
+  if (!world.RunUntil([rows] { return ShowsRows(rows); })) throw std::runtime_error(std::string("No ") + what);
+}
+
 FrameSpread ScrollToEnd(TaughtLobby& lobby) {
   World& world = lobby.world();
   const Ref<ui::RecyclingList> list = ui::Driver::Find("JournalList")->Get<ui::RecyclingList>();
@@ -63,17 +93,30 @@ FrameSpread ScrollToEnd(TaughtLobby& lobby) {
 
 JournalScrollFigures MeasureJournalScroll(uint32_t seed) {
   TaughtLobby lobby(seed, "AchievementTab");
+  World& world = lobby.world();
   FillTheJournal();
-  lobby.client().hand().Tap("AchievementTab");
-  if (!lobby.world().RunUntil([] { return ui::Driver::CanTap("JournalList"); })) {
-    throw std::runtime_error("No journal page");
-  }
   JournalScrollFigures figures{.quests = {.entries = kQuests}, .mails = {.entries = kMails}};
-  lobby.world().Run(1);
+  {
+    const WorkCounter work(lobby);
+    lobby.client().hand().Tap("AchievementTab");
+    RunUntilShown(world, kQuests, "journal of quests");
+    figures.openMs = work.ms();
+  }
+  world.Run(1);
   figures.quests.work = ScrollToEnd(lobby);
 
-  lobby::Lobby::Current()->lobbyUi().Journal->ShowMailbox();
-  lobby.world().Run(1);
+  {
+    // The mail tab would fetch the server's own mailbox in place of this one, so the page is shown it directly; the
+    // call runs between frames, and its own work is added to theirs.
+    const WorkCounter work(lobby);
+    const ThreadClock::time_point start = ThreadClock::now();
+    lobby::Lobby::Current()->lobbyUi().Journal->ShowMailbox();
+    const double call = Ms(ThreadClock::now() - start);
+    // The mailbox's last row is its footer.
+    RunUntilShown(world, kMails + 1, "mailbox");
+    figures.mailboxMs = call + work.ms();
+  }
+  world.Run(1);
   figures.mails.work = ScrollToEnd(lobby);
   return figures;
 }

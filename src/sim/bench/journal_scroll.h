@@ -16,6 +16,10 @@ struct JournalListFigures {
 struct JournalScrollFigures {
   JournalListFigures quests;
   JournalListFigures mails;
+  /// The game's work from the tap on the journal to its filled quest list, and from showing the mailbox to its filled
+  /// list.
+  double openMs = 0;
+  double mailboxMs = 0;
 };
 
 /// In a window, gives the account 300 quests and 200 mails, opens the journal on its quests and turns the wheel over
