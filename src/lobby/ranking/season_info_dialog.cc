@@ -155,12 +155,19 @@ bool SeasonInfoPageReward::Initialize() {
   _arenaTitle->SetText(Etc(arena->rewardTitle));
   _arenaReward->SetText(Etc(arena->titleText));
 
+  // One icon a picture: the league's coins and the arena's share one, and it shows what both pay together, which is
+  // what the mailbox receives.
   std::vector<tables::ArenaAward::RewardData> rewards;
   for (const tables::ArenaAward* tier : {league, arena}) {
     for (int32_t slot = 0; slot < RankRewardItem::kRewardSlots; ++slot) {
       const tables::ArenaAward::RewardData reward = tier->GetRewardData(slot);
-      const bool isKnown = std::ranges::any_of(rewards, [&](const auto& seen) { return seen.IconID == reward.IconID; });
-      if (reward.ItemID != 0 && !isKnown) rewards.push_back(reward);
+      if (reward.ItemID == 0) continue;
+      const auto seen = std::ranges::find(rewards, reward.IconID, &tables::ArenaAward::RewardData::IconID);
+      if (seen == rewards.end()) {
+        rewards.push_back(reward);
+      } else if (seen->ItemID == reward.ItemID) {
+        seen->ItemCount += reward.ItemCount;
+      }
     }
   }
   for (size_t icon = 0; icon < _rankRewardItemIcons.size(); ++icon) {

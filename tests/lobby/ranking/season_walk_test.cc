@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <set>
 
 #include "client/account/ranking/hall_of_fame_manager.h"
@@ -9,6 +10,7 @@
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "lobby/ranking/hall_of_fame_dialog.h"
 #include "lobby/ranking/season_info_dialog.h"
 #include "lobby/support/lobby_fixture.h"
@@ -51,6 +53,7 @@ class SeasonWalkTest : public test::LobbyTest {
           if (pages.empty() || pages.back() != dialog->lastTrigger()) {
             pages.push_back(dialog->lastTrigger());
             m_music.push_back(SoundManager::Instance().currentMusic());
+            if (pages.back() == "SeasonInfoPageReward") m_rewardCounts = ShownCounts(*page->node());
           }
           if (!page->CanSkipTime()) return false;
           if (ui::Driver::CanTap("SeasonInfoClose")) {
@@ -76,6 +79,16 @@ class SeasonWalkTest : public test::LobbyTest {
     sounding = std::move(playing);
   }
 
+  /// The numbers under the reward pictures that show one.
+  static std::multiset<std::string> ShownCounts(const Node& page) {
+    std::multiset<std::string> counts;
+    for (const ui::Label* count : page.FindAllBelow<ui::Label>()) {
+      if (count->node()->name == "RewardCount") counts.insert(count->text());
+    }
+    return counts;
+  }
+
+  std::multiset<std::string> m_rewardCounts;
   std::vector<std::string> m_music;
   std::vector<std::string> m_sounds;
 };
@@ -106,6 +119,18 @@ TEST_F(SeasonWalkTest, TheNextVisitPresentsTheFinishedSeasonAndItsRewardsComeOnc
   EXPECT_TRUE(account->ladder.results[0].isPaid);
   const size_t mailPaid = account->journal.mail.size();
   EXPECT_GT(mailPaid, mailBefore);
+  // The reward page showed, a picture an item, what the season's mails together bring: the league's coins and the
+  // arena's add up under one coin.
+  std::map<uint32_t, int32_t> brought;
+  const server::SeasonResult& result = account->ladder.results[0];
+  for (const server::Mail& mail : account->journal.mail) {
+    if (mail.values == std::vector<int64_t>{result.season, result.rank}) brought[mail.itemId] += mail.stack;
+  }
+  std::multiset<std::string> expected;
+  for (const auto& [item, stack] : brought) {
+    if (stack > 1) expected.insert(ToText(stack, "N0"));
+  }
+  EXPECT_EQ(m_rewardCounts, expected);
 
   // Another visit presents nothing and pays nothing.
   ann.Launch();
