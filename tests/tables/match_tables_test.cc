@@ -221,5 +221,21 @@ TEST(Equipment, MatchesASkillByItsFirstEightDigits) {
   EXPECT_FALSE(tables->equipmentTable().FindUpgradeSkillData(Kind::STUFF, 1, 2, 12345678));
 }
 
+// A limit break is worth its price only if the set can climb to the cap it raises: each piece of the hero's set has an
+// upgrade for every grade that the new cap opens.
+TEST(Equipment, EveryGradeThatALimitBreakOpensHasItsUpgrade) {
+  const auto tables = EditedTables({});
+  const EquipmentTable& equipment = tables->equipmentTable();
+  ASSERT_FALSE(equipment.records_LimitBreak.empty());
+  for (const LimitBreak& step : equipment.records_LimitBreak) {
+    const Rows<EquipmentInfo> set = equipment.GetEquipmentInfos(step.heroId);
+    EXPECT_FALSE(set.empty()) << step.heroId;
+    for (const EquipmentInfo* piece : set) {
+      for (int32_t grade = step.maxLevel + 1; grade <= step.nextMaxLevel; ++grade)
+        EXPECT_TRUE(equipment.FindEquipUpgrade(piece->id, grade)) << piece->id << " at grade " << grade;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orvane::tables
