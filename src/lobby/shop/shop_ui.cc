@@ -83,6 +83,10 @@ const char* SpecialPath(EventType type) {
   }
 }
 
+/// Of a card of the season's, the week's or the month's offers: its picture, three lines, the countdown and the price
+/// button within its padding.
+constexpr float kOfferHeight = 530;
+
 /// A titled block of the page, whose entries go into a grid.
 Ref<Node> AddSection(theme::Kit& ui, const char* titleKey, Vec2 cell, int columns, Ref<Node>& grid) {
   Ref<Node> section = ui.Column().Gap(theme::kGap).Holds([&] {
@@ -113,8 +117,8 @@ void ShopUi::Build(theme::Kit& ui) {
 }
 
 void ShopUi::BuildSpecial(theme::Kit& ui) {
-  SeasonParent = AddSection(ui, "ShopSectionSeason", {600, 500}, 3, m_seasonHolder);
-  BannerHalfParent = AddSection(ui, "ShopSectionBanner", {450, 500}, 4, BannerHalfMiddleParent);
+  SeasonParent = AddSection(ui, "ShopSectionSeason", {600, kOfferHeight}, 3, m_seasonHolder);
+  BannerHalfParent = AddSection(ui, "ShopSectionBanner", {450, kOfferHeight}, 4, BannerHalfMiddleParent);
   DailyParent = ui.Column().Gap(theme::kGap).With<UITimer>();
   ui.Within(*DailyParent->node(), [&] {
     ui.Row().Gap(theme::kGap).Holds([&] {
@@ -150,7 +154,7 @@ void ShopUi::BuildSpecial(theme::Kit& ui) {
 }
 
 void ShopUi::BuildResource(theme::Kit& ui) {
-  MonthParent = AddSection(ui, "ShopSectionMonthly", {600, 500}, 3, m_monthHolder);
+  MonthParent = AddSection(ui, "ShopSectionMonthly", {600, kOfferHeight}, 3, m_monthHolder);
   ResorucesGemParent = AddSection(ui, "ShopSectionGems", {330, 440}, 5, m_gemHolder);
   ResorucesGoldParent = AddSection(ui, "ShopSectionGold", {330, 440}, 5, m_goldHolder);
 }

@@ -5,6 +5,7 @@
 #include "client/support/screen_fixture.h"
 #include "client/theme/texts.h"
 #include "lobby/shop/king_cat_shop.h"
+#include "lobby/shop/shop_special_data.h"
 #include "lobby/shop/shop_templates.h"
 #include "lobby/shop/shop_ui.h"
 
@@ -103,6 +104,43 @@ TEST_F(ShopOffersTest, TheDailyOffersKeepTheirPricesInOneRow) {
   }
   ASSERT_EQ(bottoms.size(), 2u);
   EXPECT_FLOAT_EQ(bottoms[0], bottoms[1]);
+}
+
+// The season's and the week's offers keep their price buttons inside their cards, clear of the lower edge, as the
+// daily offers do.
+TEST_F(ShopOffersTest, AnOffersButtonStandsClearOfItsCardsLowerEdge) {
+  using EventType = tables::ShopItemTable::EventType;
+  protocol::SC_EVENT_INFO events;
+  events.serverTime = ServerNow();
+  std::vector<uint32_t> offers;
+  for (const tables::ShopList& row : Tables().shopItemTable().records_ShopList) {
+    if (row.EventType != EventType::Season && row.EventType != EventType::BannerHalf) continue;
+    events.eventShop.push_back({.endTime = ServerNow() + kTicksPerDay, .shopId = row.shopId});
+    offers.push_back(row.shopId);
+  }
+  events.eventShopCount = static_cast<uint8_t>(events.eventShop.size());
+  UserData().ApplyProtocol(events);
+  Node& screen = Show([](theme::Kit&) {});
+  ShopUi& shop = *Instantiate<ShopUi>(ShopUi::kPath, &screen);
+  ASSERT_TRUE(shop.OnSelectTab(0));
+  Pass(0.5);
+
+  ASSERT_FALSE(offers.empty());
+  const auto onScreen = [](const Node& node) {
+    const ui::Box& box = *node.Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
+  };
+  for (const uint32_t shopId : offers) {
+    const Node* buy = screen.FindDescendant("Buy" + std::to_string(shopId));
+    ASSERT_TRUE(buy) << shopId;
+    const ShopSpecialData* entry = buy->FindAbove<ShopSpecialData>();
+    ASSERT_TRUE(entry) << shopId;
+    const Rect button = onScreen(*buy), card = onScreen(*entry->node());
+    // Half the card's padding at least, whatever the scale of the screen.
+    const float margin = 9 * card.width / entry->node()->Get<ui::Box>()->rect().width;
+    EXPECT_GE(button.y - card.y, margin) << shopId;
+    EXPECT_GE(card.max().y - button.max().y, margin) << shopId;
+  }
 }
 
 }  // namespace
