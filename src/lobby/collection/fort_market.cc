@@ -29,6 +29,9 @@ namespace {
 
 using Category = tables::ItemInfoTable::ItemCategory;
 
+constexpr Vec2 kCellSize{300, 210};
+constexpr float kPriceHeight = 36;
+
 bool IsSold(Category category) {
   switch (category) {
     case Category::Character:
@@ -49,7 +52,8 @@ bool IsSold(Category category) {
 void CollectionBasePopupShop::Build(theme::Kit& ui) {
   ui.Root().Name("CollectionBasePopupShop").Fill();
   ui.Column().Fill().Gap(14).Holds([&] {
-    ui.Row().Gap(theme::kGap).Holds([&] {
+    // As tall as the refresh button, so that the goods stay put when it comes and goes.
+    ui.Row().Gap(theme::kGap).Height(theme::kControlHeight).AlignItems(ui::Align::Center).Holds([&] {
       _descriptionText = ui.Label(theme::Left(theme::kSmall)).Grow();
       _unlock = ui.Label(theme::Left(theme::kBody)).Grow().Hidden();
       _dicountRoot = ui.Stack().Hidden().Holds([&] { ui.Tag("", theme::kOtherColor).LabelInto(_dicount); });
@@ -61,7 +65,7 @@ void CollectionBasePopupShop::Build(theme::Kit& ui) {
                      .Name("MarketRefresh")
                      .OnClick(this, &CollectionBasePopupShop::OnClickRefresh);
     });
-    ui.Grid({300, 230}).Columns(4).Gap(14).Holds([&] {
+    ui.Grid(kCellSize).Columns(4).Gap(14).Holds([&] {
       for (int32_t i = 0; i < kCellCount; ++i) {
         _shopItems.push_back(ui.Embed<CollectionBasePopupShopItem>().Name("MarketGood" + std::to_string(i)));
       }
@@ -132,16 +136,19 @@ void CollectionBasePopupShop::OnRefresh(const Response<protocol::SC_BASESHOP_REF
 }
 
 void CollectionBasePopupShopItem::Build(theme::Kit& ui) {
-  ui.Root().Size(300, 230);
+  ui.Root().Size(kCellSize.x, kCellSize.y);
   ui.Stack().Fill().OnClick(this, &CollectionBasePopupShopItem::OnClick).Holds([&] {
     ui.Well().Fill();
-    ui.Column().Gap(6).AlignItems(ui::Align::Center).Holds([&] {
+    ui.Column().Gap(6).Centered().Holds([&] {
       _icon = ui.RewardCell(110);
       _title = ui.Label(theme::kSmall).OneLine().MaxWidth(280);
-      _priceRoot = ui.Stack().Holds([&] { _price = ui.Amount(); });
+      // A sold good says so where its price stood, inside its cell.
+      ui.Stack().Height(kPriceHeight).AlignItems(ui::Align::Center).Holds([&] {
+        _priceRoot = ui.Stack().Holds([&] { _price = ui.Amount(); });
+        _soldOut = ui.Tag(Etc("ShopButtonSold"), theme::kOtherShadeColor).Name("SoldTag").Hidden();
+      });
     });
     _bestItemEffect = ui.Tag(Etc("UiBaseMarketSpecial"), theme::kActionColor).Anchor(ui::kTopLeft).Hidden();
-    _soldOut = ui.Tag(Etc("ShopButtonSold"), theme::kOtherShadeColor).Anchor(ui::kBottom).Hidden();
     _lock = ui.Emoji("🔒", 60).Hidden();
   });
 }

@@ -9,6 +9,9 @@
 #include "client/dialogs/dialog_manager.h"
 #include "client/theme/texts.h"
 #include "core/lists.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/driver.h"
 #include "lobby/collection/fort_cell.h"
 #include "lobby/collection/fort_craft.h"
 #include "lobby/collection/fort_popup.h"
@@ -37,6 +40,14 @@ class FortWalkTest : public test::LobbyTest {
     ServerTimeRefresh(info.reply.serverTime);
   }
   static UserCraftDataPtr Camp() { return MyCollection().FindCraftItemWithType(kCamp); }
+  /// Where the first active node of that name lies on the screen.
+  static Rect OnScreen(const std::string& name) {
+    const std::vector<Node*> found = ui::Aim(name).Candidates();
+    if (found.empty()) throw std::runtime_error("Nothing shows " + name);
+    const Node& node = *found.front();
+    const ui::Box& box = *node.Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
+  }
 };
 
 TEST_F(FortWalkTest, ThreeHeroesCraftTheRewardIsCollectedAndARemovedHeroStopsTheCraft) {
@@ -194,15 +205,22 @@ TEST_F(FortWalkTest, AMarketGoodIsBoughtOnceAndNewGoodsComeWhenTheTimerEnds) {
     if (market->ShopData[i]->Price < market->ShopData[cheapest]->Price) cheapest = i;
   }
   const UserBaseShopGoodsDataPtr good = market->ShopData[cheapest];
-  Tap(ann, "MarketGood" + std::to_string(cheapest));
+  const std::string cell = "MarketGood" + std::to_string(cheapest);
+  Tap(ann, cell);
   if (good->IsSpecial) PressOk(ann);
   ASSERT_TRUE(world.RunUntil([&] { return good->IsSoldOut; }));
   ASSERT_TRUE(Sees(Etc("ShopButtonSold"), 5));
   PressOk(ann);
   EXPECT_FALSE(ui::Driver::CanTap("MarketRefresh"));
+  // The sold tag stands where the price stood, clear of the cell's edges.
+  const Rect cellRect = OnScreen(cell), sold = OnScreen(cell + "/SoldTag");
+  EXPECT_GT(sold.y, cellRect.y + 0.05f * cellRect.height);
+  EXPECT_LT(sold.max().y, cellRect.max().y - 0.05f * cellRect.height);
+  const Rect firstGood = OnScreen("MarketGood0");
 
   PassHours(8.1);
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("MarketRefresh"); }, 5));
+  EXPECT_EQ(OnScreen("MarketGood0").min(), firstGood.min()) << "the goods stay put when the refresh button comes";
   Tap(ann, "MarketRefresh");
   ASSERT_TRUE(world.RunUntil([&] { return market->SeasonIndex == season + 1; }));
   EXPECT_FALSE(good->IsSoldOut) << "The page keeps its records, which the deal refills";
