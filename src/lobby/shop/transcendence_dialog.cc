@@ -18,6 +18,7 @@ constexpr Color kRaisedChance{0.5073529f, 0.9184584f, 1, 1};
 constexpr Color kFailedGrey{0.5882353f, 0.5882353f, 0.5882353f, 1};
 constexpr int32_t kFullChance = 100;
 constexpr float kDimmedAlpha = 0.4f;
+constexpr float kAddedChanceWidth = 110;  // "+100%"
 constexpr float kSuccessTrySeconds = 1.25f;
 constexpr float kSuccessShowSeconds = 0.15f;
 constexpr float kFailureTrySeconds = 1.4f;
@@ -89,17 +90,19 @@ void TranscendenceDialog::Build(theme::Kit& ui) {
                 m_successEffect = AddSparks(ui, 400);
                 m_failureEffect = AddSparks(ui, 300, theme::kMutedColor);
               });
-              m_tryArea = ui.Row().Gap(theme::kGap).Holds([&] {
+              m_tryArea = ui.Row().Gap(theme::kGap).Justify(ui::Align::Center).Holds([&] {
                 ui.IconButton("➖").Name("ChanceDown").OnClick(this, &TranscendenceDialog::OnClickRateDown);
                 ui.Stack().Width(260).Holds([&] {
                   m_chanceEffect = AddHalo(ui, 200, theme::kOwnColor);
                   m_chanceText = ui.Label(theme::kTitle).OneLine();
                 });
-                m_addChanceText = ui.Label(theme::Colored(theme::kStrong, kRaisedChance)).OneLine();
+                // As wide as its widest text, so that the plus button stays under the pointer.
+                m_addChanceText =
+                    ui.Label(theme::Colored(theme::kStrong, kRaisedChance)).OneLine().Width(kAddedChanceWidth);
                 ui.IconButton("➕").Name("ChanceUp").OnClick(this, &TranscendenceDialog::OnClickRateUp);
               });
               m_resultArea = ui.Column().Gap(theme::kGap).Hidden().Holds([&] {
-                m_successPart = ui.Row().Gap(theme::kGap).Holds([&] {
+                m_successPart = ui.Row().Gap(theme::kGap).Justify(ui::Align::Center).Holds([&] {
                   m_level = ui.Label(theme::kHeading).OneLine();
                   ui.Label(theme::kHeading, "➜");
                   m_nextLevel = ui.Label(theme::Colored(theme::kHeading, theme::kActionColor)).OneLine();
@@ -108,7 +111,7 @@ void TranscendenceDialog::Build(theme::Kit& ui) {
                   ui.Localized(theme::Colored(theme::kHeading, theme::kOtherColor), "EquipmentLimitBreakFailedDesc");
                 });
               });
-              m_priceArea = ui.Row().Gap(theme::kGap).Holds([&] {
+              m_priceArea = ui.Row().Gap(theme::kGap).Justify(ui::Align::Center).Holds([&] {
                 m_crystalPrice = ui.Amount(SpriteOf("Daily", "DailyItemCrystal"));
                 m_goldPrice = ui.Amount(SpriteOf("Reward", "icon_gold"));
               });

@@ -11,6 +11,7 @@
 #include "core/files.h"
 #include "engine/platform/phone_services.h"
 #include "engine/ui/box.h"
+#include "engine/ui/driver.h"
 #include "lobby/support/lobby_fixture.h"
 #include "tables/data_table.h"
 #include "tables/lobby/shop_item_table.h"
@@ -417,8 +418,12 @@ TEST_F(CraftWalkTest, CraftACardThenBreakAHerosLimitAndFindBothAfterARestart) {
   }
   Tap(ann, "CharacterEquip/LimitBreak");
   ASSERT_TRUE(Sees("90%", 5));
+  world.RunUntil([] { return false; }, 1);  // till the dialog has opened
+  const Vec2 plus = ui::Driver::PointOn("ChanceUp");
   Tap(ann, "ChanceUp");
   ASSERT_TRUE(Sees("100%", 2));
+  world.RunUntil([] { return false; }, 1);
+  EXPECT_EQ(ui::Driver::PointOn("ChanceUp"), plus) << "the plus button stays under the pointer as the chance grows";
   Tap(ann, "ChanceUp");
   EXPECT_TRUE(ui::Driver::Shows("100%")) << "never past certainty";
   const int64_t goldBeforeBreak = Gold();
