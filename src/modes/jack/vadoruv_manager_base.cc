@@ -25,6 +25,9 @@
 namespace orvane::modes {
 namespace {
 
+/// The time-limit warning waits this long before it shows.
+constexpr float kTimeLimitWarningSeconds = 2;
+
 constexpr int32_t kJackHitSubjects = 6;
 
 }  // namespace
@@ -144,6 +147,13 @@ VadOruvPlayer* VadoruvManagerBase::SeatOfPlayerId(int32_t playerId) const {
 
 void VadoruvManagerBase::OnFrame() {
   if (gameMessageSync) gameMessageSync->OnUpdate();
+}
+
+void VadoruvManagerBase::ShowTimeLimitWarning() {
+  if (JackHudView* frame = gameUI.Get()) {
+    frame->ShowMessageByKey(VadoruvDefine::MobjackConsts::MessageTextKey::NOTICE_TIMELIMIT_WARNING,
+                            kTimeLimitWarningSeconds, true);
+  }
 }
 
 void VadoruvManagerBase::OnAppFocused(bool focused) {

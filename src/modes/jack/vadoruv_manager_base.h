@@ -296,6 +296,9 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   bool isSelectJackAIs = false;
 
  protected:
+  /// The notice that the player's time is nearly over, which both modes' timers raise.
+  void ShowTimeLimitWarning();
+
   // What the modes supply.
 
   virtual void OnRegisterRelay() {}

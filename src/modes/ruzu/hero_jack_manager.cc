@@ -28,11 +28,9 @@
 namespace orvane::modes {
 namespace {
 
-namespace Consts = VadoruvDefine::MobjackConsts;
 using SkillType = tables::EventModeTable::SkillType;
 
 constexpr int32_t kDamageFontPoolSize = 16;
-constexpr float kWarningSeconds = 2;
 
 }  // namespace
 
@@ -93,12 +91,7 @@ void HeroJackManager::InitHerojackUI(ViewRef<JackHudView> frame, ViewRef<RuzuHud
   RuzuHudView* view = Hud();
   if (!view) return;
   view->SetTimerActions({this, &HeroJackManager::OnTurnTimeOver}, {this, &HeroJackManager::OnTurnTimeOver_Enemy},
-                        {this, [this] {
-                           if (JackHudView* base = gameUI.Get()) {
-                             base->ShowMessageByKey(Consts::MessageTextKey::NOTICE_TIMELIMIT_WARNING, kWarningSeconds,
-                                                    true);
-                           }
-                         }});
+                        {this, &HeroJackManager::ShowTimeLimitWarning});
   damageFontPool = std::make_unique<match::DamageFontPool>(match::DamageFontPool::Create(
       match::DamageFontUI::kPath, RSCTAG_MOBJACK, view->PlayerInfo3DParent(), kDamageFontPoolSize));
 }

@@ -36,7 +36,6 @@ namespace Consts = VadoruvDefine::MobjackConsts;
 using MonsterSkill = tables::EventModeTable::MonsterSkillType;
 
 constexpr int32_t kDamageFontPoolSize = 4;
-constexpr float kWarningSeconds = 2;
 // The HUD's monster icons and the rows of its skill panel.
 
 }  // namespace
@@ -80,13 +79,7 @@ void DidezovUrazManager::InitMobjackUI(ViewRef<JackHudView> frame, ViewRef<UrazH
   vadoruvUI = std::move(hud);
   UrazHudView* view = Hud();
   if (!view) return;
-  view->SetTimerActions({this, &DidezovUrazManager::OnTurnTimeOver},
-                        {this, [this] {
-                           if (JackHudView* base = gameUI.Get()) {
-                             base->ShowMessageByKey(Consts::MessageTextKey::NOTICE_TIMELIMIT_WARNING, kWarningSeconds,
-                                                    true);
-                           }
-                         }});
+  view->SetTimerActions({this, &DidezovUrazManager::OnTurnTimeOver}, {this, &DidezovUrazManager::ShowTimeLimitWarning});
   damageFontPool = std::make_unique<match::DamageFontPool>(match::DamageFontPool::Create(
       match::DamageFontUI::kPath, RSCTAG_MOBJACK, view->PlayerInfo3DParent(), kDamageFontPoolSize));
 }
