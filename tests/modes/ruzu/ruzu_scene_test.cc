@@ -14,16 +14,19 @@
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
 #include "engine/render/screen.h"
+#include "engine/scene/app.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/driver.h"
 #include "match/hud/cards/selected_player_card_ui.h"
 #include "match/hud/head/game_player_info_3d.h"
+#include "match/hud/inform/notices.h"
 #include "match/templates.h"
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
 #include "modes/jack/ui/jack_action_card_ui.h"
 #include "modes/jack/ui/vadoruv_player_info_3d.h"
+#include "modes/jack/ui/vadoruv_player_state_ui.h"
 #include "modes/ruzu/hero_jack_load_ui.h"
 #include "modes/ruzu/hero_jack_manager.h"
 #include "modes/ruzu/hero_jack_player.h"
@@ -64,7 +67,8 @@ class RuzuSceneTest : public test::WorldTest {
                      RegisterScene({.sceneType = SceneType::Lobby, .sceneObjPath = "Test/Lobby"});
                    }}) {}
 
-  /// The person plays its first die as its jack, and again as its attack when its side attacks.
+  /// The person plays its first die as its jack, and again as its attack when its side attacks, after thinking it
+  /// over while the notice shows.
   void PlayFirstDice() {
     HeroJackManager* mode = RuzuManager();
     const HeroJackPlayer* local = mode ? mode->RuzuSeat(mode->myJackIndex) : nullptr;
@@ -72,6 +76,11 @@ class RuzuSceneTest : public test::WorldTest {
     const bool isAttack = mode->curCloseTeamIdx >= 0;
     if (isAttack && (mode->curCloseTeamIdx != mode->myTeamIndex || local->isDeath || local->IsSendAttackDice)) return;
     if (!isAttack && local->isSendCardJack) return;
+    if (m_thinkingAt != mode->behaviourCount) {
+      m_thinkingAt = mode->behaviourCount;
+      m_thoughtSteps = 0;
+    }
+    if (isAttack && ++m_thoughtSteps < kAttackThinkSteps) return;
     m_sentAt = mode->behaviourCount;
     int32_t unique = 0;
     const uint32_t die = mode->GetFirstDiceCard(mode->myJackIndex, unique);
@@ -108,8 +117,13 @@ class RuzuSceneTest : public test::WorldTest {
     return *RuzuManager();
   }
 
+  /// Four seconds of the world, in which the camera comes close and the notice shows.
+  static constexpr int32_t kAttackThinkSteps = 120;
+
   sim::Client* person = nullptr;
   int32_t m_sentAt = -1;
+  int32_t m_thinkingAt = -1;
+  int32_t m_thoughtSteps = 0;
   int32_t loadEntriesSeen = 0;
   int32_t loadEntriesCut = 0;
 };
@@ -251,6 +265,84 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
       }
     }
   };
+  // The first crossing of each kind, with where it was.
+  const auto note = [&](const std::string& kind, const std::string& where) {
+    if (std::ranges::any_of(crossings, [&](const std::string& seen) { return seen.starts_with(kind + ":"); })) return;
+    crossings.push_back(kind + ": " + where);
+  };
+  const auto place = [](const Rect& rect) {
+    return fmt::format("{},{} {}x{}", rect.x, rect.y, rect.width, rect.height);
+  };
+  // Over a seat whose player is away, the mark says so; the seat's hit numbers and markers stand clear of it. The
+  // person's own seat shows it once the game's window loses the focus, as every other device sees it.
+  ann.Do([] { App::Current().SetFocused(false); });
+  int32_t awayWithHitFrames = 0;
+  int32_t ourAimFrames = 0;
+  int32_t titleFrames = 0;
+  const auto checkAway = [&](const HeroJackPlayer& seat) {
+    const VadoruvPlayerInfo3D* widget = VadoruvPlayerInfo3D::Of(*seat.playerInfo3D);
+    const Node* away = widget->vadoruvPlayerStateUI->node()->FindDescendant("StateWifi");
+    const std::optional<Rect> mark = away && away->active() ? shown(away->children().front()) : std::nullopt;
+    if (!mark) return;
+    const std::string who = "seat " + std::to_string(seat.jackPlayerIdx);
+    for (const char* numbers : {"HitDice", "TargetMarkers"}) {
+      const Node* node = widget->headGroup()->FindDescendant(numbers);
+      const auto* label = node ? node->Get<ui::Label>() : nullptr;
+      if (label && label->text().empty()) continue;
+      const std::optional<Rect> theirs = shown(node);
+      if (std::string_view(numbers) == "HitDice" && theirs) ++awayWithHitFrames;
+      if (!theirs || !mark->Overlaps(*theirs)) continue;
+      note(fmt::format("{} away under its {}", who, numbers), place(*mark) + " against " + place(*theirs));
+    }
+  };
+  // While our side aims, its notice (what to do, or whom we wait for) stands clear of the far row's heroes, names and
+  // stats.
+  const auto checkAimNotice = [&](const HeroJackManager& running) {
+    for (const auto* message : Scene::Current().FindAll<match::GameMessageInformUi>()) {
+      const auto labels = message->node()->FindAllBelow<ui::Label>();
+      const std::optional<Rect> rect = labels.empty() ? std::nullopt : shown(labels.front()->node()->parent());
+      if (!rect) continue;
+      ++ourAimFrames;
+      for (const HeroJackPlayer* far : running.TeamSeats(1 - running.myTeamIndex)) {
+        if (!far->playerInfo3D || !far->playerInfo3D->node()->active()) continue;
+        const Vec2 name = ui::LocalToScreen(*far->playerInfo3D->followingPart());
+        const Rect head = Rect::FromCorners(name - Vec2(kFarHeadHalfWidth, kFarHeadHeight),
+                                            name + Vec2(kFarHeadHalfWidth, kFarHeadHeight));
+        const std::optional<Rect> stats = shown(VadoruvPlayerInfo3D::Of(*far->playerInfo3D)->ApHp.Get());
+        for (const auto& [what, theirs] : {std::pair{"head", std::optional<Rect>(head)}, std::pair{"stats", stats}}) {
+          if (!theirs || !rect->Overlaps(*theirs)) continue;
+          note(fmt::format("our aim's notice crosses seat {} {}", far->jackPlayerIdx, what),
+               place(*rect) + " against " + place(*theirs));
+        }
+      }
+    }
+  };
+  // A side's "Jack Hit!" or total stands clear of every seat's hit numbers, markers and stats.
+  const auto checkTitles = [&](const HeroJackManager& running) {
+    for (const Node* title : ui::Aim("JackHitTitle").Candidates()) {
+      const std::optional<Rect> rect = shown(title);
+      if (!rect || title->Get<ui::Label>()->text().empty()) continue;
+      ++titleFrames;
+      for (const HeroJackPlayer* seat : running.SeatsInRoomOrder()) {
+        if (!seat->playerInfo3D) continue;
+        const VadoruvPlayerInfo3D* widget = VadoruvPlayerInfo3D::Of(*seat->playerInfo3D);
+        for (const char* numbers : {"HitDice", "TargetMarkers"}) {
+          const Node* node = widget->headGroup()->FindDescendant(numbers);
+          const auto* label = node ? node->Get<ui::Label>() : nullptr;
+          if (label && label->text().empty()) continue;
+          const std::optional<Rect> theirs = shown(node);
+          if (!theirs || !rect->Overlaps(*theirs)) continue;
+          note(fmt::format("title crosses seat {} {}", seat->jackPlayerIdx, numbers),
+               place(*rect) + " against " + place(*theirs));
+        }
+        const std::optional<Rect> stats = shown(widget->ApHp.Get());
+        if (stats && rect->Overlaps(*stats)) {
+          note(fmt::format("title crosses seat {} stats", seat->jackPlayerIdx),
+               place(*rect) + " against " + place(*stats));
+        }
+      }
+    }
+  };
   world.onStep.Add(kNoOwner, [&] {
     ann.Do([&] { PlayFirstDice(); });
     const HeroJackManager* running = RuzuManager();
@@ -274,6 +366,9 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
         }
       }
     }
+    checkAway(*running->RuzuSeat(running->myJackIndex));
+    checkTitles(*running);
+    if (running->curCloseTeamIdx == running->myTeamIndex) checkAimNotice(*running);
     if (const std::optional<Rect> rect = shown(hudRoot.FindDescendant("ExtraRound"))) {
       ++bonusFrames;
       checkClear("tie bonus", *rect);
@@ -304,6 +399,9 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_GE(RuzuManager()->victoryTeamIndex, 0);
   EXPECT_GT(verdictFrames, 0);
   EXPECT_GT(bonusFrames, 0) << "no tie and no extra round in this match";
+  EXPECT_GT(awayWithHitFrames, 0) << "the away seat never held hit numbers";
+  EXPECT_GT(ourAimFrames, 0);
+  EXPECT_GT(titleFrames, 0);
   EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
   EXPECT_TRUE(wasEnlarged) << "our side never aimed with the person's die close";
   EXPECT_TRUE(wasBackAfterAim);

@@ -25,6 +25,7 @@ constexpr std::array kStateLooks = {
 
 constexpr float kBadgeHeight = 52;
 constexpr float kStateIconSize = 34;
+constexpr float kStateGap = 4;
 
 }  // namespace
 
@@ -58,7 +59,7 @@ void VadoruvPlayerStateItem::Hide() { SetActive(false); }
 void VadoruvPlayerStateUI::Build(theme::Kit& ui) {
   ui.Root().Name("SeatStates");
   // Pop-ups of different kinds can be up together, one above the other.
-  ui.Column().Centered().Gap(4).Holds([&] {
+  ui.Column().Centered().Gap(kStateGap).Holds([&] {
     for (const StateLook& look : kStateLooks) {
       ui.Embed<VadoruvPlayerStateItem>(look.type).Into(vadoruvPlayerStateItems);
     }
@@ -82,6 +83,18 @@ VadoruvPlayerStateItem* VadoruvPlayerStateUI::Find(StateType stateType) const {
 }
 
 const VadoruvPlayerStateItem* VadoruvPlayerStateUI::item(StateType stateType) const { return Find(stateType); }
+
+float VadoruvPlayerStateUI::ShownHeight() const {
+  float height = 0;
+  for (const Ref<VadoruvPlayerStateItem>& shown : vadoruvPlayerStateItems) {
+    if (!shown || !shown->node()->activeSelf() || shown->node()->children().empty()) continue;
+    const ui::Box* badge = shown->node()->children().front()->Get<ui::Box>();
+    if (!badge) continue;
+    if (height > 0) height += kStateGap;
+    height += badge->height();
+  }
+  return height;
+}
 
 void VadoruvPlayerStateUI::ShowState_Duration(StateType stateType, float displayDuration, std::string itemValue,
                                               Action onEnd) {

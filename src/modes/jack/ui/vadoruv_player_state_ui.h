@@ -47,6 +47,8 @@ class VadoruvPlayerStateUI final : public Component {
   Color TeamColor = kWhite;
   StateType currentState() const { return m_currentState; }
   const VadoruvPlayerStateItem* item(StateType stateType) const;
+  /// How high the pop-ups that show stand together, one above the other; 0 while none shows.
+  float ShownHeight() const;
 
  private:
   struct StateItemData {

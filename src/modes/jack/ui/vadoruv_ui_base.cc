@@ -168,6 +168,8 @@ void VadoruvUIBase::ShowMessageByKey(std::string_view textKey, float firstHideTi
 
 void VadoruvUIBase::HideMessage() { gameMessageInformUi->HideMessage(); }
 
+Node* VadoruvUIBase::messageNode() const { return gameMessageInformUi->node(); }
+
 void VadoruvUIBase::SetActiveDisconnectImage(bool setActive) {
   if (disconnectObject->activeSelf() != setActive) disconnectObject->SetActive(setActive);
 }

@@ -88,6 +88,8 @@ class VadoruvUIBase : public Component, public JackHudView {
   void BuildFrame(theme::Kit& ui);
   /// The mode's own start, once the frame is set.
   virtual void OnStart() {}
+  /// The notice in the middle, which a mode may move while its camera looks elsewhere.
+  Node* messageNode() const;
 
  private:
   void OnCreated() override;

@@ -43,14 +43,19 @@ constexpr float kEnemyCardScale = 0.75f;
 /// and their dice over them, beside the stats.
 constexpr Vec3 kOwnCardPlace{125, -50, 0};
 constexpr Vec3 kOwnDieOverCard{0, 330, 0};
-constexpr float kVerdictAside = 380;
-constexpr float kVerdictLift = 390;
+/// A side's "Jack Hit!" or total stands under its panel: over the arena's edge, beside the rows, where no seat's
+/// numbers, stats or head reach in any look of the camera.
+constexpr float kTitleDrop = 360;
+constexpr float kTitleSize = 56;
+/// While our side aims close up, the far row stands high and our hero low; between them the screen is free.
+constexpr float kAimNoticeLift = -70;
 /// Over the hand, which has nothing to play while the turn's verdict shows: no band of the arena is free of heroes.
 constexpr float kVerdictRise = 200;
 /// Beside the round's number, over the far row's marks.
 constexpr float kBonusAside = 270;
 /// The hit numbers and markers stand over the seat's stats, which keep their place on the screen as the camera moves.
 constexpr float kSeatMarksLift = 150;
+constexpr float kSeatMarksGap = 8;
 constexpr std::array<const char*, HeroJackUI::kResultCount> kResultKeys = {"HeroJackRoundLost", "HeroJackRoundWon",
                                                                            "HeroJackRoundDraw"};
 constexpr std::array<const char*, HeroJackUI::kResultCount> kResultEmoji = {"🛡️", "⚔️", "🤝"};
@@ -84,13 +89,19 @@ void HeroJackUI::BuildTeam(theme::Kit& ui, size_t team) {
       .Name(isOurs ? "OurTeam" : "OtherTeam")
       .Width(kTeamPanelWidth)
       .Anchor(corner, x, -theme::kMargin);
-  // The side's verdict stands between its panel and the middle, over the far row's heads and names.
+  const float centre = x + (isOurs ? kTeamPanelWidth : -kTeamPanelWidth) / 2;
   panel.textCanvasGroup =
-      ui.Stack().At(isOurs ? -kVerdictAside : kVerdictAside, kVerdictLift).With<ui::Group>().Holds([&] {
-        panel.jackHitText = ui.Label(theme::Colored(theme::Sized(theme::kBanner, 64), theme::kActionColor))
-                                .Name("JackHitTitle")
-                                .OneLine();
-      });
+      ui.Stack()
+          .Width(kTeamPanelWidth)
+          .Anchor(corner, centre, -kTitleDrop)
+          .Pivot(ui::kCenter)
+          .With<ui::Group>()
+          .Holds([&] {
+            panel.jackHitText = ui.Label(theme::Colored(theme::Sized(theme::kBanner, kTitleSize), theme::kActionColor))
+                                    .Name("JackHitTitle")
+                                    .Width(kTeamPanelWidth)
+                                    .OneLine();
+          });
 }
 
 void HeroJackUI::BuildCentre(theme::Kit& ui) {
@@ -145,6 +156,7 @@ void HeroJackUI::BuildSeatMarks(theme::Kit& ui) {
 
 // Before the first frame, once the frame has been set.
 void HeroJackUI::OnStart() {
+  m_messageRest = messageNode()->localPosition();
   for (TeamPanel& panel : m_teams) {
     panel.timer->Hide();
     panel.timer->DefaultTime = VadoruvDefine::HerojackConsts::PLAYER_TURN_TIME;
@@ -196,8 +208,34 @@ void HeroJackUI::CreatePlayerInfo3D(HeroJackPlayer& seat, const PlayerInfo& play
   if (SeatMarks* marks = Marks(seat.jackPlayerIdx)) {
     marks->place->SetParent(widget->headGroup());
     marks->place->SetLocalPosition(Vec3(0, kSeatMarksLift, 0));
+    marks->states = widget->vadoruvPlayerStateUI;
     marks->diePlace->ChangeWorldCam(camera);
   }
+}
+
+// A seat's pop-ups grow upwards from over its stats; its hit numbers and markers stay above them, so that "Away" or
+// a blow's damage is never hidden under the numbers that say how to hit the seat.
+void HeroJackUI::OnLateFrame() {
+  for (SeatMarks& marks : m_seats) {
+    if (!marks.states) continue;
+    const float states = marks.states->ShownHeight();
+    marks.place->SetLocalPosition(Vec3(0, kSeatMarksLift + (states > 0 ? states + kSeatMarksGap : 0), 0));
+  }
+}
+
+void HeroJackUI::ShowMessage(const std::string& message, float firstHideTime) {
+  messageNode()->SetLocalPosition(m_messageRest);
+  VadoruvUIBase::ShowMessage(message, firstHideTime);
+}
+
+void HeroJackUI::ShowMessageByKey(std::string_view textKey, float firstHideTime, bool isAnim) {
+  messageNode()->SetLocalPosition(m_messageRest);
+  VadoruvUIBase::ShowMessageByKey(textKey, firstHideTime, isAnim);
+}
+
+void HeroJackUI::ShowAimNotice(std::string_view textKey, float firstHideTime) {
+  messageNode()->SetLocalPosition(Vec3(0, kAimNoticeLift, 0));
+  VadoruvUIBase::ShowMessageByKey(textKey, firstHideTime, true);
 }
 
 void HeroJackUI::SetTimerActions(Action onTimeOver, Action onTimeOverEnemy, Action onWarning) {

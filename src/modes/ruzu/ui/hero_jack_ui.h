@@ -16,6 +16,7 @@ class TimeSlider;
 
 namespace orvane::modes {
 
+class VadoruvPlayerStateUI;
 class VadoruvSkillDisplayUI;
 
 /// The HUD of Ruzu Daza, two sides of four: each side's hit points, dice total, verdict, timer and hero skills at its
@@ -43,6 +44,9 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   void HideTurnTimer(int32_t team) override;
   void StopCheckWarningTime() override { isCheckingWarningTime = false; }
   void SetTurn(int32_t turnCount) override { VadoruvUIBase::SetTurn(turnCount); }
+  void ShowMessage(const std::string& message, float firstHideTime) override;
+  void ShowMessageByKey(std::string_view textKey, float firstHideTime, bool isAnim) override;
+  void ShowAimNotice(std::string_view textKey, float firstHideTime) override;
 
   void ShowMobjackDiceUI(int32_t targetNumber) override;
   void FadeOutTargetDice() override;
@@ -99,8 +103,9 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   };
   /// What stands over one seat.
   struct SeatMarks {
-    /// Holds the rest; it goes over the seat's stats once the seat has its widget.
+    /// Holds the rest; it goes over the seat's stats once the seat has its widget, and above its pop-ups.
     Ref<Node> place;
+    Ref<VadoruvPlayerStateUI> states;
     Ref<Node> hitDice;
     std::array<Ref<Node>, kHitDiceSlots> slotBoxes;
     std::array<Ref<ui::Label>, kHitDiceSlots> slots;
@@ -112,6 +117,7 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   };
 
   void OnStart() override;
+  void OnLateFrame() override;
   void BuildTeam(theme::Kit& ui, size_t team);
   void BuildCentre(theme::Kit& ui);
   void BuildSeatMarks(theme::Kit& ui);
@@ -132,6 +138,8 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   Ref<ui::Label> splitStageDamageText;
   Action onWarningTimeAction;
   bool isCheckingWarningTime = false;
+  /// Where the notice stands but while our side aims.
+  Vec3 m_messageRest{};
 };
 
 }  // namespace orvane::modes
