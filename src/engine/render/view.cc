@@ -86,18 +86,39 @@ Vertex View::ColoursAt(const Surface& surface, Vec3 point, Vec3 normal) const {
           .extra = {surface.grey, surface.dissolve, 0, 0}};
 }
 
+namespace {
+
+// Whether the four corners all lie beyond one side of what the camera sees, in clip space.
+bool AllOutside(const std::array<Vec4, 4>& corners) {
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::ranges::all_of(corners, [&](const Vec4& p) { return p[axis] < -p.w; })) return true;
+    if (std::ranges::all_of(corners, [&](const Vec4& p) { return p[axis] > p.w; })) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
 void View::DrawSprite(const Sprite& sprite, const Surface& surface, Vec3 corner, Vec3 across, Vec3 along, float lift) {
   if (!sprite || surface.color.a <= 0 || surface.dissolve >= 1) return;
+  constexpr std::array<Vec2, 4> kFractions{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+  std::array<Vec4, 4> places{};
+  for (size_t i = 0; i < places.size(); ++i) {
+    places[i] = Project(corner + across * kFractions[i].x + along * kFractions[i].y, lift);
+  }
+  // One that the camera cannot see, behind it above all, would be made at the largest size for nothing.
+  if (AllOutside(places)) return;
   const TextureRegion region = m_batcher.textures.FindSprite(sprite, Length(along) / PixelSizeAt(corner));
-  const auto vertexAt = [&](Vec2 fraction) {
+  std::array<Vertex, 4> vertices{};
+  for (size_t i = 0; i < vertices.size(); ++i) {
+    const Vec2 fraction = kFractions[i];
     // Lit like the ground that it stands on, since it has no sides of its own.
-    Vertex vertex = Shade(surface, corner + across * fraction.x + along * fraction.y, kUp, lift);
-    vertex.uv = {region.At(fraction), fraction};
-    return vertex;
-  };
+    vertices[i] = ColoursAt(surface, corner + across * fraction.x + along * fraction.y, kUp);
+    vertices[i].position = places[i];
+    vertices[i].uv = {region.At(fraction), fraction};
+  }
   const Program program = surface.grey > 0 || surface.dissolve > 0 ? Program::Effect : Program::Picture;
-  m_batcher.AddConvex({program, Pass::BlendBehindSolids, region.texture},
-                      std::array{vertexAt({0, 0}), vertexAt({1, 0}), vertexAt({1, 1}), vertexAt({0, 1})});
+  m_batcher.AddConvex({program, Pass::BlendBehindSolids, region.texture}, vertices);
 }
 
 // Each point gives four vertices in a row across the ribbon; the outer two are clear, a pixel beyond its edges.

@@ -4,6 +4,7 @@
 #include "engine/render/lines.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/painter.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
 #include "engine/render/view.h"
 #include "engine/support/app_fixture.h"
@@ -228,6 +229,32 @@ TEST_F(DrawingTest, ALiveFrameShowsWhatIsNewOnceItIsMadeJustAsACapturedOneDoes) 
   }
   EXPECT_EQ(picture.pixels, captured.pixels);
   EXPECT_TRUE(Shows(30, 30, kPureRed));
+}
+
+// Close behind the camera a picture would be made at its largest size, and beside what it sees at its usual one, for
+// nothing; one that reaches into the view is made and shown.
+TEST_F(DrawingTest, APictureIsMadeOnlyWhereTheCameraCanSeeIt) {
+  auto* camera = Spawn<Camera>();
+  camera->node()->SetPosition({50, 50, -100});
+  const auto made = std::make_shared<std::atomic<int>>(0);
+  const Sprite sprite = Sprite::Drawn({64, 64}, [made](Painter& p) {
+    ++*made;
+    p.Box({0, 0, 64, 64}, 0, kPureRed);
+  });
+  Node* node = Node::Create("Picture");
+  node->Add<Picture>(sprite, 20)->shadowWidth = 0;
+  for (const Vec3& unseen : {Vec3(50, 40, -101), Vec3(50, 40, -99.9f), Vec3(400, 40, 0), Vec3(50, 400, 0)}) {
+    node->SetPosition(unseen);
+    Draw();
+    EXPECT_EQ(*made, 0) << unseen.x << ", " << unseen.y << ", " << unseen.z;
+    EXPECT_EQ(CountRed(200, 255), 0);
+  }
+  // Its left half is beyond the edge.
+  node->SetPosition({-8, 40, 0});
+  Draw();
+  EXPECT_EQ(*made, 1);
+  EXPECT_TRUE(Shows(1, 50, kPureRed));
+  EXPECT_FALSE(Shows(10, 50, kPureRed));
 }
 
 TEST_F(DrawingTest, SolidsHideByDepthAndBlendedThingsFollowTheirSortingOrder) {
