@@ -39,10 +39,12 @@ GLuint LinkProgram(Program kind) {
   return program;
 }
 
+bool TestsDepth(Pass pass) { return pass == Pass::Solid || pass == Pass::BlendBehindSolids; }
+
 void ApplyPass(Pass pass) {
   const auto enable = [](GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); };
   enable(GL_BLEND, pass == Pass::Blend || pass == Pass::BlendBehindSolids);
-  enable(GL_DEPTH_TEST, pass == Pass::Solid || pass == Pass::BlendBehindSolids);
+  enable(GL_DEPTH_TEST, TestsDepth(pass));
   glDepthMask(pass == Pass::Solid);
 }
 
@@ -112,7 +114,8 @@ void Gpu::Clear(Texture& target, std::optional<Color> color) {
 }
 
 void Gpu::Draw(Texture& target, std::span<const Batch> batches) {
-  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target));
+  const bool testsDepth = std::ranges::any_of(batches, [](const Batch& batch) { return TestsDepth(batch.state.pass); });
+  glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target, testsDepth));
   glViewport(0, 0, target.size.x, target.size.y);
   for (const Batch& batch : batches) {
     // A camera may see the very picture that it draws into, which GL leaves undefined.
@@ -170,16 +173,23 @@ Gpu::Storage& Gpu::Bind(Texture& texture) {
   return storage;
 }
 
-unsigned Gpu::FramebufferOf(Texture& texture) {
+// A depth buffer is as large as the picture, and most that are drawn into, the steps of a blur among them, never test
+// one. It comes once one is needed, cleared as the frame's start would have left it: nothing has been tested so far.
+unsigned Gpu::FramebufferOf(Texture& texture, bool withDepth) {
   Storage& storage = Bind(texture);
-  if (storage.framebuffer != 0) return storage.framebuffer;
+  if (storage.framebuffer == 0) {
+    glGenFramebuffers(1, &storage.framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, storage.framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage.texture, 0);
+  }
+  if (!withDepth || storage.depth != 0) return storage.framebuffer;
   glGenRenderbuffers(1, &storage.depth);
   glBindRenderbuffer(GL_RENDERBUFFER, storage.depth);
   glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, texture.size.x, texture.size.y);
-  glGenFramebuffers(1, &storage.framebuffer);
   glBindFramebuffer(GL_FRAMEBUFFER, storage.framebuffer);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage.texture, 0);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, storage.depth);
+  glDepthMask(GL_TRUE);
+  glClear(GL_DEPTH_BUFFER_BIT);
   return storage.framebuffer;
 }
 

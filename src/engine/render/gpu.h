@@ -29,7 +29,8 @@ class Gpu {
   int drawCalls = 0;
 
  private:
-  // The names of the GL objects behind a Texture. The last two are made once it is drawn into.
+  // The names of the GL objects behind a Texture. The framebuffer is made once it is drawn into, the depth once what is
+  // drawn into it is tested by depth.
   struct Storage {
     unsigned texture = 0;
     unsigned framebuffer = 0;
@@ -38,7 +39,7 @@ class Gpu {
 
   // Binds the texture, with its pending pixels in it.
   Storage& Bind(Texture& texture);
-  unsigned FramebufferOf(Texture& texture);
+  unsigned FramebufferOf(Texture& texture, bool withDepth = false);
   void Blit(Texture& source, unsigned framebuffer, glm::ivec2 size);
   static void Free(const Storage& storage);
 
