@@ -6,8 +6,12 @@
 namespace orvane::inline engine {
 namespace {
 
-constexpr int kPageSide = 2048;
-constexpr size_t kMaxPages = 3;
+// Half as high as wide, so that a page that goes takes less with it, while the widest picture still fits. Each is
+// resident in full the moment it is made, however little it holds.
+constexpr glm::ivec2 kPageSize{2048, 1024};
+// A picture taller than a page has one of these, which counts for the pages that it covers.
+constexpr int kTallPageHeight = 2048;
+constexpr int kMaxPageArea = 4 * kPageSize.x * kPageSize.y;
 constexpr float kMaxPackedSide = 1280;
 constexpr int kWholeHeight = 256;
 
@@ -217,7 +221,12 @@ void TextureCache::Trim() {
 // a page that goes is made again when it is next drawn. The last page takes what is new, and stays. A page that the
 // frame being drawn has taken something from stays too, until the frame is over.
 void TextureCache::DropPagesBeyondLimit() {
-  while (m_pages.size() > kMaxPages) {
+  const auto area = [&] {
+    int sum = 0;
+    for (const Page& page : m_pages) sum += page.texture->size.x * page.texture->size.y;
+    return sum;
+  };
+  while (m_pages.size() > 1 && area() > kMaxPageArea) {
     const auto least = std::min_element(m_pages.begin(), std::prev(m_pages.end()),
                                         [](const Page& a, const Page& b) { return a.lastUsed < b.lastUsed; });
     if (least->lastUsed == m_frame) return;
@@ -251,23 +260,40 @@ TextureRegion TextureCache::Pack(Bitmap bitmap) {
   m_pages.back().lastUsed = m_frame;
   Texture& page = *m_pages.back().texture;
   page.pending.push_back({corner, std::move(bitmap)});
-  const Vec2 first = Vec2(corner + 1) / Vec2(kPageSide);
-  const Vec2 last = Vec2(corner + size - 1) / Vec2(kPageSide);
+  const Vec2 first = Vec2(corner + 1) / Vec2(page.size);
+  const Vec2 last = Vec2(corner + size - 1) / Vec2(page.size);
   return {&page, {first.x, last.y}, {last.x, first.y}};
 }
 
+// A picture takes the snuggest shelf that has room and is not much taller than the picture. Shelves that took only
+// pictures of their own height left most of the pages empty. With no room on the page for a new shelf, any taller
+// shelf will do, before the page is given up. Each picture keeps its margin wherever it lies.
 glm::ivec2 TextureCache::Allocate(glm::ivec2 size) {
   constexpr int kShelfStep = 8;
   const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Shelf& shelf : m_shelves) {
-    if (shelf.height != height || shelf.used + size.x > kPageSide) continue;
+  const int tallest = height + std::max(kShelfStep, height / 4);
+  const auto snuggest = [&](int limit) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : m_shelves) {
+      if (shelf.height < size.y || shelf.height > limit || shelf.used + size.x > kPageSize.x) continue;
+      if (!best || shelf.height < best->height) best = &shelf;
+    }
+    return best;
+  };
+  const auto placeOn = [&](Shelf& shelf) {
     shelf.used += size.x;
-    return {shelf.used - size.x, shelf.y};
-  }
+    return glm::ivec2(shelf.used - size.x, shelf.y);
+  };
+  if (Shelf* shelf = snuggest(tallest)) return placeOn(*shelf);
 
   int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
-  if (m_pages.empty() || y + height > kPageSide) {
-    m_pages.push_back({std::make_shared<Texture>(glm::ivec2(kPageSide))});
+  const int pageHeight = m_pages.empty() ? 0 : m_pages.back().texture->size.y;
+  if (!m_pages.empty() && y + height > pageHeight) {
+    if (Shelf* shelf = snuggest(pageHeight)) return placeOn(*shelf);
+  }
+  if (m_pages.empty() || y + height > pageHeight) {
+    const glm::ivec2 pageSize(kPageSize.x, height > kPageSize.y ? kTallPageHeight : kPageSize.y);
+    m_pages.push_back({std::make_shared<Texture>(pageSize)});
     m_shelves.clear();
     y = 0;
     // At once rather than between frames, so that a frame that fills a page does not hold one page too many.

@@ -11,13 +11,15 @@
 namespace orvane {
 namespace {
 
-// Too tall for two to share a page.
-constexpr int kPageFillingSide = 1100;
+// Too wide and too tall for two to share a page.
+constexpr int kPageFillingWidth = 1100;
+constexpr int kPageFillingHeight = 1000;
+constexpr int kPagesKept = 4;
 
-Sprite PageFillingSprite() { return Sprite::FromBitmap(Bitmap(kPageFillingSide, kPageFillingSide)); }
+Sprite PageFillingSprite() { return Sprite::FromBitmap(Bitmap(kPageFillingWidth, kPageFillingHeight)); }
 
 std::weak_ptr<Texture> PageOf(TextureCache& cache, const Sprite& sprite) {
-  return cache.FindSprite(sprite, kPageFillingSide).texture->weak_from_this();
+  return cache.FindSprite(sprite, kPageFillingHeight).texture->weak_from_this();
 }
 
 TEST(TextureCache, DropsThePagesLeastDrawnFromAndKeepsTheOneInUse) {
@@ -28,7 +30,7 @@ TEST(TextureCache, DropsThePagesLeastDrawnFromAndKeepsTheOneInUse) {
 
   std::vector<Sprite> passing;
   std::vector<std::weak_ptr<Texture>> passingPages;
-  for (int frame = 0; frame < 4; ++frame) {
+  for (int frame = 0; frame < kPagesKept + 1; ++frame) {
     passing.push_back(PageFillingSprite());
     passingPages.push_back(PageOf(cache, passing.back()));
     EXPECT_EQ(PageOf(cache, kept).lock(), keptPage.lock());
@@ -36,17 +38,14 @@ TEST(TextureCache, DropsThePagesLeastDrawnFromAndKeepsTheOneInUse) {
   }
 
   EXPECT_FALSE(keptPage.expired());
-  EXPECT_TRUE(passingPages[0].expired());
-  EXPECT_TRUE(passingPages[1].expired());
-  EXPECT_FALSE(passingPages[2].expired());
-  EXPECT_FALSE(passingPages[3].expired());
+  for (int page = 0; page < kPagesKept + 1; ++page) EXPECT_EQ(passingPages[page].expired(), page < 2) << page;
 }
 
 TEST(TextureCache, AFrameThatNeedsANewPageDropsAnOldOneAtOnceUnlessItDrewFromIt) {
   TextureCache cache;
   std::vector<Sprite> sprites;
   std::vector<std::weak_ptr<Texture>> pages;
-  for (int frame = 0; frame < 3; ++frame) {
+  for (int frame = 0; frame < kPagesKept; ++frame) {
     sprites.push_back(PageFillingSprite());
     pages.push_back(PageOf(cache, sprites.back()));
     cache.Trim();
@@ -60,7 +59,7 @@ TEST(TextureCache, AFrameThatNeedsANewPageDropsAnOldOneAtOnceUnlessItDrewFromIt)
   EXPECT_TRUE(pages[1].expired());
 
   // Every old page is drawn from in this one, so they all stay until it is over.
-  for (const int page : {0, 2, 3}) PageOf(cache, sprites[page]);
+  for (const int page : {0, 2, 3, 4}) PageOf(cache, sprites[page]);
   sprites.push_back(PageFillingSprite());
   pages.push_back(PageOf(cache, sprites.back()));
   const auto gone = [&] {
@@ -69,12 +68,12 @@ TEST(TextureCache, AFrameThatNeedsANewPageDropsAnOldOneAtOnceUnlessItDrewFromIt)
   EXPECT_EQ(gone(), 1);
   cache.Trim();
   EXPECT_EQ(gone(), 2);
-  EXPECT_FALSE(pages[4].expired());
+  EXPECT_FALSE(pages[5].expired());
 }
 
 TEST(TextureCache, PicturesOfADroppedPageAreMadeAgainOnANewOne) {
   TextureCache cache;
-  std::vector<Sprite> sprites(5, Sprite());
+  std::vector<Sprite> sprites(kPagesKept + 1, Sprite());
   std::vector<std::weak_ptr<Texture>> pages;
   for (Sprite& sprite : sprites) {
     sprite = PageFillingSprite();
@@ -83,10 +82,32 @@ TEST(TextureCache, PicturesOfADroppedPageAreMadeAgainOnANewOne) {
   }
   ASSERT_TRUE(pages[0].expired());
 
-  const TextureRegion again = cache.FindSprite(sprites[0], kPageFillingSide);
+  const TextureRegion again = cache.FindSprite(sprites[0], kPageFillingHeight);
   ASSERT_FALSE(again.texture->pending.empty());
-  EXPECT_EQ(again.texture->pending.back().bitmap.height, kPageFillingSide + 2);
+  EXPECT_EQ(again.texture->pending.back().bitmap.height, kPageFillingHeight + 2);
   for (size_t index = 2; index < pages.size(); ++index) EXPECT_NE(again.texture, pages[index].lock().get());
+}
+
+TEST(TextureCache, APictureSharesAShelfALittleTallerThanItselfAndAnyTallerOneBeforeANewPage) {
+  TextureCache cache;
+  const auto place = [&](int width, int height) {
+    return cache.FindSprite(Sprite::FromBitmap(Bitmap(width, height)), static_cast<float>(height));
+  };
+  const auto top = [](const TextureRegion& region) { return region.topRight.y; };
+  const TextureRegion first = place(100, 46);
+  EXPECT_EQ(top(place(100, 36)), top(first));
+  EXPECT_NE(top(place(100, 14)), top(first));
+
+  // Two shelves as high as half the page take all of its height; a small picture then lies beside a tall one.
+  TextureCache full;
+  const TextureRegion tall = full.FindSprite(Sprite::FromBitmap(Bitmap(1100, 500)), 500);
+  ASSERT_EQ(full.FindSprite(Sprite::FromBitmap(Bitmap(1100, 500)), 500).texture, tall.texture);
+  EXPECT_EQ(full.FindSprite(Sprite::FromBitmap(Bitmap(40, 40)), 40).texture, tall.texture);
+
+  // One taller than a page has a page of its own that is tall enough.
+  const TextureRegion taller = full.FindSprite(Sprite::FromBitmap(Bitmap(100, 1200)), 1200);
+  EXPECT_NE(taller.texture, tall.texture);
+  EXPECT_GE(taller.texture->size.y, 1202);
 }
 
 // With pixels that differ from row to row.
