@@ -157,6 +157,8 @@ void CommunityUiGuild::Build(theme::Kit& ui) {
   ui.Root().Name("CommunityUiGuild").Fill();
   _guildListView = ui.Rows().Name("GuildTabList").Fill();
   _guildListView->gap = {0, 12};
+  // The lobby's tab bar is just below: the last guild ends clear of it.
+  _guildListView->padding = {0, 0, 0, theme::kGap};
 }
 
 void CommunityUiGuild::OnGuildSync(const Response<protocol::SC_GUILD_SYNC>& response) {

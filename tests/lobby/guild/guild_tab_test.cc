@@ -1,0 +1,82 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "authoring/support/edited_tables.h"
+#include "client/account/user_data_manager.h"
+#include "client/theme/texts.h"
+#include "core/files.h"
+#include "engine/render/screen.h"
+#include "engine/ui/box.h"
+#include "engine/ui/driver.h"
+#include "lobby/guild/guild_finder.h"
+#include "lobby/support/lobby_fixture.h"
+#include "protocol/records/guild.h"
+
+namespace orvane::lobby {
+namespace {
+
+constexpr uint32_t kTabEmblem = 40600001;
+constexpr float kWheelNotches = 40;
+
+const std::vector<test::SheetEdit> kCheapFounding = {
+    {"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200"}};
+
+sim::WorldOptions FoundingForAll() {
+  static const auto tables = test::EditedTables(kCheapFounding);
+  static const TemporaryFolder folder;
+  sim::WorldOptions options;
+  options.server.tables = tables.get();
+  options.server.store = folder / "tab.db";
+  std::filesystem::remove(options.server.store);
+  return options;
+}
+
+float BottomOf(Node& node) { return ui::Box::Of(node).WorldCorners()[0].y; }
+float TopOf(Node& node) { return ui::Box::Of(node).WorldCorners()[1].y; }
+
+/// The community page's guild tab, for one outside a guild, in the lobby against the real server.
+class GuildTabTest : public test::LobbyTest {
+ protected:
+  GuildTabTest() : LobbyTest(FoundingForAll()) {}
+};
+
+// The tab bar lies over the foot of the lobby's pages: the list of guilds ends above it, so that the last guild's
+// button can be reached, in a window of the usual shape and in a squarer one.
+TEST_F(GuildTabTest, TheLastGuildOfTheListCanBeScrolledAboveTheTabBar) {
+  sim::Client& founder = Regular();
+  {
+    const auto in = founder.Enter();
+    ASSERT_TRUE(Ask<protocol::SC_GUILD_CREATE>([](auto& outcome) {
+                  GameServer().RequestGuildCreate({.guildName = "Night Owls", .notice = "Hi", .emblem = kTabEmblem},
+                                                  outcome);
+                }).ok());
+  }
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+    sim::Client& ann = Regular();
+    {
+      const auto in = ann.Enter();
+      Screen::Current().size = size;
+    }
+    Tap(ann, "RankTab");
+    Tap(ann, Etc("MainMenuGuild"));
+    const auto in = ann.Enter();
+    ASSERT_TRUE(world.RunUntil([] { return ui::Aim("Apply").Candidates().size() >= 3; }));
+    ann.hand().Wheel("GuildTabList", -kWheelNotches);
+    ann.hand().Wait(60);
+
+    std::vector<Node*> buttons = ui::Aim("Apply").Candidates();
+    std::erase_if(buttons, [](Node* button) { return button->FindAbove<GuildListItem>() == nullptr; });
+    ASSERT_FALSE(buttons.empty());
+    Node* last = *std::ranges::min_element(buttons, {}, [](Node* button) { return BottomOf(*button); });
+    const std::vector<Node*> bars = ui::Aim("NavBar").Candidates();
+    ASSERT_EQ(bars.size(), 1U);
+    Node& row = *last->FindAbove<GuildListItem>()->node();
+    EXPECT_GT(BottomOf(row), TopOf(*bars.front()))
+        << "the last guild ends above the bar at " << size.x << " x " << size.y;
+    EXPECT_TRUE(ui::Driver::CanTap(last)) << size.x << " x " << size.y;
+  }
+}
+
+}  // namespace
+}  // namespace orvane::lobby
