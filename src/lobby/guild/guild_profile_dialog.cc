@@ -33,7 +33,7 @@ void GuildProfileMemberItem::Build(theme::Kit& ui) {
     _subMaster = ui.Emoji("⭐", 28);
     _name = ui.Label(theme::Left(theme::kStrong)).OneLine().Grow();
     _onlineText = ui.Label(theme::kSmall);
-    _rankPoint = ui.Label(theme::Right(theme::kSmall)).Width(200);
+    _rankPoint = ui.Label(theme::Right(theme::kSmall)).OneLine().Width(200);
   });
   _name->SetLiteral(true);
 }
@@ -94,7 +94,7 @@ void GuildProfileDialog::Build(theme::Kit& ui) {
                           .LabelInto(_joinButtonText)
                           .OnClick(this, &GuildProfileDialog::OnClickJoin);
       });
-      _notice = ui.Label(theme::TopLeft(theme::kBody)).Height(100).FillWidth();
+      _notice = ui.Label(theme::TopLeft(theme::kBody)).Name("ProfileNotice").Height(100);
       _memberCount = ui.Label(theme::Left(theme::kStrong));
       _memberList = ui.Rows(FindTemplate(GuildProfileMemberItem::kPath)).Name("ProfileMembers").Grow();
     }).Size(1300, 940);

@@ -19,6 +19,7 @@
 #include "lobby/guild/guild_member_rows.h"
 #include "lobby/guild/guild_office.h"
 #include "lobby/guild/guild_option_dialog.h"
+#include "lobby/guild/guild_profile_dialog.h"
 #include "lobby/guild/guild_templates.h"
 #include "protocol/records/guild.h"
 
@@ -297,6 +298,27 @@ TEST_F(GuildScreensTest, TheBuffListStacksItsSectionsAndItsRowsTakeTaps) {
   const float firstBottom = ui::Box::Of(*sections[0]).WorldCorners()[0].y;
   const float secondTop = ui::Box::Of(*sections[1]).WorldCorners()[1].y;
   EXPECT_LE(secondTop, firstBottom);
+}
+
+// A guild's notice sits in the profile's column, between its heading and its members, as wide as the list below it.
+TEST_F(GuildScreensTest, TheGuildProfileShowsItsNoticeAboveTheMembers) {
+  protocol::SC_GUILD_INFO_ALL guild{};
+  guild.guildCode = 7;
+  guild.guildName = "Night Owls";
+  guild.notice = "Missions every evening";
+  guild.maxMemberCount = 20;
+  guild.guildmember = {{.nickname = "Ann", .playerCode = kMaster, .grade = GuildGrade::MASTER}};
+  guild.totalListCount = 1;
+  GuildProfileDialog* profile = GuildProfileDialog::DoModal(guild.guildCode);
+  profile->OnProfile({.result = SocketResultType::Success, .reply = guild});
+  StepFrames(3);
+  const auto notice = ui::Box::Of(Named("ProfileNotice")).WorldCorners();
+  const auto members = ui::Box::Of(Named("ProfileMembers")).WorldCorners();
+  const auto heading = ui::Box::Of(Named("ProfileGuildName")).WorldCorners();
+  EXPECT_FLOAT_EQ(notice[0].x, members[0].x);
+  EXPECT_FLOAT_EQ(notice[2].x, members[2].x);
+  EXPECT_GE(notice[0].y, members[1].y) << "above the members";
+  EXPECT_LE(notice[1].y, heading[0].y) << "below the guild's name";
 }
 
 // Each running buff glows in the colour of the kind of reward that it improves, in the buff dialog and on the strip.
