@@ -51,23 +51,21 @@ void GuildMemberListCategory::Build(theme::Kit& ui) {
     ui.Localized(theme::Left(theme::kSmall), "UiGuildMembersCategoryName1").Grow();
     // Applicants are not sorted, so their column has a plain title.
     _rankPointTitle = ui.Localized(theme::Right(theme::kSmall), "MainMenuRankRankPointCategory");
-    _pointButton = ui.Button(theme::kWell,
-                             [&] {
-                               ui.Row().Gap(6).Padding(12, 6).Holds([&] {
-                                 _point = ui.Label(theme::kSmall);
-                                 _pointSortImage = ui.Label(theme::kSmall);
-                               });
-                             })
-                       .Name("SortByPoints")
+    // A sortable heading: its title and the arrow of the order in which it sorts.
+    const auto sortButton = [&](const char* name, Ref<ui::Label>& title, Ref<ui::Label>& arrow) {
+      return ui
+          .Button(theme::kWell,
+                  [&] {
+                    ui.Row().Gap(6).Padding(12, 6).Holds([&] {
+                      title = ui.Label(theme::kSmall);
+                      arrow = ui.Label(theme::kSmall);
+                    });
+                  })
+          .Name(name);
+    };
+    _pointButton = sortButton("SortByPoints", _point, _pointSortImage)
                        .OnClick(this, &GuildMemberListCategory::OnClickGuildPointText);
-    _donationButton = ui.Button(theme::kWell,
-                                [&] {
-                                  ui.Row().Gap(6).Padding(12, 6).Holds([&] {
-                                    _donation = ui.Label(theme::kSmall);
-                                    _donationSortImage = ui.Label(theme::kSmall);
-                                  });
-                                })
-                          .Name("SortByDonation")
+    _donationButton = sortButton("SortByDonation", _donation, _donationSortImage)
                           .OnClick(this, &GuildMemberListCategory::OnClickGuildDonationText);
     ui.IconButton("🔄", 56).Name("RefreshMembers").OnClick(this, &GuildMemberListCategory::OnClickGuildMemberRefresh);
   });
