@@ -34,6 +34,7 @@ void RecyclingList::SetCount(int count) {
   m_count = std::max(count, 0);
   ReturnCellsOutside(0, m_count);
   m_lineLengths.erase(m_lineLengths.lower_bound(lineCount()), m_lineLengths.end());
+  m_shifts.resize(std::min(m_shifts.size(), static_cast<size_t>(lineCount()) + 1));
   ResizeContent();
   if (shrinks) MoveBy(std::min(maxOffset() - offset(), 0.0f));
   content().ContentChanged();
@@ -80,12 +81,22 @@ float RecyclingList::LineLength(int line) const {
 
 float RecyclingList::LineStart(int line) const {
   const float usual = m_usualLength.value_or(kGuessedLineLength);
-  float start = (axis() == kVertical ? padding.top : padding.left) + static_cast<float>(line) * (usual + gap[axis()]);
-  for (const auto& [measured, length] : m_lineLengths) {
-    if (measured >= line) break;
-    start += length - usual;
+  const float start =
+      (axis() == kVertical ? padding.top : padding.left) + static_cast<float>(line) * (usual + gap[axis()]);
+  return start + ShiftBefore(line);
+}
+
+float RecyclingList::ShiftBefore(int line) const {
+  if (m_shifts.empty()) m_shifts.push_back(0);
+  const float usual = m_usualLength.value_or(kGuessedLineLength);
+  auto measured = m_lineLengths.lower_bound(static_cast<int>(m_shifts.size()) - 1);
+  while (static_cast<int>(m_shifts.size()) <= line) {
+    const int before = static_cast<int>(m_shifts.size()) - 1;
+    float shift = m_shifts.back();
+    if (measured != m_lineLengths.end() && measured->first == before) shift += (measured++)->second - usual;
+    m_shifts.push_back(shift);
   }
-  return start;
+  return m_shifts[std::max(line, 0)];
 }
 
 int RecyclingList::LineAt(float position) const {
@@ -169,8 +180,11 @@ void RecyclingList::MeasureLine(int line) {
   for (int index = line * lanes; index < std::min((line + 1) * lanes, m_count); ++index) {
     if (Node* cell = ObtainCell(index)) length = std::max(length, CellSize(Box::Of(*cell))[axis()]);
   }
-  m_lineLengths[line] = length;
+  const auto [known, isNew] = m_lineLengths.try_emplace(line, length);
+  if (!isNew && known->second == length) return;
+  known->second = length;
   if (!m_usualLength) m_usualLength = length;
+  m_shifts.resize(std::min(m_shifts.size(), static_cast<size_t>(line) + 1));
 }
 
 void RecyclingList::PlaceLine(int line, float start) {

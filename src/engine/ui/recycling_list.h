@@ -56,6 +56,7 @@ class RecyclingList : public ScrollView {
   int lineCount() const { return (m_count + lanes - 1) / lanes; }
   float LineLength(int line) const;
   float LineStart(int line) const;
+  float ShiftBefore(int line) const;
   int LineAt(float position) const;
   float LaneWidth() const;
   Vec2 CellSize(const Box& cell) const;
@@ -75,6 +76,9 @@ class RecyclingList : public ScrollView {
   /// Of the lines that have been in view; the others are taken to be like the first of those.
   std::map<int, float> m_lineLengths;
   std::optional<float> m_usualLength;
+  /// By line, how much the measured lines before it differ from the usual length in all, as far as it has been added
+  /// up. Without it, finding a line far down a long list would add up every line above it, several times a frame.
+  mutable std::vector<float> m_shifts;
   /// Where to go as soon as the list is active. One past the last line stands for the end.
   std::optional<int> m_wantedLine;
   bool m_filling = false;

@@ -18,6 +18,14 @@ TemplatePtr RowOfHeight(float height) {
   return MakeTemplate("Row", [height](Node& root) { BuildAs<NumberedRow>(root, height); });
 }
 
+/// A row as tall as its item says, so that lines far down a list differ from the first.
+struct SizedRow : Component, ListCell {
+  explicit SizedRow(const std::vector<float>& heights) : heights(heights) {}
+  void SetItem(int index) override { Box::Of(*node()).SetHeight(heights[static_cast<size_t>(index)]); }
+
+  const std::vector<float>& heights;
+};
+
 class UiScroll : public test::UiTest {
  protected:
   /// Spans the screen from 210 to 510 in height.
@@ -97,6 +105,38 @@ TEST_F(UiScroll, MixedCellsNeitherOverlapNorJump) {
     EXPECT_NEAR(CellOnScreen(list, index).y, before - 15, 0.01);
     EXPECT_NEAR(CellOnScreen(list, index - 1).y - CellOnScreen(list, index).max().y, 4, 0.01);
   }
+}
+
+TEST_F(UiScroll, LinesFarDownFollowALineThatChangesItsLength) {
+  std::vector<float> heights;
+  for (int index = 0; index < 400; ++index) heights.push_back(30 + static_cast<float>(index % 7) * 5.5f);
+  const TemplatePtr sized = MakeTemplate("Sized", [&](Node& root) {
+    root.Add<SizedRow>(heights);
+    Box::Of(root).SetSize({400, 30});
+  });
+  const Ref<RecyclingList> list = MakeList(400);
+  list->gap = Vec2(2);
+  list->getCell = {list, [&](int /*index*/) { return list->TakeCell(sized); }};
+  list->Refill();
+  while (list->offset() < list->maxOffset()) {
+    list->ScrollTo(list->offset() + 250);
+    StepFrames();
+  }
+  const auto wholeLength = [&] {
+    float length = 0;
+    for (const float height : heights) length += height + 2;
+    return length - 2;
+  };
+  EXPECT_FLOAT_EQ(list->content().size().y, wholeLength());
+
+  list->ScrollToIndex(300);
+  heights[301] += 40;
+  list->Refresh();
+  EXPECT_FLOAT_EQ(list->content().size().y, wholeLength());
+  EXPECT_FLOAT_EQ(CellOnScreen(list, 301).y - CellOnScreen(list, 302).max().y, 2);
+  EXPECT_FLOAT_EQ(CellOnScreen(list, 301).height, heights[301]);
+  list->ScrollToEnd();
+  EXPECT_EQ(CellOnScreen(list, 399).y, 210);
 }
 
 TEST_F(UiScroll, AGridFillsItsLinesAndFollowsItsCount) {
