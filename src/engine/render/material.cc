@@ -1,5 +1,8 @@
 #include "engine/render/material.h"
 
+#include <algorithm>
+#include <array>
+
 namespace orvane::inline engine {
 
 void Properties::Set(std::string_view name, Vec4 value) { m_values[std::string(name)] = value; }
@@ -35,23 +38,50 @@ MaterialPtr Material::Additive(Color color, Sprite texture) {
   return material;
 }
 
+// Every mesh and picture reads its surface in every frame, and most set one or two properties: each holder's values
+// are walked once, the overrides last so that theirs win, rather than each name looked up in both.
 Surface Surface::Of(const Material* material, const Properties& overrides) {
-  const auto holder = [&](std::string_view name) -> const Properties& {
-    return !material || overrides.Has(name) ? overrides : *material;
+  enum Read : uint8_t {
+    kColor,
+    kGhostColor,
+    kGhostOpacity,
+    kGlow,
+    kRim,
+    kRimStrength,
+    kFlash,
+    kTopCut,
+    kOffset,
+    kDissolve,
+    kGrey,
+    kReadCount
   };
-  const auto number = [&](std::string_view name, float fallback) { return holder(name).GetFloat(name, fallback); };
-  const auto color = [&](std::string_view name, Color fallback) { return holder(name).GetColor(name, fallback); };
+  static constexpr std::array<std::string_view, kReadCount> kNames{
+      property::kColor,         property::kGhostColor,  property::kGhostOpacity, property::kGlowColor,
+      property::kRimColor,      property::kRimStrength, property::kHitFlash,     property::kTopCut,
+      property::kTextureOffset, property::kDissolve,    property::kGrey};
+  std::array<Vec4, kReadCount> read{};
+  read[kColor] = read[kGhostColor] = Vec4(1);
+  read[kGhostOpacity] = read[kRimStrength] = Vec4(1);
+  const auto take = [&](const Properties& holder) {
+    for (const auto& [name, value] : holder.values()) {
+      const auto* known = std::ranges::find(kNames, std::string_view(name));
+      if (known != kNames.end()) read[static_cast<size_t>(known - kNames.begin())] = value;
+    }
+  };
+  if (material) take(*material);
+  take(overrides);
+  const auto color = [&](Read what) { return Color{read[what].x, read[what].y, read[what].z, read[what].w}; };
 
-  Surface surface{.color = color(property::kColor, kWhite) * color(property::kGhostColor, kWhite),
-                  .glow = color(property::kGlowColor, kClear),
-                  .rim = color(property::kRimColor, kClear),
-                  .flash = Clamp01(number(property::kHitFlash, 0)),
-                  .dissolve = Clamp01(number(property::kDissolve, 0)),
-                  .grey = Clamp01(number(property::kGrey, 0)),
-                  .topCut = number(property::kTopCut, 0) != 0,
-                  .textureOffset = holder(property::kTextureOffset).GetVector(property::kTextureOffset)};
-  surface.color.a *= number(property::kGhostOpacity, 1);
-  surface.rim.a *= number(property::kRimStrength, 1);
+  Surface surface{.color = color(kColor) * color(kGhostColor),
+                  .glow = color(kGlow),
+                  .rim = color(kRim),
+                  .flash = Clamp01(read[kFlash].x),
+                  .dissolve = Clamp01(read[kDissolve].x),
+                  .grey = Clamp01(read[kGrey].x),
+                  .topCut = read[kTopCut].x != 0,
+                  .textureOffset = read[kOffset]};
+  surface.color.a *= read[kGhostOpacity].x;
+  surface.rim.a *= read[kRimStrength].x;
   if (!material) return surface;
   surface.lit = material->lit;
   surface.additive = material->additive;

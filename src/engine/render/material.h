@@ -46,6 +46,8 @@ class Properties {
   Vec4 GetVector(std::string_view name, Vec4 fallback = Vec4(0)) const;
   float GetFloat(std::string_view name, float fallback = 0) const { return GetVector(name, Vec4(fallback)).x; }
   Color GetColor(std::string_view name, Color fallback = kClear) const;
+  /// Every value that is set, by name.
+  const std::map<std::string, Vec4, std::less<>>& values() const { return m_values; }
 
  private:
   std::map<std::string, Vec4, std::less<>> m_values;
