@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/renderer.h"
+#include "engine/render/screen_grid.h"
 
 namespace orvane::inline engine {
 
@@ -17,6 +20,21 @@ class Backdrop : public MaterialRenderer {
   Backdrop(Color inner, Color outer) : inner(inner), outer(outer) {}
 
   void DrawEarly(View& view, DrawStage stage) override;
+
+ private:
+  // What the grid was made from.
+  struct Look {
+    Color inner, outer, tint;
+    Vec2 center;
+    float radius;
+
+    bool operator==(const Look&) const = default;
+  };
+
+  // The grid is the same in most frames, and is made again only when its look changes.
+  std::optional<Look> m_look;
+  ScreenGrid m_grid;
+  Rect m_area;
 };
 
 }  // namespace orvane::inline engine

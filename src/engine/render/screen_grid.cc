@@ -3,9 +3,17 @@
 namespace orvane::inline engine {
 
 void AddScreenGrid(Batcher& batcher, const BatchState& state, const std::function<Color(Vec2)>& colorAt) {
+  const ScreenGrid grid = MakeScreenGrid(colorAt);
+  batcher.AddTriangles(state, grid.vertices, grid.indices);
+}
+
+ScreenGrid MakeScreenGrid(const std::function<Color(Vec2)>& colorAt) {
   constexpr uint32_t kColumns = 20, kRows = 12;
-  std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
+  ScreenGrid grid;
+  std::vector<Vertex>& vertices = grid.vertices;
+  std::vector<uint32_t>& indices = grid.indices;
+  vertices.reserve((kColumns + 1) * (kRows + 1));
+  indices.reserve(kColumns * kRows * 6);
   for (uint32_t row = 0; row <= kRows; ++row) {
     for (uint32_t column = 0; column <= kColumns; ++column) {
       const Vec2 fraction = Vec2(column, row) / Vec2(kColumns, kRows);
@@ -18,7 +26,7 @@ void AddScreenGrid(Batcher& batcher, const BatchState& state, const std::functio
       indices.insert(indices.end(), {below - 1, below, here, below - 1, here, here - 1});
     }
   }
-  batcher.AddTriangles(state, vertices, indices);
+  return grid;
 }
 
 void AddScreenQuad(Batcher& batcher, const BatchState& state, Color color, Vec4 extra) {

@@ -10,6 +10,13 @@ namespace orvane::inline engine {
 /// `colorAt` gets fractions of the target from its bottom left, which are the texture coordinates too.
 void AddScreenGrid(Batcher& batcher, const BatchState& state, const std::function<Color(Vec2)>& colorAt);
 
+/// The vertices and triangles of that grid, for one who keeps them.
+struct ScreenGrid {
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+};
+ScreenGrid MakeScreenGrid(const std::function<Color(Vec2)>& colorAt);
+
 /// Covers the whole target with the texture of `state`.
 void AddScreenQuad(Batcher& batcher, const BatchState& state, Color color, Vec4 extra);
 
