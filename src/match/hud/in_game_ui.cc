@@ -91,7 +91,7 @@ void InGameUi::InitializePlayers() {
     for (GamePlayerInfo2D* panel : {PlayerUi->BluePlayerInfo2D.Get(), PlayerUi->RedPlayerInfo2D.Get()})
       head->KeepClearOf(panel->node());
     // Nor does a name or a bubble cover the log, a tip of the tutorial, the line that says what to do or the skills.
-    for (Node* panel : {ViewUi->gameHistoryUi->node(), tutorialTipUi->node(), EventUi->InfoUi->Message->node(),
+    for (Node* panel : {ViewUi->gameHistoryUi->shownPanel(), tutorialTipUi->node(), EventUi->InfoUi->Message->node(),
                         EventUi->skillDescriptionUi->node()})
       head->KeepClearOf(panel);
     // The backs of the opponent's cards stand beside the opponent's panel. Only those that show are in the way, so that

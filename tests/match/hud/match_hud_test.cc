@@ -331,8 +331,9 @@ TEST_F(HeadPlacementTest, AHerosLabelGoesRoundTheLogTheLineThatSaysWhatToDoAndTh
   const auto scope = client.Enter();
   game().gameUi->ShowGameMessageWithKey("InfoDiceMove", true, 0);
   game().gameUi->EventUi->skillDescriptionUi->ShowCharacterSkill(*me().player, false);
-  world.RunUntil([] { return false; }, 0.5);
-  const std::vector<const Node*> panels = {game().gameUi->ViewUi->gameHistoryUi->node(),
+  for (int line = 0; line < 4; ++line) game().gameUi->ViewUi->gameHistoryUi->LevelUp(&me());
+  world.RunUntil([] { return false; }, 2);
+  const std::vector<const Node*> panels = {game().gameUi->ViewUi->gameHistoryUi->shownPanel(),
                                            game().gameUi->EventUi->InfoUi->Message->node(),
                                            game().gameUi->EventUi->skillDescriptionUi->node()};
   for (const Node* panel : panels) ASSERT_TRUE(panel->active()) << panel->name;
@@ -401,6 +402,31 @@ TEST_F(HeadPlacementTest, TwoNamesOnOneSpotDoNotTouch) {
   ASSERT_TRUE(mine && theirs);
   constexpr float kAir = 3;
   EXPECT_FALSE(OnScreen(*mine).Grown(kAir).Overlaps(OnScreen(*theirs)));
+}
+
+// Both heroes on one block under the log: the later name makes way for the earlier one, and both for the log.
+TEST_F(HeadPlacementTest, TwoNamesOnOneSpotUnderTheLogBothLeaveItClear) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  GameHistoryUi& history = *game().gameUi->ViewUi->gameHistoryUi;
+  for (int line = 0; line < 4; ++line) history.LevelUp(&computer());
+  world.RunUntil([] { return false; }, 2);
+  const Node& log = *history.shownPanel();
+  ASSERT_TRUE(log.active());
+  const Rect covered = OnScreen(log);
+  // Across and beyond its lower edge, and up inside it: x as a share of its width, y in pixels from its bottom.
+  for (const Vec2& spot : {Vec2(0.2f, 10), Vec2(0.8f, 10), Vec2(1.1f, 10), Vec2(0.5f, 40), Vec2(0.9f, -20)}) {
+    SCOPED_TRACE(testing::Message() << spot.x << " " << spot.y);
+    const Vec2 under{covered.x + covered.width * spot.x, covered.y + spot.y};
+    PutHeadAt(me(), under);
+    PutHeadAt(computer(), under);
+    world.RunUntil([] { return false; }, 0.5);
+    for (const GamePlayer* seat : {&me(), &computer()}) {
+      const Node* name = LabelOver(*seat, seat->PlayerName);
+      ASSERT_NE(name, nullptr);
+      EXPECT_FALSE(OnScreen(*name).Overlaps(covered)) << seat->PlayerName;
+    }
+  }
 }
 
 // The panel of the later hero goes round the other's, and a number rising over either stays inside its own.

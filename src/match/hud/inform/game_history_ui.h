@@ -36,6 +36,9 @@ class GameHistoryUi final : public Component {
   /// It waits for its turn while lines are moving; while the log is hidden it goes in at once.
   void AddMessage(std::string text, Color color);
 
+  /// The panel that the lines are on, which grows with them; the node of the log itself takes no room.
+  Node* shownPanel() const { return m_frame->node(); }
+
   void Build(theme::Kit& ui);
 
  private:
