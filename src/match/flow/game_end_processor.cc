@@ -12,6 +12,8 @@
 #include "match/board/in_game_camera.h"
 #include "match/board/map_loader.h"
 #include "match/flow/match_reports.h"
+#include "match/hud/in_game_ui.h"
+#include "match/hud/in_game_view_ui.h"
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 #include "match/view/game_player_motion.h"
@@ -155,6 +157,8 @@ void GameEndProcessor::SceneChange() {
     m_game->SceneChange(m_hasWon ? protocol::MatchResult::Win : protocol::MatchResult::Lose);
   };
   const auto fadeOut = [=, this] {
+    // The board fades out over the first half; nothing on the HUD is of use any more.
+    m_game->gameUi->ViewUi->FadeOut(kFadeOutSeconds / 2);
     m_game->mapLoader->ChangeCameraAction(kFadeOutSeconds, true, nullptr, {m_player, openResult});
   };
   m_game->gameCamera->CameraEvent(m_player, CameraActionType::ChangeScene, GameType::End, {m_player, fadeOut});

@@ -71,6 +71,12 @@ void InGameViewUi::PlayerRevival() {
   SetGameOver(false);
 }
 
+void InGameViewUi::FadeOut(float seconds) {
+  m_canvasGroup->SetInteractable(false);
+  KillTweens(m_canvasGroup);
+  DoFadeAlphaManual(0, seconds);
+}
+
 void InGameViewUi::SetGameOver(bool isOver) {
   KillTweens(m_canvasGroup);
   m_canvasGroup->SetAlpha(1);

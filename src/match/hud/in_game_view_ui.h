@@ -36,6 +36,8 @@ class InGameViewUi final : public Component {
   void SetSurrenderAndGoodGame(bool isGoodGame) { optionUi->SetSurrenderAndGoodGame(isGoodGame); }
   void OnPointerEnterOnPlayerCard(bool isPointerEnter, PlayerActionCardUi* cardUi);
   Tween DoFadeAlphaManual(float alpha, float time) { return m_canvasGroup->FadeTo(alpha, time); }
+  /// The match is over and the board fades to the result: the hands and buttons go with it and take no more taps.
+  void FadeOut(float seconds);
 
   void Build(theme::Kit& ui);
 

@@ -26,6 +26,20 @@ TEST_F(OrvaneGameTest, AMatchIsPlayedToItsResultByTaps) {
   EXPECT_TRUE(game().sentErrorMails().empty());
 }
 
+TEST_F(OrvaneGameTest, WhenAGivenUpMatchFadesToItsResultTheButtonsGoWithTheBoard) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  ASSERT_TRUE(ui::Driver::CanTap("Speed"));
+  ASSERT_TRUE(played.player().Surrender());
+  // The good-game button is offered while the fallen hero lies on the board.
+  ASSERT_TRUE(world.RunUntil([&] { return game().DidGameEnd(); }, 60));
+  ASSERT_TRUE(ui::Driver::CanTap("Emotion"));
+  ASSERT_TRUE(world.RunUntil([&] { return played.nextScene() || !ui::Driver::CanTap("Speed"); }, 60));
+  EXPECT_FALSE(played.nextScene()) << "the buttons were still lit when the result opened";
+  EXPECT_FALSE(ui::Driver::CanTap("Emotion"));
+  EXPECT_TRUE(world.RunUntil([&] { return played.hasResult(); }, 10));
+}
+
 TEST_F(OrvaneGameTest, TheFirstTurnComesSoonAfterTheWaitsOfTheOpening) {
   // The loading screen's 5 s, the board's 1.3 s, the map name's 0.2 s, the heroes' 1.767 s and two decks' flights
   // of 0.83 s each; the camera, the throw for the first turn and the showing of the decks get a few seconds more.
