@@ -2,6 +2,7 @@
 
 #include "authoring/support/edited_tables.h"
 #include "core/random.h"
+#include "core/text.h"
 #include "tables/format/row_search.h"
 #include "tables/match/action_card_data_table.h"
 #include "tables/match/base_info_table.h"
@@ -99,6 +100,20 @@ TEST(Cards, DiceFacesFollowTheAction) {
                                                        std::vector{1, 2}, std::vector<int32_t>(), std::nullopt};
   for (uint32_t id = 1; const auto& expected : steps)
     EXPECT_EQ(tables->actionCardDataTable().FindCard(id++)->GetDiceNumbersTypeApplied(), expected);
+}
+
+// The detail of a passive card adds a note that it works from the hand, so the card's own text does not say it again.
+TEST(Cards, APassiveCardsInfoLeavesWorkingFromTheHandToTheNoteOfItsDetail) {
+  const auto tables = EditedTables({});
+  for (const DeviceLanguage language : {DeviceLanguage::English, DeviceLanguage::German}) {
+    tables->ReloadTextTable(language);
+    const std::string note = ToLower(tables->GetEtcText("DiceCardPurpleInfo"));
+    ASSERT_FALSE(note.empty());
+    for (const ActionCardData& card : tables->actionCardDataTable().records_ActionCardData) {
+      if (!card.isPassiveCard()) continue;
+      EXPECT_THAT(ToLower(tables->GetEtcText(card.cardInfoAlias)), testing::Not(testing::HasSubstr(note))) << card.id;
+    }
+  }
 }
 
 TEST(Cards, GroupsHoldEachCardOnceAndDrawOnlyWithCandidates) {
