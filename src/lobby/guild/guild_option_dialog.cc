@@ -26,7 +26,7 @@ namespace {
 using protocol::GuildGrade;
 
 constexpr float kOptionsWidth = 1500;
-constexpr float kOptionsHeight = 940;
+constexpr float kOptionsHeight = 1000;
 constexpr int kInfoTab = 0;
 constexpr int kMemberTab = 1;
 constexpr int kApplicantTab = 2;

@@ -9,6 +9,7 @@
 #include "client/theme/style.h"
 #include "client/theme/texts.h"
 #include "engine/platform/device.h"
+#include "engine/render/screen.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text_field.h"
 #include "lobby/guild/guild_buff_dialog.h"
@@ -220,6 +221,24 @@ TEST_F(GuildScreensTest, TheFoundingFormShowsItsPrice) {
   EXPECT_EQ(Named("Create/CreatePrice").Get<theme::Amount>()->label->text(), "5,000");
   form->Close();
   StepFrames();
+}
+
+// The founding form's last button stands inside the dialog's frame, clear of its lower edge, in a window of the usual
+// shape and in a squarer one.
+TEST_F(GuildScreensTest, TheFoundingButtonStandsInsideTheForm) {
+  const Vec2 usual = Screen::Current().size;
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+    Screen::Current().size = size;
+    GuildOptionDialog* form = GuildOptionDialog::DoModal(GuildMemberType::NONE);
+    StepFrames(3);
+    const auto frame = ui::Box::Of(Named("Frame")).WorldCorners();
+    const auto button = ui::Box::Of(Named("Create")).WorldCorners();
+    const float clearance = button[0].y - frame[0].y;
+    EXPECT_GE(clearance, (button[1].y - button[0].y) / 4) << size.x << "x" << size.y << ": on the frame's lower edge";
+    form->Close();
+    StepFrames();
+  }
+  Screen::Current().size = usual;
 }
 
 // Undoing one edit leaves the others, and the question before they are dropped.
