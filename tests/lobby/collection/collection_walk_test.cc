@@ -10,7 +10,6 @@
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
-#include "core/files.h"
 #include "engine/ui/text_field.h"
 #include "lobby/collection/deck_setting_dialogs.h"
 #include "lobby/collection/unlock_dialog.h"
@@ -34,22 +33,12 @@ const std::vector<test::SheetEdit> kCheapGrades = {
     {"EquipmentUpgrade", "id,grade,priceGold,usePiece,heroPieceCount\n10600001,1,0,0,0\n10600001,2,150,0,0"},
 };
 
-sim::WorldOptions CheapGrades() {
-  static const auto tables = test::EditedTables(kCheapGrades);
-  static const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.tables = tables.get();
-  options.setUpClient = [] { ClientTables::Instance().LoadTablesFrom(test::EditedTableFiles(kCheapGrades)); };
-  options.server.store = folder / "collection_walk.db";
-  std::filesystem::remove(options.server.store);
-  return options;
-}
-
 /// A player raises a hero to the grade that opens its equipment and raises that, builds and saves a deck and plays a
 /// match with it, all by the pointer against the real server, and finds it all again after a restart.
 class CollectionWalkTest : public test::LobbyTest {
  protected:
-  CollectionWalkTest() : LobbyTest(CheapGrades()) {}
+  CollectionWalkTest()
+      : LobbyTest(test::EditedWorld("collection_walk.db", kCheapGrades, test::EditedFor::ServerAndClients)) {}
 
   static int32_t GradeOf(uint32_t heroId) { return MyCollection().FindCharacterItemWithID(heroId)->grade; }
 

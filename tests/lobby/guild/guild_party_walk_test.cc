@@ -9,7 +9,6 @@
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
-#include "core/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/text_field.h"
 #include "lobby/eventmodes/party_dialogs.h"
@@ -46,21 +45,11 @@ const std::vector<test::SheetEdit> kPartyWalkEdits = {
      "slotId,conditionId,conditionGrade,conditionEquip1Id,conditionEquip1Lv,conditionSkin,conditionCount,slotCostType,"
      "slotCost\n1,10100001,3,,,,1,40000001,100\n5,10100005,3,,,,1,40000001,100"}};
 
-sim::WorldOptions PartyWalkGuilds() {
-  static const auto tables = test::EditedTables(kPartyWalkEdits);
-  static const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.tables = tables.get();
-  options.setUpClient = [] { ClientTables::Instance().LoadTablesFrom(test::EditedTableFiles(kPartyWalkEdits)); };
-  options.server.store = folder / "party.db";
-  std::filesystem::remove(options.server.store);
-  return options;
-}
-
 /// Three members of one guild, its master first, who play and run their guild by the pointer against the real server.
 class GuildOfThreeWalkTest : public test::LobbyTest {
  protected:
-  GuildOfThreeWalkTest() : LobbyTest(PartyWalkGuilds()) {}
+  GuildOfThreeWalkTest()
+      : LobbyTest(test::EditedWorld("party.db", kPartyWalkEdits, test::EditedFor::ServerAndClients)) {}
 
   uint64_t CodeOf(sim::Client& client) {
     const auto in = client.Enter();

@@ -5,7 +5,6 @@
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
 #include "client/theme/texts.h"
-#include "core/files.h"
 #include "engine/render/screen.h"
 #include "engine/ui/box.h"
 #include "engine/ui/driver.h"
@@ -19,26 +18,13 @@ namespace {
 constexpr uint32_t kTabEmblem = 40600001;
 constexpr float kWheelNotches = 40;
 
-const std::vector<test::SheetEdit> kCheapFounding = {
-    {"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200"}};
-
-sim::WorldOptions FoundingForAll() {
-  static const auto tables = test::EditedTables(kCheapFounding);
-  static const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.tables = tables.get();
-  options.server.store = folder / "tab.db";
-  std::filesystem::remove(options.server.store);
-  return options;
-}
-
 float BottomOf(Node& node) { return ui::Box::Of(node).WorldCorners()[0].y; }
 float TopOf(Node& node) { return ui::Box::Of(node).WorldCorners()[1].y; }
 
 /// The community page's guild tab, for one outside a guild, in the lobby against the real server.
 class GuildTabTest : public test::LobbyTest {
  protected:
-  GuildTabTest() : LobbyTest(FoundingForAll()) {}
+  GuildTabTest() : LobbyTest(test::EditedWorld("tab.db", {test::CheapFounding()})) {}
 };
 
 // The tab bar lies over the foot of the lobby's pages: the list of guilds ends above it, so that the last guild's

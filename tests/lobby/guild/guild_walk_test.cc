@@ -3,7 +3,6 @@
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
 #include "client/theme/texts.h"
-#include "core/files.h"
 #include "engine/ui/text_field.h"
 #include "lobby/support/lobby_fixture.h"
 #include "protocol/records/guild.h"
@@ -11,27 +10,13 @@
 namespace orvane::lobby {
 namespace {
 
-constexpr int64_t kFoundingPrice = 200;
 constexpr int64_t kDonation = 100;
-
-const std::vector<test::SheetEdit> kCheapGuilds = {
-    {"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200"}};
-
-sim::WorldOptions CheapGuilds() {
-  static const auto tables = test::EditedTables(kCheapGuilds);
-  static const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.tables = tables.get();
-  options.server.store = folder / "walk.db";
-  std::filesystem::remove(options.server.store);
-  return options;
-}
 
 /// A player finds a guild, is taken in by its computer master, lives in it, leaves it and founds one, all by the
 /// pointer against the real server.
 class GuildWalkTest : public test::LobbyTest {
  protected:
-  GuildWalkTest() : LobbyTest(CheapGuilds()) {}
+  GuildWalkTest() : LobbyTest(test::EditedWorld("walk.db", {test::CheapFounding()})) {}
 
   void Type(sim::Client& client, const std::string& field, const std::string& text) {
     Tap(client, field);
@@ -108,7 +93,7 @@ TEST_F(GuildWalkTest, FindJoinLiveLeaveAndFoundAGuildByThePointer) {
   Tap(ann, "Create");
   ASSERT_TRUE(
       world.RunUntil([] { return UserData().userGuild.guildType == UserGuild::MyGuildMemberType::GuildMaster; }));
-  EXPECT_EQ(UserData().moneyData.gold, goldBeforeFounding - kFoundingPrice);
+  EXPECT_EQ(UserData().moneyData.gold, goldBeforeFounding - test::kCheapFoundingPrice);
   EXPECT_EQ(Guild().myGuildInfoAll.guildName, "Night Owls");
   EXPECT_EQ(Guild().myGuildInfoAll.guildWaitMember.size(), 3U) << "residents ask to join a new guild";
 

@@ -13,7 +13,6 @@
 #include "client/net/game/socket_network_listener.h"
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
-#include "core/files.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
@@ -29,7 +28,7 @@ namespace {
 // A cheap guild, and a first boss small enough for one raid of eight to bring
 // down.
 const std::vector<test::SheetEdit> kRaidWalkTables = {
-    {"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,200"},
+    test::CheapFounding(),
     {"BossInfo",
      "bossId,mobId,mobScale,mobHeight,minAtk,maxAtk,hp,atkDelay,mapPrefabPath\n"
      "1,10150051,140,0,8,12,150,150,Prefabs/Map/GuildBossRaidStage\n"
@@ -39,17 +38,12 @@ const std::vector<test::SheetEdit> kRaidWalkTables = {
 
 // Every hero from the start, since a raid takes eight of them.
 sim::WorldOptions RaidWalkWorld() {
-  static const auto tables = [] {
-    std::vector<test::SheetEdit> edits = kRaidWalkTables;
-    edits.push_back(test::StartingWith(test::EveryHeroAndFort()));
-    return test::EditedTables(edits);
+  static const std::vector<test::SheetEdit> edits = [] {
+    std::vector<test::SheetEdit> all = kRaidWalkTables;
+    all.push_back(test::StartingWith(test::EveryHeroAndFort()));
+    return all;
   }();
-  static const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.tables = tables.get();
-  options.server.store = folder / "raid.db";
-  std::filesystem::remove(options.server.store);
-  return options;
+  return test::EditedWorld("raid.db", edits);
 }
 
 /// Fainter than this, a number does not hide another.

@@ -1,4 +1,3 @@
-#include <filesystem>
 #include <functional>
 
 #include "authoring/support/edited_tables.h"
@@ -8,7 +7,6 @@
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
-#include "core/files.h"
 #include "engine/platform/phone_services.h"
 #include "engine/ui/box.h"
 #include "engine/ui/driver.h"
@@ -315,21 +313,10 @@ const std::vector<test::SheetEdit> kShortRoad = {
      "10100001,1,2,4,90,40000001,1000,10,40000006,10"},
 };
 
-sim::WorldOptions ShortRoad() {
-  static const auto tables = test::EditedTables(kShortRoad);
-  static const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.tables = tables.get();
-  options.server.store = folder / "craft_walk.db";
-  std::filesystem::remove(options.server.store);
-  options.setUpClient = [] { ClientTables::Instance().LoadTablesFrom(test::EditedTableFiles(kShortRoad)); };
-  return options;
-}
-
 /// Crafts a card and breaks a hero's limit with nothing but the pointer, paid for with what the shop sold.
 class CraftWalkTest : public ShopRoadTest {
  protected:
-  CraftWalkTest() : ShopRoadTest(ShortRoad()) {}
+  CraftWalkTest() : ShopRoadTest(test::EditedWorld("craft_walk.db", kShortRoad, test::EditedFor::ServerAndClients)) {}
 
   static int32_t Crystals() { return MyCollection().GetCraftCrystalCount(); }
   /// How tall the card workshop stands, or 0 while it is not open.

@@ -1,7 +1,11 @@
 #include "lobby/support/lobby_fixture.h"
 
+#include <map>
+#include <memory>
+
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
 #include "core/files.h"
@@ -73,6 +77,29 @@ sim::WorldOptions StoredAccounts(std::string_view file) {
   sim::WorldOptions options;
   options.server.store = folder / std::string(file);
   std::filesystem::remove(options.server.store);
+  return options;
+}
+
+const SheetEdit& CheapFounding() {
+  static const SheetEdit edit{"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST," +
+                                                    std::to_string(kCheapFoundingPrice)};
+  return edit;
+}
+
+sim::WorldOptions EditedWorld(std::string_view file, const std::vector<SheetEdit>& edits, EditedFor readers) {
+  static std::map<std::string, std::unique_ptr<tables::DataTable>> built;
+  std::string key;
+  for (const SheetEdit& edit : edits) {
+    key += edit.sheet + '\0' + edit.csv + '\0' + (edit.replacesSheet ? '1' : '0') + '\0';
+  }
+  std::unique_ptr<tables::DataTable>& tables = built[key];
+  if (!tables) tables = EditedTables(edits);
+
+  sim::WorldOptions options = StoredAccounts(file);
+  options.server.tables = tables.get();
+  if (readers == EditedFor::ServerAndClients) {
+    options.setUpClient = [edits] { ClientTables::Instance().LoadTablesFrom(EditedTableFiles(edits)); };
+  }
   return options;
 }
 

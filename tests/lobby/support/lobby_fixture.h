@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
+#include <vector>
 
+#include "authoring/support/edited_tables.h"
 #include "client/app/scene_type.h"
 #include "client/net/room_info.h"
 #include "client/support/world_fixture.h"
@@ -11,6 +14,19 @@ namespace orvane::test {
 /// A world whose server keeps its accounts in a file of this name, empty at first, so that a restart finds them and a
 /// test can change a stored account as the server would have.
 sim::WorldOptions StoredAccounts(std::string_view file);
+
+/// What founding a guild costs in a world of the edit below.
+inline constexpr int64_t kCheapFoundingPrice = 200;
+/// Lets any new account found a guild, and for little gold.
+const SheetEdit& CheapFounding();
+
+/// Who reads the edited content of a world: the server alone, or the clients too, for screens that show its figures.
+enum class EditedFor { Server, ServerAndClients };
+
+/// A world of stored accounts, as above, whose server reads the starter content with these edits. The tables are built
+/// once for each list of edits and kept for the rest of the run.
+sim::WorldOptions EditedWorld(std::string_view file, const std::vector<SheetEdit>& edits,
+                              EditedFor readers = EditedFor::Server);
 
 /// A world whose clients are the whole game. The helpers act on the current client, and throw when it does not get
 /// where it should.
