@@ -21,6 +21,7 @@ using protocol::GameMode;
 
 constexpr float kModeCardWidth = 560;
 constexpr Color kClosedModeTint = Color::Hex(0x6b7290);
+constexpr const char* kTicketEmoji = "🎟️";
 
 int32_t TicketMaximum() {
   const tables::ItemList* ticket = Tables().iteminfoTable().FindItem(tables::ItemType::Ticket);
@@ -39,7 +40,11 @@ void GuildEvent::Build(theme::Kit& ui) {
       mode.openInfoActive = ui.Localized(theme::Colored(theme::kStrong, theme::kHealthColor), "UiGuildEventOpen");
       mode.offInfoActive = ui.Localized(theme::kSmall, "UiGuildEventOff");
       mode.openTimeText = ui.Label(theme::kStrong).Name(std::string(name) + "OpensIn");
-      mode.ticketText = ui.Label(theme::kStrong).Name(std::string(name) + "Tickets");
+      // The ticket beside the line says what its two figures are: tickets held, then what a game costs.
+      ui.Row().Gap(8).AlignItems(ui::Align::Center).Holds([&] {
+        ui.Emoji(kTicketEmoji, 30).Name(std::string(name) + "TicketPicture");
+        mode.ticketText = ui.Label(theme::kStrong).OneLine().Name(std::string(name) + "Tickets");
+      });
       mode.freepassEffectActive = ui.Tag(Etc("UiGuildEventFreePass"), theme::kActionColor);
       ui.Button(Etc("ButtonGuildParty")).Name(std::string(name) + "Party").OnClick(this, onClick);
       if (hasBossButton) {

@@ -1,13 +1,17 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/events.h"
 #include "client/app/loading.h"
 #include "client/assets/asset_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/support/screen_fixture.h"
 #include "client/theme/sprites.h"
 #include "client/theme/style.h"
 #include "client/theme/texts.h"
+#include "core/event_aggregator.h"
 #include "engine/platform/device.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
@@ -23,6 +27,9 @@
 #include "lobby/guild/guild_profile_dialog.h"
 #include "lobby/guild/guild_templates.h"
 #include "protocol/records/guild.h"
+#include "tables/data_table.h"
+#include "tables/events/event_mode_table.h"
+#include "tables/lobby/item_info_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -338,6 +345,37 @@ TEST_F(GuildScreensTest, TheGuildProfileShowsItsNoticeAboveTheMembers) {
   EXPECT_FLOAT_EQ(notice[2].x, members[2].x);
   EXPECT_GE(notice[0].y, members[1].y) << "above the members";
   EXPECT_LE(notice[1].y, heading[0].y) << "below the guild's name";
+}
+
+// Both event cards read the tickets held against what a game costs, beside a ticket, as the lobby's mode button does,
+// and a full stack says so.
+TEST_F(GuildScreensTest, EachEventCardShowsItsTicketsBesideATicket) {
+  JoinAs(GuildGrade::MEMBER);
+  UserEvent& event = UserData().userEvent;
+  event.EventGameMode = protocol::GameMode::MONSTER_JACK;
+  event.EventModeStartTime = ServerNow() - kTicksPerDay;
+  event.EventModeEndTime = ServerNow() + 5 * kTicksPerDay;
+  const int32_t cost = event.GetConfig(protocol::GameMode::MONSTER_JACK)->ticketCostCount;
+  const int32_t full = Tables().iteminfoTable().FindItem(tables::ItemType::Ticket)->maxStack;
+  MyAccount().eventModeTicketCount = 2;
+  GuildMainDialog::DoModal(GuildMainDialog::GuildMenuType::Event, GuildMainDialog::GuildMainAnim::START);
+  StepFrames();
+
+  struct Case {
+    int32_t tickets;
+    std::string line;
+  };
+  for (const auto& [tickets, line] :
+       {Case{2, fmt::format("2/<color=white>{}</color>", cost)},
+        Case{full, fmt::format("{}({})/<color=white>{}</color>", full, Etc("CollectionLabelTextMax"), cost)}}) {
+    MyAccount().eventModeTicketCount = tickets;
+    EventAggregator::Publish(client::events::RefreshEventModeTicket{});
+    StepFrames();
+    for (const std::string card : {"DidezovUraz", "HeroJack"}) {
+      EXPECT_EQ(Named(card + "Tickets").Get<ui::Label>()->text(), line) << card;
+      EXPECT_TRUE(ui::Driver::Shows(card + "TicketPicture")) << card;
+    }
+  }
 }
 
 // Each running buff glows in the colour of the kind of reward that it improves, in the buff dialog and on the strip.
