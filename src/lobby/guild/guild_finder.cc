@@ -22,6 +22,9 @@ namespace {
 using Refresh = events::GuildLoopScrollRefresh::ScrollRefreshType;
 using MemberType = UserGuild::MyGuildMemberType;
 
+// "Join" and "Ask to join" take one width, so that the guilds' member counts stand in one column.
+constexpr float kJoinButtonWidth = 176;
+
 }  // namespace
 
 void GuildCard::BuildCard(theme::Kit& ui, bool hasCancel) {
@@ -33,7 +36,7 @@ void GuildCard::BuildCard(theme::Kit& ui, bool hasCancel) {
       ui.Row().Gap(8).Holds([&] {
         GuildLockActive = ui.Emoji("🔒", 28);
         GuildNameText = ui.Label(theme::Left(theme::kStrong)).OneLine().Grow();
-        GuildMemberText = ui.Label(theme::Right(theme::kSmall));
+        GuildMemberText = ui.Label(theme::Right(theme::kSmall)).Name("MemberCount");
       });
       GuildNoticeText = ui.Label(theme::Left(theme::kSmall)).OneLine();
       ui.Row().Gap(12).Holds([&] {
@@ -41,8 +44,11 @@ void GuildCard::BuildCard(theme::Kit& ui, bool hasCancel) {
         GuildSignQualifyText = ui.Label(theme::Left(theme::kSmall)).Grow();
       });
     });
-    GuildJoinButtonActive =
-        ui.SmallButton({}, theme::kGain).Name("Apply").LabelInto(GuildJoinText).OnClick(this, &GuildCard::OnClickJoin);
+    GuildJoinButtonActive = ui.SmallButton({}, theme::kGain)
+                                .Name("Apply")
+                                .MinWidth(kJoinButtonWidth)
+                                .LabelInto(GuildJoinText)
+                                .OnClick(this, &GuildCard::OnClickJoin);
     if (hasCancel) {
       GuildCancelButtonActive = ui.SmallButton(Etc("ButtonGuildJoinCancel"), theme::kDanger)
                                     .Name("CancelApplication")

@@ -7,6 +7,7 @@
 #include "client/theme/texts.h"
 #include "engine/render/screen.h"
 #include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/driver.h"
 #include "lobby/guild/guild_finder.h"
 #include "lobby/support/lobby_fixture.h"
@@ -20,6 +21,8 @@ constexpr float kWheelNotches = 40;
 
 float BottomOf(Node& node) { return ui::Box::Of(node).WorldCorners()[0].y; }
 float TopOf(Node& node) { return ui::Box::Of(node).WorldCorners()[1].y; }
+/// In pixels of the screen.
+float RightOf(Node& node) { return ui::LocalToScreen(node, ui::Box::Of(node).rect().max()).x; }
 
 /// The community page's guild tab, for one outside a guild, in the lobby against the real server.
 class GuildTabTest : public test::LobbyTest {
@@ -61,6 +64,33 @@ TEST_F(GuildTabTest, TheLastGuildOfTheListCanBeScrolledAboveTheTabBar) {
     EXPECT_GT(BottomOf(row), TopOf(*bars.front()))
         << "the last guild ends above the bar at " << size.x << " x " << size.y;
     EXPECT_TRUE(ui::Driver::CanTap(last)) << size.x << " x " << size.y;
+  }
+}
+
+// Guilds that take anyone ("Join") and those that ask first ("Ask to join") list their member counts in one column.
+TEST_F(GuildTabTest, TheMemberCountsOfOpenAndAskingGuildsStandInOneColumn) {
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+    sim::Client& ann = Regular();
+    {
+      const auto in = ann.Enter();
+      Screen::Current().size = size;
+    }
+    Tap(ann, "RankTab");
+    Tap(ann, Etc("MainMenuGuild"));
+    const auto in = ann.Enter();
+    ASSERT_TRUE(world.RunUntil([] { return ui::Aim("Apply").Candidates().size() >= 3; }));
+    ann.hand().Wait(10);
+
+    EXPECT_TRUE(ui::Driver::Shows(Etc("ButtonInfoJoinRequest1"))) << "a guild that asks first";
+    EXPECT_TRUE(ui::Driver::Shows(Etc("ButtonInfoJoinRequest2"))) << "a guild that takes anyone";
+    std::vector<float> rights;
+    for (Node* count : ui::Aim("MemberCount").Candidates()) {
+      if (count->FindAbove<GuildListItem>() != nullptr) rights.push_back(RightOf(*count));
+    }
+    ASSERT_GE(rights.size(), 3U);
+    for (const float right : rights) {
+      EXPECT_NEAR(right, rights.front(), 0.5f) << size.x << " x " << size.y;
+    }
   }
 }
 
