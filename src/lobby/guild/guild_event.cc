@@ -7,6 +7,7 @@
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
 #include "lobby/eventmodes/event_mode_popups.h"
+#include "lobby/guild/guild_common.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shop/shop_common.h"
 #include "tables/data_table.h"

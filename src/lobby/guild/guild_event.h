@@ -1,6 +1,7 @@
 #pragma once
 
 #include "client/theme/kit.h"
+#include "protocol/common.h"
 
 namespace orvane::lobby {
 
