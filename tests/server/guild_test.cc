@@ -148,6 +148,7 @@ TEST_F(Guilds, EachGradeMayDoOnlyWhatItsRowsOffer) {
   Accept(master, sub);
   Accept(master, member);
   master.game->Ask(op::GuildUpdateMember, {.targetCode = CodeOf(sub), .grade = GuildGrade::SUBMASTER});
+  master.game->Ask(op::GuildJoinMission, {61100001, 0, false});
 
   struct Case {
     const char* what;
@@ -207,6 +208,8 @@ TEST_F(Guilds, EachGradeMayDoOnlyWhatItsRowsOffer) {
        ErrorCode::DEBUG_MESSAGE},
       {"a reward before the time", member, [&] { return op::GuildClearMission.request.Encode({61100001}); },
        ErrorCode::GUILD_MISSION_NOT_COMPLETE},
+      {"a mission slot that is taken", member,
+       [&] { return op::GuildJoinMission.request.Encode({61100001, 0, false}); }, ErrorCode::GUILD_MISSION_CLOSED_SLOT},
       {"a slot of a mission of another level", member,
        [&] { return op::GuildJoinMission.request.Encode({61100011, 0, false}); }, ErrorCode::GUILD_MISSION_INVALID},
   };
