@@ -3,6 +3,8 @@
 #include <GLES3/gl3.h>
 
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "engine/render/shaders.h"
 
@@ -170,7 +172,29 @@ Gpu::Storage& Gpu::Bind(Texture& texture) {
                     bitmap.pixels.data());
   }
   texture.pending.clear();
+  if (!texture.pendingCopies.empty()) CopyInto(texture);
   return storage;
+}
+
+// The framebuffers and the texture bound before stay bound, since a draw may be under way.
+void Gpu::CopyInto(Texture& texture) {
+  const std::vector<Texture::Copy> copies = std::exchange(texture.pendingCopies, {});
+  GLint reading = 0;
+  GLint drawing = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &reading);
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &drawing);
+  const unsigned target = FramebufferOf(texture);
+  for (const Texture::Copy& copy : copies) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(*copy.from));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target);
+    const glm::ivec2 fromEnd = copy.fromCorner + copy.size;
+    const glm::ivec2 end = copy.corner + copy.size;
+    glBlitFramebuffer(copy.fromCorner.x, copy.fromCorner.y, fromEnd.x, fromEnd.y, copy.corner.x, copy.corner.y, end.x,
+                      end.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(reading));
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(drawing));
+  glBindTexture(GL_TEXTURE_2D, m_storage[texture.weak_from_this()].texture);
 }
 
 // A depth buffer is as large as the picture, and most that are drawn into, the steps of a blur among them, never test

@@ -39,6 +39,7 @@ class Gpu {
 
   // Binds the texture, with its pending pixels in it.
   Storage& Bind(Texture& texture);
+  void CopyInto(Texture& texture);
   unsigned FramebufferOf(Texture& texture, bool withDepth = false);
   void Blit(Texture& source, unsigned framebuffer, glm::ivec2 size);
   static void Free(const Storage& storage);

@@ -1,5 +1,6 @@
 #include "engine/render/texture_cache.h"
 
+#include "core/lists.h"
 #include "core/numbers.h"
 #include "engine/render/font_library.h"
 
@@ -14,6 +15,10 @@ constexpr int kTallPageHeight = 2048;
 constexpr int kMaxPageArea = 4 * kPageSize.x * kPageSize.y;
 constexpr float kMaxPackedSide = 1280;
 constexpr int kWholeHeight = 256;
+// Shelves are as high as their pictures, rounded up to this.
+constexpr int kShelfStep = 8;
+
+int ShelfHeight(int pictureHeight) { return (pictureHeight + kShelfStep - 1) / kShelfStep * kShelfStep; }
 
 // Sizes come in steps, so that a sprite that grows or shrinks is not rasterized in every frame. Small
 // ones are cheap to make and lose most by being resampled, so their steps are finer.
@@ -78,26 +83,21 @@ uint64_t FromBySize(uint64_t bySize) {
 TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixels, bool resizing) {
   if (!sprite.source()->rasterize) return FindWhole(sprite);
   const int height = SteppedHeight(sprite, heightInPixels, resizing);
-  const std::map<int, TextureRegion>& sizes = m_sprites[sprite.source()];
-  if (const auto made = sizes.find(height); made != sizes.end()) {
-    MarkUsed(made->second.texture);
-    return made->second;
-  }
+  std::map<int, PlacedRegion>& sizes = m_sprites[sprite.source()];
+  if (const auto made = sizes.find(height); made != sizes.end()) return Use(made->second);
   if (waitsForPictures) return Make(sprite, height);
   if (m_ordered[sprite.source()].insert(height).second) {
     m_rasterizer.Request({.source = sprite.source(), .width = WidthAt(sprite, height), .height = height});
   }
   if (sizes.empty()) return {};
   const auto larger = sizes.lower_bound(height);
-  const TextureRegion nearest = larger != sizes.end() ? larger->second : std::prev(sizes.end())->second;
-  MarkUsed(nearest.texture);
-  return nearest;
+  return Use(larger != sizes.end() ? larger->second : std::prev(sizes.end())->second);
 }
 
 // Packing may drop a page, and with it what the maps hold, so the region is put in its place only after.
 TextureRegion TextureCache::Make(const Sprite& sprite, int height) {
-  const TextureRegion region = Pack(WithMargin(Rasterize(sprite, height), Margin::RepeatEdge));
-  return m_sprites[sprite.source()][height] = region;
+  const PlacedRegion placed = Pack(WithMargin(Rasterize(sprite, height), Margin::RepeatEdge));
+  return (m_sprites[sprite.source()][height] = placed).region;
 }
 
 void TextureCache::PackMadePictures(std::vector<Rasterizer::PictureOrder> made) {
@@ -113,8 +113,8 @@ void TextureCache::PackMadePictures(std::vector<Rasterizer::PictureOrder> made) 
       continue;
     }
     if (order.failed) order.bitmap = order.source->rasterize(order.width, order.height);
-    const TextureRegion region = Pack(WithMargin(order.bitmap, Margin::RepeatEdge));
-    m_sprites[order.source][order.height] = region;
+    const PlacedRegion placed = Pack(WithMargin(order.bitmap, Margin::RepeatEdge));
+    m_sprites[order.source][order.height] = placed;
   }
 }
 
@@ -142,36 +142,33 @@ TextureCache::Glyph TextureCache::FindGlyph(GlyphId id, float size, int phase, f
   outline = std::min(outline, kMaxOutline);
   const uint64_t key = uint64_t{id.face} << 48 | uint64_t{id.index} << 32 | quarters(size) << 16 |
                        quarters(outline) << 8 | static_cast<uint64_t>(phase);
-  if (const auto made = m_glyphs.find(key); made != m_glyphs.end()) {
-    MarkUsed(made->second.region.texture);
-    return made->second;
-  }
+  if (const auto made = m_glyphs.find(key); made != m_glyphs.end()) return Use(made->second);
 
   const float shift = static_cast<float>(phase) / kGlyphPhases;
   if (waitsForPictures) return StoreGlyph(key, FontLibrary::Instance().RasterizeOutline(id, size, shift, outline));
   if (m_orderedGlyphs.insert(key).second) {
     m_rasterizer.Request({.key = key, .id = id, .size = size, .shift = shift, .outline = outline});
   }
-  const Glyph standIn = GlyphStandIn(key);
-  MarkUsed(standIn.region.texture);
-  return standIn;
+  return GlyphStandIn(key);
 }
 
 // Packing may drop a page, and with it what the maps hold, so the glyph is put in its place only after.
 const TextureCache::Glyph& TextureCache::StoreGlyph(uint64_t key, const GlyphBitmap& glyph) {
-  Glyph made;
+  PlacedGlyph made;
   if (!glyph.bitmap.empty()) {
-    made.rect =
+    made.glyph.rect =
         Rect::FromCorners({glyph.left, glyph.top - glyph.bitmap.height}, {glyph.left + glyph.bitmap.width, glyph.top});
-    made.region = Pack(WithMargin(glyph.bitmap, Margin::Clear));
+    const PlacedRegion placed = Pack(WithMargin(glyph.bitmap, Margin::Clear));
+    made.glyph.region = placed.region;
+    made.place = placed.place;
   }
   m_glyphsBySize.insert(BySize(key));
-  return m_glyphs[key] = made;
+  return (m_glyphs[key] = made).glyph;
 }
 
 // Another phase of the same size is all but the same; another size is scaled, which blurs it a little for the frame
 // or two that the right one takes.
-TextureCache::Glyph TextureCache::GlyphStandIn(uint64_t key) const {
+TextureCache::Glyph TextureCache::GlyphStandIn(uint64_t key) {
   const uint64_t wanted = BySize(key) & ~kPhaseMask;
   const uint64_t sameLook = wanted & ~(kSizeMask << 8);
   const auto larger = m_glyphsBySize.lower_bound(wanted);
@@ -191,7 +188,7 @@ TextureCache::Glyph TextureCache::GlyphStandIn(uint64_t key) const {
   if (nearest == m_glyphsBySize.end()) return {};
 
   const uint64_t madeKey = FromBySize(*nearest);
-  const Glyph& made = m_glyphs.at(madeKey);
+  const Glyph& made = Use(m_glyphs.at(madeKey));
   const float scale = static_cast<float>(SizeOfKey(key)) / static_cast<float>(SizeOfKey(madeKey));
   return {made.region, Rect::FromCorners(made.rect.min() * scale, made.rect.max() * scale)};
 }
@@ -235,17 +232,58 @@ void TextureCache::DropPagesBeyondLimit() {
 }
 
 void TextureCache::DropPage(std::vector<Page>::iterator least) {
-  const Texture* page = least->texture.get();
+  const std::shared_ptr<Texture> page = least->texture;
+  m_pages.erase(least);
+  if (!waitsForPictures) MoveInUse(page);
   for (auto source = m_sprites.begin(); source != m_sprites.end();) {
-    std::erase_if(source->second, [&](const auto& entry) { return entry.second.texture == page; });
+    std::erase_if(source->second, [&](const auto& entry) { return entry.second.region.texture == page.get(); });
     source = source->second.empty() || source->first.expired() ? m_sprites.erase(source) : std::next(source);
   }
   std::erase_if(m_glyphs, [&](const auto& entry) {
-    if (entry.second.region.texture != page) return false;
+    if (entry.second.glyph.region.texture != page.get()) return false;
     m_glyphsBySize.erase(BySize(entry.first));
     return true;
   });
-  m_pages.erase(least);
+}
+
+// A live frame would show what it drew last from the page blank until it is made again, so that goes to the last page
+// instead, in the order it lay in, as far as there is room; the Gpu copies it there before the page is freed.
+void TextureCache::MoveInUse(const std::shared_ptr<Texture>& page) {
+  struct Moving {
+    Place* place;
+    TextureRegion* region;
+  };
+  std::vector<Moving> moving;
+  const auto add = [&](Place& place, TextureRegion& region) {
+    if (region.texture == page.get() && place.lastUsed + 1 >= m_frame) moving.push_back({&place, &region});
+  };
+  for (auto& [source, sizes] : m_sprites) {
+    if (source.expired()) continue;
+    for (auto& [height, placed] : sizes) add(placed.place, placed.region);
+  }
+  for (auto& [key, placed] : m_glyphs) add(placed.place, placed.glyph.region);
+  StableSortBy(moving, [](const Moving& each) { return std::pair(each.place->corner.y, each.place->corner.x); });
+
+  Texture& last = *m_pages.back().texture;
+  for (const Moving& each : moving) {
+    const std::optional<glm::ivec2> corner = PlaceOnLastPage(each.place->size);
+    if (!corner) continue;
+    last.pendingCopies.push_back({page, each.place->corner, *corner, each.place->size});
+    each.place->corner = *corner;
+    *each.region = RegionAt(*corner, each.place->size);
+  }
+}
+
+const TextureRegion& TextureCache::Use(PlacedRegion& placed) {
+  placed.place.lastUsed = m_frame;
+  MarkUsed(placed.region.texture);
+  return placed.region;
+}
+
+const TextureCache::Glyph& TextureCache::Use(PlacedGlyph& placed) {
+  placed.place.lastUsed = m_frame;
+  MarkUsed(placed.glyph.region.texture);
+  return placed.glyph;
 }
 
 void TextureCache::MarkUsed(const Texture* page) {
@@ -254,23 +292,39 @@ void TextureCache::MarkUsed(const Texture* page) {
   }
 }
 
-TextureRegion TextureCache::Pack(Bitmap bitmap) {
+TextureCache::PlacedRegion TextureCache::Pack(Bitmap bitmap) {
   const glm::ivec2 size(bitmap.width, bitmap.height);
   const glm::ivec2 corner = Allocate(size);
   m_pages.back().lastUsed = m_frame;
-  Texture& page = *m_pages.back().texture;
-  page.pending.push_back({corner, std::move(bitmap)});
-  const Vec2 first = Vec2(corner + 1) / Vec2(page.size);
-  const Vec2 last = Vec2(corner + size - 1) / Vec2(page.size);
-  return {&page, {first.x, last.y}, {last.x, first.y}};
+  m_pages.back().texture->pending.push_back({corner, std::move(bitmap)});
+  return {RegionAt(corner, size), {corner, size, m_frame}};
+}
+
+TextureRegion TextureCache::RegionAt(glm::ivec2 corner, glm::ivec2 size) const {
+  Texture* page = m_pages.back().texture.get();
+  const Vec2 first = Vec2(corner + 1) / Vec2(page->size);
+  const Vec2 last = Vec2(corner + size - 1) / Vec2(page->size);
+  return {page, {first.x, last.y}, {last.x, first.y}};
+}
+
+// The picture has its place on the new page before an old one goes, so that what moves from that one goes beside it.
+glm::ivec2 TextureCache::Allocate(glm::ivec2 size) {
+  if (const std::optional<glm::ivec2> corner = PlaceOnLastPage(size)) return *corner;
+  const int height = ShelfHeight(size.y);
+  m_pages.push_back(
+      {std::make_shared<Texture>(glm::ivec2(kPageSize.x, height > kPageSize.y ? kTallPageHeight : kPageSize.y))});
+  m_shelves = {{0, height, size.x}};
+  // At once rather than between frames, so that a frame that fills a page does not hold one page too many.
+  DropPagesBeyondLimit();
+  return {0, 0};
 }
 
 // A picture takes the snuggest shelf that has room and is not much taller than the picture. Shelves that took only
 // pictures of their own height left most of the pages empty. With no room on the page for a new shelf, any taller
 // shelf will do, before the page is given up. Each picture keeps its margin wherever it lies.
-glm::ivec2 TextureCache::Allocate(glm::ivec2 size) {
-  constexpr int kShelfStep = 8;
-  const int height = (size.y + kShelfStep - 1) / kShelfStep * kShelfStep;
+std::optional<glm::ivec2> TextureCache::PlaceOnLastPage(glm::ivec2 size) {
+  if (m_pages.empty()) return std::nullopt;
+  const int height = ShelfHeight(size.y);
   const int tallest = height + std::max(kShelfStep, height / 4);
   const auto snuggest = [&](int limit) {
     Shelf* best = nullptr;
@@ -286,21 +340,14 @@ glm::ivec2 TextureCache::Allocate(glm::ivec2 size) {
   };
   if (Shelf* shelf = snuggest(tallest)) return placeOn(*shelf);
 
-  int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
-  const int pageHeight = m_pages.empty() ? 0 : m_pages.back().texture->size.y;
-  if (!m_pages.empty() && y + height > pageHeight) {
-    if (Shelf* shelf = snuggest(pageHeight)) return placeOn(*shelf);
+  const int y = m_shelves.empty() ? 0 : m_shelves.back().y + m_shelves.back().height;
+  const int pageHeight = m_pages.back().texture->size.y;
+  if (y + height <= pageHeight) {
+    m_shelves.push_back({y, height, size.x});
+    return glm::ivec2(0, y);
   }
-  if (m_pages.empty() || y + height > pageHeight) {
-    const glm::ivec2 pageSize(kPageSize.x, height > kPageSize.y ? kTallPageHeight : kPageSize.y);
-    m_pages.push_back({std::make_shared<Texture>(pageSize)});
-    m_shelves.clear();
-    y = 0;
-    // At once rather than between frames, so that a frame that fills a page does not hold one page too many.
-    DropPagesBeyondLimit();
-  }
-  m_shelves.push_back({y, height, size.x});
-  return {0, y};
+  if (Shelf* shelf = snuggest(pageHeight)) return placeOn(*shelf);
+  return std::nullopt;
 }
 
 }  // namespace orvane::inline engine

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <set>
 #include <unordered_map>
 #include <unordered_set>
@@ -20,6 +21,13 @@ struct Texture : std::enable_shared_from_this<Texture> {
     glm::ivec2 corner;
     Bitmap bitmap;
   };
+  /// Pixels that lie in another texture, which stays until they are copied.
+  struct Copy {
+    std::shared_ptr<Texture> from;
+    glm::ivec2 fromCorner;
+    glm::ivec2 corner;
+    glm::ivec2 size;
+  };
 
   explicit Texture(glm::ivec2 size, bool tiled = false) : size(size), tiled(tiled) {}
 
@@ -27,6 +35,7 @@ struct Texture : std::enable_shared_from_this<Texture> {
   bool tiled;
   /// Pixels that the Gpu has yet to take.
   std::vector<Patch> pending;
+  std::vector<Copy> pendingCopies;
 };
 
 /// Where a picture lies in a texture.
@@ -68,7 +77,8 @@ class TextureCache {
 
   /// Between frames: takes the pictures made on the other thread, drops the textures of sprites that are gone and, once
   /// there are too many pages, the pages that have gone longest undrawn, with what they hold. A frame that needs a new
-  /// page drops one at once, if the frame has drawn nothing from it.
+  /// page drops one at once, if the frame has drawn nothing from it. In a live frame, what the last frame drew from a
+  /// page that goes is copied to the newest page while it has room, so that it is not blank until it is made again.
   void Trim();
 
  private:
@@ -82,6 +92,20 @@ class TextureCache {
     int height;
     int used;
   };
+  // Where a picture or a glyph lies on its page, with its margin, and the last frame that drew it.
+  struct Place {
+    glm::ivec2 corner{0};
+    glm::ivec2 size{0};
+    uint64_t lastUsed = 0;
+  };
+  struct PlacedRegion {
+    TextureRegion region;
+    Place place;
+  };
+  struct PlacedGlyph {
+    Glyph glyph;
+    Place place;
+  };
   // The weak pointer keeps the address of a source that is gone from being taken for a new one.
   template <class T>
   using BySprite = std::map<std::weak_ptr<const Sprite::Source>, T, std::owner_less<>>;
@@ -91,24 +115,30 @@ class TextureCache {
   const Glyph& StoreGlyph(uint64_t key, const GlyphBitmap& glyph);
   void PackMadeGlyphs(std::vector<Rasterizer::GlyphOrder> made);
   // Of the same glyph and outline, the nearest size made, scaled to the size asked for.
-  Glyph GlyphStandIn(uint64_t key) const;
+  Glyph GlyphStandIn(uint64_t key);
   // The region leaves out the margin of one pixel that the bitmap must have.
-  TextureRegion Pack(Bitmap bitmap);
+  PlacedRegion Pack(Bitmap bitmap);
+  TextureRegion RegionAt(glm::ivec2 corner, glm::ivec2 size) const;
   glm::ivec2 Allocate(glm::ivec2 size);
+  // On the last page, without a new one.
+  std::optional<glm::ivec2> PlaceOnLastPage(glm::ivec2 size);
+  const TextureRegion& Use(PlacedRegion& placed);
+  const Glyph& Use(PlacedGlyph& placed);
   void MarkUsed(const Texture* page);
   void DropPagesBeyondLimit();
   void DropPage(std::vector<Page>::iterator least);
+  void MoveInUse(const std::shared_ptr<Texture>& page);
 
   std::vector<Page> m_pages;
   // Of the last page, which takes what is new; the others are full.
   std::vector<Shelf> m_shelves;
   uint64_t m_frame = 0;
-  BySprite<std::map<int, TextureRegion>> m_sprites;
+  BySprite<std::map<int, PlacedRegion>> m_sprites;
   BySprite<std::shared_ptr<Texture>> m_wholes;
   // The sizes being made on the other thread.
   BySprite<std::set<int>> m_ordered;
   Rasterizer m_rasterizer;
-  std::unordered_map<uint64_t, Glyph> m_glyphs;
+  std::unordered_map<uint64_t, PlacedGlyph> m_glyphs;
   // The keys of `m_glyphs` in the order of their sizes within each glyph and outline, to find stand-ins by.
   std::set<uint64_t> m_glyphsBySize;
   // The glyphs being made on the other thread.

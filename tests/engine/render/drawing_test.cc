@@ -231,6 +231,48 @@ TEST_F(DrawingTest, ALiveFrameShowsWhatIsNewOnceItIsMadeJustAsACapturedOneDoes) 
   EXPECT_TRUE(Shows(30, 30, kPureRed));
 }
 
+// A frame in a window that fills a page drops the one drawn from longest ago, even when every page is on screen. What
+// that page held stays in view rather than blank until it is made again.
+TEST_F(DrawingTest, ALiveFrameKeepsShowingThePicturesOfAPageThatGoes) {
+  Screen::Current().size = {1100, 1100};
+  const auto solid = [](int width, int height, Color color) {
+    Bitmap bitmap(width, height);
+    std::ranges::fill(bitmap.pixels,
+                      Bitmap::Pixel{static_cast<uint8_t>(color.r * 255), static_cast<uint8_t>(color.g * 255), 0, 255});
+    return Sprite::FromBitmap(std::move(bitmap));
+  };
+  const Sprite small = solid(64, 64, kPureRed);
+  // Each takes a page of its own, and there are more of them than pages are kept.
+  std::vector<Sprite> fillers;
+  Node::Create("Sketch")->Add<Sketch>([&](DrawList& list) {
+    for (const Sprite& filler : fillers) list.DrawSprite({0, 0, 1100, 1000}, filler);
+    list.DrawSprite({10, 1040, 40, 40}, small);
+  });
+  Graphics live;
+  bool smallShown = false;
+  int framesWithoutIt = 0;
+  const auto drawUntil = [&](int x, int y, Color color) {
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         std::chrono::steady_clock::now() < end;) {
+      live.DrawFrame(/*isLive=*/true);
+      picture = live.ReadFrame();
+      const bool smallNow = Shows(30, 1060, kPureRed);
+      smallShown |= smallNow;
+      framesWithoutIt += smallShown && !smallNow ? 1 : 0;
+      if (Shows(x, y, color)) return true;
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+  };
+  ASSERT_TRUE(drawUntil(30, 1060, kPureRed));
+  for (int filler = 1; filler <= 6; ++filler) {
+    const Color color = Color::FromBytes(0, 40 * filler, 0);
+    fillers.push_back(solid(1100, 1000, color));
+    ASSERT_TRUE(drawUntil(500, 500, color)) << filler;
+  }
+  EXPECT_EQ(framesWithoutIt, 0);
+}
+
 // Close behind the camera a picture would be made at its largest size, and beside what it sees at its usual one, for
 // nothing; one that reaches into the view is made and shown.
 TEST_F(DrawingTest, APictureIsMadeOnlyWhereTheCameraCanSeeIt) {

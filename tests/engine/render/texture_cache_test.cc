@@ -168,6 +168,39 @@ TEST(TextureCache, AFrameThatWaitsMakesThePictureAtOnceAndTheOtherThreadsCopyIsL
   EXPECT_EQ(made.texture->pending.size(), patches);
 }
 
+// The page that goes is the first one here, since every page is drawn from in every frame.
+TEST(TextureCache, ALiveFrameMovesWhatTheLastFrameDrewFromAPageThatGoesAndNothingElse) {
+  TextureCache cache;
+  const Sprite drawn = LargeSprite();
+  const Sprite notDrawn = LargeSprite();
+  const TextureRegion drawnAt = cache.FindSprite(drawn, kLargeSide);
+  ASSERT_EQ(cache.FindSprite(notDrawn, kLargeSide).texture, drawnAt.texture);
+  std::vector<Sprite> fillers(kPagesKept - 1, Sprite());
+  for (Sprite& filler : fillers) {
+    filler = PageFillingSprite();
+    PageOf(cache, filler);
+  }
+
+  cache.waitsForPictures = false;
+  const Sprite next = PageFillingSprite();
+  const auto drawFrame = [&] {
+    cache.FindSprite(drawn, kLargeSide);
+    for (const Sprite& filler : fillers) PageOf(cache, filler);
+    return cache.FindSprite(next, kPageFillingHeight);
+  };
+  const TextureRegion nextAt = AfterItChanges(cache, drawFrame, TextureRegion());
+  ASSERT_NE(nextAt.texture, nullptr);
+
+  const TextureRegion moved = cache.FindSprite(drawn, kLargeSide);
+  EXPECT_EQ(moved.texture, nextAt.texture);
+  const std::vector<Texture::Copy>& copies = nextAt.texture->pendingCopies;
+  ASSERT_EQ(copies.size(), 1);
+  EXPECT_EQ(copies[0].from.get(), drawnAt.texture);
+  EXPECT_EQ(copies[0].size, glm::ivec2(kLargeSide + 2));
+  EXPECT_EQ(moved.At({0, 1}) * Vec2(nextAt.texture->size), Vec2(copies[0].corner + 1));
+  EXPECT_EQ(cache.FindSprite(notDrawn, kLargeSide), TextureRegion());
+}
+
 TEST(TextureCache, APictureThatFailsOnTheOtherThreadFailsAgainWhereItIsDrawn) {
   const auto calls = std::make_shared<std::atomic<int>>(0);
   const Sprite sprite = Sprite::Drawn({kLargeSide, kLargeSide}, [calls](Painter& /*painter*/) {
