@@ -17,6 +17,8 @@ bool IsLeadSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool IsTrailSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
 std::string ValidUtf8(std::string_view text) {
+  // Nearly every text is valid already, and copying it is far cheaper than the repair.
+  if (utf8::is_valid(text.begin(), text.end())) return std::string(text);
   // The repair takes a sequence that the end of the text cuts short for an error of its own; the padding ends it.
   std::string padded = std::string(text) + ' ';
   std::string valid;

@@ -90,6 +90,7 @@ TEST(Text, CountsAndCutsInUtf16Units) {
   EXPECT_EQ(Utf16Length("aé🎲"), 4u);
   EXPECT_EQ(Utf16Prefix("aé🎲", 3), "aé");
   EXPECT_EQ(Utf16Prefix("aé🎲", 9), "aé🎲");
+  EXPECT_EQ(ToUtf32("aé🎲"), U"aé🎲");
   EXPECT_EQ(ToUtf16("a\xFF"
                     "b\xF0\x9F"),
             u"a\uFFFDb\uFFFD");

@@ -68,6 +68,8 @@ TEST(TableFile, FalseSizesAreRefusedBeforeAnythingIsAllocated) {
 
 TEST(TableFile, ReplacesInvalidTextAndRefusesToWriteACellOfAnotherKind) {
   EXPECT_EQ(TableFileData::ReadFile("xx\0\0\0\0\2a\xFF"s).nameTable, "a\uFFFD");
+  EXPECT_EQ(TableFileData::ReadFile("xx\0\0\0\0\4\xC3\xA9\xED\xA0"s).nameTable, "é\uFFFD");
+  EXPECT_EQ(TableFileData::ReadFile("xx\0\0\0\0\6\xC3\xA9\xF0\x9F\x8E\xB2"s).nameTable, "é🎲");
   TableFileData table = TableFileData::ReadFile(kSmallestTable);
   table.sheetDatas[0].fieldTypes[0].cells[0] = 7u;
   EXPECT_THROW(table.WriteFile(), TableError);

@@ -1,5 +1,7 @@
 #include "tables/format/table_file.h"
 
+#include <utf8cpp/utf8.h>
+
 #include <algorithm>
 #include <bit>
 #include <cstring>
@@ -48,8 +50,8 @@ class FileCursor {
 
   void ReadInto(std::string& value) {
     const std::string_view text = Take(ReadLength());
-    const bool isAscii = std::ranges::none_of(text, [](uint8_t byte) { return byte >= 0x80; });
-    value = isAscii ? std::string(text) : ToUtf8(ToUtf32(text));  // The round trip replaces invalid bytes.
+    // The round trip replaces invalid bytes; nearly every text is valid and is taken as it stands.
+    value = utf8::is_valid(text.begin(), text.end()) ? std::string(text) : ToUtf8(ToUtf32(text));
   }
 
   void SkipIdentifier() {
