@@ -35,7 +35,7 @@ constexpr float kHudPercent = 0.01f;
 constexpr Vec2 kRaidBossPanelOffset{0, 60};
 /// The boss's numbers stack up from its head and fade out where the bar begins, rather than cross the boss's name.
 constexpr float kBossNumbersMargin = 124;
-constexpr float kIntroSeconds = 1.5f;
+constexpr float kIntroBannerSeconds = 1.5f;
 constexpr float kWinSeconds = 0.5f;
 constexpr float kResultBurstSeconds = 0.6f;
 
@@ -74,11 +74,12 @@ AnimatorController HudAnimations() {
   states.State("Idle", Clip(1));
   states
       .State("Intro",
-             Clip(kIntroSeconds)
+             Clip(kIntroBannerSeconds)
                  .Show(0, "IntroBanner")
                  .Grow("IntroBanner", {{0, 0.6f}, {0.3f, 1, Ease::kOutBack}})
-                 .Fade("IntroBanner", {{0, 0}, {0.25f, 1}, {kIntroSeconds - 0.35f, 1}, {kIntroSeconds - 0.05f, 0}})
-                 .Hide(kIntroSeconds - 0.05f, "IntroBanner"))
+                 .Fade("IntroBanner",
+                       {{0, 0}, {0.25f, 1}, {kIntroBannerSeconds - 0.35f, 1}, {kIntroBannerSeconds - 0.05f, 0}})
+                 .Hide(kIntroBannerSeconds - 0.05f, "IntroBanner"))
       .OnTrigger()
       .Then("Idle");
   states

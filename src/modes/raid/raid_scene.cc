@@ -46,7 +46,7 @@
 namespace orvane::modes {
 namespace {
 
-using Consts = GuildBossRaidConsts;
+using RaidConsts = GuildBossRaidConsts;
 
 constexpr float kScenePercent = 0.01f;
 constexpr float kRaidReadyHold = 1.5f;
@@ -57,14 +57,14 @@ constexpr int kRaidBigFont = 2;
 
 // Melee heroes fill the front from the left, ranged ones the back from the right. The back row stands in the gaps of
 // the front one, so that no hero hides another from the camera.
-constexpr std::array<Vec3, Consts::PLAYERCOUNT_MAX> kRaidSlots{{{-4.5f, 0, 1.2f},
-                                                                {-1.5f, 0, 0.8f},
-                                                                {1.5f, 0, 0.8f},
-                                                                {4.5f, 0, 1.2f},
-                                                                {-6, 0, 4},
-                                                                {-3, 0, 3.8f},
-                                                                {3, 0, 3.8f},
-                                                                {6, 0, 4}}};
+constexpr std::array<Vec3, RaidConsts::PLAYERCOUNT_MAX> kRaidSlots{{{-4.5f, 0, 1.2f},
+                                                                    {-1.5f, 0, 0.8f},
+                                                                    {1.5f, 0, 0.8f},
+                                                                    {4.5f, 0, 1.2f},
+                                                                    {-6, 0, 4},
+                                                                    {-3, 0, 3.8f},
+                                                                    {3, 0, 3.8f},
+                                                                    {6, 0, 4}}};
 constexpr Vec3 kRaidBossPlace{0, 0, -3.6f};
 constexpr float kRaidBossSize = 3.4f;
 constexpr Vec3 kRaidCameraPlace{0, 8.5f, 15};
@@ -376,7 +376,7 @@ void GuildBossRaidGame::OnHitByMonster() {
     }
   }
   const int32_t living = Count(candidates);
-  const int32_t hits = std::min(living, Consts::HITCOUNT_BOSS);
+  const int32_t hits = std::min(living, RaidConsts::HITCOUNT_BOSS);
   if (hitPlayerIndexs.empty()) hitPlayerIndexs.resize(static_cast<size_t>(hits));
   for (int32_t draw = 0; draw < hits; ++draw) {
     const int32_t pick = RandomInt(0, Count(candidates));
