@@ -16,7 +16,7 @@ namespace Consts = VadoruvDefine::MobjackConsts;
 using tables::ActionCardData;
 using tables::CardAction;
 
-const ActionCardData* FindCard(uint32_t id) { return Tables().actionCardDataTable().FindCard(id); }
+const ActionCardData* FindActionCard(uint32_t id) { return Tables().actionCardDataTable().FindCard(id); }
 
 /// The cards after which the player may play on.
 bool PlaysAgain(CardAction action) {
@@ -51,7 +51,7 @@ SelectCardState HeroJackManager::TimeOverState() const {
 }
 
 const ActionCardData* HeroJackManager::AcceptChoice(HeroJackPlayer& seat, uint32_t cardID, SelectCardState state) {
-  const ActionCardData* card = FindCard(cardID);
+  const ActionCardData* card = FindActionCard(cardID);
   // Only a die aims: any other card is played as in the jack phase, with state Normal.
   bool isPlayable = card != nullptr && (card->isDiceCard() || state != SelectCardState::Attack);
   if (card && card->isDiceCard()) {
@@ -94,7 +94,7 @@ void HeroJackManager::ExecuteChoice(uint32_t cardID, int32_t cardUniqueNum, int3
 void HeroJackManager::ExecuteCard_Jack(uint32_t cardID, int32_t cardUniqueNum, int32_t mjIdx, SelectCardState state,
                                        bool isSimul) {
   HeroJackPlayer* seat = RuzuSeat(mjIdx);
-  const ActionCardData* card = FindCard(cardID);
+  const ActionCardData* card = FindActionCard(cardID);
   if (!seat || !card) return;
   const bool isLocal = mjIdx == myJackIndex;
   int32_t die = 0;
@@ -244,7 +244,7 @@ Action HeroJackManager::ExecuteJackCardAI(uint32_t cardID, int32_t cardUniqueNum
   if (!seat) return {};
   // The default die, which a hand without dice plays, is played although the hand does not hold it.
   seat->CardCtrl->UseCard(cardID, cardUniqueNum, false);
-  const ActionCardData* card = FindCard(cardID);
+  const ActionCardData* card = FindActionCard(cardID);
   if (!card) return {};
   if (card->isDiceCard()) {
     if (seat->isSendCardJack) return {};
