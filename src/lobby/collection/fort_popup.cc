@@ -27,7 +27,7 @@ constexpr size_t kHeaderIcons = 3;
 constexpr float kLockedFortAlpha = 0.7f;
 constexpr float kUnlockSeconds = 2.5f;
 // Played after a grade-up, each a moment after the effect starts.
-constexpr const char* kSoundSfxList[] = {"LevelUp", "reward_take_exp"};
+constexpr const char* kFortSounds[] = {"LevelUp", "reward_take_exp"};
 
 /// The four craft colours of a fort: its reward cards, their sparkle, the workshop's effect and the glow behind it.
 struct CraftColors {
@@ -49,8 +49,8 @@ constexpr CraftColors kCraftColors[] = {
     {BASE_CRAFT_COLOR_CARD_UNLOCK, BASE_CRAFT_COLOR_CARD_PARTICLE_UNLOCK, BASE_CRAFT_COLOR_PARTICLE_UNLOCK,
      BASE_CRAFT_COLOR_GLOW_UNLOCK},
 };
-constexpr const char* kTabKeys[] = {"CollectionBaseTabSkill", "CollectionBaseTabOption", "CollectionBaseTabCraft",
-                                    "CollectionBaseTabMarket"};
+constexpr const char* kFortTabKeys[] = {"CollectionBaseTabSkill", "CollectionBaseTabOption", "CollectionBaseTabCraft",
+                                        "CollectionBaseTabMarket"};
 
 bool IsMarket(const tables::BaseCraft* craft) { return craft && craft->type == tables::BaseCraftTable::Type::Market; }
 
@@ -94,7 +94,7 @@ void CollectionBasePopup::Build(theme::Kit& ui) {
       ui.TabBar([&] {
         for (int32_t idx = 0; idx < kTabCount; ++idx) {
           ui.Stack().Holds([&] {
-            BaseTabUIList[idx] = ui.Tab(Etc(kTabKeys[idx]))
+            BaseTabUIList[idx] = ui.Tab(Etc(kFortTabKeys[idx]))
                                      .Name(std::string("FortTab") + std::to_string(idx))
                                      .OnClick(this, [this, idx] { OnClickTab(idx); });
             m_notices[idx] = ui.Badge().Anchor(ui::kTopRight);
@@ -252,11 +252,11 @@ Routine CollectionBasePopup::CorUnlockEffect(Ref<Node> upgradeEffect, Ref<Node> 
 }
 
 void CollectionBasePopup::OnSoundPlay(float waitTime, int32_t idx) {
-  if (idx < 0 || std::cmp_greater_equal(idx, std::size(kSoundSfxList))) return;
+  if (idx < 0 || std::cmp_greater_equal(idx, std::size(kFortSounds))) return;
   StartRoutine([](float wait, std::string key) -> Routine {
     co_await Seconds(wait);
     SoundManager::Instance().PlaySFX(key);
-  }(waitTime, kSoundSfxList[idx]));
+  }(waitTime, kFortSounds[idx]));
 }
 
 void CollectionBasePopup::OnDisabled() {

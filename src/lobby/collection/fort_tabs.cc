@@ -28,7 +28,7 @@
 namespace orvane::lobby {
 namespace {
 
-constexpr int32_t kSkillSlots = 3;
+constexpr int32_t kFortSkillSlots = 3;
 constexpr int32_t kFlashedGrades = 3;
 constexpr float kSoundDelay = 1.2f;
 constexpr float kScrollDelay = 0.1f;
@@ -63,7 +63,7 @@ void CollectionBasePopupSkill::Build(theme::Kit& ui) {
     ui.Column().Width(520).Gap(12).Holds([&] {
       _upgradeRoot = ui.Panel().Gap(12).Holds([&] {
         BaseAbilityGroup = ui.Column().Holds([&] {
-          for (int32_t i = 0; i < kSkillSlots; ++i) {
+          for (int32_t i = 0; i < kFortSkillSlots; ++i) {
             BaseUpgradeAbility& ability = BaseUpgradeAbilityList.emplace_back();
             ability.root = ui.Row().Gap(10).Holds([&] {
               ability.IconImage = ui.Icon(48);
@@ -123,7 +123,7 @@ void CollectionBasePopupSkill::BaseSkillIcon(int32_t baseLevel, bool /*levelUp*/
   if (!info) return;
   const std::string* icons[] = {&info->iconFile, &info->iconFileSlot2, &info->iconFileSlot3};
   const std::string* titles[] = {&info->skill1title, &info->skill2title, &info->skill3title};
-  for (int32_t i = 0; i < kSkillSlots; ++i) {
+  for (int32_t i = 0; i < kFortSkillSlots; ++i) {
     BaseSkill& row = BaseSkillList.at(static_cast<size_t>(i));
     const bool unlocked = i < baseLevel;
     row.LockActive->SetActive(!unlocked);
@@ -171,7 +171,7 @@ void CollectionBasePopupSkill::BaseAbilityIcon(int32_t baseLevel) {
   const tables::BaseUpgrade* current = Tables().baseInfoTable().FindUpgradeCost(popup.BaseId, baseLevel);
   const tables::BaseUpgrade* next = popup.NextBaseUpgradeTable;
   std::vector<int32_t> slots;
-  for (int32_t slot = 1; slot <= kSkillSlots; ++slot) {
+  for (int32_t slot = 1; slot <= kFortSkillSlots; ++slot) {
     const int32_t nextLevel = next->GetBaseSkillLevel(slot);
     if ((!current && nextLevel > 0) || (current && current->GetBaseSkillLevel(slot) < nextLevel)) slots.push_back(slot);
   }
@@ -212,7 +212,7 @@ void CollectionBasePopupSkill::OnClickLevelUpgrade() {
                                                                            }});
     return;
   }
-  m_levelUpSkillSlot = popup.BaseLevel % kSkillSlots;
+  m_levelUpSkillSlot = popup.BaseLevel % kFortSkillSlots;
   Loading::Instance().Show(LoadingType::Data);
   GameServer().RequestUpgradeUnit({.itemId = popup.BaseId, .checkEvent = _isDiscount},
                                   {this, &CollectionBasePopupSkill::OnBaseUpgrade});
@@ -379,7 +379,7 @@ std::string CollectionBasePopupCraftUpgrade::TextKey(std::string_view key, const
 
 std::string CollectionBasePopupCraftUpgrade::UpgradeTableText(const tables::BaseCraftOption* now,
                                                               const tables::BaseCraftOption* next, int32_t slot) const {
-  if (!m_baseCraftTable || slot < 0 || slot >= kSkillSlots) return {};
+  if (!m_baseCraftTable || slot < 0 || slot >= kFortSkillSlots) return {};
   const tables::BaseCraft& craft = *m_baseCraftTable;
   const std::string* falseDesc[] = {&craft.option1FalseDesc, &craft.option2FalseDesc, &craft.option3FalseDesc};
   const std::string* desc[] = {&craft.option1Desc, &craft.option2Desc, &craft.option3Desc};
@@ -398,7 +398,7 @@ void CollectionBasePopupCraftUpgrade::BaseCraftUpgradeDataInit(bool levelUp) {
   const std::string* icons[] = {&table.option1Icon, &table.option2Icon, &table.option3Icon};
   const UserBaseItemPtr fort = MyCollection().FindBaseItemWithID(m_baseId);
   const int32_t pieces = fort ? fort->numPiece : 0;
-  for (int32_t i = 0; i < kSkillSlots; ++i) {
+  for (int32_t i = 0; i < kFortSkillSlots; ++i) {
     BaseCraftUpgradeButton& row = m_buttons.at(static_cast<size_t>(i));
     const int32_t level = ValueAt(craft->upgradeLevelList, i);
     const tables::BaseCraftOption* now = Tables().baseCraftTable().FindCraftOption(options.at(i), level);
@@ -423,7 +423,7 @@ void CollectionBasePopupCraftUpgrade::BaseCraftUpgradeDataInit(bool levelUp) {
 }
 
 void CollectionBasePopupCraftUpgrade::OnClickCraftUpgrade(int32_t idx) {
-  if (m_lockActive || idx < 0 || idx >= kSkillSlots) return;
+  if (m_lockActive || idx < 0 || idx >= kFortSkillSlots) return;
   const BaseCraftUpgradeButton& row = m_buttons.at(static_cast<size_t>(idx));
   if (!row.CostActive->activeSelf()) return;
   if (!row.isAffordable) {
