@@ -16,7 +16,7 @@ namespace {
 using Relation = protocol::FriendRequestType;
 
 // Below the top bar and the status bar.
-constexpr float kTopInset = TopBar::kHeight + 110;
+constexpr float kCommunityTopInset = TopBar::kHeight + 110;
 constexpr float kBannerHeight = 190;
 
 bool IsOutsideAGuild() {
@@ -32,7 +32,7 @@ void CommunityUi::Build(theme::Kit& ui) {
       _friend = ui.Embed<CommunityUiFriend>();
       _guild = ui.Area().Name("GuildTab").Fill().Hidden().Holds([&] { ui.Embed<CommunityUiGuild>().Fill(); });
       _video = ui.Embed<CommunityUiVideo>();
-    }).Fill({theme::kMargin, kTopInset, theme::kMargin, 0});
+    }).Fill({theme::kMargin, kCommunityTopInset, theme::kMargin, 0});
   _friend->SetActive(false);
   _video->SetActive(false);
 }

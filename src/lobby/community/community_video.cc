@@ -23,7 +23,7 @@ namespace {
 
 using tables::ConstEnumType;
 
-constexpr Vec2 kCellSize{520, 340};
+constexpr Vec2 kVideoCellSize{520, 340};
 constexpr Vec2 kContentOrigin{0, -50};
 
 // The address of a video's picture or page, from the format that the tables hold.
@@ -145,7 +145,7 @@ Routine CommunityUiVideo::CorOnRewardItem() {
 }
 
 void CommunityUiVideoItem::Build(theme::Kit& ui) {
-  ui.Root().Size(kCellSize.x, kCellSize.y);
+  ui.Root().Size(kVideoCellSize.x, kVideoCellSize.y);
   ui.Button(theme::kWell,
             [&] {
               _empty = ui.Column().Fill().Centered().Holds([&] {
