@@ -142,7 +142,7 @@ void DidezovUrazTicketPopup::OnGainTicket(const Response<protocol::SC_MODE_GAIN_
     }
   }
   if (!isFree) ShowTitleOnly(Etc("popupPaymentComplete"));
-  EventAggregator::Publish(events::RefreshEventModeTicket{});
+  EventAggregator::Publish(orvane::events::RefreshEventModeTicket{});
 }
 
 void DidezovUrazTicketPopup::DidezovUrazTicketPopupClose() {
