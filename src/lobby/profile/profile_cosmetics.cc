@@ -22,18 +22,18 @@
 namespace orvane::lobby {
 namespace {
 
-using Kind = ProfileCosmeticChange::Kind;
+using CosmeticKind = ProfileCosmeticChange::Kind;
 using tables::ItemInfoTable;
 using tables::ItemList;
 
 constexpr int32_t kPackIcons = 3;
 
-bool HasCosmetic(Kind kind, uint32_t id) {
-  return kind == Kind::DiceSkin ? UserData().UserDiceSkin.HasSkin(id) : UserData().UserEmoticon.HasPack(id);
+bool HasCosmetic(CosmeticKind kind, uint32_t id) {
+  return kind == CosmeticKind::DiceSkin ? UserData().UserDiceSkin.HasSkin(id) : UserData().UserEmoticon.HasPack(id);
 }
 
-int32_t NewSaleOf(Kind kind, uint32_t id) {
-  if (kind == Kind::DiceSkin) {
+int32_t NewSaleOf(CosmeticKind kind, uint32_t id) {
+  if (kind == CosmeticKind::DiceSkin) {
     const tables::DiceSkin* skin = Tables().diceTable().FindDiceSkin(id);
     return skin ? skin->newSale : 0;
   }
@@ -41,8 +41,8 @@ int32_t NewSaleOf(Kind kind, uint32_t id) {
   return pack ? pack->newSale : 0;
 }
 
-uint32_t ShopIdOf(Kind kind, uint32_t id) {
-  if (kind == Kind::DiceSkin) {
+uint32_t ShopIdOf(CosmeticKind kind, uint32_t id) {
+  if (kind == CosmeticKind::DiceSkin) {
     const tables::DiceSkin* skin = Tables().diceTable().FindDiceSkin(id);
     return skin ? skin->Shopid : 0;
   }
@@ -54,9 +54,9 @@ const ItemList* PayItemOf(const tables::ShopList& row) { return Tables().iteminf
 
 }  // namespace
 
-std::vector<uint32_t> ProfileCosmeticChange::SortedIds(Kind kind) {
+std::vector<uint32_t> ProfileCosmeticChange::SortedIds(CosmeticKind kind) {
   std::vector<uint32_t> ids =
-      kind == Kind::DiceSkin ? Tables().diceTable().GetSkinIDs() : Tables().emotionTable().GetPackIDs();
+      kind == CosmeticKind::DiceSkin ? Tables().diceTable().GetSkinIDs() : Tables().emotionTable().GetPackIDs();
   // By a key rather than by pairs, which would not be an order once `newSale` exceeds 1: new ones for sale first, then
   // the owned ones, then the rest by falling `newSale`; the larger id first within each.
   StableSortBy(ids, [kind](uint32_t id) {
@@ -68,12 +68,13 @@ std::vector<uint32_t> ProfileCosmeticChange::SortedIds(Kind kind) {
   return ids;
 }
 
-void ProfileCosmeticChange::Build(theme::Kit& ui, ProfileInfoChange& dialog, Kind kind) {
+void ProfileCosmeticChange::Build(theme::Kit& ui, ProfileInfoChange& dialog, CosmeticKind kind) {
   m_dialog = &dialog;
   m_kind = kind;
-  ui.Root().Name(kind == Kind::DiceSkin ? "ProfileDiceSkins" : "ProfileEmoticons").Fill();
-  const char* path = kind == Kind::DiceSkin ? ProfileCosmeticItem::kDiceSkinPath : ProfileCosmeticItem::kEmoticonPath;
-  m_list = ui.Rows(FindTemplate(path)).Name(kind == Kind::DiceSkin ? "DiceSkinList" : "EmoticonList").Fill();
+  ui.Root().Name(kind == CosmeticKind::DiceSkin ? "ProfileDiceSkins" : "ProfileEmoticons").Fill();
+  const char* path =
+      kind == CosmeticKind::DiceSkin ? ProfileCosmeticItem::kDiceSkinPath : ProfileCosmeticItem::kEmoticonPath;
+  m_list = ui.Rows(FindTemplate(path)).Name(kind == CosmeticKind::DiceSkin ? "DiceSkinList" : "EmoticonList").Fill();
   m_list->lanes = 2;
   m_list->gap = {theme::kGap, theme::kGap};
 }
@@ -125,15 +126,16 @@ void ProfileCosmeticItem::Build(theme::Kit& ui) {
 bool ProfileCosmeticItem::Has() const { return HasCosmetic(m_page->kind(), m_id); }
 
 uint32_t ProfileCosmeticItem::Selected() const {
-  return m_page->kind() == Kind::DiceSkin ? UserData().UserDiceSkin.SelectedID : UserData().UserEmoticon.SelectedPackID;
+  return m_page->kind() == CosmeticKind::DiceSkin ? UserData().UserDiceSkin.SelectedID
+                                                  : UserData().UserEmoticon.SelectedPackID;
 }
 
 void ProfileCosmeticItem::SetItem(int index) {
   m_page = node()->FindAbove<ProfileCosmeticChange>();
   if (!m_page) return;
   m_id = m_page->IdAt(index);
-  const Kind kind = m_page->kind();
-  node()->name = (kind == Kind::DiceSkin ? "DiceSkin" : "Emoticon") + std::to_string(m_id);
+  const CosmeticKind kind = m_page->kind();
+  node()->name = (kind == CosmeticKind::DiceSkin ? "DiceSkin" : "Emoticon") + std::to_string(m_id);
   const bool owned = Has();
   m_purchaseEffect->SetActive(false);
   _newSale->SetActive(!owned && NewSaleOf(kind, m_id) == 1);
@@ -149,7 +151,7 @@ void ProfileCosmeticItem::SetItem(int index) {
   }
   _priceIcon->SetActive(!owned && _shopData);
   _priceValue->SetActive(!owned && _shopData);
-  if (kind == Kind::DiceSkin) {
+  if (kind == CosmeticKind::DiceSkin) {
     const tables::DiceSkin* skin = Tables().diceTable().FindDiceSkin(m_id);
     _icon->SetActive(true);
     for (const Ref<ui::Image>& icon : _icons) icon->SetActive(false);
@@ -182,7 +184,7 @@ void ProfileCosmeticItem::OnClick() {
   PlaySFX("ButtonClick_2");
   Loading::Instance().Show(LoadingType::Data);
   const uint32_t hero = m_page->dialog().CharacterID;
-  if (m_page->kind() == Kind::DiceSkin) {
+  if (m_page->kind() == CosmeticKind::DiceSkin) {
     GameServer().RequestSelectDiceSkin({hero, m_id}, {this, [this](const Response<protocol::SC_DICESKIN_SELECT>& r) {
                                                         Loading::Instance().Hide();
                                                         if (r.ok()) OnSelected(r.reply.diceSkinId);
@@ -198,7 +200,7 @@ void ProfileCosmeticItem::OnClick() {
 void ProfileCosmeticItem::OnSelected(uint32_t chosen) {
   if (!m_page) return;
   const UserCharacterItemPtr hero = MyCollection().FindCharacterItemWithID(m_page->dialog().CharacterID);
-  if (m_page->kind() == Kind::DiceSkin) {
+  if (m_page->kind() == CosmeticKind::DiceSkin) {
     if (hero) hero->SelectDiceSkinID = chosen;
     UserData().UserDiceSkin.SelectSkin(chosen);
   } else {

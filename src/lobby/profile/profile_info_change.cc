@@ -32,7 +32,7 @@ constexpr size_t kShortestNickname = 2;
 constexpr uint8_t kPaidNameChange = 2;
 constexpr Color kSelectedTabText = theme::kActionColor;
 constexpr Color kOtherTabText = theme::kMutedColor;
-constexpr const char* kTabKeys[ProfileInfoChange::kTabCount] = {
+constexpr const char* kInfoTabKeys[ProfileInfoChange::kTabCount] = {
     "ProfileTabIcon", "ProfileTabNickname", "ProfileTabTitle", "ProfileTabEmoticon", "ProfileTabDiceSkin"};
 
 size_t Utf16Units(std::string_view text) {
@@ -77,7 +77,7 @@ void ProfileInfoChange::Build(theme::Kit& ui) {
               ui.Row().Gap(theme::kGap).Holds([&] {
                 ui.TabBar([&] {
                   for (int32_t index = 0; index < kTabCount; ++index) {
-                    ui::Item tab = ui.Tab(Etc(kTabKeys[index])).Name(kTabKeys[index]).Into(_tabBtn);
+                    ui::Item tab = ui.Tab(Etc(kInfoTabKeys[index])).Name(kInfoTabKeys[index]).Into(_tabBtn);
                     tab.Holds([&] { ui.Badge().Hidden().Into(_tabNotice); });
                     tab.OnChanged(this, [this, index](bool on) {
                       if (on) ClickTab(index);
