@@ -56,12 +56,12 @@ void WinStreakKey::BuildKey(theme::Kit& ui) {
 }
 
 void WinStreakKey::OnEnabled() {
-  EventAggregator::Subscribe<events::DungeonPassKeyRefresh>(
-      this, [this](const events::DungeonPassKeyRefresh&) { ShowKeySavers(); });
+  EventAggregator::Subscribe<orvane::events::DungeonPassKeyRefresh>(
+      this, [this](const orvane::events::DungeonPassKeyRefresh&) { ShowKeySavers(); });
 }
 
 void WinStreakKey::OnDisabled() {
-  EventAggregator::Unsubscribe<events::DungeonPassKeyRefresh>(this);
+  EventAggregator::Unsubscribe<orvane::events::DungeonPassKeyRefresh>(this);
   for (const Ref<Node>& effect : appearEffect) effect->SetActive(false);
   for (const Ref<Node>& effect : disAppearEffect) effect->SetActive(false);
   finishEffect->SetActive(false);
