@@ -12,7 +12,7 @@
 namespace orvane::lobby {
 namespace {
 
-constexpr Vec2 kIslandSize{720, 400};
+constexpr Vec2 kIslandPanelSize{720, 400};
 
 /// A slab of meadow seen from one corner, with the shadows of what stands on it.
 void PaintIsland(Painter& painter) {
@@ -26,7 +26,7 @@ void PaintIsland(Painter& painter) {
 }
 
 Sprite IslandSprite() {
-  static const Sprite sprite = Sprite::Drawn(kIslandSize, PaintIsland);
+  static const Sprite sprite = Sprite::Drawn(kIslandPanelSize, PaintIsland);
   return sprite;
 }
 
@@ -43,7 +43,7 @@ ui::Item<ui::Image> AddFigure(theme::Kit& ui, Vec2 spot, float size) {
 
 void LobbyIsland::Build(theme::Kit& ui) {
   constexpr Color kShadow = kBlack.WithAlpha(0.25f);
-  ui.Root().Name("Island").Size(kIslandSize.x, kIslandSize.y).PassThrough();
+  ui.Root().Name("Island").Size(kIslandPanelSize.x, kIslandPanelSize.y).PassThrough();
   ui.Image(IslandSprite()).Fill();
   AddOval(ui, {-160, 40}, {180, 60}, kShadow);
   m_fort = AddFigure(ui, {-160, 28}, 190);
