@@ -12,7 +12,7 @@
 namespace orvane::lobby {
 namespace {
 
-constexpr float kTapSeconds = 0.1f;
+constexpr float kEntryTapSeconds = 0.1f;
 
 void StartWantedMatch() {
   Loading::Instance().Hide();
@@ -28,10 +28,10 @@ void OpenWantedMode(const Component& owner) {
   Loading& loading = Loading::Instance();
   loading.Show(LoadingType::Data);
   if (WantedRankDataManager::Instance().IsCachedData()) {
-    loading.CallAfter(kTapSeconds, {kNoOwner, [] {
-                                      Loading::Instance().Hide();
-                                      OpenDialog();
-                                    }});
+    loading.CallAfter(kEntryTapSeconds, {kNoOwner, [] {
+                                           Loading::Instance().Hide();
+                                           OpenDialog();
+                                         }});
     return;
   }
   const auto onBest = [](const Response<protocol::SC_MODE_WANTED_BESTPLAYERS>& response) {
