@@ -19,7 +19,7 @@ namespace {
 
 constexpr double kDiamondsOfANewWallet = 100;
 constexpr int32_t kCodeDigits = 6;
-constexpr int32_t kPercent = 100;
+constexpr int32_t kFullRatePercent = 100;
 // The day's price is the pack's own price raised by 0, 10 or 20 percent.
 constexpr int32_t kRateStep = 10;
 constexpr int32_t kRateDays = 3;
@@ -60,8 +60,8 @@ bool IsDiamondPack(const tables::ShopList& row) {
 
 int32_t DiamondPriceOf(const Call& call, const tables::ShopList& row) {
   const int64_t day = call.now.ticks / kTicksPerDay;
-  const auto rate = static_cast<int32_t>(kPercent + day % kRateDays * kRateStep);
-  return ToInt<int32_t>(row.price) * rate / kPercent;
+  const auto rate = static_cast<int32_t>(kFullRatePercent + day % kRateDays * kRateStep);
+  return ToInt<int32_t>(row.price) * rate / kFullRatePercent;
 }
 
 OrderedMap<uint32_t, int32_t> PricesOf(const Call& call) {

@@ -21,7 +21,7 @@ constexpr int32_t kDaysOfAFinishedSeason = 30;
 constexpr int32_t kMostHeroesPlayed = 3;
 constexpr int32_t kMostMatches = 600;
 constexpr int32_t kMostLevel = 30;
-constexpr uint64_t kPercent = 100;
+constexpr uint64_t kPercentLots = 100;
 constexpr uint64_t kOnlinePercent = 35;
 constexpr uint64_t kPlayingPercent = 15;
 constexpr uint64_t kWelcomingPercent = 75;
@@ -122,7 +122,7 @@ int32_t Population::HeroWinsIn(const Resident& resident, uint32_t heroId, int32_
 
 int32_t Population::WantedWinsIn(const Resident& resident, uint32_t eventId, TimeSpan open) const {
   const uint64_t mixed = Mix(resident.code, eventId);
-  if (mixed % kPercent >= kWantedPlayingPercent) return 0;
+  if (mixed % kPercentLots >= kWantedPlayingPercent) return 0;
   // Each keeps a pace and a first hour of its own, so that the best of them seldom stand level.
   const int64_t winsInTenDays =
       kFewestWantedWinsInTenDays + Below(Mix(mixed), kMostWantedWinsInTenDays - kFewestWantedWinsInTenDays + 1);
@@ -131,13 +131,13 @@ int32_t Population::WantedWinsIn(const Resident& resident, uint32_t eventId, Tim
 }
 
 protocol::PlayerStatus Population::StatusAt(const Resident& resident, DateTime now) const {
-  const uint64_t lot = Mix(resident.code, static_cast<uint64_t>(now.ticks / kTicksPerHour)) % kPercent;
+  const uint64_t lot = Mix(resident.code, static_cast<uint64_t>(now.ticks / kTicksPerHour)) % kPercentLots;
   if (lot < kPlayingPercent) return protocol::PlayerStatus::Play;
   return lot < kPlayingPercent + kOnlinePercent ? protocol::PlayerStatus::Logon : protocol::PlayerStatus::Logoff;
 }
 
 bool Population::Welcomes(const Resident& resident, uint64_t playerCode) const {
-  return Mix(resident.code, playerCode) % kPercent < kWelcomingPercent;
+  return Mix(resident.code, playerCode) % kPercentLots < kWelcomingPercent;
 }
 
 }  // namespace orvane::server
