@@ -48,7 +48,7 @@ constexpr int kRaidsPerWorld = 25;
 constexpr double kMinutesBetweenRaids = 25;
 /// A raid that has not come back to the lobby by then is stuck.
 constexpr double kLongestRaidSeconds = 600;
-constexpr int kOutagePercent = 30;
+constexpr int kRaidOutagePercent = 30;
 constexpr double kGuildWindowSeconds = 20;
 constexpr double kRaidStepSeconds = 0.5;
 /// How long a member waits for a start to be answered before looking whether it went out at all.
@@ -370,7 +370,7 @@ RaidTally RaidGuild::Raid(int turn) {
   }
   ++tally.raids;
 
-  const bool isCut = m_withFaults && m_random.Chance(kOutagePercent);
+  const bool isCut = m_withFaults && m_random.Chance(kRaidOutagePercent);
   if (isCut) {
     m_world.Run(m_random.Between(1, 20));
     client.link().SetOffline(true);
