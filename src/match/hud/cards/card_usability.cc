@@ -21,12 +21,12 @@ bool FollowsTutorial(const GamePlayer& player, uint32_t cardID) {
   return !flow || cardID == (player.IsBattleWithMonster ? flow->monsterUseCardID : flow->turnUseCardID);
 }
 
-const rules::BlockInfo* BlockUnder(const GamePlayer* player) {
+const rules::BlockInfo* BlockInfoUnder(const GamePlayer* player) {
   return player ? player->game->mapLoader->mapData()->FindBlock(player->currentBlockNum) : nullptr;
 }
 
 bool IsOnBaseCamp(const GamePlayer* player) {
-  const rules::BlockInfo* block = BlockUnder(player);
+  const rules::BlockInfo* block = BlockInfoUnder(player);
   return block && block->blockType == tables::BlockType::BaseCamp;
 }
 
@@ -42,7 +42,7 @@ DisableUseCardReason ForTheSituation(const GamePlayer& player, CardAction action
   const auto refusedIf = [](bool refused) { return refused ? Failed : Success; };
   switch (action) {
     case CardAction::Return: {
-      const rules::BlockInfo* block = BlockUnder(&player);
+      const rules::BlockInfo* block = BlockInfoUnder(&player);
       return refusedIf(IsOnBaseCamp(&player) && block->firstBlockNum() == rulePlayer.BasecampBlockId);
     }
     case CardAction::DamageTrap:
@@ -52,7 +52,7 @@ DisableUseCardReason ForTheSituation(const GamePlayer& player, CardAction action
     case CardAction::DebuffOff:
       return refusedIf(rulePlayer.prisonStatusType() == rules::PrisonStatusType::InPrisonEnemyBase);
     case CardAction::MovePortal: {
-      const rules::BlockInfo* block = BlockUnder(&player);
+      const rules::BlockInfo* block = BlockInfoUnder(&player);
       return refusedIf(block && block->blockType == tables::BlockType::Portal);
     }
     case CardAction::APChange: return refusedIf(!enemy || rulePlayer.HP.Value() >= enemy->player->HP.Value());
