@@ -34,12 +34,12 @@
 namespace orvane::modes {
 namespace {
 
-constexpr int32_t kRoomSeed = 4242;
-constexpr double kFrame = 1.0 / 60;
+constexpr int32_t kUrazRoomSeed = 4242;
+constexpr double kFrameSeconds = 1.0 / 60;
 constexpr int32_t kTurns = 7;
-constexpr int32_t kSeatHp = 90;
-constexpr int32_t kSeatAp = 9;
-constexpr uint32_t kHero = 10100001;
+constexpr int32_t kUrazSeatHp = 90;
+constexpr int32_t kUrazSeatAp = 9;
+constexpr uint32_t kUrazHero = 10100001;
 
 /// Dice of many kinds, and the cards of the mode that are not dice.
 std::vector<uint32_t> Deck() {
@@ -68,7 +68,7 @@ class Client {
     UIRoot::WakeUp();
     RoomInfo& room = MainController::Instance().roomInfo;
     room = {};
-    room.RandomSeed = kRoomSeed;
+    room.RandomSeed = kUrazRoomSeed;
     room.LocalPlayerIdx = localId;
     for (int32_t id = 0; id < static_cast<int32_t>(isAI.size()); ++id) {
       PlayerInfo player;
@@ -77,12 +77,12 @@ class Client {
       player.playGUID = "guid" + std::to_string(id);
       player.aiPlayer = isAI[static_cast<size_t>(id)];
       player.isLocalPlayer = id == localId;
-      player.characterId = kHero;
+      player.characterId = kUrazHero;
       room.AddPlayer(player);
     }
     mode = Node::Create("Uraz")->Add<DidezovUrazManager>();
     mode->StartRoutine(mode->Initialize());
-    for (int i = 0; i < 8; ++i) m_app.Step(kFrame);
+    for (int i = 0; i < 8; ++i) m_app.Step(kFrameSeconds);
     // The test is the relay: what a client sends goes into one queue, which every client then hears in one order.
     GameNetwork::Instance().SetNetwork(GameNetwork::NetworkType::Local);
     GameNetwork::Instance().BindRelayMessageEvent(
@@ -95,9 +95,9 @@ class Client {
       const int32_t index = id == localId ? mode->myJackIndex : next++;
       auto* seat = Node::Create("Seat", mode->node())->Add<VadOruvPlayer>();
       seat->Initialize(id == localId ? 1 : (ai ? 2 : 0));
-      seat->SetId(id, index, "guid" + std::to_string(id), kHero, 0);
-      seat->SetHP(kSeatHp);
-      seat->SetAP(kSeatAp);
+      seat->SetId(id, index, "guid" + std::to_string(id), kUrazHero, 0);
+      seat->SetHP(kUrazSeatHp);
+      seat->SetAP(kUrazSeatAp);
       Shuffle(deck, *mode);
       seat->InitCardControl(*mode, deck);
       seat->CreateBuffSystem();
@@ -110,7 +110,7 @@ class Client {
 
   void Step() {
     App::Scope scope(m_app);
-    m_app.Step(kFrame * stride);
+    m_app.Step(kFrameSeconds * stride);
     if (autoPlay) Act();
     if (mode->behaviourCount != m_lastCount) {
       m_lastCount = mode->behaviourCount;
@@ -263,7 +263,7 @@ class UrazAloneTest : public testing::Test {
 constexpr uint32_t kFrostbiteMonster = 7;
 constexpr uint32_t kPoisonMonster = 6;
 constexpr uint32_t kHealMonster = 1;
-constexpr uint32_t kDoll = 30301087;
+constexpr uint32_t kDollCard = 30301087;
 
 TEST_F(UrazAloneTest, AChoiceOfACardWithoutARowIsDroppedAndTheSeatChoosesAgain) {
   Start(kHealMonster);
@@ -333,7 +333,7 @@ TEST_F(UrazAloneTest, AConfusedPlayersCardThatIsNotADieDrawsNothingLiveOrInCatch
 
 TEST_F(UrazAloneTest, ADollThatFrostFiresIsWaitedForOnceAndHitsTheMonsterBack) {
   Start(kFrostbiteMonster);
-  AddToHand(kDoll);
+  AddToHand(kDollCard);
   int32_t unique = 0;
   const uint32_t frozen = cards().Freeze(unique);
   ASSERT_NE(frozen, 0u);
@@ -343,7 +343,7 @@ TEST_F(UrazAloneTest, ADollThatFrostFiresIsWaitedForOnceAndHitsTheMonsterBack) {
   Play(frozen, unique);
   EXPECT_EQ(seat().HP, hp - frost);
   EXPECT_EQ(mode().monsterHP, monsterHp - frost);
-  EXPECT_FALSE(cards().HasHandCard(kDoll, 0));
+  EXPECT_FALSE(cards().HasHandCard(kDollCard, 0));
   // Raised as the doll fired, and lowered once the frost and the doll have been shown; never below nothing.
   EXPECT_EQ(mode().extraTurnDelayCount, 1);
   int32_t lowest = mode().extraTurnDelayCount;
@@ -358,7 +358,7 @@ TEST_F(UrazAloneTest, ADollThatFrostFiresIsWaitedForOnceAndHitsTheMonsterBack) {
 
 TEST_F(UrazAloneTest, ADollThatPoisonFiresIsWaitedForOnceAndHitsTheMonsterBack) {
   Start(kPoisonMonster);
-  AddToHand(kDoll);
+  AddToHand(kDollCard);
   const int32_t poison = mode().vadoruvMonsterSkill->value;
   seat().AddStatusBuff(ToUnderlying(DidezovUrazManager::MonsterSkillType::Poison), 3, nullptr, poison, false, {});
   int32_t unique = 0;

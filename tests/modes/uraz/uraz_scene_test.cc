@@ -27,13 +27,13 @@ namespace {
 using namespace std::chrono_literals;
 
 /// The lobby, which this layer's tests stand in for with an empty scene.
-class LobbyStandIn final : public GameScene {
+class LobbySceneStandIn final : public GameScene {
  private:
   void OnSceneEnabled(const Entry& /*entry*/) override {}
 };
 
 void RegisterLobbyStandIn() {
-  AddTemplate("Test/Lobby", [](Node& root) { root.Add<LobbyStandIn>(); });
+  AddTemplate("Test/Lobby", [](Node& root) { root.Add<LobbySceneStandIn>(); });
   RegisterScene({.sceneType = SceneType::Lobby, .sceneObjPath = "Test/Lobby"});
 }
 

@@ -14,8 +14,8 @@ using tables::ActionCardData;
 constexpr uint32_t kOne = 30300001;
 constexpr uint32_t kThree = 30300003;
 constexpr uint32_t kSix = 30300006;
-constexpr uint32_t kShield = 30301006;
-constexpr uint32_t kPotion = 30301008;
+constexpr uint32_t kShieldCard = 30301006;
+constexpr uint32_t kPotionCard = 30301008;
 constexpr int32_t kLocalSeat = 3;
 
 class JackHandTest : public test::ScreenTest {
@@ -75,8 +75,8 @@ class JackHandTest : public test::ScreenTest {
 };
 
 TEST_F(JackHandTest, TheOpeningHandIsSortedNumbersItsCopiesAndComesUpCentred) {
-  Deal({kThree, kShield, kThree, kOne});
-  const std::vector<std::pair<uint32_t, int32_t>> expected = {{kShield, 0}, {kThree, 0}, {kThree, 1}, {kOne, 0}};
+  Deal({kThree, kShieldCard, kThree, kOne});
+  const std::vector<std::pair<uint32_t, int32_t>> expected = {{kShieldCard, 0}, {kThree, 0}, {kThree, 1}, {kOne, 0}};
   ASSERT_EQ(Row().size(), 4u);
   // Dice of one priority keep the order of the deal; the shield ranks above every die.
   EXPECT_EQ(Row().front(), expected.front());
@@ -143,7 +143,7 @@ TEST_F(JackHandTest, OnlyAMoveOfEightPixelsFromThePressAfterTheCardHasRisenIsADr
 }
 
 TEST_F(JackHandTest, OutOfTurnATouchShakesAndSaysSoAndAPassiveCardIsNeverPlayedByHand) {
-  Deal({kShield, kOne});
+  Deal({kShieldCard, kOne});
   hand->DownCards();
   StepSeconds(0.5);
   Tap(1);
@@ -163,7 +163,7 @@ TEST_F(JackHandTest, OutOfTurnATouchShakesAndSaysSoAndAPassiveCardIsNeverPlayedB
 }
 
 TEST_F(JackHandTest, ACardBearsAndDescribesTheValueOfItsModeRow) {
-  Deal({kPotion, kOne});
+  Deal({kPotionCard, kOne});
   EXPECT_TRUE(player.Shows("Heal 15.")) << "its face says what it does in this mode, not on the board";
   player.Press(ui::Driver::PointOn(&Card(0)));
   EXPECT_EQ(described, "Heal 15.");
@@ -180,13 +180,13 @@ TEST_F(JackHandTest, ACardBearsAndDescribesTheValueOfItsModeRow) {
 TEST_F(JackHandTest, NewCardsFindTheirPlaceByPriorityAndNoneIsShownPastTheLastWidget) {
   Deal({kOne, kThree});
   bool done = false;
-  hand->AddPlayerCards({&Row(kShield), &Row(kSix), &Row(kOne)}, {0, 4, 1}, true, CardAddStatus::NormalDraw,
+  hand->AddPlayerCards({&Row(kShieldCard), &Row(kSix), &Row(kOne)}, {0, 4, 1}, true, CardAddStatus::NormalDraw,
                        {kNoOwner, [&] { done = true; }});
   StepSeconds(5);
   EXPECT_TRUE(done);
   // Each goes before the card of the highest priority below its own, or else to the right end.
   const std::vector<std::pair<uint32_t, int32_t>> expected = {
-      {kShield, 0}, {kSix, 4}, {kThree, 0}, {kOne, 0}, {kOne, 1}};
+      {kShieldCard, 0}, {kSix, 4}, {kThree, 0}, {kOne, 0}, {kOne, 1}};
   EXPECT_EQ(Row(), expected);
 
   hand->GreatChaos(0.5f, Row(kOne));
@@ -202,41 +202,41 @@ TEST_F(JackHandTest, NewCardsFindTheirPlaceByPriorityAndNoneIsShownPastTheLastWi
 }
 
 TEST_F(JackHandTest, ADiceChaosChangesOnlyTheDiceAndADestroyedCardClosesTheRow) {
-  Deal({kShield, kThree, kSix, kPotion});
+  Deal({kShieldCard, kThree, kSix, kPotionCard});
   hand->GiveChaosHandCards(Row(kOne), 0.5f);
   EXPECT_FALSE(hand->EnableUseInput());
   StepSeconds(1);
   EXPECT_TRUE(hand->EnableUseInput());
-  const std::vector<std::pair<uint32_t, int32_t>> chaos = {{kShield, 0}, {kPotion, 0}, {kOne, 0}, {kOne, 1}};
+  const std::vector<std::pair<uint32_t, int32_t>> chaos = {{kShieldCard, 0}, {kPotionCard, 0}, {kOne, 0}, {kOne, 1}};
   EXPECT_EQ(Row(), chaos);
 
   bool destroyed = false;
-  hand->DestroyHandCardOne(*hand->FindCard(kPotion, 0), {kNoOwner, [&] { destroyed = true; }});
+  hand->DestroyHandCardOne(*hand->FindCard(kPotionCard, 0), {kNoOwner, [&] { destroyed = true; }});
   EXPECT_EQ(hand->GetHandCardNum(), 3) << "the row closes at once";
   StepSeconds(2);
   EXPECT_TRUE(destroyed);
-  const std::vector<std::pair<uint32_t, int32_t>> left = {{kShield, 0}, {kOne, 0}, {kOne, 1}};
+  const std::vector<std::pair<uint32_t, int32_t>> left = {{kShieldCard, 0}, {kOne, 0}, {kOne, 1}};
   EXPECT_EQ(Row(), left);
 }
 
 TEST_F(JackHandTest, APlayedCardGoesToItsSeatsDisplayAndEndsThereOnce) {
-  Deal({kOne, kThree, kPotion});
-  hand->UseActionCardLocal(kLocalSeat, *hand->FindCard(kPotion, 0), 0);
+  Deal({kOne, kThree, kPotionCard});
+  hand->UseActionCardLocal(kLocalSeat, *hand->FindCard(kPotionCard, 0), 0);
   EXPECT_FALSE(hand->EnableUseInput());
   StepSeconds(4);
-  EXPECT_EQ(ended, (std::vector<std::pair<uint32_t, int32_t>>{{kPotion, kLocalSeat}}));
+  EXPECT_EQ(ended, (std::vector<std::pair<uint32_t, int32_t>>{{kPotionCard, kLocalSeat}}));
   EXPECT_EQ(hand->GetHandCardNum(), 2);
-  EXPECT_EQ(hand->FindCard(kPotion, 0), nullptr);
+  EXPECT_EQ(hand->FindCard(kPotionCard, 0), nullptr);
 
-  hand->ExecuteCardEvent(Row(kPotion), 0);
+  hand->ExecuteCardEvent(Row(kPotionCard), 0);
   hand->ExecuteDiceCardEvent(Row(kSix), 2, 6);
   StepSeconds(4);
   EXPECT_EQ(ended.size(), 2u) << "a seat without a display shows nothing and never ends";
-  EXPECT_EQ(ended.back(), std::pair(kPotion, 0));
+  EXPECT_EQ(ended.back(), std::pair(kPotionCard, 0));
 }
 
 TEST_F(JackHandTest, TheCardsBesideAPlayedOneCloseItsGapAndStayCentred) {
-  Deal({kOne, kThree, kSix, kPotion});
+  Deal({kOne, kThree, kSix, kPotionCard});
   hand->UseActionCardLocal(kLocalSeat, Card(1), 0);
   StepSeconds(4);
   ASSERT_EQ(hand->GetHandCardNum(), 3);
@@ -249,15 +249,15 @@ TEST_F(JackHandTest, TheCardsBesideAPlayedOneCloseItsGapAndStayCentred) {
 }
 
 TEST_F(JackHandTest, APassiveCardThatTheRulesPlayLeavesTheHandLookingUsable) {
-  Deal({kShield, kOne});
+  Deal({kShieldCard, kOne});
   JackActionCardUI& shield = *hand->CardAt(0);
   EXPECT_FALSE(shield.isUsableLook());
   shield.MarkDisabledUse();
   hand->UseActionCardLocal(kLocalSeat, shield, 0);
   EXPECT_TRUE(shield.isUsableLook());
   StepSeconds(4);
-  EXPECT_EQ(ended, (std::vector<std::pair<uint32_t, int32_t>>{{kShield, kLocalSeat}}));
-  EXPECT_EQ(hand->FindCard(kShield, 0), nullptr);
+  EXPECT_EQ(ended, (std::vector<std::pair<uint32_t, int32_t>>{{kShieldCard, kLocalSeat}}));
+  EXPECT_EQ(hand->FindCard(kShieldCard, 0), nullptr);
 }
 
 }  // namespace
