@@ -21,7 +21,7 @@ namespace {
 
 using match::MotionType;
 
-constexpr uint32_t kMorwen = 10100001, kMorwensOwn = 10500001, kCrimsonMorwen = 10500201, kFrostMorwen = 10500202;
+constexpr uint32_t kMorwenHero = 10100001, kMorwensOwn = 10500001, kCrimsonMorwen = 10500201, kFrostMorwen = 10500202;
 constexpr int64_t kCrimsonPrice = 400;
 
 /// Walks into the skin room from the hero selection with the pointer alone, and back with a skin bought.
@@ -62,7 +62,7 @@ class SkinRoomTest : public test::LobbyTest {
     }
     AwaitScene(SceneType::SelectCharacter);
     Tap(client, "ChooseHero");
-    Tap(client, "Hero" + std::to_string(kMorwen));
+    Tap(client, "Hero" + std::to_string(kMorwenHero));
     Tap(client, "SkinRoom");
     PressOk(client);
     AwaitScene(SceneType::SkinRoom);
@@ -108,7 +108,7 @@ TEST_F(SkinRoomTest, TurnTapBrowseSwitchBuyAndComeBackWithTheSkin) {
   Tap(ann, "NextHero");
   world.Run(1);
   EXPECT_NE(hero().CharacterType, tables::CharacterInfoTable::CareerDataType::Vampire);
-  EXPECT_NE(Tables().characterSkinTable().FindCharacterSkin(shownSkin())->characterid, kMorwen);
+  EXPECT_NE(Tables().characterSkinTable().FindCharacterSkin(shownSkin())->characterid, kMorwenHero);
   Tap(ann, "PreviousHero");
   world.Run(1);
   ASSERT_EQ(shownSkin(), kMorwensOwn);
@@ -127,7 +127,7 @@ TEST_F(SkinRoomTest, TurnTapBrowseSwitchBuyAndComeBackWithTheSkin) {
   EXPECT_TRUE(ui::Driver::CanTap("BuySkin"));
   Tap(ann, "BuySkin");
   PressOk(ann);
-  ASSERT_TRUE(world.RunUntil([] { return MyCollection().FindCharacterSkinCheck(kMorwen, kCrimsonMorwen); }));
+  ASSERT_TRUE(world.RunUntil([] { return MyCollection().FindCharacterSkinCheck(kMorwenHero, kCrimsonMorwen); }));
   EXPECT_EQ(UserData().moneyData.gold, gold - kCrimsonPrice);
   EXPECT_EQ(motion(), MotionType::Win);
   EXPECT_FALSE(ui::Driver::CanTap("BuySkin")) << "owned now";
