@@ -15,7 +15,7 @@ namespace {
 constexpr uint32_t kSlowPoison = 30100004;
 constexpr const char* kNowhere = "Effects/Nowhere";
 
-struct Pace {
+struct PaceOfPlay {
   const char* name;
   float playSpeed;
   double frameSeconds;
@@ -25,7 +25,7 @@ struct Pace {
 enum class Missing { Nothing, Effect, Model };
 
 /// Each presentation ends exactly once however the frames fall, and also when its effect or its model is missing.
-class PresentationPace : public test::ArtTest, public testing::WithParamInterface<Pace> {
+class PresentationPace : public test::ArtTest, public testing::WithParamInterface<PaceOfPlay> {
  protected:
   using Presentation = std::function<void(Missing, Action done)>;
 
@@ -139,8 +139,8 @@ TEST_P(PresentationPace, EveryPresentationEndsOnceWhateverIsMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Paces, PresentationPace,
-                         testing::Values(Pace{"Slow", 0.5f, 1.0 / 60}, Pace{"SlowAndChoppy", 0.5f, 0.1},
-                                         Pace{"Fast", 4, 1.0 / 60}, Pace{"FastAndChoppy", 4, 0.1}),
+                         testing::Values(PaceOfPlay{"Slow", 0.5f, 1.0 / 60}, PaceOfPlay{"SlowAndChoppy", 0.5f, 0.1},
+                                         PaceOfPlay{"Fast", 4, 1.0 / 60}, PaceOfPlay{"FastAndChoppy", 4, 0.1}),
                          [](const auto& pace) { return pace.param.name; });
 
 }  // namespace
