@@ -139,7 +139,7 @@ TEST_F(Scenes, ASceneThatFailsLeavesTheWayBackOpen) {
 TEST_F(Scenes, AMatchKeepsItsLoadScreenAndStartsItsOwnMusic) {
   AddTemplate(MatchLoadScreen::kPath, [](Node& root) { root.Add<ReadyList>(); });
   EXPECT_EQ(SoundManager::Instance().currentMusic(), "bgm_lobby");
-  controller.GameModeChange(GameMode::Training);
+  controller.GameModeChange(client::GameMode::Training);
   Go(SceneType::InGame);
   StepSeconds(2);
   scenes.cloudDelay = 0.5f;
