@@ -13,10 +13,9 @@ back to the files' own. A macro defined and undefined between two files ends the
 readability-duplicate-include keeps, as the end of a file does.
 
 Most of a unit's time goes to the headers that its files share, so the folders of a target are put together, whole, up
-to MERGED_FILES files a unit. File-local names are unique only within a folder, so such a unit is first compiled alone,
-which costs a small part of checking it; where that fails, and where the unit has findings, its folders are checked one
-by one, so that the findings are those of the folders. A folder that does not compile as one all the same is checked
-again a batch of the build at a time."""
+to MERGED_FILES files a unit. File-local names are kept apart across the folders of a target, so that they compile as
+one; a unit that does not, and one that has findings, has its folders checked one by one, so that the findings are those
+of the folders. A folder that does not compile as one all the same is checked again a batch of the build at a time."""
 import argparse
 import concurrent.futures
 import hashlib
@@ -261,18 +260,12 @@ class Checker:
                 marker.parent.mkdir(exist_ok=True)
                 marker.touch()
 
-    def compiles(self, unit):
-        command = ["clang++-19", *unit.arguments(), "-fsyntax-only", str(unit.path)]
-        return subprocess.run(command, capture_output=True, check=False).returncode == 0
-
     def check_each(self, units):
         return "\n".join(filter(None, (self.check(unit) for unit in units))) or None
 
     def check(self, unit):
         """What clang-tidy said about the unit, or None when it passed."""
         unit.write()
-        if unit.folders and not self.compiles(unit):
-            return self.check_each(unit.folders)
         config_path, _ = self.config_of(unit.members[0].path.parent)
         command = [TIDY, "-quiet", f"--config-file={config_path}", str(unit.path), "--", *unit.arguments()]
         result = run(command)
@@ -280,7 +273,8 @@ class Checker:
             self.remember(unit.members)
             return None
         if unit.folders:
-            # A name that one folder declares could be what another folder's finding is about.
+            # A name that one folder declares could be what another folder's finding is about, or clash with one of its
+            # own, so that the unit does not compile.
             return self.check_each(unit.folders)
         said = "\n".join(line for line in (result.stdout + result.stderr).splitlines() if not NOISE.match(line))
         said = unit.relocate(said or f"clang-tidy ended with status {result.returncode}")
