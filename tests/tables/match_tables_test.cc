@@ -3,6 +3,7 @@
 #include "authoring/support/edited_tables.h"
 #include "core/random.h"
 #include "core/text.h"
+#include "tables/const_data_table.h"
 #include "tables/format/row_search.h"
 #include "tables/match/action_card_data_table.h"
 #include "tables/match/base_info_table.h"
@@ -249,6 +250,25 @@ TEST(Equipment, EveryGradeThatALimitBreakOpensHasItsUpgrade) {
       for (int32_t grade = step.maxLevel + 1; grade <= step.nextMaxLevel; ++grade)
         EXPECT_TRUE(equipment.FindEquipUpgrade(piece->id, grade)) << piece->id << " at grade " << grade;
     }
+  }
+}
+
+// A grade that no cap reaches would show its pieces as wanted and tell the player to break a limit that the hero has
+// not: no piece has an upgrade above the highest cap that its hero's limit breaks open, or the first cap without any.
+TEST(Equipment, NoPieceHasAGradeAboveTheCapsItsHeroCanReach) {
+  const auto tables = EditedTables({});
+  const EquipmentTable& equipment = tables->equipmentTable();
+  const int32_t firstCap =
+      tables->constDataTable().FindConstValueToInt(ConstDataTable::ConstEnumType::DEFAULT_EQUIPMENT_MAXGRADE);
+  ASSERT_GT(firstCap, 0);
+  for (const EquipmentUpgrade& upgrade : equipment.records_EquipmentUpgrade) {
+    const EquipmentInfo* piece = equipment.FindEquipInfo(static_cast<uint32_t>(upgrade.id));
+    ASSERT_TRUE(piece) << upgrade.id;
+    int32_t cap = firstCap;
+    for (const LimitBreak& step : equipment.records_LimitBreak) {
+      if (step.heroId == piece->equipId) cap = std::max(cap, step.nextMaxLevel);
+    }
+    EXPECT_LE(upgrade.grade, cap) << upgrade.id << " of hero " << piece->equipId;
   }
 }
 
