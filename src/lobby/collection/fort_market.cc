@@ -29,8 +29,12 @@ namespace {
 
 using Category = tables::ItemInfoTable::ItemCategory;
 
-constexpr Vec2 kCellSize{300, 210};
+constexpr Vec2 kCellSize{330, 210};
+constexpr float kGoodSide = 110;
 constexpr float kPriceHeight = 36;
+/// The special tag keeps to the cell's corner left of the good's frame, with a gap, however long its word.
+constexpr float kSpecialTagGap = 8;
+constexpr float kSpecialTagWidth = (kCellSize.x - kGoodSide) / 2 - kSpecialTagGap;
 
 bool IsSold(Category category) {
   switch (category) {
@@ -140,7 +144,7 @@ void CollectionBasePopupShopItem::Build(theme::Kit& ui) {
   ui.Stack().Fill().OnClick(this, &CollectionBasePopupShopItem::OnClick).Holds([&] {
     ui.Well().Fill();
     ui.Column().Gap(6).Centered().Holds([&] {
-      _icon = ui.RewardCell(110);
+      _icon = ui.RewardCell(kGoodSide);
       _title = ui.Label(theme::kSmall).OneLine().MaxWidth(280);
       // A sold good says so where its price stood, inside its cell.
       ui.Stack().Height(kPriceHeight).AlignItems(ui::Align::Center).Holds([&] {
@@ -148,7 +152,12 @@ void CollectionBasePopupShopItem::Build(theme::Kit& ui) {
         _soldOut = ui.Tag(Etc("ShopButtonSold"), theme::kOtherShadeColor).Name("SoldTag").Hidden();
       });
     });
-    _bestItemEffect = ui.Tag(Etc("UiBaseMarketSpecial"), theme::kActionColor).Anchor(ui::kTopLeft).Hidden();
+    _bestItemEffect = ui.Tag(Etc("UiBaseMarketSpecial"), theme::kActionColor)
+                          .Name("SpecialTag")
+                          .Anchor(ui::kTopLeft)
+                          .Padding(10, 5)
+                          .MaxWidth(kSpecialTagWidth)
+                          .Hidden();
     _lock = ui.Emoji("🔒", 60).Hidden();
   });
 }

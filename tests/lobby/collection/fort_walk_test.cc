@@ -226,6 +226,43 @@ TEST_F(FortWalkTest, AMarketGoodIsBoughtOnceAndNewGoodsComeWhenTheTimerEnds) {
   EXPECT_FALSE(good->IsSoldOut) << "The page keeps its records, which the deal refills";
 }
 
+// A special good's tag stands in its cell's corner, clear of the good's frame, in English and in the language with the
+// longest word for it.
+TEST_F(FortWalkTest, ASpecialGoodsTagKeepsClearOfItsFrame) {
+  sim::Client& ann = Regular();
+  const UserBaseShopDataPtr market = MyCollection().GetUserBaseShopData(kMine);
+  ASSERT_TRUE(market);
+  for (const UserBaseShopGoodsDataPtr& good : market->ShopData) good->IsSpecial = true;
+  for (const tables::DeviceLanguage language : {tables::DeviceLanguage::English, tables::DeviceLanguage::Polish}) {
+    bool changed = false;
+    {
+      const auto in = ann.Enter();
+      if (ClientData::Instance().currentLanguage() == language) changed = true;
+      if (!changed) ClientData::Instance().ChangeLanguage(language, {kNoOwner, [&] { changed = true; }});
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return changed; }));
+    {
+      const auto in = ann.Enter();
+      CollectionBasePopup::DoModal(kMine, CraftState::Stop, kMarketTab);
+      ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("MarketGood0/SpecialTag"); }, 5));
+      world.RunUntil([] { return false; }, 1);  // till the popup has opened
+      int tagged = 0;
+      for (size_t i = 0; i < market->ShopData.size(); ++i) {
+        const std::string cell = "MarketGood" + std::to_string(i);
+        if (!ui::Driver::Shows(cell + "/SpecialTag")) continue;
+        ++tagged;
+        const Rect tag = OnScreen(cell + "/SpecialTag"), frame = OnScreen(cell + "/RewardCell");
+        EXPECT_FALSE(tag.Overlaps(frame)) << cell << " in language " << static_cast<int>(language);
+        EXPECT_EQ(tag.Intersection(OnScreen(cell)), tag) << cell << " keeps its tag inside";
+      }
+      EXPECT_GE(tagged, 4);
+    }
+    Tap(ann, "CollectionBasePopup/Close");
+    const auto in = ann.Enter();
+    ASSERT_TRUE(world.RunUntil([] { return !DialogManager::Instance().GetDialog<CollectionBasePopup>(); }, 5));
+  }
+}
+
 // A box from the market opens in the box-opening scene, and the popup it was bought in waits for the way back.
 TEST_F(FortWalkTest, AMarketBoxOpensInTheBoxSceneAndTheFortPopupComesBack) {
   sim::Client& ann = Regular();
