@@ -105,8 +105,12 @@ void ProfileCosmeticItem::Build(theme::Kit& ui) {
         _explain = ui.Label(theme::TopLeft(theme::kSmall));
       });
       ui.Column().Gap(8).AlignItems(ui::Align::Center).Holds([&] {
-        _checkOn = ui.Emoji("✅", 54).Hidden();
-        _checkOff = ui.Emoji("⬜", 54).Hidden();
+        // With a hero to wear it, an owned one is a box to tick; without one it only says that it is owned.
+        ui.Stack().Holds([&] {
+          _checkOffBox = ui.Emoji("⬜", 54).Name("CosmeticBox").Hidden();
+          _checkOn = ui.Emoji("✅", 54).Name("CosmeticChosen").Hidden();
+        });
+        _checkOff = ui.Tag(Etc("ProfileCosmeticOwned"), theme::kOwnColor).Name("CosmeticOwned").Hidden();
         _buy = ui.Button(theme::kGain.box,
                          [&] {
                            _priceIcon = ui.Icon(34);
@@ -142,8 +146,10 @@ void ProfileCosmeticItem::SetItem(int index) {
   _shopData = Tables().shopItemTable().FindItem(ShopIdOf(kind, m_id));
   _canEquip = m_page->dialog().CharacterID != 0;
   _buy->SetActive(!owned);
-  _checkOn->SetActive(owned && _canEquip && Selected() == m_id);
-  _checkOff->SetActive(owned && !(_canEquip && Selected() == m_id));
+  const bool chosen = owned && _canEquip && Selected() == m_id;
+  _checkOn->SetActive(chosen);
+  _checkOff->SetActive(owned && !chosen);
+  _checkOffBox->SetActive(owned && _canEquip);
   if (!owned && _shopData) {
     const ItemList* pay = PayItemOf(*_shopData);
     if (pay) _priceIcon->SetSprite(SpriteOf(pay->atlasName, pay->atlasImageName));

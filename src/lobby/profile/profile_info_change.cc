@@ -88,8 +88,9 @@ void ProfileInfoChange::Build(theme::Kit& ui) {
                 _golds = ui.CurrencyPill(SpriteOf("Reward", "icon_gold"));
                 _gems = ui.CurrencyPill(SpriteOf("Reward", "icon_gem"));
               });
-              IconTitleGetText = ui.Label(theme::kBody).Hidden();
+              // The line that nothing is owned yet stands over its empty page, so that the dialog keeps one height.
               ui.Stack().Height(700).Holds([&] {
+                IconTitleGetText = ui.Label(theme::kBody).Anchor(ui::kTop).Hidden();
                 ui.Embed<ProfileIconChange>(*this).Into(m_pages);
                 ui.Embed<ProfileNickNameChange>(*this).Into(m_pages).Hidden();
                 ui.Embed<ProfileTitleChange>(*this).Into(m_pages).Hidden();

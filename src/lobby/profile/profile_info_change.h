@@ -162,6 +162,7 @@ class ProfileCosmeticItem final : public Component, public ui::ListCell {
   Ref<ui::Label> _name;
   Ref<ui::Label> _explain;
   Ref<Node> _checkOff;
+  Ref<Node> _checkOffBox;
   Ref<Node> _checkOn;
   Ref<Node> _buy;
   Ref<ui::Image> _priceIcon;

@@ -1,11 +1,16 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
+#include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 #include "lobby/profile/profile_info_change.h"
 #include "lobby/profile/profile_ui.h"
 #include "lobby/rewards/battle_result_dialog.h"
 #include "lobby/support/lobby_fixture.h"
+#include "tables/data_table.h"
+#include "tables/lobby/dice_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -106,6 +111,39 @@ TEST_F(ProfileTest, ARivalsProfileFromTheFriendListShowsTheirTabsAndNoneOfTheOwn
   if (ui::Driver::CanTap("ProfileNickname")) Tap(ann, "ProfileNickname");
   world.Run(0.5);
   EXPECT_EQ(Open<ProfileInfoChange>(), nullptr) << "a rival's name is not for changing";
+}
+
+// The customisation keeps one height on every tab, whether its page has a line of its own to show or not. Opened from
+// the profile, without a hero to wear them, an owned dice skin or pack says that it is owned and offers no box to tick.
+TEST_F(ProfileTest, TheCustomisationKeepsItsHeightOnEveryTabAndMarksWhatIsOwnedWithoutABox) {
+  const auto height = [] {
+    const Node& dialog = *ui::Driver::Find("ProfileInfoChange");
+    const ui::Box& box = *dialog.Get<ui::Box>();
+    return ui::LocalToScreen(dialog, box.rect().max()).y - ui::LocalToScreen(dialog, box.rect().min()).y;
+  };
+  const auto in = ann.Enter();
+  ProfileInfoChange::DoModal(0, 0);
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("ProfileTabNickname"); }, 2));
+  world.Run(0.5);  // till the dialog has popped in
+  const float first = height();
+  bool saysNoneOwned = false;
+  for (const char* tab : {"ProfileTabNickname", "ProfileTabTitle", "ProfileTabEmoticon", "ProfileTabDiceSkin"}) {
+    ann.hand().Tap(tab);
+    world.Run(0.5);
+    EXPECT_FLOAT_EQ(height(), first) << tab;
+    for (const ui::Label* label : ui::Driver::Find("ProfileInfoChange")->FindAllBelow<ui::Label>()) {
+      saysNoneOwned |= label->node()->active() && label->text() == Etc("MainMenuProfileTitleNone");
+    }
+  }
+  EXPECT_TRUE(saysNoneOwned) << "a new account has no title yet";
+
+  const std::vector<uint32_t> skins = Tables().diceTable().GetSkinIDs();
+  const auto owned = std::ranges::find_if(skins, [](uint32_t id) { return UserData().UserDiceSkin.HasSkin(id); });
+  ASSERT_NE(owned, skins.end()) << "a new account has the table's dice";
+  const std::string cell = "DiceSkin" + std::to_string(*owned);
+  EXPECT_TRUE(ui::Driver::Shows(cell + "/CosmeticOwned"));
+  EXPECT_FALSE(ui::Driver::Shows(cell + "/CosmeticBox"));
+  EXPECT_FALSE(ui::Driver::Shows(cell + "/CosmeticChosen")) << "nothing is chosen for no hero";
 }
 
 // A match record's figures were written by a player's client, and the server hands out what it was sent.
