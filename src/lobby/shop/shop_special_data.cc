@@ -32,11 +32,11 @@ constexpr Color kNameYellow{1, 0.92156863f, 0.015686275f, 1};
 float WidthOf(ShopSpecialData::Look look) {
   switch (look) {
     case ShopSpecialData::Look::Season:
-    case ShopSpecialData::Look::Bundle: return 580;
-    case ShopSpecialData::Look::BannerHalf: return 450;
-    case ShopSpecialData::Look::Daily: return 270;
+    case ShopSpecialData::Look::Bundle: return ShopSpecialData::kWideWidth;
+    case ShopSpecialData::Look::BannerHalf: return ShopSpecialData::kHalfWidth;
+    case ShopSpecialData::Look::Daily: return ShopSpecialData::kDailyWidth;
   }
-  return 270;
+  return ShopSpecialData::kDailyWidth;
 }
 
 Color GradeColor(int32_t grade) {

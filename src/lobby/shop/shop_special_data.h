@@ -21,6 +21,10 @@ class ShopSpecialData final : public ShopBaseData {
   static constexpr const char* kBundlePath = "Prefabs/UI/Lobby/EventShopItem";
   static constexpr const char* kBannerHalfPath = "prefabs/UI/Lobby/BannerHalfShopItem";
   static constexpr const char* kDailyPath = "Prefabs/UI/Lobby/DailyShopItem";
+  /// The widths of the cards, which the page's grids take for their cells.
+  static constexpr float kWideWidth = 580;
+  static constexpr float kHalfWidth = 440;
+  static constexpr float kDailyWidth = 270;
 
   void Build(theme::Kit& ui, Look look);
   /// `number` counts the account's offers of that type from 0; `row` is given only for a monthly buff pack.

@@ -91,7 +91,12 @@ constexpr float kOfferHeight = 530;
 Ref<Node> AddSection(theme::Kit& ui, const char* titleKey, Vec2 cell, int columns, Ref<Node>& grid) {
   Ref<Node> section = ui.Column().Gap(theme::kGap).Holds([&] {
     ui.Localized(theme::Left(theme::kHeading), titleKey);
-    grid = ui.Grid(cell).Columns(columns).Gap(theme::kGap);
+    // Under its heading, so that every section's cards begin at one edge of the page.
+    grid = ui.Grid(cell)
+               .Columns(columns)
+               .Gap(theme::kGap)
+               .AlignSelf(ui::Align::Start)
+               .Name(std::string(titleKey) + "Cards");
   });
   return section;
 }
@@ -117,8 +122,9 @@ void ShopUi::Build(theme::Kit& ui) {
 }
 
 void ShopUi::BuildSpecial(theme::Kit& ui) {
-  SeasonParent = AddSection(ui, "ShopSectionSeason", {600, kOfferHeight}, 3, m_seasonHolder);
-  BannerHalfParent = AddSection(ui, "ShopSectionBanner", {450, kOfferHeight}, 4, BannerHalfMiddleParent);
+  SeasonParent = AddSection(ui, "ShopSectionSeason", {ShopSpecialData::kWideWidth, kOfferHeight}, 3, m_seasonHolder);
+  BannerHalfParent =
+      AddSection(ui, "ShopSectionBanner", {ShopSpecialData::kHalfWidth, kOfferHeight}, 4, BannerHalfMiddleParent);
   DailyParent = ui.Column().Gap(theme::kGap).With<UITimer>();
   ui.Within(*DailyParent->node(), [&] {
     ui.Row().Gap(theme::kGap).Holds([&] {
@@ -139,7 +145,7 @@ void ShopUi::BuildSpecial(theme::Kit& ui) {
       refresh.OnClick(this, &ShopUi::OnClickDailyRefreshButton);
       dailyRefreshButton.refreshbox = refresh->node()->Get<ui::Image>();
     });
-    m_dailyHolder = ui.Grid({270, 420}).Columns(6).Gap(theme::kGap);
+    m_dailyHolder = ui.Grid({ShopSpecialData::kDailyWidth, 420}).Columns(6).Gap(theme::kGap);
   });
   EventParent = ui.Column().Gap(theme::kGap).Holds([&] {
     ui.Row().Gap(theme::kGap).Holds([&] {
@@ -154,7 +160,7 @@ void ShopUi::BuildSpecial(theme::Kit& ui) {
 }
 
 void ShopUi::BuildResource(theme::Kit& ui) {
-  MonthParent = AddSection(ui, "ShopSectionMonthly", {600, kOfferHeight}, 3, m_monthHolder);
+  MonthParent = AddSection(ui, "ShopSectionMonthly", {ShopSpecialData::kWideWidth, kOfferHeight}, 3, m_monthHolder);
   ResorucesGemParent = AddSection(ui, "ShopSectionGems", {330, 440}, 5, m_gemHolder);
   ResorucesGoldParent = AddSection(ui, "ShopSectionGold", {330, 440}, 5, m_goldHolder);
 }

@@ -130,6 +130,8 @@ TEST_F(ShopOffersTest, AnOffersButtonStandsClearOfItsCardsLowerEdge) {
     const ui::Box& box = *node.Get<ui::Box>();
     return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
   };
+  const Rect page = onScreen(*screen.FindDescendant("ShopItemList"));
+  std::map<EventType, float> leftmost;
   for (const uint32_t shopId : offers) {
     const Node* buy = screen.FindDescendant("Buy" + std::to_string(shopId));
     ASSERT_TRUE(buy) << shopId;
@@ -140,7 +142,14 @@ TEST_F(ShopOffersTest, AnOffersButtonStandsClearOfItsCardsLowerEdge) {
     const float margin = 9 * card.width / entry->node()->Get<ui::Box>()->rect().width;
     EXPECT_GE(button.y - card.y, margin) << shopId;
     EXPECT_GE(card.max().y - button.max().y, margin) << shopId;
+    EXPECT_GE(card.x, page.x - 0.5f) << shopId << " keeps within the page";
+    EXPECT_LE(card.max().x, page.max().x + 0.5f) << shopId << " keeps within the page";
+    float& left = leftmost[entry->eventType()];
+    left = left == 0 ? card.x : std::min(left, card.x);
   }
+  // Each section's cards begin where its heading does, so that the sections line up under each other.
+  ASSERT_EQ(leftmost.size(), 2u);
+  EXPECT_FLOAT_EQ(leftmost[EventType::Season], leftmost[EventType::BannerHalf]);
 }
 
 }  // namespace
