@@ -145,7 +145,8 @@ void ShopUi::BuildSpecial(theme::Kit& ui) {
       refresh.OnClick(this, &ShopUi::OnClickDailyRefreshButton);
       dailyRefreshButton.refreshbox = refresh->node()->Get<ui::Image>();
     });
-    m_dailyHolder = ui.Grid({ShopSpecialData::kDailyWidth, 420}).Columns(6).Gap(theme::kGap);
+    m_dailyHolder =
+        ui.Grid({ShopSpecialData::kDailyWidth, 420}).Columns(6).Gap(theme::kGap).AlignSelf(ui::Align::Start);
   });
   EventParent = ui.Column().Gap(theme::kGap).Holds([&] {
     ui.Row().Gap(theme::kGap).Holds([&] {
@@ -155,7 +156,7 @@ void ShopUi::BuildSpecial(theme::Kit& ui) {
                                 .Name("ItemProbability")
                                 .OnClick(this, &ShopUi::OnClickItemProbabilityURL);
     });
-    m_eventHolder = ui.Grid({330, 470}).Columns(5).Gap(theme::kGap);
+    m_eventHolder = ui.Grid({330, 470}).Columns(5).Gap(theme::kGap).AlignSelf(ui::Align::Start);
   });
 }
 

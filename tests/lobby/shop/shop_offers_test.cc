@@ -104,6 +104,11 @@ TEST_F(ShopOffersTest, TheDailyOffersKeepTheirPricesInOneRow) {
   }
   ASSERT_EQ(bottoms.size(), 2u);
   EXPECT_FLOAT_EQ(bottoms[0], bottoms[1]);
+  // The first offer stands under the section's heading, at the page's edge, as every section's first card does.
+  const Node& page = *screen.FindDescendant("ShopItemList");
+  const Node& first = *screen.FindDescendant("Buy" + std::to_string(kHeroPieces))->FindAbove<ShopSpecialData>()->node();
+  EXPECT_NEAR(ui::LocalToScreen(first, first.Get<ui::Box>()->rect().min()).x,
+              ui::LocalToScreen(page, page.Get<ui::Box>()->rect().min()).x, 0.5f);
 }
 
 // The season's and the week's offers keep their price buttons inside their cards, clear of the lower edge, as the
