@@ -77,7 +77,7 @@ void TranscendenceDialog::Build(theme::Kit& ui) {
                if (!_playingResult) Close();
              }},
             [&] {
-              m_topArea = ui.Row().Gap(theme::kGap).Holds([&] {
+              m_topArea = ui.Row().Gap(theme::kGap).Justify(ui::Align::Center).Name("LimitBreakMoney").Holds([&] {
                 m_crystals = ui.CurrencyPill(SpriteOf("Daily", "DailyItemCrystal"));
                 m_gold = ui.CurrencyPill(SpriteOf("Reward", "icon_gold"));
               });

@@ -9,6 +9,7 @@
 #include "client/theme/texts.h"
 #include "engine/platform/phone_services.h"
 #include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/driver.h"
 #include "lobby/support/lobby_fixture.h"
 #include "tables/data_table.h"
@@ -407,6 +408,16 @@ TEST_F(CraftWalkTest, CraftACardThenBreakAHerosLimitAndFindBothAfterARestart) {
   ASSERT_TRUE(Sees("90%", 5));
   world.RunUntil([] { return false; }, 1);  // till the dialog has opened
   const Vec2 plus = ui::Driver::PointOn("ChanceUp");
+  const auto across = [](const Node& node) {
+    const ui::Box& box = *node.Get<ui::Box>();
+    return std::pair(ui::LocalToScreen(node, box.rect().min()).x, ui::LocalToScreen(node, box.rect().max()).x);
+  };
+  const std::vector<Node*>& pills = ui::Driver::Find("LimitBreakMoney")->children();
+  ASSERT_EQ(pills.size(), 2u) << "crystals and gold";
+  const float moneyLeft = across(*pills.front()).first, moneyRight = across(*pills.back()).second;
+  EXPECT_NEAR((moneyLeft + moneyRight) / 2,
+              (across(*ui::Driver::Find("ChanceDown")).first + across(*ui::Driver::Find("ChanceUp")).second) / 2, 1)
+      << "the counters stand centred over the chance, as every row of the dialog does";
   Tap(ann, "ChanceUp");
   ASSERT_TRUE(Sees("100%", 2));
   world.RunUntil([] { return false; }, 1);
