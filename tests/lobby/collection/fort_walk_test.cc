@@ -19,6 +19,7 @@
 #include "lobby/support/lobby_fixture.h"
 #include "server/server.h"
 #include "tables/lobby/item_info_table.h"
+#include "tables/match/base_info_table.h"
 
 namespace orvane::lobby {
 namespace {
