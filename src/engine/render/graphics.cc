@@ -125,7 +125,7 @@ void Graphics::DrawView(const Camera* camera, Texture& target, std::vector<Rende
   const ThreadClock::time_point start = ThreadClock::now();
   std::erase_if(renderers, [camera](const Renderer* renderer) { return !renderer->ShownBy(camera); });
   m_batcher.Reset(target.size);
-  View view(m_batcher, camera, lights);
+  View view(m_batcher, camera, lights, m_lightings);
   for (const DrawStage stage : {DrawStage::Backdrop, DrawStage::Solids, DrawStage::Edges, DrawStage::Ground}) {
     for (Renderer* renderer : renderers) renderer->DrawEarly(view, stage);
   }

@@ -6,6 +6,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/render/gpu.h"
+#include "engine/render/view.h"
 
 namespace orvane::inline engine {
 
@@ -55,6 +56,7 @@ class Graphics {
   Gpu m_gpu;
   TextureCache m_textures;
   Batcher m_batcher{m_textures};
+  View::Lightings m_lightings;
   std::shared_ptr<Texture> m_frame = std::make_shared<Texture>(glm::ivec2(1));
   // By width, height and index.
   std::map<std::array<int, 3>, std::shared_ptr<Texture>> m_scratch;

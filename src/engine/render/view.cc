@@ -8,26 +8,35 @@ Mat4 PixelsToClip(Vec2 size) { return ComposeMatrix({-1, -1, 0}, kNoRotation, {2
 
 }  // namespace
 
-View::View(Batcher& batcher, const Camera* camera, std::span<Light* const> lights)
+std::shared_ptr<const View::Outlook::Lighting> View::Lightings::Share(Outlook::Lighting lighting) {
+  const auto kept = std::ranges::find_if(m_kept, [&](const auto& other) { return *other == lighting; });
+  if (kept != m_kept.end()) return *kept;
+  if (m_kept.size() == kKept) m_kept.erase(m_kept.begin());
+  return m_kept.emplace_back(std::make_shared<const Outlook::Lighting>(std::move(lighting)));
+}
+
+View::View(Batcher& batcher, const Camera* camera, std::span<Light* const> lights, Lightings& lightings)
     : m_batcher(batcher), m_screenToClip(PixelsToClip(batcher.targetSize())) {
   m_outlook.camera = camera;
   m_outlook.targetSize = batcher.targetSize();
-  m_outlook.lighting.atmosphere = Atmosphere::Current();
   m_outlook.worldToClip = m_screenToClip;
-  if (!camera) return;
-  const Node& node = *camera->node();
-  m_outlook.worldToClip = camera->WorldToClip();
-  m_outlook.orthographic = camera->orthographic;
-  m_outlook.smoothEdges = camera->smoothEdges;
-  m_outlook.pixelSize = camera->HeightSeenAt(1) / batcher.targetSize().y;
-  m_outlook.eye = node.position();
-  m_outlook.right = node.right();
-  m_outlook.up = node.up();
-  m_outlook.forward = node.forward();
-  for (const Light* light : lights) {
-    m_outlook.lighting.lamps.push_back({light->color * light->intensity, light->node()->position(),
-                                        light->node()->forward(), light->range, light->layerMask});
+  Outlook::Lighting lighting{.atmosphere = Atmosphere::Current()};
+  if (camera) {
+    const Node& node = *camera->node();
+    m_outlook.worldToClip = camera->WorldToClip();
+    m_outlook.orthographic = camera->orthographic;
+    m_outlook.smoothEdges = camera->smoothEdges;
+    m_outlook.pixelSize = camera->HeightSeenAt(1) / batcher.targetSize().y;
+    m_outlook.eye = node.position();
+    m_outlook.right = node.right();
+    m_outlook.up = node.up();
+    m_outlook.forward = node.forward();
+    for (const Light* light : lights) {
+      lighting.lamps.push_back({light->color * light->intensity, light->node()->position(), light->node()->forward(),
+                                light->range, light->layerMask});
+    }
   }
+  m_outlook.lighting = lightings.Share(std::move(lighting));
 }
 
 DrawList View::ScreenList() { return {m_batcher, m_screenToClip, /*depthTest=*/false}; }
@@ -51,8 +60,8 @@ Vec4 View::Project(Vec3 point, float lift) const {
 
 Color View::LightAt(Vec3 point, Vec3 normal, int layer) const {
   constexpr float kBrightest = 1.25f;
-  Color sum = m_outlook.lighting.atmosphere.ambient;
-  for (const Outlook::Lamp& lamp : m_outlook.lighting.lamps) {
+  Color sum = m_outlook.lighting->atmosphere.ambient;
+  for (const Outlook::Lamp& lamp : m_outlook.lighting->lamps) {
     if ((lamp.layerMask & LayerBit(layer)) == 0) continue;
     const bool sun = lamp.range <= 0;
     const Vec3 toLamp = sun ? -lamp.direction : Normalized(lamp.position - point);
@@ -76,7 +85,7 @@ Vertex View::ColoursAt(const Surface& surface, Vec3 point, Vec3 normal) const {
     added = Mix(added, color, amount);
   };
   if (surface.flash > 0) veil(kWhite, surface.flash);
-  const Atmosphere& atmosphere = m_outlook.lighting.atmosphere;
+  const Atmosphere& atmosphere = m_outlook.lighting->atmosphere;
   if (atmosphere.fog) {
     const float thickness = atmosphere.fogDensity * DepthOf(point);
     veil(surface.additive ? kClear : atmosphere.fogColor, 1 - std::exp(-thickness * thickness));

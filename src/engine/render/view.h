@@ -20,8 +20,6 @@ class View {
     Color color;
   };
 
-  View(Batcher& batcher, const Camera* camera, std::span<Light* const> lights);
-
   /// All of a view that decides how a thing in the world looks in it. What was drawn for a view with an equal one may
   /// be drawn again as it was.
   struct Outlook {
@@ -42,6 +40,7 @@ class View {
       bool operator==(const Lighting&) const = default;
     };
 
+    /// Compares the lightings by identity, which `Lightings` makes as good as comparing them.
     bool operator==(const Outlook&) const = default;
 
     const Camera* camera = nullptr;
@@ -55,8 +54,24 @@ class View {
     Vec3 right = kRight;
     Vec3 up = kUp;
     Vec3 forward = kForward;
-    Lighting lighting;
+    std::shared_ptr<const Lighting> lighting;
   };
+
+  /// The lightings of the last views. A view whose lighting is as one of them shares it, so that what was drawn under
+  /// it tells whether the lighting has changed by one comparison rather than one for every lamp, in every frame. A
+  /// lighting that is shared is never changed, and one that is held elsewhere keeps its address from being taken again.
+  class Lightings {
+   public:
+    std::shared_ptr<const Outlook::Lighting> Share(Outlook::Lighting lighting);
+
+   private:
+    // The camera's and the overlay's differ, and a frame may show a few cameras.
+    static constexpr size_t kKept = 4;
+    std::vector<std::shared_ptr<const Outlook::Lighting>> m_kept;
+  };
+
+  View(Batcher& batcher, const Camera* camera, std::span<Light* const> lights, Lightings& lightings);
+
   const Outlook& outlook() const { return m_outlook; }
 
   /// Null for the overlay.
@@ -83,7 +98,7 @@ class View {
   Vertex Shade(const Surface& surface, Vec3 point, Vec3 normal, float lift = 0) const;
   /// The same colours, of a vertex that is not placed yet. Only fog makes them depend on the camera.
   Vertex ColoursAt(const Surface& surface, Vec3 point, Vec3 normal) const;
-  bool coloursFollowTheCamera() const { return m_outlook.lighting.atmosphere.fog; }
+  bool coloursFollowTheCamera() const { return m_outlook.lighting->atmosphere.fog; }
   /// Draws the sprite over the parallelogram that reaches `across` and `along` from its bottom left corner.
   void DrawSprite(const Sprite& sprite, const Surface& surface, Vec3 corner, Vec3 across, Vec3 along, float lift = 0);
   void DrawStrip(std::span<const StripPoint> points, const Surface& surface);
