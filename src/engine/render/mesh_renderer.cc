@@ -54,8 +54,9 @@ class MeshRenderer::Pose {
 
     m_outlook = outlook;
     if (!placed) Place();
-    if (!lookAlike || m_region != region || ColoursFollowTheCamera()) m_coloured.assign(m_mesh->points.size(), false);
-    See();
+    const bool recoloured = !lookAlike || m_region != region || ColoursFollowTheCamera();
+    if (recoloured) m_coloured.assign(m_mesh->points.size(), false);
+    if (recoloured || !Reproject()) See();
   }
 
   bool solid() const { return m_solid; }
@@ -63,6 +64,8 @@ class MeshRenderer::Pose {
 
   void DrawFringes() {
     if (!m_outlook.smoothEdges) return;
+    if (m_fringesMoved && !ReprojectFringes()) m_fringesMade = false;
+    m_fringesMoved = false;
     if (!m_fringesMade) {
       AddFringes();
       m_fringeArea = AreaOf(m_fringe);
@@ -85,6 +88,8 @@ class MeshRenderer::Pose {
   void AddFringes() {
     m_fringe.clear();
     m_fringeIndices.clear();
+    m_fringeSides.clear();
+    m_fringeSkipped = false;
     m_half = m_outlook.targetSize / 2.0f;
     // Backwards, so that the fringe of a top lies over that of its bevel.
     for (auto edge = m_mesh->edges.rbegin(); edge != m_mesh->edges.rend(); ++edge) {
@@ -107,6 +112,8 @@ class MeshRenderer::Pose {
   // Which faces the camera sees, and where their points fall on the target.
   void See() {
     m_fringesMade = false;
+    m_fringesMoved = false;
+    m_slotPoints.clear();
     m_slots.assign(m_mesh->points.size(), kUnshaded);
     m_lifted.assign(m_mesh->points.size(), kNotLifted);
     m_colours.resize(m_mesh->points.size());
@@ -120,6 +127,34 @@ class MeshRenderer::Pose {
       for (const uint32_t point : m_mesh->triangles[i]) m_indices.push_back(SlotOf(point));
     }
     m_facesArea = AreaOf(m_vertices);
+  }
+
+  // When only the camera has moved, the same faces mostly show, in the same colours: their points are placed again
+  // where they now fall, and the fringes after them. False where another face shows or hides, which needs `See`.
+  bool Reproject() {
+    for (size_t i = 0; i < m_shows.size(); ++i) {
+      if (Shows(i) != (m_shows[i] != 0)) return false;
+    }
+    const float lift = m_mesh->kind == Mesh::Kind::Solid ? 0 : kSurfaceLift * m_pixel;
+    for (size_t slot = 0; slot < m_vertices.size(); ++slot) {
+      m_vertices[slot].position = m_view->Project(m_places[m_slotPoints[slot]], lift);
+    }
+    m_facesArea = AreaOf(m_vertices);
+    m_fringesMoved = m_fringesMade;
+    return true;
+  }
+
+  // The same edges get fringes as long as none was left out for lying behind the eye.
+  bool ReprojectFringes() {
+    if (m_fringeSkipped) return false;
+    m_half = m_outlook.targetSize / 2.0f;
+    m_lifted.assign(m_mesh->points.size(), kNotLifted);
+    m_liftedPoints.clear();
+    for (size_t side = 0; side < m_fringeSides.size(); ++side) {
+      if (!PlaceFringe(m_fringeSides[side], &m_fringe[side * 4])) return false;
+    }
+    m_fringeArea = AreaOf(m_fringe);
+    return true;
   }
 
   bool ColoursFollowTheCamera() const {
@@ -159,6 +194,7 @@ class MeshRenderer::Pose {
     m_vertices.push_back(m_colours[point]);
     m_vertices.back().position =
         m_view->Project(m_places[point], m_mesh->kind == Mesh::Kind::Solid ? 0 : kSurfaceLift * m_pixel);
+    m_slotPoints.push_back(point);
     return m_slots[point] = static_cast<uint32_t>(m_vertices.size() - 1);
   }
 
@@ -193,33 +229,45 @@ class MeshRenderer::Pose {
 
   Vec2 InPixels(const Vec4& clip) const { return Vec2(clip.x / clip.w * m_half.x, clip.y / clip.w * m_half.y); }
 
+  // A quad along the edge: its inner side on the edge in the colours of the face, its outer side clear, one pixel
+  // beyond.
   void AddFringe(const Mesh::EdgeSide& side) {
+    std::array<Vertex, 4> quad{m_vertices[m_slots[side.from]], m_vertices[m_slots[side.to]]};
+    for (const int inner : {1, 0}) {
+      Vertex& faded = quad[3 - inner];
+      faded = quad[inner];
+      faded.color = faded.second = kClear;
+    }
+    if (!PlaceFringe(side, quad.data())) {
+      m_fringeSkipped = true;
+      return;
+    }
+    const auto first = static_cast<uint32_t>(m_fringe.size());
+    m_fringe.insert(m_fringe.end(), quad.begin(), quad.end());
+    m_fringeSides.push_back(side);
+    m_fringeIndices.insert(m_fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  }
+
+  // Places a fringe's quad where its edge now falls. False, leaving it as it was, where a point is behind the eye.
+  bool PlaceFringe(const Mesh::EdgeSide& side, Vertex* quad) {
     const Vec4 opposite = m_vertices[m_slots[side.opposite]].position;
     // Copies, since lifting the second may move the first.
     const Lifted from = LiftedPoint(side.from);
     const Lifted to = LiftedPoint(side.to);
-    if (from.clip.w <= 0 || to.clip.w <= 0 || opposite.w <= 0) return;
+    if (from.clip.w <= 0 || to.clip.w <= 0 || opposite.w <= 0) return false;
 
     const Vec2 along = Normalized(to.pixels - from.pixels);
     Vec2 out(along.y, -along.x);
     if (glm::dot(out, InPixels(opposite) - from.pixels) > 0) out = -out;
     const Vec2 shift = out / m_half;
-
-    const auto first = static_cast<uint32_t>(m_fringe.size());
-    m_fringe.resize(first + 4);
-    Vertex* quad = &m_fringe[first];
-    quad[0] = m_vertices[m_slots[side.from]];
     quad[0].position = from.clip;
-    quad[1] = m_vertices[m_slots[side.to]];
     quad[1].position = to.clip;
-    // The outer side is clear, one pixel beyond the edge.
     for (const int inner : {1, 0}) {
       Vertex& faded = quad[3 - inner];
-      faded = quad[inner];
+      faded.position = quad[inner].position;
       faded.position += Vec4(shift * faded.position.w, 0, 0);
-      faded.color = faded.second = kClear;
     }
-    m_fringeIndices.insert(m_fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    return true;
   }
 
   View* m_view = nullptr;
@@ -235,6 +283,10 @@ class MeshRenderer::Pose {
   BatchState m_state;
   TextureRegion m_region;
   bool m_fringesMade = false;
+  // The fringes were made for an earlier place of the camera.
+  bool m_fringesMoved = false;
+  // An edge that needed a fringe had a point behind the eye.
+  bool m_fringeSkipped = false;
   // For each point of the mesh: where it is in the world, its colours while they are known, which of the vertices it
   // has become, and which of the lifted points.
   std::vector<Vec3> m_places;
@@ -247,6 +299,9 @@ class MeshRenderer::Pose {
   std::vector<Vec3> m_faceNormals;
   std::vector<char> m_shows;
   std::vector<Vertex> m_vertices, m_fringe;
+  // For each vertex, the point that it is; for each quad of the fringe, its edge.
+  std::vector<uint32_t> m_slotPoints;
+  std::vector<Mesh::EdgeSide> m_fringeSides;
   std::vector<uint32_t> m_indices, m_fringeIndices;
   Rect m_facesArea, m_fringeArea;
 };
