@@ -25,8 +25,8 @@ constexpr const char* kTabNames[] = {"RewardTabArena", "RewardTabLeague", "Rewar
 void RankRewardItemIcon::Build(theme::Kit& ui) {
   ui.Root().Name("RankRewardItemIcon").Size(96);
   ui.Stack().Fill().Holds([&] {
-    _normal = ui.Icon(84);
-    _profileRoot = ui.Panel([&] { _profile = ui.Icon(72); }).Centered().Hidden();
+    _normal = ui.Icon(84).Name("RewardPicture");
+    _profileRoot = ui.Panel([&] { _profile = ui.Icon(72).Name("RewardPicture"); }).Centered().Hidden();
     for (int32_t effect = 0; effect < kEffectCount; ++effect) {
       _effects[static_cast<size_t>(effect)] = ui.Emoji(effect == 0   ? "✨"
                                                        : effect == 1 ? "🌟"
@@ -39,7 +39,7 @@ void RankRewardItemIcon::Build(theme::Kit& ui) {
   });
 }
 
-void RankRewardItemIcon::SetData(const tables::ArenaAward::RewardData& data) {
+void RankRewardItemIcon::SetData(const tables::ArenaAward::RewardData& data, bool withCount) {
   const tables::RewardIcon* icon = Tables().seasonEventTable().GetRewardIcon(data.IconID);
   if (!icon) return node()->SetActive(false);
   node()->SetActive(true);
@@ -52,7 +52,7 @@ void RankRewardItemIcon::SetData(const tables::ArenaAward::RewardData& data) {
     _effects[static_cast<size_t>(effect)]->SetActive(data.FxType == effect + 1);
   }
   // A single box or title needs no number; a pile of gems or gold does.
-  _count->SetActive(data.ItemCount > 1);
+  _count->SetActive(withCount && data.ItemCount > 1);
   _count->SetText(ToText(data.ItemCount, "N0"));
 }
 

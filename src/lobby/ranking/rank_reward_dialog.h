@@ -17,7 +17,8 @@ class RankRewardItemIcon final : public Component {
   static constexpr int32_t kEffectCount = 3;
 
   void Build(theme::Kit& ui);
-  void SetData(const tables::ArenaAward::RewardData& data);
+  /// `withCount` off leaves out the amount, for a picture that stands for more than one reward.
+  void SetData(const tables::ArenaAward::RewardData& data, bool withCount = true);
 
  private:
   Ref<ui::Image> _normal;

@@ -155,23 +155,19 @@ bool SeasonInfoPageReward::Initialize() {
   _arenaTitle->SetText(Etc(arena->rewardTitle));
   _arenaReward->SetText(Etc(arena->titleText));
 
-  // One icon a picture: the league's coins and the arena's share one, and it shows what both pay together, which is
-  // what the mailbox receives.
+  // The page shows which kinds of reward the season brought, one picture each, the league's first. A picture may
+  // stand for the rewards of both tiers, so the pictures carry no amounts; the mails say them.
   std::vector<tables::ArenaAward::RewardData> rewards;
   for (const tables::ArenaAward* tier : {league, arena}) {
     for (int32_t slot = 0; slot < RankRewardItem::kRewardSlots; ++slot) {
       const tables::ArenaAward::RewardData reward = tier->GetRewardData(slot);
-      if (reward.ItemID == 0) continue;
-      const auto seen = std::ranges::find(rewards, reward.IconID, &tables::ArenaAward::RewardData::IconID);
-      if (seen == rewards.end()) {
-        rewards.push_back(reward);
-      } else if (seen->ItemID == reward.ItemID) {
-        seen->ItemCount += reward.ItemCount;
-      }
+      const bool isShown = std::ranges::any_of(rewards, [&](const auto& seen) { return seen.IconID == reward.IconID; });
+      if (reward.ItemID != 0 && !isShown) rewards.push_back(reward);
     }
   }
   for (size_t icon = 0; icon < _rankRewardItemIcons.size(); ++icon) {
-    _rankRewardItemIcons[icon]->SetData(icon < rewards.size() ? rewards[icon] : tables::ArenaAward::RewardData{});
+    _rankRewardItemIcons[icon]->SetData(icon < rewards.size() ? rewards[icon] : tables::ArenaAward::RewardData{},
+                                        /*withCount=*/false);
   }
   return true;
 }

@@ -1,15 +1,17 @@
 #include <gmock/gmock.h>
 
-#include <map>
 #include <set>
 
 #include "client/account/ranking/hall_of_fame_manager.h"
 #include "client/account/user_data_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/assets/sound_manager.h"
+#include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "engine/audio/sound_clip.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "lobby/ranking/hall_of_fame_dialog.h"
 #include "lobby/ranking/season_info_dialog.h"
@@ -53,7 +55,7 @@ class SeasonWalkTest : public test::LobbyTest {
           if (pages.empty() || pages.back() != dialog->lastTrigger()) {
             pages.push_back(dialog->lastTrigger());
             m_music.push_back(SoundManager::Instance().currentMusic());
-            if (pages.back() == "SeasonInfoPageReward") m_rewardCounts = ShownCounts(*page->node());
+            if (pages.back() == "SeasonInfoPageReward") NoteRewards(*dialog, *page->node());
           }
           if (!page->CanSkipTime()) return false;
           if (ui::Driver::CanTap("SeasonInfoClose")) {
@@ -79,16 +81,38 @@ class SeasonWalkTest : public test::LobbyTest {
     sounding = std::move(playing);
   }
 
-  /// The numbers under the reward pictures that show one.
-  static std::multiset<std::string> ShownCounts(const Node& page) {
-    std::multiset<std::string> counts;
-    for (const ui::Label* count : page.FindAllBelow<ui::Label>()) {
-      if (count->node()->name == "RewardCount") counts.insert(count->text());
+  /// The pictures that the reward page shows, and the ones that the finished season's two tiers give it: each picture
+  /// once, the league's before the arena's.
+  void NoteRewards(const SeasonInfoDialog& dialog, const Node& page) {
+    m_shownRewards.clear();
+    m_rewardAmounts = 0;
+    for (const ui::Image* picture : page.FindAllBelow<ui::Image>()) {
+      if (picture->node()->name == "RewardPicture" && picture->node()->active())
+        m_shownRewards.push_back(picture->sprite());
     }
-    return counts;
+    for (const ui::Label* count : page.FindAllBelow<ui::Label>()) {
+      if (count->node()->name == "RewardCount" && count->node()->active()) ++m_rewardAmounts;
+    }
+    const auto& previous = *dialog.PrevData();
+    const tables::SeasonEventTable& awards = Tables().seasonEventTable();
+    m_seasonRewards.clear();
+    std::set<int32_t> pictures;
+    for (const tables::ArenaAward* tier : {awards.FindMyLeagueAward(previous.AwardID, previous.RankPoint),
+                                           awards.FindMyArenaAward(previous.AwardID, previous.Rank)}) {
+      ASSERT_NE(tier, nullptr);
+      for (int32_t slot = 0; slot < RankRewardItem::kRewardSlots; ++slot) {
+        const tables::ArenaAward::RewardData reward = tier->GetRewardData(slot);
+        if (reward.ItemID == 0 || !pictures.insert(reward.IconID).second) continue;
+        const tables::RewardIcon* icon = awards.GetRewardIcon(reward.IconID);
+        ASSERT_NE(icon, nullptr);
+        m_seasonRewards.push_back(SpriteOf(icon->rewardAtlasName, icon->rewardImageName));
+      }
+    }
   }
 
-  std::multiset<std::string> m_rewardCounts;
+  std::vector<Sprite> m_shownRewards;
+  std::vector<Sprite> m_seasonRewards;
+  int m_rewardAmounts = 0;
   std::vector<std::string> m_music;
   std::vector<std::string> m_sounds;
 };
@@ -119,18 +143,11 @@ TEST_F(SeasonWalkTest, TheNextVisitPresentsTheFinishedSeasonAndItsRewardsComeOnc
   EXPECT_TRUE(account->ladder.results[0].isPaid);
   const size_t mailPaid = account->journal.mail.size();
   EXPECT_GT(mailPaid, mailBefore);
-  // The reward page showed, a picture an item, what the season's mails together bring: the league's coins and the
-  // arena's add up under one coin.
-  std::map<uint32_t, int32_t> brought;
-  const server::SeasonResult& result = account->ladder.results[0];
-  for (const server::Mail& mail : account->journal.mail) {
-    if (mail.values == std::vector<int64_t>{result.season, result.rank}) brought[mail.itemId] += mail.stack;
-  }
-  std::multiset<std::string> expected;
-  for (const auto& [item, stack] : brought) {
-    if (stack > 1) expected.insert(ToText(stack, "N0"));
-  }
-  EXPECT_EQ(m_rewardCounts, expected);
+  // The reward page showed each picture of the two tiers once, and no amount: a picture may stand for both tiers'
+  // rewards, which the mails pay apart.
+  ASSERT_FALSE(m_seasonRewards.empty());
+  EXPECT_EQ(m_shownRewards, m_seasonRewards);
+  EXPECT_EQ(m_rewardAmounts, 0);
 
   // Another visit presents nothing and pays nothing.
   ann.Launch();
