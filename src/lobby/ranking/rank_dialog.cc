@@ -91,10 +91,12 @@ void RankDialogFirst::Build(theme::Kit& ui, RankDialog& dialog) {
   ui.Column().Fill().Gap(theme::kGap * 2).AlignItems(ui::Align::Center).Holds([&] {
     _season = ui.Label(theme::kTitle).OneLine();
     _seasonRemain = ui.Label(theme::Colored(theme::kStrong, theme::kMutedColor)).OneLine();
-    ui.Row().Gap(theme::kGap * 2).Holds([&] {
+    // The cards stand as tall as each other, their buttons in a line, also when one has no place to show: a shorter
+    // card gives the room to the gap above its button.
+    ui.Row().Gap(theme::kGap * 2).AlignItems(ui::Align::Stretch).Holds([&] {
       for (const MainCategoryType category :
            {MainCategoryType::Global, MainCategoryType::Local, MainCategoryType::Guild}) {
-        ui.Panel().Width(440).Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
+        ui.Panel().Width(440).Gap(theme::kGap).AlignItems(ui::Align::Center).Justify(ui::Align::Stretch).Holds([&] {
           const char* emoji = category == MainCategoryType::Global  ? "🌍"
                               : category == MainCategoryType::Local ? "🏳️"
                                                                     : "🛡️";

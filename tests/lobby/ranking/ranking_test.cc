@@ -2,6 +2,7 @@
 #include "client/account/user_data_manager.h"
 #include "client/dialogs/dialog_manager.h"
 #include "client/theme/texts.h"
+#include "engine/render/screen.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "lobby/ranking/rank_dialog.h"
@@ -41,6 +42,33 @@ class RankingTest : public test::LobbyTest {
 
   Replies replies;
 };
+
+// Without a guild the guild's card has no place to show; its button still stands in line with the other two.
+TEST_F(RankingTest, TheFirstPagesButtonsStandInOneLineWithoutAGuild) {
+  sim::Client& ann = Regular();
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+    SCOPED_TRACE(std::to_string(size.x) + " x " + std::to_string(size.y));
+    {
+      const auto in = ann.Enter();
+      Screen::Current().size = size;
+    }
+    Tap(ann, "Ranking");
+    const auto in = ann.Enter();
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RankGuild"); }));
+    world.Run(1);
+    ASSERT_EQ(UserData().userGuild.HasGuildRank(), 0);
+    const auto foot = [](const std::string& name) {
+      Node& button = *ui::Aim(name).Candidates().at(0);
+      return button.ToWorld(Vec3(0, ui::Box::Of(button).rect().y, 0)).y;
+    };
+    // Under a pixel at either size.
+    constexpr float kSlack = 2e-3f;
+    EXPECT_NEAR(foot("RankGuild"), foot("RankGlobal"), kSlack);
+    EXPECT_NEAR(foot("RankLocal"), foot("RankGlobal"), kSlack);
+    ann.hand().Back();
+    world.Run(1);
+  }
+}
 
 TEST_F(RankingTest, EveryListByThePointerWithThePlayersOwnPlace) {
   sim::Client& ann = Regular();
