@@ -42,7 +42,7 @@ void GuildEvent::Build(theme::Kit& ui) {
       mode.offInfoActive = ui.Localized(theme::kSmall, "UiGuildEventOff");
       mode.openTimeText = ui.Label(theme::kStrong).Name(std::string(name) + "OpensIn");
       // The ticket beside the line says what its two figures are: tickets held, then what a game costs.
-      ui.Row().Gap(8).AlignItems(ui::Align::Center).Holds([&] {
+      mode.ticketLine = ui.Row().Gap(8).AlignItems(ui::Align::Center).Holds([&] {
         ui.Emoji(kTicketEmoji, 30).Name(std::string(name) + "TicketPicture");
         mode.ticketText = ui.Label(theme::kStrong).OneLine().Name(std::string(name) + "Tickets");
       });
@@ -85,7 +85,11 @@ void GuildEvent::GuildEventInit() {
     m_itemTimeCoroutine = StartRoutine(Countdown(waiting.openTimeText, event.EventModeStartTime, false));
   }
   UIEventTime->SetActive(false);
-  if (m_gameMode != GameMode::MONSTER_JACK && m_gameMode != GameMode::HERO_JACK) return;
+  // Without a running mode there is no price to show, and a ticket on its own would say nothing.
+  const bool isJackMode = m_gameMode == GameMode::MONSTER_JACK || m_gameMode == GameMode::HERO_JACK;
+  m_didezovUraz.ticketLine->SetActive(isJackMode);
+  m_heroJack.ticketLine->SetActive(isJackMode);
+  if (!isJackMode) return;
 
   const int32_t tickets = MyAccount().eventModeTicketCount;
   const tables::Config* config = event.GetConfig(m_gameMode);

@@ -20,6 +20,7 @@ class GuildEvent final : public Component {
   struct ModeCard {
     Ref<ui::Image> image;
     Ref<ui::Label> ticketText;
+    Ref<Node> ticketLine;
     Ref<ui::Label> openTimeText;
     Ref<Node> openInfoActive;
     Ref<Node> offInfoActive;

@@ -348,18 +348,23 @@ TEST_F(GuildScreensTest, TheGuildProfileShowsItsNoticeAboveTheMembers) {
 }
 
 // Both event cards read the tickets held against what a game costs, beside a ticket, as the lobby's mode button does,
-// and a full stack says so.
+// and a full stack says so. Without a running mode neither shows a ticket.
 TEST_F(GuildScreensTest, EachEventCardShowsItsTicketsBesideATicket) {
   JoinAs(GuildGrade::MEMBER);
   UserEvent& event = UserData().userEvent;
+  event.EventGameMode = protocol::GameMode::NONE;
+  MyAccount().eventModeTicketCount = 2;
+  GuildMainDialog::DoModal(GuildMainDialog::GuildMenuType::Event, GuildMainDialog::GuildMainAnim::START);
+  StepFrames();
+  for (const std::string card : {"DidezovUraz", "HeroJack"}) {
+    EXPECT_FALSE(ui::Driver::Shows(card + "TicketPicture")) << card << " without a running mode";
+  }
+
   event.EventGameMode = protocol::GameMode::MONSTER_JACK;
   event.EventModeStartTime = ServerNow() - kTicksPerDay;
   event.EventModeEndTime = ServerNow() + 5 * kTicksPerDay;
   const int32_t cost = event.GetConfig(protocol::GameMode::MONSTER_JACK)->ticketCostCount;
   const int32_t full = Tables().iteminfoTable().FindItem(tables::ItemType::Ticket)->maxStack;
-  MyAccount().eventModeTicketCount = 2;
-  GuildMainDialog::DoModal(GuildMainDialog::GuildMenuType::Event, GuildMainDialog::GuildMainAnim::START);
-  StepFrames();
 
   struct Case {
     int32_t tickets;
