@@ -28,6 +28,22 @@ float RightOf(Node& node) { return ui::LocalToScreen(node, ui::Box::Of(node).rec
 class GuildTabTest : public test::LobbyTest {
  protected:
   GuildTabTest() : LobbyTest(test::EditedWorld("tab.db", {test::CheapFounding()})) {}
+
+  /// A regular player in a window of this size, on the guild tab once it lists a few guilds.
+  sim::Client& OnTheGuildTab(Vec2 size) {
+    sim::Client& client = Regular();
+    {
+      const auto in = client.Enter();
+      Screen::Current().size = size;
+    }
+    Tap(client, "RankTab");
+    Tap(client, Etc("MainMenuGuild"));
+    const auto in = client.Enter();
+    if (!world.RunUntil([] { return ui::Aim("Apply").Candidates().size() >= 3; })) {
+      throw std::runtime_error("The guild tab never listed three guilds");
+    }
+    return client;
+  }
 };
 
 // The tab bar lies over the foot of the lobby's pages: the list of guilds ends above it, so that the last guild's
@@ -42,15 +58,8 @@ TEST_F(GuildTabTest, TheLastGuildOfTheListCanBeScrolledAboveTheTabBar) {
                 }).ok());
   }
   for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
-    sim::Client& ann = Regular();
-    {
-      const auto in = ann.Enter();
-      Screen::Current().size = size;
-    }
-    Tap(ann, "RankTab");
-    Tap(ann, Etc("MainMenuGuild"));
+    sim::Client& ann = OnTheGuildTab(size);
     const auto in = ann.Enter();
-    ASSERT_TRUE(world.RunUntil([] { return ui::Aim("Apply").Candidates().size() >= 3; }));
     ann.hand().Wheel("GuildTabList", -kWheelNotches);
     ann.hand().Wait(60);
 
@@ -70,15 +79,8 @@ TEST_F(GuildTabTest, TheLastGuildOfTheListCanBeScrolledAboveTheTabBar) {
 // Guilds that take anyone ("Join") and those that ask first ("Ask to join") list their member counts in one column.
 TEST_F(GuildTabTest, TheMemberCountsOfOpenAndAskingGuildsStandInOneColumn) {
   for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
-    sim::Client& ann = Regular();
-    {
-      const auto in = ann.Enter();
-      Screen::Current().size = size;
-    }
-    Tap(ann, "RankTab");
-    Tap(ann, Etc("MainMenuGuild"));
+    sim::Client& ann = OnTheGuildTab(size);
     const auto in = ann.Enter();
-    ASSERT_TRUE(world.RunUntil([] { return ui::Aim("Apply").Candidates().size() >= 3; }));
     ann.hand().Wait(10);
 
     EXPECT_TRUE(ui::Driver::Shows(Etc("ButtonInfoJoinRequest1"))) << "a guild that asks first";
