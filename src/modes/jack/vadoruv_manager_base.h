@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -299,6 +300,21 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   /// The notice that the player's time is nearly over, which both modes' timers raise.
   void ShowTimeLimitWarning();
 
+  // The end of a phase of choices: the jack, and Ruzu Daza's attack.
+
+  /// A phase of choices begins, and its end has not.
+  void OpenChoicePhase() { m_isTurnEnding = false; }
+  /// Whether the phase's last choice is in and its end waits for what the seats are still showing.
+  bool IsTurnEnding() const { return m_isTurnEnding; }
+  /// Begins the phase's end, once a phase: `end` runs when no seat shows anything any more. Every choice of the count
+  /// has been executed on every client by then; the end waits only for the showing.
+  void EndPhaseWhenShown(std::function<Routine()> end, std::string_view name);
+  /// Whether a seat, or a computer seat's choice still to be shown, holds the turn.
+  bool IsPresentingAny() const;
+  /// Starts the mode's turn timer once the local hand has shown what the turn dealt it, so that the player has all of
+  /// the time; it stays hidden if the turn has moved on or is ending meanwhile.
+  void StartTurnTimerAfterDraw(Action startTimer);
+
   // What the modes supply.
 
   virtual void OnRegisterRelay() {}
@@ -362,6 +378,7 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   };
 
   int32_t m_jackHitComboCount = 0;
+  bool m_isTurnEnding = false;
   bool m_isSelectTurnCardDone = false;
   bool m_isReadySent = false;
   std::map<int32_t, SeatShows> m_seatShows;

@@ -13,6 +13,7 @@
 #include "engine/ui/box.h"
 #include "match/hud/inform/descriptions.h"
 #include "match/sync/game_message_sync.h"
+#include "modes/jack/vadoruv_ai.h"
 #include "modes/jack/vadoruv_manager_base.h"
 #include "modes/jack/vadoruv_player.h"
 #include "tables/const_data_table.h"
@@ -445,6 +446,39 @@ void VadoruvManagerBase::QueueHandPresentation(int32_t mjIdx, Action startOnHand
 bool VadoruvManagerBase::IsSeatPresenting(int32_t mjIdx) const {
   const auto found = m_seatShows.find(mjIdx);
   return found != m_seatShows.end() && found->second.running;
+}
+
+bool VadoruvManagerBase::IsPresentingAny() const {
+  for (const VadOruvPlayer* seat : Seats()) {
+    if (IsSeatPresenting(seat->jackPlayerIdx)) return true;
+    if (seat->VadoruvAI && seat->VadoruvAI->HasShowLeft()) return true;
+  }
+  return false;
+}
+
+void VadoruvManagerBase::EndPhaseWhenShown(std::function<Routine()> end, std::string_view name) {
+  if (m_isTurnEnding) return;
+  m_isTurnEnding = true;
+  StartRoutine(
+      [this, end = std::move(end)]() -> Routine {
+        co_await Until([this] { return !IsPresentingAny(); });
+        co_await end();
+      },
+      name);
+}
+
+void VadoruvManagerBase::StartTurnTimerAfterDraw(Action startTimer) {
+  const int32_t count = behaviourCount;
+  QueueSeatPresentation(myJackIndex, {this, [this, count, startTimer](const Action& done) {
+                                        StartRoutine([this, count, startTimer, done]() -> Routine {
+                                          co_await Until([this] {
+                                            const JackHandView* hand = cardUI.Get();
+                                            return !hand || !hand->IsDrawingCards();
+                                          });
+                                          if (count == behaviourCount && !m_isTurnEnding) startTimer();
+                                          done();
+                                        });
+                                      }});
 }
 
 void VadoruvManagerBase::RunNextSeatPresentation(int32_t mjIdx) {

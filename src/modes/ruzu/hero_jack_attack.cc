@@ -66,7 +66,7 @@ int32_t HeroJackManager::SplashDamage(const HeroJackPlayer& seat) const {
 
 Routine HeroJackManager::CorStartAttackTurn() {
   ResetTurnCard();
-  m_isTurnEnding = false;
+  OpenChoicePhase();
   HeroJackPlayer* local = RuzuSeat(myJackIndex);
   if (curCloseTeamIdx == myTeamIndex) {
     isZoomInAttack = true;
@@ -198,15 +198,14 @@ void HeroJackManager::CheckSendAttackDiceTeamPlayers(int32_t team) {
 }
 
 void HeroJackManager::CheckOnPlayedAttackDice(int32_t team) {
-  if (m_isTurnEnding || curCloseTeamIdx != team) return;
+  if (curCloseTeamIdx != team) return;
   for (const HeroJackPlayer* seat : TeamSeats(team)) {
     if (!seat->isDeath && !seat->IsCompleteAttackDice) return;
   }
-  m_isTurnEnding = true;
-  StartRoutine(
+  EndPhaseWhenShown(
       [this]() -> Routine {
-        co_await Until([this] { return !IsPresentingAny(); });
         SendTurnEndMessage();
+        co_return;
       },
       "AttackEnd");
 }

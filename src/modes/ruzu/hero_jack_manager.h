@@ -211,12 +211,13 @@ class HeroJackManager final : public VadoruvManagerBase {
   const tables::GameConfig* Config() const;
   int32_t TeamOf(int32_t mjIdx) const;
   void OnStartTurn();
+  /// Both sides' timers, which the jack phase starts together.
+  void StartTurnTimer();
   void ApplyExtraRound();
   void ResetTurnEnd();
   void InitPlayersInsteadCardFlag();
   void RegisterTeamChoices(int32_t team);
   void RegisterSeatAgain(const HeroJackPlayer& seat);
-  bool IsPresentingAny() const;
 
   // The choices.
   /// Whether a synchronised choice may be played now; a refused one leaves the seat's wait registered again.
@@ -291,7 +292,6 @@ class HeroJackManager final : public VadoruvManagerBase {
   /// Where the local seat's die rests outside our side's aim, taken as the aim first enlarges it.
   std::optional<std::pair<Vec3, Vec3>> m_ownDiceRest;
   bool m_isGameResultExecuted = false;
-  bool m_isTurnEnding = false;
 };
 
 }  // namespace orvane::modes

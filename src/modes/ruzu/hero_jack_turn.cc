@@ -33,7 +33,7 @@ constexpr int32_t kSupportBase = 100;
 
 Routine HeroJackManager::StartPlayerTurn() {
   OnStartTurnBase();
-  m_isTurnEnding = false;
+  OpenChoicePhase();
   ResetTurnEnd();
   InitPlayersInsteadCardFlag();
   // Before the waits are registered, so that a seat the computer now plays waits for no message.
@@ -110,33 +110,22 @@ void HeroJackManager::OnStartTurn() {
   if (Animator* camera = camAnimator.Get()) camera->SetBool("ZoomIn", false);
   if (isFirstTakeDone) {
     DrawCardPlayers({});
-    // The timers start once the local hand has shown what the turn dealt it; they stay hidden if the turn has moved
-    // on meanwhile.
-    const int32_t count = behaviourCount;
-    QueueSeatPresentation(myJackIndex, {this, [this, count](const Action& done) {
-                                          StartRoutine([this, count, done]() -> Routine {
-                                            co_await Until([this] {
-                                              const JackHandView* hand = cardUI.Get();
-                                              return !hand || !hand->IsDrawingCards();
-                                            });
-                                            RuzuHudView* hud = Hud();
-                                            if (hud && count == behaviourCount && !m_isTurnEnding) {
-                                              hud->ShowTurnTimer(-1, false);
-                                            }
-                                            done();
-                                          });
-                                        }});
+    StartTurnTimerAfterDraw({this, [this] { StartTurnTimer(); }});
     if (lastReconnectBehaviourCount > 0 && lastReconnectBehaviourCount >= behaviourCount) {
       lastReconnectBehaviourCount = 0;
     }
     curCloseTeamIdx = -1;
     curFarTeamIdx = -1;
   } else {
-    if (RuzuHudView* hud = Hud()) hud->ShowTurnTimer(-1, false);
+    StartTurnTimer();
     LineUpSeatWidgets();
     for (HeroJackPlayer* seat : TeamSeats(myTeamIndex)) seat->SetActivePlayerInfoUI(true);
   }
   isFirstTakeDone = true;
+}
+
+void HeroJackManager::StartTurnTimer() {
+  if (RuzuHudView* hud = Hud()) hud->ShowTurnTimer(-1, false);
 }
 
 int32_t HeroJackManager::GetDrawTurnCount(int32_t playerJackIdx) {
@@ -175,13 +164,11 @@ void HeroJackManager::OnPlayedJack(int32_t team) {
   if (RuzuHudView* hud = Hud()) hud->HideTurnTimer(team);
   isEnded = true;
   CheckDiceJack(team);
-  if (!isPlayerTurnEnd_TeamZero || !isPlayerTurnEnd_TeamOne || m_isTurnEnding) return;
-  m_isTurnEnding = true;
-  // Every choice of the count has been executed on every client by now; the meeting waits only for the showing.
-  StartRoutine(
+  if (!isPlayerTurnEnd_TeamZero || !isPlayerTurnEnd_TeamOne) return;
+  EndPhaseWhenShown(
       [this]() -> Routine {
-        co_await Until([this] { return !IsPresentingAny(); });
         SendTurnEndMessage();
+        co_return;
       },
       "JackEnd");
 }
@@ -203,14 +190,6 @@ bool HeroJackManager::IsJackPot(int32_t team) const {
   const std::vector<int32_t>& dice = heroJackDiceNumberList[static_cast<size_t>(team)];
   if (dice.size() < 2) return false;
   return std::ranges::all_of(dice, [&dice](int32_t die) { return die == dice.front(); });
-}
-
-bool HeroJackManager::IsPresentingAny() const {
-  for (const HeroJackPlayer* seat : SeatsInRoomOrder()) {
-    if (IsSeatPresenting(seat->jackPlayerIdx)) return true;
-    if (seat->VadoruvAI && seat->VadoruvAI->HasShowLeft()) return true;
-  }
-  return false;
 }
 
 void HeroJackManager::SendTurnEndMessage() {

@@ -232,10 +232,9 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   void SendTargetDiceInfo();
   void SendDiceResultInfo();
   void OnStartTurn();
-  void ShowTurnTimerAfterDraw();
+  void StartTurnTimer();
   void ApplyDiceChaos(bool isChaosTurn);
   void OnPlayedDidezovUraz(bool isSimul);
-  bool IsPresentingAny() const;
   Routine CorPlayerTurnEnd(bool isSimul);
   Routine CorIncreaseHitCombo(bool isSimul);
   Routine CorJackHitCard();
@@ -281,7 +280,6 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   /// After the lost relay is back: the turn's timer goes on, or its end that came meanwhile is seen to now.
   void ResumeTurnAfterReconnect();
 
-  bool m_isTurnEnding = false;
   bool m_isGameResultExecuted = false;
   /// The step whose timer has been shown, and the one whose timer ran out while the relay was lost.
   int32_t m_timerShownCount = -1;

@@ -81,7 +81,7 @@ void DidezovUrazManager::OnReconnectMine(uint8_t gameState) {
 // The timer was paused when the relay was lost, and a turn that began meanwhile had its end ignored: without either
 // the player would wait on a turn that nobody ends.
 void DidezovUrazManager::ResumeTurnAfterReconnect() {
-  if (isExitLobby || netResultState != NetworkResultState::NONE || !isStateCardPlay || m_isTurnEnding) return;
+  if (isExitLobby || netResultState != NetworkResultState::NONE || !isStateCardPlay || IsTurnEnding()) return;
   const std::vector<VadOruvPlayer*> seats = Seats();
   // With every die sent the timer stays paused.
   if (std::ranges::all_of(seats, [](const VadOruvPlayer* seat) { return seat->isSendCardJack; })) return;

@@ -40,7 +40,7 @@ bool IsChargedSkill(MonsterSkill type) {
 
 Routine DidezovUrazManager::StartPlayerTurn() {
   OnStartTurnBase();
-  m_isTurnEnding = false;
+  OpenChoicePhase();
   AdvanceTurnCounters();
   co_await NextFrame();
 
@@ -207,7 +207,7 @@ void DidezovUrazManager::SendDiceResultInfo() {
 void DidezovUrazManager::OnStartTurn() {
   if (Animator* camera = camAnimator.Get()) camera->SetBool("ZoomIn", false);
   if (!isFirstTakeDone) {
-    ShowTurnTimerAfterDraw();
+    StartTurnTimerAfterDraw({this, [this] { StartTurnTimer(); }});
     isFirstTakeDone = true;
     return;
   }
@@ -215,30 +215,17 @@ void DidezovUrazManager::OnStartTurn() {
   const bool isChaosTurn = HasMonsterSkill(MonsterSkill::DiceChaos) && ModOrSelf(turnCount, SkillCool()) == 0;
   DrawCardPlayers({});
   ApplyDiceChaos(isChaosTurn);
-  ShowTurnTimerAfterDraw();
+  StartTurnTimerAfterDraw({this, [this] { StartTurnTimer(); }});
   if (lastReconnectBehaviourCount > 0 && lastReconnectBehaviourCount >= behaviourCount) lastReconnectBehaviourCount = 0;
   if (HasMonsterSkill(MonsterSkill::Poison) || HasMonsterSkill(MonsterSkill::Embers)) HandleDamageOverTime();
   isFirstTakeDone = true;
 }
 
-// The timer starts once the local hand has shown what the turn dealt it, so that the player has all of the time; it
-// stays hidden if the turn has moved on meanwhile.
-void DidezovUrazManager::ShowTurnTimerAfterDraw() {
-  const int32_t count = behaviourCount;
-  QueueSeatPresentation(myJackIndex, {this, [this, count](const Action& done) {
-                                        StartRoutine([this, count, done]() -> Routine {
-                                          co_await Until([this] {
-                                            const JackHandView* hand = cardUI.Get();
-                                            return !hand || !hand->IsDrawingCards();
-                                          });
-                                          UrazHudView* hud = Hud();
-                                          if (hud && count == behaviourCount && !m_isTurnEnding) {
-                                            hud->ShowTurnTimer();
-                                            m_timerShownCount = count;
-                                          }
-                                          done();
-                                        });
-                                      }});
+void DidezovUrazManager::StartTurnTimer() {
+  UrazHudView* hud = Hud();
+  if (!hud) return;
+  hud->ShowTurnTimer();
+  m_timerShownCount = behaviourCount;
 }
 
 void DidezovUrazManager::ApplyDiceChaos(bool isChaosTurn) {
@@ -305,28 +292,13 @@ void DidezovUrazManager::CheckSendCardJackAll() {
 
 void DidezovUrazManager::OnPlayedDidezovUraz(bool isSimul) {
   const std::vector<VadOruvPlayer*> seats = Seats();
-  if (m_isTurnEnding ||
+  if (IsTurnEnding() ||
       !std::ranges::all_of(seats, [](const VadOruvPlayer* seat) { return seat->isCompleteCardJack; })) {
     return;
   }
-  m_isTurnEnding = true;
   isStateCardPlay = false;
   if (UrazHudView* hud = Hud()) hud->PauseTurnTimer();
-  // Every choice of the count has been executed on every client by now; the judgement waits only for the showing.
-  StartRoutine(
-      [this, isSimul]() -> Routine {
-        co_await Until([this] { return !IsPresentingAny(); });
-        co_await CorPlayerTurnEnd(isSimul);
-      },
-      "TurnEnd");
-}
-
-bool DidezovUrazManager::IsPresentingAny() const {
-  for (const VadOruvPlayer* seat : Seats()) {
-    if (IsSeatPresenting(seat->jackPlayerIdx)) return true;
-    if (seat->VadoruvAI && seat->VadoruvAI->HasShowLeft()) return true;
-  }
-  return false;
+  EndPhaseWhenShown([this, isSimul] { return CorPlayerTurnEnd(isSimul); }, "TurnEnd");
 }
 
 void DidezovUrazManager::CheckDiceJack() {
