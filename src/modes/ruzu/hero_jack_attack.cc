@@ -495,9 +495,9 @@ void HeroJackManager::OnEndZoomInAttack() {
   if (!isZoomInAttack) return;
   SetActiveFriendlyMembers(false);
   const HeroJackPlayer* local = RuzuSeat(myJackIndex);
-  if (RuzuHudView* hud = Hud()) {
-    hud->ShowAimNotice(local && local->isDeath ? Consts::MessageTextKey::DISCONNECT_WAIT : kTargetingKey,
-                       kTargetMessageSeconds);
+  if (JackHudView* frame = gameUI.Get()) {
+    frame->ShowMessageByKey(local && local->isDeath ? Consts::MessageTextKey::DISCONNECT_WAIT : kTargetingKey,
+                            kTargetMessageSeconds, true);
   }
   // The die that the player throws to aim comes up close, before the camera.
   if (Node* pivot = OwnDicePivot()) {

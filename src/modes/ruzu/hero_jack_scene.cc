@@ -64,7 +64,11 @@ Routine HeroJackScene::InitializeGame() {
   co_await NextFrame();
 
   Node* highOrder = hud ? hud->HighOrderCanvas() : uiRootTm.Get();
-  manager.InitCardUI(ViewRef<JackHandView>::On(Instantiate(cardUIPrefab, highOrder)));
+  Node* hand = Instantiate(cardUIPrefab, highOrder);
+  if (auto* cards = hand ? hand->Get<DidezovUrazCardUI>() : nullptr) {
+    cards->PlaceCardText(ui::kBottomLeft, HeroJackUI::kNoticeCorner);
+  }
+  manager.InitCardUI(ViewRef<JackHandView>::On(hand));
   co_await NextFrame();
 
   Node* arena = Instantiate(mapLoaderPrefab, node());

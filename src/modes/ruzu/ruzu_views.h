@@ -61,8 +61,6 @@ class RuzuHudView {
   virtual void HideTurnTimer(int32_t team) = 0;
   virtual void StopCheckWarningTime() = 0;
   virtual void SetTurn(int32_t turnCount) = 0;
-  /// The notice while our side aims close up, where the far row and our hero leave the screen free.
-  virtual void ShowAimNotice(std::string_view textKey, float firstHideTime) = 0;
 
   // The target and the verdict.
 

@@ -168,7 +168,7 @@ void RuzuAttack(Stage& stage) {
   table.hud->SetTargetSelect(0, {});
   table.hud->SetSelectDice(2, 5);
   table.hud->ShowTurnTimer(0, true);
-  table.hud->ShowAimNotice("HeroJackTargettingText", 2);
+  table.hud->ShowMessageByKey("HeroJackTargettingText", 2, true);
   // The player's own die comes up close as our side aims.
   table.hand->ExecuteOnlyDiceAttackDiceEvent(RuzuCard(30300006), kRuzuLocalSeat, 6);
   Node& pivot = *table.Seat(kRuzuLocalSeat).vadoruvPlayerInfo3D->SelectedPlayerCardUI()->dicePivot();

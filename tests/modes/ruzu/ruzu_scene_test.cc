@@ -51,6 +51,8 @@ constexpr float kFarHeadHalfWidth = 50;
 constexpr float kFarHeadHeight = 110;
 /// Fainter than this, a text does not get in the way of another.
 constexpr float kSeenAlpha = 0.2f;
+/// What stands over a seat keeps this far from the top of the screen.
+constexpr float kTopClearance = 30;
 
 HeroJackManager* RuzuManager() { return Scene::Current().Find<HeroJackManager>(Search::kAll); }
 
@@ -67,8 +69,8 @@ class RuzuSceneTest : public test::WorldTest {
                      RegisterScene({.sceneType = SceneType::Lobby, .sceneObjPath = "Test/Lobby"});
                    }}) {}
 
-  /// The person plays its first die as its jack, and again as its attack when its side attacks, after thinking it
-  /// over while the notice shows.
+  /// The person plays its first die as its jack, and again as its attack when its side attacks, each after thinking
+  /// it over while the notice shows.
   void PlayFirstDice() {
     HeroJackManager* mode = RuzuManager();
     const HeroJackPlayer* local = mode ? mode->RuzuSeat(mode->myJackIndex) : nullptr;
@@ -80,7 +82,7 @@ class RuzuSceneTest : public test::WorldTest {
       m_thinkingAt = mode->behaviourCount;
       m_thoughtSteps = 0;
     }
-    if (isAttack && ++m_thoughtSteps < kAttackThinkSteps) return;
+    if (++m_thoughtSteps < kThinkSteps) return;
     m_sentAt = mode->behaviourCount;
     int32_t unique = 0;
     const uint32_t die = mode->GetFirstDiceCard(mode->myJackIndex, unique);
@@ -118,7 +120,7 @@ class RuzuSceneTest : public test::WorldTest {
   }
 
   /// Four seconds of the world, in which the camera comes close and the notice shows.
-  static constexpr int32_t kAttackThinkSteps = 120;
+  static constexpr int32_t kThinkSteps = 120;
 
   sim::Client* person = nullptr;
   int32_t m_sentAt = -1;
@@ -343,10 +345,75 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
       }
     }
   };
+  // Whatever the camera shows, a notice of the HUD or of the hand stands clear of every hero, name and stats on the
+  // screen, and of the hand's cards.
+  int32_t noticeFrames = 0;
+  int32_t handTextFrames = 0;
+  const auto checkNotices = [&](const HeroJackManager& running) {
+    std::vector<std::pair<std::string, std::optional<Rect>>> notices;
+    for (const auto* message : Scene::Current().FindAll<match::GameMessageInformUi>()) {
+      const auto labels = message->node()->FindAllBelow<ui::Label>();
+      if (labels.empty()) continue;
+      const std::optional<Rect> rect = shown(labels.front()->node()->parent());
+      if (rect) ++noticeFrames;
+      notices.emplace_back(labels.front()->text(), rect);
+    }
+    for (const Node* pill : ui::Aim("JackHandText").Candidates()) {
+      const auto labels = pill->FindAllBelow<ui::Label>();
+      const std::optional<Rect> rect = shown(pill);
+      if (!rect || labels.empty()) continue;
+      ++handTextFrames;
+      notices.emplace_back(labels.front()->text(), rect);
+    }
+    for (const auto& [text, rect] : notices) {
+      if (!rect) continue;
+      for (const HeroJackPlayer* seat : running.SeatsInRoomOrder()) {
+        if (!seat->playerInfo3D || !seat->playerInfo3D->node()->active()) continue;
+        const Vec2 name = ui::LocalToScreen(*seat->playerInfo3D->followingPart());
+        const Rect head =
+            Rect::FromCorners(name - Vec2(kFarHeadHalfWidth, kFarHeadHeight), name + Vec2(kFarHeadHalfWidth, 0));
+        const std::optional<Rect> stats = shown(VadoruvPlayerInfo3D::Of(*seat->playerInfo3D)->ApHp.Get());
+        for (const auto& [what, theirs] : {std::pair{"head", std::optional<Rect>(head)},
+                                           std::pair{"name", shown(nameOf(*seat))}, std::pair{"stats", stats}}) {
+          if (!theirs || !rect->Overlaps(*theirs)) continue;
+          note(fmt::format("\"{}\" crosses seat {} {}", text, seat->jackPlayerIdx, what),
+               place(*rect) + " against " + place(*theirs));
+        }
+      }
+      const auto* hand = Scene::Current().Find<DidezovUrazCardUI>(Search::kAll);
+      for (const JackActionCardUI* card : hand ? hand->CardsInRow() : std::vector<JackActionCardUI*>()) {
+        const std::optional<Rect> theirs = shown(card->node());
+        if (!theirs || !rect->Overlaps(*theirs)) continue;
+        note(fmt::format("\"{}\" crosses a card", text), place(*rect) + " against " + place(*theirs));
+      }
+    }
+  };
+  // A seat's hit numbers and markers stand whole on the screen, a margin under its top edge, however high the camera
+  // lifts the far row.
+  float closestToTop = Screen::Current().size.y;
+  const auto checkMarksTop = [&](const HeroJackManager& running) {
+    const float top = Screen::Current().size.y;
+    for (const HeroJackPlayer* seat : running.SeatsInRoomOrder()) {
+      if (!seat->playerInfo3D) continue;
+      const VadoruvPlayerInfo3D* widget = VadoruvPlayerInfo3D::Of(*seat->playerInfo3D);
+      for (const char* numbers : {"HitDice", "TargetMarkers"}) {
+        const Node* node = widget->headGroup()->FindDescendant(numbers);
+        const auto* label = node ? node->Get<ui::Label>() : nullptr;
+        if (label && label->text().empty()) continue;
+        const std::optional<Rect> theirs = shown(node);
+        if (!theirs) continue;
+        closestToTop = std::min(closestToTop, top - theirs->max().y);
+        if (top - theirs->max().y >= kTopClearance) continue;
+        note(fmt::format("seat {} {} at the top edge", seat->jackPlayerIdx, numbers), place(*theirs));
+      }
+    }
+  };
   world.onStep.Add(kNoOwner, [&] {
     ann.Do([&] { PlayFirstDice(); });
     const HeroJackManager* running = RuzuManager();
     if (!running) return;
+    checkNotices(*running);
+    checkMarksTop(*running);
     for (const char* verdict :
          {"DiceResultHeroJackRoundLost", "DiceResultHeroJackRoundWon", "DiceResultHeroJackRoundDraw"}) {
       if (const std::optional<Rect> rect = shown(hudRoot.FindDescendant(verdict))) {
@@ -390,6 +457,19 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
       wereNamesBack = teammateNamesShown() == 6;
     }
   });
+  // While the other side aims, the person tries a card of its lowered hand, and is told to wait.
+  ASSERT_TRUE(world.RunUntil(
+      [] {
+        const HeroJackManager* running = RuzuManager();
+        const auto* hand = Scene::Current().Find<DidezovUrazCardUI>(Search::kAll);
+        return running && running->isStateCardPlay && running->curCloseTeamIdx >= 0 &&
+               running->curCloseTeamIdx != running->myTeamIndex && hand && !hand->CardsInRow().empty();
+      },
+      1800));
+  ann.Do([&] {
+    ann.hand().Tap(Scene::Current().Find<DidezovUrazCardUI>(Search::kAll)->CardsInRow().front());
+    EXPECT_EQ(Scene::Current().Find<DidezovUrazCardUI>(Search::kAll)->cardTextShown(), Etc("EventModeTurnErrorText"));
+  });
   ASSERT_TRUE(world.RunUntil(
       [] {
         return RuzuManager() && RuzuManager()->isShowResult &&
@@ -402,6 +482,9 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_GT(awayWithHitFrames, 0) << "the away seat never held hit numbers";
   EXPECT_GT(ourAimFrames, 0);
   EXPECT_GT(titleFrames, 0);
+  EXPECT_GT(noticeFrames, 0);
+  EXPECT_GT(handTextFrames, 0);
+  EXPECT_GE(closestToTop, kTopClearance);
   EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
   EXPECT_TRUE(wasEnlarged) << "our side never aimed with the person's die close";
   EXPECT_TRUE(wasBackAfterAim);

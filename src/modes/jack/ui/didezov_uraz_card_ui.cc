@@ -175,6 +175,8 @@ Routine DidezovUrazCardUI::CorShowCardText(std::string text, float seconds) {
   m_cardTextPill->SetActive(false);
 }
 
+void DidezovUrazCardUI::PlaceCardText(Vec2 point, Vec2 offset) { ui::Box::Of(*m_cardTextPill).AnchorAt(point, offset); }
+
 bool DidezovUrazCardUI::isCardTextShown() const { return m_cardTextPill->activeSelf(); }
 
 const std::string& DidezovUrazCardUI::cardTextShown() const { return cardText->text(); }

@@ -8,6 +8,7 @@
 #include "client/theme/texts.h"
 #include "engine/animation/tween.h"
 #include "engine/scene/template.h"
+#include "engine/ui/box.h"
 #include "engine/ui/widget.h"
 #include "match/hud/cards/card_flourishes.h"
 #include "match/hud/cards/selected_player_card_ui.h"
@@ -47,8 +48,6 @@ constexpr Vec3 kOwnDieOverCard{0, 330, 0};
 /// numbers, stats or head reach in any look of the camera.
 constexpr float kTitleDrop = 360;
 constexpr float kTitleSize = 56;
-/// While our side aims close up, the far row stands high and our hero low; between them the screen is free.
-constexpr float kAimNoticeLift = -70;
 /// Over the hand, which has nothing to play while the turn's verdict shows: no band of the arena is free of heroes.
 constexpr float kVerdictRise = 200;
 /// Beside the round's number, over the far row's marks.
@@ -156,7 +155,6 @@ void HeroJackUI::BuildSeatMarks(theme::Kit& ui) {
 
 // Before the first frame, once the frame has been set.
 void HeroJackUI::OnStart() {
-  m_messageRest = messageNode()->localPosition();
   for (TeamPanel& panel : m_teams) {
     panel.timer->Hide();
     panel.timer->DefaultTime = VadoruvDefine::HerojackConsts::PLAYER_TURN_TIME;
@@ -221,21 +219,18 @@ void HeroJackUI::OnLateFrame() {
     const float states = marks.states->ShownHeight();
     marks.place->SetLocalPosition(Vec3(0, kSeatMarksLift + (states > 0 ? states + kSeatMarksGap : 0), 0));
   }
+  PlaceNoticeInCorner();
 }
 
-void HeroJackUI::ShowMessage(const std::string& message, float firstHideTime) {
-  messageNode()->SetLocalPosition(m_messageRest);
-  VadoruvUIBase::ShowMessage(message, firstHideTime);
-}
-
-void HeroJackUI::ShowMessageByKey(std::string_view textKey, float firstHideTime, bool isAnim) {
-  messageNode()->SetLocalPosition(m_messageRest);
-  VadoruvUIBase::ShowMessageByKey(textKey, firstHideTime, isAnim);
-}
-
-void HeroJackUI::ShowAimNotice(std::string_view textKey, float firstHideTime) {
-  messageNode()->SetLocalPosition(Vec3(0, kAimNoticeLift, 0));
-  VadoruvUIBase::ShowMessageByKey(textKey, firstHideTime, true);
+// The notice grows from the corner with its text, whose size the layout settles first.
+void HeroJackUI::PlaceNoticeInCorner() {
+  Node* message = messageNode();
+  if (!message->activeSelf() || message->children().empty()) return;
+  ui::SettleLayout();
+  const ui::Box* pill = message->children().front()->Get<ui::Box>();
+  if (!pill) return;
+  const Vec2 corner = ui::Box::Of(*node()).size() * -0.5f;
+  message->SetLocalPosition(Vec3(corner + kNoticeCorner + pill->size() * 0.5f, 0));
 }
 
 void HeroJackUI::SetTimerActions(Action onTimeOver, Action onTimeOverEnemy, Action onWarning) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/theme/style.h"
 #include "modes/jack/ui/vadoruv_ui_base.h"
 #include "modes/jack/vadoruv_define.h"
 #include "modes/ruzu/ruzu_views.h"
@@ -30,6 +31,9 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   /// A defender holds at most three of the six numbers: two defenders left share them.
   static constexpr size_t kHitDiceSlots = 3;
   static constexpr size_t kResultCount = 3;
+  /// The mode's notices, the hand's too, stand in the lower left corner, so far inside it: beside the hand, on the
+  /// arena's floor, where no hero stands in any look of the camera.
+  static constexpr Vec2 kNoticeCorner{theme::kMargin, theme::kMargin};
 
   void Build(theme::Kit& ui);
 
@@ -44,9 +48,6 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   void HideTurnTimer(int32_t team) override;
   void StopCheckWarningTime() override { isCheckingWarningTime = false; }
   void SetTurn(int32_t turnCount) override { VadoruvUIBase::SetTurn(turnCount); }
-  void ShowMessage(const std::string& message, float firstHideTime) override;
-  void ShowMessageByKey(std::string_view textKey, float firstHideTime, bool isAnim) override;
-  void ShowAimNotice(std::string_view textKey, float firstHideTime) override;
 
   void ShowMobjackDiceUI(int32_t targetNumber) override;
   void FadeOutTargetDice() override;
@@ -118,6 +119,7 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
 
   void OnStart() override;
   void OnLateFrame() override;
+  void PlaceNoticeInCorner();
   void BuildTeam(theme::Kit& ui, size_t team);
   void BuildCentre(theme::Kit& ui);
   void BuildSeatMarks(theme::Kit& ui);
@@ -138,8 +140,6 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   Ref<ui::Label> splitStageDamageText;
   Action onWarningTimeAction;
   bool isCheckingWarningTime = false;
-  /// Where the notice stands but while our side aims.
-  Vec3 m_messageRest{};
 };
 
 }  // namespace orvane::modes
