@@ -155,6 +155,9 @@ void HeroJackUI::BuildSeatMarks(theme::Kit& ui) {
 
 // Before the first frame, once the frame has been set.
 void HeroJackUI::OnStart() {
+  if (Node* message = messageNode(); !message->children().empty()) {
+    ui::Box::Of(*message->children().front()).EditHints().maxSize.x = kNoticeMaxWidth;
+  }
   for (TeamPanel& panel : m_teams) {
     panel.timer->Hide();
     panel.timer->DefaultTime = VadoruvDefine::HerojackConsts::PLAYER_TURN_TIME;

@@ -34,6 +34,8 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   /// The mode's notices, the hand's too, stand in the lower left corner, so far inside it: beside the hand, on the
   /// arena's floor, where no hero stands in any look of the camera.
   static constexpr Vec2 kNoticeCorner{theme::kMargin, theme::kMargin};
+  /// A longer notice wraps, so that it keeps beside a hand of six cards.
+  static constexpr float kNoticeMaxWidth = 300;
 
   void Build(theme::Kit& ui);
 
