@@ -75,6 +75,15 @@ float SteppedGlyphSize(float pixels, bool resizing) {
 
 }  // namespace
 
+struct KeptGlyphs::Kept {
+  TextureCache::KeptGlyph glyph;
+};
+
+KeptGlyphs::KeptGlyphs() = default;
+KeptGlyphs::KeptGlyphs(const KeptGlyphs& other) = default;
+KeptGlyphs& KeptGlyphs::operator=(const KeptGlyphs& other) = default;
+KeptGlyphs::~KeptGlyphs() = default;
+
 // A rounded rectangle with its colours as they go into vertices.
 struct DrawList::BoxShape {
   Rect rect;
@@ -261,14 +270,22 @@ void DrawList::DrawSprite(const Rect& rect, const Sprite& sprite, const Paint& p
                  [&](const Polygon& part) { Emit(part, {program, m_pass, region.texture}, makeVertex); });
 }
 
-void DrawList::DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects& effects, const Paint& paint) {
+void DrawList::DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects& effects, const Paint& paint,
+                          KeptGlyphs* kept) {
   if (paint.tint.a <= 0) return;
   const auto emojiFace = FontLibrary::Instance().emojiFace();
+  // Each glyph drawn from the pages has a place of its own, in the order of drawing.
+  size_t drawn = 0;
+  const auto keptFor = [&]() -> KeptGlyphs::Kept* {
+    if (!kept) return nullptr;
+    if (drawn == kept->m_kept.size()) kept->m_kept.emplace_back();
+    return &kept->m_kept[drawn++];
+  };
   const auto drawBehind = [&](Color color, Vec2 offset) {
     for (const PlacedGlyph& glyph : glyphs) {
       if (glyph.id.face == emojiFace) continue;
       DrawGlyph({glyph.id, glyph.position + offset, glyph.size, color.WithAlpha(color.a * glyph.color.a)},
-                effects.outlineWidth, paint);
+                effects.outlineWidth, paint, keptFor());
     }
   };
   if (effects.shadow.a > 0) drawBehind(effects.shadow, effects.shadowOffset);
@@ -276,7 +293,7 @@ void DrawList::DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects
 
   for (const PlacedGlyph& glyph : glyphs) {
     if (glyph.id.face != emojiFace) {
-      DrawGlyph(glyph, 0, paint);
+      DrawGlyph(glyph, 0, paint, keptFor());
       continue;
     }
     Paint emojiPaint = paint;
@@ -285,9 +302,10 @@ void DrawList::DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects
     DrawSprite(Rect::FromCorners(corner, corner + kEmojiInLine.size() * glyph.size), Sprite::Emoji(glyph.id),
                emojiPaint);
   }
+  if (kept) kept->m_kept.resize(drawn);
 }
 
-void DrawList::DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint) {
+void DrawList::DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint, KeptGlyphs::Kept* kept) {
   const float size = SteppedGlyphSize(glyph.size * m_pixelsPerUnit, resizing);
   if (!(size >= 1)) return;
   Vec2 origin = glyph.position;
@@ -301,7 +319,9 @@ void DrawList::DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Pai
     origin = {(std::floor(x) - m_originInPixels.x) / m_pixelsPerUnit, Snapped(origin).y};
     texel = 1 / m_pixelsPerUnit;
   }
-  const TextureCache::Glyph& cached = m_batcher.textures.FindGlyph(glyph.id, size, phase, outlineWidth / texel);
+  const float outline = outlineWidth / texel;
+  const TextureCache::Glyph cached = kept ? m_batcher.textures.FindGlyph(glyph.id, size, phase, outline, kept->glyph)
+                                          : m_batcher.textures.FindGlyph(glyph.id, size, phase, outline);
   if (cached.rect.empty()) return;
 
   // Half a texel of the clear margin is drawn too, or a scaled glyph would lose its outermost pixels.

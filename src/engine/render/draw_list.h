@@ -74,6 +74,21 @@ struct TextEffects {
   Vec2 shadowOffset{0, -1};
 };
 
+/// What a text found of its glyphs in the texture pages when it was last drawn. Drawn again with the same glyphs at the
+/// same sizes and places across a pixel, it looks none of them up, until a page is dropped.
+class KeptGlyphs {
+ public:
+  KeptGlyphs();
+  KeptGlyphs(const KeptGlyphs& other);
+  KeptGlyphs& operator=(const KeptGlyphs& other);
+  ~KeptGlyphs();
+
+ private:
+  friend class DrawList;
+  struct Kept;
+  std::vector<Kept> m_kept;
+};
+
 /// Draws flat things, each over the ones before it, with +y up. Edges are smooth and text is sharp
 /// under any transform.
 class DrawList {
@@ -103,7 +118,9 @@ class DrawList {
   void DrawBox(const Rect& placed, const BoxStyle& style, const Paint& paint = {});
   /// Stretches the sprite over `rect`.
   void DrawSprite(const Rect& rect, const Sprite& sprite, const Paint& paint = {});
-  void DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects& effects = {}, const Paint& paint = {});
+  /// A text that is drawn in many frames passes what it keeps between them.
+  void DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects& effects = {}, const Paint& paint = {},
+                  KeptGlyphs* kept = nullptr);
 
  private:
   struct BoxShape;
@@ -120,7 +137,7 @@ class DrawList {
   void DrawBoxShadow(const Rect& rect, const BoxStyle& style, const BoxShadow& shadow, const Paint& paint);
   // `hidden` is a part that something opaque is about to cover.
   void DrawShape(const BoxShape& shape, const Paint& paint, const Rect& hidden);
-  void DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint);
+  void DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint, KeptGlyphs::Kept* kept);
   template <class MakeVertex>
   void Emit(const Polygon& polygon, const BatchState& state, const MakeVertex& makeVertex);
 

@@ -1,5 +1,7 @@
 #include "engine/render/texture_cache.h"
 
+#include <atomic>
+
 #include "core/lists.h"
 #include "core/numbers.h"
 #include "engine/render/font_library.h"
@@ -72,6 +74,11 @@ uint64_t BySize(uint64_t key) {
   return (key & kGlyphMask) | OutlineOfKey(key) << 24 | SizeOfKey(key) << 8 | (key & kPhaseMask);
 }
 
+uint64_t NewPagesVersion() {
+  static std::atomic<uint64_t> last{0};
+  return ++last;
+}
+
 uint64_t FromBySize(uint64_t bySize) {
   const uint64_t size = bySize >> 8 & kSizeMask;
   const uint64_t outline = bySize >> 24 & kOutlineMask;
@@ -79,6 +86,8 @@ uint64_t FromBySize(uint64_t bySize) {
 }
 
 }  // namespace
+
+TextureCache::TextureCache() : m_pagesVersion(NewPagesVersion()) {}
 
 TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixels, bool resizing) {
   if (!sprite.source()->rasterize) return FindWhole(sprite);
@@ -137,15 +146,31 @@ TextureRegion TextureCache::FindWhole(const Sprite& sprite) {
 }
 
 TextureCache::Glyph TextureCache::FindGlyph(GlyphId id, float size, int phase, float outline) {
+  KeptGlyph once;
+  return FindGlyph(id, size, phase, outline, once);
+}
+
+TextureCache::Glyph TextureCache::FindGlyph(GlyphId id, float size, int phase, float outline, KeptGlyph& kept) {
   constexpr float kMaxOutline = 63;
   const auto quarters = [](float pixels) { return static_cast<uint64_t>(RoundHalfAway(pixels * 4)); };
   outline = std::min(outline, kMaxOutline);
   const uint64_t key = uint64_t{id.face} << 48 | uint64_t{id.index} << 32 | quarters(size) << 16 |
                        quarters(outline) << 8 | static_cast<uint64_t>(phase);
-  if (const auto made = m_glyphs.find(key); made != m_glyphs.end()) return Use(made->second);
+  // Glyphs are never replaced, and are moved or removed only with their page.
+  if (kept.key == key && kept.pagesVersion == m_pagesVersion) return Use(*kept.placed);
+  kept = {.key = key};
+  if (const auto made = m_glyphs.find(key); made != m_glyphs.end()) {
+    kept = {key, m_pagesVersion, &made->second};
+    return Use(made->second);
+  }
 
   const float shift = static_cast<float>(phase) / kGlyphPhases;
-  if (waitsForPictures) return StoreGlyph(key, FontLibrary::Instance().RasterizeOutline(id, size, shift, outline));
+  if (waitsForPictures) {
+    StoreGlyph(key, FontLibrary::Instance().RasterizeOutline(id, size, shift, outline));
+    PlacedGlyph& made = m_glyphs.at(key);
+    kept = {key, m_pagesVersion, &made};
+    return made.glyph;
+  }
   if (m_orderedGlyphs.insert(key).second) {
     m_rasterizer.Request({.key = key, .id = id, .size = size, .shift = shift, .outline = outline});
   }
@@ -244,6 +269,7 @@ void TextureCache::DropPage(std::vector<Page>::iterator least) {
     m_glyphsBySize.erase(BySize(entry.first));
     return true;
   });
+  m_pagesVersion = NewPagesVersion();
 }
 
 // A live frame would show what it drew last from the page blank until it is made again, so that goes to the last page

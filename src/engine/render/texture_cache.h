@@ -59,8 +59,13 @@ class TextureCache {
     /// In pixels from the glyph's origin; empty for a blank.
     Rect rect;
   };
+  /// A glyph as a text found it, so that the text finds it again in a later frame without a look-up. It holds while
+  /// the glyph is the same and the cache has dropped no page since.
+  struct KeptGlyph;
   /// A glyph can be had at this many places across a pixel.
   static constexpr int kGlyphPhases = 3;
+
+  TextureCache();
 
   /// Whether a frame waits for the pictures and glyphs that it asks for. A live frame need not: what is new at its size
   /// is then made on another thread, and the nearest size made already stands in for it until a later frame. A frame
@@ -74,6 +79,8 @@ class TextureCache {
   TextureRegion FindWhole(const Sprite& sprite);
   /// In a live frame, a glyph that has no size made yet with its outline is a blank until it is made.
   Glyph FindGlyph(GlyphId id, float size, int phase, float outline);
+  /// The same, answered from `kept` while that holds, and kept there once it is made.
+  Glyph FindGlyph(GlyphId id, float size, int phase, float outline, KeptGlyph& kept);
 
   /// Between frames: takes the pictures made on the other thread, drops the textures of sprites that are gone and, once
   /// there are too many pages, the pages that have gone longest undrawn, with what they hold. A frame that needs a new
@@ -133,6 +140,9 @@ class TextureCache {
   // Of the last page, which takes what is new; the others are full.
   std::vector<Shelf> m_shelves;
   uint64_t m_frame = 0;
+  // Unique among all caches and changed by each page drop, so that a kept glyph holds only for the cache and pages it
+  // was found in.
+  uint64_t m_pagesVersion;
   BySprite<std::map<int, PlacedRegion>> m_sprites;
   BySprite<std::shared_ptr<Texture>> m_wholes;
   // The sizes being made on the other thread.
@@ -143,6 +153,14 @@ class TextureCache {
   std::set<uint64_t> m_glyphsBySize;
   // The glyphs being made on the other thread.
   std::unordered_set<uint64_t> m_orderedGlyphs;
+};
+
+struct TextureCache::KeptGlyph {
+  uint64_t key = 0;
+  /// Of the cache's pages when it was found; 0 while it is a stand-in or nothing.
+  uint64_t pagesVersion = 0;
+  /// In the cache's map, where only a page drop removes it.
+  PlacedGlyph* placed = nullptr;
 };
 
 }  // namespace orvane::inline engine

@@ -69,7 +69,7 @@ Rect Label::reach() const {
 
 void Label::Draw(DrawList& list, const Paint& inherited) const {
   if (m_text.empty() || alpha() <= 0) return;
-  list.DrawGlyphs(layout().glyphs, m_style.effects, OwnPaint(inherited, kWhite.WithAlpha(alpha())));
+  list.DrawGlyphs(layout().glyphs, m_style.effects, OwnPaint(inherited, kWhite.WithAlpha(alpha())), &m_keptGlyphs);
 }
 
 }  // namespace orvane::inline engine::ui

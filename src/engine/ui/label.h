@@ -55,6 +55,7 @@ class Label final : public Graphic {
   bool m_literal = false;
   mutable std::optional<Paragraph> m_paragraph;
   mutable std::optional<Typeset> m_typeset;
+  mutable KeptGlyphs m_keptGlyphs;
 };
 
 }  // namespace orvane::inline engine::ui

@@ -260,5 +260,53 @@ TEST(TextureCache, ALiveFrameShowsAGlyphOnceTheOtherThreadHasMadeItAndItStandsIn
   }
 }
 
+// A text keeps the glyphs that it found from one frame to the next; what it keeps must never outlive their page, stand
+// in for the glyph once it is made, or be taken for a glyph of another cache.
+TEST(TextureCache, AKeptGlyphIsTheOneTheCacheHoldsUntilItsPageGoes) {
+  const GlyphId glyph = ShapeText("g")->glyphs.front().id;
+  constexpr float kSize = 24;
+  const auto region = [&](TextureCache& cache, TextureCache::KeptGlyph& kept, float size = kSize) {
+    return cache.FindGlyph(glyph, size, 0, 0, kept).region;
+  };
+
+  TextureCache cache;
+  TextureCache::KeptGlyph kept;
+  const TextureRegion first = region(cache, kept);
+  ASSERT_NE(first.texture, nullptr);
+  EXPECT_EQ(region(cache, kept), first);
+  EXPECT_EQ(region(cache, kept, kSize * 2), cache.FindGlyph(glyph, kSize * 2, 0, 0).region);
+  EXPECT_EQ(region(cache, kept), first);
+
+  SCOPED_TRACE("another cache");
+  TextureCache other;
+  TextureCache::KeptGlyph keptElsewhere = kept;
+  const TextureRegion there = region(other, keptElsewhere);
+  EXPECT_NE(there.texture, first.texture);
+  EXPECT_EQ(there, other.FindGlyph(glyph, kSize, 0, 0).region);
+
+  SCOPED_TRACE("a dropped page");
+  // Held here, so that no new page can be made at the same address.
+  const std::shared_ptr<Texture> page = first.texture->shared_from_this();
+  std::vector<Sprite> passing;
+  for (int frame = 0; frame <= kPagesKept; ++frame) {
+    cache.Trim();
+    passing.push_back(PageFillingSprite());
+    PageOf(cache, passing.back());
+  }
+  ASSERT_EQ(page.use_count(), 1);
+  const TextureRegion again = region(cache, kept);
+  EXPECT_NE(again.texture, page.get());
+  EXPECT_EQ(again, cache.FindGlyph(glyph, kSize, 0, 0).region);
+
+  SCOPED_TRACE("a live frame");
+  TextureCache live;
+  live.waitsForPictures = false;
+  TextureCache::KeptGlyph keptLive;
+  ASSERT_EQ(region(live, keptLive), TextureRegion());
+  const TextureRegion made = AfterItChanges(live, [&] { return region(live, keptLive); }, TextureRegion());
+  ASSERT_NE(made.texture, nullptr);
+  EXPECT_EQ(made, live.FindGlyph(glyph, kSize, 0, 0).region);
+}
+
 }  // namespace
 }  // namespace orvane
