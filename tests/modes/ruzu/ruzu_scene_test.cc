@@ -227,6 +227,17 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
     if (alpha < kSeenAlpha) return std::nullopt;
     return onScreen(*node);
   };
+  // A seat's hit numbers and markers where they show something, as they stand on the screen.
+  const auto shownNumbers = [&](const VadoruvPlayerInfo3D& widget) {
+    std::vector<std::pair<std::string_view, Rect>> found;
+    for (const char* numbers : {"HitDice", "TargetMarkers"}) {
+      const Node* node = widget.headGroup()->FindDescendant(numbers);
+      const auto* label = node ? node->Get<ui::Label>() : nullptr;
+      if (label && label->text().empty()) continue;
+      if (const std::optional<Rect> theirs = shown(node)) found.emplace_back(numbers, *theirs);
+    }
+    return found;
+  };
   std::map<int32_t, const Node*> names;
   const auto nameOf = [&](const HeroJackPlayer& seat) {
     auto [known, isNew] = names.try_emplace(seat.jackPlayerIdx, nullptr);
@@ -287,14 +298,10 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
     const std::optional<Rect> mark = away && away->active() ? shown(away->children().front()) : std::nullopt;
     if (!mark) return;
     const std::string who = "seat " + std::to_string(seat.jackPlayerIdx);
-    for (const char* numbers : {"HitDice", "TargetMarkers"}) {
-      const Node* node = widget->headGroup()->FindDescendant(numbers);
-      const auto* label = node ? node->Get<ui::Label>() : nullptr;
-      if (label && label->text().empty()) continue;
-      const std::optional<Rect> theirs = shown(node);
-      if (std::string_view(numbers) == "HitDice" && theirs) ++awayWithHitFrames;
-      if (!theirs || !mark->Overlaps(*theirs)) continue;
-      note(fmt::format("{} away under its {}", who, numbers), place(*mark) + " against " + place(*theirs));
+    for (const auto& [numbers, theirs] : shownNumbers(*widget)) {
+      if (numbers == "HitDice") ++awayWithHitFrames;
+      if (!mark->Overlaps(theirs)) continue;
+      note(fmt::format("{} away under its {}", who, numbers), place(*mark) + " against " + place(theirs));
     }
   };
   // While our side aims, its notice (what to do, or whom we wait for) stands clear of the far row's heroes, names and
@@ -328,14 +335,10 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
       for (const HeroJackPlayer* seat : running.SeatsInRoomOrder()) {
         if (!seat->playerInfo3D) continue;
         const VadoruvPlayerInfo3D* widget = VadoruvPlayerInfo3D::Of(*seat->playerInfo3D);
-        for (const char* numbers : {"HitDice", "TargetMarkers"}) {
-          const Node* node = widget->headGroup()->FindDescendant(numbers);
-          const auto* label = node ? node->Get<ui::Label>() : nullptr;
-          if (label && label->text().empty()) continue;
-          const std::optional<Rect> theirs = shown(node);
-          if (!theirs || !rect->Overlaps(*theirs)) continue;
+        for (const auto& [numbers, theirs] : shownNumbers(*widget)) {
+          if (!rect->Overlaps(theirs)) continue;
           note(fmt::format("title crosses seat {} {}", seat->jackPlayerIdx, numbers),
-               place(*rect) + " against " + place(*theirs));
+               place(*rect) + " against " + place(theirs));
         }
         const std::optional<Rect> stats = shown(widget->ApHp.Get());
         if (stats && rect->Overlaps(*stats)) {
@@ -396,15 +399,10 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
     for (const HeroJackPlayer* seat : running.SeatsInRoomOrder()) {
       if (!seat->playerInfo3D) continue;
       const VadoruvPlayerInfo3D* widget = VadoruvPlayerInfo3D::Of(*seat->playerInfo3D);
-      for (const char* numbers : {"HitDice", "TargetMarkers"}) {
-        const Node* node = widget->headGroup()->FindDescendant(numbers);
-        const auto* label = node ? node->Get<ui::Label>() : nullptr;
-        if (label && label->text().empty()) continue;
-        const std::optional<Rect> theirs = shown(node);
-        if (!theirs) continue;
-        closestToTop = std::min(closestToTop, top - theirs->max().y);
-        if (top - theirs->max().y >= kTopClearance) continue;
-        note(fmt::format("seat {} {} at the top edge", seat->jackPlayerIdx, numbers), place(*theirs));
+      for (const auto& [numbers, theirs] : shownNumbers(*widget)) {
+        closestToTop = std::min(closestToTop, top - theirs.max().y);
+        if (top - theirs.max().y >= kTopClearance) continue;
+        note(fmt::format("seat {} {} at the top edge", seat->jackPlayerIdx, numbers), place(theirs));
       }
     }
   };
