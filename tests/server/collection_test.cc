@@ -20,11 +20,12 @@ constexpr uint32_t kRubyDice = 40500002, kRubyDiceOffer = 60100001;           //
 constexpr uint32_t kSapphireDiceOffer = 60100002;                             // 600 gold
 constexpr uint32_t kBarnyardEmoticons = 40400002, kBarnyardOffer = 60100101;  // 200 gold
 
-// Morwen's grades 2 and 3 for gold alone, and her fang's first grade for nothing.
+// Morwen's grades 2 and 3 for gold alone; her fang's first grade for no pieces, though its row names a price in gold,
+// and its second for a piece of Morwen.
 const tables::DataTable& CollectionTables() {
   static const auto tables = EditedTables({
       {"CharacterUpgrade", "id,grade,priceGold,usePiece\n10100001,2,100,0\n10100001,3,100,0"},
-      {"EquipmentUpgrade", "id,grade,priceGold,usePiece,heroPieceCount\n10600001,1,0,0,0"},
+      {"EquipmentUpgrade", "id,grade,priceGold,usePiece,heroPieceCount\n10600001,1,500,0,0\n10600001,2,0,0,1"},
   });
   return *tables;
 }
@@ -70,14 +71,22 @@ TEST_F(Collection, AHeroRisesForItsPiecesAndGoldAndEveryRefusalChangesNothing) {
   EXPECT_EQ(Holdings(), before);
 }
 
-TEST_F(Collection, EquipmentOpensAtTheGradeOfItsHero) {
+// Equipment costs what its button shows, pieces: the gold of its row is not taken.
+TEST_F(Collection, EquipmentOpensAtTheGradeOfItsHeroAndCostsPiecesAlone) {
   Upgrade(kMorwen);
   Upgrade(kMorwen);
+  const int64_t gold = player.Info().coin;
   const SC_UPGRADE_UNIT raised = Upgrade(kFang);
   EXPECT_EQ(raised.updatedUnit.itemId, kFang);
   EXPECT_EQ(raised.updatedUnit.grade, 1);
+  EXPECT_EQ(raised.coin, gold);
+  EXPECT_EQ(player.Info().coin, gold);
   const auto gear = player.Units().equipList;
   EXPECT_EQ(std::ranges::find(gear, kFang, &EQUIP_INFO::itemId)->grade, 1);
+
+  const std::string before = Holdings();
+  EXPECT_EQ(RefuseUpgrade(kFang), ErrorCode::UPGRADE_UNIT_SHORT_PIECE) << "Morwen has no piece to give";
+  EXPECT_EQ(Holdings(), before);
 }
 
 TEST_F(Collection, TheFirstNicknameIsFreeTheNextCostsGemsAndTheRulesHold) {

@@ -299,19 +299,21 @@ void CollectionCharacterPopupEquip::Build(theme::Kit& ui, CollectionCharacterPop
             slot.pieceSlider = ui.ProgressBar(theme::kOwnColor, 30).LabelInto(slot.pieceCount);
           });
           slot.maxUpgradeActive = ui.Tag(Etc("CollectionLabelTextMax"), theme::kActionColor).Hidden();
-          slot.button = ui.Button(theme::kGain.box,
-                                  [&] {
-                                    slot.buttonText = ui.Label(theme::kGain.text).OneLine();
-                                    slot.costActive = ui.Row().Gap(6).Holds([&] {
-                                      ui.Emoji("🧩", 30);
-                                      slot.costText = ui.Label(theme::kGain.text).OneLine();
-                                    });
-                                  })
-                            .Name("EquipUp" + std::to_string(index + 1))
-                            .Height(theme::kControlHeight)
-                            .Gap(10)
-                            .Padding(24, 0)
-                            .OnClick(this, [this, index] { OnClickEquipUpgrade(index + 1); });
+          slot.button =
+              ui.Button(theme::kGain.box,
+                        [&] {
+                          slot.buttonText = ui.Label(theme::kGain.text).OneLine();
+                          slot.costActive = ui.Row().Gap(6).Holds([&] {
+                            ui.Emoji("🧩", 30);
+                            slot.costText =
+                                ui.Label(theme::kGain.text).OneLine().Name("EquipCost" + std::to_string(index + 1));
+                          });
+                        })
+                  .Name("EquipUp" + std::to_string(index + 1))
+                  .Height(theme::kControlHeight)
+                  .Gap(10)
+                  .Padding(24, 0)
+                  .OnClick(this, [this, index] { OnClickEquipUpgrade(index + 1); });
           ui.Within(*slot.button->node(), [&] { slot.buttonEffect = ui.Badge().Hidden(); });
         }).Name("Equip" + std::to_string(index + 1));
       m_slots.push_back(slot);
@@ -433,7 +435,6 @@ void CollectionCharacterPopupEquip::OnEquipUpgrade(const Response<protocol::SC_U
   Loading::Instance().Hide();
   if (!response.ok()) return;
   UserData().ApplyProtocol(response.reply);
-  UserData().moneyData.gold = response.reply.coin;
   AfterChange(true);
 }
 

@@ -107,8 +107,9 @@ SC_UPGRADE_UNIT UpgradeHero(Call& call, const CS_TARGET_ITEM& request) {
   return {.coin = account.gold, .updatedUnit = HeroInfo(request.itemId, account.heroes.at(request.itemId))};
 }
 
-// A piece of equipment takes its own pieces, its hero's pieces and gold, once the hero's grade allows it. The hero's
-// new count of pieces is pushed before the reply.
+// A piece of equipment takes its own pieces and its hero's pieces, once the hero's grade allows it: the price that its
+// button shows, and what the screen checks. No gold, as the screen never asks for it. The hero's new count of pieces
+// is pushed before the reply.
 SC_UPGRADE_UNIT UpgradeEquipment(Call& call, const CS_TARGET_ITEM& request) {
   Require(!request.checkEvent, ErrorCode::DISCOUNT_EVENT_INACTIVE);
   const tables::EquipmentTable& table = call.tables.equipmentTable();
@@ -126,10 +127,8 @@ SC_UPGRADE_UNIT UpgradeEquipment(Call& call, const CS_TARGET_ITEM& request) {
           ErrorCode::UPGRADE_UNIT_FINALITY);
   Require(equipment.pieces >= next->usePiece && hero.pieces >= next->heroPieceCount,
           ErrorCode::UPGRADE_UNIT_SHORT_PIECE);
-  Require(account.gold >= next->priceGold, ErrorCode::UPGRADE_UNIT_SHORT_GOLD);
   equipment.pieces -= next->usePiece;
   hero.pieces -= next->heroPieceCount;
-  account.gold -= next->priceGold;
   ++equipment.grade;
   call.Send(op::UnitInfo.Encode({HeroInfo(row.equipId, hero)}));
   return {.coin = account.gold, .updatedUnit = {request.itemId, equipment.grade, equipment.pieces}};

@@ -80,11 +80,10 @@ void RaiseEquipment(Trader& trader) {
           : HeroTables().constDataTable().FindConstValueToInt(tables::ConstEnumType::DEFAULT_EQUIPMENT_MAXGRADE);
   const bool allowed = next && wearer != account->heroes.end() && heroRow && wearer->second.grade > 0 &&
                        wearer->second.grade >= heroRow->equipLimitLevel && unit.grade < maxGrade;
-  const bool affordable = allowed && unit.pieces >= next->usePiece && wearer->second.pieces >= next->heroPieceCount &&
-                          account->gold >= next->priceGold;
+  const bool affordable = allowed && unit.pieces >= next->usePiece && wearer->second.pieces >= next->heroPieceCount;
   Holdings cost;
   if (affordable) {
-    cost = {{GoldItemId(), next->priceGold}, {equipId, next->usePiece}};
+    cost = {{equipId, next->usePiece}};
     cost[row->equipId] += next->heroPieceCount;
   }
   SendUnitUpgrade(trader, equipId, affordable ? Intent::Legal : Intent::Illegal, cost);

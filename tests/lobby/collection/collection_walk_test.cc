@@ -14,6 +14,7 @@
 #include "lobby/collection/deck_setting_dialogs.h"
 #include "lobby/collection/unlock_dialog.h"
 #include "lobby/support/lobby_fixture.h"
+#include "server/accounts/store.h"
 
 namespace orvane::lobby {
 namespace {
@@ -25,13 +26,15 @@ constexpr std::array<uint32_t, 5> kCostlessDice = {30300007, 30300008, 30300009,
 
 constexpr uint32_t kSilverFang = 10600001;  // Morwen's first piece of equipment
 
-// Morwen's grades 2 and 3, Ignatia's first and the Silver Fang's first two for gold alone; and a deck's limit that
-// the automatic deck nearly fills, so that a dear card goes past it.
+// Morwen's grades 2 and 3 and Ignatia's first for gold alone; the Silver Fang's first two for one and two pieces of
+// Morwen, though the second's row names a price in gold; and a deck's limit that the automatic deck nearly fills, so
+// that a dear card goes past it.
 const std::vector<test::SheetEdit> kCheapGrades = {
     {"CharacterUpgrade", "id,grade,priceGold,usePiece\n10100001,2,100,0\n10100001,3,100,0\n10100004,1,0,0"},
     {"ConstDataValue", "constEnum,constValue\nCARD_COST_MAX,12"},
-    {"EquipmentUpgrade", "id,grade,priceGold,usePiece,heroPieceCount\n10600001,1,0,0,0\n10600001,2,150,0,0"},
+    {"EquipmentUpgrade", "id,grade,priceGold,usePiece,heroPieceCount\n10600001,1,0,0,1\n10600001,2,150,0,2"},
 };
+constexpr int32_t kWalkHeroPieces = 3;
 
 /// A player raises a hero to the grade that opens its equipment and raises that, builds and saves a deck and plays a
 /// match with it, all by the pointer against the real server, and finds it all again after a restart.
@@ -41,6 +44,25 @@ class CollectionWalkTest : public test::LobbyTest {
       : LobbyTest(test::EditedWorld("collection_walk.db", kCheapGrades, test::EditedFor::ServerAndClients)) {}
 
   static int32_t GradeOf(uint32_t heroId) { return MyCollection().FindCharacterItemWithID(heroId)->grade; }
+  static int32_t PiecesOf(uint32_t heroId) { return MyCollection().FindCharacterItemWithID(heroId)->numPiece; }
+  static std::string EquipmentPrice(int32_t slot) {
+    const std::vector<Node*> found = ui::Aim("EquipCost" + std::to_string(slot)).Candidates();
+    return found.empty() ? "" : found.front()->Get<ui::Label>()->text();
+  }
+
+  /// The client's account as the server holds it.
+  server::Account Stored(sim::Client& client) {
+    const uint64_t code = client.Do([] { return MyAccount().playerCode; });
+    return server::Store(world.options().server.store).Find(code).value();
+  }
+  /// Gives the stored account pieces of a hero; the game started again shows them.
+  void GivePieces(sim::Client& client, uint32_t heroId, int32_t pieces) {
+    server::Account account = Stored(client);
+    account.heroes.at(heroId).pieces = pieces;
+    server::Store(world.options().server.store).Save(account);
+    client.Launch();
+    AwaitScene(SceneType::Lobby);
+  }
 
   void OpenHero(sim::Client& client, uint32_t heroId) {
     Tap(client, "CollectionTab");
@@ -56,6 +78,7 @@ class CollectionWalkTest : public test::LobbyTest {
 
 TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAfterARestart) {
   sim::Client& ann = Regular();
+  GivePieces(ann, kWalkHero, kWalkHeroPieces);
   const int64_t gold = UserData().moneyData.gold;
   OpenHero(ann, kWalkHero);
   Tap(ann, "GradeUp");
@@ -68,12 +91,18 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAf
   const auto fang = [] { return MyCollection().FindEquipItemWithType(kSilverFang)->grade; };
   ASSERT_EQ(fang(), 0);
   EXPECT_TRUE(Sees(Etc("CollectionButtonTextUnlock"), 1));
+  // Each grade takes the pieces of the hero that its button shows, and no gold.
+  EXPECT_EQ(EquipmentPrice(1), "1");
   Tap(ann, "EquipUp1");
   ASSERT_TRUE(world.RunUntil([&] { return fang() == 1; }, 5));
   ASSERT_TRUE(Sees(Etc("CollectionButtonTextEpuipUp"), 5));
+  EXPECT_EQ(PiecesOf(kWalkHero), kWalkHeroPieces - 1);
+  EXPECT_EQ(EquipmentPrice(1), "2");
   Tap(ann, "EquipUp1");
   ASSERT_TRUE(world.RunUntil([&] { return fang() == 2; }, 5));
-  EXPECT_EQ(UserData().moneyData.gold, gold - 350);
+  EXPECT_EQ(PiecesOf(kWalkHero), 0);
+  EXPECT_EQ(UserData().moneyData.gold, gold - 200);
+  EXPECT_EQ(Stored(ann).gold, gold - 200) << "as the server holds it";
   Tap(ann, "CollectionCharacterPopup/Close");
 
   Tap(ann, Etc("MainMenuCollectionCard"));

@@ -307,7 +307,7 @@ const std::vector<test::SheetEdit> kShortRoad = {
     {"ConstDataValue", "constEnum,constValue\nCARD_CRAFT_ACCOUNT_LEVEL_LIMIT,1\nDEFAULT_EQUIPMENT_MAXGRADE,2"},
     {"CharacterUpgrade", "id,grade,priceGold,usePiece\n10100001,2,100,0\n10100001,3,100,0"},
     {"EquipmentUpgrade",
-     "id,grade,priceGold,usePiece\n10600001,1,0,0\n10600001,2,0,0\n10600002,1,0,0\n10600002,2,0,0\n"
+     "id,grade,usePiece,heroPieceCount\n10600001,1,0,0\n10600001,2,0,0\n10600002,1,0,0\n10600002,2,0,0\n"
      "10600003,1,0,0\n10600003,2,0,0"},
     {"LimitBreak",
      "heroId,step,maxLevel,nextMaxLevel,chance,itemId,value,plusChance,plusItemId,plusValue\n"
