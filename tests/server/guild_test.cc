@@ -2,9 +2,13 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <set>
+#include <tuple>
 
 #include "authoring/support/edited_tables.h"
 #include "core/files.h"
+#include "server/accounts/database.h"
+#include "server/population/population.h"
 #include "server/support/test_world.h"
 
 namespace orvane::test {
@@ -114,6 +118,49 @@ TEST_F(Guilds, FoundingTakesThePriceOnceAndRefusesABadOrTakenName) {
                               {.guildName = "Bad Link", .url = "javascript:alert(1)", .emblem = kEmblem})),
             ErrorCode::DEBUG_MESSAGE);
   EXPECT_EQ(other.Info().guildCode, 0U);
+}
+
+// A computer-run member's profile names its guild as a person's does, also in a file written while the guild index
+// left them out; one that only asks to join names none, and asks to join one guild at a time.
+TEST_F(Guilds, AComputerRunMembersProfileNamesItsGuild) {
+  const auto profileOf = [](TestPlayer& asking, uint64_t code) {
+    return asking.game->Ask(op::GetPlayerProfile, {code});
+  };
+  TestPlayer& player = Add();
+  const GUILD_INFO lantern = player.game->Ask(op::SearchGuild, {"lantern"}).guildList.at(0);
+  const std::vector<GUILD_MEMBER> wardens = player.game->Ask(op::GetGuildInfoAll, {lantern.guildCode}).guildmember;
+  ASSERT_FALSE(wardens.empty());
+  for (const GUILD_MEMBER& warden : wardens) {
+    const SC_PLAYER_PROFILE profile = profileOf(player, warden.playerCode);
+    EXPECT_EQ(std::tie(profile.guildCode, profile.guildName, profile.memberGrade),
+              std::tie(lantern.guildCode, lantern.guildName, warden.grade))
+        << warden.playerCode;
+  }
+
+  // Ten new guilds draw up to three applicants each from the computers in none.
+  std::vector<uint64_t> applicants;
+  TestPlayer* master = nullptr;
+  for (int32_t count = 0; count < 10; ++count) {
+    master = &Add();
+    const uint64_t code = Found(*master, fmt::format("Owls {}", count)).guildCode;
+    for (const GUILD_MEMBER& member : master->game->Ask(op::GetGuildInfoAll, {code}).guildmember) {
+      if (member.grade == GuildGrade::PENDING) applicants.push_back(member.playerCode);
+    }
+  }
+  ASSERT_GT(applicants.size(), 10u);
+  EXPECT_EQ(std::set(applicants.begin(), applicants.end()).size(), applicants.size()) << "one asked to join two";
+  EXPECT_EQ(profileOf(player, applicants.front()).guildCode, 0u);
+  master->game->Ask(op::GuildUpdateMember, {.targetCode = applicants.back(), .grade = GuildGrade::MEMBER});
+  EXPECT_EQ(profileOf(player, applicants.back()).guildName, "Owls 9");
+
+  world.options.ahead = world.server->calendar().ahead();
+  world.server.reset();
+  server::Database(folder / "db")
+      .Run("DELETE FROM guild_players WHERE player_code >= ?", {static_cast<int64_t>(server::Population::kFirstCode)});
+  world.Restart();
+  TestPlayer& later = Add();
+  EXPECT_EQ(profileOf(later, wardens.front().playerCode).guildCode, lantern.guildCode);
+  EXPECT_EQ(profileOf(later, applicants.back()).guildName, "Owls 9");
 }
 
 TEST_F(Guilds, AnApplicantIsTakenInByTheComputerMasterAndTold) {

@@ -54,8 +54,15 @@ void Store::CreateGuildSchema() {
                       guild_code INTEGER NOT NULL))");
 }
 
+// Files written while the computer-run members were left out of the index get them when they are opened.
 void Store::CheckGuildSchema() try {
-  GuildsOf(m_database.Run("SELECT code, state FROM guilds"));
+  for (const Guild& guild : GuildsOf(m_database.Run("SELECT code, state FROM guilds"))) {
+    if (guild.isClosed) continue;
+    for (const GuildMember& member : guild.members) {
+      m_database.Run("INSERT OR IGNORE INTO guild_players (player_code, guild_code) VALUES (?, ?)",
+                     {GuildKeyOf(member.playerCode), GuildKeyOf(guild.code)});
+    }
+  }
 } catch (const nlohmann::json::exception&) {
   throw std::runtime_error("it is damaged");
 }
@@ -79,9 +86,7 @@ void Store::SaveGuild(const Guild& guild) {
       m_database.Run("INSERT OR REPLACE INTO guild_players (player_code, guild_code) VALUES (?, ?)",
                      {GuildKeyOf(playerCode), GuildKeyOf(guild.code)});
     };
-    for (const GuildMember& member : guild.members) {
-      if (!member.isComputer) index(member.playerCode);
-    }
+    for (const GuildMember& member : guild.members) index(member.playerCode);
     for (const auto& [playerCode, news] : guild.farewells) index(playerCode);
     m_database.Run("COMMIT");
   } catch (...) {

@@ -268,6 +268,7 @@ void AddComputerApplicants(Call& call, Guild& guild) {
         founders + static_cast<size_t>(DrawBetween(call.world.random, 0, static_cast<int32_t>(free) - 1));
     const uint64_t code = residents.at(pick).code;
     if (FindIf(guild.members, [&](const GuildMember& member) { return member.playerCode == code; })) continue;
+    if (call.world.store.GuildOf(code)) continue;  // a member or an applicant of another guild
     guild.members.push_back(ComputerMember(call, residents.at(pick), GuildGrade::PENDING));
   }
 }
