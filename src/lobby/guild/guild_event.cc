@@ -21,6 +21,9 @@ namespace {
 using protocol::GameMode;
 
 constexpr float kModeCardWidth = 560;
+// The open and the off line share one place, as tall as the taller of the two, so that a card does not change height
+// as its mode opens or closes.
+constexpr float kStateLineHeight = 36;
 constexpr Color kClosedModeTint = Color::Hex(0x6b7290);
 constexpr const char* kTicketEmoji = "🎟️";
 
@@ -38,8 +41,10 @@ void GuildEvent::Build(theme::Kit& ui) {
     ui.Panel().Width(kModeCardWidth).Gap(12).AlignItems(ui::Align::Center).Name(name).Holds([&] {
       mode.image = ui.Emoji(emoji, 180);
       ui.Localized(theme::kHeading, titleKey);
-      mode.openInfoActive = ui.Localized(theme::Colored(theme::kStrong, theme::kHealthColor), "UiGuildEventOpen");
-      mode.offInfoActive = ui.Localized(theme::kSmall, "UiGuildEventOff");
+      ui.Stack().Height(kStateLineHeight).Holds([&] {
+        mode.openInfoActive = ui.Localized(theme::Colored(theme::kStrong, theme::kHealthColor), "UiGuildEventOpen");
+        mode.offInfoActive = ui.Localized(theme::kSmall, "UiGuildEventOff");
+      });
       mode.openTimeText = ui.Label(theme::kStrong).Name(std::string(name) + "OpensIn");
       // The ticket beside the line says what its two figures are: tickets held, then what a game costs.
       mode.ticketLine = ui.Row().Gap(8).AlignItems(ui::Align::Center).Holds([&] {
@@ -49,15 +54,16 @@ void GuildEvent::Build(theme::Kit& ui) {
       mode.freepassEffectActive = ui.Tag(Etc("UiGuildEventFreePass"), theme::kActionColor);
       ui.Button(Etc("ButtonGuildParty")).Name(std::string(name) + "Party").OnClick(this, onClick);
       if (hasBossButton) {
-        GuildBossJackButton =
-            ui.Button(Etc("ButtonGuildBossParty"), theme::kDanger).Name("BossJackParty").OnClick(this, [this] {
-              OnClickDidezovUrazGuildEvent(true);
-            });
+        GuildBossJackButton = ui.Button(Etc("ButtonGuildBossParty"), theme::kDanger)
+                                  .Name("BossJackParty")
+                                  .OnClick(this, [this] { OnClickDidezovUrazGuildEvent(true); })
+                                  .Hidden();
       }
     });
   };
   ui.Column().Fill().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
-    ui.Row().Gap(theme::kGap * 2).Justify(ui::Align::Center).Holds([&] {
+    // The two cards stand as tall as each other whatever each shows: the shorter one keeps the room below its button.
+    ui.Row().Gap(theme::kGap * 2).Justify(ui::Align::Center).AlignItems(ui::Align::Stretch).Holds([&] {
       card(
           m_didezovUraz, "DidezovUraz", "🐲", "EventModeNameMONSTER_JACK",
           [this] { OnClickDidezovUrazGuildEvent(false); }, true);

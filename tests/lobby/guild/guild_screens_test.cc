@@ -383,6 +383,43 @@ TEST_F(GuildScreensTest, EachEventCardShowsItsTicketsBesideATicket) {
   }
 }
 
+// The two event cards keep one height as the modes open, close and wait to open, and the boss party shows only in the
+// boss time.
+TEST_F(GuildScreensTest, TheEventCardsKeepOneHeightInEveryStateOfTheModes) {
+  using protocol::GameMode;
+  JoinAs(GuildGrade::MEMBER);
+  UserEvent& event = UserData().userEvent;
+  const int64_t now = ServerNow();
+  event.EventModeEndTime = now + 5 * kTicksPerDay;
+  struct Case {
+    const char* state;
+    GameMode mode;
+    int64_t start;
+    bool isBossTime;
+  };
+  for (const auto& [state, mode, start, isBossTime] :
+       {Case{"no mode", GameMode::NONE, now - kTicksPerDay, false},
+        Case{"Ruzu Daza open", GameMode::HERO_JACK, now - kTicksPerDay, false},
+        Case{"Ruzu Daza to come", GameMode::HERO_JACK, now + kTicksPerDay, false},
+        Case{"Didezov Uraz open", GameMode::MONSTER_JACK, now - kTicksPerDay, false},
+        Case{"its boss time", GameMode::MONSTER_JACK, now - kTicksPerDay, true}}) {
+    event.EventGameMode = mode;
+    event.EventModeStartTime = start;
+    event.SpecialStartTime = isBossTime ? now : now - kTicksPerDay;
+    if (ui::Aim("GuildEvent").Candidates().empty()) {
+      GuildMainDialog::DoModal(GuildMainDialog::GuildMenuType::Event, GuildMainDialog::GuildMainAnim::START);
+    }
+    EventAggregator::Publish(client::events::RefreshEventModeTicket{});
+    StepFrames(3);
+    const auto height = [](const char* card) {
+      const auto corners = ui::Box::Of(Named(card)).WorldCorners();
+      return corners[1].y - corners[0].y;
+    };
+    EXPECT_NEAR(height("DidezovUraz"), height("HeroJack"), 1e-3f) << state;
+    EXPECT_EQ(ui::Driver::Shows("BossJackParty"), isBossTime) << state;
+  }
+}
+
 // Each running buff glows in the colour of the kind of reward that it improves, in the buff dialog and on the strip.
 TEST_F(GuildScreensTest, RunningBuffsGlowInTheColourOfTheirKind) {
   constexpr uint32_t kVictoryBox = 60900001, kVictoryKey = 60900002, kHeroBox = 60900004;
