@@ -155,6 +155,21 @@ protocol::SC_CHAT_SYNC SampleChat() {
   return chat;
 }
 
+/// The event page of a member while a jack mode runs, open since yesterday for five more days, with three tickets;
+/// Didezov Uraz in its boss time.
+auto EventPage(protocol::GameMode mode) {
+  return [=](Stage&) {
+    JoinSampleGuild(Grade::MEMBER);
+    UserEvent& event = UserData().userEvent;
+    event.EventGameMode = mode;
+    event.EventModeStartTime = ServerNow() - kTicksPerDay;
+    event.EventModeEndTime = ServerNow() + 5 * kTicksPerDay;
+    event.SpecialStartTime = ServerNow();
+    MyAccount().eventModeTicketCount = 3;
+    GuildMainDialog::DoModal(Menu::Event, Anim::START);
+  };
+}
+
 auto Window(Grade grade, Menu menu = Menu::Main, bool withPack = false) {
   return [=](Stage&) {
     JoinSampleGuild(grade, 24, withPack);
@@ -256,6 +271,8 @@ ScreenList GuildScreens() {
        }},
       {"guild_window_raid", Window(Grade::MEMBER, Menu::BossRaid)},
       {"guild_window_event", Window(Grade::MEMBER, Menu::Event)},
+      {"guild_window_event_boss_time", EventPage(protocol::GameMode::MONSTER_JACK)},
+      {"guild_window_event_ruzu", EventPage(protocol::GameMode::HERO_JACK)},
       {"guild_window_shop", Window(Grade::MASTER, Menu::Shop)},
       {"guild_chat",
        [](Stage&) {
