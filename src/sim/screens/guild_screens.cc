@@ -350,6 +350,11 @@ std::vector<ServedScreen> GuildServedScreens() {
   return {
       {"guild_office_member", MemberWindowOn("GuildMenuOffice")},
       {"guild_window_joined", MemberWindowOn("GuildMenuMain")},
+      {"guild_member_profile",
+       [](World& world, Client& client) {
+         MemberWindowOn("GuildMenuMain")(world, client);
+         TapWhenShown(world, client, "Member" + std::to_string(UserData().userGuild.myGuildInfoAll.masterCode));
+       }},
   };
 }
 
