@@ -260,6 +260,7 @@ std::vector<std::vector<HeroJackManager::Hit>> HeroJackManager::SettleAttacks(in
   // Every hit is built first, with the defenders standing as the attack begins, and the shields fire at the first hit
   // built against them; then the hits land in the order the attackers aimed.
   std::vector<std::vector<Hit>> hits;
+  m_shownHp.clear();
   for (const int32_t seatIdx : playedOrderIdList) {
     std::vector<Hit>& own = hits.emplace_back();
     HeroJackPlayer* seat = RuzuSeat(seatIdx);
@@ -289,7 +290,9 @@ std::vector<std::vector<HeroJackManager::Hit>> HeroJackManager::SettleAttacks(in
     HeroJackPlayer* attacker = RuzuSeat(playedOrderIdList[i]);
     for (Hit& hit : hits[i]) {
       HeroJackPlayer* hitSeat = RuzuSeat(hit.targetIdx);
-      if (attacker && hitSeat) hit.isBlocked = HandleHitPlayer(*attacker, *hitSeat, hit.damage);
+      if (!attacker || !hitSeat) continue;
+      hit.isBlocked = HandleHitPlayer(*attacker, *hitSeat, hit.damage);
+      hit.hpAfter = hitSeat->HP;
     }
   }
   return hits;
@@ -303,7 +306,22 @@ void HeroJackManager::FireShield(HeroJackPlayer& seat) {
   const tables::MobjackActionCard* row = eventModeTable ? eventModeTable->GetActionCard(shield->id) : nullptr;
   seat.SetShieldSuccessOrFail(CheckPercentPassed(row ? row->actionValues : 0, *this));
   seat.CardCtrl->UseShieldCard(shield->id);
-  PresentShieldCard(seat.jackPlayerIdx, *shield, seat.IsSuccessShield, {this, [this] { --extraTurnDelayCount; }});
+  const int32_t seatIdx = seat.jackPlayerIdx;
+  if (seat.IsSuccessShield) {
+    PresentShieldCard(seatIdx, *shield, true, {this, [this] { --extraTurnDelayCount; }});
+    return;
+  }
+  // The blows that a failed shield lets through land once it has been shown failing.
+  ++m_failedShields[seatIdx].showings;
+  PresentShieldCard(seatIdx, *shield, false, {this, [this, seatIdx] {
+                                                FailedShieldShow& show = m_failedShields[seatIdx];
+                                                if (--show.showings < 1) {
+                                                  const std::vector<Hit> waiting = std::move(show.waiting);
+                                                  m_failedShields.erase(seatIdx);
+                                                  for (const Hit& hit : waiting) ShowBlow(hit);
+                                                }
+                                                --extraTurnDelayCount;
+                                              }});
 }
 
 bool HeroJackManager::HandleHitPlayer(HeroJackPlayer& attacker, HeroJackPlayer& hitSeat, int32_t damage) {
@@ -317,9 +335,9 @@ void HeroJackManager::HandleDamageTeamPlayer(HeroJackPlayer& attacker, HeroJackP
                                              int32_t /*sizeIdx*/) {
   if (hitSeat.IsHitWithVoodooDollCard()) hitSeat.AddReturnDamage(attacker.jackPlayerIdx, damage);
   attacker.AddMvpDamage(damage);
-  int32_t remaining = 0;
-  hitSeat.OnTakeDamage(damage, remaining, false);
-  if (remaining > 0) return;
+  // The stats come down as the blow is shown.
+  hitSeat.HP = std::max(hitSeat.HP - damage, 0);
+  if (hitSeat.HP > 0) return;
   hitSeat.ClearReturnDamage();
   if (!hitSeat.isDeath) {
     hitSeat.SetDeath();
@@ -352,18 +370,27 @@ void HeroJackManager::CheckVoodooDolls() {
         continue;
       }
       ++extraTurnDelayCount;
-      ExecuteVoodoDollCardTrigger(*holder, *doll, {this, [this] { --extraTurnDelayCount; }});
       // Back in the order the attackers were first recorded; the records go first, since a return may record anew.
       const OrderedMap<int32_t, int32_t> records = holder->returnDamageDict;
       holder->ClearReturnDamage();
+      std::vector<Hit> returns;
       for (const auto& [attackerIdx, damage] : records) {
         HeroJackPlayer* attacker = RuzuSeat(attackerIdx);
         if (!attacker) continue;
         const ActionCardData* shield = nullptr;
         if (!attacker->IsExecuteShieldCard && attacker->CardCtrl->HasShieldCard(shield)) FireShield(*attacker);
         const bool isBlocked = HandleHitPlayer(*holder, *attacker, damage);
-        PresentHit(attackerIdx, damage, kNormalHit, isBlocked);
+        returns.push_back({.targetIdx = attackerIdx,
+                           .damage = damage,
+                           .sizeIdx = kNormalHit,
+                           .isBlocked = isBlocked,
+                           .hpAfter = attacker->HP});
       }
+      // The damage goes back as the doll has been shown.
+      ExecuteVoodoDollCardTrigger(*holder, *doll, {this, [this, returns] {
+                                                     for (const Hit& hit : returns) PresentHit(hit);
+                                                     --extraTurnDelayCount;
+                                                   }});
       isFired = true;
     }
   }
@@ -384,7 +411,7 @@ Routine HeroJackManager::CorPlayerAttack(int32_t team) {
     seat->Attack({this,
                   [this, own = hits[i]](EffectType type, int, bool, const match::MotionInfo&) {
                     if (type != EffectType::OnHitJackAttack && type != EffectType::OnAttack) return;
-                    for (const Hit& hit : own) PresentHit(hit.targetIdx, hit.damage, hit.sizeIdx, hit.isBlocked);
+                    for (const Hit& hit : own) PresentHit(hit);
                   }},
                  m_attackJackHit);
     if (i + 1 < hits.size()) co_await Seconds(playerAtkTimeSpace);
@@ -392,10 +419,14 @@ Routine HeroJackManager::CorPlayerAttack(int32_t team) {
   const float start = GameTime();
   co_await Until(
       [this, &attackers, start] { return IsAttackDonePlayers(attackers) || GameTime() - start > kShowStallSeconds; });
+  const auto isShown = [this, start] { return extraTurnDelayCount < 1 || GameTime() - start > 2 * kShowStallSeconds; };
+  co_await Until(isShown);
+  UpdateTeamHP(1 - team);
   // The dolls answer once every hit has landed.
   CheckVoodooDolls();
+  co_await Until(isShown);
   for (int32_t side = 0; side < kTeamCount; ++side) UpdateTeamHP(side);
-  co_await Until([this, start] { return extraTurnDelayCount < 1 || GameTime() - start > 2 * kShowStallSeconds; });
+  ShowSeatsHp();
   co_await Seconds(kAfterDollSeconds);
   if (RuzuHudView* hud = Hud()) hud->InitTargets();
 }
@@ -407,22 +438,42 @@ bool HeroJackManager::IsAttackDonePlayers(const std::vector<int32_t>& attackers)
   });
 }
 
-void HeroJackManager::PresentHit(int32_t seatIdx, int32_t damage, int32_t sizeIdx, bool isBlocked) {
+void HeroJackManager::PresentHit(const Hit& hit) {
+  if (RuzuHudView* hud = Hud()) hud->HideTargets(hit.targetIdx);
+  if (hit.isBlocked) return;
+  if (const auto failed = m_failedShields.find(hit.targetIdx); failed != m_failedShields.end()) {
+    failed->second.waiting.push_back(hit);
+    return;
+  }
+  ShowBlow(hit);
+}
+
+void HeroJackManager::ShowBlow(const Hit& hit) {
+  const int32_t seatIdx = hit.targetIdx;
   HeroJackPlayer* seat = RuzuSeat(seatIdx);
   if (!seat) return;
-  if (RuzuHudView* hud = Hud()) hud->HideTargets(seatIdx);
-  if (isBlocked) return;
   if (damageFontPool) {
-    if (match::DamageFontUI* font = damageFontPool->Get(seat->characterEffectInfo.effectTm.Get(), sizeIdx)) {
-      font->ShowInRange(-damage);
+    if (match::DamageFontUI* font = damageFontPool->Get(seat->characterEffectInfo.effectTm.Get(), hit.sizeIdx)) {
+      font->ShowInRange(-hit.damage);
     }
   }
+  const auto [shown, isFirst] = m_shownHp.try_emplace(seatIdx, hit.hpAfter);
+  if (!isFirst) shown->second = std::min(shown->second, hit.hpAfter);
+  if (JackSeatView* view = seat->vadoruvPlayerInfo3D.Get()) view->SetHpText(shown->second);
   if (seatIdx == myJackIndex && shakingCamera) shakingCamera(0);
-  const bool isFallen = seat->isDeath;
+  // It falls with the blow that leaves it nothing, not with an earlier one of the sequence.
+  const bool isFallen = shown->second == 0;
   seat->Hit({this, [this, seatIdx, isFallen] {
-               HeroJackPlayer* hit = RuzuSeat(seatIdx);
-               if (hit && isFallen && hit->isDeath) hit->OnDeath();
+               HeroJackPlayer* fallen = RuzuSeat(seatIdx);
+               if (fallen && isFallen && fallen->isDeath) fallen->OnDeath();
              }});
+}
+
+void HeroJackManager::ShowSeatsHp() {
+  m_shownHp.clear();
+  for (HeroJackPlayer* seat : SeatsInRoomOrder()) {
+    if (JackSeatView* view = seat->vadoruvPlayerInfo3D.Get()) view->SetHpText(seat->HP);
+  }
 }
 
 Routine HeroJackManager::OnEndTurn() {

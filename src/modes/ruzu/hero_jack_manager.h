@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -262,6 +263,8 @@ class HeroJackManager final : public VadoruvManagerBase {
     int32_t damage = 0;
     int32_t sizeIdx = 1;
     bool isBlocked = false;
+    /// The target's hit points once this hit has landed, which its stats show as the blow lands.
+    int32_t hpAfter = 0;
   };
   std::vector<std::vector<Hit>> SettleAttacks(int32_t team);
   Routine CorPlayerAttack(int32_t team);
@@ -276,7 +279,11 @@ class HeroJackManager final : public VadoruvManagerBase {
   Node* OwnDicePivot() const;
   /// Each side's seat widgets stand level: their head groups meet at the side's mean height.
   void LineUpSeatWidgets();
-  void PresentHit(int32_t seatIdx, int32_t damage, int32_t sizeIdx, bool isBlocked);
+  void PresentHit(const Hit& hit);
+  /// The blow of a hit that was not blocked: its number, the flinch, and the stats brought down to what it left.
+  void ShowBlow(const Hit& hit);
+  /// Every seat's stats at its hit points, once the sequence has shown all it had to show.
+  void ShowSeatsHp();
   /// Where a seat's target marker stands: its effect anchor, or its feet without one.
   static Vec3 EffectAnchor(const HeroJackPlayer& seat);
 
@@ -286,6 +293,14 @@ class HeroJackManager final : public VadoruvManagerBase {
 
   /// The hits that each attacker of the running sequence deals, shown on its motion's hit event.
   std::vector<std::vector<Hit>> m_pendingHits;
+  /// The lowest hit points that each seat's stats have shown in the running sequence: blows may land out of order.
+  std::map<int32_t, int32_t> m_shownHp;
+  /// Seats whose failed shield is still being shown, with the blows that wait for it to end.
+  struct FailedShieldShow {
+    int32_t showings = 0;
+    std::vector<Hit> waiting;
+  };
+  std::map<int32_t, FailedShieldShow> m_failedShields;
   /// The attacking side of the running attack phase, kept for its end.
   int32_t m_attackTeam = -1;
   bool m_attackJackHit = false;

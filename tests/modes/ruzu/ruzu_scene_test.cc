@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
@@ -19,6 +20,7 @@
 #include "engine/scene/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/driver.h"
+#include "match/board/damage_font.h"
 #include "match/hud/cards/selected_player_card_ui.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/inform/notices.h"
@@ -406,12 +408,40 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
       }
     }
   };
+  // A seat's stats come down with the number of the blow that brings them down, not as the attack begins.
+  std::set<const match::DamageFontUI*> numbersShown;
+  std::map<int32_t, int32_t> hpShown;
+  int32_t hpFalls = 0;
+  const auto checkHpFalls = [&](const HeroJackManager& running) {
+    bool isNewNumber = false;
+    std::set<const match::DamageFontUI*> numbers;
+    for (const auto* number : Scene::Current().FindAll<match::DamageFontUI>()) {
+      if (!number->IsShow()) continue;
+      numbers.insert(number);
+      isNewNumber = isNewNumber || !numbersShown.contains(number);
+    }
+    numbersShown = std::move(numbers);
+    for (const HeroJackPlayer* seat : running.SeatsInRoomOrder()) {
+      const VadoruvPlayerInfo3D* widget = seat->playerInfo3D ? VadoruvPlayerInfo3D::Of(*seat->playerInfo3D) : nullptr;
+      if (!widget) continue;
+      const std::string& text = widget->hpText->text();
+      const size_t digits = text.find_last_not_of("0123456789");
+      const int32_t hp = std::stoi(text.substr(digits == std::string::npos ? 0 : digits + 1));
+      const auto before = hpShown.find(seat->jackPlayerIdx);
+      const bool isFall = before != hpShown.end() && hp < before->second;
+      hpShown[seat->jackPlayerIdx] = hp;
+      if (!isFall) continue;
+      ++hpFalls;
+      if (!isNewNumber) note(fmt::format("seat {} stats fell with no blow shown", seat->jackPlayerIdx), text);
+    }
+  };
   world.onStep.Add(kNoOwner, [&] {
     ann.Do([&] { PlayFirstDice(); });
     const HeroJackManager* running = RuzuManager();
     if (!running) return;
     checkNotices(*running);
     checkMarksTop(*running);
+    checkHpFalls(*running);
     for (const char* verdict :
          {"DiceResultHeroJackRoundLost", "DiceResultHeroJackRoundWon", "DiceResultHeroJackRoundDraw"}) {
       if (const std::optional<Rect> rect = shown(hudRoot.FindDescendant(verdict))) {
@@ -483,6 +513,7 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_GT(noticeFrames, 0);
   EXPECT_GT(handTextFrames, 0);
   EXPECT_GE(closestToTop, kTopClearance);
+  EXPECT_GT(hpFalls, 0);
   EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
   EXPECT_TRUE(wasEnlarged) << "our side never aimed with the person's die close";
   EXPECT_TRUE(wasBackAfterAim);
