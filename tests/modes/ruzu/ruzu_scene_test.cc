@@ -394,14 +394,25 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
     }
   };
   // A seat's hit numbers and markers stand whole on the screen, a margin under its top edge, however high the camera
-  // lifts the far row.
+  // lifts the far row, and while the far players are away from their windows as our side aims, so that the marks
+  // stand over the "Away" pop-ups too.
   float closestToTop = Screen::Current().size.y;
+  int32_t liftedFarFrames = 0;
   const auto checkMarksTop = [&](const HeroJackManager& running) {
     const float top = Screen::Current().size.y;
-    for (const HeroJackPlayer* seat : running.SeatsInRoomOrder()) {
+    const bool isOurAim = running.isStateCardPlay && running.curCloseTeamIdx == running.myTeamIndex;
+    for (HeroJackPlayer* seat : running.SeatsInRoomOrder()) {
       if (!seat->playerInfo3D) continue;
       const VadoruvPlayerInfo3D* widget = VadoruvPlayerInfo3D::Of(*seat->playerInfo3D);
-      for (const auto& [numbers, theirs] : shownNumbers(*widget)) {
+      const bool isFar = seat->TeamIndex != running.myTeamIndex;
+      if (isFar && seat->isAppFocusOut != isOurAim) {
+        ann.Do(
+            [&] { seat->ShowEmoticon(isOurAim ? VadoruvManagerBase::kFocusLost : VadoruvManagerBase::kFocusGained); });
+      }
+      const std::vector<std::pair<std::string_view, Rect>> marks = shownNumbers(*widget);
+      if (isFar && isOurAim && !marks.empty() && widget->vadoruvPlayerStateUI->ShownTop(*widget->headGroup()))
+        ++liftedFarFrames;
+      for (const auto& [numbers, theirs] : marks) {
         closestToTop = std::min(closestToTop, top - theirs.max().y);
         if (top - theirs.max().y >= kTopClearance) continue;
         note(fmt::format("seat {} {} at the top edge", seat->jackPlayerIdx, numbers), place(theirs));
@@ -513,6 +524,7 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_GT(noticeFrames, 0);
   EXPECT_GT(handTextFrames, 0);
   EXPECT_GE(closestToTop, kTopClearance);
+  EXPECT_GT(liftedFarFrames, 0);
   EXPECT_GT(hpFalls, 0);
   EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
   EXPECT_TRUE(wasEnlarged) << "our side never aimed with the person's die close";

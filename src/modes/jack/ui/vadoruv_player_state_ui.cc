@@ -1,6 +1,7 @@
 #include "modes/jack/ui/vadoruv_player_state_ui.h"
 
 #include "client/assets/sound_manager.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 
 namespace orvane::modes {
@@ -84,16 +85,17 @@ VadoruvPlayerStateItem* VadoruvPlayerStateUI::Find(StateType stateType) const {
 
 const VadoruvPlayerStateItem* VadoruvPlayerStateUI::item(StateType stateType) const { return Find(stateType); }
 
-float VadoruvPlayerStateUI::ShownHeight() const {
-  float height = 0;
+std::optional<float> VadoruvPlayerStateUI::ShownTop(const Node& space) const {
+  std::optional<float> top;
   for (const Ref<VadoruvPlayerStateItem>& shown : vadoruvPlayerStateItems) {
-    if (!shown || !shown->node()->activeSelf() || shown->node()->children().empty()) continue;
-    const ui::Box* badge = shown->node()->children().front()->Get<ui::Box>();
-    if (!badge) continue;
-    if (height > 0) height += kStateGap;
-    height += badge->height();
+    if (!shown || !shown->node()->active() || shown->node()->children().empty()) continue;
+    const Node& badge = *shown->node()->children().front();
+    const ui::Box* box = badge.Get<ui::Box>();
+    if (!box) continue;
+    const std::optional<Vec2> corner = ui::ScreenToLocal(space, ui::LocalToScreen(badge, box->rect().max()));
+    if (corner && (!top || corner->y > *top)) top = corner->y;
   }
-  return height;
+  return top;
 }
 
 void VadoruvPlayerStateUI::ShowState_Duration(StateType stateType, float displayDuration, std::string itemValue,

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,9 @@ class VadoruvPlayerStateUI final : public Component {
   Color TeamColor = kWhite;
   StateType currentState() const { return m_currentState; }
   const VadoruvPlayerStateItem* item(StateType stateType) const;
-  /// How high the pop-ups that show stand together, one above the other; 0 while none shows.
-  float ShownHeight() const;
+  /// Where the top of the pop-ups that show stands, one above the other, in the space of `space`; none while none
+  /// shows.
+  std::optional<float> ShownTop(const Node& space) const;
 
  private:
   struct StateItemData {

@@ -137,8 +137,10 @@ void HeroJackUI::BuildCentre(theme::Kit& ui) {
 
 void HeroJackUI::BuildSeatMarks(theme::Kit& ui) {
   for (SeatMarks& marks : m_seats) {
+    // The markers stand beside the numbers, in one row: over a far seat's pop-ups, in the close look of our aim, a
+    // second row would reach the top of the screen.
     marks.place = ui.Area().At(0, 0).Size(0).Holds([&] {
-      ui.Column().Centered().Gap(4).Holds([&] {
+      ui.Row().Centered().Gap(4).Holds([&] {
         marks.markers = ui.Label(theme::Sized(theme::kStrong, 40)).Name("TargetMarkers").OneLine();
         marks.hitDice = ui.Row().Centered().Gap(4).Name("HitDice").Holds([&] {
           for (size_t i = 0; i < kHitDiceSlots; ++i) {
@@ -215,12 +217,20 @@ void HeroJackUI::CreatePlayerInfo3D(HeroJackPlayer& seat, const PlayerInfo& play
 }
 
 // A seat's pop-ups grow upwards from over its stats; its hit numbers and markers stay above them, so that "Away" or
-// a blow's damage is never hidden under the numbers that say how to hit the seat.
+// a blow's damage is never hidden under the numbers that say how to hit the seat. They rise only as far as the
+// pop-ups reach: in the close look of our aim the far row's marks have little room under the top of the screen.
 void HeroJackUI::OnLateFrame() {
+  ui::SettleLayout();
   for (SeatMarks& marks : m_seats) {
-    if (!marks.states) continue;
-    const float states = marks.states->ShownHeight();
-    marks.place->SetLocalPosition(Vec3(0, kSeatMarksLift + (states > 0 ? states + kSeatMarksGap : 0), 0));
+    if (!marks.states || marks.place->children().empty()) continue;
+    Node& head = *marks.place->parent();
+    float lift = kSeatMarksLift;
+    if (const std::optional<float> popUpsTop = marks.states->ShownTop(head)) {
+      Node& row = *marks.place->children().front();
+      const float rowBottom = row.localPosition().y + ui::Box::Of(row).rect().min().y;
+      lift = std::max(lift, *popUpsTop + kSeatMarksGap - rowBottom);
+    }
+    marks.place->SetLocalPosition(Vec3(0, lift, 0));
   }
   PlaceNoticeInCorner();
 }
