@@ -66,7 +66,7 @@ Routine HeroJackScene::InitializeGame() {
   Node* highOrder = hud ? hud->HighOrderCanvas() : uiRootTm.Get();
   Node* hand = Instantiate(cardUIPrefab, highOrder);
   if (auto* cards = hand ? hand->Get<DidezovUrazCardUI>() : nullptr) {
-    cards->PlaceCardText(ui::kBottomLeft, HeroJackUI::kNoticeCorner);
+    cards->PlaceCardText(ui::kBottomLeft, HeroJackUI::kNoticeCorner, HeroJackUI::kNoticeMaxWidth);
   }
   manager.InitCardUI(ViewRef<JackHandView>::On(hand));
   co_await NextFrame();

@@ -49,6 +49,7 @@ struct RuzuTable {
     hud = Instantiate<HeroJackUI>(HeroJackUI::kPath, UIRoot::DefaultPanel());
     hand = Instantiate<DidezovUrazCardUI>(DidezovUrazCardUI::kPath, hud->HighOrderCanvas());
     hand->Initialize({}, kRuzuSeats);
+    hand->PlaceCardText(ui::kBottomLeft, HeroJackUI::kNoticeCorner, HeroJackUI::kNoticeMaxWidth);
     hud->SetTurn(3);
     const std::vector<Node*> slots = arena->PlayerSlots();
     for (int32_t seat = 0; seat < kRuzuSeats; ++seat) {

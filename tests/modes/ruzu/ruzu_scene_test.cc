@@ -164,6 +164,9 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
     return mode.RuzuSeat(seatIdx)->vadoruvPlayerInfo3D->SelectedPlayerCardUI()->dicePivot();
   };
   ASSERT_TRUE(world.RunUntil([&] { return mode.isStateCardPlay; }));
+  // The person's hand is as full as a hand can be, as after a bag of dice, so that the notices beside it keep clear
+  // of the most cards it may hold.
+  ann.Do([&] { mode.CardAction_GenDice(mode.myJackIndex, std::to_string(mode.maxHandCardCount)); });
   for (int32_t seatIdx = 0; seatIdx < 8; ++seatIdx) {
     const bool isFar = mode.RuzuSeat(seatIdx)->TeamIndex != mode.myTeamIndex;
     EXPECT_EQ(pivotOf(seatIdx)->FindAbove<VadoruvPlayerInfo3D>() == nullptr, isFar) << "seat " << seatIdx;
@@ -354,7 +357,18 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   // screen, and of the hand's cards.
   int32_t noticeFrames = 0;
   int32_t handTextFrames = 0;
-  const auto checkNotices = [&](const HeroJackManager& running) {
+  // Once the hand is full, a card handed to the person is told off beside it: the hand has no room.
+  size_t mostCards = 0;
+  bool isFullHandTold = false;
+  int32_t fullHandFrames = 0;
+  const auto checkNotices = [&](HeroJackManager& running) {
+    const auto* cards = Scene::Current().Find<DidezovUrazCardUI>(Search::kAll);
+    if (cards) mostCards = std::max(mostCards, cards->CardsInRow().size());
+    if (std::cmp_equal(mostCards, running.maxHandCardCount) && !isFullHandTold) {
+      isFullHandTold = true;
+      const uint32_t reward = running.RuzuSeat(running.myJackIndex)->CardCtrl->HandCardPile().front().cardId;
+      ann.Do([&] { running.GiveHitRewardCard(running.myJackIndex, reward); });
+    }
     std::vector<std::pair<std::string, std::optional<Rect>>> notices;
     for (const auto* message : Scene::Current().FindAll<match::GameMessageInformUi>()) {
       const auto labels = message->node()->FindAllBelow<ui::Label>();
@@ -368,6 +382,7 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
       const std::optional<Rect> rect = shown(pill);
       if (!rect || labels.empty()) continue;
       ++handTextFrames;
+      if (labels.front()->text() == Etc("InfoHandMax")) ++fullHandFrames;
       notices.emplace_back(labels.front()->text(), rect);
     }
     for (const auto& [text, rect] : notices) {
@@ -448,7 +463,7 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   };
   world.onStep.Add(kNoOwner, [&] {
     ann.Do([&] { PlayFirstDice(); });
-    const HeroJackManager* running = RuzuManager();
+    HeroJackManager* running = RuzuManager();
     if (!running) return;
     checkNotices(*running);
     checkMarksTop(*running);
@@ -523,6 +538,8 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_GT(titleFrames, 0);
   EXPECT_GT(noticeFrames, 0);
   EXPECT_GT(handTextFrames, 0);
+  EXPECT_EQ(mostCards, static_cast<size_t>(RuzuManager()->maxHandCardCount)) << "the hand was never full";
+  EXPECT_GT(fullHandFrames, 0);
   EXPECT_GE(closestToTop, kTopClearance);
   EXPECT_GT(liftedFarFrames, 0);
   EXPECT_GT(hpFalls, 0);

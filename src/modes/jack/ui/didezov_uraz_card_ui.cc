@@ -42,7 +42,7 @@ void DidezovUrazCardUI::Build(theme::Kit& ui) {
                        .Background(theme::kReadout)
                        .Anchor(ui::kBottom, 0, kHandAreaLift + kHandAreaSize.y * 0.5f + 20)
                        .Hidden()
-                       .Holds([&] { cardText = ui.Label(theme::kStrong).OneLine(); });
+                       .Holds([&] { cardText = ui.Label(theme::kStrong); });
   ui.Area()
       .Name("JackHandArea")
       .Size(kHandAreaSize.x, kHandAreaSize.y)
@@ -175,7 +175,11 @@ Routine DidezovUrazCardUI::CorShowCardText(std::string text, float seconds) {
   m_cardTextPill->SetActive(false);
 }
 
-void DidezovUrazCardUI::PlaceCardText(Vec2 point, Vec2 offset) { ui::Box::Of(*m_cardTextPill).AnchorAt(point, offset); }
+void DidezovUrazCardUI::PlaceCardText(Vec2 point, Vec2 offset, float maxWidth) {
+  ui::Box& pill = ui::Box::Of(*m_cardTextPill);
+  pill.AnchorAt(point, offset);
+  pill.EditHints().maxSize.x = maxWidth;
+}
 
 bool DidezovUrazCardUI::isCardTextShown() const { return m_cardTextPill->activeSelf(); }
 

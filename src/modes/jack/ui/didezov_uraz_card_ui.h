@@ -121,8 +121,8 @@ class DidezovUrazCardUI final : public Component, public JackHandView {
   JackActionCardUI* CardAt(int32_t cardIdx) const;
   bool isUpCard() const { return m_isUpCard; }
   /// Moves the hand's notice to that point of the screen, so far inside it, for a mode whose heroes stand over the
-  /// hand.
-  void PlaceCardText(Vec2 point, Vec2 offset);
+  /// hand; a longer notice wraps at `maxWidth`.
+  void PlaceCardText(Vec2 point, Vec2 offset, float maxWidth);
   bool isCardTextShown() const;
   const std::string& cardTextShown() const;
 

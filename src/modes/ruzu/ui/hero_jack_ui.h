@@ -34,8 +34,8 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   /// The mode's notices, the hand's too, stand in the lower left corner, so far inside it: beside the hand, on the
   /// arena's floor, where no hero stands in any look of the camera.
   static constexpr Vec2 kNoticeCorner{theme::kMargin, theme::kMargin};
-  /// A longer notice wraps, so that it keeps beside a hand of six cards.
-  static constexpr float kNoticeMaxWidth = 300;
+  /// A longer notice wraps, so that it keeps beside a hand as full as a hand can be, with one of its cards raised.
+  static constexpr float kNoticeMaxWidth = 200;
 
   void Build(theme::Kit& ui);
 
