@@ -1,5 +1,6 @@
 #include "engine/ui/recycling_list.h"
 
+#include "engine/ui/label.h"
 #include "engine/ui/layout.h"
 
 namespace orvane::inline engine::ui {
@@ -67,6 +68,12 @@ void RecyclingList::ScrollToIndex(int index) {
 void RecyclingList::ScrollToEnd() {
   m_wantedLine = lineCount();
   OnViewChanged();
+}
+
+int RecyclingList::firstIndex() const {
+  const auto first =
+      std::ranges::find_if(m_cells, [this](const auto& entry) { return entry.first / lanes != m_lineAhead; });
+  return first == m_cells.end() ? 0 : first->first;
 }
 
 Node* RecyclingList::CellAt(int index) const {
@@ -139,12 +146,17 @@ void RecyclingList::FillView() {
   if (m_wantedLine) {
     JumpToWantedLine();
   } else {
+    if (offset() != m_placedOffset) m_towardsEnd = offset() > m_placedOffset;
+    const int boundBefore = m_bound;
     PlaceVisibleLines();
+    if (m_bound == boundBefore) PrepareCellAhead();
   }
+  m_placedOffset = offset();
 }
 
 void RecyclingList::JumpToWantedLine() {
   const int line = std::min(*std::exchange(m_wantedLine, std::nullopt), lineCount());
+  m_towardsEnd.reset();
   const auto target = [&] {
     return std::min(line == lineCount() ? kUnlimited : LineStart(line) - LineStart(0), maxOffset());
   };
@@ -158,7 +170,8 @@ void RecyclingList::JumpToWantedLine() {
 void RecyclingList::PlaceVisibleLines() {
   const int firstBefore = firstIndex() / lanes;
   const int first = LineAt(offset());
-  ReturnCellsOutside(first * lanes, m_count);
+  // A line ahead before the view is kept while it is still next to it.
+  ReturnCellsOutside((m_lineAhead == first - 1 ? first - 1 : first) * lanes, m_count);
 
   int line = first;
   for (; line < lineCount() && (line == first || LineStart(line) < offset() + viewLength()); ++line) {
@@ -169,10 +182,37 @@ void RecyclingList::PlaceVisibleLines() {
   }
   // Lines that were shorter than guessed leave room for more before them.
   if (LineAt(offset()) < first) return PlaceVisibleLines();
-  ReturnCellsOutside(first * lanes, line * lanes);
+  m_lineAhead = LineAhead(first, line);
+  const int keptBegin = m_lineAhead && *m_lineAhead < first ? *m_lineAhead : first;
+  const int keptEnd = m_lineAhead && *m_lineAhead >= line ? *m_lineAhead + 1 : line;
+  ReturnCellsOutside(keptBegin * lanes, keptEnd * lanes);
 
   ResizeContent();
   for (int placed = first; placed < line; ++placed) PlaceLine(placed, LineStart(placed));
+  if (m_lineAhead) PlaceLine(*m_lineAhead, LineStart(*m_lineAhead));
+}
+
+std::optional<int> RecyclingList::LineAhead(int first, int end) const {
+  if (!m_towardsEnd) return std::nullopt;
+  const int line = *m_towardsEnd ? end : first - 1;
+  if (line < 0 || line >= lineCount()) return std::nullopt;
+  return line;
+}
+
+void RecyclingList::PrepareCellAhead() {
+  if (!m_lineAhead) return;
+  const int line = *m_lineAhead;
+  for (int index = line * lanes; index < std::min((line + 1) * lanes, m_count); ++index) {
+    if (CellAt(index)) continue;
+    Node* cell = ObtainCell(index);
+    if (!cell) return;
+    PlaceLine(line, LineStart(line));
+    // A label shapes its text when it is first measured or drawn. Done now, the frame that brings the cell into view
+    // does not pay for it.
+    Box::Of(*cell).LayoutNow();
+    for (const Label* label : cell->FindAllBelow<Label>()) label->layout();
+    return;
+  }
 }
 
 void RecyclingList::MeasureLine(int line) {
@@ -212,6 +252,7 @@ Node* RecyclingList::ObtainCell(int index) {
   cell->SetLocalScale(1);
   cell->SetActive(true);
   ShowItem(*cell, index);
+  ++m_bound;
   return CellAt(index);
 }
 

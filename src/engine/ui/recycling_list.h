@@ -15,7 +15,8 @@ class ListCell {
 };
 
 /// A scroll view over any number of items, with cells only for those in view. Cells may differ in template and in
-/// length; one without a size of its own across the list is stretched.
+/// length; one without a size of its own across the list is stretched. While it scrolls, the line that comes next gets
+/// its cells ahead of time, one in each frame that has nothing else to do, so that no frame fills a whole line.
 ///
 ///     m_list->SetCount(Count(m_rows));
 ///     m_list->Refill();
@@ -40,14 +41,14 @@ class RecyclingList : public ScrollView {
   void Clear();
   /// Gets all cells anew, with `firstIndex` at the start of the view if the end allows.
   void Refill(int firstIndex = 0);
-  /// Calls `SetItem` again on the cells in view.
+  /// Calls `SetItem` again on the cells in view, and on those of the line ahead.
   void Refresh();
   void ScrollToIndex(int index);
   void ScrollToEnd() override;
 
   /// Of the first cell in view.
-  int firstIndex() const { return m_cells.empty() ? 0 : m_cells.begin()->first; }
-  /// None for an item out of view.
+  int firstIndex() const;
+  /// None for an item out of view, unless it is on the line that comes next.
   Node* CellAt(int index) const;
 
  private:
@@ -66,6 +67,9 @@ class RecyclingList : public ScrollView {
   void PlaceVisibleLines();
   void MeasureLine(int line);
   void PlaceLine(int line, float start);
+  /// The line next to the view in the direction of scrolling, if there is one.
+  std::optional<int> LineAhead(int first, int end) const;
+  void PrepareCellAhead();
   Node* ObtainCell(int index);
   void ReturnCellsOutside(int begin, int end);
   void ResizeContent();
@@ -81,6 +85,14 @@ class RecyclingList : public ScrollView {
   mutable std::vector<float> m_shifts;
   /// Where to go as soon as the list is active. One past the last line stands for the end.
   std::optional<int> m_wantedLine;
+  /// Cells of this line are kept, though out of view, for as long as it is the line ahead.
+  std::optional<int> m_lineAhead;
+  /// Which way the view last moved, and none since a jump.
+  std::optional<bool> m_towardsEnd;
+  /// Where the view was when the cells were last placed, to tell which way it scrolls.
+  float m_placedOffset = 0;
+  /// Of all that the list has bound, to tell a frame that bound none.
+  int m_bound = 0;
   bool m_filling = false;
 };
 

@@ -157,6 +157,50 @@ TEST_F(UiScroll, AGridFillsItsLinesAndFollowsItsCount) {
   EXPECT_FALSE(Driver::Shows("Row"));
 }
 
+// A line must not bind all its cells in the frame that brings it in: the one beyond the view gets them one a frame.
+TEST_F(UiScroll, AScrollBindsOneCellAFrameAndAJumpBindsAtOnce) {
+  constexpr float kPitch = 54;
+  const Ref<RecyclingList> list = MakeList(160);
+  list->lanes = 4;
+  list->gap = Vec2(4);
+  StepFrames();
+  const auto binds = [&] {
+    int fills = 0;
+    for (const Node* cell : list->content().node()->children()) fills += cell->Get<NumberedRow>()->fills;
+    return fills;
+  };
+  const auto showsEveryItemInView = [&] {
+    const int first = static_cast<int>(list->offset() / kPitch) * 4;
+    const float viewEnd = list->offset() + list->box().height();
+    const int end = std::min(static_cast<int>(std::ceil(viewEnd / kPitch)) * 4, list->count());
+    if (list->firstIndex() != first) return false;
+    for (int index = first; index < end; ++index) {
+      const Node* cell = list->CellAt(index);
+      if (!cell || cell->Get<NumberedRow>()->label->text() != "Row " + std::to_string(index)) return false;
+    }
+    return true;
+  };
+  // To the end, which stops 20 pixels into a line, and back.
+  for (const float step : {3.0f, -3.0f}) {
+    for (int frame = 0; frame < 700; ++frame) {
+      const int before = binds();
+      list->ScrollTo(list->offset() + step);
+      StepFrames();
+      ASSERT_LE(binds() - before, 1) << "at " << list->offset();
+      ASSERT_TRUE(showsEveryItemInView()) << "at " << list->offset();
+    }
+  }
+  EXPECT_EQ(list->offset(), 0);
+
+  list->ScrollToIndex(81);
+  EXPECT_EQ(list->firstIndex(), 80);
+  EXPECT_TRUE(showsEveryItemInView());
+  list->box().SetHeight(500);
+  StepFrames();
+  EXPECT_TRUE(showsEveryItemInView());
+  EXPECT_LE(list->content().node()->childCount(), 4 * 12);
+}
+
 TEST_F(UiScroll, AHiddenListFillsWhenShownAndHandsCellsBack) {
   const Ref<RecyclingList> list = MakeList(100);
   list->returnCell = {kNoOwner, [](Node& cell) { cell.Destroy(); }};
