@@ -3,7 +3,10 @@
 
 #include "authoring/support/edited_tables.h"
 #include "core/files.h"
+#include "core/lists.h"
 #include "protocol/operations/numbering.h"
+#include "server/accounts/ladder.h"
+#include "server/population/population.h"
 #include "server/support/test_world.h"
 
 namespace orvane::test {
@@ -134,6 +137,37 @@ TEST_F(Collection, AMatchJoinsTheHistoryWithFiguresOnlyWhenTheyAreAJsonObject) {
   EXPECT_EQ(heroes.heroRecord[0].winCnt, 2u);
   EXPECT_EQ(game->Ask(op::GetPlayerLeague, {player.Info().playerCode}).recordCount, 1);
   EXPECT_EQ(game->Refusal(op::GetPlayerProfile.request.Encode({987654321})), ErrorCode::DEBUG_MESSAGE);
+}
+
+// A resident keeps no matches, yet its profile shows the season that it has played, hero by hero, with the wins that
+// its heroes' rankings count.
+TEST_F(Collection, AResidentsProfileShowsTheSeasonItHasPlayed) {
+  const server::Population population(CollectionTables());
+  const int32_t season = server::SeasonAt(world.utc()).number;
+  int32_t havePlayed = 0;
+  for (const server::Resident& resident : population.residents()) {
+    const SC_PLAYER_PROFILE profile = game->Ask(op::GetPlayerProfile, {resident.code});
+    const SC_PLAYER_HERO heroes = game->Ask(op::GetPlayerHero, {resident.code});
+    const SC_PLAYER_LEAGUE league = game->Ask(op::GetPlayerLeague, {resident.code});
+    uint32_t wins = 0, losses = 0, played = 0;
+    for (const HERO_RECORD& hero : heroes.heroRecord) {
+      EXPECT_TRUE(Contains(resident.heroes, hero.chrId));
+      EXPECT_EQ(hero.winCnt, static_cast<uint32_t>(population.HeroWinsIn(resident, hero.chrId, season)));
+      EXPECT_EQ(hero.playCnt, hero.winCnt + hero.loseCnt);
+      EXPECT_GT(hero.playCnt, 0u) << "a hero not played this season is left out";
+      EXPECT_EQ(hero.grade, 1);
+      wins += hero.winCnt;
+      losses += hero.loseCnt;
+      played += hero.playCnt;
+    }
+    EXPECT_EQ(heroes.recordCount, heroes.heroRecord.size());
+    EXPECT_TRUE(std::ranges::is_sorted(heroes.heroRecord, std::greater{}, &HERO_RECORD::playCnt));
+    EXPECT_EQ(std::tuple(profile.playCnt, profile.winCnt), std::tuple(played, wins)) << resident.nickname;
+    ASSERT_EQ(league.recordCount, 1);
+    EXPECT_EQ(std::tuple(league.leagueRecord[0].winCnt, league.leagueRecord[0].loseCnt), std::tuple(wins, losses));
+    if (played > 0) ++havePlayed;
+  }
+  EXPECT_GT(havePlayed, server::Population::kSize * 3 / 4) << "nearly every resident has played this season";
 }
 
 TEST_F(Collection, DiceAndEmoticonsAreSoldOnceEachAndOnlyForTheirPrice) {

@@ -35,6 +35,8 @@ bool IsNickname(std::string_view text) {
 struct Viewed {
   Account account;
   uint8_t level = 0;
+  /// Set for a resident, which keeps no matches: what it has played comes from the population instead.
+  const Resident* resident = nullptr;
 };
 
 Viewed ViewedOf(Call& call, uint64_t code) {
@@ -47,7 +49,7 @@ Viewed ViewedOf(Call& call, uint64_t code) {
                     .heroId = resident->heroId,
                     .score = call.world.population.ScoreIn(*resident, SeasonAt(call.now).number, call.now)};
     for (const uint32_t hero : resident->heroes) account.heroes[hero].grade = 1;
-    return {account, resident->level};
+    return {account, resident->level, resident};
   }
   std::optional<Account> other = call.world.store.Find(code);
   Require(other.has_value(), "There is no such player.");
@@ -57,6 +59,53 @@ Viewed ViewedOf(Call& call, uint64_t code) {
 
 bool InSeason(const PlayedMatch& match, const Season& season) {
   return match.endTime >= season.start.ticks && match.endTime < season.end.ticks;
+}
+
+// A resident's heroes as it has played them this season, the most played first; those it has not played yet are left
+// out, as they are for a player.
+std::vector<HERO_RECORD> ResidentHeroes(const Call& call, const Viewed& viewed) {
+  const Population& population = call.world.population;
+  const int32_t season = SeasonAt(call.now).number;
+  std::vector<HERO_RECORD> heroes;
+  for (const uint32_t hero : viewed.resident->heroes) {
+    const auto wins = static_cast<uint32_t>(population.HeroWinsIn(*viewed.resident, hero, season));
+    const auto losses = static_cast<uint32_t>(population.HeroLossesIn(*viewed.resident, hero, season));
+    if (wins + losses == 0) continue;
+    heroes.push_back({.chrId = hero,
+                      .playCnt = wins + losses,
+                      .winCnt = wins,
+                      .loseCnt = losses,
+                      .grade = viewed.account.heroes.at(hero).grade});
+  }
+  StableSortBy(heroes, [](const HERO_RECORD& hero) { return -static_cast<int64_t>(hero.playCnt); });
+  return heroes;
+}
+
+/// What the viewed player has played in the running season.
+struct SeasonTally {
+  uint32_t wins = 0;
+  uint32_t losses = 0;
+  uint32_t played = 0;
+};
+
+SeasonTally SeasonTallyOf(const Call& call, const Viewed& viewed) {
+  SeasonTally tally;
+  if (viewed.resident) {
+    for (const HERO_RECORD& hero : ResidentHeroes(call, viewed)) {
+      tally.wins += hero.winCnt;
+      tally.losses += hero.loseCnt;
+      tally.played += hero.playCnt;
+    }
+    return tally;
+  }
+  const Season season = SeasonAt(call.now);
+  for (const PlayedMatch& match : viewed.account.profile.matches) {
+    if (!InSeason(match, season)) continue;
+    ++tally.played;
+    if (match.result == ToUnderlying(MatchResult::Win)) ++tally.wins;
+    if (match.result == ToUnderlying(MatchResult::Lose)) ++tally.losses;
+  }
+  return tally;
 }
 
 int16_t BestPunch(const Account& account, const Season& season) {
@@ -86,13 +135,7 @@ SC_PLAYER_PROFILE PlayerProfile(Call& call, const CS_PLAYER_CODE& request) {
   const Viewed viewed = ViewedOf(call, request.playerCode);
   const Account& account = viewed.account;
   const Season season = SeasonAt(call.now);
-  uint32_t played = 0;
-  uint32_t won = 0;
-  for (const PlayedMatch& match : account.profile.matches) {
-    if (!InSeason(match, season)) continue;
-    ++played;
-    if (match.result == ToUnderlying(MatchResult::Win)) ++won;
-  }
+  const SeasonTally tally = SeasonTallyOf(call, viewed);
   SC_PLAYER_PROFILE profile{.targetCode = account.code,
                             .nickname = account.nickname,
                             .country = account.country,
@@ -102,8 +145,8 @@ SC_PLAYER_PROFILE PlayerProfile(Call& call, const CS_PLAYER_CODE& request) {
                             .level = viewed.level,
                             .exp = account.exp,
                             .arenaScore = static_cast<float>(account.score),
-                            .playCnt = played,
-                            .winCnt = won,
+                            .playCnt = tally.played,
+                            .winCnt = tally.wins,
                             .winRow = static_cast<uint32_t>(account.straightWins),
                             .seasonRow = static_cast<uint32_t>(account.straightWins),
                             .seasonBestPunch = BestPunch(account, season)};
@@ -156,7 +199,12 @@ SC_PLAYER_RECORD Records(Call& call, const CS_PLAYER_CODE& request) {
 
 // The heroes that have played, the most played first.
 SC_PLAYER_HERO Heroes(Call& call, const CS_PLAYER_CODE& request) {
-  const Account account = ViewedOf(call, request.playerCode).account;
+  const Viewed viewed = ViewedOf(call, request.playerCode);
+  const Account& account = viewed.account;
+  if (viewed.resident) {
+    std::vector<HERO_RECORD> heroes = ResidentHeroes(call, viewed);
+    return {account.code, static_cast<uint8_t>(heroes.size()), std::move(heroes)};
+  }
   std::vector<HERO_RECORD> heroes;
   for (const PlayedMatch& match : account.profile.matches) {
     auto hero = std::ranges::find(heroes, match.heroId, &HERO_RECORD::chrId);
@@ -176,16 +224,14 @@ SC_PLAYER_HERO Heroes(Call& call, const CS_PLAYER_CODE& request) {
 
 // Past seasons are not kept, so the record is that of the running one.
 SC_PLAYER_LEAGUE Leagues(Call& call, const CS_PLAYER_CODE& request) {
-  const Account account = ViewedOf(call, request.playerCode).account;
-  const Season season = SeasonAt(call.now);
-  LEAGUE_RECORD record{.season = season.number,
-                       .score = static_cast<float>(account.score),
-                       .league = RankOf(call.tables, account.score).rankId};
-  for (const PlayedMatch& match : account.profile.matches) {
-    if (!InSeason(match, season)) continue;
-    if (match.result == ToUnderlying(MatchResult::Win)) ++record.winCnt;
-    if (match.result == ToUnderlying(MatchResult::Lose)) ++record.loseCnt;
-  }
+  const Viewed viewed = ViewedOf(call, request.playerCode);
+  const Account& account = viewed.account;
+  const SeasonTally tally = SeasonTallyOf(call, viewed);
+  const LEAGUE_RECORD record{.season = SeasonAt(call.now).number,
+                             .score = static_cast<float>(account.score),
+                             .winCnt = tally.wins,
+                             .loseCnt = tally.losses,
+                             .league = RankOf(call.tables, account.score).rankId};
   return {account.code, 1, {record}};
 }
 

@@ -111,13 +111,27 @@ int32_t Population::CountAhead(int32_t score, DateTime now, std::optional<uint32
   }));
 }
 
-int32_t Population::HeroWinsIn(const Resident& resident, uint32_t heroId, int32_t season) const {
+namespace {
+
+// The favourite hero plays most, so it has most of the wins and of the losses.
+int32_t HeroShareOf(const Resident& resident, uint32_t heroId, int32_t season, int32_t total, uint64_t salt) {
   const auto place = std::ranges::find(resident.heroes, heroId);
   if (place == resident.heroes.end()) return 0;
-  // The favourite hero has most of the wins.
   const int32_t share = static_cast<int32_t>(resident.heroes.end() - place);
-  return Below(Mix(resident.code ^ heroId, static_cast<uint64_t>(season)), resident.wins / kMostHeroesPlayed + 1) *
-         share;
+  const uint64_t mixed = Mix(resident.code ^ heroId, static_cast<uint64_t>(season));
+  return Below(salt == 0 ? mixed : Mix(mixed, salt), total / kMostHeroesPlayed + 1) * share;
+}
+
+constexpr uint64_t kLossesSalt = 1;
+
+}  // namespace
+
+int32_t Population::HeroWinsIn(const Resident& resident, uint32_t heroId, int32_t season) const {
+  return HeroShareOf(resident, heroId, season, resident.wins, 0);
+}
+
+int32_t Population::HeroLossesIn(const Resident& resident, uint32_t heroId, int32_t season) const {
+  return HeroShareOf(resident, heroId, season, resident.losses, kLossesSalt);
 }
 
 int32_t Population::WantedWinsIn(const Resident& resident, uint32_t eventId, TimeSpan open) const {

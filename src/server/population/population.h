@@ -56,6 +56,8 @@ class Population {
   int32_t CountAhead(int32_t score, DateTime now, std::optional<uint32_t> country = std::nullopt) const;
   /// Its wins with a hero in a season; 0 for a hero that it does not play.
   int32_t HeroWinsIn(const Resident& resident, uint32_t heroId, int32_t season) const;
+  /// Its losses with a hero in a season, in the same shares; 0 for a hero that it does not play.
+  int32_t HeroLossesIn(const Resident& resident, uint32_t heroId, int32_t season) const;
   /// Residents keep to hours of their own: each hour some are in the lobby, some in a match and the rest away.
   protocol::PlayerStatus StatusAt(const Resident& resident, DateTime now) const;
 
