@@ -105,6 +105,7 @@ class CollectionCharacterPopupEquip final : public Component {
     Ref<ui::Button> button;
     Ref<ui::Label> buttonText;
     Ref<Node> costActive;
+    Ref<ui::Image> costIcon;
     Ref<ui::Label> costText;
     Ref<Node> maxUpgradeActive;
     Ref<Node> buttonEffect;

@@ -304,7 +304,7 @@ void CollectionCharacterPopupEquip::Build(theme::Kit& ui, CollectionCharacterPop
                         [&] {
                           slot.buttonText = ui.Label(theme::kGain.text).OneLine();
                           slot.costActive = ui.Row().Gap(6).Holds([&] {
-                            ui.Emoji("🧩", 30);
+                            slot.costIcon = ui.Emoji("🧩", 30).Name("EquipCostIcon" + std::to_string(index + 1));
                             slot.costText =
                                 ui.Label(theme::kGain.text).OneLine().Name("EquipCost" + std::to_string(index + 1));
                           });
@@ -352,6 +352,8 @@ void CollectionCharacterPopupEquip::EquipIconInit(bool levelUp) {
     slot.buttonText->SetActive(!atMax);
     slot.button->SetActive(!atMax);
     slot.buttonEffect->SetActive(false);
+    // Locked equipment has no price yet: the button says what unlocks it instead.
+    slot.costIcon->SetActive(!m_lockActive);
     slot.button->node()->GetOrAdd<ui::Group>()->SetColor(kNotOwnedColor);
     if (atMax) continue;
     if (m_lockActive) {

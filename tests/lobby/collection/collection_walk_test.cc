@@ -81,6 +81,12 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAf
   GivePieces(ann, kWalkHero, kWalkHeroPieces);
   const int64_t gold = UserData().moneyData.gold;
   OpenHero(ann, kWalkHero);
+  // Below the grade that opens it, the equipment's button says so, with no price.
+  Tap(ann, "CollectionTabEquipment");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("EquipCost1"); }, 5));
+  EXPECT_EQ(EquipmentPrice(1), Etc("CollectionEquipLockDesc"));
+  EXPECT_FALSE(ui::Driver::Shows("EquipCostIcon1"));
+  Tap(ann, "CollectionTabGrade");
   Tap(ann, "GradeUp");
   ASSERT_TRUE(world.RunUntil([] { return GradeOf(kWalkHero) == 2; }, 5));
   EXPECT_EQ(UserData().moneyData.gold, gold - 100);
@@ -93,6 +99,7 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAf
   EXPECT_TRUE(Sees(Etc("CollectionButtonTextUnlock"), 1));
   // Each grade takes the pieces of the hero that its button shows, and no gold.
   EXPECT_EQ(EquipmentPrice(1), "1");
+  EXPECT_TRUE(ui::Driver::Shows("EquipCostIcon1"));
   Tap(ann, "EquipUp1");
   ASSERT_TRUE(world.RunUntil([&] { return fang() == 1; }, 5));
   ASSERT_TRUE(Sees(Etc("CollectionButtonTextEpuipUp"), 5));
