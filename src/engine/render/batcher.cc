@@ -1,5 +1,7 @@
 #include "engine/render/batcher.h"
 
+#include <algorithm>
+
 namespace orvane::inline engine {
 namespace {
 
@@ -17,6 +19,20 @@ void NoteArea(std::vector<Rect>& areas, const Rect& area) {
     }
   }
   areas.push_back(area);
+}
+
+// Growing by doubling leaves a list up to twice as long as it needed; one that is longer than that needed more once.
+template <class T>
+void FitTo(std::vector<T>& list, size_t most) {
+  if (list.capacity() <= 2 * most) return;
+  std::vector<T> fitted;
+  fitted.reserve(most);
+  list.swap(fitted);
+}
+
+template <class T>
+size_t BytesOf(const std::vector<T>& list) {
+  return list.capacity() * sizeof(T);
 }
 
 }  // namespace
@@ -37,8 +53,44 @@ Rect AreaOf(std::span<const Vertex> vertices) {
 }
 
 void Batcher::Reset(Vec2 size) {
+  NoteMostHeld();
   m_count = 0;
   m_targetSize = size;
+}
+
+void Batcher::NoteMostHeld() {
+  if (m_mostHeld.size() < m_count) m_mostHeld.resize(m_count);
+  for (size_t i = 0; i < m_count; ++i) {
+    const Batch& batch = m_batches[i];
+    Lengths& most = m_mostHeld[i];
+    most.runs = std::max(most.runs, batch.runs.size());
+    most.copied = std::max(most.copied, batch.copied.size());
+    most.indices = std::max(most.indices, batch.indices.size());
+    most.areas = std::max(most.areas, batch.areas.size());
+  }
+}
+
+void Batcher::FreeSpare() {
+  NoteMostHeld();
+  m_count = 0;
+  m_batches.resize(m_mostHeld.size());
+  for (size_t i = 0; i < m_batches.size(); ++i) {
+    Batch& batch = m_batches[i];
+    const Lengths& most = m_mostHeld[i];
+    FitTo(batch.runs, most.runs);
+    FitTo(batch.copied, most.copied);
+    FitTo(batch.indices, most.indices);
+    FitTo(batch.areas, most.areas);
+  }
+  m_mostHeld.clear();
+}
+
+size_t Batcher::heldBytes() const {
+  size_t bytes = 0;
+  for (const Batch& batch : m_batches) {
+    bytes += BytesOf(batch.runs) + BytesOf(batch.copied) + BytesOf(batch.indices) + BytesOf(batch.areas);
+  }
+  return bytes;
 }
 
 void Batcher::AddTriangles(const BatchState& state, std::span<const Vertex> vertices,

@@ -80,6 +80,13 @@ class Batcher {
   std::span<const Batch> batches() const { return {m_batches.data(), m_count}; }
   Vec2 targetSize() const { return m_targetSize; }
 
+  /// Gives back what the batches keep beyond the most that each has held for one target since the last call, and
+  /// empties it. Each batch would otherwise keep the most it has ever held, and over a long evening of different
+  /// screens the sum of those grows well past what any one frame needs.
+  void FreeSpare();
+  /// What the batches hold, in use or kept for their memory.
+  size_t heldBytes() const;
+
   TextureCache& textures;
 
  private:
@@ -87,10 +94,21 @@ class Batcher {
   Batch* Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area, bool kept);
   void AddIndices(Batch& batch, size_t vertexCount, std::span<const uint32_t> indices);
   Batch& BatchFor(const BatchState& state, const Rect& area);
+  void NoteMostHeld();
+
+  // The lengths of a batch's lists.
+  struct Lengths {
+    size_t runs = 0;
+    size_t copied = 0;
+    size_t indices = 0;
+    size_t areas = 0;
+  };
 
   // Those past `m_count` are kept for their memory.
   std::vector<Batch> m_batches;
   size_t m_count = 0;
+  // For each batch that was used since `FreeSpare`, the most it has held for one target.
+  std::vector<Lengths> m_mostHeld;
   Vec2 m_targetSize{1};
 };
 

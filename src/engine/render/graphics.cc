@@ -12,6 +12,8 @@ namespace orvane::inline engine {
 namespace {
 
 constexpr size_t kMaxScratchTextures = 12;
+// How often the batches give back what recent frames have not needed: about ten seconds at the frames of the game.
+constexpr uint64_t kFramesBetweenBatchFits = 600;
 // In heights of the picture.
 constexpr float kVignetteBlurRadius = 0.012f;
 
@@ -95,6 +97,7 @@ void Graphics::DrawFrame(bool isLive) {
   const glm::ivec2 size = glm::max(Screen::Current().size, 1.0f);
   if (m_frame->size != size) m_frame = std::make_shared<Texture>(size);
   if (m_scratch.size() > kMaxScratchTextures) m_scratch.clear();
+  if (++m_frames % kFramesBetweenBatchFits == 0) m_batcher.FreeSpare();
   m_textures.Trim();
   m_gpu.drawCalls = 0;
 

@@ -61,6 +61,7 @@ class Graphics {
   // By width, height and index.
   std::map<std::array<int, 3>, std::shared_ptr<Texture>> m_scratch;
   std::chrono::duration<double> m_listTime{0};
+  uint64_t m_frames = 0;
   std::unordered_map<const std::type_info*, Roles> m_roles;
   // The last walk of the scene, kept while its tree is as it was: every renderer and light on an active node, whether
   // enabled or not, and the cameras.
