@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -64,14 +65,17 @@ GLuint CreateTexture(const Texture& texture) {
 
 bool ReadsTexture(Program program) { return program != Program::Flat && program != Program::Shape; }
 
-template <class T>
-void StreamBuffer(GLenum kind, const std::vector<T>& items) {
-  glBufferData(kind, static_cast<GLsizeiptr>(items.size() * sizeof(T)), items.data(), GL_STREAM_DRAW);
+// Giving a buffer its data anew in each draw call made the driver free its memory and fault fresh pages in again in
+// every frame, so a buffer keeps its storage from one draw call and frame to the next, and only grows.
+void Reserve(GLenum kind, size_t& capacity, size_t bytes) {
+  if (bytes <= capacity) return;
+  capacity = std::max(bytes, 2 * capacity);
+  glBufferData(kind, static_cast<GLsizeiptr>(capacity), nullptr, GL_STREAM_DRAW);
 }
 
 // Each run goes straight from where it lies into the buffer.
-void StreamVertices(const Batch& batch) {
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.vertexCount * sizeof(Vertex)), nullptr, GL_STREAM_DRAW);
+void StreamVertices(const Batch& batch, size_t& capacity) {
+  Reserve(GL_ARRAY_BUFFER, capacity, batch.vertexCount * sizeof(Vertex));
   GLintptr offset = 0;
   for (const Batch::Run& run : batch.runs) {
     const Vertex* vertices = run.kept ? run.kept : &batch.copied[run.first];
@@ -79,6 +83,12 @@ void StreamVertices(const Batch& batch) {
     glBufferSubData(GL_ARRAY_BUFFER, offset, bytes, vertices);
     offset += bytes;
   }
+}
+
+void StreamIndices(const Batch& batch, size_t& capacity) {
+  const size_t bytes = batch.indices.size() * sizeof(uint32_t);
+  Reserve(GL_ELEMENT_ARRAY_BUFFER, capacity, bytes);
+  glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), batch.indices.data());
 }
 
 }  // namespace
@@ -127,8 +137,8 @@ void Gpu::Draw(Texture& target, std::span<const Batch> batches) {
     if (batch.state.texture) Bind(*batch.state.texture);
     glUseProgram(m_programs[static_cast<size_t>(batch.state.program)]);
     ApplyPass(batch.state.pass);
-    StreamVertices(batch);
-    StreamBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices);
+    StreamVertices(batch, m_capacities[0]);
+    StreamIndices(batch, m_capacities[1]);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls;
   }

@@ -46,7 +46,9 @@ class Gpu {
 
   std::array<unsigned, kProgramCount> m_programs{};
   unsigned m_vertexArray = 0;
+  // The vertices' and the indices', and the bytes that each holds.
   std::array<unsigned, 2> m_buffers{};
+  std::array<size_t, 2> m_capacities{};
   std::map<std::weak_ptr<Texture>, Storage, std::owner_less<>> m_storage;
 };
 
