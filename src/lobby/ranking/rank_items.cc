@@ -68,14 +68,6 @@ void RankEntryLook::OnClickProfileIcon() const {
   }
 }
 
-void RankEntryLook::ShowAllParts() {
-  for (Node* part : {_rank->node(), _profileIcon->node(), _topGuildFx.Get(), _flag->node(), _name->node(),
-                     _guildName->node(), _league->node(), _leagueLevel->node(), _rankPoint->node(), _heroParent.Get(),
-                     _title->node(), _heroImage->node(), _memberParent.Get()}) {
-    if (!part->activeSelf()) part->SetActive(true);
-  }
-}
-
 bool RankEntryLook::Draw(const SubCategory& kind, const RankDataBase& entry) {
   if (IsPlayerKind(kind.kind) || kind.kind == Kind::HeroCategory) {
     DrawPlayer(static_cast<const RankData&>(entry), kind.kind == Kind::HeroCategory);
@@ -95,18 +87,16 @@ void RankEntryLook::DrawPlayer(const RankData& entry, bool isHeroRanking) {
   _rank->SetText(entry.RankNumber);
   _profileIcon->SetSprite(GetProfileIconSprite(entry.ProfileIcon));
   _topGuildFx->SetActive(false);
+  _flag->node()->SetActive(true);
   _flag->SetSprite(GetFlagSprite(entry.Country));
   _name->SetText(entry.UserName);
   _name->SetColor(_defaultNameColor);
   _topGuildNameTextFx->SetActive(false);
-  if (entry.GuildName.empty()) {
-    _guildName->node()->SetActive(false);
-  } else {
-    SetGuildName(entry.GuildName);
-  }
+  SetGuildName(entry.GuildName);
 
+  _league->node()->SetActive(!isHeroRanking);
   if (isHeroRanking) {
-    _league->node()->SetActive(false);
+    ClearLeagueLevel();
     _rankPoint->SetText(GetWinsText(entry.RankPoint));
   } else {
     _league->SetSprite(RankImage(entry.RankPoint, false, true));
@@ -115,6 +105,7 @@ void RankEntryLook::DrawPlayer(const RankData& entry, bool isHeroRanking) {
     _rankPoint->SetText(GetRankPointText(entry.RankPoint));
   }
 
+  _heroParent->SetActive(true);
   const std::string title = GetPlayerTitleText(entry.TitleID);
   _title->node()->SetActive(!title.empty());
   if (!title.empty()) _title->SetText(title);
@@ -124,8 +115,16 @@ void RankEntryLook::DrawPlayer(const RankData& entry, bool isHeroRanking) {
   _memberParent->SetActive(false);
 }
 
+// Rows without a league keep the level's place, so that their columns stay in line with the others, but show no
+// level that a pooled row drew for another player.
+void RankEntryLook::ClearLeagueLevel() {
+  _leagueLevel->node()->SetActive(true);
+  _leagueLevel->SetSprite({});
+}
+
 void RankEntryLook::SetGuildName(const std::string& name) {
-  const bool isTop = UserData().IsLastTopRankGuild(name, 0) == 1;
+  _guildName->node()->SetActive(!name.empty());
+  const bool isTop = !name.empty() && UserData().IsLastTopRankGuild(name, 0) == 1;
   _guildName->SetText(name);
   _guildName->SetColor(GuildColor(isTop, _defaultGuildNameColor));
   _topGuildGuildNameTextFx->SetActive(isTop);
@@ -143,8 +142,9 @@ void RankEntryLook::DrawGuild(const GuildData& entry) {
   _name->SetText(entry.GuildName);
   _name->SetColor(GuildColor(isTop, _defaultNameColor));
   _topGuildNameTextFx->SetActive(isTop);
-  _guildName->node()->SetActive(false);
+  SetGuildName({});
   _league->node()->SetActive(false);
+  ClearLeagueLevel();
   _rankPoint->SetText(GetGuildMissionPointText(entry.MissionPoint));
   _heroParent->SetActive(false);
   _memberParent->SetActive(true);
@@ -167,7 +167,6 @@ void RankItem::SetCategory(MainCategoryType main, int32_t sub, uint32_t heroID) 
   _mainCategory = main;
   _subCategory = sub;
   _selectedHeroID = heroID;
-  ShowAllParts();
 }
 
 void RankItem::SetItem(int itemIndex) {
@@ -219,8 +218,7 @@ void RankItemMyRank::MarkOwn(bool /*isOwn*/) {}
 
 void RankItemMyRank::SetCategory(MainCategoryType main, int32_t sub, uint32_t heroID) {
   TurnOn();
-  ShowAllParts();
-  if (!_rankTitle->node()->activeSelf()) _rankTitle->node()->SetActive(true);
+  _rankTitle->node()->SetActive(true);
   const RankDataPtr entry = RankDataManager::Instance().GetMyData(main, sub, heroID);
   const SubCategory* kind = RankDataManager::GetSubCategory(main, sub);
   if (!entry || !kind) return TurnOff();

@@ -15,11 +15,10 @@ class RankEntryLook {
  public:
   /// `owner` is the component that the look is part of.
   void BuildParts(theme::Kit& ui, Component& owner);
-  /// Shows again what an earlier drawing hid.
-  void ShowAllParts();
   /// The profile of the player or of the guild that is drawn.
   void OnClickProfileIcon() const;
-  /// Draws the entry by the kind of the ranking; false for a kind that it does not draw.
+  /// Draws the entry by the kind of the ranking, showing or hiding each part as the kind wants, so that a pooled row
+  /// changes only the parts that differ; false for a kind that it does not draw.
   bool Draw(const SubCategory& kind, const RankDataBase& entry);
 
  protected:
@@ -51,6 +50,7 @@ class RankEntryLook {
  private:
   void DrawPlayer(const RankData& entry, bool isHeroRanking);
   void DrawGuild(const GuildData& entry);
+  void ClearLeagueLevel();
   void SetGuildName(const std::string& name);
   virtual void MarkOwn(bool isOwn) = 0;
 

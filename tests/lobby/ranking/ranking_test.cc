@@ -3,6 +3,8 @@
 #include "client/dialogs/dialog_manager.h"
 #include "client/theme/texts.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 #include "engine/ui/widget.h"
 #include "lobby/ranking/rank_dialog.h"
@@ -139,6 +141,39 @@ TEST_F(RankingTest, AListAtRestShowsNoRowCutByTheOwnPlace) {
       ++wholeRows;
     }
     EXPECT_GE(wholeRows, 3) << "the heading and two rows at the least";
+  }
+}
+
+// Rows are pooled from list to list: one that drew a player's league must show a hero's or a guild's row just as a new
+// row shows it, with no league level left over from before.
+TEST_F(RankingTest, APooledRowShowsThePicturesOfANewOne) {
+  sim::Client& ann = Regular();
+  OpenOn(ann, "RankGlobal");
+  const auto in = ann.Enter();
+  const auto pictures = [](const Node& row) {
+    std::vector<Sprite> shown;
+    for (const ui::Image* image : row.FindAllBelow<ui::Image>()) shown.push_back(image->sprite());
+    return shown;
+  };
+  for (const auto& [category, tab] : {std::pair{"MainGlobal", "Sub1"}, std::pair{"MainGuild", "Sub0"}}) {
+    SCOPED_TRACE(std::string(category) + " " + tab);
+    Tap(ann, category);
+    Tap(ann, tab);
+    world.Run(1);
+    const RankDialogSecond& page = SecondPage();
+    ui::RecyclingList& list = *ui::Aim("RankList").Candidates().at(0)->Get<ui::RecyclingList>();
+    int compared = 0;
+    for (int index = 1; index < list.count(); ++index) {
+      const Node* pooled = list.CellAt(index);
+      if (!pooled) continue;
+      auto* fresh = Instantiate<RankItem>(FindTemplate(RankItem::kPath), list.content().node());
+      fresh->SetCategory(page.mainCategory(), page.subCategory(), page.selectedHeroID());
+      fresh->SetItem(index);
+      EXPECT_EQ(pictures(*pooled), pictures(*fresh->node())) << "row " << index;
+      fresh->node()->Destroy();
+      ++compared;
+    }
+    EXPECT_GE(compared, 2);
   }
 }
 
