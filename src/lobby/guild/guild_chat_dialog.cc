@@ -74,9 +74,20 @@ void GuildChatMessageItem::Build(theme::Kit& ui) {
 void GuildChatMessageItem::SetItem(int idx) {
   ShowLine(idx);
   // A line is as tall as its text, so that a long one wraps rather than running into the next.
-  const bool isInvitation = partyChatBundle->activeSelf();
+  if (partyChatBundle->activeSelf()) return ui::Box::Of(*node()).SetHeight(kInvitationHeight);
   const float textHeight = ChatMessageText->Measure(kLineWidth).y + kLinePadding;
-  ui::Box::Of(*node()).SetHeight(isInvitation ? kInvitationHeight : std::max(kLineHeight, textHeight));
+  ui::Box::Of(*node()).SetHeight(std::max(kLineHeight, textHeight));
+}
+
+// A new style or a change between literal and tagged text sets the text anew, so a row keeps its look from line to
+// line while it does not change.
+void GuildChatMessageItem::ApplyLook(const LineLook& look) {
+  if (m_look == look) return;
+  m_look = look;
+  ui::TextStyle style = theme::TopLeft(look.isDate ? theme::kSmall : theme::kBody);
+  style.color = look.color;
+  ChatMessageText->SetStyle(style);
+  ChatMessageText->SetLiteral(look.literal);
 }
 
 void GuildChatMessageItem::ShowLine(int idx) {
@@ -86,28 +97,27 @@ void GuildChatMessageItem::ShowLine(int idx) {
   index = idx;
   const GuildChatData& line = *lines[static_cast<size_t>(idx)];
   playerCode = line.playerCode;
-  ui::Label& text = *ChatMessageText;
-  text.SetStyle(theme::TopLeft(theme::kBody));
   if (line.IsInvitation()) return ShowInvitation(line);
   ChatMessageText->SetActive(true);
   partyChatBundle->SetActive(false);
 
   // What a player wrote is literal: the line's own colour and size come from the style, never from tags in the text.
+  ui::Label& text = *ChatMessageText;
   const std::string spoken = Format("{0} : {1}", line.nickName, line.message);
   if (line.TimeType) {
-    text.SetLiteral(line.tick == 0);
-    SetTextColor(text, kSeparatorColor);
-    if (line.tick == 0) return text.SetText(spoken);
-    text.SetStyle(theme::TopLeft(theme::Colored(theme::kSmall, kSeparatorColor)));
+    if (line.tick == 0) {
+      ApplyLook({.color = kSeparatorColor, .literal = false});
+      return text.SetText(spoken);
+    }
+    ApplyLook({.isDate = true, .color = kSeparatorColor});
     return text.SetText(DateText(line.tick));
   }
   if (line.chatType == protocol::ChatType::Normal) {
-    text.SetLiteral(true);
-    if (UserGuildInfoAll::PlayerCodeCheck(line.playerCode)) SetTextColor(text, kMyLineColor);
+    const bool isMine = UserGuildInfoAll::PlayerCodeCheck(line.playerCode);
+    ApplyLook({.color = isMine ? kMyLineColor : theme::kBody.color});
     return text.SetText(spoken);
   }
-  text.SetLiteral(true);
-  SetTextColor(text, theme::kMutedColor);
+  ApplyLook({.color = theme::kMutedColor});
   text.SetText(SystemLineText(line));
 }
 

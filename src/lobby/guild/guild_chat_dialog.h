@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "client/dialogs/dialog_base.h"
@@ -24,12 +25,23 @@ class GuildChatMessageItem final : public Component, public ui::ListCell {
   void OnPressedJoinButton();
 
  private:
+  /// How a line's text is set: in the body's size or the small one of a date, its colour, and whether tags in it are
+  /// shown as they are.
+  struct LineLook {
+    bool isDate = false;
+    Color color;
+    bool literal = true;
+    bool operator==(const LineLook&) const = default;
+  };
+
   void ShowLine(int idx);
   void ShowInvitation(const struct GuildChatData& line);
+  void ApplyLook(const LineLook& look);
 
   Ref<ui::Label> ChatMessageText;
   Ref<Node> partyChatBundle;
   Ref<ui::Label> partyMessageText;
+  std::optional<LineLook> m_look;
   uint64_t playerCode = 0;
   int index = 0;
   std::string partyRoomKey;

@@ -29,6 +29,8 @@ namespace orvane::lobby {
 UserGuildInfoAll& MyGuild() { return UserData().userGuild.myGuildInfoAll; }
 
 void SetTextColor(ui::Label& label, Color color) {
+  // A new style sets the text anew, which a list row that is drawn again in the same colour must not pay for.
+  if (label.style().color == color && label.color() == color) return;
   ui::TextStyle style = label.style();
   style.color = color;
   label.SetStyle(style);

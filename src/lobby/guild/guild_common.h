@@ -39,7 +39,7 @@ void ShowDataLoading();
 /// Dims a button that is not ready yet. It can still be tapped, so that the tap can say what is missing.
 void ShowReady(Component& button, bool ready);
 
-/// Recolours a label's text.
+/// Recolours a label's text; one that has the colour already is left as it is.
 void SetTextColor(ui::Label& label, Color color);
 
 /// The colour in which a running buff glows: one of four, by the kind of reward that it improves.
