@@ -206,6 +206,7 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
     return shown;
   };
   int32_t namesWhileAiming = 0;
+  int32_t farBuffFrames = 0;
   bool wereNamesBack = false;
   // The person's stats stay over its hero's name, which follows the hero as the camera comes close to aim.
   const VadoruvPlayerInfo3D* ownWidget = VadoruvPlayerInfo3D::Of(*local->playerInfo3D);
@@ -503,6 +504,17 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
     }
     if (running->curCloseTeamIdx == running->myTeamIndex && own->localScale().x > restScale) {
       wasEnlarged = true;
+      // The rightmost far seat shows a critical's icon beside its readout, which keeps clear of the side's panel.
+      const auto far = running->TeamSeats(1 - running->myTeamIndex);
+      const auto rightmost = std::ranges::max_element(far, {}, [](const HeroJackPlayer* seat) {
+        return ui::LocalToScreen(*seat->playerInfo3D->followingPart()).x;
+      });
+      VadoruvPlayerInfo3D* farWidget = VadoruvPlayerInfo3D::Of(*(*rightmost)->playerInfo3D);
+      if (farWidget->buffUI->buffUIItem->isActivate) {
+        ++farBuffFrames;
+      } else {
+        ann.Do([&] { farWidget->ShowCriticalBuff(200); });
+      }
       namesWhileAiming += teammateNamesShown();
       driftWhileAiming = std::max(driftWhileAiming, Distance(statsOffName(), restOffset));
     }
@@ -545,6 +557,7 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_GT(hpFalls, 0);
   EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
   EXPECT_TRUE(wasEnlarged) << "our side never aimed with the person's die close";
+  EXPECT_GT(farBuffFrames, 0);
   EXPECT_TRUE(wasBackAfterAim);
   EXPECT_EQ(namesWhileAiming, 0) << "a hidden teammate's name or buff icons hung in the air";
   EXPECT_LT(driftWhileAiming, 24) << "the person's stats were left behind by the camera";

@@ -18,6 +18,8 @@ constexpr float kGrayAlpha = 0.4f;
 constexpr float kMvpCountSeconds = 0.5f;
 constexpr float kBuffIconSize = 44;
 constexpr float kFxScale = 1.5f;
+/// Between the buff icons and the readout beside them.
+constexpr float kBuffGap = 6;
 /// The MVP's count stands below the hero's feet; the stats, the pop-ups and the played card above its name.
 constexpr Vec2 kStatsOffset{0, -30};
 constexpr float kStatsLift = 62;
@@ -127,7 +129,7 @@ void VadoruvPlayerInfo3D::Build(theme::Kit& ui) {
   fixedFollowTransform2D->localOffset = kStatsOffset;
   // Over the name, clear of the hand: the stats, then the pop-ups, then the card that the seat plays.
   fixedHeadFollowowTm2D = ui.Area().At(0, 0).Size(0).With<match::FollowTransform2D>().Holds([&] {
-    ui.Row().Centered().Gap(6).At(0, kStatsLift).Holds([&] {
+    ui.Row().Centered().At(0, kStatsLift).Holds([&] {
       buffUI = ui.Embed<VadoruvPlayerBuffUI>();
       // The readout's panel belongs to the stats, so that the result, which hides them, leaves no empty pill.
       playerInfoTm = ui.Row().Centered().Holds([&] {
@@ -183,7 +185,18 @@ void VadoruvPlayerInfo3D::SetHeadOffset(float up) {
   m_headOffset = up;
 }
 
-void VadoruvPlayerInfo3D::SetActivePlayerInfoUI(bool setActive) { playerInfoTm->SetActive(setActive); }
+// The readout stands centred over its seat whatever icons it has: they stand beside it, outside the centring, and
+// take the middle themselves only while the readout is hidden.
+void VadoruvPlayerInfo3D::SetActivePlayerInfoUI(bool setActive) {
+  playerInfoTm->SetActive(setActive);
+  ui::Box& icons = ui::Box::Of(*buffUI->node());
+  if (!setActive) {
+    icons.EditHints().floating = false;
+    return;
+  }
+  icons.AnchorAt(ui::kMidLeft, Vec2(-kBuffGap, 0));
+  icons.SetPivot(ui::kMidRight);
+}
 
 void VadoruvPlayerInfo3D::SetActiveApHp(bool setActive) { ApHp->SetActive(setActive); }
 

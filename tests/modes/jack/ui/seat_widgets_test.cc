@@ -68,6 +68,34 @@ TEST_F(SeatWidgetsTest, TheResultHidesTheStatsWithTheirPanel) {
   }
 }
 
+// Beside a seat's readout stand its buff icons, which never push it off its seat: a far seat's readout would slide
+// under a side's panel. Without the readout, the icons take the middle.
+TEST_F(SeatWidgetsTest, TheBuffIconsStandBesideTheReadoutWithoutMovingIt) {
+  const auto onScreen = [this](const Node& node) {
+    StepFrames();
+    const ui::Box& box = *node.Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
+  };
+  seat->SetHpText(420);
+  seat->SetApText(75);
+  const Rect alone = onScreen(*seat->ApHp);
+  seat->ShowCriticalBuff(150);
+  seat->SetDebuffIconData(AnyBuffIcon(), 3, "Frozen");
+  for (const bool isShownAgain : {false, true}) {
+    const Rect readout = onScreen(*seat->ApHp);
+    EXPECT_NEAR(readout.center().x, alone.center().x, 0.01f) << isShownAgain;
+    EXPECT_NEAR(readout.center().y, alone.center().y, 0.01f) << isShownAgain;
+    for (const VadoruvPlayerBuffUIItem* icon : {seat->buffUI->buffUIItem.Get(), seat->buffUI->debuffUIItem.Get()}) {
+      const Rect shown = onScreen(*icon->node());
+      EXPECT_LT(shown.max().x, readout.x) << isShownAgain;
+      EXPECT_NEAR(shown.center().y, readout.center().y, 0.5f) << isShownAgain;
+    }
+    seat->SetActivePlayerInfoUI(false);
+    EXPECT_NEAR(onScreen(*seat->buffUI->node()).center().x, alone.center().x, 0.5f) << isShownAgain;
+    seat->SetActivePlayerInfoUI(true);
+  }
+}
+
 TEST_F(SeatWidgetsTest, AnOpenDescriptionFollowsItsSeatsIconsAndClosesWhenTheyHaveGone) {
   seat->ShowCriticalBuff(150);
   EXPECT_EQ(seat->buffUI->buffUIItem->desc, Etc("JackHitValue", 50));
