@@ -270,7 +270,7 @@ std::vector<std::vector<HeroJackManager::Hit>> HeroJackManager::SettleAttacks(in
     const auto addHit = [&](HeroJackPlayer& hit, int32_t amount, int32_t sizeIdx) {
       const ActionCardData* shield = nullptr;
       if (!hit.IsExecuteShieldCard && hit.CardCtrl->HasShieldCard(shield)) FireShield(hit);
-      own.push_back({.targetIdx = hit.jackPlayerIdx, .damage = amount, .sizeIdx = sizeIdx});
+      own.push_back({.targetIdx = hit.jackPlayerIdx, .damage = amount, .sizeIdx = sizeIdx, .isAimed = &hit == target});
     };
     if (!isAttackSkill) {
       addHit(*target, damage, isJackPot ? kBigHit : kNormalHit);
@@ -439,7 +439,8 @@ bool HeroJackManager::IsAttackDonePlayers(const std::vector<int32_t>& attackers)
 }
 
 void HeroJackManager::PresentHit(const Hit& hit) {
-  if (RuzuHudView* hud = Hud()) hud->HideTargets(hit.targetIdx);
+  RuzuHudView* hud = Hud();
+  if (hud && hit.isAimed) hud->HideTargets(hit.targetIdx);
   if (hit.isBlocked) return;
   if (const auto failed = m_failedShields.find(hit.targetIdx); failed != m_failedShields.end()) {
     failed->second.waiting.push_back(hit);

@@ -263,6 +263,8 @@ class HeroJackManager final : public VadoruvManagerBase {
     int32_t damage = 0;
     int32_t sizeIdx = 1;
     bool isBlocked = false;
+    /// A hit on the attacker's own target takes one of the target's markers; a splash or a return takes none.
+    bool isAimed = false;
     /// The target's hit points once this hit has landed, which its stats show as the blow lands.
     int32_t hpAfter = 0;
   };

@@ -573,6 +573,47 @@ TEST_F(RuzuSceneTest, AMatchAloneIsBuiltFourAgainstFourAndPlayedToItsResult) {
   EXPECT_FALSE(RuzuManager()) << "the match is gone with its scene";
 }
 
+// With the Attack skill each blow strikes every defender, but takes a marker only from its own target: a defender whom
+// a later attacker aims at keeps its marker until that attacker's blow.
+TEST_F(RuzuSceneTest, ASplashTakesNoMarkerFromThoseStillAimedAt) {
+  HeroJackManager& mode = Enter();
+  sim::Client& ann = *person;
+  const HeroJackUI& hud = *Scene::Current().Find<HeroJackUI>(Search::kAll);
+  // The most markers that each defender has held in the running attack.
+  std::map<int32_t, int32_t> aimed;
+  int32_t attackFrames = 0;
+  int32_t oneByOneFrames = 0;
+  world.onStep.Add(kNoOwner, [&] {
+    ann.Do([&] {
+      PlayFirstDice();
+      if (!mode.IsAttackTurn()) return;
+      // Every attack is a jack hit's, with the skill that spreads it.
+      mode.isExtraJackHit = true;
+      mode.mobjackSkill[static_cast<size_t>(mode.curCloseTeamIdx)].SetSkillActive(HeroJackManager::SkillType::Attack,
+                                                                                  true);
+    });
+    if (!mode.IsAttackTurn()) {
+      aimed.clear();
+      return;
+    }
+    ++attackFrames;
+    bool isOneDown = false;
+    bool isOtherWhole = false;
+    for (const HeroJackPlayer* seat : mode.TeamSeats(mode.curFarTeamIdx)) {
+      const int32_t shown = hud.targetMarkersShown(seat->jackPlayerIdx);
+      int32_t& most = aimed[seat->jackPlayerIdx];
+      most = std::max(most, shown);
+      if (most == 0) continue;
+      isOneDown = isOneDown || shown < most;
+      isOtherWhole = isOtherWhole || shown == most;
+    }
+    if (isOneDown && isOtherWhole) ++oneByOneFrames;
+  });
+  ASSERT_TRUE(world.RunUntil([&] { return oneByOneFrames > 0 || mode.victoryTeamIndex >= 0; }, 1800));
+  EXPECT_GT(attackFrames, 0);
+  EXPECT_GT(oneByOneFrames, 0) << "every blow took a marker from every defender";
+}
+
 TEST(RuzuLoadScreenTest, TheLocalPlayersHalfOfTheRoomIsTheFirstColumn) {
   struct Case {
     int32_t count;
