@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "authoring/support/edited_tables.h"
 #include "core/files.h"
 #include "server/accounts/ladder.h"
 #include "server/population/population.h"
@@ -11,6 +12,15 @@ namespace {
 
 using namespace protocol;
 using server::Population;
+
+constexpr uint32_t kRankedGuildEmblem = 40600001;
+
+// A guild that a new account may found.
+const tables::DataTable& RankedGuildTables() {
+  static const auto tables =
+      EditedTables({{"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,300"}});
+  return *tables;
+}
 
 struct Rankings : testing::Test {
   TemporaryFolder folder;
@@ -76,6 +86,34 @@ TEST_F(Rankings, TheResidentsGuildsStandInTheGuildRankingOfANewWorld) {
   ASSERT_FALSE(guilds.empty());
   EXPECT_TRUE(std::ranges::is_sorted(guilds, std::greater{}, &GUILDRANKER_INFO::rankPoint));
   EXPECT_EQ(ann.game->Ask(op::GetGuildRankingList, {}).rankerList.size(), guilds.size()) << "they are founded once";
+}
+
+// A row names the guild that its player belongs to, as the player's profile does: a resident's too, from the first
+// look at a ranking, and not the one that an account has only applied to.
+TEST(RankingGuilds, ARowNamesTheGuildThatItsPlayerBelongsTo) {
+  TestWorld world{{.tables = &RankedGuildTables()}};
+  TestPlayer& master = world.AddPlayer();
+  TestPlayer& applicant = world.AddPlayer();
+  const uint64_t guild =
+      master.game->Ask(op::GuildCreate, {.guildName = "Night Owls", .emblem = kRankedGuildEmblem}).guildCode;
+  applicant.game->Ask(op::GuildJoin, {guild});
+
+  const auto guildOf = [&](uint64_t code) { return master.game->Ask(op::GetPlayerProfile, {code}).guildName; };
+  for (const RankingCategory category : {RankingCategory::Global, RankingCategory::Local}) {
+    const auto rows = applicant.game->Ask(op::GetPlayerRankingList, {category}).rankerList;
+    for (const RANKER_INFO& row : rows) EXPECT_EQ(row.guildName, guildOf(row.playerCode)) << row.userName;
+    EXPECT_TRUE(std::ranges::any_of(
+        rows, [](const RANKER_INFO& row) { return Population::IsResident(row.playerCode) && !row.guildName.empty(); }));
+  }
+  const auto local = applicant.game->Ask(op::GetPlayerRankingList, {RankingCategory::Local}).rankerList;
+  const auto guildNameOf = [&](TestPlayer& player) {
+    const auto row = std::ranges::find(local, player.Info().playerCode, &RANKER_INFO::playerCode);
+    return row == local.end() ? std::optional<std::string>() : row->guildName;
+  };
+  EXPECT_EQ(guildNameOf(master), "Night Owls");
+  EXPECT_EQ(guildNameOf(applicant), std::string());
+  EXPECT_GT(master.game->Ask(op::GetGuildRankingList, {}).rank, 0);
+  EXPECT_EQ(applicant.game->Ask(op::GetGuildRankingList, {}).rank, 0) << "its guild is not its own yet";
 }
 
 TEST_F(Rankings, ResidentsGainPointsAsTheSeasonGoesOnAndStartAgainWithTheNext) {

@@ -33,7 +33,9 @@ std::vector<RANKER_INFO> Head(const std::vector<Contender>& all) {
   return head;
 }
 
+// The residents' guilds stand from a player's first look at any ranking, so that their members' rows name them.
 SC_PLAYER_RANKING_LIST PlayerRanking(Call& call, const CS_PLAYER_RANKING_LIST& request) {
+  FoundComputerGuilds(call);
   const bool isLocal = request.category == RankingCategory::Local;
   const uint32_t country = call.account.country;
   const int32_t season = SeasonAt(call.now).number;
@@ -52,6 +54,7 @@ SC_PLAYER_RANKING_LIST PlayerRanking(Call& call, const CS_PLAYER_RANKING_LIST& r
 }
 
 SC_HERO_RANKING_LIST HeroRanking(Call& call, const CS_HERO_RANKING_LIST& request) {
+  FoundComputerGuilds(call);
   const bool isLocal = request.category == RankingCategory::Local;
   const uint32_t country = call.account.country;
   const int32_t season = SeasonAt(call.now).number;
@@ -80,6 +83,7 @@ SC_HERO_RANKING_LIST HeroRanking(Call& call, const CS_HERO_RANKING_LIST& request
 
 // The best player of each country, in the order of their points.
 SC_CHAMPION_RANKING_LIST ChampionRanking(Call& call) {
+  FoundComputerGuilds(call);
   const int32_t season = SeasonAt(call.now).number;
   const auto all = Contenders(
       call.world, call.world.store.All(),
@@ -104,10 +108,13 @@ SC_GUILD_RANKING_LIST GuildRanking(Call& call) {
     return a.missionScore != b.missionScore ? a.missionScore > b.missionScore : a.code < b.code;
   });
   SC_GUILD_RANKING_LIST ranking;
-  const std::optional<Guild> mine = call.world.store.GuildOf(call.account.code);
+  // An applicant's guild is not yet its own, so it reads no place for it.
+  const auto isMine = [&](const GuildMember& member) {
+    return member.playerCode == call.account.code && IsMember(member);
+  };
   for (size_t place = 0; place < guilds.size(); ++place) {
     const Guild& guild = guilds[place];
-    if (mine && guild.code == mine->code) {
+    if (std::ranges::any_of(guild.members, isMine)) {
       ranking.rank = static_cast<int32_t>(place) + 1;
       ranking.score = static_cast<int32_t>(guild.missionScore);
     }

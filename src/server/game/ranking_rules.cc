@@ -1,7 +1,10 @@
 #include "server/game/ranking_rules.h"
 
+#include <map>
+
 #include "core/lists.h"
 #include "core/ordered_map.h"
+#include "server/game/guild_rules.h"
 
 namespace orvane::server {
 
@@ -14,14 +17,25 @@ uint32_t SkinOf(const Account& account) {
   return hero ? hero->skinId : 0;
 }
 
-RANKER_INFO InfoOf(World& world, const Account& account, int32_t points) {
-  const std::optional<Guild> guild = world.store.GuildOf(account.code);
-  return {account.code,      account.country, account.nickname, guild ? guild->name : std::string(), points, 0,
+// The guild that each player belongs to, by its code. An applicant belongs to none yet, nor does one who is only
+// still to be told that it is out; residents belong to theirs as accounts do.
+std::map<uint64_t, std::string> GuildNamesOf(Store& store) {
+  std::map<uint64_t, std::string> names;
+  for (const Guild& guild : store.Guilds()) {
+    for (const GuildMember& member : guild.members) {
+      if (IsMember(member)) names.emplace(member.playerCode, guild.name);
+    }
+  }
+  return names;
+}
+
+RANKER_INFO InfoOf(const Account& account, std::string guildName, int32_t points) {
+  return {account.code,      account.country, account.nickname, std::move(guildName), points, 0,
           account.titleIcon, account.heroId,  SkinOf(account)};
 }
 
-RANKER_INFO InfoOf(const Resident& resident, int32_t points) {
-  return {resident.code,      resident.country, resident.nickname, {}, points, 0,
+RANKER_INFO InfoOf(const Resident& resident, std::string guildName, int32_t points) {
+  return {resident.code,      resident.country, resident.nickname, std::move(guildName), points, 0,
           resident.titleIcon, resident.heroId,  resident.skinId};
 }
 
@@ -29,12 +43,18 @@ RANKER_INFO InfoOf(const Resident& resident, int32_t points) {
 
 std::vector<Contender> Contenders(World& world, const std::vector<Account>& accounts,
                                   const AccountPoints& accountPoints, const ResidentPoints& residentPoints) {
+  const std::map<uint64_t, std::string> guildNames = GuildNamesOf(world.store);
+  const auto guildNameOf = [&](uint64_t code) { return ValueOr(guildNames, code); };
   std::vector<Contender> all;
   for (const Account& account : accounts) {
-    if (const auto points = accountPoints(account)) all.push_back({InfoOf(world, account, *points), *points});
+    if (const auto points = accountPoints(account)) {
+      all.push_back({InfoOf(account, guildNameOf(account.code), *points), *points});
+    }
   }
   for (const Resident& resident : world.population.residents()) {
-    if (const auto points = residentPoints(resident)) all.push_back({InfoOf(resident, *points), *points});
+    if (const auto points = residentPoints(resident)) {
+      all.push_back({InfoOf(resident, guildNameOf(resident.code), *points), *points});
+    }
   }
   StableSort(all, [](const Contender& a, const Contender& b) {
     return a.points != b.points ? a.points > b.points : a.info.playerCode < b.info.playerCode;
