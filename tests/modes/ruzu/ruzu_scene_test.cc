@@ -614,6 +614,59 @@ TEST_F(RuzuSceneTest, ASplashTakesNoMarkerFromThoseStillAimedAt) {
   EXPECT_GT(oneByOneFrames, 0) << "every blow took a marker from every defender";
 }
 
+// While our side strikes, a far hero's shield shows over it as its card, clear of the markers of those who aim at it.
+TEST_F(RuzuSceneTest, AFarShieldShowsClearOfTheMarkersOnItsHero) {
+  HeroJackManager& mode = Enter();
+  sim::Client& ann = *person;
+  constexpr uint32_t kShield = 30301006;
+  const auto onScreen = [](const Node& node) {
+    const ui::Box& box = *node.Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
+  };
+  const auto isSeen = [](const Node& node) {
+    if (!node.active()) return false;
+    float alpha = 1;
+    for (const Node* above = &node; above; above = above->parent()) {
+      if (const auto* group = above->Get<ui::Group>()) alpha *= group->color().a;
+    }
+    return alpha >= kSeenAlpha;
+  };
+  int32_t cardFrames = 0;
+  float closestToTop = Screen::Current().size.y;
+  std::vector<std::string> crossings;
+  world.onStep.Add(kNoOwner, [&] {
+    ann.Do([&] {
+      PlayFirstDice();
+      if (!mode.isStateCardPlay || mode.curCloseTeamIdx != mode.myTeamIndex) return;
+      for (HeroJackPlayer* far : mode.TeamSeats(1 - mode.myTeamIndex)) {
+        const tables::ActionCardData* held = nullptr;
+        int32_t unique = 0;
+        if (!far->isDeath && !far->CardCtrl->HasShieldCard(held)) far->CardCtrl->AddHandCard(kShield, unique);
+      }
+    });
+    for (const HeroJackPlayer* far : mode.TeamSeats(1 - mode.myTeamIndex)) {
+      const VadoruvPlayerInfo3D* widget = far->playerInfo3D ? VadoruvPlayerInfo3D::Of(*far->playerInfo3D) : nullptr;
+      const Node* card = widget ? widget->selectedPlayerCardUi->selectedCardObj.Get() : nullptr;
+      const Node* markers = widget ? widget->headGroup()->FindDescendant("TargetMarkers") : nullptr;
+      if (!card || !markers || !isSeen(*card) || !isSeen(*markers)) continue;
+      if (markers->Get<ui::Label>()->text().empty()) continue;
+      ++cardFrames;
+      const Rect cardRect = onScreen(*card);
+      const Rect marksRect = onScreen(*markers);
+      closestToTop = std::min(closestToTop, Screen::Current().size.y - marksRect.max().y);
+      if (cardRect.Overlaps(marksRect) && crossings.size() < 5) {
+        crossings.push_back(fmt::format("seat {} card {},{} {}x{} markers {},{} {}x{}", far->jackPlayerIdx, cardRect.x,
+                                        cardRect.y, cardRect.width, cardRect.height, marksRect.x, marksRect.y,
+                                        marksRect.width, marksRect.height));
+      }
+    }
+  });
+  ASSERT_TRUE(world.RunUntil([&] { return cardFrames > 200 || mode.victoryTeamIndex >= 0; }, 1800));
+  EXPECT_GT(cardFrames, 0);
+  EXPECT_GE(closestToTop, kTopClearance) << "the markers rose off the top of the screen";
+  EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
+}
+
 TEST(RuzuLoadScreenTest, TheLocalPlayersHalfOfTheRoomIsTheFirstColumn) {
   struct Case {
     int32_t count;

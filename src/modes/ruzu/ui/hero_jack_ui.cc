@@ -9,6 +9,7 @@
 #include "engine/animation/tween.h"
 #include "engine/scene/template.h"
 #include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 #include "match/hud/cards/card_flourishes.h"
 #include "match/hud/cards/selected_player_card_ui.h"
@@ -55,6 +56,16 @@ constexpr float kBonusAside = 270;
 /// The hit numbers and markers stand over the seat's stats, which keep their place on the screen as the camera moves.
 constexpr float kSeatMarksLift = 150;
 constexpr float kSeatMarksGap = 8;
+
+/// The top edge of what `shown` draws, in the coordinates of `space`.
+std::optional<float> TopIn(const Node& space, const Node& shown) {
+  const ui::Box* box = shown.Get<ui::Box>();
+  if (!box) return std::nullopt;
+  const std::optional<Vec2> corner = ui::ScreenToLocal(space, ui::LocalToScreen(shown, box->rect().max()));
+  if (!corner) return std::nullopt;
+  return corner->y;
+}
+
 constexpr std::array<const char*, HeroJackUI::kResultCount> kResultKeys = {"HeroJackRoundLost", "HeroJackRoundWon",
                                                                            "HeroJackRoundDraw"};
 constexpr std::array<const char*, HeroJackUI::kResultCount> kResultEmoji = {"🛡️", "⚔️", "🤝"};
@@ -212,23 +223,30 @@ void HeroJackUI::CreatePlayerInfo3D(HeroJackPlayer& seat, const PlayerInfo& play
     marks->place->SetParent(widget->headGroup());
     marks->place->SetLocalPosition(Vec3(0, kSeatMarksLift, 0));
     marks->states = widget->vadoruvPlayerStateUI;
+    marks->played = widget->selectedPlayerCardUi->selectedCardObj;
     marks->diePlace->ChangeWorldCam(camera);
   }
 }
 
 // A seat's pop-ups grow upwards from over its stats; its hit numbers and markers stay above them, so that "Away" or
-// a blow's damage is never hidden under the numbers that say how to hit the seat. They rise only as far as the
-// pop-ups reach: in the close look of our aim the far row's marks have little room under the top of the screen.
+// a blow's damage is never hidden under the numbers that say how to hit the seat; so does a far seat's card, such as
+// the shield that a blow fires while the attacker's marker is still up. They rise only as far as these reach: in the
+// close look of our aim the far row's marks have little room under the top of the screen.
 void HeroJackUI::OnLateFrame() {
   ui::SettleLayout();
   for (SeatMarks& marks : m_seats) {
     if (!marks.states || marks.place->children().empty()) continue;
     Node& head = *marks.place->parent();
     float lift = kSeatMarksLift;
-    if (const std::optional<float> popUpsTop = marks.states->ShownTop(head)) {
+    std::optional<float> belowTop = marks.states->ShownTop(head);
+    if (const Node* card = marks.played.Get(); card && card->active()) {
+      if (const std::optional<float> cardTop = TopIn(head, *card))
+        belowTop = std::max(belowTop.value_or(*cardTop), *cardTop);
+    }
+    if (belowTop) {
       Node& row = *marks.place->children().front();
       const float rowBottom = row.localPosition().y + ui::Box::Of(row).rect().min().y;
-      lift = std::max(lift, *popUpsTop + kSeatMarksGap - rowBottom);
+      lift = std::max(lift, *belowTop + kSeatMarksGap - rowBottom);
     }
     marks.place->SetLocalPosition(Vec3(0, lift, 0));
   }

@@ -109,6 +109,8 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
     /// Holds the rest; it goes over the seat's stats once the seat has its widget, and above its pop-ups.
     Ref<Node> place;
     Ref<VadoruvPlayerStateUI> states;
+    /// The card that the seat plays, which the marks also stand above while it shows over them.
+    Ref<Node> played;
     Ref<Node> hitDice;
     std::array<Ref<Node>, kHitDiceSlots> slotBoxes;
     std::array<Ref<ui::Label>, kHitDiceSlots> slots;
