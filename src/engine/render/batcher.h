@@ -23,7 +23,8 @@ enum class Pass : uint8_t {
 };
 
 /// Placed and lit already, so that things of any transform and material can share a draw call.
-/// Colours are multiplied by their alpha; one with no alpha adds light.
+/// Colours are multiplied by their alpha; one with no alpha adds light. Its position is in clip space; in a batch that
+/// lies in the world it is a place there, with a `WorldPlace` for its w.
 struct Vertex {
   Vec4 position{0};
   Vec4 uv{0};
@@ -36,8 +37,21 @@ struct BatchState {
   Program program = Program::Flat;
   Pass pass = Pass::Blend;
   Texture* texture = nullptr;
+  /// Its vertices are places in the world, which the camera's `Eye` takes to clip space.
+  bool inWorld = false;
 
   bool operator==(const BatchState&) const = default;
+};
+
+/// What the vertex shader needs of a camera to place vertices that are given in the world.
+struct Eye {
+  Mat4 worldToClip{1};
+  Vec3 position = kZero3;
+  Vec3 forward = kForward;
+  bool orthographic = true;
+  /// How much of the world a pixel covers, at distance 1 for a perspective camera.
+  float pixelSize = 1;
+  Vec2 targetSize{1};
 };
 
 /// Triangles for one draw call.

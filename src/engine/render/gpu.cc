@@ -31,9 +31,9 @@ void AttachShader(GLuint program, GLenum kind, const std::string& source) {
   glDeleteShader(shader);
 }
 
-GLuint LinkProgram(Program kind) {
+GLuint LinkProgram(Program kind, bool inWorld) {
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, VertexShaderSource());
+  AttachShader(program, GL_VERTEX_SHADER, VertexShaderSource(inWorld));
   AttachShader(program, GL_FRAGMENT_SHADER, FragmentShaderSource(kind));
   glLinkProgram(program);
   GLint linked = GL_FALSE;
@@ -94,7 +94,16 @@ void StreamIndices(const Batch& batch, size_t& capacity) {
 }  // namespace
 
 Gpu::Gpu() {
-  for (size_t i = 0; i < kProgramCount; ++i) m_programs[i] = LinkProgram(static_cast<Program>(i));
+  for (size_t i = 0; i < kProgramCount; ++i) {
+    m_programs[i] = LinkProgram(static_cast<Program>(i), /*inWorld=*/false);
+    const GLuint program = m_worldPrograms[i] = LinkProgram(static_cast<Program>(i), /*inWorld=*/true);
+    m_eyeUniforms[i] = {.worldToClip = glGetUniformLocation(program, "worldToClip"),
+                        .eye = glGetUniformLocation(program, "eye"),
+                        .forward = glGetUniformLocation(program, "forward"),
+                        .orthographic = glGetUniformLocation(program, "orthographic"),
+                        .pixelSize = glGetUniformLocation(program, "pixelSize"),
+                        .halfTarget = glGetUniformLocation(program, "halfTarget")};
+  }
   glGenVertexArrays(1, &m_vertexArray);
   glBindVertexArray(m_vertexArray);
   glGenBuffers(2, m_buffers.data());
@@ -113,6 +122,7 @@ Gpu::Gpu() {
 Gpu::~Gpu() {
   for (const auto& [texture, storage] : m_storage) Free(storage);
   for (const GLuint program : m_programs) glDeleteProgram(program);
+  for (const GLuint program : m_worldPrograms) glDeleteProgram(program);
   glDeleteBuffers(2, m_buffers.data());
   glDeleteVertexArrays(1, &m_vertexArray);
 }
@@ -125,7 +135,7 @@ void Gpu::Clear(Texture& target, std::optional<Color> color) {
   glClear(GL_DEPTH_BUFFER_BIT | (color ? GL_COLOR_BUFFER_BIT : 0));
 }
 
-void Gpu::Draw(Texture& target, std::span<const Batch> batches) {
+void Gpu::Draw(Texture& target, std::span<const Batch> batches, const Eye& eye) {
   const bool testsDepth = std::ranges::any_of(batches, [](const Batch& batch) { return TestsDepth(batch.state.pass); });
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(target, testsDepth));
   glViewport(0, 0, target.size.x, target.size.y);
@@ -135,13 +145,25 @@ void Gpu::Draw(Texture& target, std::span<const Batch> batches) {
     // A picture that a live frame did not wait for.
     if (!batch.state.texture && ReadsTexture(batch.state.program)) continue;
     if (batch.state.texture) Bind(*batch.state.texture);
-    glUseProgram(m_programs[static_cast<size_t>(batch.state.program)]);
+    const auto program = static_cast<size_t>(batch.state.program);
+    glUseProgram(batch.state.inWorld ? m_worldPrograms[program] : m_programs[program]);
+    if (batch.state.inWorld) UseEye(program, eye);
     ApplyPass(batch.state.pass);
     StreamVertices(batch, m_capacities[0]);
     StreamIndices(batch, m_capacities[1]);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indices.size()), GL_UNSIGNED_INT, nullptr);
     ++drawCalls;
   }
+}
+
+void Gpu::UseEye(size_t program, const Eye& eye) {
+  const EyeUniforms& uniforms = m_eyeUniforms[program];
+  glUniformMatrix4fv(uniforms.worldToClip, 1, GL_FALSE, &eye.worldToClip[0][0]);
+  glUniform3f(uniforms.eye, eye.position.x, eye.position.y, eye.position.z);
+  glUniform3f(uniforms.forward, eye.forward.x, eye.forward.y, eye.forward.z);
+  glUniform1i(uniforms.orthographic, eye.orthographic ? 1 : 0);
+  glUniform1f(uniforms.pixelSize, eye.pixelSize);
+  glUniform2f(uniforms.halfTarget, eye.targetSize.x / 2, eye.targetSize.y / 2);
 }
 
 void Gpu::Copy(Texture& source, Texture& target) { Blit(source, FramebufferOf(target), target.size); }

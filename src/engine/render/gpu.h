@@ -18,7 +18,8 @@ class Gpu {
 
   /// Clears the depth of the target, and its colour if one is given.
   void Clear(Texture& target, std::optional<Color> color);
-  void Draw(Texture& target, std::span<const Batch> batches);
+  /// `eye` places what lies in the world.
+  void Draw(Texture& target, std::span<const Batch> batches, const Eye& eye = {});
   /// Stretches `source` over `target`.
   void Copy(Texture& source, Texture& target);
   void CopyToWindow(Texture& source, glm::ivec2 windowSize);
@@ -44,7 +45,21 @@ class Gpu {
   void Blit(Texture& source, unsigned framebuffer, glm::ivec2 size);
   static void Free(const Storage& storage);
 
+  // Where a program for the world takes its camera.
+  struct EyeUniforms {
+    int worldToClip = -1;
+    int eye = -1;
+    int forward = -1;
+    int orthographic = -1;
+    int pixelSize = -1;
+    int halfTarget = -1;
+  };
+
+  void UseEye(size_t program, const Eye& eye);
+
   std::array<unsigned, kProgramCount> m_programs{};
+  std::array<unsigned, kProgramCount> m_worldPrograms{};
+  std::array<EyeUniforms, kProgramCount> m_eyeUniforms{};
   unsigned m_vertexArray = 0;
   // The vertices' and the indices', and the bytes that each holds.
   std::array<unsigned, 2> m_buffers{};

@@ -135,7 +135,7 @@ void Graphics::DrawView(const Camera* camera, Texture& target, std::vector<Rende
   if (camera) SortFarToNear(renderers, view);
   for (Renderer* renderer : renderers) renderer->Draw(view);
   m_listTime += ThreadClock::now() - start;
-  m_gpu.Draw(target, m_batcher.batches());
+  m_gpu.Draw(target, m_batcher.batches(), view.eye());
 }
 
 void Graphics::ApplyPostEffects(const PostEffects& post, Texture& target) {

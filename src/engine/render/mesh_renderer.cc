@@ -1,12 +1,11 @@
 #include "engine/render/mesh_renderer.h"
 
+#include "engine/render/shaders.h"
 #include "engine/render/view.h"
 
 namespace orvane::inline engine {
 namespace {
 
-// In pixels. How far decals and the fringes of edges are lifted clear of the surface that they lie on.
-constexpr float kSurfaceLift = 4;
 // A bevel is drawn a little lighter than the top, as if its edge caught the light.
 constexpr float kBevelShine = 0.07f;
 
@@ -25,12 +24,13 @@ bool Blends(const Surface& surface) {
 
 // The mesh as one camera sees it in one frame: the faces that show, placed and shaded. A renderer keeps its pose, and
 // draws it again as it is while nothing that it depends on has changed: most of the board stands still in most frames.
-// What depends only on the node (where the points lie in the world) and on the lights (the colours of the points) is
-// kept apart from what the camera decides (which faces show, and where they fall on the target), so that a camera
-// that moves over a board that stands still only places the points again.
+// Its vertices hold places in the world, which the vertex shader takes to the target, so that a camera that moves over
+// a board that stands still changes none of them while the same faces show. Only fog makes their colours follow the
+// camera.
 //
 // Multisampling is too slow on a software rasterizer. Outlines and folds get a fringe instead, one pixel wide, that
-// fades from the colour of the face to nothing.
+// fades from the colour of the face to nothing. The vertex shader pushes its outer side out on the target, away from
+// the face, which is on the same side of the edge for as long as the face turns the same way to the eye.
 class MeshRenderer::Pose {
  public:
   using Surfaces = std::array<Surface, Mesh::kPartCount>;
@@ -48,7 +48,7 @@ class MeshRenderer::Pose {
     m_pixel = view.PixelSizeAt(toWorld[3]);
     // The texture is asked for in every frame, since the cache keeps the pages that are drawn and may move a picture.
     const TextureRegion region = std::exchange(m_region, {});
-    m_state = {};
+    m_state = {.inWorld = true};
     ChooseState();
     if (seenAlike && m_region == region) return;
 
@@ -56,28 +56,29 @@ class MeshRenderer::Pose {
     if (!placed) Place();
     const bool recoloured = !lookAlike || m_region != region || ColoursFollowTheCamera();
     if (recoloured) m_coloured.assign(m_mesh->points.size(), false);
-    if (recoloured || !Reproject()) See();
+    if (recoloured || !SameFacesTurnedTheSameWay()) return See();
+    m_area = AreaSeen();
+    // A fringe that was left out for lying behind the eye may be wanted now.
+    if (m_fringeSkipped) m_fringesMade = false;
   }
 
   bool solid() const { return m_solid; }
-  void DrawFaces() { m_view->batcher().AddKeptTriangles(m_state, m_vertices, m_indices, m_facesArea); }
+  void DrawFaces() { m_view->batcher().AddKeptTriangles(m_state, m_vertices, m_indices, m_area); }
 
   void DrawFringes() {
     if (!m_outlook.smoothEdges) return;
-    if (m_fringesMoved && !ReprojectFringes()) m_fringesMade = false;
-    m_fringesMoved = false;
-    if (!m_fringesMade) {
-      AddFringes();
-      m_fringeArea = AreaOf(m_fringe);
-    }
+    if (!m_fringesMade) AddFringes();
     m_fringesMade = true;
-    m_view->batcher().AddKeptTriangles({m_state.program, Pass::BlendBehindSolids, m_state.texture}, m_fringe,
-                                       m_fringeIndices, m_fringeArea);
+    m_view->batcher().AddKeptTriangles({m_state.program, Pass::BlendBehindSolids, m_state.texture, true}, m_fringe,
+                                       m_fringeIndices, m_area);
   }
 
  private:
   static constexpr uint32_t kUnshaded = ~0u;
   static constexpr uint32_t kNotLifted = ~0u;
+  // For each triangle: whether it turns towards the eye, and whether it shows.
+  static constexpr char kTurnedToTheEye = 1;
+  static constexpr char kShows = 2;
 
   // A point lifted for the fringes, in clip space and in pixels from the middle of the target.
   struct Lifted {
@@ -88,13 +89,14 @@ class MeshRenderer::Pose {
   void AddFringes() {
     m_fringe.clear();
     m_fringeIndices.clear();
-    m_fringeSides.clear();
     m_fringeSkipped = false;
     m_half = m_outlook.targetSize / 2.0f;
+    m_lifted.assign(m_mesh->points.size(), kNotLifted);
+    m_liftedPoints.clear();
     // Backwards, so that the fringe of a top lies over that of its bevel.
     for (auto edge = m_mesh->edges.rbegin(); edge != m_mesh->edges.rend(); ++edge) {
-      const bool first = m_shows[edge->first.triangle];
-      const bool second = edge->second && m_shows[edge->second->triangle];
+      const bool first = (m_faces[edge->first.triangle] & kShows) != 0;
+      const bool second = edge->second && (m_faces[edge->second->triangle] & kShows) != 0;
       if (first && (!second || (edge->fold && m_solid))) AddFringe(edge->first);
       if (second && !first) AddFringe(*edge->second);
     }
@@ -107,54 +109,55 @@ class MeshRenderer::Pose {
     m_faceNormals.clear();
     for (const Mesh::Point& point : m_mesh->points) m_places.emplace_back(m_toWorld * Vec4(point.position, 1));
     for (const Vec3& normal : m_mesh->faceNormals) m_faceNormals.push_back(m_turnNormals * normal);
+    m_low = m_high = m_places.empty() ? kZero3 : m_places.front();
+    for (const Vec3& place : m_places) {
+      m_low = glm::min(m_low, place);
+      m_high = glm::max(m_high, place);
+    }
   }
 
-  // Which faces the camera sees, and where their points fall on the target.
+  // Which faces the camera sees, with their points in their colours.
   void See() {
     m_fringesMade = false;
-    m_fringesMoved = false;
-    m_slotPoints.clear();
     m_slots.assign(m_mesh->points.size(), kUnshaded);
-    m_lifted.assign(m_mesh->points.size(), kNotLifted);
     m_colours.resize(m_mesh->points.size());
-    m_liftedPoints.clear();
     m_vertices.clear();
-    m_shows.clear();
+    m_faces.clear();
     m_indices.clear();
     for (size_t i = 0; i < m_mesh->triangles.size(); ++i) {
-      m_shows.push_back(Shows(i));
-      if (!m_shows.back()) continue;
+      m_faces.push_back(FacesOf(i));
+      if ((m_faces.back() & kShows) == 0) continue;
       for (const uint32_t point : m_mesh->triangles[i]) m_indices.push_back(SlotOf(point));
     }
-    m_facesArea = AreaOf(m_vertices);
+    m_area = AreaSeen();
   }
 
-  // When only the camera has moved, the same faces mostly show, in the same colours: their points are placed again
-  // where they now fall, and the fringes after them. False where another face shows or hides, which needs `See`.
-  bool Reproject() {
-    for (size_t i = 0; i < m_shows.size(); ++i) {
-      if (Shows(i) != (m_shows[i] != 0)) return false;
+  // When only the camera has moved, the same faces mostly show, turned the same way: then the vertices and the fringes
+  // stay as they are.
+  bool SameFacesTurnedTheSameWay() const {
+    for (size_t i = 0; i < m_faces.size(); ++i) {
+      if (FacesOf(i) != m_faces[i]) return false;
     }
-    const float lift = m_mesh->kind == Mesh::Kind::Solid ? 0 : kSurfaceLift * m_pixel;
-    for (size_t slot = 0; slot < m_vertices.size(); ++slot) {
-      m_vertices[slot].position = m_view->Project(m_places[m_slotPoints[slot]], lift);
-    }
-    m_facesArea = AreaOf(m_vertices);
-    m_fringesMoved = m_fringesMade;
     return true;
   }
 
-  // The same edges get fringes as long as none was left out for lying behind the eye.
-  bool ReprojectFringes() {
-    if (m_fringeSkipped) return false;
-    m_half = m_outlook.targetSize / 2.0f;
-    m_lifted.assign(m_mesh->points.size(), kNotLifted);
-    m_liftedPoints.clear();
-    for (size_t side = 0; side < m_fringeSides.size(); ++side) {
-      if (!PlaceFringe(m_fringeSides[side], &m_fringe[side * 4])) return false;
+  // What the target shows of the box around the points, with room for the fringes: all of it where a corner of the box
+  // lies behind the eye.
+  Rect AreaSeen() const {
+    constexpr float kFringePixels = 2;
+    float left = 1, bottom = 1, right = -1, top = -1;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 place((corner & 1) != 0 ? m_high.x : m_low.x, (corner & 2) != 0 ? m_high.y : m_low.y,
+                       (corner & 4) != 0 ? m_high.z : m_low.z);
+      const Vec4 clip = m_view->Project(place);
+      if (clip.w <= 0) return {-1, -1, 2, 2};
+      left = std::min(left, clip.x / clip.w);
+      right = std::max(right, clip.x / clip.w);
+      bottom = std::min(bottom, clip.y / clip.w);
+      top = std::max(top, clip.y / clip.w);
     }
-    m_fringeArea = AreaOf(m_fringe);
-    return true;
+    const Vec2 margin = kFringePixels * 2.0f / m_outlook.targetSize;
+    return {left - margin.x, bottom - margin.y, right - left + 2 * margin.x, top - bottom + 2 * margin.y};
   }
 
   bool ColoursFollowTheCamera() const {
@@ -179,10 +182,11 @@ class MeshRenderer::Pose {
     m_state.texture = m_region.texture;
   }
 
-  bool Shows(size_t triangle) const {
-    if (m_surfaces.front().topCut && m_mesh->faceNormals[triangle].y > 0.999f) return false;
-    return m_mesh->kind != Mesh::Kind::Solid ||
-           Dot(m_faceNormals[triangle], m_view->TowardsEye(m_places[m_mesh->triangles[triangle][0]])) > 0;
+  char FacesOf(size_t triangle) const {
+    const bool turned = Dot(m_faceNormals[triangle], m_view->TowardsEye(m_places[m_mesh->triangles[triangle][0]])) > 0;
+    const bool cut = m_surfaces.front().topCut && m_mesh->faceNormals[triangle].y > 0.999f;
+    const bool shows = !cut && (m_mesh->kind != Mesh::Kind::Solid || turned);
+    return static_cast<char>((turned ? kTurnedToTheEye : 0) | (shows ? kShows : 0));
   }
 
   uint32_t SlotOf(uint32_t point) {
@@ -192,9 +196,7 @@ class MeshRenderer::Pose {
       m_coloured[point] = true;
     }
     m_vertices.push_back(m_colours[point]);
-    m_vertices.back().position =
-        m_view->Project(m_places[point], m_mesh->kind == Mesh::Kind::Solid ? 0 : kSurfaceLift * m_pixel);
-    m_slotPoints.push_back(point);
+    m_vertices.back().position = Vec4(m_places[point], m_mesh->kind == Mesh::Kind::Solid ? kPlaced : kLifted);
     return m_slots[point] = static_cast<uint32_t>(m_vertices.size() - 1);
   }
 
@@ -222,52 +224,43 @@ class MeshRenderer::Pose {
     if (slot == kNotLifted) {
       const Vec4 clip = m_view->Project(m_places[point], kSurfaceLift * m_pixel);
       slot = static_cast<uint32_t>(m_liftedPoints.size());
-      m_liftedPoints.push_back({clip, Vec2(clip.x / clip.w * m_half.x, clip.y / clip.w * m_half.y)});
+      m_liftedPoints.push_back({clip, InPixels(clip)});
     }
     return m_liftedPoints[slot];
   }
 
   Vec2 InPixels(const Vec4& clip) const { return Vec2(clip.x / clip.w * m_half.x, clip.y / clip.w * m_half.y); }
 
-  // A quad along the edge: its inner side on the edge in the colours of the face, its outer side clear, one pixel
-  // beyond.
+  // A quad along the edge: its inner side on the edge in the colours of the face, its outer side clear, pushed one
+  // pixel beyond, away from the face's third point.
   void AddFringe(const Mesh::EdgeSide& side) {
-    std::array<Vertex, 4> quad{m_vertices[m_slots[side.from]], m_vertices[m_slots[side.to]]};
-    for (const int inner : {1, 0}) {
-      Vertex& faded = quad[3 - inner];
-      faded = quad[inner];
-      faded.color = faded.second = kClear;
-    }
-    if (!PlaceFringe(side, quad.data())) {
-      m_fringeSkipped = true;
-      return;
-    }
-    const auto first = static_cast<uint32_t>(m_fringe.size());
-    m_fringe.insert(m_fringe.end(), quad.begin(), quad.end());
-    m_fringeSides.push_back(side);
-    m_fringeIndices.insert(m_fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
-  }
-
-  // Places a fringe's quad where its edge now falls. False, leaving it as it was, where a point is behind the eye.
-  bool PlaceFringe(const Mesh::EdgeSide& side, Vertex* quad) {
-    const Vec4 opposite = m_vertices[m_slots[side.opposite]].position;
     // Copies, since lifting the second may move the first.
     const Lifted from = LiftedPoint(side.from);
     const Lifted to = LiftedPoint(side.to);
-    if (from.clip.w <= 0 || to.clip.w <= 0 || opposite.w <= 0) return false;
-
-    const Vec2 along = Normalized(to.pixels - from.pixels);
-    Vec2 out(along.y, -along.x);
-    if (glm::dot(out, InPixels(opposite) - from.pixels) > 0) out = -out;
-    const Vec2 shift = out / m_half;
-    quad[0].position = from.clip;
-    quad[1].position = to.clip;
-    for (const int inner : {1, 0}) {
-      Vertex& faded = quad[3 - inner];
-      faded.position = quad[inner].position;
-      faded.position += Vec4(shift * faded.position.w, 0, 0);
+    const Vec4 opposite = m_view->Project(m_places[side.opposite]);
+    if (from.clip.w <= 0 || to.clip.w <= 0 || opposite.w <= 0) {
+      m_fringeSkipped = true;
+      return;
     }
-    return true;
+    const Vec2 along = Normalized(to.pixels - from.pixels);
+    const bool faceOnTheRight = glm::dot(Vec2(along.y, -along.x), InPixels(opposite) - from.pixels) > 0;
+
+    std::array<Vertex, 4> quad{m_vertices[m_slots[side.from]], m_vertices[m_slots[side.to]]};
+    const std::array<uint32_t, 2> ends{side.from, side.to};
+    for (const int inner : {1, 0}) {
+      quad[inner].position.w = kLifted;
+      Vertex& faded = quad[3 - inner];
+      faded = quad[inner];
+      // Seen from the other end the face is on the other side.
+      const bool pushedRight = faceOnTheRight == (inner == 1);
+      faded.position.w = pushedRight ? kPushedRight : kPushedLeft;
+      const Vec3 otherEnd = m_places[ends[1 - inner]];
+      faded.color = {otherEnd.x, otherEnd.y, otherEnd.z, 0};
+      faded.second = kClear;
+    }
+    const auto first = static_cast<uint32_t>(m_fringe.size());
+    m_fringe.insert(m_fringe.end(), quad.begin(), quad.end());
+    m_fringeIndices.insert(m_fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
 
   View* m_view = nullptr;
@@ -283,8 +276,6 @@ class MeshRenderer::Pose {
   BatchState m_state;
   TextureRegion m_region;
   bool m_fringesMade = false;
-  // The fringes were made for an earlier place of the camera.
-  bool m_fringesMoved = false;
   // An edge that needed a fringe had a point behind the eye.
   bool m_fringeSkipped = false;
   // For each point of the mesh: where it is in the world, its colours while they are known, which of the vertices it
@@ -295,15 +286,15 @@ class MeshRenderer::Pose {
   std::vector<uint32_t> m_slots;
   std::vector<uint32_t> m_lifted;
   std::vector<Lifted> m_liftedPoints;
-  // For each triangle: its normal in the world, not of unit length, and whether it shows.
+  // The corners of the box around the places.
+  Vec3 m_low = kZero3, m_high = kZero3;
+  // For each triangle: its normal in the world, not of unit length, and how it faces the eye.
   std::vector<Vec3> m_faceNormals;
-  std::vector<char> m_shows;
+  std::vector<char> m_faces;
   std::vector<Vertex> m_vertices, m_fringe;
-  // For each vertex, the point that it is; for each quad of the fringe, its edge.
-  std::vector<uint32_t> m_slotPoints;
-  std::vector<Mesh::EdgeSide> m_fringeSides;
   std::vector<uint32_t> m_indices, m_fringeIndices;
-  Rect m_facesArea, m_fringeArea;
+  // Of the faces and the fringes both.
+  Rect m_area;
 };
 
 MeshRenderer::MeshRenderer(MeshPtr mesh, MaterialPtr material) : mesh(std::move(mesh)) {

@@ -1,15 +1,20 @@
 #include "engine/render/shaders.h"
 
+#include <fmt/format.h>
+
 namespace orvane::inline engine {
 namespace {
 
-constexpr const char* kVertexShader = R"(#version 300 es
+constexpr const char* kVertexPreamble = R"(#version 300 es
 layout(location = 0) in vec4 inPosition;
 layout(location = 1) in vec4 inUv;
 layout(location = 2) in vec4 inColor;
 layout(location = 3) in vec4 inSecond;
 layout(location = 4) in vec4 inExtra;
 out vec4 uv, color, second, extra;
+)";
+
+constexpr const char* kVertexShader = R"(
 void main() {
   gl_Position = inPosition;
   uv = inUv;
@@ -17,6 +22,45 @@ void main() {
   second = inSecond;
   extra = inExtra;
 })";
+
+// For vertices given in the world, which the camera places, so that a camera that moves sends no new vertices. A
+// lifted point moves towards the eye, as far as a few pixels there measure, so that it wins the depth test against the
+// surface that it lies on and stays where it is on the target.
+constexpr const char* kWorldVertexShader = R"(
+uniform mat4 worldToClip;
+uniform vec3 eye, forward;
+uniform bool orthographic;
+uniform float pixelSize;
+uniform vec2 halfTarget;
+const float kSurfaceLift = {:.1f};
+const float kMinDepth = 0.01;
+
+vec4 Lifted(vec3 place) {{
+  float depth = dot(place - eye, forward);
+  float lift = kSurfaceLift * (orthographic ? pixelSize : pixelSize * max(depth, kMinDepth));
+  vec3 towardsEye = orthographic ? -forward : eye - place;
+  return worldToClip * vec4(place + normalize(towardsEye) * clamp(depth / 2.0, 0.0, lift), 1.0);
+}}
+
+void main() {{
+  uv = inUv;
+  color = inColor;
+  second = inSecond;
+  extra = inExtra;
+  if (inPosition.w < {}.5) {{
+    gl_Position = worldToClip * vec4(inPosition.xyz, 1.0);
+    return;
+  }}
+  gl_Position = Lifted(inPosition.xyz);
+  if (inPosition.w < {}.5) return;
+  color = vec4(0.0);
+  second = vec4(0.0);
+  vec4 other = Lifted(inColor.xyz);
+  if (gl_Position.w <= 0.0 || other.w <= 0.0) return;
+  vec2 along = normalize(other.xy / other.w * halfTarget - gl_Position.xy / gl_Position.w * halfTarget);
+  vec2 side = inPosition.w < {}.5 ? vec2(-along.y, along.x) : vec2(along.y, -along.x);
+  gl_Position.xy += side / halfTarget * gl_Position.w;
+}})";
 
 constexpr const char* kFragmentPreamble = R"(#version 300 es
 precision highp float;
@@ -78,7 +122,11 @@ constexpr const char* kFragmentShaders[kProgramCount] = {kFlatShader,  kPictureS
 
 }  // namespace
 
-std::string VertexShaderSource() { return kVertexShader; }
+std::string VertexShaderSource(bool inWorld) {
+  if (!inWorld) return std::string(kVertexPreamble) + kVertexShader;
+  return kVertexPreamble + fmt::format(kWorldVertexShader, kSurfaceLift, static_cast<int>(kPlaced),
+                                       static_cast<int>(kLifted), static_cast<int>(kPushedLeft));
+}
 
 std::string FragmentShaderSource(Program program) {
   return std::string(kFragmentPreamble) + kFragmentShaders[static_cast<size_t>(program)];

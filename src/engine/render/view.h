@@ -83,6 +83,16 @@ class View {
   /// For drawing in the world, where solids hide what is behind them.
   DrawList WorldList();
 
+  /// What places the vertices that are given in the world.
+  Eye eye() const {
+    return {.worldToClip = m_outlook.worldToClip,
+            .position = m_outlook.eye,
+            .forward = m_outlook.forward,
+            .orthographic = m_outlook.orthographic,
+            .pixelSize = m_outlook.pixelSize,
+            .targetSize = m_outlook.targetSize};
+  }
+
   Vec3 right() const { return m_outlook.right; }
   Vec3 up() const { return m_outlook.up; }
   /// The distance in front of the camera.

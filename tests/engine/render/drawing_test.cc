@@ -416,33 +416,57 @@ TEST_F(DrawingTest, MeshShowsWhatChangedSinceTheFrameBefore) {
   }
 }
 
-// A pose that is kept while only the camera moves is placed again rather than made again, and must look the same as
-// one made afresh for that camera: faces, bevels and fringes, whether the same faces stay in sight or others turn in.
+// A pose that is kept while only the camera moves keeps its vertices, and must look the same as one made afresh for
+// that camera: faces, bevels and fringes, whether the same faces stay in sight or others turn in, and a sheet whichever
+// side of it is seen, since a fringe's outside is where its face is not.
 TEST_F(DrawingTest, AMeshUnderAMovingCameraLooksAsIfMadeAfresh) {
   auto* camera = Spawn<Camera>();
   Spawn<Light>();
-  const auto AddSlab = [] {
-    return Node::Create("Slab")->Add<MeshRenderer>(Mesh::Slab({2, 0.4f, 2}), Material::Lit(kPureRed));
+  const struct {
+    const char* name;
+    std::function<MeshRenderer*()> add;
+    std::vector<Vec3> eyes;
+  } kShapes[] = {
+      {"slab",
+       [] { return Node::Create("Slab")->Add<MeshRenderer>(Mesh::Slab({2, 0.4f, 2}), Material::Lit(kPureRed)); },
+       // Small steps keep the same faces in sight; the others turn new faces in, or show the slab from below.
+       {{0, 2, -5},
+        {0.05f, 2, -5},
+        {0.1f, 2.03f, -4.9f},
+        {2, 1, -4},
+        {-3, 0.3f, -3},
+        {-3.02f, 0.3f, -3},
+        {0.1f, -1, -4},
+        {0.12f, -1.02f, -4}}},
+      {"sheet",
+       [] {
+         auto* sheet = Node::Create("Sheet")->Add<MeshRenderer>(Mesh::Quad({2, 2}), Material::Unlit(kPureRed));
+         sheet->node()->SetEuler({0, 0, 15});
+         return sheet;
+       },
+       {{1, 0.5f, -4}, {1.05f, 0.5f, -4}, {1, 0.5f, 4}, {1.05f, 0.52f, 4}}},
   };
-  MeshRenderer* kept = AddSlab();
-  // Small steps keep the same faces in sight; the others turn new faces in, or show the slab from below.
-  const Vec3 kEyes[] = {{0, 2, -5},     {0.05f, 2, -5},     {0.1f, 2.03f, -4.9f}, {2, 1, -4},
-                        {-3, 0.3f, -3}, {-3.02f, 0.3f, -3}, {0.1f, -1, -4},       {0.12f, -1.02f, -4}};
-  for (const Vec3& eye : kEyes) {
-    const float yaw = glm::degrees(std::atan2(-eye.x, -eye.z));
-    const float pitch = glm::degrees(std::atan2(eye.y, std::hypot(eye.x, eye.z)));
-    camera->node()->SetPosition(eye);
-    camera->node()->SetEuler({pitch, yaw, 0});
-    Draw();
-    const Bitmap seenByTheKeptPose = picture;
-    ASSERT_GT(CountRed(40, 255), 500) << "the slab is out of sight from " << eye.x << ", " << eye.y << ", " << eye.z;
+  for (const auto& shape : kShapes) {
+    MeshRenderer* kept = shape.add();
+    for (const Vec3& eye : shape.eyes) {
+      const float yaw = glm::degrees(std::atan2(-eye.x, -eye.z));
+      const float pitch = glm::degrees(std::atan2(eye.y, std::hypot(eye.x, eye.z)));
+      camera->node()->SetPosition(eye);
+      camera->node()->SetEuler({pitch, yaw, 0});
+      Draw();
+      const Bitmap seenByTheKeptPose = picture;
+      ASSERT_GT(CountRed(40, 255), 500) << shape.name << " out of sight from " << eye.x << ", " << eye.y << ", "
+                                        << eye.z;
 
-    kept->node()->SetActive(false);
-    MeshRenderer* fresh = AddSlab();
-    Draw();
-    fresh->node()->Destroy();
-    kept->node()->SetActive(true);
-    EXPECT_TRUE(seenByTheKeptPose.pixels == picture.pixels) << "from " << eye.x << ", " << eye.y << ", " << eye.z;
+      kept->node()->SetActive(false);
+      MeshRenderer* fresh = shape.add();
+      Draw();
+      fresh->node()->Destroy();
+      kept->node()->SetActive(true);
+      EXPECT_TRUE(seenByTheKeptPose.pixels == picture.pixels)
+          << shape.name << " from " << eye.x << ", " << eye.y << ", " << eye.z;
+    }
+    kept->node()->Destroy();
   }
 }
 
