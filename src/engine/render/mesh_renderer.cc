@@ -44,6 +44,7 @@ class MeshRenderer::Pose {
     m_mesh = std::move(mesh);
     m_toWorld = toWorld;
     m_surfaces = std::move(surfaces);
+    const bool wasSolid = m_solid;
     m_solid = m_mesh->kind != Mesh::Kind::Decal && std::ranges::none_of(m_surfaces, Blends);
     m_pixel = view.PixelSizeAt(toWorld[3]);
     // The texture is asked for in every frame, since the cache keeps the pages that are drawn and may move a picture.
@@ -56,7 +57,9 @@ class MeshRenderer::Pose {
     if (!placed) Place();
     const bool recoloured = !lookAlike || m_region != region || ColoursFollowTheCamera();
     if (recoloured) m_coloured.assign(m_mesh->points.size(), false);
-    if (recoloured || !SameFacesTurnedTheSameWay()) return See();
+    // A solid has fringes on its folds too.
+    if (!placed || m_solid != wasSolid || !SameFacesTurnedTheSameWay()) return See();
+    if (recoloured) Recolour();
     m_area = AreaSeen();
     // A fringe that was left out for lying behind the eye may be wanted now.
     if (m_fringeSkipped) m_fringesMade = false;
@@ -88,6 +91,7 @@ class MeshRenderer::Pose {
 
   void AddFringes() {
     m_fringe.clear();
+    m_fringeEnds.clear();
     m_fringeIndices.clear();
     m_fringeSkipped = false;
     m_half = m_outlook.targetSize / 2.0f;
@@ -122,6 +126,7 @@ class MeshRenderer::Pose {
     m_slots.assign(m_mesh->points.size(), kUnshaded);
     m_colours.resize(m_mesh->points.size());
     m_vertices.clear();
+    m_slotPoints.clear();
     m_faces.clear();
     m_indices.clear();
     for (size_t i = 0; i < m_mesh->triangles.size(); ++i) {
@@ -130,6 +135,27 @@ class MeshRenderer::Pose {
       for (const uint32_t point : m_mesh->triangles[i]) m_indices.push_back(SlotOf(point));
     }
     m_area = AreaSeen();
+  }
+
+  // The same vertices in new colours, as the light, the fog or the surfaces have changed, and the fringes of their
+  // edges if they are made.
+  void Recolour() {
+    for (size_t slot = 0; slot < m_vertices.size(); ++slot) {
+      const Vec4 position = m_vertices[slot].position;
+      m_vertices[slot] = Coloured(m_slotPoints[slot]);
+      m_vertices[slot].position = position;
+    }
+    if (!m_fringesMade) return;
+    for (size_t quad = 0; quad < m_fringeEnds.size(); ++quad) {
+      for (const int inner : {0, 1}) {
+        const Vertex& face = m_vertices[m_slots[m_fringeEnds[quad][inner]]];
+        Vertex& edge = m_fringe[quad * 4 + inner];
+        edge = {edge.position, face.uv, face.color, face.second, face.extra};
+        Vertex& faded = m_fringe[quad * 4 + 3 - inner];
+        faded.uv = face.uv;
+        faded.extra = face.extra;
+      }
+    }
   }
 
   // When only the camera has moved, the same faces mostly show, turned the same way: then the vertices and the fringes
@@ -191,13 +217,18 @@ class MeshRenderer::Pose {
 
   uint32_t SlotOf(uint32_t point) {
     if (m_slots[point] != kUnshaded) return m_slots[point];
+    m_vertices.push_back(Coloured(point));
+    m_vertices.back().position = Vec4(m_places[point], m_mesh->kind == Mesh::Kind::Solid ? kPlaced : kLifted);
+    m_slotPoints.push_back(point);
+    return m_slots[point] = static_cast<uint32_t>(m_vertices.size() - 1);
+  }
+
+  const Vertex& Coloured(uint32_t point) {
     if (!m_coloured[point]) {
       m_colours[point] = ColoursOf(m_mesh->points[point], m_places[point]);
       m_coloured[point] = true;
     }
-    m_vertices.push_back(m_colours[point]);
-    m_vertices.back().position = Vec4(m_places[point], m_mesh->kind == Mesh::Kind::Solid ? kPlaced : kLifted);
-    return m_slots[point] = static_cast<uint32_t>(m_vertices.size() - 1);
+    return m_colours[point];
   }
 
   Vertex ColoursOf(const Mesh::Point& point, Vec3 place) const {
@@ -260,6 +291,7 @@ class MeshRenderer::Pose {
     }
     const auto first = static_cast<uint32_t>(m_fringe.size());
     m_fringe.insert(m_fringe.end(), quad.begin(), quad.end());
+    m_fringeEnds.push_back(ends);
     m_fringeIndices.insert(m_fringeIndices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
   }
 
@@ -292,6 +324,9 @@ class MeshRenderer::Pose {
   std::vector<Vec3> m_faceNormals;
   std::vector<char> m_faces;
   std::vector<Vertex> m_vertices, m_fringe;
+  // For each vertex, the point that it is; for each quad of the fringe, the points at the ends of its edge.
+  std::vector<uint32_t> m_slotPoints;
+  std::vector<std::array<uint32_t, 2>> m_fringeEnds;
   std::vector<uint32_t> m_indices, m_fringeIndices;
   // Of the faces and the fringes both.
   Rect m_area;

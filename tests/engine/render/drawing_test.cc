@@ -418,7 +418,7 @@ TEST_F(DrawingTest, MeshShowsWhatChangedSinceTheFrameBefore) {
 
 // A pose that is kept while only the camera moves keeps its vertices, and must look the same as one made afresh for
 // that camera: faces, bevels and fringes, whether the same faces stay in sight or others turn in, and a sheet whichever
-// side of it is seen, since a fringe's outside is where its face is not.
+// side of it is seen, since a fringe's outside is where its face is not. In fog their colours follow the camera.
 TEST_F(DrawingTest, AMeshUnderAMovingCameraLooksAsIfMadeAfresh) {
   auto* camera = Spawn<Camera>();
   Spawn<Light>();
@@ -453,18 +453,22 @@ TEST_F(DrawingTest, AMeshUnderAMovingCameraLooksAsIfMadeAfresh) {
       const float pitch = glm::degrees(std::atan2(eye.y, std::hypot(eye.x, eye.z)));
       camera->node()->SetPosition(eye);
       camera->node()->SetEuler({pitch, yaw, 0});
-      Draw();
-      const Bitmap seenByTheKeptPose = picture;
-      ASSERT_GT(CountRed(40, 255), 500) << shape.name << " out of sight from " << eye.x << ", " << eye.y << ", "
-                                        << eye.z;
+      // Fog comes and goes while the camera stands still, so the kept pose takes new colours on the same vertices.
+      for (const bool foggy : {false, true}) {
+        Atmosphere::Current() = {.fog = foggy, .fogColor = kPureBlue, .fogDensity = 0.1f};
+        Draw();
+        const Bitmap seenByTheKeptPose = picture;
+        ASSERT_GT(CountRed(40, 255), 500)
+            << shape.name << " out of sight from " << eye.x << ", " << eye.y << ", " << eye.z;
 
-      kept->node()->SetActive(false);
-      MeshRenderer* fresh = shape.add();
-      Draw();
-      fresh->node()->Destroy();
-      kept->node()->SetActive(true);
-      EXPECT_TRUE(seenByTheKeptPose.pixels == picture.pixels)
-          << shape.name << " from " << eye.x << ", " << eye.y << ", " << eye.z;
+        kept->node()->SetActive(false);
+        MeshRenderer* fresh = shape.add();
+        Draw();
+        fresh->node()->Destroy();
+        kept->node()->SetActive(true);
+        EXPECT_TRUE(seenByTheKeptPose.pixels == picture.pixels)
+            << shape.name << (foggy ? " in fog" : "") << " from " << eye.x << ", " << eye.y << ", " << eye.z;
+      }
     }
     kept->node()->Destroy();
   }
