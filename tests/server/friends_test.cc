@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "authoring/support/edited_tables.h"
 #include "core/files.h"
 #include "server/population/population.h"
 #include "server/support/test_world.h"
@@ -11,6 +12,8 @@ namespace {
 using namespace protocol;
 using enum FriendRequestType;
 using server::Population;
+
+constexpr uint32_t kFriendGuildEmblem = 40600001;
 
 struct Friends : testing::Test {
   uint64_t CodeOf(TestPlayer& player) { return player.Info().playerCode; }
@@ -147,6 +150,48 @@ TEST_F(Friends, APlayerWhoSharesAResidentsNicknameIsFoundAndGetsTheRequest) {
   EXPECT_EQ(ann.game->Ask(op::FriendRequest, {CodeOf(bob)}).friendType, InviteSender);
   EXPECT_EQ(RelationOf(bob, CodeOf(ann)), InviteReceiver);
   EXPECT_EQ(RelationOf(ann, twin.code), Reject);
+}
+
+// A friend row names the guild that the friend belongs to, as the friend's profile does: a resident's too, and not
+// the one that an account has only applied to.
+TEST(FriendGuilds, ARowNamesTheGuildThatTheFriendBelongsTo) {
+  const auto tables =
+      EditedTables({{"ConstDataValue", "constEnum,constValue\nGUILD_CREATE_LEVEL,1\nGUILD_CREATE_COST,300"}});
+  TestWorld world{{.tables = tables.get()}};
+  TestPlayer& viewer = world.AddPlayer();
+  TestPlayer& master = world.AddPlayer();
+  TestPlayer& applicant = world.AddPlayer();
+  const uint64_t guild =
+      master.game->Ask(op::GuildCreate, {.guildName = "Night Owls", .emblem = kFriendGuildEmblem}).guildCode;
+  applicant.game->Ask(op::GuildJoin, {guild});
+
+  viewer.game->Ask(op::FriendRequest, {master.Info().playerCode});
+  viewer.game->Ask(op::FriendRequest, {applicant.Info().playerCode});
+  std::vector<uint64_t> residentMembers;
+  for (const RANKER_INFO& row : viewer.game->Ask(op::GetPlayerRankingList, {RankingCategory::Global}).rankerList) {
+    if (!Population::IsResident(row.playerCode) || row.guildName.empty() || residentMembers.size() == 3) continue;
+    viewer.game->Ask(op::FriendRequest, {row.playerCode});
+    residentMembers.push_back(row.playerCode);
+  }
+  ASSERT_EQ(residentMembers.size(), 3u);
+
+  // The day's requests from residents come in too, with or without a guild.
+  const auto rows = viewer.game->Ask(op::FriendSync).friendSocialInfo;
+  for (const SOCIAL_INFO& row : rows) {
+    const auto profile = viewer.game->Ask(op::GetPlayerProfile, {row.playerCode});
+    EXPECT_EQ(std::tie(row.guildCode, row.guildName), std::tie(profile.guildCode, profile.guildName)) << row.nickname;
+  }
+  const auto guildOf = [&](uint64_t code) {
+    const auto row = std::ranges::find(rows, code, &SOCIAL_INFO::playerCode);
+    return row == rows.end() ? std::optional<std::tuple<uint64_t, std::string>>()
+                             : std::tuple(row->guildCode, row->guildName);
+  };
+  for (const uint64_t code : residentMembers) {
+    ASSERT_TRUE(guildOf(code));
+    EXPECT_NE(std::get<0>(*guildOf(code)), 0u) << code;
+  }
+  EXPECT_EQ(guildOf(master.Info().playerCode), std::tuple(guild, std::string("Night Owls")));
+  EXPECT_EQ(guildOf(applicant.Info().playerCode), std::tuple(uint64_t{0}, std::string())) << "it only applied";
 }
 
 }  // namespace

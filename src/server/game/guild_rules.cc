@@ -194,6 +194,15 @@ int32_t DayOf(DateTime time) { return static_cast<int32_t>(time.ticks / kTicksPe
 
 DateTime StartOfDay(int32_t day) { return {int64_t{day} * kTicksPerDay}; }
 
+// The index also keeps applicants, and those who were let go until they hear of it.
+std::optional<Guild> GuildOfMember(Store& store, uint64_t playerCode) {
+  std::optional<Guild> guild = store.GuildOf(playerCode);
+  if (!guild) return std::nullopt;
+  const auto member = std::ranges::find(guild->members, playerCode, &GuildMember::playerCode);
+  if (member == guild->members.end() || !IsMember(*member)) return std::nullopt;
+  return guild;
+}
+
 std::optional<GuildCall> LoadGuildOf(Call& call) {
   std::optional<Guild> guild = call.world.store.GuildOf(call.account.code);
   if (!guild) return std::nullopt;

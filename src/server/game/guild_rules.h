@@ -40,6 +40,10 @@ inline bool HasGrade(const GuildMember& member, protocol::GuildGrade grade) {
 int32_t DayOf(DateTime time);
 DateTime StartOfDay(int32_t day);
 
+/// The guild that a player, an account or a resident, belongs to: none for one who only asks to join, or who has
+/// still to be told that it is out.
+std::optional<Guild> GuildOfMember(Store& store, uint64_t playerCode);
+
 /// The caller's guild, up to date, or none. A former member who has still to be told why is found too.
 std::optional<GuildCall> LoadGuildOf(Call& call);
 /// Refused when the caller is in no guild.

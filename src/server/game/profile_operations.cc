@@ -8,6 +8,7 @@
 #include "core/text.h"
 #include "protocol/nickname_texts.h"
 #include "server/accounts/ladder.h"
+#include "server/game/guild_rules.h"
 #include "server/population/population.h"
 #include "server/rooms/rooms.h"
 #include "tables/const_data_table.h"
@@ -121,10 +122,9 @@ int16_t BestPunch(const Account& account, const Season& season) {
 
 // An applicant, or one whose guild is over, shows none.
 void AddGuildOfProfile(Call& call, SC_PLAYER_PROFILE& profile) {
-  const std::optional<Guild> guild = call.world.store.GuildOf(profile.targetCode);
+  const std::optional<Guild> guild = GuildOfMember(call.world.store, profile.targetCode);
   if (!guild) return;
   const auto member = std::ranges::find(guild->members, profile.targetCode, &GuildMember::playerCode);
-  if (member == guild->members.end() || member->grade == ToUnderlying(GuildGrade::PENDING)) return;
   profile.guildCode = guild->code;
   profile.guildName = guild->name;
   profile.guildEmblem = guild->emblem;

@@ -6,6 +6,7 @@
 #include "core/ordered_map.h"
 #include "server/accounts/catalog.h"
 #include "server/accounts/ladder.h"
+#include "server/game/guild_rules.h"
 
 namespace orvane::server {
 
@@ -34,28 +35,33 @@ bool IsInEventMatch(World& world, const EventMatch& match) {
   return place.seat->state != Seat::State::Gone && !place.room->IsOver();
 }
 
-SOCIAL_INFO InfoOf(Store& store, const Account& account, PlayerStatus status) {
-  SOCIAL_INFO info{.nickname = account.nickname,
-                   .playerCode = account.code,
-                   .country = account.country,
-                   .leaderId = account.titleIcon,
-                   .score = static_cast<float>(account.score),
-                   .connStat = status};
-  if (const std::optional<Guild> guild = store.GuildOf(account.code)) {
+// A row names the guild that its player belongs to, as the player's profile does.
+SOCIAL_INFO WithGuild(Store& store, SOCIAL_INFO info) {
+  if (const std::optional<Guild> guild = GuildOfMember(store, info.playerCode)) {
     info.guildCode = guild->code;
     info.guildName = guild->name;
   }
   return info;
 }
 
+SOCIAL_INFO InfoOf(Store& store, const Account& account, PlayerStatus status) {
+  return WithGuild(store, {.nickname = account.nickname,
+                           .playerCode = account.code,
+                           .country = account.country,
+                           .leaderId = account.titleIcon,
+                           .score = static_cast<float>(account.score),
+                           .connStat = status});
+}
+
 SOCIAL_INFO InfoOf(Call& call, const Resident& resident) {
   const int32_t season = SeasonAt(call.now).number;
-  return {.nickname = resident.nickname,
-          .playerCode = resident.code,
-          .country = resident.country,
-          .leaderId = resident.titleIcon,
-          .score = static_cast<float>(call.world.population.ScoreIn(resident, season, call.now)),
-          .connStat = call.world.population.StatusAt(resident, call.now)};
+  return WithGuild(call.world.store,
+                   {.nickname = resident.nickname,
+                    .playerCode = resident.code,
+                    .country = resident.country,
+                    .leaderId = resident.titleIcon,
+                    .score = static_cast<float>(call.world.population.ScoreIn(resident, season, call.now)),
+                    .connStat = call.world.population.StatusAt(resident, call.now)});
 }
 
 // The other side of a relation between two accounts, which the call stores along with the player's own.
