@@ -247,9 +247,10 @@ void DidezovUrazCardUI::ArrangeAllHands(JackActionCardUI* deselectCard) {
 }
 
 void DidezovUrazCardUI::ArrangeHands(int32_t cardIdx, int32_t options) {
-  if (!m_isUpCard) return;
-  const bool useAnimation = !HasOption(options, DontUseAnimation);
   const bool leaves = HasOption(options, ExcludeTargetCard);
+  // The rules play a shield or a doll from the lowered hand, in another seat's turn: its gap closes all the same.
+  if (!m_isUpCard && !leaves) return;
+  const bool useAnimation = !HasOption(options, DontUseAnimation);
   const bool excluded = leaves || HasOption(options, ThisCardIsMovingNow);
   const int32_t count = GetHandCardNum() - (leaves ? 1 : 0);
   CallAfter(0, {this, [this, cardIdx, useAnimation, excluded, leaves, count] {

@@ -235,17 +235,43 @@ TEST_F(JackHandTest, APlayedCardGoesToItsSeatsDisplayAndEndsThereOnce) {
   EXPECT_EQ(ended.back(), std::pair(kPotionCard, 0));
 }
 
+// Whether the player plays a card or the rules play a shield from the hand lowered in another seat's turn, held or
+// failed, the cards beside it close up as it leaves.
 TEST_F(JackHandTest, TheCardsBesideAPlayedOneCloseItsGapAndStayCentred) {
-  Deal({kOne, kThree, kSix, kPotionCard});
-  hand->UseActionCardLocal(kLocalSeat, Card(1), 0);
-  StepSeconds(4);
-  ASSERT_EQ(hand->GetHandCardNum(), 3);
-  const float left = Card(0).node()->localPosition().x;
-  const float middle = Card(1).node()->localPosition().x;
-  const float right = Card(2).node()->localPosition().x;
-  EXPECT_NEAR(middle, 0, 0.5f);
-  EXPECT_NEAR(left, -right, 0.5f);
-  EXPECT_NEAR(middle - left, right - middle, 0.5f) << "no gap where the played card was";
+  struct Case {
+    const char* what;
+    uint32_t played;
+    bool isLowered;
+    bool isFailedShield;
+  };
+  const Case cases[] = {
+      {"a die played from the raised hand", kThree, false, false},
+      {"a shield that holds, from the lowered hand", kShieldCard, true, false},
+      {"a shield that fails, from the lowered hand", kShieldCard, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Deal({kOne, kThree, kSix, kShieldCard});
+    if (c.isLowered) hand->DownCards();
+    StepSeconds(1);
+    JackCardView& card = *hand->FindCard(c.played, 0);
+    if (c.isFailedShield) {
+      hand->UseFailedShieldCardLocal(kLocalSeat, card);
+    } else {
+      hand->UseActionCardLocal(kLocalSeat, card, 0);
+    }
+    StepSeconds(4);
+    ASSERT_EQ(hand->GetHandCardNum(), 3);
+    const float left = Card(0).node()->localPosition().x;
+    const float middle = Card(1).node()->localPosition().x;
+    const float right = Card(2).node()->localPosition().x;
+    EXPECT_NEAR(middle, 0, 0.5f);
+    EXPECT_NEAR(left, -right, 0.5f);
+    EXPECT_NEAR(middle - left, right - middle, 0.5f) << "no gap where the played card was";
+    hand->RemoveCardAll();
+    hand->UpCards();
+    StepSeconds(1);
+  }
 }
 
 TEST_F(JackHandTest, APassiveCardThatTheRulesPlayLeavesTheHandLookingUsable) {
