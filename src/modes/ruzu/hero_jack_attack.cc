@@ -261,6 +261,7 @@ std::vector<std::vector<HeroJackManager::Hit>> HeroJackManager::SettleAttacks(in
   // built against them; then the hits land in the order the attackers aimed.
   std::vector<std::vector<Hit>> hits;
   m_shownHp.clear();
+  m_felled.clear();
   for (const int32_t seatIdx : playedOrderIdList) {
     std::vector<Hit>& own = hits.emplace_back();
     HeroJackPlayer* seat = RuzuSeat(seatIdx);
@@ -462,8 +463,11 @@ void HeroJackManager::ShowBlow(const Hit& hit) {
   if (!isFirst) shown->second = std::min(shown->second, hit.hpAfter);
   if (JackSeatView* view = seat->vadoruvPlayerInfo3D.Get()) view->SetHpText(shown->second);
   if (seatIdx == myJackIndex && shakingCamera) shakingCamera(0);
+  // A hero that lies felled does not rise to flinch and fall again under a later blow of the same attack.
+  if (m_felled.contains(seatIdx)) return;
   // It falls with the blow that leaves it nothing, not with an earlier one of the sequence.
   const bool isFallen = shown->second == 0;
+  if (isFallen) m_felled.insert(seatIdx);
   seat->Hit({this, [this, seatIdx, isFallen] {
                HeroJackPlayer* fallen = RuzuSeat(seatIdx);
                if (fallen && isFallen && fallen->isDeath) fallen->OnDeath();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -297,6 +298,8 @@ class HeroJackManager final : public VadoruvManagerBase {
   std::vector<std::vector<Hit>> m_pendingHits;
   /// The lowest hit points that each seat's stats have shown in the running sequence: blows may land out of order.
   std::map<int32_t, int32_t> m_shownHp;
+  /// The seats whose fall the running sequence has shown: a later blow on one only shows its number.
+  std::set<int32_t> m_felled;
   /// Seats whose failed shield is still being shown, with the blows that wait for it to end.
   struct FailedShieldShow {
     int32_t showings = 0;

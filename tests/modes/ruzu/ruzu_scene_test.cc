@@ -14,6 +14,7 @@
 #include "client/net/rooms/matching_starter.h"
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
+#include "engine/animation/animator.h"
 #include "engine/render/screen.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scene.h"
@@ -612,6 +613,62 @@ TEST_F(RuzuSceneTest, ASplashTakesNoMarkerFromThoseStillAimedAt) {
   ASSERT_TRUE(world.RunUntil([&] { return oneByOneFrames > 0 || mode.victoryTeamIndex >= 0; }, 1800));
   EXPECT_GT(attackFrames, 0);
   EXPECT_GT(oneByOneFrames, 0) << "every blow took a marker from every defender";
+}
+
+// A hero that a blow fells and a later blow of the same attack strikes again falls once: the later blow only shows
+// its number over the fallen hero.
+TEST_F(RuzuSceneTest, AHeroStruckAgainAfterItsFatalBlowFallsOnce) {
+  constexpr float kLateBlowSeconds = 1.5f;
+  HeroJackManager& mode = Enter();
+  sim::Client& ann = *person;
+  std::map<int32_t, int32_t> falls;
+  // How far into its fall each seat's body is, below 0 while it stands: a fall that starts again is a second fall.
+  std::map<int32_t, float> fallTime;
+  // The blows' numbers over each seat: with one hit point, every blow after the first strikes a fallen hero.
+  std::map<int32_t, int32_t> blows;
+  std::set<const match::DamageFontUI*> numbersShown;
+  world.onStep.Add(kNoOwner, [&] {
+    ann.Do([&] {
+      PlayFirstDice();
+      if (!mode.IsAttackTurn() || !mode.isStateCardPlay) return;
+      // Every blow spreads over every defender, each with one hit point left: the first attacker's fells them all and
+      // the others strike them again, a moment apart, once the fallen lie.
+      mode.playerAtkTimeSpace = kLateBlowSeconds;
+      mode.isExtraJackHit = true;
+      mode.mobjackSkill[static_cast<size_t>(mode.curCloseTeamIdx)].SetSkillActive(HeroJackManager::SkillType::Attack,
+                                                                                  true);
+      for (HeroJackPlayer* defender : mode.TeamSeats(mode.curFarTeamIdx)) {
+        if (!defender->isDeath) defender->SetHP(1);
+      }
+    });
+    for (const HeroJackPlayer* seat : mode.SeatsInRoomOrder()) {
+      const Animator* body = seat->characterAnimator.Get();
+      const StateInfo state = body ? body->currentState() : StateInfo();
+      const float into = state.name == "Die" ? state.normalizedTime : -1;
+      float& was = fallTime.try_emplace(seat->jackPlayerIdx, -1).first->second;
+      if (into >= 0 && (was < 0 || into < was)) ++falls[seat->jackPlayerIdx];
+      was = into;
+    }
+    std::set<const match::DamageFontUI*> numbers;
+    for (const auto* number : Scene::Current().FindAll<match::DamageFontUI>()) {
+      if (!number->IsShow()) continue;
+      numbers.insert(number);
+      if (numbersShown.contains(number)) continue;
+      for (const HeroJackPlayer* seat : mode.SeatsInRoomOrder()) {
+        if (number->node()->parent() == seat->characterEffectInfo.effectTm.Get()) ++blows[seat->jackPlayerIdx];
+      }
+    }
+    numbersShown = std::move(numbers);
+  });
+  ASSERT_TRUE(world.RunUntil([&] { return mode.isShowResult; }, 1800));
+  ASSERT_GE(mode.victoryTeamIndex, 0);
+  int32_t struckAgain = 0;
+  for (const HeroJackPlayer* seat : mode.TeamSeats(1 - mode.victoryTeamIndex)) {
+    SCOPED_TRACE(seat->jackPlayerIdx);
+    EXPECT_EQ(falls[seat->jackPlayerIdx], 1);
+    if (blows[seat->jackPlayerIdx] > 1) ++struckAgain;
+  }
+  EXPECT_GT(struckAgain, 0) << "no blow struck a fallen hero";
 }
 
 // While our side strikes, a far hero's shield shows over it as its card, clear of the markers of those who aim at it.
