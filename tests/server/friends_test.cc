@@ -152,6 +152,21 @@ TEST_F(Friends, APlayerWhoSharesAResidentsNicknameIsFoundAndGetsTheRequest) {
   EXPECT_EQ(RelationOf(ann, twin.code), Reject);
 }
 
+// The residents' guilds stand before anyone has looked for a guild or at a ranking, so that a player who has only
+// opened the friend list sees a resident friend's guild, and its profile names the same.
+TEST_F(Friends, AResidentsRowNamesItsGuildBeforeAnyGuildOrRankingIsOpened) {
+  // The first residents run the guilds that are there from the start.
+  const uint64_t resident = Population(tables::StarterTables()).residents().front().code;
+  ann.game->Ask(op::FriendRequest, {resident});
+  const auto rows = ann.game->Ask(op::FriendSync).friendSocialInfo;
+  const auto row = std::ranges::find(rows, resident, &SOCIAL_INFO::playerCode);
+  ASSERT_NE(row, rows.end());
+  EXPECT_NE(row->guildCode, 0u);
+  EXPECT_FALSE(row->guildName.empty());
+  const auto profile = ann.game->Ask(op::GetPlayerProfile, {resident});
+  EXPECT_EQ(std::tie(row->guildCode, row->guildName), std::tie(profile.guildCode, profile.guildName));
+}
+
 // A friend row names the guild that the friend belongs to, as the friend's profile does: a resident's too, and not
 // the one that an account has only applied to.
 TEST(FriendGuilds, ARowNamesTheGuildThatTheFriendBelongsTo) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <functional>
 #include <set>
 #include <tuple>
@@ -196,6 +197,17 @@ TEST_F(Guilds, EachGradeMayDoOnlyWhatItsRowsOffer) {
   Accept(master, member);
   master.game->Ask(op::GuildUpdateMember, {.targetCode = CodeOf(sub), .grade = GuildGrade::SUBMASTER});
   master.game->Ask(op::GuildJoinMission, {61100001, 0, false});
+  // Beside the two buffs that every guild is offered, the day's draw offers some of the others, as many as the guild's
+  // place gives: a pair of one category is always among them.
+  const std::vector<uint32_t> offers = Sync(master).buffShopList;
+  const auto isOffered = [&](uint32_t id) {
+    return id == kVictoryBuff || id == kShopBuff || std::ranges::count(offers, id);
+  };
+  const std::array<std::pair<uint32_t, uint32_t>, 3> sameCategory{
+      {{kVictoryBuff, kKeyBuff}, {kShopBuff, 61000104}, {61000105, 61000106}}};
+  const auto twins = std::ranges::find_if(
+      sameCategory, [&](const auto& pair) { return isOffered(pair.first) && isOffered(pair.second); });
+  ASSERT_NE(twins, sameCategory.end());
 
   struct Case {
     const char* what;
@@ -246,7 +258,7 @@ TEST_F(Guilds, EachGradeMayDoOnlyWhatItsRowsOffer) {
        [&] { return op::GuildUpdateDetail.request.Encode({.guildCode = guildCode, .emblem = kLockedEmblem}); },
        ErrorCode::DEBUG_MESSAGE},
       {"a buff pack of two of a category", master,
-       [&] { return op::GuildShopBuyBuffPack.request.Encode({{kVictoryBuff, kKeyBuff}}); },
+       [&] { return op::GuildShopBuyBuffPack.request.Encode({{twins->first, twins->second}}); },
        ErrorCode::GUILDSHOP_DUPLICATE_BUFF},
       {"a buff pack beyond the rank's slots", master,
        [&] { return op::GuildShopBuyBuffPack.request.Encode({{kVictoryBuff, kShopBuff, 61000104, 61000105}}); },

@@ -97,5 +97,20 @@ TEST_F(Seasons, TheHallOfFameKeepsTheFinishedSeasonAndItsChampions) {
   EXPECT_FALSE(ReadHallOfFame(ann.game->Ask(op::GetHallOfFame, {finished + 5})).has_value());
 }
 
+// A season that ends before anyone has looked for a guild or at a ranking keeps the residents' guilds in its hall of
+// fame: among the best guilds, and on each resident's row as its profile names it.
+TEST_F(Seasons, TheHallOfFameNamesTheResidentsGuildsThoughNoneWasLookedAt) {
+  const int32_t finished = Running();
+  EndTheSeason();
+  const auto hall = ReadHallOfFame(ann.game->Ask(op::GetHallOfFame, {finished}));
+  ASSERT_TRUE(hall.has_value());
+  EXPECT_FALSE(hall->guilds.empty());
+  const auto guildOf = [&](uint64_t code) { return ann.game->Ask(op::GetPlayerProfile, {code}).guildName; };
+  for (const HIGH_RANKER_INFO& ranker : hall->ranker) EXPECT_EQ(ranker.guild, guildOf(ranker.code)) << ranker.nick;
+  for (const MasterOfHeroInfo& champion : hall->heroes) {
+    EXPECT_EQ(champion.guild, guildOf(champion.code)) << champion.nick;
+  }
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -8,6 +8,7 @@
 #include "protocol/operations/numbering.h"
 #include "server/accounts/ladder.h"
 #include "server/accounts/new_account.h"
+#include "server/game/guild_rules.h"
 #include "server/game/party_rules.h"
 #include "server/game/raid_season.h"
 #include "server/game/result_operations.h"
@@ -33,6 +34,7 @@ SC_LOGIN_USER Welcome(std::string loginId, const Account& account) {
 }  // namespace
 
 GameServer::GameServer(World& world) : m_world(world) {
+  FoundComputerGuilds(m_world);
   m_entrance.On(op::CheckVersion.request, std::bind_front(&GameServer::CheckVersion, this));
   m_entrance.On(op::UserLogin.request, std::bind_front(&GameServer::LogIn, this));
   m_entrance.On(op::JoinGuest.request, std::bind_front(&GameServer::JoinAsGuest, this));

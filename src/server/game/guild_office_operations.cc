@@ -240,7 +240,7 @@ SC_GUILD_RESET_MISSION RenewMissions(Call& call) {
   record.coin -= price;
   record.renewalDay = today;
   ++record.renewals;
-  DrawMissions(call, record);
+  DrawMissions(call.tables, call.world.random, record);
 
   SC_GUILD_RESET_MISSION reply{.usePoint = price, .dailyResetCount = record.renewals, .leaderCode = call.account.code};
   for (const GuildMission& mission : record.missions) reply.guildMission.push_back(MissionInfo(mission));

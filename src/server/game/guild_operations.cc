@@ -99,7 +99,6 @@ SC_GUILD_LIST GuildListOf(std::vector<Guild> guilds) {
 SC_GUILD_LIST SearchGuilds(Call& call, const CS_GUILD_SEARCH& request) {
   Require(!request.searchName.empty() && Fits(request.searchName, kGuildSearchLimit),
           "SearchGuilds for a guild's name.");
-  FoundComputerGuilds(call);
   const std::string wanted = ToLower(request.searchName);
   std::vector<Guild> found = call.world.store.Guilds();
   std::erase_if(found, [&](const Guild& guild) { return ToLower(guild.name).find(wanted) == std::string::npos; });
@@ -108,7 +107,6 @@ SC_GUILD_LIST SearchGuilds(Call& call, const CS_GUILD_SEARCH& request) {
 }
 
 SC_GUILD_LIST RecommendGuilds(Call& call) {
-  FoundComputerGuilds(call);
   std::vector<Guild> open = call.world.store.Guilds();
   std::erase_if(open, [&](const Guild& guild) {
     const bool isFull = std::ranges::count_if(guild.members, IsMember) >= guild.maxMembers;
@@ -176,7 +174,7 @@ SC_GUILD_CREATE FoundGuild(Call& call, const CS_GUILD_CREATE& request) {
   RequireGuildEmblem(call, guild, request.emblem);
   guild.emblem = request.emblem;
   guild.members.push_back(NewGuildMember(call, GuildGrade::MASTER));
-  DrawMissions(call, guild);
+  DrawMissions(call.tables, call.world.random, guild);
   AddComputerApplicants(call, guild);
   call.account.gold -= price;
   call.world.store.AddGuild(guild);

@@ -30,6 +30,7 @@ constexpr std::array kComputerGuildSizes{14, 9, 18, 5};
 constexpr std::array kComputerGreetings{"GuildGreetingMorning", "GuildGreetingCheckedIn", "GuildGreetingMission",
                                         "GuildGreetingGoodLuck"};
 constexpr int32_t kComputerApplicants = 3;
+constexpr uint32_t kComputerGuildsSeed = 4177;
 constexpr TimeSpan kComputerAnswerDelay = TimeSpan::FromMinutes(1);
 
 // A computer's doings on a day follow from its code and the day, so that they come out the same however often the
@@ -40,15 +41,15 @@ uint32_t LotOf(uint64_t code, int32_t day) {
 
 // The computer-run members are residents of the server's population, each in at most one guild: the guilds that are
 // there from the start take the first of them, and applicants to new guilds come from the rest.
-GuildMember ComputerMember(Call& call, const Resident& resident, GuildGrade grade) {
+GuildMember ComputerMember(World& world, DateTime now, const Resident& resident, GuildGrade grade) {
   return {.playerCode = resident.code,
           .nickname = resident.nickname,
           .country = resident.country,
           .leaderId = resident.titleIcon,
-          .rankPoints = call.world.population.ScoreIn(resident, SeasonAt(call.now).number, call.now),
+          .rankPoints = world.population.ScoreIn(resident, SeasonAt(now).number, now),
           .missionPoints = resident.wins,
           .grade = ToUnderlying(grade),
-          .joinedAt = call.now.ticks,
+          .joinedAt = now.ticks,
           .isComputer = true};
 }
 
@@ -235,8 +236,8 @@ void Animate(Call& call, Guild& guild) {
   TrimChat(call, guild);
 }
 
-void FoundComputerGuilds(Call& call) {
-  const std::vector<Guild> guilds = call.world.store.Guilds();
+void FoundComputerGuilds(World& world) {
+  const std::vector<Guild> guilds = world.store.Guilds();
   const bool hasComputerGuild = std::ranges::any_of(guilds, [](const Guild& guild) {
     return std::ranges::any_of(guild.members, [](const GuildMember& member) {
       return member.isComputer && HasGrade(member, GuildGrade::MASTER);
@@ -244,26 +245,29 @@ void FoundComputerGuilds(Call& call) {
   });
   if (hasComputerGuild) return;
 
-  const tables::GuildInfoTable& table = call.tables.guildInfoTable();
-  const std::vector<Resident>& residents = call.world.population.residents();
+  const DateTime now = world.calendar.Now();
+  // Their own draws, as the residents have, so that founding them leaves the server's draws as they were.
+  SeededRandom random(kComputerGuildsSeed);
+  const tables::GuildInfoTable& table = world.tables.guildInfoTable();
+  const std::vector<Resident>& residents = world.population.residents();
   size_t next = 0;
   for (size_t index = 0; index < kComputerGuildNames.size(); ++index) {
     Guild guild;
     guild.name = kComputerGuildNames.at(index);
-    if (const auto* emblem = table.GetRandomGuildEmblem(call.world.random)) guild.emblem = emblem->id;
+    if (const auto* emblem = table.GetRandomGuildEmblem(random)) guild.emblem = emblem->id;
     guild.notice = "";
     guild.permission = index % 2 == 0 ? 0 : 1;
-    guild.maxMembers = static_cast<uint8_t>(IntOf(call.tables, Constant::GUILD_MEMBERS_DEFAULT));
-    guild.coin = IntOf(call.tables, Constant::GUILD_COIN_DEFAULT);
+    guild.maxMembers = static_cast<uint8_t>(IntOf(world.tables, Constant::GUILD_MEMBERS_DEFAULT));
+    guild.coin = IntOf(world.tables, Constant::GUILD_COIN_DEFAULT);
     for (int32_t member = 0; member < kComputerGuildSizes.at(index); ++member) {
       const GuildGrade grade = member == 0   ? GuildGrade::MASTER
                                : member == 1 ? GuildGrade::SUBMASTER
                                              : GuildGrade::MEMBER;
-      guild.members.push_back(ComputerMember(call, residents.at(next++), grade));
+      guild.members.push_back(ComputerMember(world, now, residents.at(next++), grade));
     }
     for (const GuildMember& member : guild.members) guild.missionScore += member.missionPoints;
-    DrawMissions(call, guild);
-    call.world.store.AddGuild(guild);
+    DrawMissions(world.tables, random, guild);
+    world.store.AddGuild(guild);
   }
 }
 
@@ -278,7 +282,7 @@ void AddComputerApplicants(Call& call, Guild& guild) {
     const uint64_t code = residents.at(pick).code;
     if (FindIf(guild.members, [&](const GuildMember& member) { return member.playerCode == code; })) continue;
     if (call.world.store.GuildOf(code)) continue;  // a member or an applicant of another guild
-    guild.members.push_back(ComputerMember(call, residents.at(pick), GuildGrade::PENDING));
+    guild.members.push_back(ComputerMember(call.world, call.now, residents.at(pick), GuildGrade::PENDING));
   }
 }
 
@@ -323,8 +327,8 @@ void Pay(Call& call, Guild& guild, uint32_t itemId, int64_t amount, ErrorCode sh
   }
 }
 
-void DrawMissions(Call& call, Guild& guild) {
-  const tables::GuildMissionTable& table = call.tables.guildMissionTable();
+void DrawMissions(const tables::DataTable& tables, IRandomNumbers& random, Guild& guild) {
+  const tables::GuildMissionTable& table = tables.guildMissionTable();
   guild.missions.clear();
   const tables::GuildMissionLevel* level = table.FindGuildMissionLevel(guild.missionLevel);
   if (!level) return;
@@ -332,9 +336,9 @@ void DrawMissions(Call& call, Guild& guild) {
   for (const tables::GuildMissionGroup& mission : table.records_GuildMissionGroup) {
     if (mission.groupId == level->missionGroup) candidates.push_back(mission.missionId);
   }
-  const int32_t count = DrawBetween(call.world.random, level->countMin, level->countMax);
+  const int32_t count = DrawBetween(random, level->countMin, level->countMax);
   while (!candidates.empty() && Count(guild.missions) < count) {
-    const auto pick = static_cast<size_t>(DrawBetween(call.world.random, 0, Count(candidates) - 1));
+    const auto pick = static_cast<size_t>(DrawBetween(random, 0, Count(candidates) - 1));
     guild.missions.push_back({.missionId = candidates[pick]});
     candidates.erase(candidates.begin() + static_cast<std::ptrdiff_t>(pick));
   }

@@ -52,8 +52,9 @@ void Commit(Call& call, const GuildCall& guild);
 
 /// Brings a guild up to the present: the day's buff offers, the computer-run members' doings, the chat's length.
 void Animate(Call& call, Guild& guild);
-/// Makes a few guilds run by computers, once, so that a player alone finds some to join.
-void FoundComputerGuilds(Call& call);
+/// Makes a few guilds run by computers, once, so that a player alone finds some to join and every row that names a
+/// resident's guild can name it. The server does it as it starts.
+void FoundComputerGuilds(World& world);
 /// Computer players who ask to join a new guild, so that its leaders have someone to take in.
 void AddComputerApplicants(Call& call, Guild& guild);
 
@@ -67,7 +68,7 @@ void Pay(Call& call, Guild& guild, uint32_t itemId, int64_t amount, protocol::Er
 bool CanPay(const Call& call, const Guild& guild, uint32_t itemId, int64_t amount);
 
 /// Draws the mission list of the guild's level anew.
-void DrawMissions(Call& call, Guild& guild);
+void DrawMissions(const tables::DataTable& tables, IRandomNumbers& random, Guild& guild);
 
 protocol::GUILD_MEMBER MemberInfo(const GuildMember& member, const Call& call);
 protocol::GUILD_INFO GuildInfo(const Guild& guild);

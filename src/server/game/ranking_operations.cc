@@ -33,9 +33,7 @@ std::vector<RANKER_INFO> Head(const std::vector<Contender>& all) {
   return head;
 }
 
-// The residents' guilds stand from a player's first look at any ranking, so that their members' rows name them.
 SC_PLAYER_RANKING_LIST PlayerRanking(Call& call, const CS_PLAYER_RANKING_LIST& request) {
-  FoundComputerGuilds(call);
   const bool isLocal = request.category == RankingCategory::Local;
   const uint32_t country = call.account.country;
   const int32_t season = SeasonAt(call.now).number;
@@ -54,7 +52,6 @@ SC_PLAYER_RANKING_LIST PlayerRanking(Call& call, const CS_PLAYER_RANKING_LIST& r
 }
 
 SC_HERO_RANKING_LIST HeroRanking(Call& call, const CS_HERO_RANKING_LIST& request) {
-  FoundComputerGuilds(call);
   const bool isLocal = request.category == RankingCategory::Local;
   const uint32_t country = call.account.country;
   const int32_t season = SeasonAt(call.now).number;
@@ -83,7 +80,6 @@ SC_HERO_RANKING_LIST HeroRanking(Call& call, const CS_HERO_RANKING_LIST& request
 
 // The best player of each country, in the order of their points.
 SC_CHAMPION_RANKING_LIST ChampionRanking(Call& call) {
-  FoundComputerGuilds(call);
   const int32_t season = SeasonAt(call.now).number;
   const auto all = Contenders(
       call.world, call.world.store.All(),
@@ -101,8 +97,6 @@ SC_CHAMPION_RANKING_LIST ChampionRanking(Call& call) {
 }
 
 SC_GUILD_RANKING_LIST GuildRanking(Call& call) {
-  // A player alone finds the residents' guilds here too, not only once someone has looked for a guild.
-  FoundComputerGuilds(call);
   std::vector<Guild> guilds = call.world.store.Guilds();
   StableSort(guilds, [](const Guild& a, const Guild& b) {
     return a.missionScore != b.missionScore ? a.missionScore > b.missionScore : a.code < b.code;
