@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include <array>
 #include <functional>
@@ -162,6 +163,90 @@ TEST_F(Guilds, AComputerRunMembersProfileNamesItsGuild) {
   TestPlayer& later = Add();
   EXPECT_EQ(profileOf(later, wardens.front().playerCode).guildCode, lantern.guildCode);
   EXPECT_EQ(profileOf(later, applicants.back()).guildName, "Owls 9");
+}
+
+// A file written while computer applicants were drawn without a look at the other guilds may hold a resident in two,
+// with the index naming either. Opened again, it keeps each in one guild, which all its rows then name: the one where
+// it stands higher, and among equals the one that it has been in longer.
+TEST_F(Guilds, AnOldFileThatHoldsAResidentInTwoGuildsKeepsItInOne) {
+  TestPlayer& owlsMaster = Add();
+  TestPlayer& larksMaster = Add();
+  const uint64_t owls = Found(owlsMaster, "Owls").guildCode;
+  const uint64_t larks = Found(larksMaster, "Larks").guildCode;
+  std::vector<uint64_t> residents;
+  for (const auto& [master, guild] : {std::pair(&owlsMaster, owls), std::pair(&larksMaster, larks)}) {
+    for (const GUILD_MEMBER& member : master->game->Ask(op::GetGuildInfoAll, {guild}).guildmember) {
+      if (member.grade == GuildGrade::PENDING) residents.push_back(member.playerCode);
+    }
+  }
+  ASSERT_GE(residents.size(), 3u);
+
+  struct Case {
+    const char* what;
+    GuildGrade inOwls;
+    int64_t joinedOwls;
+    GuildGrade inLarks;
+    int64_t joinedLarks;
+    uint64_t kept;
+  };
+  const std::vector<Case> cases{
+      {"a member where the other only asked", GuildGrade::MEMBER, 200, GuildGrade::PENDING, 100, owls},
+      {"a sub-master over a member of longer standing", GuildGrade::MEMBER, 100, GuildGrade::SUBMASTER, 200, larks},
+      {"a member of both, in the younger guild first", GuildGrade::MEMBER, 200, GuildGrade::MEMBER, 100, larks},
+  };
+  world.options.ahead = world.server->calendar().ahead();
+  world.server.reset();
+  {
+    server::Database file(folder / "db");
+    const auto load = [&](uint64_t code) {
+      return nlohmann::json::parse(file.Run("SELECT state FROM guilds WHERE code = ?", {int64_t(code)}).at(0).at(0));
+    };
+    nlohmann::json owlsState = load(owls);
+    nlohmann::json larksState = load(larks);
+    for (size_t index = 0; index < cases.size(); ++index) {
+      const Case& each = cases[index];
+      const int64_t code = static_cast<int64_t>(residents[index]);
+      nlohmann::json entry;
+      for (nlohmann::json* state : {&owlsState, &larksState}) {
+        nlohmann::json& members = (*state)["members"];
+        for (auto member = members.begin(); member != members.end(); ++member) {
+          if ((*member)["playerCode"] != code) continue;
+          entry = *member;
+          members.erase(member);
+          break;
+        }
+      }
+      for (const auto& [state, grade, joinedAt] : {std::tuple(&owlsState, each.inOwls, each.joinedOwls),
+                                                   std::tuple(&larksState, each.inLarks, each.joinedLarks)}) {
+        entry["grade"] = ToUnderlying(grade);
+        entry["joinedAt"] = joinedAt;
+        (*state)["members"].push_back(entry);
+      }
+      // The index names the guild that is to lose it.
+      file.Run("UPDATE guild_players SET guild_code = ? WHERE player_code = ?",
+               {int64_t(each.kept == owls ? larks : owls), code});
+    }
+    file.Run("UPDATE guilds SET state = ? WHERE code = ?", {owlsState.dump(), int64_t(owls)});
+    file.Run("UPDATE guilds SET state = ? WHERE code = ?", {larksState.dump(), int64_t(larks)});
+  }
+  world.Restart();
+
+  TestPlayer& viewer = Add();
+  const auto listed = [&](TestPlayer& master, uint64_t guild, uint64_t code) {
+    const auto members = master.game->Ask(op::GetGuildInfoAll, {guild}).guildmember;
+    return std::ranges::count(members, code, &GUILD_MEMBER::playerCode);
+  };
+  for (TestPlayer* master : {&owlsMaster, &larksMaster})
+    master->Reconnect(world.server->gameAddress(), RegisterType::Load);
+  for (size_t index = 0; index < cases.size(); ++index) {
+    const Case& each = cases[index];
+    const uint64_t code = residents[index];
+    const SC_PLAYER_PROFILE profile = viewer.game->Ask(op::GetPlayerProfile, {code});
+    EXPECT_EQ(profile.guildCode, each.kept) << each.what;
+    EXPECT_EQ(profile.guildName, each.kept == owls ? "Owls" : "Larks") << each.what;
+    EXPECT_EQ(listed(owlsMaster, owls, code), each.kept == owls ? 1 : 0) << each.what;
+    EXPECT_EQ(listed(larksMaster, larks, code), each.kept == larks ? 1 : 0) << each.what;
+  }
 }
 
 TEST_F(Guilds, AnApplicantIsTakenInByTheComputerMasterAndTold) {

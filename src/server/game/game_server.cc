@@ -34,6 +34,7 @@ SC_LOGIN_USER Welcome(std::string loginId, const Account& account) {
 }  // namespace
 
 GameServer::GameServer(World& world) : m_world(world) {
+  KeepResidentsInOneGuild(m_world);
   FoundComputerGuilds(m_world);
   m_entrance.On(op::CheckVersion.request, std::bind_front(&GameServer::CheckVersion, this));
   m_entrance.On(op::UserLogin.request, std::bind_front(&GameServer::LogIn, this));

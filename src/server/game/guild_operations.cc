@@ -19,7 +19,6 @@ using namespace protocol;
 namespace {
 
 constexpr int32_t kListedGuilds = 10;
-constexpr int32_t kDepartedKept = 100;
 constexpr size_t kChatLinesPerReply = 255;
 
 bool IsGuildNameTaken(Call& call, std::string_view name) {
@@ -67,25 +66,6 @@ GuildMember NewGuildMember(const Call& call, GuildGrade grade) {
           .grade = ToUnderlying(grade),
           .joinedAt = call.now.ticks,
           .lastSeen = call.now.ticks};
-}
-
-// A member who goes gives up the slots of missions that are still recruiting.
-void RemoveFromGuild(GuildCall& guild, uint64_t playerCode, GuildState farewell) {
-  Guild& record = guild.guild;
-  const GuildMember* member = guild.Find(playerCode);
-  if (!member) return;
-  if (!member->isComputer && farewell != GuildState::None) record.farewells[playerCode] = ToUnderlying(farewell);
-  // The raid points of the season go on counting for its places after the raider has gone.
-  if (record.raidSeason != 0 && member->raidPoints > 0) {
-    record.formerRaiders.push_back({playerCode, member->raidPoints});
-  }
-  std::erase_if(record.members, [&](const GuildMember& each) { return each.playerCode == playerCode; });
-  for (GuildMission& mission : record.missions) {
-    if (mission.status != ToUnderlying(GuildMissionStatus::Recruit)) continue;
-    std::erase_if(mission.slots, [&](const MissionSlot& slot) { return slot.playerCode == playerCode; });
-  }
-  record.departed.push_back(playerCode);
-  if (Count(record.departed) > kDepartedKept) record.departed.erase(record.departed.begin());
 }
 
 SC_GUILD_LIST GuildListOf(std::vector<Guild> guilds) {
@@ -205,7 +185,7 @@ NoFields LeaveGuild(Call& call) {
   Require(me != nullptr, ErrorCode::GUILD_OUT_FAIL);
   Require(!HasGrade(*me, GuildGrade::MASTER), ErrorCode::GUILD_LEAVE_GRADE_MASTER);
   if (IsMember(*me)) SayInChat(call, guild.guild, "GuildChatLeave", {me->nickname});
-  RemoveFromGuild(guild, call.account.code, GuildState::None);
+  RemoveFromGuild(guild.guild, call.account.code, GuildState::None);
   Commit(call, guild);
   return {};
 }
@@ -231,13 +211,13 @@ SC_GUILD_BAN BanFromGuild(Call& call, const CS_GUILD_BAN& request) {
   Require(target != nullptr, ErrorCode::GUILD_MEMBER_NOTEXIST_TARGET);
   Require(request.targetCode != call.account.code, ErrorCode::GUILD_MEMBER_INVALID_GRADE);
   if (!IsMember(*target)) {
-    RemoveFromGuild(guild, request.targetCode, GuildState::Reject);
+    RemoveFromGuild(guild.guild, request.targetCode, GuildState::Reject);
   } else {
     Require(!HasGrade(*target, GuildGrade::MASTER), ErrorCode::GUILD_MEMBER_ACCESS_DENIED);
     Require(!HasGrade(*target, GuildGrade::SUBMASTER) || HasGrade(guild.Me(), GuildGrade::MASTER),
             ErrorCode::GUILD_MEMBER_ACCESS_DENIED);
     SayInChat(call, guild.guild, "GuildChatBan", {target->nickname});
-    RemoveFromGuild(guild, request.targetCode, GuildState::Ban);
+    RemoveFromGuild(guild.guild, request.targetCode, GuildState::Ban);
   }
   Commit(call, guild);
   return {request.targetCode};

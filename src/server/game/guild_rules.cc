@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <map>
 #include <numeric>
+#include <set>
 
 #include "core/lists.h"
 #include "server/accounts/ladder.h"
@@ -21,6 +23,7 @@ using namespace protocol;
 namespace {
 
 constexpr int32_t kChatLinesKept = 500;
+constexpr int32_t kDepartedKept = 100;
 constexpr int32_t kRecentlyActiveMinutes = 10;
 
 // The guilds that are there from the start, run by computers, and what their members say when they check in.
@@ -51,6 +54,16 @@ GuildMember ComputerMember(World& world, DateTime now, const Resident& resident,
           .grade = ToUnderlying(grade),
           .joinedAt = now.ticks,
           .isComputer = true};
+}
+
+// How firmly a member stands in its guild: a master, a sub-master, a member, then one who only asks to join.
+int32_t StandingOf(const GuildMember& member) {
+  switch (static_cast<GuildGrade>(member.grade)) {
+    case GuildGrade::MASTER: return 3;
+    case GuildGrade::SUBMASTER: return 2;
+    case GuildGrade::MEMBER: return 1;
+    default: return 0;
+  }
 }
 
 // A computer master answers an application a minute after it came, at the guild's next look.
@@ -271,6 +284,36 @@ void FoundComputerGuilds(World& world) {
   }
 }
 
+// Computer applicants were once drawn without a look at the other guilds, so a file of that time may hold a resident
+// in two: the index names one and a ranking row the other. It stays in the guild where it stands highest, since an
+// application is only a request and a grade was given by that guild's leaders, and among equals in the one it has been
+// in longest, then the older guild. A master stays where it is, for its guild cannot do without it.
+void KeepResidentsInOneGuild(World& world) {
+  std::vector<Guild> guilds = world.store.Guilds();
+  std::map<uint64_t, std::vector<std::pair<size_t, GuildMember>>> placesOf;
+  for (size_t index = 0; index < guilds.size(); ++index) {
+    for (const GuildMember& member : guilds[index].members) {
+      if (member.isComputer) placesOf[member.playerCode].emplace_back(index, member);
+    }
+  }
+  std::set<size_t> changed;
+  for (const auto& [code, places] : placesOf) {
+    if (places.size() < 2) continue;
+    const auto kept = std::ranges::min_element(places, [](const auto& a, const auto& b) {
+      const int32_t standingA = StandingOf(a.second);
+      const int32_t standingB = StandingOf(b.second);
+      return standingA != standingB ? standingA > standingB : a.second.joinedAt < b.second.joinedAt;
+    });
+    for (const auto& [index, member] : places) {
+      if (index == kept->first || HasGrade(member, GuildGrade::MASTER)) continue;
+      RemoveFromGuild(guilds[index], code, GuildState::None);
+      changed.insert(index);
+    }
+    changed.insert(kept->first);  // which the index may not name yet
+  }
+  for (const size_t index : changed) world.store.SaveGuild(guilds[index]);
+}
+
 void AddComputerApplicants(Call& call, Guild& guild) {
   const std::vector<Resident>& residents = call.world.population.residents();
   const size_t founders =
@@ -284,6 +327,24 @@ void AddComputerApplicants(Call& call, Guild& guild) {
     if (call.world.store.GuildOf(code)) continue;  // a member or an applicant of another guild
     guild.members.push_back(ComputerMember(call.world, call.now, residents.at(pick), GuildGrade::PENDING));
   }
+}
+
+void RemoveFromGuild(Guild& guild, uint64_t playerCode, GuildState farewell) {
+  const GuildMember* member =
+      FindIf(guild.members, [&](const GuildMember& each) { return each.playerCode == playerCode; });
+  if (!member) return;
+  if (!member->isComputer && farewell != GuildState::None) guild.farewells[playerCode] = ToUnderlying(farewell);
+  // The raid points of the season go on counting for its places after the raider has gone.
+  if (guild.raidSeason != 0 && member->raidPoints > 0) {
+    guild.formerRaiders.push_back({playerCode, member->raidPoints});
+  }
+  std::erase_if(guild.members, [&](const GuildMember& each) { return each.playerCode == playerCode; });
+  for (GuildMission& mission : guild.missions) {
+    if (mission.status != ToUnderlying(GuildMissionStatus::Recruit)) continue;
+    std::erase_if(mission.slots, [&](const MissionSlot& slot) { return slot.playerCode == playerCode; });
+  }
+  guild.departed.push_back(playerCode);
+  if (Count(guild.departed) > kDepartedKept) guild.departed.erase(guild.departed.begin());
 }
 
 void SayInChat(Call& call, Guild& guild, const std::string& key, std::vector<std::string> parameters) {

@@ -55,6 +55,8 @@ void Animate(Call& call, Guild& guild);
 /// Makes a few guilds run by computers, once, so that a player alone finds some to join and every row that names a
 /// resident's guild can name it. The server does it as it starts.
 void FoundComputerGuilds(World& world);
+/// Takes each resident that an old file holds in two guilds out of all but one. The server does it as it starts.
+void KeepResidentsInOneGuild(World& world);
 /// Computer players who ask to join a new guild, so that its leaders have someone to take in.
 void AddComputerApplicants(Call& call, Guild& guild);
 
@@ -69,6 +71,9 @@ bool CanPay(const Call& call, const Guild& guild, uint32_t itemId, int64_t amoun
 
 /// Draws the mission list of the guild's level anew.
 void DrawMissions(const tables::DataTable& tables, IRandomNumbers& random, Guild& guild);
+/// Takes a member or an applicant out of the guild, with its slots of missions that still recruit. A person is told
+/// `farewell` at its next look, unless that is `None`.
+void RemoveFromGuild(Guild& guild, uint64_t playerCode, protocol::GuildState farewell);
 
 protocol::GUILD_MEMBER MemberInfo(const GuildMember& member, const Call& call);
 protocol::GUILD_INFO GuildInfo(const Guild& guild);
