@@ -37,7 +37,7 @@ UserGuild& MyGuildState() { return UserData().userGuild; }
 void GuildTabBanner::Build(theme::Kit& ui) {
   ui.Root().Name("GuildTabBanner").Height(220);
   ui.Panel().Fill().Holds([&] {
-    GuildOnActive = ui.Row().Fill().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
+    GuildOnActive = ui.Row().Grow().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
       GuildEmblem = ui.Icon(160);
       ui.Column().Grow().Gap(6).Holds([&] {
         GuildTitle = ui.Label(theme::Left(theme::kHeading)).Name("TabGuildName");
@@ -50,7 +50,7 @@ void GuildTabBanner::Build(theme::Kit& ui) {
         GuildPoint = ui.Label(theme::kHeading);
       });
     });
-    GuildOffActive = ui.Row().Fill().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
+    GuildOffActive = ui.Row().Grow().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
       ui.Emoji("🏰", 140);
       ui.Localized(theme::Left(theme::kBody), "GuildTabOutsideDesc").Grow();
       ui.Button(Etc("ButtonGuildCreate")).Name("FoundGuild").OnClick(this, &GuildTabBanner::OnClickGuildCreate);
@@ -157,8 +157,8 @@ void CommunityUiGuild::Build(theme::Kit& ui) {
   ui.Root().Name("CommunityUiGuild").Fill();
   _guildListView = ui.Rows().Name("GuildTabList").Fill();
   _guildListView->gap = {0, 12};
-  // The lobby's tab bar is just below: the last guild ends clear of it.
-  _guildListView->padding = {0, 0, 0, theme::kGap};
+  // The lobby's tab bar is just below: the last guild ends clear of it. The rows keep clear of the scroll bar too.
+  _guildListView->padding.bottom = theme::kGap;
 }
 
 void CommunityUiGuild::OnGuildSync(const Response<protocol::SC_GUILD_SYNC>& response) {

@@ -1,6 +1,8 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
@@ -18,6 +20,8 @@ namespace {
 
 constexpr uint32_t kTabEmblem = 40600001;
 constexpr float kWheelNotches = 40;
+/// Of the bar that a scrolling list draws along its right edge.
+constexpr float kScrollBarWidth = 6;
 
 float BottomOf(Node& node) { return ui::Box::Of(node).WorldCorners()[0].y; }
 float TopOf(Node& node) { return ui::Box::Of(node).WorldCorners()[1].y; }
@@ -92,6 +96,29 @@ TEST_F(GuildTabTest, TheMemberCountsOfOpenAndAskingGuildsStandInOneColumn) {
     ASSERT_GE(rights.size(), 3U);
     for (const float right : rights) {
       EXPECT_NEAR(right, rights.front(), 0.5f) << size.x << " x " << size.y;
+    }
+  }
+}
+
+// The banner's buttons stand inside its frame, and the guilds' rows end clear of the list's scroll bar, in a window of
+// the usual shape and in a squarer one.
+TEST_F(GuildTabTest, TheBannerKeepsItsButtonsInsideAndTheRowsClearOfTheScrollBar) {
+  for (const Vec2& size : {Vec2(1280, 720), Vec2(1024, 768)}) {
+    sim::Client& ann = OnTheGuildTab(size);
+    const auto in = ann.Enter();
+    ann.hand().Wait(10);
+
+    const auto only = [](const char* name) {
+      const std::vector<Node*> found = ui::Aim(name).Candidates();
+      if (found.size() != 1) throw std::runtime_error(fmt::format("{} {} found", found.size(), name));
+      return found.front();
+    };
+    EXPECT_LT(RightOf(*only("RefreshGuilds")), RightOf(*only("GuildTabBanner")) - 1) << size.x << " x " << size.y;
+    const float listRight = RightOf(*only("GuildTabList"));
+    for (Node* button : ui::Aim("Apply").Candidates()) {
+      const GuildListItem* row = button->FindAbove<GuildListItem>();
+      if (row == nullptr) continue;
+      EXPECT_LT(RightOf(*row->node()), listRight - kScrollBarWidth) << size.x << " x " << size.y;
     }
   }
 }
