@@ -124,6 +124,7 @@ std::vector<ServedScreen> CommunityServedScreens() {
       {"community_friends_none", CommunityAfter(0, nullptr)},
       {"community_friends_online_only", CommunityAfter(0, MakeFriends, {"FriendShowOption"})},
       {"community_friend_removal", CommunityAfter(0, MakeFriends, {"RemoveFriend"})},
+      {"community_guild", CommunityAfter(1, nullptr)},
       {"community_video", CommunityAfter(2, nullptr)},
       {"community_friend_popup_requests", CommunityAfter(0, friendsAndARequest, {"FriendDialog"})},
       {"community_friend_popup_search", CommunityAfter(0, MakeFriends, {"FriendDialog", "SearchTab"})},
