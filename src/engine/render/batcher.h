@@ -24,7 +24,8 @@ enum class Pass : uint8_t {
 
 /// Placed and lit already, so that things of any transform and material can share a draw call.
 /// Colours are multiplied by their alpha; one with no alpha adds light. Its position is in clip space; in a batch that
-/// lies in the world it is a place there, with a `WorldPlace` for its w.
+/// lies in the world it is a place there, with a `WorldPlace` for its w, and its colours are those of clear air (the
+/// vertex shaders tell how the fog is laid over them).
 struct Vertex {
   Vec4 position{0};
   Vec4 uv{0};
@@ -52,6 +53,8 @@ struct Eye {
   /// How much of the world a pixel covers, at distance 1 for a perspective camera.
   float pixelSize = 1;
   Vec2 targetSize{1};
+  /// Of the fog that it lays over them: 0 for none.
+  float fogDensity = 0;
 };
 
 /// Triangles for one draw call.

@@ -33,7 +33,7 @@ void AttachShader(GLuint program, GLenum kind, const std::string& source) {
 
 GLuint LinkProgram(Program kind, bool inWorld) {
   const GLuint program = glCreateProgram();
-  AttachShader(program, GL_VERTEX_SHADER, VertexShaderSource(inWorld));
+  AttachShader(program, GL_VERTEX_SHADER, VertexShaderSource(kind, inWorld));
   AttachShader(program, GL_FRAGMENT_SHADER, FragmentShaderSource(kind));
   glLinkProgram(program);
   GLint linked = GL_FALSE;
@@ -102,7 +102,8 @@ Gpu::Gpu() {
                         .forward = glGetUniformLocation(program, "forward"),
                         .orthographic = glGetUniformLocation(program, "orthographic"),
                         .pixelSize = glGetUniformLocation(program, "pixelSize"),
-                        .halfTarget = glGetUniformLocation(program, "halfTarget")};
+                        .halfTarget = glGetUniformLocation(program, "halfTarget"),
+                        .fogDensity = glGetUniformLocation(program, "fogDensity")};
   }
   glGenVertexArrays(1, &m_vertexArray);
   glBindVertexArray(m_vertexArray);
@@ -164,6 +165,7 @@ void Gpu::UseEye(size_t program, const Eye& eye) {
   glUniform1i(uniforms.orthographic, eye.orthographic ? 1 : 0);
   glUniform1f(uniforms.pixelSize, eye.pixelSize);
   glUniform2f(uniforms.halfTarget, eye.targetSize.x / 2, eye.targetSize.y / 2);
+  glUniform1f(uniforms.fogDensity, eye.fogDensity);
 }
 
 void Gpu::Copy(Texture& source, Texture& target) { Blit(source, FramebufferOf(target), target.size); }

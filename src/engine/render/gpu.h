@@ -53,6 +53,7 @@ class Gpu {
     int orthographic = -1;
     int pixelSize = -1;
     int halfTarget = -1;
+    int fogDensity = -1;
   };
 
   void UseEye(size_t program, const Eye& eye);

@@ -25,8 +25,9 @@ bool Blends(const Surface& surface) {
 // The mesh as one camera sees it in one frame: the faces that show, placed and shaded. A renderer keeps its pose, and
 // draws it again as it is while nothing that it depends on has changed: most of the board stands still in most frames.
 // Its vertices hold places in the world, which the vertex shader takes to the target, so that a camera that moves over
-// a board that stands still changes none of them while the same faces show. Only fog makes their colours follow the
-// camera.
+// a board that stands still changes none of them while the same faces show. They hold their colours in clear air too,
+// and the vertex shader lays the fog over them, so that neither a camera that moves nor a fog that thickens relights
+// them. Only the light on a rim follows the camera.
 //
 // Multisampling is too slow on a software rasterizer. Outlines and folds get a fringe instead, one pixel wide, that
 // fades from the colour of the face to nothing. The vertex shader pushes its outer side out on the target, away from
@@ -187,8 +188,7 @@ class MeshRenderer::Pose {
   }
 
   bool ColoursFollowTheCamera() const {
-    return m_view->coloursFollowTheCamera() ||
-           std::ranges::any_of(m_surfaces, [](const Surface& surface) { return surface.rim.a > 0; });
+    return std::ranges::any_of(m_surfaces, [](const Surface& surface) { return surface.rim.a > 0; });
   }
 
   void ChooseState() {
@@ -231,21 +231,33 @@ class MeshRenderer::Pose {
     return m_colours[point];
   }
 
+  // In clear air, with what they come to in the thickest fog, which the vertex shader mixes in as deep as they lie.
   Vertex ColoursOf(const Mesh::Point& point, Vec3 place) const {
     const Surface& surface = m_surfaces[point.part];
     const Vec3 normal = Normalized(m_turnNormals * point.normal);
-    Vertex vertex = m_view->ColoursAt(surface, place, normal);
-    Color shine =
-        point.part == Mesh::kBevel && surface.lit ? vertex.color * kBevelShine + kWhite * kBevelShine : kClear;
-    if (surface.rim.a > 0)
-      shine =
-          shine + surface.rim * (surface.rim.a * (1 - std::abs(Dot(normal, Normalized(m_view->TowardsEye(place))))));
+    Vertex vertex = m_view->ColoursBeforeFog(surface, place, normal);
+    // A bevel's glint of white and the rim's light show through any fog; the rest of it fades with the bevel's colour.
+    const bool glints = point.part == Mesh::kBevel && surface.lit;
+    Color shine = glints ? vertex.color * kBevelShine + kWhite * kBevelShine : kClear;
+    Color unveiled = glints ? kWhite * kBevelShine : kClear;
+    if (surface.rim.a > 0) {
+      const Color rim =
+          surface.rim * (surface.rim.a * (1 - std::abs(Dot(normal, Normalized(m_view->TowardsEye(place))))));
+      shine = shine + rim;
+      unveiled = unveiled + rim;
+    }
     vertex.second = vertex.second + Premultiplied(shine.WithAlpha(surface.color.a), /*additive=*/true);
+    // What adds its light has no alpha, and so takes none of the fog's colour.
+    const Color fogged =
+        m_view->fogColor() * vertex.color.a + Premultiplied(unveiled.WithAlpha(surface.color.a), /*additive=*/true);
     if (m_state.program == Program::Flat) {
       vertex.color = vertex.color + vertex.second;
     } else {
       vertex.uv = {m_region.At(point.uv + glm::fract(surface.textureOffset)), point.uv + point.position.y};
     }
+    vertex.second.a = fogged.r;
+    vertex.extra.z = fogged.g;
+    vertex.extra.w = fogged.b;
     return vertex;
   }
 

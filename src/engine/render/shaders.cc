@@ -25,15 +25,19 @@ void main() {
 
 // For vertices given in the world, which the camera places, so that a camera that moves sends no new vertices. A
 // lifted point moves towards the eye, as far as a few pixels there measure, so that it wins the depth test against the
-// surface that it lies on and stays where it is on the target.
+// surface that it lies on and stays where it is on the target. Their colours are those of clear air, and the fog is
+// laid over them here, so that a fog that thickens or thins sends none either: it takes `second` towards the colour
+// that second.a, extra.z and extra.w hold, and `color` towards black. A flat program shows `color` alone, which holds
+// `second` too, and so takes it towards that colour instead.
 constexpr const char* kWorldVertexShader = R"(
 uniform mat4 worldToClip;
 uniform vec3 eye, forward;
 uniform bool orthographic;
-uniform float pixelSize;
+uniform float pixelSize, fogDensity;
 uniform vec2 halfTarget;
 const float kSurfaceLift = {:.1f};
 const float kMinDepth = 0.01;
+const bool kFlat = {};
 
 vec4 Lifted(vec3 place) {{
   float depth = dot(place - eye, forward);
@@ -42,11 +46,21 @@ vec4 Lifted(vec3 place) {{
   return worldToClip * vec4(place + normalize(towardsEye) * clamp(depth / 2.0, 0.0, lift), 1.0);
 }}
 
+// How much of the fog's colour covers a point, as exp(-(density * depth)^2) of it shows through.
+float FogAt(vec3 place) {{
+  if (fogDensity <= 0.0) return 0.0;
+  float thickness = fogDensity * dot(place - eye, forward);
+  return 1.0 - exp(-thickness * thickness);
+}}
+
 void main() {{
+  float fog = FogAt(inPosition.xyz);
+  vec3 fogged = vec3(inSecond.a, inExtra.zw);
   uv = inUv;
-  color = inColor;
-  second = inSecond;
-  extra = inExtra;
+  color = vec4(kFlat ? mix(inColor.rgb, fogged, fog) : inColor.rgb * (1.0 - fog), inColor.a);
+  second = vec4(mix(inSecond.rgb, fogged, fog), 0.0);
+  extra = vec4(inExtra.xy, 0.0, 0.0);
+  // w holds the vertex's WorldPlace as a float: placed, lifted, or pushed to the left or the right of its edge.
   if (inPosition.w < {}.5) {{
     gl_Position = worldToClip * vec4(inPosition.xyz, 1.0);
     return;
@@ -122,10 +136,11 @@ constexpr const char* kFragmentShaders[kProgramCount] = {kFlatShader,  kPictureS
 
 }  // namespace
 
-std::string VertexShaderSource(bool inWorld) {
+std::string VertexShaderSource(Program program, bool inWorld) {
   if (!inWorld) return std::string(kVertexPreamble) + kVertexShader;
-  return kVertexPreamble + fmt::format(kWorldVertexShader, kSurfaceLift, static_cast<int>(kPlaced),
-                                       static_cast<int>(kLifted), static_cast<int>(kPushedLeft));
+  return kVertexPreamble + fmt::format(kWorldVertexShader, kSurfaceLift, program == Program::Flat,
+                                       static_cast<int>(kPlaced), static_cast<int>(kLifted),
+                                       static_cast<int>(kPushedLeft));
 }
 
 std::string FragmentShaderSource(Program program) {

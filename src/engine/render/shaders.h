@@ -14,8 +14,9 @@ inline constexpr float kSurfaceLift = 4;
 /// edge's other end, which its colour holds, and is clear.
 enum WorldPlace : uint8_t { kPlaced, kLifted, kPushedLeft, kPushedRight };
 
-/// The GLSL ES 3 sources. One vertex shader serves every program, and another every program of a batch in the world.
-std::string VertexShaderSource(bool inWorld);
+/// The GLSL ES 3 sources. One vertex shader serves every program, and another every program of a batch in the world
+/// but the flat one, which has one of its own.
+std::string VertexShaderSource(Program program, bool inWorld);
 std::string FragmentShaderSource(Program program);
 
 }  // namespace orvane::inline engine

@@ -20,7 +20,9 @@ View::View(Batcher& batcher, const Camera* camera, std::span<Light* const> light
   m_outlook.camera = camera;
   m_outlook.targetSize = batcher.targetSize();
   m_outlook.worldToClip = m_screenToClip;
-  Outlook::Lighting lighting{.atmosphere = Atmosphere::Current()};
+  const Atmosphere& atmosphere = Atmosphere::Current();
+  Outlook::Lighting lighting{.ambient = atmosphere.ambient, .fogColor = atmosphere.fogColor};
+  if (atmosphere.fog) m_fogDensity = atmosphere.fogDensity;
   if (camera) {
     const Node& node = *camera->node();
     m_outlook.worldToClip = camera->WorldToClip();
@@ -60,7 +62,7 @@ Vec4 View::Project(Vec3 point, float lift) const {
 
 Color View::LightAt(Vec3 point, Vec3 normal, int layer) const {
   constexpr float kBrightest = 1.25f;
-  Color sum = m_outlook.lighting->atmosphere.ambient;
+  Color sum = m_outlook.lighting->ambient;
   for (const Outlook::Lamp& lamp : m_outlook.lighting->lamps) {
     if ((lamp.layerMask & LayerBit(layer)) == 0) continue;
     const bool sun = lamp.range <= 0;
@@ -78,6 +80,15 @@ Vertex View::Shade(const Surface& surface, Vec3 point, Vec3 normal, float lift) 
 }
 
 Vertex View::ColoursAt(const Surface& surface, Vec3 point, Vec3 normal) const {
+  const float thickness = m_fogDensity * DepthOf(point);
+  return ColoursThrough(surface, point, normal, 1 - std::exp(-thickness * thickness));
+}
+
+Vertex View::ColoursBeforeFog(const Surface& surface, Vec3 point, Vec3 normal) const {
+  return ColoursThrough(surface, point, normal, 0);
+}
+
+Vertex View::ColoursThrough(const Surface& surface, Vec3 point, Vec3 normal, float fog) const {
   Color factor = surface.lit ? surface.color * LightAt(point, normal, surface.layer) : surface.color;
   Color added = surface.glow;
   const auto veil = [&](Color color, float amount) {
@@ -85,11 +96,7 @@ Vertex View::ColoursAt(const Surface& surface, Vec3 point, Vec3 normal) const {
     added = Mix(added, color, amount);
   };
   if (surface.flash > 0) veil(kWhite, surface.flash);
-  const Atmosphere& atmosphere = m_outlook.lighting->atmosphere;
-  if (atmosphere.fog) {
-    const float thickness = atmosphere.fogDensity * DepthOf(point);
-    veil(surface.additive ? kClear : atmosphere.fogColor, 1 - std::exp(-thickness * thickness));
-  }
+  if (fog > 0) veil(surface.additive ? kClear : m_outlook.lighting->fogColor, fog);
   return {.color = Premultiplied(factor, surface.additive),
           .second = Premultiplied(added.WithAlpha(factor.a), /*additive=*/true),
           .extra = {surface.grey, surface.dissolve, 0, 0}};

@@ -32,9 +32,12 @@ class View {
 
       bool operator==(const Lamp&) const = default;
     };
-    /// What lights the world, from wherever it is seen.
+    /// What lights the world, from wherever it is seen. The thickness of the fog is not part of it: the vertex shader
+    /// lays the fog over what lies in the world, so that a fog that thickens or thins relights nothing.
     struct Lighting {
-      Atmosphere atmosphere;
+      Color ambient;
+      /// What a thing turns to in the thickest fog.
+      Color fogColor;
       std::vector<Lamp> lamps;
 
       bool operator==(const Lighting&) const = default;
@@ -83,14 +86,15 @@ class View {
   /// For drawing in the world, where solids hide what is behind them.
   DrawList WorldList();
 
-  /// What places the vertices that are given in the world.
+  /// What places and fogs the vertices that are given in the world.
   Eye eye() const {
     return {.worldToClip = m_outlook.worldToClip,
             .position = m_outlook.eye,
             .forward = m_outlook.forward,
             .orthographic = m_outlook.orthographic,
             .pixelSize = m_outlook.pixelSize,
-            .targetSize = m_outlook.targetSize};
+            .targetSize = m_outlook.targetSize,
+            .fogDensity = m_fogDensity};
   }
 
   Vec3 right() const { return m_outlook.right; }
@@ -108,17 +112,23 @@ class View {
   Vertex Shade(const Surface& surface, Vec3 point, Vec3 normal, float lift = 0) const;
   /// The same colours, of a vertex that is not placed yet. Only fog makes them depend on the camera.
   Vertex ColoursAt(const Surface& surface, Vec3 point, Vec3 normal) const;
-  bool coloursFollowTheCamera() const { return m_outlook.lighting->atmosphere.fog; }
+  /// The colours in clear air, of a vertex given in the world, over which the vertex shader lays the fog.
+  Vertex ColoursBeforeFog(const Surface& surface, Vec3 point, Vec3 normal) const;
+  Color fogColor() const { return m_outlook.lighting->fogColor; }
   /// Draws the sprite over the parallelogram that reaches `across` and `along` from its bottom left corner.
   void DrawSprite(const Sprite& sprite, const Surface& surface, Vec3 corner, Vec3 across, Vec3 along, float lift = 0);
   void DrawStrip(std::span<const StripPoint> points, const Surface& surface);
 
  private:
   Color LightAt(Vec3 point, Vec3 normal, int layer) const;
+  // With `fog` of 0 to 1 of the fog's colour laid over them.
+  Vertex ColoursThrough(const Surface& surface, Vec3 point, Vec3 normal, float fog) const;
 
   Batcher& m_batcher;
   Mat4 m_screenToClip;
   Outlook m_outlook;
+  // 0 without fog.
+  float m_fogDensity = 0;
 };
 
 }  // namespace orvane::inline engine

@@ -418,7 +418,8 @@ TEST_F(DrawingTest, MeshShowsWhatChangedSinceTheFrameBefore) {
 
 // A pose that is kept while only the camera moves keeps its vertices, and must look the same as one made afresh for
 // that camera: faces, bevels and fringes, whether the same faces stay in sight or others turn in, and a sheet whichever
-// side of it is seen, since a fringe's outside is where its face is not. In fog their colours follow the camera.
+// side of it is seen, since a fringe's outside is where its face is not. The vertex shader lays the fog over them, so a
+// fog that thickens changes no vertex either, and one that changes its colour gives them new colours.
 TEST_F(DrawingTest, AMeshUnderAMovingCameraLooksAsIfMadeAfresh) {
   auto* camera = Spawn<Camera>();
   Spawn<Light>();
@@ -445,6 +446,23 @@ TEST_F(DrawingTest, AMeshUnderAMovingCameraLooksAsIfMadeAfresh) {
          return sheet;
        },
        {{1, 0.5f, -4}, {1.05f, 0.5f, -4}, {1, 0.5f, 4}, {1.05f, 0.52f, 4}}},
+      {"pictured slab",
+       [] {
+         MaterialPtr look = Material::Lit(kPureRed);
+         look->texture = Sprite::Drawn({2, 2}, [](Painter& p) { p.Box({0, 0, 2, 2}, 0, kWhite); });
+         return Node::Create("Pictured")->Add<MeshRenderer>(Mesh::Slab({2, 0.4f, 2}), look);
+       },
+       {{0, 2, -5}, {0.05f, 2, -5}, {2, 1, -4}}},
+  };
+  // Each after the one before, while the camera stands still.
+  const struct {
+    const char* name;
+    Atmosphere air;
+  } kAirs[] = {
+      {"clear air", {}},
+      {"fog", {.fog = true, .fogColor = kPureBlue, .fogDensity = 0.1f}},
+      {"thicker fog", {.fog = true, .fogColor = kPureBlue, .fogDensity = 0.2f}},
+      {"green fog", {.fog = true, .fogColor = kPureGreen, .fogDensity = 0.2f}},
   };
   for (const auto& shape : kShapes) {
     MeshRenderer* kept = shape.add();
@@ -453,9 +471,8 @@ TEST_F(DrawingTest, AMeshUnderAMovingCameraLooksAsIfMadeAfresh) {
       const float pitch = glm::degrees(std::atan2(eye.y, std::hypot(eye.x, eye.z)));
       camera->node()->SetPosition(eye);
       camera->node()->SetEuler({pitch, yaw, 0});
-      // Fog comes and goes while the camera stands still, so the kept pose takes new colours on the same vertices.
-      for (const bool foggy : {false, true}) {
-        Atmosphere::Current() = {.fog = foggy, .fogColor = kPureBlue, .fogDensity = 0.1f};
+      for (const auto& [air, atmosphere] : kAirs) {
+        Atmosphere::Current() = atmosphere;
         Draw();
         const Bitmap seenByTheKeptPose = picture;
         ASSERT_GT(CountRed(40, 255), 500)
@@ -467,7 +484,7 @@ TEST_F(DrawingTest, AMeshUnderAMovingCameraLooksAsIfMadeAfresh) {
         fresh->node()->Destroy();
         kept->node()->SetActive(true);
         EXPECT_TRUE(seenByTheKeptPose.pixels == picture.pixels)
-            << shape.name << (foggy ? " in fog" : "") << " from " << eye.x << ", " << eye.y << ", " << eye.z;
+            << shape.name << " in " << air << " from " << eye.x << ", " << eye.y << ", " << eye.z;
       }
     }
     kept->node()->Destroy();
@@ -482,13 +499,22 @@ TEST_F(DrawingTest, LampsAndFogFadeWithDistance) {
   lamp->range = 60;
   lamp->node()->SetPosition({20, 50, -32});
   for (const int x : {20, 80}) AddBox({x, 50, 0}, 4, kWhite)->materials = {Material::Lit()};
+  // A picture on a mesh goes into the fog as a colour does.
+  const Sprite white = Sprite::Drawn({2, 2}, [](Painter& p) { p.Box({0, 0, 2, 2}, 0, kWhite); });
+  Node::Create("Quad")
+      ->Add<MeshRenderer>(Mesh::Quad({10, 10}), Material::Unlit(kWhite, white))
+      ->node()
+      ->SetPosition({50, 20, 0});
   Draw();
   EXPECT_TRUE(Shows(20, 50, kGrey));
   EXPECT_TRUE(Shows(80, 50, kBlack));
+  EXPECT_TRUE(Shows(50, 20, kWhite));
 
   Atmosphere::Current() = {.ambient = kBlack, .fog = true, .fogColor = kPureBlue, .fogDensity = 1.0f / 198};
   Draw();
   EXPECT_TRUE(Shows(80, 50, kPureBlue.Shaded(1 - std::exp(-1.0f))));
+  const float thickness = 200.0f / 198;
+  EXPECT_TRUE(Shows(50, 20, Mix(kWhite, kPureBlue, 1 - std::exp(-thickness * thickness))));
 }
 
 TEST_F(DrawingTest, PropertiesChangeTheLookOfAMesh) {
