@@ -112,5 +112,23 @@ TEST_F(Seasons, TheHallOfFameNamesTheResidentsGuildsThoughNoneWasLookedAt) {
   }
 }
 
+// The best guild of the season that ended last is marked wherever a guild is named, so the event information names
+// the finished season's best guilds, as its hall of fame lists them.
+TEST_F(Seasons, TheEventInformationNamesTheBestGuildsOfTheSeasonThatEndedLast) {
+  const int32_t finished = Running();
+  EXPECT_TRUE(ann.game->Ask(op::GetEventInfo).lastGuildRankerList.empty()) << "no season has ended";
+  EndTheSeason();
+  const auto hall = ReadHallOfFame(ann.game->Ask(op::GetHallOfFame, {finished}));
+  ASSERT_TRUE(hall.has_value());
+  ASSERT_FALSE(hall->guilds.empty());
+  const SC_EVENT_INFO info = ann.game->Ask(op::GetEventInfo);
+  ASSERT_EQ(info.lastGuildRankerList.size(), hall->guilds.size());
+  EXPECT_EQ(info.lastGuildRankerCount, hall->guilds.size());
+  for (size_t place = 0; place < hall->guilds.size(); ++place) {
+    EXPECT_EQ(info.lastGuildRankerList[place].guildCode, hall->guilds[place].code);
+    EXPECT_EQ(info.lastGuildRankerList[place].guildName, hall->guilds[place].name);
+  }
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -27,6 +27,8 @@ SC_EVENT_INFO EventInfo(Call& call, const CS_LOCALE_INFO& request) {
   info.rivalEventPeriod = true;
   info.participation = true;
   info.rivalEventEndTime = season.end.ticks;
+  info.lastGuildRankerList = LastSeasonsTopGuilds(call.world);
+  info.lastGuildRankerCount = static_cast<uint8_t>(info.lastGuildRankerList.size());
   return info;
 }
 

@@ -198,4 +198,15 @@ SC_HALL_OF_FAME HallOfFameOf(World& world, int32_t season) {
   return WriteHallOfFame(season, HallOf(world, season, {}, FinalStandings(world, season, {})));
 }
 
+std::vector<GUILD_SIMPLE> LastSeasonsTopGuilds(World& world) {
+  const int32_t last = SeasonAt(world.calendar.Now()).number - 1;
+  const std::optional<FinishedSeason> finished = world.store.FindSeason(last);
+  if (!finished) return {};
+  const std::optional<HallofFameData> hall = ReadHallOfFame({last, finished->hallOfFame, finished->guildHallOfFame});
+  std::vector<GUILD_SIMPLE> guilds;
+  if (!hall) return guilds;
+  for (const HIGH_RANKER_GUILD_INFO& guild : hall->guilds) guilds.push_back({guild.code, guild.name});
+  return guilds;
+}
+
 }  // namespace orvane::server

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
+#include "protocol/records/guild.h"
 #include "protocol/records/ranking.h"
 #include "server/game/operations.h"
 
@@ -29,5 +31,9 @@ void MailSeasonAward(Call& call, const tables::ArenaAward* tier, const SeasonRes
 /// The hall of fame of a season that has ended; empty texts for any other. Seasons before this server's accounts
 /// played have their residents only.
 protocol::SC_HALL_OF_FAME HallOfFameOf(World& world, int32_t season);
+
+/// The best guilds of the season that ended last, the best first: every screen that names a guild marks the first.
+/// None before a season has been closed with its accounts.
+std::vector<protocol::GUILD_SIMPLE> LastSeasonsTopGuilds(World& world);
 
 }  // namespace orvane::server
