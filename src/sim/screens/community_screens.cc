@@ -34,6 +34,17 @@ void MakeFriends(World& world) {
   world.server().calendar().Advance(TimeSpan::FromSeconds(kResidentsThink));
 }
 
+// The guilds that are there from the start take the residents in turn; the third, from the 24th on, is the best of
+// the first season.
+constexpr uint64_t kFirstOfTheBestGuild = 23;
+
+void MakeFriendsInTheBestGuild(World& world) {
+  for (int index = 0; index < kFriendsAsked; ++index) {
+    AskToBeFriends(world, Population::kFirstCode + kFirstOfTheBestGuild + 2 * index);
+  }
+  world.server().calendar().Advance(TimeSpan::FromSeconds(kResidentsThink));
+}
+
 /// Opens the community page on a tab, after `prepare`, and taps these in turn.
 auto CommunityAfter(int tab, std::function<void(World&)> prepare, std::vector<std::string> taps = {}) {
   return [tab, prepare = std::move(prepare), taps = std::move(taps)](World& world, Client& client) {
@@ -84,19 +95,23 @@ auto PresentationAfter(size_t pages) {
   };
 }
 
+/// Past the whole presentation and what the lobby has to say after it, back on the battle page.
+void PastThePresentation(World& world, Client& client) {
+  PresentationAfter(std::size(kSeasonPages))(world, client);
+  TapWhenShown(world, client, "SeasonInfoClose");
+  world.RunUntil([&] {
+    for (const std::string& button : {std::string("Sheet"), Etc("ButtonInfoConfirm"), std::string("Close"),
+                                      std::string("Confirm"), std::string("LobbyRewardPopup")}) {
+      if (ui::Driver::CanTap(button)) client.hand().Tap(button);
+    }
+    return !IsPresenting() && ui::Driver::CanTap("Ranking");
+  });
+}
+
 /// Past the whole presentation to the ranking window, and taps these in turn.
 auto RankingAfterThePresentation(std::vector<std::string> taps) {
   return [taps = std::move(taps)](World& world, Client& client) {
-    PresentationAfter(std::size(kSeasonPages))(world, client);
-    TapWhenShown(world, client, "SeasonInfoClose");
-    // What the lobby has to say after the presentation is put away.
-    world.RunUntil([&] {
-      for (const std::string& button : {std::string("Sheet"), Etc("ButtonInfoConfirm"), std::string("Close"),
-                                        std::string("Confirm"), std::string("LobbyRewardPopup")}) {
-        if (ui::Driver::CanTap(button)) client.hand().Tap(button);
-      }
-      return !IsPresenting() && ui::Driver::CanTap("Ranking");
-    });
+    PastThePresentation(world, client);
     RankingAfter(taps)(world, client);
   };
 }
@@ -121,6 +136,13 @@ std::vector<ServedScreen> CommunityServedScreens() {
 
   return {
       {"community_friends", CommunityAfter(0, MakeFriends)},
+      // Friends in the best guild of the season that has ended have its name marked.
+      {"community_friends_top_guild",
+       [](World& world, Client& client) {
+         PastThePresentation(world, client);
+         CommunityAfter(0, MakeFriendsInTheBestGuild)(world, client);
+       },
+       EndTheSeason},
       {"community_friends_none", CommunityAfter(0, nullptr)},
       {"community_friends_online_only", CommunityAfter(0, MakeFriends, {"FriendShowOption"})},
       {"community_friend_removal", CommunityAfter(0, MakeFriends, {"RemoveFriend"})},
