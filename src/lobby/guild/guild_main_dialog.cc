@@ -220,6 +220,9 @@ GuildMainDialog* GuildMainDialog::DoModal(GuildMenuType menu, GuildMainAnim anim
 }
 
 void GuildMainDialog::Build(theme::Kit& ui) {
+  // What a check-in brings the guild.
+  const std::string attendanceReward =
+      "+" + std::to_string(Tables().constDataTable().FindConstValueToInt(Constant::GUILD_DAILYREWARD_GUILDCOIN));
   ui::Item frame = ui.Dialog(Etc("GuildWindowTitle"), {this, &DialogBase::Close}, [&] {
                        ui.TabBar([&] {
                          for (int index = 0; index < static_cast<int>(std::size(kMenuNames)); ++index) {
@@ -259,6 +262,10 @@ void GuildMainDialog::Build(theme::Kit& ui) {
                                  ui.Column().Grow().Holds([&] {
                                    GuildTodayAttendance = ui.Label(theme::Left(theme::kStrong));
                                    GuildMyAttendanceTime = ui.Label(theme::Left(theme::kSmall));
+                                   GuildAttendanceRewardActive = ui.Row().Gap(8).Holds([&] {
+                                     ui.Icon(28, SpriteOf("Guild", "GuildCoin"));
+                                     ui.Label(theme::Left(theme::kStrong), attendanceReward);
+                                   });
                                  });
                                  GuildAttendanceEffectActive = ui.Emoji("🎉", 40).Hidden();
                                  GuildAttendanceActive = ui.Button(Etc("ButtonGuildAttendance"), theme::kGain)
@@ -378,6 +385,7 @@ void GuildMainDialog::GuildMainInit(bool start) {
   GuildTodayAttendance->SetActive(m_guildAttendance);
   GuildAttendanceDeactive->SetActive(m_guildAttendance);
   GuildAttendanceActive->SetActive(!m_guildAttendance);
+  GuildAttendanceRewardActive->SetActive(!m_guildAttendance);
   GuildMyAttendanceTime->SetActive(m_guildAttendance);
   GuildDonationIconActive->SetActive(guild.CanDonation);
   GuildDonationEffectActive->SetActive(false);

@@ -149,6 +149,7 @@ class GuildMainDialog final : public DialogBase {
   Ref<ui::Label> GuildMessage;
   Ref<ui::Label> GuildTodayAttendance;
   Ref<ui::Label> GuildMyAttendanceTime;
+  Ref<Node> GuildAttendanceRewardActive;
   Ref<Node> GuildAttendanceActive;
   Ref<Node> GuildAttendanceDeactive;
   Ref<Node> GuildAttendanceEffectActive;

@@ -2,10 +2,13 @@
 
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
+#include "engine/ui/driver.h"
 #include "engine/ui/text_field.h"
 #include "lobby/support/lobby_fixture.h"
 #include "protocol/records/guild.h"
+#include "tables/const_data_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -51,9 +54,15 @@ TEST_F(GuildWalkTest, FindJoinLiveLeaveAndFoundAGuildByThePointer) {
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("Attend"); }));
   EXPECT_EQ(Guild().guildType, UserGuild::MyGuildMemberType::GuildMember);
 
+  // Beside the button stands what a check-in brings the guild, until the member has checked in.
+  const std::string reward =
+      "+" +
+      std::to_string(Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::GUILD_DAILYREWARD_GUILDCOIN));
+  EXPECT_TRUE(ui::Driver::Shows(reward));
   const int64_t coinBefore = Guild().myGuildInfoAll.point;
   Tap(ann, "Attend");
   ASSERT_TRUE(world.RunUntil([&] { return Guild().myGuildInfoAll.point > coinBefore; }));
+  EXPECT_FALSE(ui::Driver::Shows(reward));
   const int64_t goldBefore = UserData().moneyData.gold;
   Tap(ann, "Donate");
   PressOk(ann);
