@@ -29,6 +29,9 @@ void main() {
 // laid over them here, so that a fog that thickens or thins sends none either: it takes `second` towards the colour
 // that second.a, extra.z and extra.w hold, and `color` towards black. A flat program shows `color` alone, which holds
 // `second` too, and so takes it towards that colour instead.
+//
+// Faces and fringes share it. A software rasterizer runs both sides of a branch for every vertex, but a shader of their
+// own for the faces of solids saved no time that could be measured.
 constexpr const char* kWorldVertexShader = R"(
 uniform mat4 worldToClip;
 uniform vec3 eye, forward;
