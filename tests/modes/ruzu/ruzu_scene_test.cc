@@ -671,7 +671,8 @@ TEST_F(RuzuSceneTest, AHeroStruckAgainAfterItsFatalBlowFallsOnce) {
   EXPECT_GT(struckAgain, 0) << "no blow struck a fallen hero";
 }
 
-// While our side strikes, a far hero's shield shows over it as its card, clear of the markers of those who aim at it.
+// While our side strikes, a far hero's shield shows over it as its card, clear of the markers of those who aim at it,
+// which stay where they stood over the hero as the card comes and goes.
 TEST_F(RuzuSceneTest, AFarShieldShowsClearOfTheMarkersOnItsHero) {
   HeroJackManager& mode = Enter();
   sim::Client& ann = *person;
@@ -691,7 +692,32 @@ TEST_F(RuzuSceneTest, AFarShieldShowsClearOfTheMarkersOnItsHero) {
   int32_t cardFrames = 0;
   float closestToTop = Screen::Current().size.y;
   std::vector<std::string> crossings;
+  // Each far seat's markers over its head group, with whether its card showed, as the last frame left them.
+  struct MarkersSeen {
+    float height = 0;
+    bool isCardShown = false;
+  };
+  std::map<int32_t, MarkersSeen> lastSeen;
+  int32_t cardChanges = 0;
+  float mostJump = 0;
   world.onStep.Add(kNoOwner, [&] {
+    for (const HeroJackPlayer* far : mode.TeamSeats(1 - mode.myTeamIndex)) {
+      const VadoruvPlayerInfo3D* widget = far->playerInfo3D ? VadoruvPlayerInfo3D::Of(*far->playerInfo3D) : nullptr;
+      const Node* card = widget ? widget->selectedPlayerCardUi->selectedCardObj.Get() : nullptr;
+      const Node* markers = widget ? widget->headGroup()->FindDescendant("TargetMarkers") : nullptr;
+      if (!card || !markers || !isSeen(*markers) || markers->Get<ui::Label>()->text().empty()) {
+        lastSeen.erase(far->jackPlayerIdx);
+        continue;
+      }
+      const MarkersSeen now{.height = ui::LocalToScreen(*markers).y - ui::LocalToScreen(*widget->headGroup()).y,
+                            .isCardShown = isSeen(*card)};
+      const auto before = lastSeen.find(far->jackPlayerIdx);
+      if (before != lastSeen.end() && before->second.isCardShown != now.isCardShown) {
+        ++cardChanges;
+        mostJump = std::max(mostJump, std::abs(now.height - before->second.height));
+      }
+      lastSeen[far->jackPlayerIdx] = now;
+    }
     ann.Do([&] {
       PlayFirstDice();
       if (!mode.isStateCardPlay || mode.curCloseTeamIdx != mode.myTeamIndex) return;
@@ -722,6 +748,8 @@ TEST_F(RuzuSceneTest, AFarShieldShowsClearOfTheMarkersOnItsHero) {
   EXPECT_GT(cardFrames, 0);
   EXPECT_GE(closestToTop, kTopClearance) << "the markers rose off the top of the screen";
   EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
+  EXPECT_GT(cardChanges, 0);
+  EXPECT_LT(mostJump, 1) << "the markers jumped as a card came or went under them";
 }
 
 TEST(RuzuLoadScreenTest, TheLocalPlayersHalfOfTheRoomIsTheFirstColumn) {

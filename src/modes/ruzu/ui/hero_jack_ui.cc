@@ -56,6 +56,8 @@ constexpr float kBonusAside = 270;
 /// The hit numbers and markers stand over the seat's stats, which keep their place on the screen as the camera moves.
 constexpr float kSeatMarksLift = 150;
 constexpr float kSeatMarksGap = 8;
+/// The marks keep this far under the top of the HUD when they stand over a far seat's card, below the tie bonus.
+constexpr float kSeatMarksTopMargin = 84;
 
 /// The top edge of what `shown` draws, in the coordinates of `space`.
 std::optional<float> TopIn(const Node& space, const Node& shown) {
@@ -65,6 +67,16 @@ std::optional<float> TopIn(const Node& space, const Node& shown) {
   if (!corner) return std::nullopt;
   return corner->y;
 }
+
+/// Places one seat's marks late in the frame, once the seat's widget has followed its seat: it is enabled after that
+/// widget, so its turn comes after the widget's.
+class SeatMarksPlacer final : public Component {
+ public:
+  Action place;
+
+ private:
+  void OnLateFrame() override { place(); }
+};
 
 constexpr std::array<const char*, HeroJackUI::kResultCount> kResultKeys = {"HeroJackRoundLost", "HeroJackRoundWon",
                                                                            "HeroJackRoundDraw"};
@@ -225,32 +237,41 @@ void HeroJackUI::CreatePlayerInfo3D(HeroJackPlayer& seat, const PlayerInfo& play
     marks->states = widget->vadoruvPlayerStateUI;
     marks->played = widget->selectedPlayerCardUi->selectedCardObj;
     marks->diePlace->ChangeWorldCam(camera);
+    marks->place->Add<SeatMarksPlacer>()->place = {this, [this, marks] { PlaceSeatMarks(*marks); }};
   }
 }
 
+void HeroJackUI::OnLateFrame() { PlaceNoticeInCorner(); }
+
 // A seat's pop-ups grow upwards from over its stats; its hit numbers and markers stay above them, so that "Away" or
-// a blow's damage is never hidden under the numbers that say how to hit the seat; so does a far seat's card, such as
-// the shield that a blow fires while the attacker's marker is still up. They rise only as far as these reach: in the
-// close look of our aim the far row's marks have little room under the top of the screen.
-void HeroJackUI::OnLateFrame() {
+// a blow's damage is never hidden under the numbers that say how to hit the seat. They rise only as far as these
+// reach: in the close look of our aim the far row's marks have little room under the top of the screen.
+// Once the hit numbers have gone the blows are coming, and a far seat's shield comes up as its card under the
+// markers, which stay until the blow lands: from then on the markers stand over the card's place whether it shows or
+// not, so that they do not jump up as it comes and down as it goes. They rise as the hit numbers go and the camera
+// draws back from our aim, no further than the top of the screen allows on the way.
+void HeroJackUI::PlaceSeatMarks(SeatMarks& marks) {
+  if (!marks.states || marks.place->children().empty()) return;
   ui::SettleLayout();
-  for (SeatMarks& marks : m_seats) {
-    if (!marks.states || marks.place->children().empty()) continue;
-    Node& head = *marks.place->parent();
-    float lift = kSeatMarksLift;
-    std::optional<float> belowTop = marks.states->ShownTop(head);
-    if (const Node* card = marks.played.Get(); card && card->active()) {
-      if (const std::optional<float> cardTop = TopIn(head, *card))
-        belowTop = std::max(belowTop.value_or(*cardTop), *cardTop);
+  Node& head = *marks.place->parent();
+  Node& row = *marks.place->children().front();
+  const Rect rowRect = ui::Box::Of(row).rect();
+  const float rowBottom = row.localPosition().y + rowRect.min().y;
+  float lift = kSeatMarksLift;
+  if (const std::optional<float> popUpsTop = marks.states->ShownTop(head))
+    lift = std::max(lift, *popUpsTop + kSeatMarksGap - rowBottom);
+  const Node* card = marks.played.Get();
+  if (card && !marks.hitDice->activeSelf()) {
+    Node& hud = *node();
+    const Vec2 roofInHud(0, ui::Box::Of(hud).size().y * 0.5f - kSeatMarksTopMargin);
+    const std::optional<float> cardTop = TopIn(head, *card);
+    const std::optional<Vec2> roof = ui::ScreenToLocal(head, ui::LocalToScreen(hud, roofInHud));
+    if (cardTop && roof) {
+      const float rowTop = row.localPosition().y + rowRect.max().y;
+      lift = std::max(lift, std::min(*cardTop + kSeatMarksGap - rowBottom, roof->y - rowTop));
     }
-    if (belowTop) {
-      Node& row = *marks.place->children().front();
-      const float rowBottom = row.localPosition().y + ui::Box::Of(row).rect().min().y;
-      lift = std::max(lift, *belowTop + kSeatMarksGap - rowBottom);
-    }
-    marks.place->SetLocalPosition(Vec3(0, lift, 0));
   }
-  PlaceNoticeInCorner();
+  marks.place->SetLocalPosition(Vec3(0, lift, 0));
 }
 
 // The notice grows from the corner with its text, whose size the layout settles first.

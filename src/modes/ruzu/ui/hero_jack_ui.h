@@ -109,7 +109,7 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
     /// Holds the rest; it goes over the seat's stats once the seat has its widget, and above its pop-ups.
     Ref<Node> place;
     Ref<VadoruvPlayerStateUI> states;
-    /// The card that the seat plays, which the marks also stand above while it shows over them.
+    /// The card that the seat plays, over whose place the markers stand while the blows come.
     Ref<Node> played;
     Ref<Node> hitDice;
     std::array<Ref<Node>, kHitDiceSlots> slotBoxes;
@@ -124,6 +124,7 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
   void OnStart() override;
   void OnLateFrame() override;
   void PlaceNoticeInCorner();
+  void PlaceSeatMarks(SeatMarks& marks);
   void BuildTeam(theme::Kit& ui, size_t team);
   void BuildCentre(theme::Kit& ui);
   void BuildSeatMarks(theme::Kit& ui);
