@@ -631,8 +631,8 @@ TEST_F(RuzuSceneTest, AHeroStruckAgainAfterItsFatalBlowFallsOnce) {
     ann.Do([&] {
       PlayFirstDice();
       if (!mode.IsAttackTurn() || !mode.isStateCardPlay) return;
-      // Every blow spreads over every defender, each with one hit point left: the first attacker's fells them all and
-      // the others strike them again, a moment apart, once the fallen lie.
+      // Every blow spreads over every defender, each with one hit point left, and the attackers strike a moment apart:
+      // the later blows come down on heroes that already lie felled.
       mode.playerAtkTimeSpace = kLateBlowSeconds;
       mode.isExtraJackHit = true;
       mode.mobjackSkill[static_cast<size_t>(mode.curCloseTeamIdx)].SetSkillActive(HeroJackManager::SkillType::Attack,
