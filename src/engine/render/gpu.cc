@@ -51,15 +51,20 @@ void ApplyPass(Pass pass) {
   glDepthMask(pass == Pass::Solid);
 }
 
+// On the bound texture.
+void SetWrap(const Texture& texture) {
+  const GLint wrap = texture.tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+}
+
 GLuint CreateTexture(const Texture& texture) {
   GLuint name = 0;
   glGenTextures(1, &name);
   glBindTexture(GL_TEXTURE_2D, name);
   glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, texture.size.x, texture.size.y);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  const GLint wrap = texture.tiled ? GL_REPEAT : GL_CLAMP_TO_EDGE;
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+  SetWrap(texture);
   return name;
 }
 
@@ -168,7 +173,22 @@ void Gpu::UseEye(size_t program, const Eye& eye) {
   glUniform1f(uniforms.fogDensity, eye.fogDensity);
 }
 
-void Gpu::Copy(Texture& source, Texture& target) { Blit(source, FramebufferOf(target), target.size); }
+// A software renderer copies a picture on the processor, and first waits until everything drawn into either is done.
+// Handing the pictures over instead lets the drawing go on. Each framebuffer keeps its depth.
+void Gpu::Exchange(Texture& first, Texture& second) {
+  if (first.size != second.size) throw std::invalid_argument("Only textures of one size exchange their pixels");
+  FramebufferOf(first);
+  FramebufferOf(second);
+  Storage& firstStorage = m_storage[first.weak_from_this()];
+  Storage& secondStorage = m_storage[second.weak_from_this()];
+  std::swap(firstStorage.texture, secondStorage.texture);
+  for (const auto& [texture, storage] : {std::pair{&first, &firstStorage}, std::pair{&second, &secondStorage}}) {
+    glBindTexture(GL_TEXTURE_2D, storage->texture);
+    SetWrap(*texture);
+    glBindFramebuffer(GL_FRAMEBUFFER, storage->framebuffer);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, storage->texture, 0);
+  }
+}
 
 void Gpu::CopyToWindow(Texture& source, glm::ivec2 windowSize) { Blit(source, 0, windowSize); }
 

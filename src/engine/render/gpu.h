@@ -20,8 +20,8 @@ class Gpu {
   void Clear(Texture& target, std::optional<Color> color);
   /// `eye` places what lies in the world.
   void Draw(Texture& target, std::span<const Batch> batches, const Eye& eye = {});
-  /// Stretches `source` over `target`.
-  void Copy(Texture& source, Texture& target);
+  /// Gives each of two textures of one size the pixels of the other, without copying them.
+  void Exchange(Texture& first, Texture& second);
   void CopyToWindow(Texture& source, glm::ivec2 windowSize);
   Bitmap Read(Texture& source);
   /// Frees what belonged to textures that are gone.

@@ -140,8 +140,9 @@ void Graphics::DrawView(const Camera* camera, Texture& target, std::vector<Rende
 
 void Graphics::ApplyPostEffects(const PostEffects& post, Texture& target) {
   if (post.profile != ColorProfile{}) {
+    // The grade replaces every pixel of the target, so what the target held need not stay in it.
     Texture& copy = Scratch(target.size, 0);
-    m_gpu.Copy(target, copy);
+    m_gpu.Exchange(target, copy);
     DrawThrough(Program::Grade, copy, target, post.profile.tint,
                 {post.profile.saturation, post.profile.contrast, 0, 0});
   }

@@ -616,6 +616,24 @@ TEST_F(DrawingTest, PostEffectsChangeTheCamerasPictureAndSpareTheOverlay) {
   EXPECT_GT(CountRed(20, 235), 10 * 100);
 }
 
+// The grade reads each pixel where it lies, and the picture that it reads changes hands from frame to frame.
+TEST_F(DrawingTest, AGradeKeepsEachPixelInPlaceFromFrameToFrame) {
+  Camera* camera = AddCamera();
+  camera->background = kPureGreen;
+  camera->post = {.profile = {.saturation = 0}};
+  Node* box = AddBox({25, 75, 0}, 40, kPureRed)->node();
+  const Color red = kWhite.Shaded(0.299f);
+  const Color green = kWhite.Shaded(0.587f);
+  for (const glm::ivec2& place : {glm::ivec2(25, 75), glm::ivec2(75, 25), glm::ivec2(25, 75)}) {
+    box->SetPosition({Vec2(place), 0});
+    StepFrames();
+    Draw();
+    EXPECT_TRUE(Shows(place.x, place.y, red)) << place.x << ", " << place.y;
+    EXPECT_TRUE(Shows(100 - place.x, 100 - place.y, green)) << place.x << ", " << place.y;
+    EXPECT_TRUE(Shows(place.x, 100 - place.y, green)) << place.x << ", " << place.y;
+  }
+}
+
 TEST_F(DrawingTest, ACanvasInTheWorldStandsAmongTheSolids) {
   AddCamera();
   Node& sign = *AddCanvas(ui::Canvas::Space::World)->node();
