@@ -125,10 +125,12 @@ constexpr const char* kBlurShader = R"(
 vec4 pair(float steps) { return texture(picture, uv.xy + extra.xy * steps) + texture(picture, uv.xy - extra.xy * steps); }
 void main() { result = texture(picture, uv.xy) * 0.2270 + pair(1.3846) * 0.3162 + pair(3.2308) * 0.0703; })";
 
-// The picture with saturation extra.x and contrast extra.y, times `color`.
+// The picture with saturation extra.x and contrast extra.y, times `color`. The picture is as large as the target, so
+// each pixel reads its own texel: filtering would cost a software renderer four reads and their mixing for every
+// pixel of the screen, and give the same colour.
 constexpr const char* kGradeShader = R"(
 void main() {
-  vec4 texel = texture(picture, uv.xy);
+  vec4 texel = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
   vec3 saturated = mix(vec3(dot(texel.rgb, kBrightness)), texel.rgb, extra.x);
   result = vec4(mix(vec3(0.5 * texel.a), saturated, extra.y) * color.rgb, texel.a);
 })";
