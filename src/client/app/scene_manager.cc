@@ -12,10 +12,15 @@
 #include "client/widgets/ui_root.h"
 #include "core/ordered_map.h"
 #include "core/per_app.h"
+#include "engine/platform/heap.h"
 #include "tables/lobby/ranking_mode_table.h"
 
 namespace orvane::inline client {
 namespace {
+
+/// A change of scene frees the old scene at the end of a frame, and the textures of its pictures only as a later frame
+/// is drawn, which may be a second later where few frames are.
+constexpr float kGiveBackAfterChangeSeconds = 2;
 
 /// Whether the scene has a load screen, which it takes down itself when all players are ready.
 bool HasOwnLoadScreen(SceneType sceneType) {
@@ -78,6 +83,7 @@ Routine OrvaneSceneManager::StartToChangeScene(SceneType sceneType, Direction di
   const bool hasOwnLoadScreen = HasOwnLoadScreen(sceneType);
   co_await Seconds(ShowLoadingFor(sceneType));
 
+  StartRoutine(GiveBackWhatTheChangeFrees());
   // A scene that fails must not leave the player behind the overlay for good.
   const SceneType previous = currentSceneType();
   Guarded([&] { LeaveScene(previous, sceneType); });
@@ -89,6 +95,14 @@ Routine OrvaneSceneManager::StartToChangeScene(SceneType sceneType, Direction di
   --m_changesUnderWay;
   ResourceManager::Instance().ClearPoolData();
   onSceneChanged(sceneType);
+}
+
+// The allocator holds freed memory a moment for the next frame, which takes most of it again. The old scene is far more
+// than a frame frees and is not taken again, and held back it would stay resident the whole of the next scene.
+Routine OrvaneSceneManager::GiveBackWhatTheChangeFrees() {
+  const GiveBackFreedMemory giveBack;
+  co_await Until([this] { return !isChangingScene(); });
+  co_await Seconds(kGiveBackAfterChangeSeconds);
 }
 
 float OrvaneSceneManager::ShowLoadingFor(SceneType sceneType) {

@@ -52,6 +52,8 @@ class OrvaneSceneManager final : public Singleton<OrvaneSceneManager> {
   void OnCreated() override;
 
   Routine StartToChangeScene(SceneType sceneType, Direction direction, SceneParameterPtr parameter);
+  // From the moment the old scene goes until a little after the new one shows.
+  Routine GiveBackWhatTheChangeFrees();
   float ShowLoadingFor(SceneType sceneType);
   void LeaveScene(SceneType sceneType, SceneType next);
   void EnterScene(SceneType sceneType, SceneType previous, SceneParameterPtr parameter);

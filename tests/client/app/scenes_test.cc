@@ -13,6 +13,7 @@
 #include "client/support/screen_fixture.h"
 #include "core/files.h"
 #include "engine/platform/device.h"
+#include "engine/platform/heap.h"
 #include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -105,6 +106,22 @@ TEST_F(Scenes, TheBackKeyRetracesTheWayAndThenAsksToQuit) {
   StepSeconds(0.5);
   player.Tap("Ok");
   EXPECT_TRUE(app.quitting());
+}
+
+std::vector<bool> s_givingBack;
+
+TEST_F(Scenes, FreedMemoryGoesBackAtOnceFromTheOldScenesEndUntilALittleAfterTheNewOneShows) {
+  StepSeconds(2.5);  // after the change to the first lobby
+  GiveBackFreedMemory::SetSwitch([](bool atOnce) { s_givingBack.push_back(atOnce); });
+  scenes.ChangeScene(SceneType::RuleBook);
+  EXPECT_TRUE(StepUntil([&] { return scenes.currentSceneType() == SceneType::RuleBook; }));
+  EXPECT_EQ(s_givingBack, std::vector{true});
+  Settle();
+  StepSeconds(1);
+  EXPECT_EQ(s_givingBack, std::vector{true});
+  StepSeconds(1.5);
+  EXPECT_EQ(s_givingBack, (std::vector{true, false}));
+  GiveBackFreedMemory::SetSwitch(nullptr);
 }
 
 TEST_F(Scenes, ASceneIsKeptForOneChangeOnly) {
