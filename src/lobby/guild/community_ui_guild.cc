@@ -38,9 +38,15 @@ void GuildTabBanner::Build(theme::Kit& ui) {
   ui.Root().Name("GuildTabBanner").Height(220);
   ui.Panel().Fill().Holds([&] {
     GuildOnActive = ui.Row().Grow().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
-      GuildEmblem = ui.Icon(160);
+      ui.Stack().Size(160).Holds([&] {
+        TopGuildFx = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised)).Name("TopGuildGlow").Hidden();
+        GuildEmblem = ui.Icon(160);
+      });
       ui.Column().Grow().Gap(6).Holds([&] {
-        GuildTitle = ui.Label(theme::Left(theme::kHeading)).Name("TabGuildName");
+        ui.Row().Gap(6).AlignItems(ui::Align::Center).Holds([&] {
+          TopGuildTextFx = ui.Emoji("✨", 28).Name("TopGuildSparkle").Hidden();
+          GuildTitle = ui.Label(theme::Left(theme::kHeading)).Grow().Name("TabGuildName");
+        });
         GuildRank = ui.Label(theme::Left(theme::kStrong));
         GuildRankPoint = ui.Label(theme::Left(theme::kSmall));
         GuildMessage = ui.Label(theme::Left(theme::kSmall)).OneLine();
@@ -62,6 +68,7 @@ void GuildTabBanner::Build(theme::Kit& ui) {
   });
   GuildTitle->SetLiteral(true);
   GuildMessage->SetLiteral(true);
+  _defaultGuildNameColor = GuildTitle->color();
 }
 
 void GuildTabBanner::SetItem(int) {
@@ -73,6 +80,7 @@ void GuildTabBanner::SetItem(int) {
   const UserGuildInfoAll& guild = state.myGuildInfoAll;
   GuildEmblem->SetSprite(GetGuildEmblemSprite(guild.emblem));
   GuildTitle->SetText(guild.guildName);
+  MarkTopGuild(*GuildTitle, _defaultGuildNameColor, *TopGuildFx, *TopGuildTextFx, guild.guildName, guild.guildCode);
   GuildRank->SetText(Format("{0} {1}", Etc("MainMenuRankRankCategory"), guild.rank));
   GuildRankPoint->SetText(MissionPointsText(guild.MissionScore));
   GuildPoint->SetText(guild.point);

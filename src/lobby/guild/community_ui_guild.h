@@ -31,7 +31,10 @@ class GuildTabBanner final : public Component, public ui::ListCell {
   Ref<Node> GuildOnActive;
   Ref<Node> GuildOffActive;
   Ref<ui::Image> GuildEmblem;
+  Ref<Node> TopGuildFx;
   Ref<ui::Label> GuildTitle;
+  Ref<Node> TopGuildTextFx;
+  Color _defaultGuildNameColor;
   Ref<ui::Label> GuildRank;
   Ref<ui::Label> GuildRankPoint;
   Ref<ui::Label> GuildPoint;

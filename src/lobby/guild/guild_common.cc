@@ -154,10 +154,12 @@ std::string Shortened(const std::string& text, size_t length) {
   return Format("{0}...", Utf16Prefix(text, length));
 }
 
-void MarkTopGuild(ui::Label& name, Node& glow, const std::string& guildName, uint64_t guildCode) {
+void MarkTopGuild(ui::Label& name, Color normal, Node& glow, Node& sparkle, const std::string& guildName,
+                  uint64_t guildCode) {
   const bool isTop = UserData().IsLastTopRankGuild(guildName, guildCode) == 1;
   glow.SetActive(isTop);
-  name.SetColor(isTop ? ColorOf(tables::ColorEnum::SEASON_RANK_1ST_GUILD) : kWhite);
+  sparkle.SetActive(isTop);
+  name.SetColor(isTop ? ColorOf(tables::ColorEnum::SEASON_RANK_1ST_GUILD) : normal);
 }
 
 std::string MissionPointsText(int64_t points) { return GetGuildMissionPointText(points); }

@@ -76,8 +76,10 @@ std::string JoinConditionText(int32_t condLevel, uint32_t condLeague);
 /// A text cut to `length` characters and "...".
 std::string Shortened(const std::string& text, size_t length);
 
-/// Last season's best guild glows and wears the champion's colour wherever its name is shown.
-void MarkTopGuild(ui::Label& name, Node& glow, const std::string& guildName, uint64_t guildCode);
+/// Last season's best guild glows, has a sparkle beside its name and wears the champion's colour wherever its card
+/// shows it; any other guild's name keeps `normal`, the colour it was built with.
+void MarkTopGuild(ui::Label& name, Color normal, Node& glow, Node& sparkle, const std::string& guildName,
+                  uint64_t guildCode);
 
 /// The guild mission point text of a score.
 std::string MissionPointsText(int64_t points);

@@ -35,6 +35,7 @@ void GuildCard::BuildCard(theme::Kit& ui, bool hasCancel) {
     ui.Column().Grow().Gap(4).Holds([&] {
       ui.Row().Gap(8).Holds([&] {
         GuildLockActive = ui.Emoji("🔒", 28);
+        _topGuildTextFx = ui.Emoji("✨", 28).Name("TopGuildSparkle").Hidden();
         GuildNameText = ui.Label(theme::Left(theme::kStrong)).OneLine().Grow();
         GuildMemberText = ui.Label(theme::Right(theme::kSmall)).Name("MemberCount");
       });
@@ -57,6 +58,7 @@ void GuildCard::BuildCard(theme::Kit& ui, bool hasCancel) {
   });
   GuildNameText->SetLiteral(true);
   GuildNoticeText->SetLiteral(true);
+  _defaultGuildNameColor = GuildNameText->color();
 }
 
 void GuildCard::ShowGuild(const protocol::GUILD_INFO& guild) {
@@ -143,7 +145,7 @@ void GuildListItem::SetItem(int idx) {
   ShowGuild(guilds[static_cast<size_t>(index)]);
   node()->name = "Guild" + std::to_string(m_guildCode);
   if (MyAccount().guildCode == m_guildCode) GuildJoinText->SetText(Etc("ButtonGuildJoinCancel"));
-  MarkTopGuild(*GuildNameText, *_topGuildFx, m_guildName, m_guildCode);
+  MarkTopGuild(*GuildNameText, _defaultGuildNameColor, *_topGuildFx, *_topGuildTextFx, m_guildName, m_guildCode);
 }
 
 GuildFindPopup* GuildFindPopup::DoModal() {

@@ -34,7 +34,10 @@ class GuildCard : public Component {
 
   Ref<ui::Image> GuildMarkImage;
   Ref<Node> GuildLockActive;
+  /// Beside the name of last season's best guild, where the list marks it.
+  Ref<Node> _topGuildTextFx;
   Ref<ui::Label> GuildNameText;
+  Color _defaultGuildNameColor;
   Ref<ui::Label> GuildRankPointText;
   Ref<ui::Label> GuildSignQualifyText;
   Ref<ui::Label> GuildNoticeText;

@@ -38,6 +38,7 @@ constexpr float kWindowHeight = 960;
 constexpr float kGuildCardWidth = 620;
 constexpr float kDonationRedrawSeconds = 0.5f;
 constexpr float kUnselectedMenuAlpha = 0.7f;
+constexpr ui::TextStyle kGuildNameStyle = theme::Left(theme::kHeading);
 
 constexpr const char* kMenuNames[] = {"GuildMenuMain", "GuildMenuBossRaid", "GuildMenuEvent", "GuildMenuOffice",
                                       "GuildMenuShop"};
@@ -243,7 +244,10 @@ void GuildMainDialog::Build(theme::Kit& ui) {
                                    GuildSymbolEffectActive = ui.Emoji("✨", 36).Anchor(ui::kTopRight).Hidden();
                                  });
                                  ui.Column().Grow().Holds([&] {
-                                   GuildName = ui.Label(theme::Left(theme::kHeading)).OneLine().Name("GuildName");
+                                   ui.Row().Gap(6).AlignItems(ui::Align::Center).Holds([&] {
+                                     _topGuildTextFx = ui.Emoji("✨", 28).Name("TopGuildSparkle").Hidden();
+                                     GuildName = ui.Label(kGuildNameStyle).OneLine().Grow().Name("GuildName");
+                                   });
                                    GuildRank = ui.Label(theme::Left(theme::kStrong));
                                    GuildTotalPoint = ui.Label(theme::Left(theme::kSmall));
                                  });
@@ -335,6 +339,7 @@ void GuildMainDialog::Build(theme::Kit& ui) {
   m_banner = frame.node()->FindBelow<ui::Label>(Search::kAll);
   GuildMessage->SetLiteral(true);
   GuildName->SetLiteral(true);
+  _defaultGuildNameColor = GuildName->color();
 }
 
 void GuildMainDialog::GuildOpenAnim(GuildMainAnim anim) {
@@ -362,7 +367,7 @@ void GuildMainDialog::HandleActiveTopBadges() {
 
 void GuildMainDialog::GuildMainInit(bool start) {
   const UserGuildInfoAll& guild = MyGuild();
-  MarkTopGuild(*GuildName, *_topGuildFx, guild.guildName, guild.guildCode);
+  MarkTopGuild(*GuildName, _defaultGuildNameColor, *_topGuildFx, *_topGuildTextFx, guild.guildName, guild.guildCode);
   GuildEmblem->SetSprite(GetGuildEmblemSprite(guild.emblem));
   GuildName->SetText(guild.guildName);
   GuildRank->SetText(Etc("MainMenuRankRankCategory") + " " + std::to_string(guild.rank));

@@ -140,6 +140,8 @@ class GuildMainDialog final : public DialogBase {
   Ref<ui::Image> GuildEmblem;
   Ref<ui::Label> GuildName;
   Ref<Node> _topGuildFx;
+  Ref<Node> _topGuildTextFx;
+  Color _defaultGuildNameColor;
   Ref<Node> GuildSymbolEffectActive;
   Ref<ui::Label> GuildRank;
   Ref<ui::Label> GuildTotalPoint;

@@ -80,7 +80,10 @@ void GuildProfileDialog::Build(theme::Kit& ui) {
           _emblem = ui.Icon(160);
         });
         ui.Column().Grow().Gap(6).Holds([&] {
-          _name = ui.Label(theme::Left(theme::kHeading)).Name("ProfileGuildName");
+          ui.Row().Gap(6).AlignItems(ui::Align::Center).Holds([&] {
+            _topGuildTextFx = ui.Emoji("✨", 28).Name("TopGuildSparkle").Hidden();
+            _name = ui.Label(theme::Left(theme::kHeading)).Grow().Name("ProfileGuildName");
+          });
           _rank = ui.Label(theme::Left(theme::kStrong));
           _totalPoint = ui.Label(theme::Left(theme::kSmall));
           ui.Row().Gap(8).Holds([&] {
@@ -100,6 +103,7 @@ void GuildProfileDialog::Build(theme::Kit& ui) {
     }).Size(1300, 940);
   _name->SetLiteral(true);
   _notice->SetLiteral(true);
+  _defaultGuildNameColor = _name->color();
 }
 
 void GuildProfileDialog::OnCreated() {
@@ -144,7 +148,7 @@ void GuildProfileDialog::UpdateProfile() {
   _emblem->SetSprite(GetGuildEmblemSprite(guild.Emblem));
   _rank->SetText(Etc("MainMenuRankRankCategory") + " " + std::to_string(guild.Rank));
   _name->SetText(guild.GuildName);
-  MarkTopGuild(*_name, *_topGuildFx, guild.GuildName, guild.GuildCode);
+  MarkTopGuild(*_name, _defaultGuildNameColor, *_topGuildFx, *_topGuildTextFx, guild.GuildName, guild.GuildCode);
   _totalPoint->SetText(MissionPointsText(guild.MissionPoint));
   _coin->SetText(guild.GuildCoin);
   _notice->SetText(guild.Notice);

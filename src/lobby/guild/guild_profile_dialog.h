@@ -80,6 +80,8 @@ class GuildProfileDialog final : public DialogBase {
   Ref<Node> _topGuildFx;
   Ref<ui::Label> _rank;
   Ref<ui::Label> _name;
+  Ref<Node> _topGuildTextFx;
+  Color _defaultGuildNameColor;
   Ref<ui::Label> _totalPoint;
   Ref<ui::Label> _coin;
   Ref<ui::Label> _notice;

@@ -6,6 +6,8 @@
 
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
+#include "client/theme/sprites.h"
+#include "client/theme/style.h"
 #include "client/theme/texts.h"
 #include "engine/render/screen.h"
 #include "engine/ui/box.h"
@@ -13,7 +15,9 @@
 #include "engine/ui/driver.h"
 #include "lobby/guild/guild_finder.h"
 #include "lobby/support/lobby_fixture.h"
+#include "protocol/records/events.h"
 #include "protocol/records/guild.h"
+#include "tables/color_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -120,6 +124,53 @@ TEST_F(GuildTabTest, TheBannerKeepsItsButtonsInsideAndTheRowsClearOfTheScrollBar
       if (row == nullptr) continue;
       EXPECT_LT(RightOf(*row->node()), listRight - kScrollBarWidth) << size.x << " x " << size.y;
     }
+  }
+}
+
+// Last season's best guild, as the event information names it, is marked on the guild tab's banner and in the guild
+// window by a glow, a sparkle beside its name and the champion's colour; any other guild's name keeps its own colour.
+TEST_F(GuildTabTest, LastSeasonsBestGuildIsMarkedOnTheBannerAndInTheWindow) {
+  struct Case {
+    const char* guild;
+    bool isBest;
+  };
+  const Case cases[] = {{"Night Owls", true}, {"Hill Hares", false}};
+  protocol::GUILD_SIMPLE best;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.guild);
+    sim::Client& founder = Regular();
+    {
+      const auto in = founder.Enter();
+      ASSERT_TRUE(Ask<protocol::SC_GUILD_CREATE>([&](auto& outcome) {
+                    GameServer().RequestGuildCreate({.guildName = c.guild, .notice = "Hi", .emblem = kTabEmblem},
+                                                    outcome);
+                  }).ok());
+      if (c.isBest) best = {MyAccount().guildCode, c.guild};
+      Response<protocol::SC_EVENT_INFO> info =
+          Ask<protocol::SC_EVENT_INFO>([](auto& outcome) { GameServer().RequestEventInfo(outcome); });
+      ASSERT_TRUE(info.ok());
+      info.reply.lastGuildRankerList = {best};
+      info.reply.lastGuildRankerCount = 1;
+      UserData().ApplyProtocol(info.reply);
+    }
+    Tap(founder, "RankTab");
+    Tap(founder, Etc("MainMenuGuild"));
+    const auto in = founder.Enter();
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("TabGuildName"); }));
+    const Color nameColor = c.isBest ? ColorOf(tables::ColorEnum::SEASON_RANK_1ST_GUILD) : theme::kTextColor;
+    const auto nameColorOf = [](const char* name) {
+      return ui::Aim(name).Candidates().front()->Get<ui::Label>()->color();
+    };
+    EXPECT_EQ(ui::Driver::Shows("GuildTabBanner/TopGuildGlow"), c.isBest);
+    EXPECT_EQ(ui::Driver::Shows("GuildTabBanner/TopGuildSparkle"), c.isBest);
+    EXPECT_EQ(nameColorOf("TabGuildName"), nameColor) << "on the banner";
+
+    // A founder finds the window open over the tab.
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("GuildName") || ui::Driver::CanTap("EnterGuild"); }));
+    if (!ui::Driver::Shows("GuildName")) founder.hand().Tap("EnterGuild");
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("GuildName"); }));
+    EXPECT_EQ(ui::Aim("TopGuildSparkle").Candidates().size(), c.isBest ? 2U : 0U) << "in the window too";
+    EXPECT_EQ(nameColorOf("GuildName"), nameColor) << "in the window";
   }
 }
 
