@@ -9,6 +9,7 @@
 #include "lobby/guild/guild_office_dialog.h"
 #include "lobby/guild/guild_option_dialog.h"
 #include "lobby/guild/guild_profile_dialog.h"
+#include "protocol/records/events.h"
 #include "protocol/records/guild.h"
 #include "server/calendar.h"
 #include "server/server.h"
@@ -118,6 +119,15 @@ void JoinSampleGuild(Grade grade, size_t members = 24, bool withPack = false) {
   UserData().userGuild.SetMyGuildInfoData(SampleGuild(grade, members, withPack));
   UserData().userGuild.dailySeason = 20;
   MyAccount().guildCode = kGuildCode;
+}
+
+/// Last season's best guilds, as the event information names them once a season has ended.
+void NameTheBestGuild(uint64_t guildCode, std::string guildName) {
+  protocol::SC_EVENT_INFO info;
+  info.serverTime = ServerNow();
+  info.lastGuildRankerList = {{guildCode, std::move(guildName)}};
+  info.lastGuildRankerCount = 1;
+  UserData().ApplyProtocol(info);
 }
 
 protocol::SC_CHAT_SYNC SampleChat() {
@@ -256,6 +266,21 @@ ScreenList GuildScreens() {
          MyAccount().guildCode = 21;
        })},
       {"guild_tab_member", Tab([] { JoinSampleGuild(Grade::MEMBER); })},
+      // Last season's best guild is marked wherever its card shows it.
+      {"guild_tab_member_best", Tab([] {
+         JoinSampleGuild(Grade::MEMBER);
+         NameTheBestGuild(kGuildCode, "Lantern Wardens");
+       })},
+      {"guild_tab_outside_best", Tab([] {
+         Recommend();
+         NameTheBestGuild(20, "Moss's Hall");
+       })},
+      {"guild_window_best",
+       [](Stage&) {
+         JoinSampleGuild(Grade::MEMBER);
+         NameTheBestGuild(kGuildCode, "Lantern Wardens");
+         GuildMainDialog::DoModal(Anim::START);
+       }},
       {"guild_window_member", Window(Grade::MEMBER)},
       {"guild_window_submaster", Window(Grade::SUBMASTER, Menu::Main, true)},
       {"guild_window_master", Window(Grade::MASTER)},
@@ -310,6 +335,13 @@ ScreenList GuildScreens() {
       {"guild_profile",
        [](Stage&) {
          Recommend();
+         GuildProfileDialog* profile = GuildProfileDialog::DoModal(kGuildCode);
+         profile->OnProfile({.result = SocketResultType::Success, .reply = SampleGuild(Grade::MEMBER, 12, false)});
+       }},
+      {"guild_profile_best",
+       [](Stage&) {
+         Recommend();
+         NameTheBestGuild(kGuildCode, "Lantern Wardens");
          GuildProfileDialog* profile = GuildProfileDialog::DoModal(kGuildCode);
          profile->OnProfile({.result = SocketResultType::Success, .reply = SampleGuild(Grade::MEMBER, 12, false)});
        }},
