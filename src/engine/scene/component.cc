@@ -17,14 +17,18 @@ Routine CorCallAfter(float seconds, Action action) {
 Component::~Component() = default;
 
 void Component::SetEnabled(bool enabled) {
+  const bool changed = m_enabled != enabled;
   m_enabled = enabled;
-  if (m_node) RefreshLifeCycle();
+  if (!m_node) return;
+  if (changed) m_node->NoteLookChanged();
+  RefreshLifeCycle();
 }
 
 void Component::DestroyComponent() {
   if (m_doomed) return;
   m_doomed = true;
   m_node->m_scene.NoteTreeChanged();
+  m_node->NoteLookChanged();
   m_node->m_scene.m_doomedComponents.emplace_back(this);
   StopRoutines();
   RefreshLifeCycle();

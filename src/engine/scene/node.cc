@@ -7,7 +7,8 @@
 
 namespace orvane::inline engine {
 
-Node::Node(Scene& scene, std::string nodeName) : name(std::move(nodeName)), m_scene(scene) {}
+Node::Node(Scene& scene, std::string nodeName)
+    : name(std::move(nodeName)), m_scene(scene), m_lookStamp(scene.drawNumber()) {}
 
 Node* Node::Create(std::string name, NodeArg parent) { return Create(std::move(name), parent, {}); }
 

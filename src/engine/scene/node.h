@@ -98,6 +98,7 @@ class Node final : public Tracked {
   Node* FindDescendant(std::string_view descendantName) const;
   /// The names from the top of the scene down to this node, joined by slashes.
   std::string path() const;
+  Scene& scene() const { return m_scene; }
 
   // Placement relative to the parent.
 
@@ -147,8 +148,15 @@ class Node final : public Tracked {
   /// None where it cannot be told.
   const std::optional<Rect>& keptReach() const { return m_reach; }
   void KeepReach(const std::optional<Rect>& reach) const;
-  /// Drops the kept reach of this node and of those above it.
+  /// Drops the kept reach of this node and of those above it, and notes a change of their look.
   void NoteReachChanged();
+
+  /// Rises with every change on the node or below it that can change how they are drawn: whatever drops the kept
+  /// reach, a component switched on or off, and whatever a component notes as a change of its look. It holds the
+  /// scene's `drawNumber` at the change, so that a picture of the subtree made in draw N holds while it is below N.
+  uint64_t lookStamp() const { return m_lookStamp; }
+  /// For a change of this node's look that leaves its reach as it is, as of a colour. It is noted above it too.
+  void NoteLookChanged();
 
   // Components. `T` may be a base class or an interface; the finders give null or nothing when there is none.
 
@@ -247,6 +255,8 @@ class Node final : public Tracked {
   // walk up can stop at one.
   mutable std::optional<Rect> m_reach;
   mutable bool m_reachStale = true;
+  // A node stamped with the present draw number has only such nodes above it, so the walk up can stop at one.
+  uint64_t m_lookStamp;
 
   bool m_activeSelf = true;
   bool m_active = false;

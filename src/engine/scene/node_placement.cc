@@ -1,4 +1,5 @@
 #include "engine/scene/node.h"
+#include "engine/scene/scene.h"
 
 namespace orvane::inline engine {
 
@@ -16,6 +17,12 @@ void Node::NoteMoved() {
 
 void Node::NoteReachChanged() {
   for (Node* each = this; each && !each->m_reachStale; each = each->m_parent) each->m_reachStale = true;
+  NoteLookChanged();
+}
+
+void Node::NoteLookChanged() {
+  const uint64_t now = m_scene.drawNumber();
+  for (Node* each = this; each && each->m_lookStamp != now; each = each->m_parent) each->m_lookStamp = now;
 }
 
 void Node::KeepReach(const std::optional<Rect>& reach) const {

@@ -49,6 +49,11 @@ class Scene {
   /// Changes whenever a node or a component is added or destroyed, a node moves in the tree, or one is switched on or
   /// off, so that what a walk of the tree found can be kept until then. No two scenes share a value.
   uint64_t treeVersion() const { return m_treeVersion; }
+  /// Counts the draws of the scene's trees. A change on a node is stamped with the number of the draw begun last (see
+  /// `Node::lookStamp`), so that what a draw kept of a subtree holds while the subtree's stamp is below its number.
+  uint64_t drawNumber() const { return m_drawNumber; }
+  /// Begins a draw and gives its number.
+  uint64_t BeginDraw() { return ++m_drawNumber; }
   /// The first active node of that name or tag, at any depth.
   Node* FindNode(std::string_view nodeName) const;
   Node* FindTagged(std::string_view tag) const;
@@ -121,6 +126,7 @@ class Scene {
   std::vector<Doomed<Component>> m_doomedComponents;
   bool m_closing = false;
   uint64_t m_treeVersion = NewTreeVersion();
+  uint64_t m_drawNumber = 0;
 };
 
 }  // namespace orvane::inline engine
