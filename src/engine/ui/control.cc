@@ -33,6 +33,7 @@ bool Control::usable() const {
 void Control::OnPointerDown(const PointerEvent& /*event*/) {
   if (!usable() || std::exchange(m_pressed, true)) return;
   m_sink.Head(true);
+  NoteLookChanged();
   onPress();
 }
 
@@ -41,17 +42,20 @@ void Control::OnPointerUp(const PointerEvent& /*event*/) { EndPress(); }
 void Control::EndPress() {
   if (!std::exchange(m_pressed, false)) return;
   m_sink.Head(false);
+  NoteLookChanged();
   onRelease();
 }
 
 void Control::OnPointerEnter(const PointerEvent& /*event*/) {
   m_hovered = true;
   m_light.Head(true);
+  NoteLookChanged();
 }
 
 void Control::OnPointerExit(const PointerEvent& /*event*/) {
   m_hovered = false;
   m_light.Head(false);
+  NoteLookChanged();
 }
 
 void Control::OnDisabled() {

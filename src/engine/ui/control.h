@@ -14,9 +14,9 @@ class Control : public Widget, public PressHandler, public HoverHandler {
   enum class Feedback : uint8_t { None, Light, LightAndSink };
 
   bool interactable() const { return m_interactable; }
-  void SetInteractable(bool interactable) { m_interactable = interactable; }
+  void SetInteractable(bool interactable) { Change(m_interactable, interactable); }
   Feedback feedback() const { return m_feedback; }
-  void SetFeedback(Feedback feedback) { m_feedback = feedback; }
+  void SetFeedback(Feedback feedback) { Change(m_feedback, feedback); }
   /// Every press is followed by a release, also when the control is hidden meanwhile.
   Signal<> onPress;
   Signal<> onRelease;
@@ -31,6 +31,8 @@ class Control : public Widget, public PressHandler, public HoverHandler {
   void OnPointerEnter(const PointerEvent& event) override;
   void OnPointerExit(const PointerEvent& event) override;
   void Shade(Shading& shading) const override;
+  /// Not while it is lit or sunk, or on its way back: its look then follows the clock and the groups above it.
+  bool settled() const override { return m_light.atRest() && m_sink.atRest(); }
 
  protected:
   /// For a derived control, in the place of `OnDisabled`.
@@ -42,6 +44,8 @@ class Control : public Widget, public PressHandler, public HoverHandler {
    public:
     void Head(bool up);
     float value() const;
+    /// Down at 0 for good.
+    bool atRest() const { return m_to == 0 && value() == 0; }
 
    private:
     float m_from = 0;

@@ -20,6 +20,7 @@ std::optional<BoxStyle>& PanelStyle::Edit() {
 void Image::SetSprite(Sprite sprite) {
   const bool resized = sprite.size() != m_sprite.size();
   m_sprite = std::move(sprite);
+  NoteLookChanged();
   if (resized) box().ContentChanged();
 }
 

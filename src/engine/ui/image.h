@@ -40,14 +40,14 @@ class Image final : public Graphic {
   PanelStyle panel{*this};
   /// Without it the sprite is stretched over the rectangle.
   bool keepAspect() const { return m_keepAspect; }
-  void SetKeepAspect(bool keepAspect) { m_keepAspect = keepAspect; }
+  void SetKeepAspect(bool keepAspect) { Change(m_keepAspect, keepAspect); }
   /// The part that is shown, from 0 to 1.
   float fillAmount() const { return m_fillAmount; }
-  void SetFillAmount(float amount) { m_fillAmount = amount; }
+  void SetFillAmount(float amount) { Change(m_fillAmount, amount); }
   FillMode fillMode() const { return m_fillMode; }
-  void SetFillMode(FillMode mode) { m_fillMode = mode; }
+  void SetFillMode(FillMode mode) { Change(m_fillMode, mode); }
   bool additive() const { return m_additive; }
-  void SetAdditive(bool additive) { m_additive = additive; }
+  void SetAdditive(bool additive) { Change(m_additive, additive); }
 
   const Sprite& sprite() const { return m_sprite; }
   void SetSprite(Sprite sprite);

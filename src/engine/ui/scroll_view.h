@@ -15,10 +15,10 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   Callback<void(bool)> pointerAction;
   /// Without it the content may go beyond its ends and stay there.
   bool bounded() const { return m_bounded; }
-  void SetBounded(bool bounded) { m_bounded = bounded; }
+  void SetBounded(bool bounded) { Change(m_bounded, bounded); }
   /// Of the thin bar that shows the position, when there is anything to scroll.
   Color barColor() const { return m_barColor; }
-  void SetBarColor(Color color) { m_barColor = color; }
+  void SetBarColor(Color color) { Change(m_barColor, color); }
 
   /// Anchors `content`, a child, at the top or left; there its anchored position is zero.
   void SetContent(Box& content, Direction axis);

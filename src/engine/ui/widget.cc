@@ -9,6 +9,10 @@ Box& Widget::box() const {
 
 Rect Widget::reach() const { return box().rect(); }
 
+void Widget::NoteLookChanged() const {
+  if (Node* on = node()) on->NoteLookChanged();
+}
+
 bool Widget::NoteDrawnScale(float pixelsPerUnit) const {
   m_resizing = m_drawnScale > 0 && pixelsPerUnit != m_drawnScale;
   m_drawnScale = pixelsPerUnit;

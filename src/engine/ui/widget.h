@@ -17,6 +17,8 @@ struct Shading {
   Paint paint;
   /// Applied after the world matrices, for effects that leave the nodes where they are.
   Mat4 warp{1};
+
+  bool operator==(const Shading&) const = default;
 };
 
 /// A component of a UI node. A canvas draws its tree in order, each node's widgets before its children.
@@ -38,6 +40,20 @@ class Widget : public Component {
   /// once in each frame that it is drawn; the first time counts as no change.
   bool NoteDrawnScale(float pixelsPerUnit) const;
   bool resizing() const { return m_resizing; }
+  /// Whether it looks as it does now in every later frame until one of its fields changes. One that changes by the
+  /// clock, as a control's light while it fades, is drawn again in each frame meanwhile.
+  virtual bool settled() const { return true; }
+
+ protected:
+  /// It is drawn otherwise from now on: what a canvas kept of its node no longer holds. Its reach stays.
+  void NoteLookChanged() const;
+  /// Sets a field that it is drawn by, and notes the change if it is one.
+  template <class T>
+  void Change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    NoteLookChanged();
+  }
 
  private:
   mutable Ref<Box> m_box;
@@ -50,19 +66,19 @@ class Graphic : public Widget, public Tintable {
  public:
   /// 1 takes all the colour out.
   float grey() const { return m_grey; }
-  void SetGrey(float grey) { m_grey = grey; }
+  void SetGrey(float grey) { Change(m_grey, grey); }
   /// Mixed over it by its own alpha.
   Color overlay() const { return m_overlay; }
-  void SetOverlay(Color overlay) { m_overlay = overlay; }
+  void SetOverlay(Color overlay) { Change(m_overlay, overlay); }
   /// 0 is whole and 1 is gone.
   float dissolve() const { return m_dissolve; }
-  void SetDissolve(float dissolve) { m_dissolve = dissolve; }
+  void SetDissolve(float dissolve) { Change(m_dissolve, dissolve); }
   /// Whether the pointer finds it, and so not what lies behind. Nodes with a pointer handler are found in any case.
   bool blocksPointer = false;
 
   /// Multiplies a picture; of a text, it is the colour outside tags.
   Color color() const override { return m_color; }
-  void SetColor(Color color) override { m_color = color; }
+  void SetColor(Color color) override { Change(m_color, color); }
   Tween FadeTo(float alpha, float seconds);
   Tween ColorTo(Color target, float seconds);
 
@@ -84,7 +100,7 @@ class Graphic : public Widget, public Tintable {
 class Group final : public Widget, public Tintable {
  public:
   float grey() const { return m_grey; }
-  void SetGrey(float grey) { m_grey = grey; }
+  void SetGrey(float grey) { Change(m_grey, grey); }
   /// Without it the controls below are found by the pointer but do nothing.
   bool interactable() const { return m_interactable; }
   void SetInteractable(bool interactable) { m_interactable = interactable; }
@@ -93,7 +109,7 @@ class Group final : public Widget, public Tintable {
 
   /// Multiplies all below. Mostly only its `alpha` is used.
   Color color() const override { return m_color; }
-  void SetColor(Color color) override { m_color = color; }
+  void SetColor(Color color) override { Change(m_color, color); }
   Tween FadeTo(float alpha, float seconds);
 
   void Shade(Shading& shading) const override;
