@@ -98,6 +98,7 @@ TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixel
   if (m_ordered[sprite.source()].insert(height).second) {
     m_rasterizer.Request({.source = sprite.source(), .width = WidthAt(sprite, height), .height = height});
   }
+  ++m_standIns;
   if (sizes.empty()) return {};
   const auto larger = sizes.lower_bound(height);
   return Use(larger != sizes.end() ? larger->second : std::prev(sizes.end())->second);
@@ -106,7 +107,7 @@ TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixel
 // Packing may drop a page, and with it what the maps hold, so the region is put in its place only after.
 TextureRegion TextureCache::Make(const Sprite& sprite, int height) {
   const PlacedRegion placed = Pack(WithMargin(Rasterize(sprite, height), Margin::RepeatEdge));
-  return (m_sprites[sprite.source()][height] = placed).region;
+  return Use(m_sprites[sprite.source()][height] = placed);
 }
 
 void TextureCache::PackMadePictures(std::vector<Rasterizer::PictureOrder> made) {
@@ -169,11 +170,12 @@ TextureCache::Glyph TextureCache::FindGlyph(GlyphId id, float size, int phase, f
     StoreGlyph(key, FontLibrary::Instance().RasterizeOutline(id, size, shift, outline));
     PlacedGlyph& made = m_glyphs.at(key);
     kept = {key, m_pagesVersion, &made};
-    return made.glyph;
+    return Use(made);
   }
   if (m_orderedGlyphs.insert(key).second) {
     m_rasterizer.Request({.key = key, .id = id, .size = size, .shift = shift, .outline = outline});
   }
+  ++m_standIns;
   return GlyphStandIn(key);
 }
 
@@ -303,13 +305,25 @@ void TextureCache::MoveInUse(const std::shared_ptr<Texture>& page) {
 const TextureRegion& TextureCache::Use(PlacedRegion& placed) {
   placed.place.lastUsed = m_frame;
   MarkUsed(placed.region.texture);
+  if (m_noting) m_noting->push_back({&placed.place, placed.region.texture});
   return placed.region;
 }
 
 const TextureCache::Glyph& TextureCache::Use(PlacedGlyph& placed) {
   placed.place.lastUsed = m_frame;
   MarkUsed(placed.glyph.region.texture);
+  if (m_noting) m_noting->push_back({&placed.place, placed.glyph.region.texture});
   return placed.glyph;
+}
+
+// Only a page drop moves or frees a place, and it changes the version, so what was noted under this one is still there.
+void TextureCache::TakeAgain(std::span<const Taken> taken) {
+  const Texture* marked = nullptr;
+  for (const Taken& each : taken) {
+    each.place->lastUsed = m_frame;
+    if (each.page != marked) MarkUsed(marked = each.page);
+  }
+  if (m_noting) m_noting->insert(m_noting->end(), taken.begin(), taken.end());
 }
 
 void TextureCache::MarkUsed(const Texture* page) {

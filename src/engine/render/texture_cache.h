@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <span>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -64,6 +65,9 @@ class TextureCache {
   struct KeptGlyph;
   /// A glyph can be had at this many places across a pixel.
   static constexpr int kGlyphPhases = 3;
+  /// A picture or a glyph that a frame took from a page, so that a later frame that draws it again without looking it
+  /// up still counts it as drawn.
+  struct Taken;
 
   TextureCache();
 
@@ -81,6 +85,17 @@ class TextureCache {
   Glyph FindGlyph(GlyphId id, float size, int phase, float outline);
   /// The same, answered from `kept` while that holds, and kept there once it is made.
   Glyph FindGlyph(GlyphId id, float size, int phase, float outline, KeptGlyph& kept);
+
+  /// Until it is given null, notes in `into` each picture and glyph that is taken from the pages.
+  void NoteTakenInto(std::vector<Taken>* into) { m_noting = into; }
+  /// Counts what was taken as taken in this frame, as finding it again would, so that it stays on its page. It must be
+  /// what was noted while the pages had the version that they have.
+  void TakeAgain(std::span<const Taken> taken);
+  /// Changes with every page that is dropped, and differs from every other cache's. What was taken under one version
+  /// lies where it lay while the version holds.
+  uint64_t pagesVersion() const { return m_pagesVersion; }
+  /// How many times a live frame has been given something in the place of a picture or glyph that is not made yet.
+  uint64_t standInsGiven() const { return m_standIns; }
 
   /// Between frames: takes the pictures made on the other thread, drops the textures of sprites that are gone and, once
   /// there are too many pages, the pages that have gone longest undrawn, with what they hold. A frame that needs a new
@@ -153,6 +168,13 @@ class TextureCache {
   std::set<uint64_t> m_glyphsBySize;
   // The glyphs being made on the other thread.
   std::unordered_set<uint64_t> m_orderedGlyphs;
+  std::vector<Taken>* m_noting = nullptr;
+  uint64_t m_standIns = 0;
+};
+
+struct TextureCache::Taken {
+  Place* place = nullptr;
+  const Texture* page = nullptr;
 };
 
 struct TextureCache::KeptGlyph {
