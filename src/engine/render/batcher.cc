@@ -95,8 +95,10 @@ size_t Batcher::heldBytes() const {
 
 void Batcher::AddTriangles(const BatchState& state, std::span<const Vertex> vertices,
                            std::span<const uint32_t> indices) {
-  if (Batch* batch = Place(state, vertices, AreaOf(vertices), /*kept=*/false)) {
+  const Rect area = AreaOf(vertices);
+  if (Batch* batch = Place(state, vertices, area, /*kept=*/false)) {
     AddIndices(*batch, vertices.size(), indices);
+    if (m_recording) Note(state, area, vertices, indices);
   }
 }
 
@@ -104,6 +106,7 @@ void Batcher::AddKeptTriangles(const BatchState& state, std::span<const Vertex> 
                                std::span<const uint32_t> indices, const Rect& area) {
   if (Batch* batch = vertices.empty() ? nullptr : Place(state, vertices, area, /*kept=*/true)) {
     AddIndices(*batch, vertices.size(), indices);
+    if (m_recording) Note(state, area, vertices, indices);
   }
 }
 
@@ -116,12 +119,82 @@ void Batcher::AddIndices(Batch& batch, size_t vertexCount, std::span<const uint3
 }
 
 void Batcher::AddConvex(const BatchState& state, std::span<const Vertex> corners) {
-  Batch* batch = corners.size() < 3 ? nullptr : Place(state, corners, AreaOf(corners), /*kept=*/false);
+  if (corners.size() < 3) return;
+  const Rect area = AreaOf(corners);
+  Batch* batch = Place(state, corners, area, /*kept=*/false);
   if (!batch) return;
-  const auto first = static_cast<uint32_t>(batch->vertexCount - corners.size());
-  for (uint32_t i = 2; i < corners.size(); ++i) {
-    batch->indices.insert(batch->indices.end(), {first, first + i - 1, first + i});
+  AddFan(*batch, corners.size());
+  if (m_recording) Note(state, area, corners, {});
+}
+
+void Batcher::AddFan(Batch& batch, size_t cornerCount) {
+  const auto first = static_cast<uint32_t>(batch.vertexCount - cornerCount);
+  for (uint32_t i = 2; i < cornerCount; ++i)
+    batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+}
+
+void Batcher::RecordInto(DrawRecording* recording) {
+  m_recording = recording;
+  textures.NoteTakenInto(recording ? &recording->m_taken : nullptr);
+}
+
+void Batcher::Note(const BatchState& state, const Rect& area, std::span<const Vertex> vertices,
+                   std::span<const uint32_t> indices) {
+  DrawRecording& into = *m_recording;
+  into.m_pieces.push_back({.state = state,
+                           .area = area,
+                           .firstVertex = static_cast<uint32_t>(into.m_vertices.size()),
+                           .vertexCount = static_cast<uint32_t>(vertices.size()),
+                           .firstIndex = static_cast<uint32_t>(into.m_indices.size()),
+                           .indexCount = static_cast<uint32_t>(indices.size())});
+  into.m_vertices.insert(into.m_vertices.end(), vertices.begin(), vertices.end());
+  into.m_indices.insert(into.m_indices.end(), indices.begin(), indices.end());
+}
+
+// Each piece meets the batches as it did when it was first taken, so the draw calls come out the same. Its vertices are
+// pointed to, not copied; the recording this batcher notes into gets the whole stretch at once.
+void Batcher::Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to) {
+  const std::span pieces(recording.m_pieces.begin() + from.pieces, recording.m_pieces.begin() + to.pieces);
+  for (const DrawRecording::Piece& piece : pieces) {
+    const std::span vertices(recording.m_vertices.data() + piece.firstVertex, piece.vertexCount);
+    Batch* batch = Place(piece.state, vertices, piece.area, /*kept=*/true);
+    if (!batch) continue;
+    if (piece.indexCount == 0) {
+      AddFan(*batch, piece.vertexCount);
+    } else {
+      AddIndices(*batch, piece.vertexCount, std::span(recording.m_indices.data() + piece.firstIndex, piece.indexCount));
+    }
   }
+  // Noted by the texture cache into the recording, if there is one.
+  textures.TakeAgain(std::span(recording.m_taken.begin() + from.taken, recording.m_taken.begin() + to.taken));
+  if (!m_recording || pieces.empty()) return;
+
+  DrawRecording& into = *m_recording;
+  const DrawRecording::Piece& first = pieces.front();
+  const DrawRecording::Piece& last = pieces.back();
+  const auto vertexShift = static_cast<int64_t>(into.m_vertices.size()) - first.firstVertex;
+  const auto indexShift = static_cast<int64_t>(into.m_indices.size()) - first.firstIndex;
+  for (DrawRecording::Piece piece : pieces) {
+    piece.firstVertex = static_cast<uint32_t>(piece.firstVertex + vertexShift);
+    piece.firstIndex = static_cast<uint32_t>(piece.firstIndex + indexShift);
+    into.m_pieces.push_back(piece);
+  }
+  into.m_vertices.insert(into.m_vertices.end(), recording.m_vertices.begin() + first.firstVertex,
+                         recording.m_vertices.begin() + last.firstVertex + last.vertexCount);
+  into.m_indices.insert(into.m_indices.end(), recording.m_indices.begin() + first.firstIndex,
+                        recording.m_indices.begin() + last.firstIndex + last.indexCount);
+}
+
+// Trimmed to twice what it held, so that one busy frame does not keep its memory all evening.
+void DrawRecording::Clear() {
+  FitTo(m_pieces, m_pieces.size());
+  FitTo(m_vertices, m_vertices.size());
+  FitTo(m_indices, m_indices.size());
+  FitTo(m_taken, m_taken.size());
+  m_pieces.clear();
+  m_vertices.clear();
+  m_indices.clear();
+  m_taken.clear();
 }
 
 // A mesh's vertices are many and are drawn again as they were in most frames, so they are pointed to rather than
@@ -132,7 +205,12 @@ Batch* Batcher::Place(const BatchState& state, std::span<const Vertex> vertices,
   NoteArea(batch.areas, area);
   const auto count = static_cast<uint32_t>(vertices.size());
   if (kept) {
-    batch.runs.push_back({.kept = vertices.data(), .count = count});
+    // Vertices that follow the last run's where they are held stay one run.
+    if (batch.runs.empty() || !batch.runs.back().kept ||
+        batch.runs.back().kept + batch.runs.back().count != vertices.data()) {
+      batch.runs.push_back({.kept = vertices.data()});
+    }
+    batch.runs.back().count += count;
   } else {
     if (batch.runs.empty() || batch.runs.back().kept) {
       batch.runs.push_back({.first = static_cast<uint32_t>(batch.copied.size())});

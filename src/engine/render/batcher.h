@@ -80,6 +80,40 @@ struct Batch {
 /// What the vertices cover, in device coordinates: all of the target if one of them lies behind the eye.
 Rect AreaOf(std::span<const Vertex> vertices);
 
+/// The triangles that a batcher took, in their order, and what they took from the texture pages, so that a later frame
+/// can give a stretch of them to a batcher again as they were, without making them.
+class DrawRecording {
+ public:
+  /// A point in the recording; what was taken between two of them is a stretch.
+  struct Mark {
+    uint32_t pieces = 0;
+    uint32_t taken = 0;
+  };
+
+  Mark mark() const { return {static_cast<uint32_t>(m_pieces.size()), static_cast<uint32_t>(m_taken.size())}; }
+  /// Empties it. It keeps its memory for the next frame, but no more than twice what it held.
+  void Clear();
+
+ private:
+  friend class Batcher;
+
+  // One call's triangles, as the batcher took them.
+  struct Piece {
+    BatchState state;
+    Rect area;
+    uint32_t firstVertex = 0;
+    uint32_t vertexCount = 0;
+    // Of its own vertices; none for a convex outline, which is cut into a fan.
+    uint32_t firstIndex = 0;
+    uint32_t indexCount = 0;
+  };
+
+  std::vector<Piece> m_pieces;
+  std::vector<Vertex> m_vertices;
+  std::vector<uint32_t> m_indices;
+  std::vector<TextureCache::Taken> m_taken;
+};
+
 /// Gathers triangles into few draw calls: they join an earlier batch when nothing in between overlaps them.
 class Batcher {
  public:
@@ -93,6 +127,13 @@ class Batcher {
   void AddKeptTriangles(const BatchState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                         const Rect& area);
   void AddConvex(const BatchState& state, std::span<const Vertex> corners);
+
+  /// From now on, until it is given null, also notes in `recording` all that it takes, with what that takes from the
+  /// texture pages.
+  void RecordInto(DrawRecording* recording);
+  /// Takes a stretch of an earlier recording again, as it was taken then, and notes it in the one it records into.
+  /// The recording stays as it is until the batches have been drawn; what it took from the pages must still lie there.
+  void Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to);
 
   std::span<const Batch> batches() const { return {m_batches.data(), m_count}; }
   Vec2 targetSize() const { return m_targetSize; }
@@ -110,6 +151,9 @@ class Batcher {
   // Null when the vertices are out of sight.
   Batch* Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area, bool kept);
   void AddIndices(Batch& batch, size_t vertexCount, std::span<const uint32_t> indices);
+  void AddFan(Batch& batch, size_t cornerCount);
+  void Note(const BatchState& state, const Rect& area, std::span<const Vertex> vertices,
+            std::span<const uint32_t> indices);
   Batch& BatchFor(const BatchState& state, const Rect& area);
   void NoteMostHeld();
 
@@ -127,6 +171,7 @@ class Batcher {
   // For each batch that was used since `FreeSpare`, the most it has held for one target.
   std::vector<Lengths> m_mostHeld;
   Vec2 m_targetSize{1};
+  DrawRecording* m_recording = nullptr;
 };
 
 /// The form that a Vertex takes.

@@ -56,6 +56,8 @@ struct Paint {
   FillMode fillMode = FillMode::Left;
   /// Adds light to what is behind instead of covering it.
   bool additive = false;
+
+  bool operator==(const Paint&) const = default;
 };
 
 /// A glyph with its origin on the baseline. Colour emoji take only the alpha of `color`.
@@ -112,6 +114,8 @@ class DrawList {
   void PushClip(const Rect& rect);
   void PopClip();
   bool clipping() const { return !m_clipLines.empty(); }
+  /// The clips as lines in clip space: two lists with the same ones clip alike.
+  std::span<const Vec3> clipLines() const { return m_clipLines; }
   /// Whether the clips would leave nothing of `rect`, grown by so many pixels, if it were placed by `transform`.
   bool ClipsAway(const Rect& rect, const Mat4& transform, float pixels) const;
 
