@@ -1,13 +1,18 @@
 #include "engine/ui/canvas.h"
 
+#include <algorithm>
+#include <span>
+#include <tuple>
 #include <typeinfo>
 #include <unordered_map>
 
 #include "core/per_app.h"
 #include "engine/animation/particles.h"
+#include "engine/render/batcher.h"
 #include "engine/render/screen.h"
 #include "engine/render/view.h"
 #include "engine/scene/app.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/reach.h"
 
 namespace orvane::inline engine::ui {
@@ -103,36 +108,176 @@ bool HiddenByClips(const DrawList& list, const Mat4& placedAt, const Node& child
   return reach && list.ClipsAway(*reach, placedAt * child.localMatrix(), kEdgePixels);
 }
 
-/// Draws a node and all below it. `stack` holds the widgets of the nodes above, and this node's go on top of them
-/// while it is drawn, so that a frame makes no list for each node.
-void DrawTree(DrawList& list, Roles& roles, const Node& node, Shading shading, std::vector<const Widget*>& stack,
-              bool isTop) {
+/// Fewer triangles than this are drawn again sooner than kept and looked for: the cost is in the walk of a large
+/// subtree, not in a small one.
+constexpr uint32_t kFewestKeptPieces = 8;
+
+/// A subtree as a canvas drew it, and all that this depended on beside what is on and below its node.
+struct KeptSubtree {
+  const Node* node = nullptr;
+  /// The scene's number of the draw that drew it. It holds while the node's look stamp is below it.
+  uint64_t drawNumber = 0;
+  uint64_t pagesVersion = 0;
+  Mat4 placedAt{1};
+  Shading shading;
+  uint32_t firstClipLine = 0;
+  uint32_t clipLineCount = 0;
+  DrawRecording::Mark from;
+  DrawRecording::Mark to;
+  /// The kept subtrees below it come just before it, from this one on.
+  uint32_t firstBelow = 0;
+};
+
+/// All that a canvas drew in one draw, and the view and list it drew them for, which all of it depends on.
+struct CanvasDrawing {
+  DrawRecording recording;
+  /// In the order in which their walks ended.
+  std::vector<KeptSubtree> subtrees;
+  std::vector<Vec3> clipLines;
+  std::unordered_map<const Node*, uint32_t> byNode;
+  const Camera* camera = nullptr;
+  Vec2 targetSize{0};
+  Mat4 toClip{1};
+  bool snapToPixels = false;
+
+  void Clear() {
+    recording.Clear();
+    subtrees.clear();
+    clipLines.clear();
+    byNode.clear();
+  }
+
+  bool SameViewAs(const CanvasDrawing& other) const {
+    return camera == other.camera && targetSize == other.targetSize && toClip == other.toClip &&
+           snapToPixels == other.snapToPixels;
+  }
+
+  /// Where the clip lines lie among `clipLines`; the same as the last subtree's, most of the time.
+  std::pair<uint32_t, uint32_t> AddClipLines(std::span<const Vec3> lines) {
+    if (!subtrees.empty()) {
+      const KeptSubtree& last = subtrees.back();
+      if (std::ranges::equal(lines, std::span(clipLines).subspan(last.firstClipLine, last.clipLineCount)))
+        return {last.firstClipLine, last.clipLineCount};
+    }
+    const auto first = static_cast<uint32_t>(clipLines.size());
+    clipLines.insert(clipLines.end(), lines.begin(), lines.end());
+    return {first, static_cast<uint32_t>(lines.size())};
+  }
+
+  std::span<const Vec3> ClipLinesOf(const KeptSubtree& kept) const {
+    return std::span(clipLines).subspan(kept.firstClipLine, kept.clipLineCount);
+  }
+};
+
+/// One draw of a canvas's tree.
+struct Walk {
+  DrawList& list;
+  Roles& roles;
+  Batcher& batcher;
+  /// The last draw, where it was for the same view.
+  const CanvasDrawing* last;
+  CanvasDrawing& now;
+  uint64_t drawNumber;
+  /// The widgets of the nodes above, and the present node's on top of them while it is drawn, so that a frame makes no
+  /// list for each node.
+  std::vector<const Widget*> stack;
+  /// Counts what was drawn that may look otherwise in the next frame though nothing changes: what follows the clock,
+  /// and what was drawn at a new scale.
+  uint32_t unsettled = 0;
+};
+
+/// Has the batcher record what it takes for as long as it lives.
+class RecordingInto {
+ public:
+  RecordingInto(Batcher& batcher, DrawRecording& recording) : m_batcher(batcher) { batcher.RecordInto(&recording); }
+  RecordingInto(const RecordingInto&) = delete;
+  RecordingInto& operator=(const RecordingInto&) = delete;
+  ~RecordingInto() { m_batcher.RecordInto(nullptr); }
+
+ private:
+  Batcher& m_batcher;
+};
+
+DrawRecording::Mark Shifted(DrawRecording::Mark mark, DrawRecording::Mark from, DrawRecording::Mark to) {
+  return {mark.pieces - from.pieces + to.pieces, mark.taken - from.taken + to.taken};
+}
+
+/// Gives the batcher what the last draw drew of the node, if that still holds, and keeps it for the next draw with all
+/// that was kept below it.
+bool DrawKept(Walk& walk, const Node& node, const Shading& shading) {
+  const CanvasDrawing& last = *walk.last;
+  const auto found = last.byNode.find(&node);
+  if (found == last.byNode.end()) return false;
+  const KeptSubtree& kept = last.subtrees[found->second];
+  if (node.lookStamp() >= kept.drawNumber || kept.pagesVersion != walk.batcher.textures.pagesVersion() ||
+      kept.placedAt != node.worldMatrix() || kept.shading != shading ||
+      !std::ranges::equal(last.ClipLinesOf(kept), walk.list.clipLines())) {
+    return false;
+  }
+
+  CanvasDrawing& now = walk.now;
+  const DrawRecording::Mark at = now.recording.mark();
+  walk.batcher.Replay(last.recording, kept.from, kept.to);
+  const auto firstBelow = static_cast<uint32_t>(now.subtrees.size());
+  for (uint32_t i = kept.firstBelow; i <= found->second; ++i) {
+    KeptSubtree moved = last.subtrees[i];
+    std::tie(moved.firstClipLine, moved.clipLineCount) = now.AddClipLines(last.ClipLinesOf(moved));
+    moved.from = Shifted(moved.from, kept.from, at);
+    moved.to = Shifted(moved.to, kept.from, at);
+    moved.firstBelow = moved.firstBelow - kept.firstBelow + firstBelow;
+    now.subtrees.push_back(moved);
+  }
+  return true;
+}
+
+/// Draws a node and all below it, or gives again what the last draw drew of them.
+void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
+  if (walk.last && DrawKept(walk, node, shading)) return;
+  DrawList& list = walk.list;
+  std::vector<const Widget*>& stack = walk.stack;
   const size_t first = stack.size();
-  const NodeParts parts = AddEnabledWidgets(roles, node, stack);
+  const NodeParts parts = AddEnabledWidgets(walk.roles, node, stack);
   // A canvas below another draws itself.
   if (parts.isCanvas && !isTop) {
     stack.resize(first);
     return;
   }
+  const TextureCache& textures = walk.batcher.textures;
+  const KeptSubtree begun{.node = &node,
+                          .drawNumber = walk.drawNumber,
+                          .pagesVersion = textures.pagesVersion(),
+                          .placedAt = node.worldMatrix(),
+                          .shading = shading,
+                          .from = walk.now.recording.mark(),
+                          .firstBelow = static_cast<uint32_t>(walk.now.subtrees.size())};
+  const uint32_t unsettled = walk.unsettled;
+  const uint64_t standIns = textures.standInsGiven();
+
   const size_t count = stack.size() - first;
   // By index, because the children push onto the same list and may move it.
   const auto widget = [&](size_t index) { return stack[first + index]; };
-  for (size_t i = 0; i < count; ++i) widget(i)->Shade(shading);
+  for (size_t i = 0; i < count; ++i) {
+    widget(i)->Shade(shading);
+    if (!widget(i)->settled()) ++walk.unsettled;
+  }
   if (shading.paint.tint.a > 0) {
     const Mat4 transform = shading.warp * node.worldMatrix();
     list.SetTransform(transform);
     for (size_t i = 0; i < count; ++i) {
       list.resizing = widget(i)->NoteDrawnScale(list.pixelsPerUnit());
+      if (list.resizing) ++walk.unsettled;
       widget(i)->Draw(list, shading.paint);
     }
     list.resizing = false;
-    if (parts.particles && parts.particles->enabled()) parts.particles->DrawFlat(list, shading.paint.tint.a);
+    if (parts.particles && parts.particles->enabled()) {
+      parts.particles->DrawFlat(list, shading.paint.tint.a);
+      ++walk.unsettled;
+    }
 
     const bool clips = parts.mask && parts.mask->enabled();
     if (clips) list.PushClip(parts.mask->box().rect());
     for (const Node* child : node.children()) {
-      if (child->active() && !HiddenByClips(list, transform, *child))
-        DrawTree(list, roles, *child, shading, stack, false);
+      if (child->active() && !HiddenByClips(list, transform, *child)) DrawTree(walk, *child, shading, false);
     }
     if (clips) list.PopClip();
 
@@ -141,16 +286,40 @@ void DrawTree(DrawList& list, Roles& roles, const Node& node, Shading shading, s
       list.resizing = widget(i)->resizing();
       widget(i)->DrawInFront(list, shading.paint);
     }
+    list.resizing = false;
   }
   stack.resize(first);
+
+  // What stood in for a picture not made yet, or lies on a page that was dropped meanwhile, is not kept.
+  CanvasDrawing& now = walk.now;
+  const DrawRecording::Mark to = now.recording.mark();
+  if (walk.unsettled != unsettled || textures.standInsGiven() != standIns ||
+      textures.pagesVersion() != begun.pagesVersion || to.pieces - begun.from.pieces < kFewestKeptPieces) {
+    return;
+  }
+  KeptSubtree& kept = now.subtrees.emplace_back(begun);
+  kept.to = to;
+  std::tie(kept.firstClipLine, kept.clipLineCount) = now.AddClipLines(list.clipLines());
 }
 
 }  // namespace
 
+struct Canvas::Drawings {
+  CanvasDrawing last;
+  CanvasDrawing now;
+};
+
+Canvas::Canvas() : m_drawings(std::make_unique<Drawings>()) {}
+
+Canvas::~Canvas() = default;
+
 std::vector<Canvas*> Canvas::All() { return s_canvasList->canvases; }
 
+// What it drew before it was switched off is not drawn again: nothing noted the changes meanwhile to it.
 void Canvas::OnEnabled() {
   s_canvasList->canvases.push_back(this);
+  m_drawings->last.Clear();
+  m_drawings->now.Clear();
   FitToScreen();
 }
 
@@ -213,9 +382,28 @@ void Canvas::FitToScreen() {
 void Canvas::Draw(View& view) {
   DrawList list = view.camera() ? view.WorldList() : view.ScreenList();
   list.snapToPixels = root().space != Space::World;
-  std::vector<const Widget*> stack;
   Roles& roles = s_canvasList->roles;
-  DrawTree(list, roles, *node(), ShadingBelow(roles, node()->parent()), stack, true);
+
+  Drawings& drawings = *m_drawings;
+  std::swap(drawings.last, drawings.now);
+  CanvasDrawing& now = drawings.now;
+  now.Clear();
+  const View::Outlook& outlook = view.outlook();
+  now.camera = outlook.camera;
+  now.targetSize = outlook.targetSize;
+  now.toClip = outlook.worldToClip;
+  now.snapToPixels = list.snapToPixels;
+
+  Batcher& batcher = view.batcher();
+  Walk walk{.list = list,
+            .roles = roles,
+            .batcher = batcher,
+            .last = drawings.last.SameViewAs(now) ? &drawings.last : nullptr,
+            .now = now,
+            .drawNumber = node()->scene().BeginDraw()};
+  const RecordingInto recording(batcher, now.recording);
+  DrawTree(walk, *node(), ShadingBelow(roles, node()->parent()), true);
+  for (uint32_t i = 0; i < now.subtrees.size(); ++i) now.byNode.emplace(now.subtrees[i].node, i);
 }
 
 Ray SightLine(const Camera* camera, Vec2 screenPoint) {

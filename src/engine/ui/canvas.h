@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,10 @@ namespace orvane::inline engine::ui {
 
 /// Draws the widgets on and below its node, and lets the pointer find them. The topmost canvas of a tree decides where
 /// they lie; one further down only lifts its part out of the tree's order and masks, to its own `sortingOrder`.
+///
+/// A subtree that has not changed since the canvas last drew it, and is drawn in the same place, view, shading and
+/// clips, gives the batcher the triangles that it gave then, without a walk: in a frame, only what moves or changes is
+/// drawn anew.
 class Canvas final : public Renderer {
  public:
   enum class Space : uint8_t {
@@ -21,6 +26,9 @@ class Canvas final : public Renderer {
     /// Stays where its node is put, and is seen by the cameras that see its layer.
     World,
   };
+
+  Canvas();
+  ~Canvas() override;
 
   Space space = Space::Overlay;
   Ref<Camera> camera;
@@ -53,11 +61,15 @@ class Canvas final : public Renderer {
     bool operator==(const Placement&) const = default;
   };
 
+  /// What it drew in its last two draws.
+  struct Drawings;
+
   void OnEnabled() override;
   void OnDisabled() override;
 
   Placement m_placement;
   Mat4 m_placedAt{1};
+  std::unique_ptr<Drawings> m_drawings;
 };
 
 /// The line of sight through a screen point, for a camera or, with none, for the overlay.

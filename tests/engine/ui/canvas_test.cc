@@ -1,0 +1,251 @@
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include "engine/animation/particles.h"
+#include "engine/platform/display.h"
+#include "engine/render/graphics.h"
+#include "engine/render/screen.h"
+#include "engine/support/ui_fixture.h"
+#include "engine/ui/control.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+#include "engine/ui/scroll_view.h"
+
+namespace orvane::inline engine::ui {
+namespace {
+
+constexpr Color kRed{1, 0, 0, 1};
+constexpr Color kGreen{0, 1, 0, 1};
+constexpr Color kBlue{0, 0, 1, 1};
+
+/// How many pixels of two pictures of one size differ.
+int Differing(const Bitmap& a, const Bitmap& b) {
+  int count = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i] ? 1 : 0;
+  return count;
+}
+
+/// Counts the draws that walked down to it.
+class WalkCount final : public Widget {
+ public:
+  void Draw(DrawList& /*list*/, const Paint& /*paint*/) const override { ++walks; }
+
+  mutable int walks = 0;
+};
+
+/// A canvas of 320 by 180 units on a screen of as many pixels, with a widget of each kind that draws, a list, and a
+/// part that nothing changes, with a counter of the walks that reach it.
+class UiCanvas : public test::UiTest {
+ protected:
+  UiCanvas() {
+    canvas.Get<Canvas>()->referenceSize = {320, 180};
+    above = Node::Create("Above")->Add<Group>();
+    canvas.SetParent(above->node());
+    layer = ui.Area().Fill().With<Group>().Holds([&] {
+      panel = ui.Image().Size(80, 50).At(-100, 30).Holds([&] {
+        label = ui.Label({.size = 14, .color = kWhite}, "Abcdefgh").Size(70, 20);
+        ui.Image(Sprite::Square()).Size(16).At(0, 18).Tint(kBlue);
+      });
+      picture = ui.Image(Sprite::Disc()).Size(40, 30).At(-60, 30).Tint(kWhite);
+      button = ui.Button({.fill = kGreen}).Size(40, 24).At(40, 50);
+      list = ui.Scroll().Size(100, 60).At(100, -40).Holds([&] {
+        for (int row = 0; row < 6; ++row) ui.Label({.size = 12, .color = kWhite}, "Row of the list").Size(100, 20);
+      });
+      clipper = ui.Area().Size(100, 20).At(-40, -10).With<Mask>().Holds(
+          [&] { ui.Label({.size = 12, .color = kWhite}, "A line that is clipped").Size(140, 20).At(0, 0); });
+      still = ui.Area().Size(120, 40).At(-80, -50).Holds([&] {
+        ui.Label({.size = 12, .color = kWhite}, "Nothing changes here").Size(120, 20);
+        counter = ui.Area().With<WalkCount>();
+      });
+    });
+    panel->panel = BoxStyle{.fill = kRed};
+  }
+
+  Bitmap Frame() {
+    StepFrames();
+    return display.Capture();
+  }
+  /// What a canvas that kept nothing from the frames before draws now.
+  Bitmap Afresh() {
+    Canvas& drawing = *canvas.Get<Canvas>();
+    drawing.SetEnabled(false);
+    drawing.SetEnabled(true);
+    return display.Capture();
+  }
+
+  Display display{app, {.size = {320, 180}, .offscreen = true}};
+  Ref<Group> above;
+  Ref<Group> layer;
+  Ref<Image> panel;
+  Ref<Label> label;
+  Ref<Image> picture;
+  Ref<Button> button;
+  Ref<ScrollView> list;
+  Ref<Mask> clipper;
+  Ref<Box> still;
+  Ref<WalkCount> counter;
+};
+
+// A subtree that has not changed is drawn as it was without a walk, so every change to what it shows must show at
+// once, as on a canvas that draws it all anew; and the part that none of them touches is not walked again.
+TEST_F(UiCanvas, DrawsWhatItKeptOfASubtreeOnlyUntilSomethingThatItShowsChanges) {
+  Ref<Node> added;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    // Whether the part that nothing changes stays unwalked.
+    bool stillKept = true;
+  } kChanges[] = {
+      {"text", [&] { label->SetText("Ijklmnop"); }},
+      {"text colour", [&] { label->SetColor(kBlue); }},
+      {"text style", [&] { label->EditStyle().size = 16; }},
+      {"sprite", [&] { picture->SetSprite(Sprite::Square()); }},
+      {"tint", [&] { picture->SetColor(kGreen); }},
+      {"fill", [&] { picture->SetFillAmount(0.5f); }},
+      {"fill mode", [&] { picture->SetFillMode(FillMode::Clockwise); }},
+      {"keep aspect", [&] { picture->SetKeepAspect(false); }},
+      {"additive", [&] { picture->SetAdditive(true); }},
+      {"grey", [&] { panel->SetGrey(1); }},
+      {"overlay", [&] { panel->SetOverlay(kWhite.WithAlpha(0.5f)); }},
+      {"dissolve", [&] { panel->SetDissolve(0.5f); }},
+      {"panel", [&] { panel->panel->fill = kBlue; }},
+      {"place", [&] { picture->box().SetAnchoredPosition({-70, 20}); }},
+      {"turn", [&] { picture->node()->SetLocalEuler({0, 0, 30}); }},
+      // The frame in which the scale changes draws at coarse sizes, the next one at the fine sizes again.
+      {"scale",
+       [&] {
+         panel->node()->SetLocalScale(1.2f);
+         Frame();
+       }},
+      {"hidden", [&] { picture->node()->SetActive(false); }},
+      {"shown", [&] { picture->node()->SetActive(true); }},
+      {"size", [&] { panel->box().SetSize({70, 40}); }},
+      {"order", [&] { panel->node()->MakeLastSibling(); }},
+      {"disabled", [&] { panel->SetEnabled(false); }},
+      {"enabled", [&] { panel->SetEnabled(true); }},
+      {"clipped", [&] { panel->node()->Add<Mask>(); }},
+      {"list size", [&] { list->box().SetSize({100, 40}); }},
+      // What it clips is where it was, and unchanged.
+      {"clip", [&] { clipper->box().SetSize({60, 20}); }},
+      {"scrolled", [&] { list->ScrollTo(15); }},
+      {"bar", [&] { list->SetBarColor(kRed); }},
+      {"added",
+       [&] {
+         ui.Within(*layer->node(), [&] {
+           added = ui.Image(Sprite::Square()).Size(20).At(0, 70).Holds([&] { ui.Image(Sprite::Disc()).Size(8); });
+         });
+       }},
+      {"component gone",
+       [&] {
+         added->Get<Image>()->DestroyComponent();
+         StepFrames();
+       }},
+      {"destroyed", [&] { added->Destroy(); }},
+      {"group", [&] { layer->SetAlpha(0.5f); }, false},
+      {"group above", [&] { above->SetGrey(1); }, false},
+      // It goes on lighting up for a while after the frames that drew the pointer's coming, by the clock alone.
+      {"hovered",
+       [&] {
+         player.MoveTo(LocalToScreen(*button->node()));
+         Frame();
+         Frame();
+         StepSeconds(0.5);
+       }},
+      {"pressed",
+       [&] {
+         player.Press(LocalToScreen(*button->node()));
+         Frame();
+         StepSeconds(0.5);
+       }},
+      {"released",
+       [&] {
+         player.Release();
+         StepSeconds(0.5);
+       }},
+      {"left",
+       [&] {
+         player.MoveTo({1, 1});
+         Frame();
+         Frame();
+         StepSeconds(0.5);
+       }},
+      {"screen",
+       [&] {
+         Screen::Current().size = {480, 270};
+         Frame();
+       },
+       false},
+  };
+  Frame();
+  Bitmap before = Frame();
+  for (const auto& step : kChanges) {
+    const int walks = counter->walks;
+    EXPECT_EQ(Differing(Frame(), before), 0) << "before a change of " << step.change;
+    EXPECT_EQ(counter->walks, walks) << "before a change of " << step.change;
+
+    step.make();
+    const Bitmap changed = Frame();
+    EXPECT_GT(Differing(changed, before), 0) << "after a change of " << step.change;
+    if (step.stillKept) EXPECT_EQ(counter->walks, walks) << "after a change of " << step.change;
+    EXPECT_EQ(Differing(changed, Afresh()), 0) << "after a change of " << step.change;
+    before = changed;
+  }
+}
+
+// A camera that moves shows the same nodes otherwise, though nothing about them has changed.
+TEST_F(UiCanvas, DrawsAWorldCanvasAnewWhenItsCameraMoves) {
+  auto* eye = Node::Create("Eye")->Add<Camera>();
+  eye->orthographic = true;
+  eye->halfHeight = 90;
+  canvas.Get<Canvas>()->space = Canvas::Space::World;
+  Frame();
+  eye->node()->SetPosition(canvas.position() + Vec3(0, 0, -200));
+  const Bitmap before = Frame();
+  eye->node()->SetPosition(canvas.position() + Vec3(30, 10, -200));
+  const Bitmap moved = Frame();
+  EXPECT_GT(Differing(moved, before), 0);
+  EXPECT_EQ(Differing(moved, Afresh()), 0);
+}
+
+// Particles move by the clock, so their part is walked in every frame; the rest is not.
+TEST_F(UiCanvas, WalksWhatShowsParticlesInEveryFrame) {
+  Ref<WalkCount> beside;
+  ui.Within(*picture->node(), [&] { beside = ui.Area().With<WalkCount>(); });
+  picture->node()->AddChild("Sparks")->Add<ParticleSystem>(ParticleStyle{.sprite = Sprite::Disc(), .rate = 50})->loop =
+      true;
+  Frame();
+  const int walks = counter->walks;
+  const int besideWalks = beside->walks;
+  for (int frame = 0; frame < 3; ++frame) Frame();
+  EXPECT_EQ(beside->walks, besideWalks + 3);
+  EXPECT_EQ(counter->walks, walks);
+}
+
+// A frame in a window does not wait for glyphs and pictures that are new; what stands in for them meanwhile is drawn
+// anew in each frame, until the frame shows what a captured one does. The window's cache is another than the
+// capture's, so nothing that one drew is drawn again by the other.
+TEST_F(UiCanvas, KeepsNothingThatStandsInForWhatIsNotMadeYet) {
+  Graphics live;
+  const auto showsAsCaptured = [&] {
+    StepFrames();
+    const Bitmap captured = display.Capture();
+    live.DrawFrame(/*isLive=*/true);
+    Bitmap shown = live.ReadFrame();
+    const bool stoodIn = Differing(shown, captured) > 0;
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+         Differing(shown, captured) > 0 && std::chrono::steady_clock::now() < end;) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      live.DrawFrame(/*isLive=*/true);
+      shown = live.ReadFrame();
+    }
+    return stoodIn && Differing(shown, captured) == 0;
+  };
+  EXPECT_TRUE(showsAsCaptured());
+  // Glyphs new to the pages that the window's frames have kept.
+  label->SetText("Qrstuvwx");
+  EXPECT_TRUE(showsAsCaptured());
+}
+
+}  // namespace
+}  // namespace orvane::inline engine::ui
