@@ -143,6 +143,7 @@ void ProfileUserUI::Build(theme::Kit& ui) {
               _guildEmblem = ui.Icon(56).OnClick(this, &ProfileUserUI::OnClickGuildEmblem);
               _topGuildFx = ui.Emoji("👑", 30).Anchor(ui::kTopRight).Hidden();
             });
+            _topGuildTextFx = ui.Emoji("✨", 26).Name("TopGuildSparkle").Hidden();
             _guildName = ui.Label(theme::Left(theme::kStrong)).Literal().OneLine();
             _guildGrade = ui.Label(theme::kSmall).OneLine();
           });
@@ -165,6 +166,7 @@ void ProfileUserUI::Build(theme::Kit& ui) {
       });
     });
   });
+  _defaultGuildNameColor = _guildName->color();
 }
 
 void ProfileUserUI::OnEnabled() {
@@ -178,7 +180,6 @@ void ProfileUserUI::Fill() {
   const UserProfileData& viewed = UserData().userProfile;
   _userPlayerProfile = viewed.playerProfile;
   _isMyProfile = _userPlayerProfile.targetCode == MyAccount().playerCode;
-  _defaultGuildNameColor = _guildName->color();
   m_most = FindMostData(viewed.playerReocrd.battleRecord);
   LeagueSection();
   IdentitySection();
@@ -220,6 +221,7 @@ void ProfileUserUI::GuildSection() {
   if (!member) return;
   const bool top = UserData().IsLastTopRankGuild(_userPlayerProfile.guildName, _userPlayerProfile.guildCode) == 1;
   _topGuildFx->SetActive(top);
+  _topGuildTextFx->SetActive(top);
   _guildName->SetColor(top ? ColorOf(tables::ColorEnum::SEASON_RANK_1ST_GUILD) : _defaultGuildNameColor);
   _guildName->SetText(_userPlayerProfile.guildName);
   _guildEmblem->SetSprite(GetGuildEmblemSprite(_userPlayerProfile.guildEmblem));

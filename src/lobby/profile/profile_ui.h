@@ -72,6 +72,7 @@ class ProfileUserUI final : public Component {
   Ref<Node> _guildRoot;
   Ref<ui::Image> _guildEmblem;
   Ref<Node> _topGuildFx;
+  Ref<Node> _topGuildTextFx;
   Ref<ui::Label> _guildName;
   Ref<ui::Label> _guildGrade;
   Ref<ui::Label> _seasonMatches;

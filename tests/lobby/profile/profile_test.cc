@@ -9,6 +9,8 @@
 #include "lobby/profile/profile_ui.h"
 #include "lobby/rewards/battle_result_dialog.h"
 #include "lobby/support/lobby_fixture.h"
+#include "protocol/records/events.h"
+#include "server/population/population.h"
 #include "tables/data_table.h"
 #include "tables/lobby/dice_table.h"
 
@@ -65,6 +67,30 @@ TEST_F(ProfileTest, TheNicknameButtonOpensTheCustomisationOnlyOnTheOwnProfile) {
   Tap(ann, "ProfileNickname");
   ASSERT_TRUE(world.RunUntil([] { return Open<ProfileInfoChange>() != nullptr; }, 2));
   EXPECT_TRUE(ui::Driver::CanTap("NicknameField"));
+}
+
+// A member of last season's best guild has a sparkle beside the guild's name on the profile, as the event information
+// names it; the first resident is the master of a guild that is there from the start.
+TEST_F(ProfileTest, AMemberOfLastSeasonsBestGuildHasItsNameMarked) {
+  const uint64_t master = server::Population::kFirstCode;
+  OpenProfile(master);
+  protocol::GUILD_SIMPLE guild;
+  {
+    const auto in = ann.Enter();
+    guild = {UserData().userProfile.playerProfile.guildCode, UserData().userProfile.playerProfile.guildName};
+    ASSERT_NE(guild.guildCode, 0U);
+    EXPECT_FALSE(ui::Driver::Shows("TopGuildSparkle")) << "before a season has ended";
+    Response<protocol::SC_EVENT_INFO> info =
+        Ask<protocol::SC_EVENT_INFO>([](auto& outcome) { GameServer().RequestEventInfo(outcome); });
+    ASSERT_TRUE(info.ok());
+    info.reply.lastGuildRankerList = {guild};
+    info.reply.lastGuildRankerCount = 1;
+    UserData().ApplyProtocol(info.reply);
+  }
+  OpenProfile(master);
+  const auto in = ann.Enter();
+  EXPECT_TRUE(ui::Driver::Shows("TopGuildSparkle"));
+  EXPECT_TRUE(Sees(guild.guildName, 1));
 }
 
 // A rival's window, opened from the friend list, has the same three tabs and none of the owner's buttons.
