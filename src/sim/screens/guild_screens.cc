@@ -387,6 +387,13 @@ std::vector<ServedScreen> GuildServedScreens() {
          MemberWindowOn("GuildMenuMain")(world, client);
          TapWhenShown(world, client, "Member" + std::to_string(UserData().userGuild.myGuildInfoAll.masterCode));
        }},
+      {"guild_member_profile_best",
+       [](World& world, Client& client) {
+         MemberWindowOn("GuildMenuMain")(world, client);
+         const UserGuildInfoAll& guild = UserData().userGuild.myGuildInfoAll;
+         NameTheBestGuild(guild.guildCode, guild.guildName);
+         TapWhenShown(world, client, "Member" + std::to_string(guild.masterCode));
+       }},
   };
 }
 
