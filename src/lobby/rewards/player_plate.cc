@@ -19,7 +19,10 @@ void PlayerPlate::Build(theme::Kit& ui) {
     ui.Column().Grow().Holds([&] {
       Title = ui.Label(theme::Left(theme::kSmall)).OneLine();
       PlayerName = ui.Label(theme::Left(theme::kHeading)).OneLine().Literal();
-      Guild = ui.Label(theme::Left(theme::kSmall)).OneLine().Literal();
+      ui.Row().Gap(6).AlignItems(ui::Align::Center).Holds([&] {
+        TopGuildTextFx = ui.Emoji("✨", 24).Name("TopGuildSparkle").Hidden();
+        Guild = ui.Label(theme::Left(theme::kSmall)).OneLine().Literal().Grow();
+      });
     });
     Country = ui.Icon(44);
   });
@@ -39,9 +42,9 @@ void PlayerPlate::Set(const std::string& name, const std::string& guildName, uin
 
   Guild->SetActive(!guildName.empty());
   Guild->SetText(guildName);
-  if (!guildName.empty() && UserData().IsLastTopRankGuild(guildName, 0) == 1) {
-    Guild->SetColor(ColorOf(tables::ColorEnum::SEASON_RANK_1ST_GUILD));
-  }
+  const bool isTopGuild = !guildName.empty() && UserData().IsLastTopRankGuild(guildName, 0) == 1;
+  if (isTopGuild) Guild->SetColor(ColorOf(tables::ColorEnum::SEASON_RANK_1ST_GUILD));
+  TopGuildTextFx->SetActive(isTopGuild);
 }
 
 }  // namespace orvane::lobby

@@ -21,6 +21,8 @@ class PlayerPlate final : public Component {
   Ref<ui::Label> PlayerName;
   Ref<ui::Label> Title;
   Ref<ui::Label> Guild;
+  /// Beside the name of last season's best guild.
+  Ref<Node> TopGuildTextFx;
 };
 
 }  // namespace orvane::lobby

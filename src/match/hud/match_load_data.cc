@@ -63,7 +63,10 @@ void MatchLoadData::Side::Build(theme::Kit& ui, bool isLocal) {
           Flag = ui.Icon(36);
         });
         Title = ui.Label(theme::kSmall).OneLine();
-        GuildName = ui.Label(theme::kSmall).Literal().OneLine();
+        ui.Row().Centered().Gap(6).Holds([&] {
+          TopGuildTextFx = ui.Emoji("✨", 24).Name("TopGuildSparkle").Hidden();
+          GuildName = ui.Label(theme::kSmall).Literal().OneLine();
+        });
         WinningStreak = ui.Label(theme::Colored(theme::kStrong, theme::kAmberColor)).OneLine();
         ui.Spacer();
         Loading = ui.Label(theme::kStrong);
@@ -88,6 +91,7 @@ void MatchLoadData::Side::UpdatePlayerInfo(const PlayerInfo& player) const {
   GuildName->SetActive(!player.GuildName.empty());
   GuildName->SetText(player.GuildName);
   GuildName->SetColor(isTopGuild ? ColorOf(tables::ColorEnum::SEASON_RANK_1ST_GUILD) : theme::kMutedColor);
+  TopGuildTextFx->SetActive(isTopGuild);
 }
 
 void MatchLoadData::SetData() {

@@ -32,6 +32,8 @@ class MatchLoadData final : public MatchLoadScreen {
     Ref<ui::Label> Name;
     Ref<ui::Label> Title;
     Ref<ui::Label> GuildName;
+    /// Beside the name of last season's best guild.
+    Ref<Node> TopGuildTextFx;
     Ref<ui::Image> Flag;
   };
 

@@ -10,6 +10,7 @@
 #include "client/app/scene_parameters.h"
 #include "client/assets/client_tables.h"
 #include "client/support/screen_fixture.h"
+#include "client/theme/sprites.h"
 #include "engine/audio/sound_source.h"
 #include "engine/scene/scene.h"
 #include "lobby/rewards/battle_result_dialog.h"
@@ -17,10 +18,12 @@
 #include "lobby/rewards/chest_slot.h"
 #include "lobby/rewards/chest_terms.h"
 #include "lobby/rewards/lobby_reward_popup.h"
+#include "lobby/rewards/player_plate.h"
 #include "lobby/rewards/resource_effect.h"
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/rewards/win_streak_key.h"
 #include "match/hud/cards/player_action_card_ui_minor.h"
+#include "protocol/records/events.h"
 #include "tables/lobby/ranking_mode_table.h"
 
 namespace orvane::lobby {
@@ -49,6 +52,29 @@ TEST_F(RewardScreenTest, OpenDelaysShowTheirLargestUnit) {
   for (const auto& [seconds, text] :
        {std::pair{59, "59 s"}, {60, "1 min"}, {3599, "59 min"}, {3600, "1 h"}, {5400, "1 h"}}) {
     EXPECT_EQ(OpenDelayText({.openDelay = seconds}), text);
+  }
+}
+
+// A player of last season's best guild, as the event information names it, has a sparkle beside the guild's name on
+// the result's plate, and the name in the champion's colour.
+TEST_F(RewardScreenTest, APlayerOfLastSeasonsBestGuildHasItsNameMarkedOnThePlate) {
+  protocol::SC_EVENT_INFO info;
+  info.serverTime = ServerNow();
+  info.lastGuildRankerList = {{4, "Owls"}};
+  info.lastGuildRankerCount = 1;
+  UserData().ApplyProtocol(info);
+  for (const auto& [guild, isBest] : {std::pair{"Owls", true}, std::pair{"Moles", false}}) {
+    SCOPED_TRACE(guild);
+    Ref<PlayerPlate> plate;
+    Node& screen = Show([&](theme::Kit& ui) { plate = ui.Embed<PlayerPlate>(); });
+    plate->Set("Ann", guild, 124, 100);
+    StepFrames();
+    EXPECT_EQ(Shows("Screen/TopGuildSparkle"), isBest);
+    const std::vector<Node*> name = ui::Aim(guild).Candidates();
+    ASSERT_EQ(name.size(), 1U);
+    EXPECT_EQ(name.front()->Get<ui::Label>()->color() == ColorOf(tables::ColorEnum::SEASON_RANK_1ST_GUILD), isBest);
+    screen.Destroy();
+    StepFrames();
   }
 }
 

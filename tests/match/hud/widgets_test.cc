@@ -3,6 +3,9 @@
 #include <tuple>
 
 #include "client/account/client_data.h"
+#include "client/account/server_clock.h"
+#include "client/account/user_data_manager.h"
+#include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "core/lists.h"
@@ -14,12 +17,14 @@
 #include "match/hud/inform/game_history_ui.h"
 #include "match/hud/inform/notices.h"
 #include "match/hud/inform/tutorial_tip_ui.h"
+#include "match/hud/match_load_data.h"
 #include "match/hud/widgets/bail_button_ui.h"
 #include "match/hud/widgets/counters.h"
 #include "match/hud/widgets/emotion_ui.h"
 #include "match/hud/widgets/slots.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/support/art_fixture.h"
+#include "protocol/records/events.h"
 #include "tables/match/tutorial_table.h"
 
 namespace orvane::match {
@@ -34,6 +39,27 @@ class HudWidgetTest : public test::ArtTest {
     return *widget;
   }
 };
+
+// On the loading screen a player of last season's best guild, as the event information names it, has a sparkle beside
+// the guild's name; the other side's guild has none.
+TEST_F(HudWidgetTest, TheLoadingScreenMarksAPlayerOfLastSeasonsBestGuild) {
+  protocol::SC_EVENT_INFO info;
+  info.serverTime = ServerNow();
+  info.lastGuildRankerList = {{4, "Owls"}};
+  info.lastGuildRankerCount = 1;
+  UserData().ApplyProtocol(info);
+  RoomInfo& room = MainController::Instance().roomInfo;
+  room.Players = {std::make_shared<PlayerInfo>(), std::make_shared<PlayerInfo>()};
+  room.Players[0]->isLocalPlayer = true;
+  room.Players[0]->GuildName = "Owls";
+  room.Players[1]->GuildName = "Moles";
+  MatchLoadData& loading = Put<MatchLoadData>();
+  loading.SetData();
+  StepFrames();
+  EXPECT_EQ(ui::Aim("TopGuildSparkle").Candidates().size(), 1U);
+  EXPECT_TRUE(ui::Driver::Shows("Owls"));
+  EXPECT_TRUE(ui::Driver::Shows("Moles"));
+}
 
 TEST_F(HudWidgetTest, TimerStopsInputBeforeItRunsOut) {
   TimeSlider& timer = Put<TimeSlider>();
