@@ -14,7 +14,6 @@
 #include "client/net/rooms/matching_starter.h"
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
-#include "engine/animation/animator.h"
 #include "engine/render/screen.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scene.h"
@@ -35,6 +34,7 @@
 #include "modes/ruzu/hero_jack_player.h"
 #include "modes/ruzu/hero_jack_scene.h"
 #include "modes/ruzu/ui/hero_jack_ui.h"
+#include "modes/support/seat_falls.h"
 #include "modes/uraz/didezov_uraz_load_ui.h"
 #include "modes/uraz/uraz_templates.h"
 
@@ -621,9 +621,7 @@ TEST_F(RuzuSceneTest, AHeroStruckAgainAfterItsFatalBlowFallsOnce) {
   constexpr float kLateBlowSeconds = 1.5f;
   HeroJackManager& mode = Enter();
   sim::Client& ann = *person;
-  std::map<int32_t, int32_t> falls;
-  // How far into its fall each seat's body is, below 0 while it stands: a fall that starts again is a second fall.
-  std::map<int32_t, float> fallTime;
+  test::SeatFalls falls;
   // The blows' numbers over each seat: with one hit point, every blow after the first strikes a fallen hero.
   std::map<int32_t, int32_t> blows;
   std::set<const match::DamageFontUI*> numbersShown;
@@ -641,14 +639,7 @@ TEST_F(RuzuSceneTest, AHeroStruckAgainAfterItsFatalBlowFallsOnce) {
         if (!defender->isDeath) defender->SetHP(1);
       }
     });
-    for (const HeroJackPlayer* seat : mode.SeatsInRoomOrder()) {
-      const Animator* body = seat->characterAnimator.Get();
-      const StateInfo state = body ? body->currentState() : StateInfo();
-      const float into = state.name == "Die" ? state.normalizedTime : -1;
-      float& was = fallTime.try_emplace(seat->jackPlayerIdx, -1).first->second;
-      if (into >= 0 && (was < 0 || into < was)) ++falls[seat->jackPlayerIdx];
-      was = into;
-    }
+    falls.Look(mode.SeatsInRoomOrder());
     std::set<const match::DamageFontUI*> numbers;
     for (const auto* number : Scene::Current().FindAll<match::DamageFontUI>()) {
       if (!number->IsShow()) continue;
@@ -665,7 +656,8 @@ TEST_F(RuzuSceneTest, AHeroStruckAgainAfterItsFatalBlowFallsOnce) {
   int32_t struckAgain = 0;
   for (const HeroJackPlayer* seat : mode.TeamSeats(1 - mode.victoryTeamIndex)) {
     SCOPED_TRACE(seat->jackPlayerIdx);
-    EXPECT_EQ(falls[seat->jackPlayerIdx], 1);
+    EXPECT_EQ(falls.Falls(seat->jackPlayerIdx), 1);
+    EXPECT_EQ(falls.FlinchesLying(seat->jackPlayerIdx), 0);
     if (blows[seat->jackPlayerIdx] > 1) ++struckAgain;
   }
   EXPECT_GT(struckAgain, 0) << "no blow struck a fallen hero";

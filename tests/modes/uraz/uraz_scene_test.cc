@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
@@ -14,6 +16,7 @@
 #include "match/board/game_block_monster.h"
 #include "match/templates.h"
 #include "modes/jack/vadoruv_player.h"
+#include "modes/support/seat_falls.h"
 #include "modes/uraz/didezov_uraz_manager.h"
 #include "modes/uraz/didezov_uraz_scene.h"
 #include "modes/uraz/event_mode_loader.h"
@@ -75,6 +78,25 @@ class UrazSceneTest : public test::WorldTest {
       throw std::runtime_error("The match never started");
     }
     return *Manager();
+  }
+
+  /// The monster freezes cards, which hurt as they are used.
+  static void GiveFrostbite(DidezovUrazManager& mode) {
+    for (const tables::MobjackMonsterSkill& skill : Tables().eventModeTable()->records_MobjackMonsterSkill) {
+      if (skill.monsterSkillType == tables::EventModeTable::MonsterSkillType::Frostbite)
+        mode.vadoruvMonsterSkill = &skill;
+    }
+  }
+
+  static void FreezeHand(VadOruvPlayer& seat) {
+    int32_t unique = 0;
+    while (seat.CardCtrl->Freeze(unique) != 0) {
+    }
+  }
+
+  static int32_t FrozenInHand(const VadOruvPlayer& seat) {
+    return static_cast<int32_t>(std::ranges::count_if(
+        seat.CardCtrl->HandCardPile(), [](const JackCardControl::CardData& card) { return card.isFreeze; }));
   }
 
   sim::Client* person = nullptr;
@@ -149,6 +171,39 @@ TEST_F(UrazSceneTest, AGuildPartysBossIsBuiltAndShownInTheArena) {
   ASSERT_TRUE(body);
   EXPECT_TRUE(body->sprite);
   EXPECT_TRUE(mode.monster->node()->active()) << "shown once the heroes have come";
+}
+
+// A hero that has fallen keeps playing its dice, and a card that the frost froze still hurts as it is used: the hero
+// lies on under it, and falls once each time it dies (a teammate's potion may bring it back in between).
+TEST_F(UrazSceneTest, AFallenHeroHurtByItsFrozenCardsLiesOnAndFallsOncePerDeath) {
+  DidezovUrazManager& mode = Enter(false);
+  sim::Client& ann = *person;
+  test::SeatFalls falls;
+  bool wasLying = false;
+  int32_t deaths = 0;
+  int32_t frozenHeld = 0;
+  int32_t frozenPlayedLying = 0;
+  world.onStep.Add(kNoOwner, [&] {
+    ann.Do([&] {
+      GiveFrostbite(mode);
+      PlayFirstDice();
+      VadOruvPlayer& seat = *mode.Seat(0);
+      if (!seat.isDeath) seat.SetHP(1);
+      FreezeHand(seat);
+      const int32_t frozen = FrozenInHand(seat);
+      if (wasLying && frozen < frozenHeld) frozenPlayedLying += frozenHeld - frozen;
+      if (!wasLying && seat.isDeath) ++deaths;
+      frozenHeld = frozen;
+      wasLying = seat.isDeath;
+    });
+    falls.Look(mode.Seats());
+  });
+  ASSERT_TRUE(world.RunUntil(
+      [&] { return mode.isShowResult || (frozenPlayedLying >= 2 && wasLying && !mode.IsSeatPresenting(0)); }, 600));
+  ASSERT_GE(frozenPlayedLying, 2) << "the fallen hero played no frozen card";
+  EXPECT_EQ(falls.Falls(0), deaths);
+  EXPECT_EQ(falls.FlinchesLying(0), 0);
+  EXPECT_TRUE(falls.IsLying(0));
 }
 
 }  // namespace
