@@ -124,6 +124,9 @@ class VadOruvPlayer : public Component {
   void SetDeath() { isDeath = true; }
   void OnDeath();
   void PlayEscape();
+  /// What `PlayEscape` shows, for a seat that the rules have already brought back: the colours of the living, if it
+  /// was dead, and the escape.
+  void ShowEscape(bool wasDead);
   void PlayEndAnim(bool isVictoryDefeat);
   void PlayAnimWin();
   void OnShowResult();

@@ -94,11 +94,16 @@ void VadOruvPlayer::OnDeath() {
 }
 
 void VadOruvPlayer::PlayEscape() {
-  if (isDeath) {
+  const bool wasDead = isDeath;
+  isDeath = false;
+  ShowEscape(wasDead);
+}
+
+void VadOruvPlayer::ShowEscape(bool wasDead) {
+  if (wasDead) {
     SetNameColorGray(false);
     if (JackSeatView* view = vadoruvPlayerInfo3D.Get()) view->SetColorHpApGray(false);
   }
-  isDeath = false;
   if (playerMotion) playerMotion->PlayExtension(match::MotionType::Escape, {}, {});
 }
 

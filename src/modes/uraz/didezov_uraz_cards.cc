@@ -268,8 +268,17 @@ void DidezovUrazManager::ExecuteAddHPs(int32_t addHPs, bool isSimul) {
       seat->AddHP(addHPs, isSimul);
       continue;
     }
-    // A healing brings the fallen back, with one hit point whatever it heals.
-    seat->PlayEscape();
+    // A healing brings the fallen back, with one hit point whatever it heals. It lives again at once, and rises once
+    // its fall, which may still be showing, has been shown.
+    if (isSimul) {
+      seat->PlayEscape();
+    } else {
+      seat->isDeath = false;
+      PresentOnSeat(seat->jackPlayerIdx, [](VadOruvPlayer& risen, const Action& done) {
+        risen.ShowEscape(true);
+        done();
+      });
+    }
     HandleSkillActive(*seat, false);
     seat->AddHP(1, isSimul);
   }

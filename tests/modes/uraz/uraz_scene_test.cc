@@ -99,6 +99,8 @@ class UrazSceneTest : public test::WorldTest {
         seat.CardCtrl->HandCardPile(), [](const JackCardControl::CardData& card) { return card.isFreeze; }));
   }
 
+  static constexpr int32_t kUrazSeatHp = 90;
+
   sim::Client* person = nullptr;
   int32_t m_sentAt = -1;
 };
@@ -204,6 +206,52 @@ TEST_F(UrazSceneTest, AFallenHeroHurtByItsFrozenCardsLiesOnAndFallsOncePerDeath)
   EXPECT_EQ(falls.Falls(0), deaths);
   EXPECT_EQ(falls.FlinchesLying(0), 0);
   EXPECT_TRUE(falls.IsLying(0));
+}
+
+// A potion played while a hero that the frost felled is still falling brings it back: it rises once its fall has
+// been shown, and does not lie down again alive.
+TEST_F(UrazSceneTest, AHeroHealedWhileItFallsRisesAfterItsFall) {
+  constexpr uint32_t kPotion = 30301008;
+  DidezovUrazManager& mode = Enter(false);
+  sim::Client& ann = *person;
+  test::SeatFalls falls;
+  bool isHealed = false;
+  bool wasFalling = false;
+  int32_t armedTurn = -1;
+  world.onStep.Add(kNoOwner, [&] {
+    ann.Do([&] {
+      GiveFrostbite(mode);
+      VadOruvPlayer& seat = *mode.Seat(0);
+      if (!isHealed && !seat.isDeath) {
+        // The computer's frozen card, played as its turn opens, leaves it nothing; the rest of the turn it has enough
+        // for the monster's hit.
+        if (armedTurn != mode.turnCount) seat.SetHP(mode.vadoruvMonsterSkill->value);
+        armedTurn = mode.turnCount;
+        if (mode.isStateCardPlay) seat.SetHP(kUrazSeatHp);
+        FreezeHand(seat);
+      }
+      if (!mode.isStateCardPlay) return;
+      if (!isHealed && seat.isDeath) {
+        isHealed = true;
+        wasFalling = mode.IsSeatPresenting(0);
+        int32_t unique = 0;
+        mode.LocalSeat()->CardCtrl->AddHandCard(kPotion, unique);
+        GameMessageSender::SelectCard(mode.localPlayerNumber, mode.behaviourCount, kPotion, unique,
+                                      SelectCardState::Normal);
+        return;
+      }
+      if (isHealed && !seat.isDeath) PlayFirstDice();
+    });
+    falls.Look(mode.Seats());
+  });
+  ASSERT_TRUE(world.RunUntil([&] { return isHealed && !mode.Seat(0)->isDeath && !mode.IsSeatPresenting(0); }, 600));
+  world.Run(1);
+  ASSERT_TRUE(wasFalling) << "the potion came after the fall";
+  const VadOruvPlayer& seat = *mode.Seat(0);
+  EXPECT_EQ(seat.HP, 1);
+  EXPECT_EQ(falls.Falls(0), 1) << "its fall was not shown";
+  EXPECT_FALSE(falls.IsLying(0)) << "it lies alive";
+  EXPECT_NE(seat.vadoruvPlayerInfo3D->NameColor(), VadOruvPlayer::kGrayName) << "its name is grey alive";
 }
 
 }  // namespace
