@@ -55,16 +55,33 @@ class AnimatorRunner : public Tracked {
 Animator::Animator(AnimatorController controller)
     : m_controller(std::move(controller)), m_layerWeights(m_controller.layers.size()) {
   if (m_controller.states.empty()) m_controller.State("");
-  for (const std::string& name : m_controller.extraParameters) m_parameters[name] = 0;
+  const auto declare = [this](const std::string& name) {
+    if (m_slots.try_emplace(name, m_values.size()).second) m_values.push_back(0);
+  };
+  for (const std::string& name : m_controller.extraParameters) declare(name);
   for (const AnimatorState& state : m_controller.states) {
     for (const auto* transitions : {&state.entries, &state.exits}) {
       for (const AnimatorState::Transition& transition : *transitions) {
         if (!HasState(transition.target)) throw std::invalid_argument("no animator state " + transition.target);
-        for (const Condition& condition : transition.conditions) m_parameters[condition.parameter] = 0;
+        for (const Condition& condition : transition.conditions) declare(condition.parameter);
       }
     }
   }
+  for (const AnimatorState& state : m_controller.states) {
+    for (const AnimatorState::Transition& entry : state.entries) m_entries.push_back(Resolve(state, entry));
+    Exits& exits = m_exits.emplace_back(Exits{&state, {}});
+    for (const AnimatorState::Transition& exit : state.exits) exits.ways.push_back(Resolve(state, exit));
+  }
   m_playing = {&m_controller.states.front()};
+}
+
+Animator::Way Animator::Resolve(const AnimatorState& owner, const AnimatorState::Transition& transition) const {
+  Way way{
+      .owner = &owner, .transition = &transition, .isTriggered = std::ranges::any_of(transition.conditions, IsTrigger)};
+  for (const Condition& condition : transition.conditions) {
+    way.tests.push_back({m_slots.find(condition.parameter)->second, condition.test, condition.value});
+  }
+  return way;
 }
 
 void Animator::On(std::string eventName, Action action) {
@@ -74,12 +91,12 @@ void Animator::On(std::string eventName, Action action) {
 }
 
 void Animator::SetFloat(std::string_view name, float value) {
-  if (const auto found = m_parameters.find(name); found != m_parameters.end()) found->second = value;
+  if (const auto found = m_slots.find(name); found != m_slots.end()) m_values[found->second] = value;
 }
 
 float Animator::GetFloat(std::string_view name) const {
-  const auto found = m_parameters.find(name);
-  return found == m_parameters.end() ? 0 : found->second;
+  const auto found = m_slots.find(name);
+  return found == m_slots.end() ? 0 : m_values[found->second];
 }
 
 void Animator::SetLayerWeight(int layer, float weight) {
@@ -95,7 +112,7 @@ void Animator::Reset() {
   ++m_changes;
   m_playing = {&m_controller.states.front()};
   m_leaving = {};
-  for (auto& [name, value] : m_parameters) value = 0;
+  std::ranges::fill(m_values, 0.0f);
   std::ranges::fill(m_layerWeights, 0.0f);
   m_pose.Apply();
 }
@@ -121,33 +138,32 @@ void Animator::Advance(float seconds) {
 }
 
 const AnimatorState::Transition* Animator::ChooseTransition() const {
-  for (const AnimatorState& state : m_controller.states) {
-    for (const AnimatorState::Transition& entry : state.entries) {
-      const bool mayEnter = &state != m_playing.state || std::ranges::any_of(entry.conditions, IsTrigger);
-      if (mayEnter && Holds(entry)) return &entry;
-    }
+  for (const Way& entry : m_entries) {
+    const bool mayEnter = entry.owner != m_playing.state || entry.isTriggered;
+    if (mayEnter && Holds(entry)) return entry.transition;
   }
-  for (const AnimatorState::Transition& exit : m_playing.state->exits) {
-    if (Holds(exit)) return &exit;
+  const auto exits = std::ranges::find(m_exits, m_playing.state, &Exits::state);
+  for (const Way& exit : exits->ways) {
+    if (Holds(exit)) return exit.transition;
   }
   return nullptr;
 }
 
-bool Animator::Holds(const AnimatorState::Transition& transition) const {
-  if (transition.waitsForEnd && primaryState().normalizedTime < 1) return false;
-  return std::ranges::all_of(transition.conditions, [this](const Condition& each) { return Holds(each); });
+bool Animator::Holds(const Way& way) const {
+  if (way.transition->waitsForEnd && NormalizedTime(m_playing) < 1) return false;
+  return std::ranges::all_of(way.tests, [this](const Test& each) { return Holds(each); });
 }
 
-bool Animator::Holds(const Condition& condition) const {
-  const float value = GetFloat(condition.parameter);
-  switch (condition.test) {
-    case Condition::Test::kEquals: return value == condition.value;
-    case Condition::Test::kAbove: return value > condition.value;
-    case Condition::Test::kBelow: return value < condition.value;
+bool Animator::Holds(const Test& test) const {
+  const float value = m_values[test.slot];
+  switch (test.test) {
+    case Condition::Test::kEquals: return value == test.value;
+    case Condition::Test::kAbove: return value > test.value;
+    case Condition::Test::kBelow: return value < test.value;
     case Condition::Test::kTrigger:
     case Condition::Test::kDiffers: break;
   }
-  return value != condition.value;
+  return value != test.value;
 }
 
 void Animator::Take(const AnimatorState::Transition& transition) {
@@ -223,10 +239,14 @@ const AnimatorState* Animator::FindState(std::string_view stateName) const {
 
 StateInfo Animator::Describe(const Playback& playback) {
   const AnimatorState& state = *playback.state;
-  const float length = state.clip.length;
+  return {state.name, StateHash(state.name), NormalizedTime(playback), state.clip.length};
+}
+
+float Animator::NormalizedTime(const Playback& playback) {
+  const float length = playback.state->clip.length;
   // A state without a clip is over once it has had a frame.
   const double plays = length > 0 ? (playback.time + kClipTolerance) / length : (playback.announced ? 1 : 0);
-  return {state.name, StateHash(state.name), playback.time > 0 || length <= 0 ? static_cast<float>(plays) : 0, length};
+  return playback.time > 0 || length <= 0 ? static_cast<float>(plays) : 0;
 }
 
 }  // namespace orvane::inline engine

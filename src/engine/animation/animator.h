@@ -60,7 +60,7 @@ class Animator final : public Component {
   bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
   int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
   float GetFloat(std::string_view name) const;
-  bool HasParameter(std::string_view name) const { return m_parameters.contains(name); }
+  bool HasParameter(std::string_view name) const { return m_slots.contains(name); }
   void SetLayerWeight(int layer, float weight);
 
   /// Enters a state at once, from its start.
@@ -92,10 +92,30 @@ class Animator final : public Component {
   void OnEnabled() override;
   void OnDisabled() override;
 
+  /// A condition whose parameter has been found once, so that a frame compares numbers and not names.
+  struct Test {
+    size_t slot = 0;
+    Condition::Test test = Condition::Test::kTrigger;
+    float value = 0;
+  };
+  /// A transition with its tests.
+  struct Way {
+    const AnimatorState* owner = nullptr;
+    const AnimatorState::Transition* transition = nullptr;
+    std::vector<Test> tests;
+    bool isTriggered = false;
+  };
+  /// The ways out of one state.
+  struct Exits {
+    const AnimatorState* state = nullptr;
+    std::vector<Way> ways;
+  };
+
   void Advance(float seconds);
+  Way Resolve(const AnimatorState& owner, const AnimatorState::Transition& transition) const;
   const AnimatorState::Transition* ChooseTransition() const;
-  bool Holds(const AnimatorState::Transition& transition) const;
-  bool Holds(const Condition& condition) const;
+  bool Holds(const Way& way) const;
+  bool Holds(const Test& test) const;
   void Take(const AnimatorState::Transition& transition);
   void Enter(const AnimatorState& state, float blendSeconds);
   bool PassMoments(double until);
@@ -103,9 +123,15 @@ class Animator final : public Component {
   void ShowPose();
   const AnimatorState* FindState(std::string_view stateName) const;
   static StateInfo Describe(const Playback& playback);
+  static float NormalizedTime(const Playback& playback);
 
   AnimatorController m_controller;
-  std::map<std::string, float, std::less<>> m_parameters;
+  /// Where each parameter's value lies in `m_values`.
+  std::map<std::string, size_t, std::less<>> m_slots;
+  std::vector<float> m_values;
+  /// The ways in from any state, in the order in which they are tried, and the ways out of each state.
+  std::vector<Way> m_entries;
+  std::vector<Exits> m_exits;
   std::vector<float> m_layerWeights;
   Pose m_pose;
   Playback m_playing;

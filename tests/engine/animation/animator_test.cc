@@ -87,6 +87,32 @@ TEST_F(Animators, AHeldBoolLoopsWithoutRestarting) {
   EXPECT_EQ(state(), "Idle");
 }
 
+TEST_F(Animators, ATransitionWaitsForAllItsConditionsAndTheFirstDeclaredWins) {
+  AnimatorController fort;
+  fort.State("Rest");
+  fort.State("Guard").On(IsTrue("Armed"), IsAbove("Threat", 1));
+  fort.State("Alarm").On(IsAbove("Threat", 1));
+  fort.extraParameters = {"Shutdown", "Threat"};
+  animator = Node::Create("fort")->Add<Animator>(std::move(fort));
+
+  EXPECT_TRUE(animator->HasParameter("Shutdown"));
+  EXPECT_FALSE(animator->HasParameter("Unknown"));
+  animator->SetFloat("Shutdown", 0.5f);
+  animator->SetFloat("Unknown", 3);
+  EXPECT_EQ(animator->GetFloat("Shutdown"), 0.5f);
+  EXPECT_EQ(animator->GetFloat("Unknown"), 0);
+
+  animator->SetBool("Armed", true);
+  StepFrames();
+  EXPECT_EQ(state(), "Rest");
+  animator->SetInt("Threat", 2);
+  StepFrames();
+  EXPECT_EQ(state(), "Guard");
+  animator->Reset();
+  EXPECT_EQ(animator->GetFloat("Shutdown"), 0);
+  EXPECT_FALSE(animator->GetBool("Armed"));
+}
+
 TEST_F(Animators, PlacementIsRelativeAndTakenBack) {
   body->SetLocalPosition({5, 0, 0});
   animator->Play("Attack");
