@@ -1,7 +1,19 @@
+#include <cstring>
+
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
 
 namespace orvane::inline engine {
+namespace {
+
+// Animations, layouts and followers set many placements again in every frame to what they already are. Bit for bit
+// the same, the node has not moved, so the world matrices below it and the reach above it stay good.
+template <class T>
+bool IsSame(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+}  // namespace
 
 // A stale node has only stale nodes below it, which is why the walk can stop at one.
 void Node::MarkMoved() {
@@ -44,13 +56,16 @@ Vec3 Node::localEuler() const {
 }
 
 void Node::SetLocalPosition(Vec3 position) {
+  if (IsSame(position, m_localPosition)) return;
   m_localPosition = position;
   NoteMoved();
 }
 
 void Node::SetLocalRotation(Quat rotation) {
-  m_localRotation = glm::normalize(rotation);
+  const Quat normalized = glm::normalize(rotation);
   m_localEuler.reset();
+  if (IsSame(normalized, m_localRotation)) return;
+  m_localRotation = normalized;
   NoteMoved();
 }
 
@@ -60,6 +75,7 @@ void Node::SetLocalEuler(Vec3 degrees) {
 }
 
 void Node::SetLocalScale(Vec3 scale) {
+  if (IsSame(scale, m_localScale)) return;
   m_localScale = scale;
   NoteMoved();
 }

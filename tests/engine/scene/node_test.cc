@@ -44,6 +44,35 @@ TEST_F(Nodes, WorldPlacementFollowsTheParentAndReparentingKeepsEither) {
   EXPECT_TRUE(IsNear(child->localPosition(), kZero3));
 }
 
+TEST_F(Nodes, APlacementSetToWhatItIsKeepsTheReachAboveAndAChangeMovesWhatIsBelow) {
+  Node* parent = Node::Create("parent");
+  Node* child = parent->AddChild("child");
+  Node* tip = child->AddChild("tip");
+  tip->SetLocalPosition({1, 0, 0});
+  child->SetLocalPosition({1, 2, 3});
+  child->SetLocalEuler({0, 370, 0});
+  child->SetLocalScale(2);
+
+  using Step = std::function<void()>;
+  for (const Step& again : {Step([&] { child->SetLocalPosition({1, 2, 3}); }), Step([&] { child->SetLocalScale(2); }),
+                            Step([&] { child->SetLocalRotation(child->localRotation()); })}) {
+    parent->KeepReach(Rect{0, 0, 1, 1});
+    again();
+    EXPECT_TRUE(parent->reachKept());
+  }
+  // The rotation is the same, but it no longer reads back as it was spelt.
+  EXPECT_TRUE(IsNear(child->localEuler(), {0, 10, 0}));
+
+  for (const Step& change : {Step([&] { child->SetLocalPosition({1, 2, 4}); }), Step([&] { child->SetLocalScale(3); }),
+                             Step([&] { child->SetLocalEuler({0, 40, 0}); })}) {
+    const Vec3 before = tip->position();
+    parent->KeepReach(Rect{0, 0, 1, 1});
+    change();
+    EXPECT_FALSE(parent->reachKept());
+    EXPECT_FALSE(IsNear(tip->position(), before));
+  }
+}
+
 TEST_F(Nodes, SiblingOrderIsClamped) {
   Node* parent = Node::Create("parent");
   Node* a = parent->AddChild("a");
