@@ -204,6 +204,7 @@ void Box::Refresh() {
 
 void Box::MarkDirty() {
   m_dirty = true;
+  for (Box* above = parentBox(); above && !above->m_dirtyBelow; above = above->parentBox()) above->m_dirtyBelow = true;
   if (active()) s_layoutQueue->Add(*this);
 }
 
@@ -241,9 +242,21 @@ void Box::Arrange(bool wholeTree) {
     if (const Layout* layout = EnabledLayout(*node())) layout->Arrange(m_rect);
     m_dirty = false;
   }
+  if (!wholeTree) {
+    for (const Node* child : node()->children()) {
+      Box* box = child->activeSelf() ? child->Get<Box>() : nullptr;
+      if (box && box->m_dirty) box->Arrange(false);
+    }
+    return;
+  }
+  // Cleared first, so that a box that becomes dirty meanwhile marks the way down again. An inactive child keeps what
+  // waits below it for a later call.
+  m_dirtyBelow = false;
   for (const Node* child : node()->children()) {
-    Box* box = child->activeSelf() ? child->Get<Box>() : nullptr;
-    if (box && (wholeTree || box->m_dirty)) box->Arrange(wholeTree);
+    Box* box = child->Get<Box>();
+    if (!box || !(box->m_dirty || box->m_dirtyBelow)) continue;
+    if (child->activeSelf()) box->Arrange(true);
+    if (box->m_dirty || box->m_dirtyBelow) m_dirtyBelow = true;
   }
 }
 

@@ -123,6 +123,9 @@ class Box final : public Component {
   /// The width that was last asked about, and the height for it.
   mutable std::optional<Vec2> m_preferredHeight;
   bool m_dirty = false;
+  /// Whether a box below may need layout, so that settling a whole tree goes down only where one waits. A new box
+  /// cannot tell what was built below it first.
+  bool m_dirtyBelow = true;
   bool m_queued = false;
 };
 

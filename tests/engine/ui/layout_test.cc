@@ -96,6 +96,35 @@ TEST_F(UiLayout, HiddenTreesAreSettledOnDemandOrWhenShown) {
   EXPECT_EQ(column->height(), 70);
 }
 
+TEST_F(UiLayout, SettlingOnDemandReachesAChangeBelowFixedBoxesAndOneUnderAHiddenBranch) {
+  // The fixed boxes keep the changes below them from reaching the top as a change of size.
+  Ref<Box> inner;
+  Ref<Box> deep;
+  Ref<Box> branch;
+  Ref<Box> underBranch;
+  Ref<Box> deepUnderBranch;
+  const auto fixedTwice = [&](const std::function<void()>& children) {
+    return ui.Area().Size(100).Holds([&] { ui.Area().Size(100).Holds(children); });
+  };
+  const Ref<Box> top = ui.Column([&] {
+                           fixedTwice([&] { inner = ui.Column([&] { deep = ui.Space(10); }); });
+                           branch =
+                               fixedTwice([&] { underBranch = ui.Column([&] { deepUnderBranch = ui.Space(10); }); });
+                         }).Hidden();
+  branch->SetActive(false);
+  top->LayoutNow();
+  deep->SetHeight(40);
+  deepUnderBranch->SetHeight(50);
+  top->LayoutNow();
+  EXPECT_EQ(inner->height(), 40);
+  EXPECT_FALSE(inner->needsLayout() || deep->needsLayout());
+  EXPECT_TRUE(deepUnderBranch->needsLayout());
+
+  branch->SetActive(true);
+  top->LayoutNow();
+  EXPECT_FALSE(underBranch->needsLayout() || deepUnderBranch->needsLayout());
+}
+
 TEST_F(UiLayout, AnAnchoredMoveEndsRightThoughTheParentIsResized) {
   const Ref<Box> banner = ui.Area().Size(100).Anchor(kTopRight, 200, 0);
   banner->MoveAnchoredXTo(-10, 1);
