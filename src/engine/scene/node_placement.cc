@@ -1,4 +1,5 @@
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 #include "engine/scene/node.h"
 #include "engine/scene/scene.h"
@@ -10,7 +11,10 @@ namespace {
 // the same, the node has not moved, so the world matrices below it and the reach above it stay good.
 template <class T>
 bool IsSame(const T& a, const T& b) {
-  return std::memcmp(&a, &b, sizeof(T)) == 0;
+  for (typename T::length_type i = 0; i < T::length(); ++i) {
+    if (std::bit_cast<uint32_t>(a[i]) != std::bit_cast<uint32_t>(b[i])) return false;
+  }
+  return true;
 }
 
 }  // namespace
