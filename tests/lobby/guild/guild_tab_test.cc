@@ -6,6 +6,7 @@
 
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
+#include "client/support/best_guild.h"
 #include "client/theme/sprites.h"
 #include "client/theme/style.h"
 #include "client/theme/texts.h"
@@ -149,9 +150,7 @@ TEST_F(GuildTabTest, LastSeasonsBestGuildIsMarkedOnTheBannerAndInTheWindow) {
       Response<protocol::SC_EVENT_INFO> info =
           Ask<protocol::SC_EVENT_INFO>([](auto& outcome) { GameServer().RequestEventInfo(outcome); });
       ASSERT_TRUE(info.ok());
-      info.reply.lastGuildRankerList = {best};
-      info.reply.lastGuildRankerCount = 1;
-      UserData().ApplyProtocol(info.reply);
+      test::NameBestGuild(best, info.reply);
     }
     Tap(founder, "RankTab");
     Tap(founder, Etc("MainMenuGuild"));

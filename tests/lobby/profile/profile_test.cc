@@ -1,6 +1,7 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
+#include "client/support/best_guild.h"
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
 #include "engine/ui/box.h"
@@ -83,9 +84,7 @@ TEST_F(ProfileTest, AMemberOfLastSeasonsBestGuildHasItsNameMarked) {
     Response<protocol::SC_EVENT_INFO> info =
         Ask<protocol::SC_EVENT_INFO>([](auto& outcome) { GameServer().RequestEventInfo(outcome); });
     ASSERT_TRUE(info.ok());
-    info.reply.lastGuildRankerList = {guild};
-    info.reply.lastGuildRankerCount = 1;
-    UserData().ApplyProtocol(info.reply);
+    test::NameBestGuild(guild, info.reply);
   }
   OpenProfile(master);
   const auto in = ann.Enter();

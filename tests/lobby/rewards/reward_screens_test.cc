@@ -9,6 +9,7 @@
 #include "client/app/scene_manager.h"
 #include "client/app/scene_parameters.h"
 #include "client/assets/client_tables.h"
+#include "client/support/best_guild.h"
 #include "client/support/screen_fixture.h"
 #include "client/theme/sprites.h"
 #include "engine/audio/sound_source.h"
@@ -23,7 +24,6 @@
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/rewards/win_streak_key.h"
 #include "match/hud/cards/player_action_card_ui_minor.h"
-#include "protocol/records/events.h"
 #include "tables/lobby/ranking_mode_table.h"
 
 namespace orvane::lobby {
@@ -58,11 +58,7 @@ TEST_F(RewardScreenTest, OpenDelaysShowTheirLargestUnit) {
 // A player of last season's best guild, as the event information names it, has a sparkle beside the guild's name on
 // the result's plate, and the name in the champion's colour.
 TEST_F(RewardScreenTest, APlayerOfLastSeasonsBestGuildHasItsNameMarkedOnThePlate) {
-  protocol::SC_EVENT_INFO info;
-  info.serverTime = ServerNow();
-  info.lastGuildRankerList = {{4, "Owls"}};
-  info.lastGuildRankerCount = 1;
-  UserData().ApplyProtocol(info);
+  test::NameBestGuild({4, "Owls"});
   for (const auto& [guild, isBest] : {std::pair{"Owls", true}, std::pair{"Moles", false}}) {
     SCOPED_TRACE(guild);
     Ref<PlayerPlate> plate;

@@ -3,10 +3,9 @@
 #include <tuple>
 
 #include "client/account/client_data.h"
-#include "client/account/server_clock.h"
-#include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
+#include "client/support/best_guild.h"
 #include "client/theme/texts.h"
 #include "core/lists.h"
 #include "core/text.h"
@@ -24,7 +23,6 @@
 #include "match/hud/widgets/slots.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/support/art_fixture.h"
-#include "protocol/records/events.h"
 #include "tables/match/tutorial_table.h"
 
 namespace orvane::match {
@@ -43,11 +41,7 @@ class HudWidgetTest : public test::ArtTest {
 // On the loading screen a player of last season's best guild, as the event information names it, has a sparkle beside
 // the guild's name; the other side's guild has none.
 TEST_F(HudWidgetTest, TheLoadingScreenMarksAPlayerOfLastSeasonsBestGuild) {
-  protocol::SC_EVENT_INFO info;
-  info.serverTime = ServerNow();
-  info.lastGuildRankerList = {{4, "Owls"}};
-  info.lastGuildRankerCount = 1;
-  UserData().ApplyProtocol(info);
+  test::NameBestGuild({4, "Owls"});
   RoomInfo& room = MainController::Instance().roomInfo;
   room.Players = {std::make_shared<PlayerInfo>(), std::make_shared<PlayerInfo>()};
   room.Players[0]->isLocalPlayer = true;
