@@ -125,6 +125,54 @@ TEST_F(UiLayout, SettlingOnDemandReachesAChangeBelowFixedBoxesAndOneUnderAHidden
   EXPECT_FALSE(underBranch->needsLayout() || deepUnderBranch->needsLayout());
 }
 
+// A box moved under another parent while its layout still waits is reached by a settle on demand from the top, as
+// though the tree had been built with it there.
+TEST_F(UiLayout, SettlingOnDemandReachesABoxMovedUnderANewParentWhileItsLayoutWaits) {
+  struct Tree {
+    Ref<Box> top;
+    Ref<Box> from;
+    Ref<Box> to;
+    Ref<Box> moved;
+    Ref<Box> inside;
+  };
+  const auto build = [&](bool movedStartsInTo, float insideHeight) {
+    Tree tree;
+    // The fixed boxes keep the changes below them from reaching the top as a change of size.
+    const auto fixedTwice = [&](const std::function<void()>& children) {
+      ui.Area().Size(100).Holds([&] { ui.Area().Size(100).Holds(children); });
+    };
+    const auto movedBox = [&] { tree.moved = ui.Column([&] { tree.inside = ui.Area().Size(10, insideHeight); }); };
+    tree.top = ui.Column([&] {
+                   fixedTwice([&] {
+                     tree.from = ui.Column([&] {
+                       ui.Space(10);
+                       if (!movedStartsInTo) movedBox();
+                     });
+                   });
+                   fixedTwice([&] {
+                     tree.to = ui.Column([&] {
+                       ui.Space(20);
+                       if (movedStartsInTo) movedBox();
+                     });
+                   });
+                 }).Hidden();
+    tree.top->LayoutNow();
+    return tree;
+  };
+  const Tree fresh = build(true, 40);
+  const Tree tree = build(false, 10);
+  tree.inside->SetHeight(40);
+  tree.moved->node()->SetParent(tree.to->node());
+  tree.top->LayoutNow();
+  for (const auto& [box, freshBox] : {std::pair{tree.from, fresh.from}, std::pair{tree.to, fresh.to},
+                                      std::pair{tree.moved, fresh.moved}, std::pair{tree.inside, fresh.inside}}) {
+    EXPECT_FALSE(box->needsLayout()) << box->node()->path();
+    EXPECT_EQ(box->rect(), freshBox->rect()) << box->node()->path();
+    EXPECT_EQ(box->node()->localPosition(), freshBox->node()->localPosition()) << box->node()->path();
+  }
+  EXPECT_EQ(tree.from->height(), 10);
+}
+
 TEST_F(UiLayout, AnAnchoredMoveEndsRightThoughTheParentIsResized) {
   const Ref<Box> banner = ui.Area().Size(100).Anchor(kTopRight, 200, 0);
   banner->MoveAnchoredXTo(-10, 1);
