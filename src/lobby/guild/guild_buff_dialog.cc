@@ -24,7 +24,6 @@ namespace orvane::lobby {
 namespace {
 
 constexpr float kAskDelaySeconds = 0.1f;
-constexpr float kUnaffordableAlpha = 0.45f;
 constexpr float kScrollResetSeconds = 0.2f;
 constexpr float kScrollResetStep = 0.01f;
 constexpr float kScrollTop = 1;
@@ -296,8 +295,7 @@ void GuildBuffDialog::GuildBuffBuyButton() {
       if (const tables::GuildShop* shop = GuildTable().FindGuildBuffShop(id)) cost += shop->cost;
     }
     BuffSelectCost->SetText(cost);
-    const bool canBuy = !m_buyBuffIdList.empty() && m_guildPoint >= cost;
-    m_buyButton->node()->GetOrAdd<ui::Group>()->SetAlpha(canBuy ? 1 : kUnaffordableAlpha);
+    ShowReady(*m_buyButton, !m_buyBuffIdList.empty() && m_guildPoint >= cost);
     return;
   }
   ConditionActive->SetActive(true);
