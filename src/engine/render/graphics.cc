@@ -32,8 +32,8 @@ const Graphics::Roles& Graphics::RolesOf(Component& component) {
   return known->second;
 }
 
-// The tree of a lobby is large and changes in few frames, so it is walked again only once it has changed. Whether a
-// component is enabled is not part of the tree, and is looked at in each frame.
+// The tree of a lobby is large and changes in few frames, so it is walked again only once it has changed. A node
+// switched off since stays in the walk, so whether a component is active and enabled is looked at in each frame.
 Graphics::Drawables Graphics::FindDrawables() {
   const Scene& scene = Scene::Current();
   if (m_walkedVersion != scene.treeVersion()) {
@@ -46,7 +46,10 @@ Graphics::Drawables Graphics::FindDrawables() {
     }
     m_walkedVersion = scene.treeVersion();
   }
-  Drawables found{.cameras = m_walked.cameras};
+  Drawables found;
+  for (Camera* camera : m_walked.cameras) {
+    if (camera->active()) found.cameras.push_back(camera);
+  }
   for (Renderer* renderer : m_walked.renderers) {
     if (renderer->activeAndEnabled()) found.renderers.push_back(renderer);
   }

@@ -63,8 +63,8 @@ class Graphics {
   std::chrono::duration<double> m_listTime{0};
   uint64_t m_frames = 0;
   std::unordered_map<const std::type_info*, Roles> m_roles;
-  // The last walk of the scene, kept while its tree is as it was: every renderer and light on an active node, whether
-  // enabled or not, and the cameras.
+  // The last walk of the scene, kept while its tree is as it was: every renderer, light and camera on an active node,
+  // whether enabled or not, and on those switched off since.
   Drawables m_walked;
   // No scene's tree has version 0.
   uint64_t m_walkedVersion = 0;

@@ -58,7 +58,8 @@ void Node::KeepAcrossScenes() {
 void Node::SetActive(bool active) {
   if (m_activeSelf == active) return;
   m_activeSelf = active;
-  m_scene.NoteTreeChanged();
+  // A walk of the active nodes has found all that is now switched off, and a look at each tells that it is.
+  if (active) m_scene.NoteTreeChanged();
   if (m_parent) m_parent->AnnounceChildrenChanged();
   RefreshActive();
 }

@@ -140,9 +140,10 @@ uint64_t Scene::NewTreeVersion() {
   return ++last;
 }
 
+// What was destroyed left the tree for every walk since; only one that nothing destroyed first changes it here.
 void Scene::Free(Component& component) {
   if (!component.IsAlive()) return;
-  NoteTreeChanged();
+  if (!component.m_doomed && !component.m_node->destroyed()) NoteTreeChanged();
   component.m_doomed = true;
   std::erase(component.m_node->m_components, &component);
   Dispose(std::unique_ptr<Component>(&component));
@@ -150,7 +151,7 @@ void Scene::Free(Component& component) {
 
 void Scene::Free(Node& node) {
   if (!node.IsAlive()) return;
-  NoteTreeChanged();
+  if (!node.destroyed()) NoteTreeChanged();
   node.m_doomed = true;
   while (!node.m_components.empty()) Free(*node.m_components.back());
   while (!node.m_children.empty()) Free(*node.m_children.back());

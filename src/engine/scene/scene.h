@@ -46,8 +46,10 @@ class Scene {
   const std::string& name() const { return m_name; }
 
   const std::vector<Node*>& roots() const { return m_roots; }
-  /// Changes whenever a node or a component is added or destroyed, a node moves in the tree, or one is switched on or
-  /// off, so that what a walk of the tree found can be kept until then. No two scenes share a value.
+  /// Changes whenever a node or a component is added or destroyed, a node moves in the tree, or one is switched on, so
+  /// that what a walk of the tree found can be kept until then. Switching a node off leaves it as it is, and so does
+  /// freeing what was destroyed, since no walk since then found it: a walk kept meanwhile holds more than is active,
+  /// and whoever uses it looks at each. No two scenes share a value.
   uint64_t treeVersion() const { return m_treeVersion; }
   /// Counts the draws of the scene's trees. A change on a node is stamped with the number of the draw begun last (see
   /// `Node::lookStamp`), so that what a draw kept of a subtree holds while the subtree's stamp is below its number.

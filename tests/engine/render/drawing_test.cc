@@ -157,6 +157,7 @@ TEST_F(DrawingTest, EachFrameDrawsTheTreeAsItIsThen) {
   Node* holder = Node::Create("Holder");
   Node* green = Node::Create("Green", holder);
   green->Add<Sketch>(square(kPureGreen));
+  Node* white = nullptr;
 
   const struct {
     const char* change;
@@ -177,12 +178,37 @@ TEST_F(DrawingTest, EachFrameDrawsTheTreeAsItIsThen) {
       {"enabled", [&] { redSketch->SetEnabled(true); }, kPureRed},
       {"added", [&] { Node::Create("Blue")->Add<Sketch>(square(kPureBlue)); }, kPureBlue},
       {"destroyed", [&] { Node::Create("Last")->Add<Sketch>(square(kWhite))->DestroyComponent(); }, kPureBlue},
+      {"made switched off",
+       [&] {
+         white = Node::Create("White");
+         white->Add<Sketch>(square(kWhite));
+         white->SetActive(false);
+       },
+       kPureBlue},
+      {"switched on, nothing else changed", [&] { white->SetActive(true); }, kWhite},
+      {"freed after a draw",
+       [&] {
+         white->Destroy();
+         Draw();
+       },
+       kPureBlue},
   };
   for (const auto& step : kSteps) {
     step.make();
     StepFrames();
     Draw();
     EXPECT_TRUE(Shows(50, 50, step.seen)) << step.change;
+  }
+}
+
+TEST_F(DrawingTest, ACameraDrawsOnlyWhileItsNodeIsOn) {
+  Camera* camera = AddCamera();
+  AddBox({50, 50, 0}, 40, kPureRed);
+  for (const bool on : {true, false, true}) {
+    camera->SetActive(on);
+    StepFrames();
+    Draw();
+    EXPECT_TRUE(Shows(50, 50, on ? kPureRed : kBlack)) << on;
   }
 }
 

@@ -99,5 +99,36 @@ TEST_F(Nodes, SearchesGoByBaseTypeAndSkipTheInactiveUnlessAsked) {
   EXPECT_EQ(app.scene().FindNode("Spawned"), inside->node());
 }
 
+// What a walk of the active nodes finds is kept while the version holds, so it must move with every change after which
+// such a walk would find more or other things; one that leaves it holding more than is active need not.
+TEST_F(Nodes, TheTreeVersionMovesWhenAWalkOfTheActiveNodesWouldFindMoreOrOthers) {
+  Node* parent = Node::Create("parent");
+  Node* child = parent->AddChild("child");
+  Probe* probe = AddProbe("probe", child);
+  Probe* other = AddProbe("other", parent);
+  const struct {
+    const char* change;
+    std::function<void()> make;
+    bool moves;
+  } kChanges[] = {
+      {"switched off", [&] { child->SetActive(false); }, false},
+      {"switched on", [&] { child->SetActive(true); }, true},
+      {"disabled", [&] { probe->SetEnabled(false); }, false},
+      {"added", [&] { parent->AddChild("added"); }, true},
+      {"component added", [&] { AddProbe("late", child); }, true},
+      {"reordered", [&] { child->MakeLastSibling(); }, true},
+      {"moved", [&] { child->SetParent(nullptr); }, true},
+      {"destroyed", [&] { other->node()->Destroy(); }, true},
+      {"destroyed freed", [&] { StepFrames(); }, false},
+      {"component destroyed", [&] { probe->DestroyComponent(); }, true},
+      {"component freed", [&] { StepFrames(); }, false},
+  };
+  for (const auto& change : kChanges) {
+    const uint64_t before = app.scene().treeVersion();
+    change.make();
+    EXPECT_EQ(app.scene().treeVersion() != before, change.moves) << change.change;
+  }
+}
+
 }  // namespace
 }  // namespace orvane::test
