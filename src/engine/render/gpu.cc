@@ -68,6 +68,21 @@ GLuint CreateTexture(const Texture& texture) {
   return name;
 }
 
+// Colour channels of a texture's size and no multisampling, so that what is drawn into the window's picture comes out
+// as in a texture.
+bool WindowIsLikeATexture() {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  const auto bits = [](GLenum channel) {
+    GLint size = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK, channel, &size);
+    return size;
+  };
+  return samples == 0 && bits(GL_FRAMEBUFFER_ATTACHMENT_RED_SIZE) == 8 &&
+         bits(GL_FRAMEBUFFER_ATTACHMENT_GREEN_SIZE) == 8 && bits(GL_FRAMEBUFFER_ATTACHMENT_BLUE_SIZE) == 8;
+}
+
 bool ReadsTexture(Program program) { return program != Program::Flat && program != Program::Shape; }
 
 // Giving a buffer its data anew in each draw call made the driver free its memory and fault fresh pages in again in
@@ -190,7 +205,21 @@ void Gpu::Exchange(Texture& first, Texture& second) {
   }
 }
 
+Texture* Gpu::Window(glm::ivec2 size) {
+  if (!m_windowLikeTexture) m_windowLikeTexture = WindowIsLikeATexture();
+  if (!*m_windowLikeTexture) return nullptr;
+  if (!m_window || m_window->size != size) m_window = std::make_shared<Texture>(size);
+  return m_window.get();
+}
+
 void Gpu::CopyToWindow(Texture& source, glm::ivec2 windowSize) { Blit(source, 0, windowSize); }
+
+void Gpu::CopyFromWindow(Texture& target) {
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, FramebufferOf(target));
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, target.size.x, target.size.y, 0, 0, target.size.x, target.size.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
+}
 
 void Gpu::Blit(Texture& source, unsigned framebuffer, glm::ivec2 size) {
   glBindFramebuffer(GL_READ_FRAMEBUFFER, FramebufferOf(source));
@@ -201,7 +230,16 @@ void Gpu::Blit(Texture& source, unsigned framebuffer, glm::ivec2 size) {
 
 Bitmap Gpu::Read(Texture& source) {
   glBindFramebuffer(GL_FRAMEBUFFER, FramebufferOf(source));
-  Bitmap bitmap(source.size.x, source.size.y);
+  return ReadBound(source.size);
+}
+
+Bitmap Gpu::ReadWindow(glm::ivec2 size) {
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  return ReadBound(size);
+}
+
+Bitmap Gpu::ReadBound(glm::ivec2 size) {
+  Bitmap bitmap(size.x, size.y);
   glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
   // GL gives the bottom row first.
   for (int top = 0, bottom = bitmap.height - 1; top < bottom; ++top, --bottom) {
@@ -254,6 +292,7 @@ void Gpu::CopyInto(Texture& texture) {
 // A depth buffer is as large as the picture, and most that are drawn into, the steps of a blur among them, never test
 // one. It comes once one is needed, cleared as the frame's start would have left it: nothing has been tested so far.
 unsigned Gpu::FramebufferOf(Texture& texture, bool withDepth) {
+  if (&texture == m_window.get()) return 0;
   Storage& storage = Bind(texture);
   if (storage.framebuffer == 0) {
     glGenFramebuffers(1, &storage.framebuffer);

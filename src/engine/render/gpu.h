@@ -22,8 +22,14 @@ class Gpu {
   void Draw(Texture& target, std::span<const Batch> batches, const Eye& eye = {});
   /// Gives each of two textures of one size the pixels of the other, without copying them.
   void Exchange(Texture& first, Texture& second);
+  /// Stands for the picture of the window, which is `size` large, wherever a texture is cleared, drawn into or read; it
+  /// is never drawn from, and has no depth. Null where what is drawn into it would not come out as in a texture.
+  Texture* Window(glm::ivec2 size);
   void CopyToWindow(Texture& source, glm::ivec2 windowSize);
+  /// Of a window of the target's size.
+  void CopyFromWindow(Texture& target);
   Bitmap Read(Texture& source);
+  Bitmap ReadWindow(glm::ivec2 size);
   /// Frees what belonged to textures that are gone.
   void Trim();
 
@@ -43,6 +49,7 @@ class Gpu {
   void CopyInto(Texture& texture);
   unsigned FramebufferOf(Texture& texture, bool withDepth = false);
   void Blit(Texture& source, unsigned framebuffer, glm::ivec2 size);
+  static Bitmap ReadBound(glm::ivec2 size);
   static void Free(const Storage& storage);
 
   // Where a program for the world takes its camera.
@@ -66,6 +73,8 @@ class Gpu {
   std::array<unsigned, 2> m_buffers{};
   std::array<size_t, 2> m_capacities{};
   std::map<std::weak_ptr<Texture>, Storage, std::owner_less<>> m_storage;
+  std::optional<bool> m_windowLikeTexture;
+  std::shared_ptr<Texture> m_window;
 };
 
 }  // namespace orvane::inline engine
