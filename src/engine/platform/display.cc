@@ -76,8 +76,7 @@ void Display::Handle(WindowEvent event) {
 void Display::Show() {
   if (m_window.minimized()) return;
   const ThreadClock::time_point start = ThreadClock::now();
-  m_graphics->DrawFrame(/*isLive=*/true);
-  m_graphics->CopyToWindow(m_window.pixelSize());
+  m_graphics->DrawInWindow(m_window.pixelSize());
   m_window.Present();
   m_drawTime = ThreadClock::now() - start;
 }

@@ -1,5 +1,7 @@
 #include "engine/render/graphics.h"
 
+#include <ranges>
+
 #include "core/lists.h"
 #include "core/thread_clock.h"
 #include "engine/render/renderer.h"
@@ -92,9 +94,37 @@ void SortFarToNear(std::vector<Renderer*>& renderers, const View& view) {
 
 float VignetteAt(Vec2 fraction) { return glm::smoothstep(0.3f, 1.0f, RadialDistance(fraction)); }
 
+bool ReadsThePicture(const PostEffects& post) {
+  return post.profile != ColorProfile{} || post.blur > 0 || post.vignetteBlur > 0;
+}
+
+// The camera of the frame whose effects read its picture last, and so can leave it in the window; none where that one
+// blurs the picture under its vignette, since the vignette lays what it reads over what was read.
+const Camera* LastToReadTheFrame(std::span<Camera* const> cameras) {
+  const auto last = std::ranges::find_if(cameras | std::views::reverse, [](const Camera* camera) {
+    return !camera->target && ReadsThePicture(camera->post);
+  });
+  return last == cameras.rend() || (*last)->post.vignetteBlur > 0 ? nullptr : *last;
+}
+
+// A camera has just cleared the depth, so only what it writes there is tested; the overlay tests what the cameras left.
+bool NeedsDepth(std::span<const Batch> batches, bool cleared) {
+  return std::ranges::any_of(batches, [&](const Batch& batch) {
+    return batch.state.pass == Pass::Solid || (!cleared && batch.state.pass == Pass::BlendBehindSolids);
+  });
+}
+
 }  // namespace
 
-void Graphics::DrawFrame(bool isLive) {
+void Graphics::DrawInWindow(glm::ivec2 windowSize) {
+  Texture* window = m_gpu.Window(windowSize);
+  if (window && window->size != glm::ivec2(glm::max(Screen::Current().size, 1.0f))) window = nullptr;
+  if (!Draw(/*isLive=*/true, window)) m_gpu.CopyToWindow(*m_frame, windowSize);
+}
+
+Bitmap Graphics::ReadWindow(glm::ivec2 windowSize) { return m_gpu.ReadWindow(windowSize); }
+
+bool Graphics::Draw(bool isLive, Texture* window) {
   const ThreadClock::time_point start = ThreadClock::now();
   m_textures.waitsForPictures = !isLive;
   const glm::ivec2 size = glm::max(Screen::Current().size, 1.0f);
@@ -110,27 +140,40 @@ void Graphics::DrawFrame(bool isLive) {
   SortCamerasToDraw(cameras);
   m_listTime = ThreadClock::now() - start;
 
-  m_gpu.Clear(*m_frame, kBlack);
+  // The picture is drawn offscreen up to the last pass that reads it, which draws into the window, and what follows is
+  // drawn there too. The window has no depth, so the picture goes back offscreen for a draw that needs one.
+  const Camera* handover = window ? LastToReadTheFrame(cameras) : nullptr;
+  Texture* frame = m_frame.get();
+  const auto offscreenIf = [&](bool needsDepth) {
+    if (frame == m_frame.get() || !needsDepth) return;
+    m_gpu.CopyFromWindow(*m_frame);
+    m_gpu.Clear(*m_frame, std::nullopt);
+    frame = m_frame.get();
+  };
+  m_gpu.Clear(*frame, kBlack);
   for (const Camera* camera : cameras) {
-    Texture& target = TargetOf(*camera);
+    Texture& target = camera->target ? *m_textures.FindWhole(camera->target).texture : *frame;
     m_gpu.Clear(target, camera->target ? camera->background.value_or(kClear) : camera->background);
-    DrawView(camera, target, renderers, lights);
-    ApplyPostEffects(camera->post, target);
+    const Eye eye = BatchView(camera, target.size, renderers, lights);
+    if (!camera->target) offscreenIf(NeedsDepth(m_batcher.batches(), /*cleared=*/true));
+    Texture& drawn = camera->target ? target : *frame;
+    m_gpu.Draw(drawn, m_batcher.batches(), eye);
+    ApplyPostEffects(camera->post, drawn, camera == handover ? *window : drawn);
+    if (camera == handover) frame = window;
   }
-  DrawView(nullptr, *m_frame, renderers, lights);
+  const Eye eye = BatchView(nullptr, frame->size, renderers, lights);
+  offscreenIf(NeedsDepth(m_batcher.batches(), /*cleared=*/false));
+  m_gpu.Draw(*frame, m_batcher.batches(), eye);
   // Last, so that a page that the texture cache dropped while this frame was drawn is not held until the next one.
   m_gpu.Trim();
+  return frame == window;
 }
 
-Texture& Graphics::TargetOf(const Camera& camera) {
-  return camera.target ? *m_textures.FindWhole(camera.target).texture : *m_frame;
-}
-
-void Graphics::DrawView(const Camera* camera, Texture& target, std::vector<Renderer*> renderers,
+Eye Graphics::BatchView(const Camera* camera, glm::ivec2 size, std::vector<Renderer*> renderers,
                         std::span<Light* const> lights) {
   const ThreadClock::time_point start = ThreadClock::now();
   std::erase_if(renderers, [camera](const Renderer* renderer) { return !renderer->ShownBy(camera); });
-  m_batcher.Reset(target.size);
+  m_batcher.Reset(size);
   View view(m_batcher, camera, lights, m_lightings);
   for (const DrawStage stage : {DrawStage::Backdrop, DrawStage::Solids, DrawStage::Edges, DrawStage::Ground}) {
     for (Renderer* renderer : renderers) renderer->DrawEarly(view, stage);
@@ -138,18 +181,23 @@ void Graphics::DrawView(const Camera* camera, Texture& target, std::vector<Rende
   if (camera) SortFarToNear(renderers, view);
   for (Renderer* renderer : renderers) renderer->Draw(view);
   m_listTime += ThreadClock::now() - start;
-  m_gpu.Draw(target, m_batcher.batches(), view.eye());
+  return view.eye();
 }
 
-void Graphics::ApplyPostEffects(const PostEffects& post, Texture& target) {
+void Graphics::ApplyPostEffects(const PostEffects& post, Texture& target, Texture& result) {
   if (post.profile != ColorProfile{}) {
-    // The grade replaces every pixel of the target, so what the target held need not stay in it.
-    Texture& copy = Scratch(target.size, 0);
-    m_gpu.Exchange(target, copy);
-    DrawThrough(Program::Grade, copy, target, post.profile.tint,
+    // The grade replaces every pixel that it draws into, so a target that it draws into hands what it holds over to be
+    // read rather than copying it.
+    Texture& graded = post.blur > 0 ? target : result;
+    Texture* picture = &target;
+    if (&graded == &target) {
+      picture = &Scratch(target.size, 0);
+      m_gpu.Exchange(target, *picture);
+    }
+    DrawThrough(Program::Grade, *picture, graded, post.profile.tint,
                 {post.profile.saturation, post.profile.contrast, 0, 0});
   }
-  if (post.blur > 0) DrawThrough(Program::Picture, Blurred(target, post.blur), target, kWhite, Vec4(0));
+  if (post.blur > 0) DrawThrough(Program::Picture, Blurred(target, post.blur), result, kWhite, Vec4(0));
 
   Texture* soft = post.vignetteBlur > 0 ? &Blurred(target, kVignetteBlurRadius * target.size.y) : nullptr;
   m_batcher.Reset(target.size);
@@ -161,7 +209,7 @@ void Graphics::ApplyPostEffects(const PostEffects& post, Texture& target) {
     AddScreenGrid(m_batcher, {Program::Flat, Pass::Blend},
                   [&](Vec2 fraction) { return kBlack.WithAlpha(post.vignette * VignetteAt(fraction)); });
   }
-  m_gpu.Draw(target, m_batcher.batches());
+  m_gpu.Draw(result, m_batcher.batches());
 }
 
 // The picture is halved until the radius is within the reach of the shader's few samples.

@@ -20,11 +20,18 @@ class Graphics {
  public:
   /// Draws the scene as it is now, at the size of the `Screen`. A live frame does not wait for a large picture that is
   /// new at its size (see `TextureCache::waitsForPictures`); one that is read back does.
-  void DrawFrame(bool isLive = false);
+  void DrawFrame(bool isLive = false) { Draw(isLive, nullptr); }
+  /// Draws a live frame and puts it in the window, which is `windowSize` large, to be presented. A software renderer
+  /// pays for a copy of the finished picture to the window as for one more pass over the screen, so a frame of the
+  /// window's size is drawn into the window's own picture, from the last pass that reads the picture on.
+  void DrawInWindow(glm::ivec2 windowSize);
+
+  /// Of the last frame that `DrawFrame` drew.
+  Bitmap ReadFrame() { return m_gpu.Read(*m_frame); }
+  /// What the window holds until it is presented.
+  Bitmap ReadWindow(glm::ivec2 windowSize);
 
   // These concern the frame that was drawn last.
-  void CopyToWindow(glm::ivec2 windowSize) { m_gpu.CopyToWindow(*m_frame, windowSize); }
-  Bitmap ReadFrame() { return m_gpu.Read(*m_frame); }
   int drawCalls() const { return m_gpu.drawCalls; }
   /// The processor time of the last frame spent on finding, sorting and batching what is drawn, without OpenGL's.
   std::chrono::duration<double> listTime() const { return m_listTime; }
@@ -45,10 +52,14 @@ class Graphics {
 
   const Roles& RolesOf(Component& component);
   Drawables FindDrawables();
-  Texture& TargetOf(const Camera& camera);
-  void DrawView(const Camera* camera, Texture& target, std::vector<Renderer*> renderers,
+  /// Answers whether the frame ended in the `window`, which may be null.
+  bool Draw(bool isLive, Texture* window);
+  /// Fills the batcher with what the camera, or where it is null the overlay, shows in a target of the given size.
+  Eye BatchView(const Camera* camera, glm::ivec2 size, std::vector<Renderer*> renderers,
                 std::span<Light* const> lights);
-  void ApplyPostEffects(const PostEffects& post, Texture& target);
+  /// Leaves the picture of the `target` in the `result`: the target itself, or another of its size where the effects
+  /// grade or blur it and the vignette does not blur it.
+  void ApplyPostEffects(const PostEffects& post, Texture& target, Texture& result);
   Texture& Blurred(Texture& source, float radius);
   void DrawThrough(Program program, Texture& source, Texture& target, Color color, Vec4 extra);
   Texture& Scratch(glm::ivec2 size, int index);

@@ -660,6 +660,95 @@ TEST_F(DrawingTest, AGradeKeepsEachPixelInPlaceFromFrameToFrame) {
   }
 }
 
+// The most that a colour of a pixel differs by, in levels, leaving out alpha, which a window need not have.
+int LargestDifference(const Bitmap& a, const Bitmap& b) {
+  if (a.width != b.width || a.height != b.height) return 255;
+  int largest = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    const Bitmap::Pixel p = a.pixels[i];
+    const Bitmap::Pixel q = b.pixels[i];
+    largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+  }
+  return largest;
+}
+
+// A live frame of the window's size is drawn into the window's own picture from the last pass that reads the picture
+// on, and one of another size is drawn offscreen and scaled to it; the window shows what a capture of the frame shows.
+// The window's picture is stored upside down, so what is interpolated across a triangle drawn into it, the edge of a
+// mesh or a gradient, may round a level away from the same in a texture.
+TEST_F(DrawingTest, TheWindowShowsWhatACaptureOfTheFrameShows) {
+  constexpr glm::ivec2 kWindow{100, 100};
+  constexpr int kRounding = 2;
+  ASSERT_NE(Gpu().Window(kWindow), nullptr) << "every frame below would be copied to the window";
+  Camera* board = AddCamera();
+  board->background = kPureGreen.Shaded(0.5f);
+  board->layerMask = LayerBit(0);
+  AddBox({30, 40, 0}, 40, kPureRed);
+  AddBox({55, 55, 10}, 40, kPureBlue.WithAlpha(0.5f));
+  // Drawn over the board's picture: what blends, and at times a solid, which needs a depth that the window lacks.
+  Camera* front = AddCamera();
+  front->depth = 1;
+  front->layerMask = LayerBit(1);
+  Node* over = Node::Create("Over");
+  AddBox({75, 35, -10}, 20, kPureGreen.WithAlpha(0.6f))->node()->SetParent(over);
+  Node* solid = AddBox({45, 30, 10}, 20, kPureRed)->node();
+  solid->SetParent(over);
+  over->SetLayerOfTree(1);
+  over->AddChild("Sketch")->Add<Sketch>(
+      [](DrawList& list) { list.DrawBox({5, 60, 50, 30}, {.fill = kWhite.WithAlpha(0.4f), .radius = 6}); });
+  Graphics live;
+
+  const struct {
+    const char* name;
+    PostEffects post;
+  } cases[] = {
+      {"none", {}},
+      {"graded", {.profile = {.saturation = 1.18f, .contrast = 1.08f, .tint = {1, 0.9f, 0.8f, 1}}}},
+      {"graded with a vignette", {.vignette = 0.6f, .profile = {.saturation = 0.3f}}},
+      {"blurred", {.blur = 3}},
+      {"graded and blurred", {.blur = 3, .profile = {.contrast = 1.3f}}},
+      {"with a blurred vignette", {.vignetteBlur = 0.8f, .profile = {.saturation = 1.2f}}},
+  };
+  // What is drawn offscreen is copied to the window as it is, and so is what needs a depth, with all after it.
+  for (const auto& [shown, exact] : {std::pair(false, true), std::pair(true, false), std::pair(true, true)}) {
+    over->SetActive(shown);
+    solid->SetActive(exact);
+    for (const auto& [name, post] : cases) {
+      board->post = post;
+      StepFrames();
+      Draw();
+      live.DrawInWindow(kWindow);
+      EXPECT_LE(LargestDifference(live.ReadWindow(kWindow), picture), exact ? 0 : kRounding)
+          << name << (shown ? exact ? ", under a solid" : ", under what blends" : "");
+    }
+  }
+  over->SetActive(true);
+  solid->SetActive(false);
+
+  // Each pixel of a window twice the size of the frame lies between the four pixels of the frame nearest to it.
+  Screen::Current().size = kWindow / 2;
+  board->post = cases[1].post;
+  StepFrames();
+  Draw();
+  live.DrawInWindow(kWindow);
+  const Bitmap shown = live.ReadWindow(kWindow);
+  int outside = 0;
+  for (int y = 0; y < kWindow.y; ++y) {
+    for (int x = 0; x < kWindow.x; ++x) {
+      const glm::ivec2 low = glm::clamp((glm::ivec2(x, y) - 1) / 2, 0, picture.width - 1);
+      const glm::ivec2 high = glm::min(low + 1, picture.width - 1);
+      const Bitmap::Pixel seen = shown.At(x, y);
+      for (const auto channel : {&Bitmap::Pixel::r, &Bitmap::Pixel::g, &Bitmap::Pixel::b}) {
+        const auto [least, most] =
+            std::minmax({picture.At(low.x, low.y).*channel, picture.At(high.x, low.y).*channel,
+                         picture.At(low.x, high.y).*channel, picture.At(high.x, high.y).*channel});
+        outside += seen.*channel + 1 < least || seen.*channel > most + 1;
+      }
+    }
+  }
+  EXPECT_EQ(outside, 0);
+}
+
 TEST_F(DrawingTest, ACanvasInTheWorldStandsAmongTheSolids) {
   AddCamera();
   Node& sign = *AddCanvas(ui::Canvas::Space::World)->node();
