@@ -141,19 +141,22 @@ bool Graphics::Draw(bool isLive, Texture* window) {
   m_listTime = ThreadClock::now() - start;
 
   // The picture is drawn offscreen up to the last pass that reads it, which draws into the window, and what follows is
-  // drawn there too. The window has no depth, so the picture goes back offscreen for a draw that needs one.
+  // drawn there too. The window has no depth, so the picture goes back offscreen for a draw that needs one. The depth
+  // there is still what the camera that handed the picture over left, until a camera after it clears the depth.
   const Camera* handover = window ? LastToReadTheFrame(cameras) : nullptr;
   Texture* frame = m_frame.get();
+  bool depthClearedSince = false;
   const auto offscreenIf = [&](bool needsDepth) {
     if (frame == m_frame.get() || !needsDepth) return;
     m_gpu.CopyFromWindow(*m_frame);
-    m_gpu.Clear(*m_frame, std::nullopt);
+    if (depthClearedSince) m_gpu.Clear(*m_frame, std::nullopt);
     frame = m_frame.get();
   };
   m_gpu.Clear(*frame, kBlack);
   for (const Camera* camera : cameras) {
     Texture& target = camera->target ? *m_textures.FindWhole(camera->target).texture : *frame;
     m_gpu.Clear(target, camera->target ? camera->background.value_or(kClear) : camera->background);
+    if (&target == window) depthClearedSince = true;
     const Eye eye = BatchView(camera, target.size, renderers, lights);
     if (!camera->target) offscreenIf(NeedsDepth(m_batcher.batches(), /*cleared=*/true));
     Texture& drawn = camera->target ? target : *frame;

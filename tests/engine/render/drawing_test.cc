@@ -36,6 +36,24 @@ class Sketch : public Renderer {
   std::function<void(DrawList&)> m_draw;
 };
 
+/// Lays half-clear green over the whole overlay, as far away as the depth goes, where nothing solid is nearer.
+class FarWash : public Renderer {
+ public:
+  bool ShownBy(const Camera* camera) const override { return !camera; }
+  void Draw(View& view) override {
+    std::array<Vertex, 4> corners{};
+    const std::array<Vec2, 4> places{Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)};
+    for (size_t i = 0; i < corners.size(); ++i) {
+      corners[i].position = {places[i], kFar, 1};
+      corners[i].color = Premultiplied(kPureGreen.WithAlpha(0.5f));
+    }
+    view.batcher().AddConvex({Program::Flat, Pass::BlendBehindSolids}, corners);
+  }
+
+ private:
+  static constexpr float kFar = 0.99f;
+};
+
 /// A screen of 100 by 100 pixels, on which a unit of the world is a pixel and the origin is the bottom left.
 class DrawingTest : public test::AppTest {
  protected:
@@ -747,6 +765,23 @@ TEST_F(DrawingTest, TheWindowShowsWhatACaptureOfTheFrameShows) {
     }
   }
   EXPECT_EQ(outside, 0);
+}
+
+// What the overlay blends behind solids is hidden by those that the last camera drew, also where that camera's grade
+// has put the frame into the window: the picture comes back offscreen for it with the camera's depth.
+TEST_F(DrawingTest, TheOverlayBlendsBehindTheLastCamerasSolidsInTheWindowToo) {
+  constexpr glm::ivec2 kWindow{100, 100};
+  ASSERT_NE(Gpu().Window(kWindow), nullptr);
+  Camera* board = AddCamera();
+  board->post = {.profile = {.saturation = 1.2f}};
+  AddBox({50, 50, 0}, 40, kPureRed);
+  Node::Create("Wash")->Add<FarWash>();
+  Graphics live;
+  StepFrames();
+  Draw();
+  ASSERT_TRUE(Shows(50, 50, kPureRed)) << "the box hides the wash";
+  live.DrawInWindow(kWindow);
+  EXPECT_EQ(LargestDifference(live.ReadWindow(kWindow), picture), 0);
 }
 
 TEST_F(DrawingTest, ACanvasInTheWorldStandsAmongTheSolids) {
