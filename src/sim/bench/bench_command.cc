@@ -248,7 +248,8 @@ struct FrameFigures {
 
 /// The first minute or so of a match, as fast as it goes, so that the frames a second are what the machine can do. The
 /// game's own work is the processor time of a frame less what OpenGL does in it; on a machine that others share, it
-/// is what a frame would take if the game had a processor to itself.
+/// is what a frame would take if the game had a processor to itself. The local server's ticks and the scripted
+/// player's looking over the screen for what to tap are not the game's, and are left out too.
 FrameFigures MeasureFrames(const BenchOptions& options) {
   WorldOptions worldOptions = WholeGame(options.seed);
   worldOptions.stepSeconds = App::kDefaultStep;
@@ -256,16 +257,20 @@ FrameFigures MeasureFrames(const BenchOptions& options) {
   Client& client = world.LogIn();
   Display display(client.app(), {.title = "Orvane", .size = kWindowSize});
   if (!AwaitScene(world, client, SceneType::Lobby)) throw std::runtime_error("The lobby never opened");
+  PlayedMatch match(world, client, options.seed);
   MatchTally tally;
   int frames = 0;
   ThreadClock::time_point last = ThreadClock::now();
+  ThreadClock::duration notTheGameBefore = match.player().searchTime() + world.serverTime();
   world.onStep.Add(kNoOwner, [&] {
     const ThreadClock::time_point now = ThreadClock::now();
     const auto drawnByOpenGl = display.drawTime() - display.drawListTime();
-    tally.CountFrame(world.options().stepSeconds, now - std::exchange(last, now) - drawnByOpenGl);
+    const ThreadClock::duration notTheGame = match.player().searchTime() + world.serverTime();
+    tally.CountFrame(world.options().stepSeconds,
+                     now - std::exchange(last, now) - drawnByOpenGl - (notTheGame - notTheGameBefore));
+    notTheGameBefore = notTheGame;
     ++frames;
   });
-  PlayedMatch match(world, client, options.seed);
   const SteadyClock::time_point start = SteadyClock::now();
   client.Do([&] { match.Start(MatchPlan::Random(options.seed)); });
   if (!match.PlayUntil([&] { return frames >= kMeasuredFrames; }) && !match.hasResult()) {

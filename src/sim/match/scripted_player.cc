@@ -85,7 +85,10 @@ bool ScriptedPlayer::Tap(const ui::Aim& aim) {
 }
 
 Node* ScriptedPlayer::AnyOf(const ui::Aim& aim) {
-  return m_random.OneOf(Filter(aim.Candidates(), [](Node* each) { return ui::Driver::CanTap(each); }));
+  const ThreadClock::time_point start = ThreadClock::now();
+  Node* found = m_random.OneOf(Filter(aim.Candidates(), [](Node* each) { return ui::Driver::CanTap(each); }));
+  m_searchTime += ThreadClock::now() - start;
+  return found;
 }
 
 }  // namespace orvane::sim

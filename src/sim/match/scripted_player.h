@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "core/thread_clock.h"
 #include "engine/ui/driver.h"
 #include "sim/selfplay/random_choices.h"
 
@@ -27,6 +28,10 @@ class ScriptedPlayer {
   bool Surrender() { return OpenAndTap("Surrender", "Ok"); }
   bool ConfirmMessage() { return Tap("Ok"); }
 
+  /// The processor time spent looking over the screen for what to tap, so far. A person does that without the game,
+  /// so a measure of the game's own work leaves it out; the frames that a tap takes are the game's.
+  ThreadClock::duration searchTime() const { return m_searchTime; }
+
  private:
   bool PlayCard(const match::GamePlayer& seat);
   bool Shop();
@@ -38,6 +43,7 @@ class ScriptedPlayer {
 
   ui::Driver& m_hand;
   selfplay::RandomChoices m_random;
+  ThreadClock::duration m_searchTime{};
 };
 
 }  // namespace orvane::sim

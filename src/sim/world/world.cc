@@ -28,7 +28,8 @@ World::~World() {
 
 void World::RestartServer() {
   if (m_server) m_options.server.ahead = m_server->calendar().ahead();
-  m_server.emplace(m_network, [this] { return now(); }, [this] { return utcNow(); }, m_options.server);
+  m_server.emplace(
+      m_network, [this] { return now(); }, [this] { return utcNow(); }, m_options.server);
 }
 
 Client& World::AddClient() {
@@ -48,7 +49,9 @@ Client& World::LogIn() {
 void World::Step() {
   m_seconds += m_options.stepSeconds;
   for (const std::unique_ptr<Client>& client : m_clients) client->Step();
+  const ThreadClock::time_point ticked = ThreadClock::now();
   m_server->Tick();
+  m_serverTime += ThreadClock::now() - ticked;
   onStep();
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/thread_clock.h"
 #include "engine/platform/web.h"
 #include "engine/scene/app.h"
 #include "engine/ui/driver.h"
@@ -117,6 +118,9 @@ class World {
   server::Server& server() { return *m_server; }
   const WorldOptions& options() const { return m_options; }
   protocol::Network& network() { return m_network; }
+  /// The processor time that the server's ticks have taken so far. A player's game does not run the server, so a
+  /// measure of the game's own work leaves it out.
+  ThreadClock::duration serverTime() const { return m_serverTime; }
 
   /// Raised at the end of each step, for servers that a test plays itself.
   Signal<> onStep;
@@ -128,6 +132,7 @@ class World {
   protocol::MemoryNetwork m_network;
   std::optional<server::Server> m_server;
   std::vector<std::unique_ptr<Client>> m_clients;
+  ThreadClock::duration m_serverTime{};
 };
 
 }  // namespace orvane::sim
