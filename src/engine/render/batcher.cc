@@ -99,14 +99,19 @@ void Batcher::AddTriangles(const BatchState& state, std::span<const Vertex> vert
   if (Batch* batch = Place(state, vertices, area, /*kept=*/false)) {
     AddIndices(*batch, vertices.size(), indices);
     if (m_recording) Note(state, area, vertices, indices);
+  } else {
+    ++m_dropped;
   }
 }
 
 void Batcher::AddKeptTriangles(const BatchState& state, std::span<const Vertex> vertices,
                                std::span<const uint32_t> indices, const Rect& area) {
-  if (Batch* batch = vertices.empty() ? nullptr : Place(state, vertices, area, /*kept=*/true)) {
+  if (vertices.empty()) return;
+  if (Batch* batch = Place(state, vertices, area, /*kept=*/true)) {
     AddIndices(*batch, vertices.size(), indices);
     if (m_recording) Note(state, area, vertices, indices);
+  } else {
+    ++m_dropped;
   }
 }
 
@@ -119,10 +124,13 @@ void Batcher::AddIndices(Batch& batch, size_t vertexCount, std::span<const uint3
 }
 
 void Batcher::AddConvex(const BatchState& state, std::span<const Vertex> corners) {
-  if (corners.size() < 3) return;
-  const Rect area = AreaOf(corners);
-  Batch* batch = Place(state, corners, area, /*kept=*/false);
-  if (!batch) return;
+  Batch* batch = nullptr;
+  const Rect area = corners.size() < 3 ? Rect{} : AreaOf(corners);
+  if (corners.size() >= 3) batch = Place(state, corners, area, /*kept=*/false);
+  if (!batch) {
+    ++m_dropped;
+    return;
+  }
   AddFan(*batch, corners.size());
   if (m_recording) Note(state, area, corners, {});
 }
@@ -152,12 +160,27 @@ void Batcher::Note(const BatchState& state, const Rect& area, std::span<const Ve
 }
 
 // Each piece meets the batches as it did when it was first taken, so the draw calls come out the same. Its vertices are
-// pointed to, not copied; the recording this batcher notes into gets the whole stretch at once.
-void Batcher::Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to) {
+// pointed to, not copied, unless they are moved; the recording this batcher notes into gets the whole stretch at once,
+// with the vertices as they were first made.
+void Batcher::Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to, Vec2 shift) {
   const std::span pieces(recording.m_pieces.begin() + from.pieces, recording.m_pieces.begin() + to.pieces);
+  const Vec2 clipPerPixel = 2.0f / m_targetSize;
   for (const DrawRecording::Piece& piece : pieces) {
-    const std::span vertices(recording.m_vertices.data() + piece.firstVertex, piece.vertexCount);
-    Batch* batch = Place(piece.state, vertices, piece.area, /*kept=*/true);
+    std::span<const Vertex> vertices(recording.m_vertices.data() + piece.firstVertex, piece.vertexCount);
+    const Vec2 moved = piece.shift + shift;
+    Batch* batch = nullptr;
+    if (moved == Vec2(0)) {
+      batch = Place(piece.state, vertices, piece.area, /*kept=*/true);
+    } else {
+      const Vec2 offset = moved * clipPerPixel;
+      m_moved.assign(vertices.begin(), vertices.end());
+      for (Vertex& vertex : m_moved) {
+        vertex.position.x += offset.x * vertex.position.w;
+        vertex.position.y += offset.y * vertex.position.w;
+      }
+      vertices = m_moved;
+      batch = Place(piece.state, vertices, AreaOf(vertices), /*kept=*/false);
+    }
     if (!batch) continue;
     if (piece.indexCount == 0) {
       AddFan(*batch, piece.vertexCount);
@@ -177,12 +200,38 @@ void Batcher::Replay(const DrawRecording& recording, DrawRecording::Mark from, D
   for (DrawRecording::Piece piece : pieces) {
     piece.firstVertex = static_cast<uint32_t>(piece.firstVertex + vertexShift);
     piece.firstIndex = static_cast<uint32_t>(piece.firstIndex + indexShift);
+    piece.shift += shift;
     into.m_pieces.push_back(piece);
   }
   into.m_vertices.insert(into.m_vertices.end(), recording.m_vertices.begin() + first.firstVertex,
                          recording.m_vertices.begin() + last.firstVertex + last.vertexCount);
   into.m_indices.insert(into.m_indices.end(), recording.m_indices.begin() + first.firstIndex,
                         recording.m_indices.begin() + last.firstIndex + last.indexCount);
+}
+
+bool DrawRecording::MovesClearOf(Mark from, Mark to, std::span<const Vec3> clipLines, Vec2 shift, Vec2 targetSize,
+                                 float margin) const {
+  const Vec2 clipPerPixel = 2.0f / targetSize;
+  for (const Vec3& line : clipLines) {
+    // A line along the move cuts what moves along it alike wherever it is: its value does not change.
+    if ((line.x == 0 || shift.x == 0) && (line.y == 0 || shift.y == 0)) continue;
+    // The line's value grows by this much for each pixel away from it.
+    const float least = margin * Length(Vec2(line.x, line.y) * clipPerPixel);
+    for (uint32_t i = from.pieces; i < to.pieces; ++i) {
+      const Piece& piece = m_pieces[i];
+      const Vec2 taken = piece.shift * clipPerPixel;
+      const Vec2 moved = (piece.shift + shift) * clipPerPixel;
+      for (uint32_t v = piece.firstVertex; v < piece.firstVertex + piece.vertexCount; ++v) {
+        const Vec4& position = m_vertices[v].position;
+        const auto inside = [&](Vec2 offset) {
+          const Vec2 at = Vec2(position) + offset * position.w;
+          return line.x * at.x + line.y * at.y + line.z * position.w >= least;
+        };
+        if (!inside(taken) || !inside(moved)) return false;
+      }
+    }
+  }
+  return true;
 }
 
 // Trimmed to twice what it held, so that one busy frame does not keep its memory all evening.

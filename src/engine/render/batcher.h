@@ -93,6 +93,12 @@ class DrawRecording {
   Mark mark() const { return {static_cast<uint32_t>(m_pieces.size()), static_cast<uint32_t>(m_taken.size())}; }
   /// Empties it. It keeps its memory for the next frame, but no more than twice what it held.
   void Clear();
+  /// Whether no clip line (as `DrawList::clipLines` gives them) can have cut a stretch or cut it moved by `shift`
+  /// pixels of a target of `targetSize`: every corner, where it was taken last and moved, lies at least `margin` pixels
+  /// inside each line that does not lie along the move, and a line along it cuts alike before and after. Moved, such a
+  /// stretch is then the same as drawn where it is now.
+  bool MovesClearOf(Mark from, Mark to, std::span<const Vec3> clipLines, Vec2 shift, Vec2 targetSize,
+                    float margin) const;
 
  private:
   friend class Batcher;
@@ -101,6 +107,9 @@ class DrawRecording {
   struct Piece {
     BatchState state;
     Rect area;
+    // Whole pixels by which it was taken from where its vertices lie: a replay that moves a stretch keeps the vertices
+    // as they were first made and moves them as it takes them, so that moves do not add up their roundings.
+    Vec2 shift{0};
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
     // Of its own vertices; none for a convex outline, which is cut into a fan.
@@ -131,9 +140,14 @@ class Batcher {
   /// From now on, until it is given null, also notes in `recording` all that it takes, with what that takes from the
   /// texture pages.
   void RecordInto(DrawRecording* recording);
-  /// Takes a stretch of an earlier recording again, as it was taken then, and notes it in the one it records into.
-  /// The recording stays as it is until the batches have been drawn; what it took from the pages must still lie there.
-  void Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to);
+  /// Takes a stretch of an earlier recording again, as it was taken then or moved by `shift`, a whole number of pixels
+  /// of the target, and notes it in the one it records into. The recording stays as it is until the batches have been
+  /// drawn; what it took from the pages must still lie there. Only what a flat list drew, in clip space, can be moved.
+  void Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to, Vec2 shift = Vec2(0));
+
+  /// Counts what it was given to take and dropped: triangles out of sight, and outlines that clips cut away whole.
+  /// Moved, they might show; they are not noted in a recording.
+  uint64_t dropped() const { return m_dropped; }
 
   std::span<const Batch> batches() const { return {m_batches.data(), m_count}; }
   Vec2 targetSize() const { return m_targetSize; }
@@ -172,6 +186,9 @@ class Batcher {
   std::vector<Lengths> m_mostHeld;
   Vec2 m_targetSize{1};
   DrawRecording* m_recording = nullptr;
+  uint64_t m_dropped = 0;
+  // A replayed piece's vertices as they are moved, on their way into a batch.
+  std::vector<Vertex> m_moved;
 };
 
 /// The form that a Vertex takes.
