@@ -104,6 +104,7 @@ class DrawList {
   /// all that change size share, rather than anew at every size that it passes.
   bool resizing = false;
 
+  const Mat4& toClip() const { return m_toClip; }
   /// Where the coordinates of the following calls lie. It replaces the previous transform.
   void SetTransform(const Mat4& transform);
   const Mat4& transform() const { return m_transform; }

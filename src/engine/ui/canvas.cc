@@ -126,6 +126,8 @@ struct KeptSubtree {
   DrawRecording::Mark to;
   /// The kept subtrees below it come just before it, from this one on.
   uint32_t firstBelow = 0;
+  /// Nothing of it lay out of sight or under a clip, unrecorded, where a move could bring it into view.
+  bool whole = true;
 };
 
 /// All that a canvas drew in one draw, and the view and list it drew them for, which all of it depends on.
@@ -184,6 +186,9 @@ struct Walk {
   /// Counts what was drawn that may look otherwise in the next frame though nothing changes: what follows the clock,
   /// and what was drawn at a new scale.
   uint32_t unsettled = 0;
+  /// Counts what lies in the tree unrecorded: nodes that the clips hid whole, which were not walked, and kept subtrees
+  /// given again that hold such parts, or parts that the batcher dropped.
+  uint32_t unrecorded = 0;
 };
 
 /// Has the batcher record what it takes for as long as it lives.
@@ -198,35 +203,68 @@ class RecordingInto {
   Batcher& m_batcher;
 };
 
+/// How far a subtree that is given again moved must lie from a clip line across the move, in pixels, then and now.
+constexpr float kClearOfClips = 1;
+/// What the sums of a node's world matrix may add to a move by whole pixels.
+constexpr float kNearlyWhole = 1e-3f;
+
+/// By how many whole pixels of the target what was drawn at `then` now lies elsewhere, if it was only moved, and by so
+/// many, in a view that puts edges and baselines on whole pixels: drawn anew it would put them on pixels moved by as
+/// many. A turn, a new scale, or a move by a fraction of a pixel, which would snap otherwise, gives nothing.
+std::optional<Vec2> WholePixelsMoved(const DrawList& list, Vec2 targetSize, const Mat4& then, const Mat4& now,
+                                     const Mat4& warp) {
+  if (then == now) return Vec2(0);
+  const Mat4& toClip = list.toClip();
+  const bool flat = toClip[0][3] == 0 && toClip[1][3] == 0 && toClip[2][3] == 0 && toClip[3][3] == 1;
+  if (!list.snapToPixels || !flat || then[0] != now[0] || then[1] != now[1] || then[2] != now[2]) return std::nullopt;
+  const Vec4 moved = toClip * (warp * (now[3] - then[3]));
+  if (moved.z != 0) return std::nullopt;
+  const Vec2 pixels = Vec2(moved) * targetSize / 2.0f;
+  Vec2 whole = glm::round(pixels);
+  if (std::abs(pixels.x - whole.x) > kNearlyWhole || std::abs(pixels.y - whole.y) > kNearlyWhole) return std::nullopt;
+  return whole;
+}
+
 DrawRecording::Mark Shifted(DrawRecording::Mark mark, DrawRecording::Mark from, DrawRecording::Mark to) {
   return {mark.pieces - from.pieces + to.pieces, mark.taken - from.taken + to.taken};
 }
 
-/// Gives the batcher what the last draw drew of the node, if that still holds, and keeps it for the next draw with all
-/// that was kept below it.
+/// Gives the batcher what the last draw drew of the node, if that still holds, moved with the node by whole pixels if
+/// it was moved so and no clip cuts it, and keeps it for the next draw with all that was kept below it.
 bool DrawKept(Walk& walk, const Node& node, const Shading& shading) {
   const CanvasDrawing& last = *walk.last;
   const auto found = last.byNode.find(&node);
   if (found == last.byNode.end()) return false;
   const KeptSubtree& kept = last.subtrees[found->second];
   if (node.lookStamp() >= kept.drawNumber || kept.pagesVersion != walk.batcher.textures.pagesVersion() ||
-      kept.placedAt != node.worldMatrix() || kept.shading != shading ||
-      !std::ranges::equal(last.ClipLinesOf(kept), walk.list.clipLines())) {
+      kept.shading != shading || !std::ranges::equal(last.ClipLinesOf(kept), walk.list.clipLines())) {
+    return false;
+  }
+  const Vec2 targetSize = walk.batcher.targetSize();
+  const std::optional<Vec2> shift =
+      WholePixelsMoved(walk.list, targetSize, kept.placedAt, node.worldMatrix(), shading.warp);
+  if (!shift) return false;
+  const bool moved = *shift != Vec2(0);
+  if (moved && !(kept.whole && last.recording.MovesClearOf(kept.from, kept.to, walk.list.clipLines(), *shift,
+                                                           targetSize, kClearOfClips))) {
     return false;
   }
 
   CanvasDrawing& now = walk.now;
   const DrawRecording::Mark at = now.recording.mark();
-  walk.batcher.Replay(last.recording, kept.from, kept.to);
+  walk.batcher.Replay(last.recording, kept.from, kept.to, *shift);
   const auto firstBelow = static_cast<uint32_t>(now.subtrees.size());
   for (uint32_t i = kept.firstBelow; i <= found->second; ++i) {
-    KeptSubtree moved = last.subtrees[i];
-    std::tie(moved.firstClipLine, moved.clipLineCount) = now.AddClipLines(last.ClipLinesOf(moved));
-    moved.from = Shifted(moved.from, kept.from, at);
-    moved.to = Shifted(moved.to, kept.from, at);
-    moved.firstBelow = moved.firstBelow - kept.firstBelow + firstBelow;
-    now.subtrees.push_back(moved);
+    KeptSubtree carried = last.subtrees[i];
+    std::tie(carried.firstClipLine, carried.clipLineCount) = now.AddClipLines(last.ClipLinesOf(carried));
+    carried.from = Shifted(carried.from, kept.from, at);
+    carried.to = Shifted(carried.to, kept.from, at);
+    carried.firstBelow = carried.firstBelow - kept.firstBelow + firstBelow;
+    // Each has moved with it, and is drawn where it now is.
+    if (moved) carried.placedAt = carried.node->worldMatrix();
+    now.subtrees.push_back(carried);
   }
+  if (!kept.whole) ++walk.unrecorded;
   return true;
 }
 
@@ -252,6 +290,8 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
                           .firstBelow = static_cast<uint32_t>(walk.now.subtrees.size())};
   const uint32_t unsettled = walk.unsettled;
   const uint64_t standIns = textures.standInsGiven();
+  const uint32_t unrecorded = walk.unrecorded;
+  const uint64_t dropped = walk.batcher.dropped();
 
   const size_t count = stack.size() - first;
   // By index, because the children push onto the same list and may move it.
@@ -277,7 +317,12 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
     const bool clips = parts.mask && parts.mask->enabled();
     if (clips) list.PushClip(parts.mask->box().rect());
     for (const Node* child : node.children()) {
-      if (child->active() && !HiddenByClips(list, transform, *child)) DrawTree(walk, *child, shading, false);
+      if (!child->active()) continue;
+      if (HiddenByClips(list, transform, *child)) {
+        ++walk.unrecorded;
+      } else {
+        DrawTree(walk, *child, shading, false);
+      }
     }
     if (clips) list.PopClip();
 
@@ -299,6 +344,7 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
   }
   KeptSubtree& kept = now.subtrees.emplace_back(begun);
   kept.to = to;
+  kept.whole = walk.unrecorded == unrecorded && walk.batcher.dropped() == dropped;
   std::tie(kept.firstClipLine, kept.clipLineCount) = now.AddClipLines(list.clipLines());
 }
 

@@ -11,6 +11,7 @@
 #include "engine/ui/control.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "engine/ui/recycling_list.h"
 #include "engine/ui/scroll_view.h"
 
 namespace orvane::inline engine::ui {
@@ -34,6 +35,27 @@ class WalkCount final : public Widget {
   void Draw(DrawList& /*list*/, const Paint& /*paint*/) const override { ++walks; }
 
   mutable int walks = 0;
+};
+
+/// A line of a list on a panel as wide as the list, with soft edges, a border, a shadow and a gradient, whose pixels a
+/// rounding shows first. A counter tells the walks that reach it.
+struct CountedLine : Component, ListCell {
+  void Build(Builder& ui) {
+    const BoxStyle panel{.fill = Color{0.2f, 0.3f, 0.6f, 0.9f},
+                         .fillBottom = Color{0.1f, 0.2f, 0.4f, 1},
+                         .radius = 7.3f,
+                         .borderWidth = 1.3f,
+                         .border = kGreen,
+                         .shadow = {.color = Color{0, 0, 0, 0.6f}, .blur = 3.7f, .offset = {1.3f, -2.1f}}};
+    ui.Panel(panel, [&] {
+      label = ui.Label({.size = 12, .color = kWhite}, "").Height(20);
+      counter = ui.Area().With<WalkCount>();
+    });
+  }
+  void SetItem(int index) override { label->SetText("Line " + std::to_string(index) + " of the list"); }
+
+  Ref<Label> label;
+  Ref<WalkCount> counter;
 };
 
 /// A canvas of 320 by 180 units on a screen of as many pixels, with a widget of each kind that draws, a list, and a
@@ -193,6 +215,138 @@ TEST_F(UiCanvas, DrawsWhatItKeptOfASubtreeOnlyUntilSomethingThatItShowsChanges) 
     EXPECT_EQ(Differing(changed, Afresh()), 0) << "after a change of " << step.change;
     before = changed;
   }
+}
+
+// A list that scrolls gives the batcher the cells it showed before, moved, without walking them, but only where that
+// draws what a fresh draw would: a move by whole pixels, of a cell that no clip cuts, with nothing else changed. The
+// list is at one unit a pixel, and at one and a half.
+TEST_F(UiCanvas, MovesTheCellsOfAScrolledListOnlyWhereThatDrawsWhatAFreshDrawWould) {
+  for (const float pixelsPerUnit : {1.0f, 1.5f}) {
+    SCOPED_TRACE(pixelsPerUnit);
+    Screen::Current().size = Vec2(320, 180) * pixelsPerUnit;
+    Ref<RecyclingList> lines;
+    ui.Within(*layer->node(), [&] {
+      lines = ui.List(MakeTemplate("Line", [](Node& root) { BuildAs<CountedLine>(root); })).Size(100, 70).At(-100, -40);
+    });
+    lines->SetCount(40);
+    const auto scrollBy = [&](float pixels) { lines->ScrollTo(lines->offset() + pixels / pixelsPerUnit); };
+    // Of the cell that is in the middle of the view, and was there before the change.
+    const auto middleWalks = [&] {
+      const Node* cell = lines->CellAt(lines->firstIndex() + 1);
+      return cell ? cell->Get<CountedLine>()->counter->walks : -1;
+    };
+    scrollBy(3);
+    Frame();
+    const struct {
+      const char* change;
+      std::function<void()> make;
+      // Whether the cell in the middle is walked again.
+      bool walked;
+    } kMoves[] = {
+        {"whole pixels", [&] { scrollBy(3); }, false},
+        {"whole pixels back", [&] { scrollBy(-7); }, false},
+        {"a fraction of a pixel", [&] { scrollBy(2.5f); }, true},
+        {"whole pixels from a fraction", [&] { scrollBy(4); }, false},
+        // Lines leave at the top, and their cells come back at the bottom with other items.
+        {"a line", [&] { scrollBy(20); }, false},
+        {"cells given new items",
+         [&] {
+           lines->Refill(7);
+           scrollBy(2);
+         },
+         true},
+        {"a clip",
+         [&] {
+           lines->box().SetSize({100, 60});
+           scrollBy(3);
+         },
+         true},
+        {"shading",
+         [&] {
+           layer->SetAlpha(0.5f);
+           scrollBy(3);
+         },
+         true},
+        // The frame in which the scale changes draws at coarse sizes, as in any change of scale.
+        {"the content's scale",
+         [&] {
+           lines->content().node()->SetLocalScale(Vec3(1.25f, 1, 1));
+           Frame();
+           scrollBy(3);
+         },
+         true},
+    };
+    Frame();
+    Bitmap before = Frame();
+    for (const auto& step : kMoves) {
+      EXPECT_EQ(Differing(Frame(), before), 0) << "before a move by " << step.change;
+      const int walks = middleWalks();
+      step.make();
+      const Bitmap moved = Frame();
+      EXPECT_GT(Differing(moved, before), 0) << "after a move by " << step.change;
+      EXPECT_EQ(middleWalks() > walks, step.walked) << "after a move by " << step.change;
+      EXPECT_EQ(Differing(moved, Afresh()), 0) << "after a move by " << step.change;
+      before = moved;
+    }
+    layer->SetAlpha(1);
+    lines->node()->Destroy();
+    StepFrames();
+  }
+}
+
+// Each line that a long list brings into view by whole pixels, or pushes across its edges, shows as drawn afresh, also
+// after moves upon moves of what it kept.
+TEST_F(UiCanvas, ScrollsALongListByWholePixelsAsItWouldDrawItAfresh) {
+  Screen::Current().size = {480, 270};
+  Ref<RecyclingList> lines;
+  ui.Within(*layer->node(), [&] {
+    lines = ui.List(MakeTemplate("Line", [](Node& root) { BuildAs<CountedLine>(root); })).Size(100, 70).At(-100, -40);
+  });
+  lines->SetCount(40);
+  Frame();
+  int differing = 0;
+  for (int step = 0; step < 100; ++step) {
+    lines->ScrollTo(lines->offset() + static_cast<float>(1 + step % 5) / 1.5f);
+    const Bitmap moved = Frame();
+    if (step % 4 == 3) differing += Differing(moved, Afresh());
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+// A subtree that moves by whole pixels shows what it did not draw before because it lay off the screen or under a clip,
+// also where that part was kept from a draw before the last one, as a subtree below another that has changed since.
+TEST_F(UiCanvas, ShowsWhatAMoveBringsIntoViewFromOffTheScreenOrUnderAClip) {
+  Ref<Box> offScreen;
+  Ref<Box> underClip;
+  Ref<Label> beside;
+  ui.Within(*layer->node(), [&] {
+    // Its text runs off the right edge.
+    offScreen = ui.Area().Size(20, 20).At(140, 70).Holds([&] {
+      ui.Area().Size(20, 20).Holds(
+          [&] { ui.Label({.size = 12, .color = kWhite}, "Off the edge of the screen").Size(200, 20).At(40, 0); });
+    });
+    // Its lower line lies below the clip.
+    ui.Area().Size(100, 140).At(110, -10).With<Mask>().Holds([&] {
+      underClip = ui.Area().Size(20, 20).At(0, 0).Holds([&] {
+        ui.Area().Size(80, 60).Holds([&] {
+          beside = ui.Label({.size = 12, .color = kWhite}, "Beside them").Size(80, 20).At(0, 20);
+          ui.Area().Size(60, 20).Holds([&] {
+            ui.Label({.size = 12, .color = kWhite}, "Over the clip").Size(60, 20).At(0, 0);
+            ui.Label({.size = 12, .color = kWhite}, "Under").Size(60, 20).At(0, -100);
+          });
+        });
+      });
+    });
+  });
+  Frame();
+  beside->SetText("Beside both");
+  Frame();
+  const Bitmap before = Frame();
+  offScreen->SetAnchoredPosition(offScreen->anchoredPosition() - Vec2(60, 0));
+  underClip->SetAnchoredPosition(underClip->anchoredPosition() + Vec2(0, 40));
+  const Bitmap moved = Frame();
+  EXPECT_GT(Differing(moved, before), 0);
+  EXPECT_EQ(Differing(moved, Afresh()), 0);
 }
 
 // A camera that moves shows the same nodes otherwise, though nothing about them has changed.
