@@ -113,7 +113,31 @@ void ScrollView::OnDisabled() {
   OnLetGo({});
 }
 
+float ScrollView::UnitsPerPixel() const {
+  const Canvas* canvas = node()->FindAbove<Canvas>();
+  if (!canvas || canvas->root().space == Canvas::Space::World) return 0;
+  const Vec2 step = m_axis == kVertical ? Vec2(0, 1) : Vec2(1, 0);
+  const float pixels = Length(LocalToScreen(*node(), step) - LocalToScreen(*node()));
+  return pixels > 0 ? 1 / pixels : 0;
+}
+
+// While it coasts by a pixel or more in a frame, the content moves by whole pixels, and what a frame leaves of a pixel
+// goes with the next one. Drawn where edges and baselines are put on whole pixels, it then shows the same as a move by
+// the fraction, and the cells that it moved are drawn as they were, moved, without a walk. The last steps, of less
+// than a pixel, are taken as they come, so it comes to rest exactly where it would have.
 void ScrollView::Coast(float seconds) {
+  const float start = offset();
+  CoastFreely(seconds);
+  const float unitsPerPixel = UnitsPerPixel();
+  const float moved = offset() - start;
+  const bool stillMoving = m_wheelDistance != 0 || m_velocity != 0 || Overshoot() != 0;
+  if (!stillMoving || unitsPerPixel <= 0 || std::abs(moved) < unitsPerPixel) return;
+  const float whole = std::round(moved / unitsPerPixel) * unitsPerPixel;
+  MoveBy(whole - moved);
+  m_wheelDistance += moved - whole;
+}
+
+void ScrollView::CoastFreely(float seconds) {
   if (m_bounded)
     m_wheelDistance = std::clamp(m_wheelDistance, std::min(-offset(), 0.0f), std::max(maxOffset() - offset(), 0.0f));
   const float wheelStep = Approach(m_wheelDistance, kWheelRate, seconds);

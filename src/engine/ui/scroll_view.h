@@ -61,7 +61,10 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   /// A point of the view as a distance in the direction of growing offsets.
   float Along(Vec2 localPoint) const { return m_axis == kVertical ? localPoint.y : -localPoint.x; }
   float Overshoot() const;
+  /// Of the content, along the axis on the screen; 0 where pixels do not count.
+  float UnitsPerPixel() const;
   void Coast(float seconds);
+  void CoastFreely(float seconds);
 
   bool m_bounded = true;
   Color m_barColor = kWhite.WithAlpha(0.22f);

@@ -68,6 +68,30 @@ TEST_F(UiScroll, ADragScrollsInsteadOfClickingAndSpringsBack) {
   EXPECT_NEAR(view->normalizedPosition(), 0, 1e-4);
 }
 
+// While it coasts by a pixel or more a frame, the content moves by whole pixels of the screen, here four fifths of a
+// unit, and it comes to rest exactly a wheel's step away, 162.5 pixels, as it would moving by fractions.
+TEST_F(UiScroll, AWheelMovesTheContentByWholePixelsAndRestsWhereItWould) {
+  Screen::Current().size = {1600, 900};
+  const Ref<ScrollView> view = ui.Scroll([&] { ui.Area().Size(400, 3000); }).Size(400, 300);
+  StepFrames();
+  const float pixelsPerUnit = 1.25f;
+  std::vector<float> steps;
+  float last = view->offset();
+  view->onScrolled.Add(
+      kNoOwner, [&] { steps.push_back((view->offset() - std::exchange(last, view->offset())) * pixelsPerUnit); });
+  player.Wheel(view, -1);
+  StepSeconds(1);
+  ASSERT_GT(steps.size(), 5u);
+  for (size_t step = 0; step < steps.size(); ++step) {
+    const float pixels = steps[step];
+    EXPECT_GT(pixels, 0);
+    if (std::abs(pixels - std::round(pixels)) > 1e-3f) EXPECT_LT(pixels, 1) << "in step " << step;
+  }
+  EXPECT_GT(steps.front(), 1);
+  EXPECT_LT(steps.back(), 1);
+  EXPECT_NEAR(view->offset(), 130, 1e-3);
+}
+
 TEST_F(UiScroll, AFlingGoesOnAndASidewaysViewMovesLeft) {
   const Ref<ScrollView> view = ui.Scroll([&] { ui.Area().Size(5000, 100); }, kHorizontal).Size(400, 100);
   player.Press({800, 360});
