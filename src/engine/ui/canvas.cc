@@ -260,8 +260,10 @@ bool DrawKept(Walk& walk, const Node& node, const Shading& shading) {
     carried.from = Shifted(carried.from, kept.from, at);
     carried.to = Shifted(carried.to, kept.from, at);
     carried.firstBelow = carried.firstBelow - kept.firstBelow + firstBelow;
-    // Each has moved with it, and is drawn where it now is.
+    // Each has moved with it, and is drawn where it now is. One below a clip of the subtree was cut where that clip
+    // lay, and keeps the clip's lines from then, so it is given again only with the whole subtree.
     if (moved) carried.placedAt = carried.node->worldMatrix();
+    if (moved && carried.clipLineCount > kept.clipLineCount) carried.drawNumber = 0;
     now.subtrees.push_back(carried);
   }
   if (!kept.whole) ++walk.unrecorded;

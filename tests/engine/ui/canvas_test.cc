@@ -349,6 +349,34 @@ TEST_F(UiCanvas, ShowsWhatAMoveBringsIntoViewFromOffTheScreenOrUnderAClip) {
   EXPECT_EQ(Differing(moved, Afresh()), 0);
 }
 
+// A subtree given again moved takes along what lies below a clip of its own, cut where that clip lay. Drawn later on
+// its own, that part is cut where the clip lies then: here the clip has moved back, and the part has not.
+TEST_F(UiCanvas, CutsAPartKeptBelowAMovedClipWhereTheClipNowLies) {
+  Ref<Box> outer;
+  Ref<Box> inner;
+  Ref<WalkCount> innerWalks;
+  ui.Within(*layer->node(), [&] {
+    outer = ui.Area().Size(100, 40).At(60, 40).Holds([&] {
+      // A band across the middle of the line, so that it cuts every letter and hides none whole.
+      ui.Area().Size(100, 4).At(0, 0).With<Mask>().Holds([&] {
+        inner = ui.Area().Size(100, 20).At(0, 0).Holds([&] {
+          ui.Label({.size = 14, .color = kWhite}, "HHHHHHHHHH").Size(100, 20).At(0, 0);
+          innerWalks = ui.Area().With<WalkCount>();
+        });
+      });
+    });
+  });
+  Frame();
+  Frame();
+  const int walks = innerWalks->walks;
+  outer->SetAnchoredPosition(outer->anchoredPosition() + Vec2(0, 2));
+  Frame();
+  EXPECT_EQ(innerWalks->walks, walks) << "given again, moved with its clip";
+  outer->SetAnchoredPosition(outer->anchoredPosition() - Vec2(0, 2));
+  inner->SetAnchoredPosition(inner->anchoredPosition() + Vec2(0, 2));
+  EXPECT_EQ(Differing(Frame(), Afresh()), 0);
+}
+
 // A camera that moves shows the same nodes otherwise, though nothing about them has changed.
 TEST_F(UiCanvas, DrawsAWorldCanvasAnewWhenItsCameraMoves) {
   auto* eye = Node::Create("Eye")->Add<Camera>();
