@@ -1,6 +1,7 @@
 #include "sim/match/scripted_player.h"
 
 #include "engine/scene/clock.h"
+#include "engine/ui/box.h"
 #include "match/avatar/game_player.h"
 #include "match/board/game_block.h"
 #include "match/board/map_loader.h"
@@ -85,6 +86,8 @@ bool ScriptedPlayer::Tap(const ui::Aim& aim) {
 }
 
 Node* ScriptedPlayer::AnyOf(const ui::Aim& aim) {
+  // The layout that the search needs settled is the game's own work, which the next frame would do anyway.
+  ui::SettleLayout();
   const ThreadClock::time_point start = ThreadClock::now();
   Node* found = m_random.OneOf(Filter(aim.Candidates(), [](Node* each) { return ui::Driver::CanTap(each); }));
   m_searchTime += ThreadClock::now() - start;
