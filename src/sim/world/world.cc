@@ -28,8 +28,7 @@ World::~World() {
 
 void World::RestartServer() {
   if (m_server) m_options.server.ahead = m_server->calendar().ahead();
-  m_server.emplace(
-      m_network, [this] { return now(); }, [this] { return utcNow(); }, m_options.server);
+  m_server.emplace(m_network, [this] { return now(); }, [this] { return utcNow(); }, m_options.server);
 }
 
 Client& World::AddClient() {
