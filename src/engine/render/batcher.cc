@@ -30,6 +30,16 @@ void FitTo(std::vector<T>& list, size_t most) {
   list.swap(fitted);
 }
 
+// One multiply of each colour by the fade's alpha, the same for vertices taken anew and given again.
+void FadeColours(std::span<Vertex> vertices, const Fade& fade) {
+  const Color border = fade.border * fade.alpha;
+  const bool bordered = fade.border != kClear;
+  for (Vertex& vertex : vertices) {
+    vertex.color = vertex.color * fade.alpha;
+    vertex.second = bordered ? border + vertex.color * (1 - border.a) : vertex.second * fade.alpha;
+  }
+}
+
 template <class T>
 size_t BytesOf(const std::vector<T>& list) {
   return list.capacity() * sizeof(T);
@@ -123,16 +133,16 @@ void Batcher::AddIndices(Batch& batch, size_t vertexCount, std::span<const uint3
                          [first](uint32_t index) { return first + index; });
 }
 
-void Batcher::AddConvex(const BatchState& state, std::span<const Vertex> corners) {
+void Batcher::AddConvex(const BatchState& state, std::span<const Vertex> corners, const Fade& fade) {
   Batch* batch = nullptr;
   const Rect area = corners.size() < 3 ? Rect{} : AreaOf(corners);
-  if (corners.size() >= 3) batch = Place(state, corners, area, /*kept=*/false);
+  if (corners.size() >= 3) batch = Place(state, corners, area, /*kept=*/false, fade);
   if (!batch) {
     ++m_dropped;
     return;
   }
   AddFan(*batch, corners.size());
-  if (m_recording) Note(state, area, corners, {});
+  if (m_recording) Note(state, area, corners, {}, fade);
 }
 
 void Batcher::AddFan(Batch& batch, size_t cornerCount) {
@@ -147,30 +157,33 @@ void Batcher::RecordInto(DrawRecording* recording) {
 }
 
 void Batcher::Note(const BatchState& state, const Rect& area, std::span<const Vertex> vertices,
-                   std::span<const uint32_t> indices) {
+                   std::span<const uint32_t> indices, const Fade& fade) {
   DrawRecording& into = *m_recording;
   into.m_pieces.push_back({.state = state,
                            .area = area,
                            .firstVertex = static_cast<uint32_t>(into.m_vertices.size()),
                            .vertexCount = static_cast<uint32_t>(vertices.size()),
                            .firstIndex = static_cast<uint32_t>(into.m_indices.size()),
-                           .indexCount = static_cast<uint32_t>(indices.size())});
+                           .indexCount = static_cast<uint32_t>(indices.size()),
+                           .fade = fade});
   into.m_vertices.insert(into.m_vertices.end(), vertices.begin(), vertices.end());
   into.m_indices.insert(into.m_indices.end(), indices.begin(), indices.end());
 }
 
 // Each piece meets the batches as it did when it was first taken, so the draw calls come out the same. Its vertices are
-// pointed to, not copied, unless they are moved; the recording this batcher notes into gets the whole stretch at once,
-// with the vertices as they were first made.
-void Batcher::Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to, Vec2 shift) {
+// pointed to, not copied, unless they are moved or faded; the recording this batcher notes into gets the whole stretch
+// at once, with the vertices as they were first made.
+void Batcher::Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to, Vec2 shift,
+                     std::optional<float> fadeAlpha) {
   const std::span pieces(recording.m_pieces.begin() + from.pieces, recording.m_pieces.begin() + to.pieces);
   const Vec2 clipPerPixel = 2.0f / m_targetSize;
   for (const DrawRecording::Piece& piece : pieces) {
     std::span<const Vertex> vertices(recording.m_vertices.data() + piece.firstVertex, piece.vertexCount);
     const Vec2 moved = piece.shift + shift;
+    const Fade fade{.alpha = fadeAlpha.value_or(piece.fade.alpha), .border = piece.fade.border};
     Batch* batch = nullptr;
     if (moved == Vec2(0)) {
-      batch = Place(piece.state, vertices, piece.area, /*kept=*/true);
+      batch = Place(piece.state, vertices, piece.area, /*kept=*/true, fade);
     } else {
       const Vec2 offset = moved * clipPerPixel;
       m_moved.assign(vertices.begin(), vertices.end());
@@ -179,7 +192,7 @@ void Batcher::Replay(const DrawRecording& recording, DrawRecording::Mark from, D
         vertex.position.y += offset.y * vertex.position.w;
       }
       vertices = m_moved;
-      batch = Place(piece.state, vertices, AreaOf(vertices), /*kept=*/false);
+      batch = Place(piece.state, vertices, AreaOf(vertices), /*kept=*/false, fade);
     }
     if (!batch) continue;
     if (piece.indexCount == 0) {
@@ -201,6 +214,7 @@ void Batcher::Replay(const DrawRecording& recording, DrawRecording::Mark from, D
     piece.firstVertex = static_cast<uint32_t>(piece.firstVertex + vertexShift);
     piece.firstIndex = static_cast<uint32_t>(piece.firstIndex + indexShift);
     piece.shift += shift;
+    piece.fade.alpha = fadeAlpha.value_or(piece.fade.alpha);
     into.m_pieces.push_back(piece);
   }
   into.m_vertices.insert(into.m_vertices.end(), recording.m_vertices.begin() + first.firstVertex,
@@ -248,12 +262,13 @@ void DrawRecording::Clear() {
 
 // A mesh's vertices are many and are drawn again as they were in most frames, so they are pointed to rather than
 // copied; the few corners of a box or a glyph are copied, and those that follow one another make one run.
-Batch* Batcher::Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area, bool kept) {
+Batch* Batcher::Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area, bool kept,
+                      const Fade& fade) {
   if (!area.Overlaps(kWholeTarget)) return nullptr;
   Batch& batch = BatchFor(state, area);
   NoteArea(batch.areas, area);
   const auto count = static_cast<uint32_t>(vertices.size());
-  if (kept) {
+  if (kept && fade.alpha == 1) {
     // Vertices that follow the last run's where they are held stay one run.
     if (batch.runs.empty() || !batch.runs.back().kept ||
         batch.runs.back().kept + batch.runs.back().count != vertices.data()) {
@@ -266,6 +281,7 @@ Batch* Batcher::Place(const BatchState& state, std::span<const Vertex> vertices,
     }
     batch.runs.back().count += count;
     batch.copied.insert(batch.copied.end(), vertices.begin(), vertices.end());
+    if (fade.alpha != 1) FadeColours(std::span(batch.copied).last(count), fade);
   }
   batch.vertexCount += count;
   return &batch;

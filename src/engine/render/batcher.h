@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -42,6 +43,16 @@ struct BatchState {
   bool inWorld = false;
 
   bool operator==(const BatchState&) const = default;
+};
+
+/// The alpha of the groups that something is drawn under. It multiplies the colours of its vertices last, after all
+/// else that made them, so that what was taken under one fade and is given again under another comes out as taken
+/// anew under that one.
+struct Fade {
+  float alpha = 1;
+  /// A box's border, premultiplied but not faded, where it has one. A box's `second` is its border laid over its fill,
+  /// and under a fade it is laid anew, the faded border over the faded fill, as a tint of that alpha would have it.
+  Color border = kClear;
 };
 
 /// What the vertex shader needs of a camera to place vertices that are given in the world.
@@ -115,6 +126,8 @@ class DrawRecording {
     // Of its own vertices; none for a convex outline, which is cut into a fan.
     uint32_t firstIndex = 0;
     uint32_t indexCount = 0;
+    // What its vertices, which are kept as they were before it, were taken under.
+    Fade fade;
   };
 
   std::vector<Piece> m_pieces;
@@ -135,7 +148,8 @@ class Batcher {
   /// have been drawn: those of a pose, which are then not copied.
   void AddKeptTriangles(const BatchState& state, std::span<const Vertex> vertices, std::span<const uint32_t> indices,
                         const Rect& area);
-  void AddConvex(const BatchState& state, std::span<const Vertex> corners);
+  /// Its corners' colours go into the batch under `fade`, and into a recording as they are.
+  void AddConvex(const BatchState& state, std::span<const Vertex> corners, const Fade& fade = {});
 
   /// From now on, until it is given null, also notes in `recording` all that it takes, with what that takes from the
   /// texture pages.
@@ -143,7 +157,9 @@ class Batcher {
   /// Takes a stretch of an earlier recording again, as it was taken then or moved by `shift`, a whole number of pixels
   /// of the target, and notes it in the one it records into. The recording stays as it is until the batches have been
   /// drawn; what it took from the pages must still lie there. Only what a flat list drew, in clip space, can be moved.
-  void Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to, Vec2 shift = Vec2(0));
+  /// Given a `fadeAlpha`, every piece is taken under it rather than under the alpha it was taken under then.
+  void Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to, Vec2 shift = Vec2(0),
+              std::optional<float> fadeAlpha = std::nullopt);
 
   /// Counts what it was given to take and dropped: triangles out of sight, and outlines that clips cut away whole.
   /// Moved, they might show; they are not noted in a recording.
@@ -162,12 +178,13 @@ class Batcher {
   TextureCache& textures;
 
  private:
-  // Null when the vertices are out of sight.
-  Batch* Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area, bool kept);
+  // Null when the vertices are out of sight. Kept vertices under a fade are copied, faded.
+  Batch* Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area, bool kept,
+               const Fade& fade = {});
   void AddIndices(Batch& batch, size_t vertexCount, std::span<const uint32_t> indices);
   void AddFan(Batch& batch, size_t cornerCount);
   void Note(const BatchState& state, const Rect& area, std::span<const Vertex> vertices,
-            std::span<const uint32_t> indices);
+            std::span<const uint32_t> indices, const Fade& fade = {});
   Batch& BatchFor(const BatchState& state, const Rect& area);
   void NoteMostHeld();
 

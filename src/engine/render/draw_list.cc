@@ -15,7 +15,7 @@ constexpr float kLargeBoxArea = 200 * 200;
 // Where a colour emoji lies beside its origin, in ems.
 constexpr Rect kEmojiInLine{0.035f, -0.225f, 1.175f, 1.175f};
 
-// A colour of a box or of text, as it goes into a vertex.
+// A colour of a box or of text, as it goes into a vertex before the fade.
 Color Painted(Color color, const Paint& paint) {
   const float brightness = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
   color = Mix(color, Color{brightness, brightness, brightness, color.a}, paint.grey) * paint.tint;
@@ -172,7 +172,7 @@ bool DrawList::ClipsAway(const Rect& rect, const Mat4& transform, float pixels) 
 }
 
 template <class MakeVertex>
-void DrawList::Emit(const Polygon& polygon, const BatchState& state, const MakeVertex& makeVertex) {
+void DrawList::Emit(const Polygon& polygon, const BatchState& state, const Fade& fade, const MakeVertex& makeVertex) {
   const Vec4 x = m_localToClip[0], y = m_localToClip[1], origin = m_localToClip[3];
   Polygon visible = polygon;
   for (const Vec3& line : m_clipLines) {
@@ -185,11 +185,11 @@ void DrawList::Emit(const Polygon& polygon, const BatchState& state, const MakeV
     vertices.push_back(makeVertex(corner));
     vertices.back().position = x * corner.x + y * corner.y + origin;
   }
-  m_batcher.AddConvex(state, vertices);
+  m_batcher.AddConvex(state, vertices, fade);
 }
 
 void DrawList::DrawBox(const Rect& placed, const BoxStyle& style, const Paint& paint) {
-  if (placed.empty() || paint.tint.a <= 0) return;
+  if (placed.empty() || paint.tint.a <= 0 || paint.fade <= 0) return;
   const float pixel = 1 / m_pixelsPerUnit;
   const Rect snapped = Rect::FromCorners(Snapped(placed.min()), Snapped(placed.max()));
   const Rect rect = snapped.empty() ? placed : snapped;
@@ -223,7 +223,7 @@ void DrawList::DrawBoxShadow(const Rect& rect, const BoxStyle& style, const BoxS
     shape.border = color;
     shape.borderWidth = shadow.blur;
   }
-  const bool opaque = Painted(kWhite.WithAlpha(fillAlpha), paint).a >= 1;
+  const bool opaque = paint.fade >= 1 && Painted(kWhite.WithAlpha(fillAlpha), paint).a >= 1;
   DrawShape(shape, paint, opaque ? rect.Grown(-std::max(style.radius, radiusBottom)) : Rect{});
 }
 
@@ -238,8 +238,10 @@ void DrawList::DrawShape(const BoxShape& shape, const Paint& paint, const Rect& 
                   .second = shape.border + fill * (1 - shape.border.a),
                   .extra = extra};
   };
+  const Fade fade{.alpha = paint.fade, .border = shape.border};
   const auto emit = [&](const Rect& area, Program program) {
-    ForFilledParts(area, shape.rect, paint, [&](const Polygon& part) { Emit(part, {program, m_pass}, makeVertex); });
+    ForFilledParts(area, shape.rect, paint,
+                   [&](const Polygon& part) { Emit(part, {program, m_pass}, fade, makeVertex); });
   };
 
   const Rect outer = shape.rect.Grown(shape.softness / 2);
@@ -253,7 +255,7 @@ void DrawList::DrawShape(const BoxShape& shape, const Paint& paint, const Rect& 
 }
 
 void DrawList::DrawSprite(const Rect& rect, const Sprite& sprite, const Paint& paint) {
-  if (!sprite || rect.empty() || paint.tint.a <= 0 || paint.dissolve >= 1) return;
+  if (!sprite || rect.empty() || paint.tint.a <= 0 || paint.fade <= 0 || paint.dissolve >= 1) return;
   const float height = std::max(rect.height, rect.width / sprite.aspect());
   const TextureRegion region = m_batcher.textures.FindSprite(sprite, height * m_pixelsPerUnit, resizing);
   const Color color = Premultiplied(paint.tint.Shaded(1 - paint.overlay.a), paint.additive);
@@ -267,12 +269,12 @@ void DrawList::DrawSprite(const Rect& rect, const Sprite& sprite, const Paint& p
                   .extra = {paint.grey, paint.dissolve, 0, 0}};
   };
   ForFilledParts(rect, rect, paint,
-                 [&](const Polygon& part) { Emit(part, {program, m_pass, region.texture}, makeVertex); });
+                 [&](const Polygon& part) { Emit(part, {program, m_pass, region.texture}, {paint.fade}, makeVertex); });
 }
 
 void DrawList::DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects& effects, const Paint& paint,
                           KeptGlyphs* kept) {
-  if (paint.tint.a <= 0) return;
+  if (paint.tint.a <= 0 || paint.fade <= 0) return;
   const auto emojiFace = FontLibrary::Instance().emojiFace();
   // Each glyph drawn from the pages has a place of its own, in the order of drawing.
   size_t drawn = 0;
@@ -327,7 +329,7 @@ void DrawList::DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Pai
   // Half a texel of the clear margin is drawn too, or a scaled glyph would lose its outermost pixels.
   const Rect rect = Rect::FromCorners(origin + cached.rect.min() * texel, origin + cached.rect.max() * texel);
   const Color color = Painted(glyph.color, paint);
-  Emit(Polygon(rect.Grown(texel * 0.49f)), {Program::Picture, m_pass, cached.region.texture},
+  Emit(Polygon(rect.Grown(texel * 0.49f)), {Program::Picture, m_pass, cached.region.texture}, {paint.fade},
        [&](Vec2 point) { return Vertex{.uv = {cached.region.At(FractionOf(rect, point)), 0, 0}, .color = color}; });
 }
 

@@ -14,6 +14,7 @@ class Batcher;
 class Polygon;
 enum class Pass : uint8_t;
 struct BatchState;
+struct Fade;
 
 /// A blurred copy of a box behind it: a drop shadow, or with a bright colour and no offset a glow.
 struct BoxShadow {
@@ -56,6 +57,9 @@ struct Paint {
   FillMode fillMode = FillMode::Left;
   /// Adds light to what is behind instead of covering it.
   bool additive = false;
+  /// The alpha of the groups above. It multiplies every colour last, once all else has made it, so that where nothing
+  /// else changes, a change of it alone scales what was drawn by one factor.
+  float fade = 1;
 
   bool operator==(const Paint&) const = default;
 };
@@ -144,7 +148,7 @@ class DrawList {
   void DrawShape(const BoxShape& shape, const Paint& paint, const Rect& hidden);
   void DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint, KeptGlyphs::Kept* kept);
   template <class MakeVertex>
-  void Emit(const Polygon& polygon, const BatchState& state, const MakeVertex& makeVertex);
+  void Emit(const Polygon& polygon, const BatchState& state, const Fade& fade, const MakeVertex& makeVertex);
 
   Batcher& m_batcher;
   Mat4 m_toClip;

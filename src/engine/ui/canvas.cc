@@ -302,7 +302,7 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
     widget(i)->Shade(shading);
     if (!widget(i)->settled()) ++walk.unsettled;
   }
-  if (shading.paint.tint.a > 0) {
+  if (shading.paint.tint.a > 0 && shading.paint.fade > 0) {
     const Mat4 transform = shading.warp * node.worldMatrix();
     list.SetTransform(transform);
     for (size_t i = 0; i < count; ++i) {
@@ -312,7 +312,7 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
     }
     list.resizing = false;
     if (parts.particles && parts.particles->enabled()) {
-      parts.particles->DrawFlat(list, shading.paint.tint.a);
+      parts.particles->DrawFlat(list, shading.paint.tint.a * shading.paint.fade);
       ++walk.unsettled;
     }
 

@@ -29,7 +29,8 @@ Paint Graphic::OwnPaint(const Paint& inherited, Color tint) const {
 }
 
 void Group::Shade(Shading& shading) const {
-  shading.paint.tint = shading.paint.tint * m_color;
+  shading.paint.tint = shading.paint.tint * m_color.WithAlpha(1);
+  shading.paint.fade *= m_color.a;
   shading.paint.grey = std::max(shading.paint.grey, m_grey);
 }
 

@@ -107,7 +107,7 @@ class Group final : public Widget, public Tintable {
   /// Without it the pointer passes through everything below.
   bool takesPointer = true;
 
-  /// Multiplies all below. Mostly only its `alpha` is used.
+  /// Multiplies all below; its `alpha` as their fade (`Paint::fade`). Mostly only the alpha is used.
   Color color() const override { return m_color; }
   void SetColor(Color color) override { Change(m_color, color); }
   Tween FadeTo(float alpha, float seconds);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -27,6 +28,17 @@ int Differing(const Bitmap& a, const Bitmap& b) {
   int count = 0;
   for (size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i] ? 1 : 0;
   return count;
+}
+
+/// By how many levels of 255 two pictures differ at most in a colour or an alpha; 255 where their sizes differ.
+int LevelsApart(const Bitmap& a, const Bitmap& b) {
+  if (a.width != b.width || a.height != b.height) return 255;
+  int most = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    const Bitmap::Pixel p = a.pixels[i], q = b.pixels[i];
+    most = std::max({most, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b), std::abs(p.a - q.a)});
+  }
+  return most;
 }
 
 /// Counts the draws that walked down to it.
@@ -375,6 +387,73 @@ TEST_F(UiCanvas, CutsAPartKeptBelowAMovedClipWhereTheClipNowLies) {
   outer->SetAnchoredPosition(outer->anchoredPosition() - Vec2(0, 2));
   inner->SetAnchoredPosition(inner->anchoredPosition() + Vec2(0, 2));
   EXPECT_EQ(Differing(Frame(), Afresh()), 0);
+}
+
+/// Parts under a group that fades: panels with a border, a gradient and a shadow behind an opaque fill, a shadow and a
+/// glow around fills of less than and more than half, text with an outline and a shadow, and pictures plain, grey, lit,
+/// adding light and burning away; and below them a group of its own, at a lower alpha, over more of the same. Each of
+/// the two parts counts the walks that reach it, and so does the node of the group below.
+struct FadedParts {
+  explicit FadedParts(Builder& ui) {
+    constexpr BoxShadow kShadow{.color = Color{0, 0, 0, 0.7f}, .blur = 3.3f, .offset = {2.4f, -3.1f}};
+    const auto parts = [&](Ref<WalkCount>& walks) {
+      ui.Image().Size(64, 36).At(-60, 28)->panel = BoxStyle{.fill = Color{0.9f, 0.5f, 0.2f, 1},
+                                                            .fillBottom = Color{0.3f, 0.1f, 0.5f, 1},
+                                                            .radius = 6.5f,
+                                                            .borderWidth = 2.3f,
+                                                            .border = Color{0.2f, 0.9f, 0.4f, 0.8f},
+                                                            .shadow = kShadow};
+      ui.Image().Size(40, 24).At(10, 30)->panel =
+          BoxStyle{.fill = Color{0.2f, 0.4f, 0.9f, 0.4f}, .radius = 4, .shadow = kShadow};
+      ui.Image().Size(40, 24).At(60, 30)->panel =
+          BoxStyle{.fill = Color{0.8f, 0.8f, 0.2f, 0.6f}, .glow = {.color = Color{1, 0.9f, 0.5f, 0.8f}, .blur = 4.1f}};
+      ui.Label({.size = 15,
+                .color = Color{1, 0.95f, 0.8f, 1},
+                .effects = {.outlineWidth = 1.4f,
+                            .outline = kBlue,
+                            .shadow = Color{0, 0, 0, 0.8f},
+                            .shadowOffset = {1.5f, -1.5f}}},
+               "Faded words")
+          .Size(110, 22)
+          .At(-40, -8);
+      ui.Image(Sprite::Disc()).Size(22).At(50, -8).Tint(kGreen);
+      ui.Image(Sprite::Square()).Size(18).At(80, -8).Tint(kRed)->SetGrey(1);
+      ui.Image(Sprite::Disc()).Size(18).At(-90, -36).Tint(kBlue)->SetOverlay(kWhite.WithAlpha(0.45f));
+      ui.Image(Sprite::Disc()).Size(26).At(-60, -36).Tint(Color{1, 0.5f, 0.2f, 1})->SetAdditive(true);
+      ui.Image(Sprite::Square()).Size(24).At(-30, -36).Tint(kGreen)->SetDissolve(0.35f);
+      walks = ui.Area().With<WalkCount>();
+    };
+    group = ui.Area().Fill().With<Group>().Holds([&] {
+      plain = ui.Area().Size(220, 100).At(0, 20).Holds([&] { parts(plainWalks); });
+      inner = ui.Area().Size(220, 100).At(0, -40).With<Group>().Holds(
+          [&] { deep = ui.Area().Size(220, 100).Holds([&] { parts(deepWalks); }); });
+    });
+    inner->SetAlpha(0.55f);
+    innerWalks = inner->node()->Add<WalkCount>();
+  }
+
+  Ref<Group> group;
+  Ref<Box> plain;
+  Ref<Group> inner;
+  Ref<Box> deep;
+  Ref<WalkCount> plainWalks;
+  Ref<WalkCount> innerWalks;
+  Ref<WalkCount> deepWalks;
+};
+
+// Fading a group is the same as giving each part below it that alpha of its own, but for roundings: in a box with a
+// border the faded border is still laid over the faded fill.
+TEST_F(UiCanvas, FadesAGroupAsItsPartsWouldFadeUnderTheSameAlphaOfTheirOwn) {
+  const FadedParts parts(ui);
+  parts.inner->SetAlpha(1);
+  const Bitmap whole = Frame();
+  parts.group->SetAlpha(0.45f);
+  const Bitmap faded = Frame();
+  parts.group->SetAlpha(1);
+  for (Graphic* graphic : parts.group->node()->FindAllBelow<Graphic>()) graphic->SetAlpha(graphic->alpha() * 0.45f);
+  const Bitmap tinted = Frame();
+  EXPECT_LE(LevelsApart(faded, tinted), 1);
+  EXPECT_GT(Differing(faded, whole), 0);
 }
 
 // A camera that moves shows the same nodes otherwise, though nothing about them has changed.
