@@ -128,6 +128,9 @@ struct KeptSubtree {
   uint32_t firstBelow = 0;
   /// Nothing of it lay out of sight or under a clip, unrecorded, where a move could bring it into view.
   bool whole = true;
+  /// No group on its node or below fades what lies below it: all of it was drawn under the fade it was given, and under
+  /// another it can be given again faded by that one.
+  bool fadesAlike = true;
 };
 
 /// All that a canvas drew in one draw, and the view and list it drew them for, which all of it depends on.
@@ -189,6 +192,8 @@ struct Walk {
   /// Counts what lies in the tree unrecorded: nodes that the clips hid whole, which were not walked, and kept subtrees
   /// given again that hold such parts, or parts that the batcher dropped.
   uint32_t unrecorded = 0;
+  /// Counts the nodes drawn whose widgets fade what lies below them.
+  uint32_t refades = 0;
 };
 
 /// Has the batcher record what it takes for as long as it lives.
@@ -225,21 +230,36 @@ std::optional<Vec2> WholePixelsMoved(const DrawList& list, Vec2 targetSize, cons
   return whole;
 }
 
+/// Whether what was drawn under one fade is, under another, what a fresh draw gives, scaled by the new one. At a fade
+/// of 1 a shadow leaves out what the opaque fill in front of it hides, and at 0 nothing is drawn.
+bool Refadable(float fade) { return fade > 0 && fade < 1; }
+
+/// Whether the two shade alike but for their fade.
+bool SameButFade(const Shading& kept, const Shading& now) {
+  Shading unfaded = now;
+  unfaded.paint.fade = kept.paint.fade;
+  return unfaded == kept;
+}
+
 DrawRecording::Mark Shifted(DrawRecording::Mark mark, DrawRecording::Mark from, DrawRecording::Mark to) {
   return {mark.pieces - from.pieces + to.pieces, mark.taken - from.taken + to.taken};
 }
 
 /// Gives the batcher what the last draw drew of the node, if that still holds, moved with the node by whole pixels if
-/// it was moved so and no clip cuts it, and keeps it for the next draw with all that was kept below it.
+/// it was moved so and no clip cuts it, faded otherwise if only its fade changed, and keeps it for the next draw with
+/// all that was kept below it.
 bool DrawKept(Walk& walk, const Node& node, const Shading& shading) {
   const CanvasDrawing& last = *walk.last;
   const auto found = last.byNode.find(&node);
   if (found == last.byNode.end()) return false;
   const KeptSubtree& kept = last.subtrees[found->second];
   if (node.lookStamp() >= kept.drawNumber || kept.pagesVersion != walk.batcher.textures.pagesVersion() ||
-      kept.shading != shading || !std::ranges::equal(last.ClipLinesOf(kept), walk.list.clipLines())) {
+      !SameButFade(kept.shading, shading) || !std::ranges::equal(last.ClipLinesOf(kept), walk.list.clipLines())) {
     return false;
   }
+  const float fade = shading.paint.fade;
+  const bool refaded = fade != kept.shading.paint.fade;
+  if (refaded && !(kept.fadesAlike && Refadable(kept.shading.paint.fade) && Refadable(fade))) return false;
   const Vec2 targetSize = walk.batcher.targetSize();
   const std::optional<Vec2> shift =
       WholePixelsMoved(walk.list, targetSize, kept.placedAt, node.worldMatrix(), shading.warp);
@@ -252,7 +272,7 @@ bool DrawKept(Walk& walk, const Node& node, const Shading& shading) {
 
   CanvasDrawing& now = walk.now;
   const DrawRecording::Mark at = now.recording.mark();
-  walk.batcher.Replay(last.recording, kept.from, kept.to, *shift);
+  walk.batcher.Replay(last.recording, kept.from, kept.to, *shift, refaded ? std::optional(fade) : std::nullopt);
   const auto firstBelow = static_cast<uint32_t>(now.subtrees.size());
   for (uint32_t i = kept.firstBelow; i <= found->second; ++i) {
     KeptSubtree carried = last.subtrees[i];
@@ -264,6 +284,8 @@ bool DrawKept(Walk& walk, const Node& node, const Shading& shading) {
     // lay, and keeps the clip's lines from then, so it is given again only with the whole subtree.
     if (moved) carried.placedAt = carried.node->worldMatrix();
     if (moved && carried.clipLineCount > kept.clipLineCount) carried.drawNumber = 0;
+    // Each was drawn under the fade of the whole, as the whole fades alike.
+    if (refaded) carried.shading.paint.fade = fade;
     now.subtrees.push_back(carried);
   }
   if (!kept.whole) ++walk.unrecorded;
@@ -293,6 +315,7 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
   const uint32_t unsettled = walk.unsettled;
   const uint64_t standIns = textures.standInsGiven();
   const uint32_t unrecorded = walk.unrecorded;
+  const uint32_t refades = walk.refades;
   const uint64_t dropped = walk.batcher.dropped();
 
   const size_t count = stack.size() - first;
@@ -302,6 +325,7 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
     widget(i)->Shade(shading);
     if (!widget(i)->settled()) ++walk.unsettled;
   }
+  if (shading.paint.fade != begun.shading.paint.fade) ++walk.refades;
   if (shading.paint.tint.a > 0 && shading.paint.fade > 0) {
     const Mat4 transform = shading.warp * node.worldMatrix();
     list.SetTransform(transform);
@@ -347,6 +371,7 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
   KeptSubtree& kept = now.subtrees.emplace_back(begun);
   kept.to = to;
   kept.whole = walk.unrecorded == unrecorded && walk.batcher.dropped() == dropped;
+  kept.fadesAlike = walk.refades == refades;
   std::tie(kept.firstClipLine, kept.clipLineCount) = now.AddClipLines(list.clipLines());
 }
 

@@ -441,6 +441,76 @@ struct FadedParts {
   Ref<WalkCount> deepWalks;
 };
 
+// A group that fades has what lies below it given again under the new fade, without a walk, where that draws what a
+// fresh draw would, and walked where the fade decides what is drawn: from 1, where a shadow leaves out what an opaque
+// fill hides, and from 0, where nothing was drawn. A part below a group of its own is walked only down to that group.
+TEST_F(UiCanvas, FadesWhatItKeptBelowAGroupAsAFreshDrawWouldFadeIt) {
+  const FadedParts parts(ui);
+  const auto walks = [&] {
+    return std::array{parts.plainWalks->walks, parts.innerWalks->walks, parts.deepWalks->walks};
+  };
+  const struct {
+    float alpha;
+    // Whether the part beside the inner group, the inner group's node, and the part below it are walked.
+    std::array<bool, 3> walked;
+    // Moves the part beside the inner group by whole pixels too.
+    bool move = false;
+  } kFades[] = {
+      {1, {false, false, false}, true},   {0.8f, {true, true, false}},    {0.5f, {false, true, false}},
+      {0.25f, {false, true, false}},      {0.25f, {false, false, false}}, {0.25f, {false, false, false}, true},
+      {0.4f, {false, true, false}, true}, {0, {false, false, false}},     {0.6f, {true, true, true}},
+      {0.9f, {false, true, false}},       {1, {true, true, false}},       {1, {false, false, false}},
+  };
+  Frame();
+  Bitmap before = Frame();
+  for (const auto& step : kFades) {
+    SCOPED_TRACE(testing::Message() << "to " << step.alpha << (step.move ? ", moved" : ""));
+    // After a fresh draw, what it drew is kept.
+    EXPECT_EQ(Differing(Frame(), before), 0);
+    const auto walksBefore = walks();
+    parts.group->SetAlpha(step.alpha);
+    if (step.move) parts.plain->SetAnchoredPosition(parts.plain->anchoredPosition() + Vec2(2, -1));
+    const Bitmap faded = Frame();
+    const auto walksAfter = walks();
+    for (size_t part = 0; part < step.walked.size(); ++part)
+      EXPECT_EQ(walksAfter[part] > walksBefore[part], step.walked[part]) << "part " << part;
+    const int drawCalls = display.drawCalls();
+    // Corners moved by whole pixels lie within a rounding of a float of those drawn there, which can tip a row of a
+    // gradient by a level; in all else a fade leaves nothing to round.
+    const Bitmap fresh = Afresh();
+    if (step.move) {
+      EXPECT_LE(LevelsApart(faded, fresh), 1);
+    } else {
+      EXPECT_EQ(Differing(faded, fresh), 0);
+    }
+    EXPECT_EQ(display.drawCalls(), drawCalls);
+    before = fresh;
+  }
+}
+
+// The canvas itself under a group that fades is given again faded as a whole, but for the frames where it fades out
+// of or into nothing: there a fresh draw gives the batcher nothing.
+TEST_F(UiCanvas, FadesTheWholeCanvasUnderAGroupAboveItAsAFreshDrawWould) {
+  const struct {
+    float alpha;
+    bool walked;
+  } kFades[] = {{0.5f, true}, {0.3f, false}, {0, false}, {0.3f, true}, {0.7f, false}};
+  Frame();
+  Bitmap before = Frame();
+  for (const auto& step : kFades) {
+    SCOPED_TRACE(testing::Message() << "to " << step.alpha);
+    EXPECT_EQ(Differing(Frame(), before), 0);
+    const int walks = counter->walks;
+    above->SetAlpha(step.alpha);
+    const Bitmap faded = Frame();
+    EXPECT_EQ(counter->walks > walks, step.walked);
+    const int drawCalls = display.drawCalls();
+    EXPECT_EQ(Differing(faded, Afresh()), 0);
+    EXPECT_EQ(display.drawCalls(), drawCalls);
+    before = faded;
+  }
+}
+
 // Fading a group is the same as giving each part below it that alpha of its own, but for roundings: in a box with a
 // border the faded border is still laid over the faded fill.
 TEST_F(UiCanvas, FadesAGroupAsItsPartsWouldFadeUnderTheSameAlphaOfTheirOwn) {
