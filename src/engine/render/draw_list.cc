@@ -106,6 +106,8 @@ DrawList::DrawList(Batcher& batcher, const Mat4& toClip, bool depthTest)
 }
 
 void DrawList::SetTransform(const Mat4& transform) {
+  // Nodes that only lay out their children pass theirs on unchanged.
+  if (transform == m_transform && m_gridSnapped == snapToPixels) return;
   m_transform = transform;
   m_localToClip = m_toClip * transform;
   UpdatePixelGrid();
@@ -126,6 +128,7 @@ void DrawList::UpdatePixelGrid() {
   m_originInPixels = origin;
   const float slant = std::abs(right.y) + std::abs(up.x) + std::abs(right.x - up.y);
   m_upright = snapToPixels && right.x > 0 && slant < kTolerance * m_pixelsPerUnit;
+  m_gridSnapped = snapToPixels;
 }
 
 Vec2 DrawList::Snapped(Vec2 point) const {

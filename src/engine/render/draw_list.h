@@ -160,6 +160,8 @@ class DrawList {
   Vec2 m_originInPixels{0};
   // Neither turned nor stretched, so edges and baselines can be put on whole pixels.
   bool m_upright = false;
+  // What `snapToPixels` was when the grid was last worked out.
+  bool m_gridSnapped = true;
   // Four for each clip: lines in clip space, as factors of x, y and w that are positive inside.
   std::vector<Vec3> m_clipLines;
 };

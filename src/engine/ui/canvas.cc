@@ -328,14 +328,16 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
   if (shading.paint.fade != begun.shading.paint.fade) ++walk.refades;
   if (shading.paint.tint.a > 0 && shading.paint.fade > 0) {
     const Mat4 transform = shading.warp * node.worldMatrix();
-    list.SetTransform(transform);
+    const bool particles = parts.particles && parts.particles->enabled();
+    // A node that only lays out others has nothing of its own to draw.
+    if (count > 0 || particles) list.SetTransform(transform);
     for (size_t i = 0; i < count; ++i) {
       list.resizing = widget(i)->NoteDrawnScale(list.pixelsPerUnit());
       if (list.resizing) ++walk.unsettled;
       widget(i)->Draw(list, shading.paint);
     }
     list.resizing = false;
-    if (parts.particles && parts.particles->enabled()) {
+    if (particles) {
       parts.particles->DrawFlat(list, shading.paint.tint.a * shading.paint.fade);
       ++walk.unsettled;
     }
@@ -352,12 +354,14 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
     }
     if (clips) list.PopClip();
 
-    list.SetTransform(transform);
-    for (size_t i = 0; i < count; ++i) {
-      list.resizing = widget(i)->resizing();
-      widget(i)->DrawInFront(list, shading.paint);
+    if (count > 0) {
+      list.SetTransform(transform);
+      for (size_t i = 0; i < count; ++i) {
+        list.resizing = widget(i)->resizing();
+        widget(i)->DrawInFront(list, shading.paint);
+      }
+      list.resizing = false;
     }
-    list.resizing = false;
   }
   stack.resize(first);
 
