@@ -208,6 +208,22 @@ class RecordingInto {
   Batcher& m_batcher;
 };
 
+/// Keeps the batcher from recording for as long as it lives, if `skip`, and then has it record where it did.
+class RecordingSkipped {
+ public:
+  RecordingSkipped(Walk& walk, bool skip) : m_walk(skip ? &walk : nullptr) {
+    if (m_walk) m_walk->batcher.RecordInto(nullptr);
+  }
+  RecordingSkipped(const RecordingSkipped&) = delete;
+  RecordingSkipped& operator=(const RecordingSkipped&) = delete;
+  ~RecordingSkipped() {
+    if (m_walk) m_walk->batcher.RecordInto(&m_walk->now.recording);
+  }
+
+ private:
+  Walk* m_walk;
+};
+
 /// How far a subtree that is given again moved must lie from a clip line across the move, in pixels, then and now.
 constexpr float kClearOfClips = 1;
 /// What the sums of a node's world matrix may add to a move by whole pixels.
@@ -332,14 +348,19 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
     // A node that only lays out others has nothing of its own to draw.
     if (count > 0 || particles) list.SetTransform(transform);
     for (size_t i = 0; i < count; ++i) {
-      list.resizing = widget(i)->NoteDrawnScale(list.pixelsPerUnit());
-      if (list.resizing) ++walk.unsettled;
-      widget(i)->Draw(list, shading.paint);
+      if (widget(i)->NoteDrawnScale(list.pixelsPerUnit())) ++walk.unsettled;
     }
-    list.resizing = false;
-    if (particles) {
-      parts.particles->DrawFlat(list, shading.paint.tint.a * shading.paint.fade);
-      ++walk.unsettled;
+    if (particles) ++walk.unsettled;
+    {
+      // Neither this node nor any above it is kept if something of its own may be drawn otherwise in the next frame,
+      // so what it draws is never given again, and the recording need not copy it.
+      const RecordingSkipped skipped(walk, walk.unsettled != unsettled);
+      for (size_t i = 0; i < count; ++i) {
+        list.resizing = widget(i)->resizing();
+        widget(i)->Draw(list, shading.paint);
+      }
+      list.resizing = false;
+      if (particles) parts.particles->DrawFlat(list, shading.paint.tint.a * shading.paint.fade);
     }
 
     const bool clips = parts.mask && parts.mask->enabled();
@@ -356,6 +377,8 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
 
     if (count > 0) {
       list.SetTransform(transform);
+      // Nor is it kept if something below it may be drawn otherwise.
+      const RecordingSkipped skipped(walk, walk.unsettled != unsettled);
       for (size_t i = 0; i < count; ++i) {
         list.resizing = widget(i)->resizing();
         widget(i)->DrawInFront(list, shading.paint);
