@@ -75,6 +75,14 @@ float SteppedGlyphSize(float pixels, bool resizing) {
 
 }  // namespace
 
+// Most glyphs of a text share their size and colour with the one before, so these are worked out once for each run.
+struct DrawList::GlyphRun {
+  float pixels = -1;
+  float size = 0;
+  std::optional<Color> color;
+  Color painted{};
+};
+
 struct KeptGlyphs::Kept {
   TextureCache::KeptGlyph glyph;
 };
@@ -281,6 +289,7 @@ void DrawList::DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects
   const auto emojiFace = FontLibrary::Instance().emojiFace();
   // Each glyph drawn from the pages has a place of its own, in the order of drawing.
   size_t drawn = 0;
+  GlyphRun run;
   const auto keptFor = [&]() -> KeptGlyphs::Kept* {
     if (!kept) return nullptr;
     if (drawn == kept->m_kept.size()) kept->m_kept.emplace_back();
@@ -290,7 +299,7 @@ void DrawList::DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects
     for (const PlacedGlyph& glyph : glyphs) {
       if (glyph.id.face == emojiFace) continue;
       DrawGlyph({glyph.id, glyph.position + offset, glyph.size, color.WithAlpha(color.a * glyph.color.a)},
-                effects.outlineWidth, paint, keptFor());
+                effects.outlineWidth, paint, keptFor(), run);
     }
   };
   if (effects.shadow.a > 0) drawBehind(effects.shadow, effects.shadowOffset);
@@ -298,7 +307,7 @@ void DrawList::DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects
 
   for (const PlacedGlyph& glyph : glyphs) {
     if (glyph.id.face != emojiFace) {
-      DrawGlyph(glyph, 0, paint, keptFor());
+      DrawGlyph(glyph, 0, paint, keptFor(), run);
       continue;
     }
     Paint emojiPaint = paint;
@@ -310,8 +319,14 @@ void DrawList::DrawGlyphs(std::span<const PlacedGlyph> glyphs, const TextEffects
   if (kept) kept->m_kept.resize(drawn);
 }
 
-void DrawList::DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint, KeptGlyphs::Kept* kept) {
-  const float size = SteppedGlyphSize(glyph.size * m_pixelsPerUnit, resizing);
+void DrawList::DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint, KeptGlyphs::Kept* kept,
+                         GlyphRun& run) {
+  const float pixels = glyph.size * m_pixelsPerUnit;
+  if (pixels != run.pixels) {
+    run.pixels = pixels;
+    run.size = SteppedGlyphSize(pixels, resizing);
+  }
+  const float size = run.size;
   if (!(size >= 1)) return;
   Vec2 origin = glyph.position;
   float texel = glyph.size / size;
@@ -331,7 +346,11 @@ void DrawList::DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Pai
 
   // Half a texel of the clear margin is drawn too, or a scaled glyph would lose its outermost pixels.
   const Rect rect = Rect::FromCorners(origin + cached.rect.min() * texel, origin + cached.rect.max() * texel);
-  const Color color = Painted(glyph.color, paint);
+  if (glyph.color != run.color) {
+    run.color = glyph.color;
+    run.painted = Painted(glyph.color, paint);
+  }
+  const Color color = run.painted;
   Emit(Polygon(rect.Grown(texel * 0.49f)), {Program::Picture, m_pass, cached.region.texture}, {paint.fade},
        [&](Vec2 point) { return Vertex{.uv = {cached.region.At(FractionOf(rect, point)), 0, 0}, .color = color}; });
 }

@@ -133,6 +133,7 @@ class DrawList {
 
  private:
   struct BoxShape;
+  struct GlyphRun;
   /// Where the axes and the origin of a transform lie in pixels of the target.
   struct PixelGrid {
     Vec2 right{0};
@@ -146,7 +147,8 @@ class DrawList {
   void DrawBoxShadow(const Rect& rect, const BoxStyle& style, const BoxShadow& shadow, const Paint& paint);
   // `hidden` is a part that something opaque is about to cover.
   void DrawShape(const BoxShape& shape, const Paint& paint, const Rect& hidden);
-  void DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint, KeptGlyphs::Kept* kept);
+  void DrawGlyph(const PlacedGlyph& glyph, float outlineWidth, const Paint& paint, KeptGlyphs::Kept* kept,
+                 GlyphRun& run);
   template <class MakeVertex>
   void Emit(const Polygon& polygon, const BatchState& state, const Fade& fade, const MakeVertex& makeVertex);
 
