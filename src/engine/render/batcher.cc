@@ -40,6 +40,13 @@ void FadeColours(std::span<Vertex> vertices, const Fade& fade) {
   }
 }
 
+// The same answer as `Rect::Overlaps`, without making the intersection: it is asked for every piece of every batch
+// that a piece may have to be drawn after.
+bool Overlapping(const Rect& a, const Rect& b) {
+  return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
+         std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
+}
+
 template <class T>
 size_t BytesOf(const std::vector<T>& list) {
   return list.capacity() * sizeof(T);
@@ -264,7 +271,7 @@ void DrawRecording::Clear() {
 // copied; the few corners of a box or a glyph are copied, and those that follow one another make one run.
 Batch* Batcher::Place(const BatchState& state, std::span<const Vertex> vertices, const Rect& area, bool kept,
                       const Fade& fade) {
-  if (!area.Overlaps(kWholeTarget)) return nullptr;
+  if (!Overlapping(area, kWholeTarget)) return nullptr;
   Batch& batch = BatchFor(state, area);
   NoteArea(batch.areas, area);
   const auto count = static_cast<uint32_t>(vertices.size());
@@ -292,7 +299,7 @@ Batch& Batcher::BatchFor(const BatchState& state, const Rect& area) {
     Batch& batch = m_batches[i];
     if (batch.state == state) return batch;
     const bool orderMatters = batch.state.pass != Pass::Solid || state.pass != Pass::Solid;
-    if (orderMatters && std::ranges::any_of(batch.areas, [&](const Rect& other) { return other.Overlaps(area); }))
+    if (orderMatters && std::ranges::any_of(batch.areas, [&](const Rect& other) { return Overlapping(other, area); }))
       break;
   }
   if (m_count == m_batches.size()) m_batches.emplace_back();
