@@ -153,9 +153,16 @@ void Batcher::AddConvex(const BatchState& state, std::span<const Vertex> corners
 }
 
 void Batcher::AddFan(Batch& batch, size_t cornerCount) {
+  if (cornerCount < 3) return;
   const auto first = static_cast<uint32_t>(batch.vertexCount - cornerCount);
-  for (uint32_t i = 2; i < cornerCount; ++i)
-    batch.indices.insert(batch.indices.end(), {first, first + i - 1, first + i});
+  const size_t start = batch.indices.size();
+  batch.indices.resize(start + 3 * (cornerCount - 2));
+  uint32_t* index = batch.indices.data() + start;
+  for (uint32_t i = 2; i < cornerCount; ++i) {
+    *index++ = first;
+    *index++ = first + i - 1;
+    *index++ = first + i;
+  }
 }
 
 void Batcher::RecordInto(DrawRecording* recording) {
