@@ -305,6 +305,8 @@ bool DrawKept(Walk& walk, const Node& node, const Shading& shading) {
     now.subtrees.push_back(carried);
   }
   if (!kept.whole) ++walk.unrecorded;
+  // A group inside that fades a part of its own still does so in what is given again: all above it fades otherwise.
+  if (!kept.fadesAlike) ++walk.refades;
   return true;
 }
 

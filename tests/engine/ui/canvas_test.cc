@@ -511,6 +511,23 @@ TEST_F(UiCanvas, FadesTheWholeCanvasUnderAGroupAboveItAsAFreshDrawWould) {
   }
 }
 
+// A group inside fades what lies below it by its own alpha too, and so does a group inside that was given again
+// unwalked while all above it was walked: a fade from above changed later must still walk down to it.
+TEST_F(UiCanvas, WalksDownToAGroupInsideThatWasGivenAgainInAWalkOfAllAboveIt) {
+  const FadedParts parts(ui);
+  above->SetAlpha(0.8f);
+  Frame();
+  Frame();
+  parts.plain->node()->FindAllBelow<Graphic>().front()->SetAlpha(0.7f);
+  const int innerWalks = parts.innerWalks->walks;
+  Frame();
+  EXPECT_EQ(parts.innerWalks->walks, innerWalks);
+  above->SetAlpha(0.5f);
+  const Bitmap faded = Frame();
+  EXPECT_GT(parts.innerWalks->walks, innerWalks);
+  EXPECT_EQ(Differing(faded, Afresh()), 0);
+}
+
 // Fading a group is the same as giving each part below it that alpha of its own, but for roundings: in a box with a
 // border the faded border is still laid over the faded fill.
 TEST_F(UiCanvas, FadesAGroupAsItsPartsWouldFadeUnderTheSameAlphaOfTheirOwn) {
