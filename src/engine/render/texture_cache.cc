@@ -92,9 +92,18 @@ TextureCache::TextureCache() : m_pagesVersion(NewPagesVersion()) {}
 TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixels, bool resizing) {
   if (!sprite.source()->rasterize) return FindWhole(sprite);
   const int height = SteppedHeight(sprite, heightInPixels, resizing);
+  RecentSprite& recent = RecentSlot(sprite.source().get(), height);
+  if (recent.source == sprite.source().get() && recent.height == height && recent.pagesVersion == m_pagesVersion) {
+    return Use(*recent.placed);
+  }
   std::map<int, PlacedRegion>& sizes = m_sprites[sprite.source()];
-  if (const auto made = sizes.find(height); made != sizes.end()) return Use(made->second);
-  if (waitsForPictures) return Make(sprite, height);
+  const auto made = sizes.find(height);
+  if (made != sizes.end() || waitsForPictures) {
+    PlacedRegion& placed = made != sizes.end() ? made->second : Make(sprite, height);
+    // After making it, since packing it may have dropped a page.
+    recent = {sprite.source().get(), height, m_pagesVersion, &placed};
+    return Use(placed);
+  }
   if (m_ordered[sprite.source()].insert(height).second) {
     m_rasterizer.Request({.source = sprite.source(), .width = WidthAt(sprite, height), .height = height});
   }
@@ -105,9 +114,16 @@ TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixel
 }
 
 // Packing may drop a page, and with it what the maps hold, so the region is put in its place only after.
-TextureRegion TextureCache::Make(const Sprite& sprite, int height) {
+TextureCache::PlacedRegion& TextureCache::Make(const Sprite& sprite, int height) {
   const PlacedRegion placed = Pack(WithMargin(Rasterize(sprite, height), Margin::RepeatEdge));
-  return Use(m_sprites[sprite.source()][height] = placed);
+  return m_sprites[sprite.source()][height] = placed;
+}
+
+TextureCache::RecentSprite& TextureCache::RecentSlot(const Sprite::Source* source, int height) {
+  // The low bits of an address are those of its alignment.
+  constexpr int kAlignmentBits = 4;
+  const auto at = reinterpret_cast<uintptr_t>(source) >> kAlignmentBits;
+  return m_recentSprites[(at ^ static_cast<uintptr_t>(height) * 0x9E3779B1u) % kRecentSprites];
 }
 
 void TextureCache::PackMadePictures(std::vector<Rasterizer::PictureOrder> made) {

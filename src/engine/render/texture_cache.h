@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -132,7 +133,19 @@ class TextureCache {
   template <class T>
   using BySprite = std::map<std::weak_ptr<const Sprite::Source>, T, std::owner_less<>>;
 
-  TextureRegion Make(const Sprite& sprite, int height);
+  // What a look-up of a sprite at a size found lately, so that the pictures drawn in every frame are found again
+  // without a walk of the maps. It holds while the pages keep their version: only a page drop removes an entry, and the
+  // map's weak pointer keeps a source's memory, and so its address, from going to another one meanwhile.
+  struct RecentSprite {
+    const Sprite::Source* source = nullptr;
+    int height = 0;
+    uint64_t pagesVersion = 0;
+    PlacedRegion* placed = nullptr;
+  };
+  static constexpr size_t kRecentSprites = 64;
+
+  PlacedRegion& Make(const Sprite& sprite, int height);
+  RecentSprite& RecentSlot(const Sprite::Source* source, int height);
   void PackMadePictures(std::vector<Rasterizer::PictureOrder> made);
   const Glyph& StoreGlyph(uint64_t key, const GlyphBitmap& glyph);
   void PackMadeGlyphs(std::vector<Rasterizer::GlyphOrder> made);
@@ -159,6 +172,7 @@ class TextureCache {
   // was found in.
   uint64_t m_pagesVersion;
   BySprite<std::map<int, PlacedRegion>> m_sprites;
+  std::array<RecentSprite, kRecentSprites> m_recentSprites{};
   BySprite<std::shared_ptr<Texture>> m_wholes;
   // The sizes being made on the other thread.
   BySprite<std::set<int>> m_ordered;

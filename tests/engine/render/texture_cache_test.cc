@@ -88,6 +88,37 @@ TEST(TextureCache, PicturesOfADroppedPageAreMadeAgainOnANewOne) {
   for (size_t index = 2; index < pages.size(); ++index) EXPECT_NE(again.texture, pages[index].lock().get());
 }
 
+// Pictures drawn in every frame are found again from what was found lately, which must never give one sprite or size
+// for another: more sprites of one size than it keeps, and sizes of one sprite that it keeps in one place.
+TEST(TextureCache, ASpriteFoundAgainLiesWhereItWasFoundFirst) {
+  TextureCache cache;
+  struct Finding {
+    Sprite sprite;
+    float height;
+    TextureRegion first;
+  };
+  std::vector<Finding> findings;
+  for (int each = 0; each < 65; ++each) findings.push_back({Sprite::FromBitmap(Bitmap(20, 20)), 20, {}});
+  const Sprite large = Sprite::FromBitmap(Bitmap(256, 256));
+  for (const float height : {64.0f, 128.0f, 256.0f}) findings.push_back({large, height, {}});
+  for (Finding& finding : findings) finding.first = cache.FindSprite(finding.sprite, finding.height);
+  cache.Trim();
+
+  for (int frame = 0; frame < 2; ++frame) {
+    for (const Finding& finding : findings) {
+      EXPECT_EQ(cache.FindSprite(finding.sprite, finding.height), finding.first) << finding.height;
+    }
+    cache.Trim();
+  }
+  // On one page, so that no page was dropped meanwhile, and each in a place of its own.
+  EXPECT_EQ(findings.front().first.texture, findings.back().first.texture);
+  for (size_t one = 0; one < findings.size(); ++one) {
+    for (size_t other = one + 1; other < findings.size(); ++other) {
+      EXPECT_NE(findings[one].first, findings[other].first) << one << " " << other;
+    }
+  }
+}
+
 TEST(TextureCache, APictureSharesAShelfALittleTallerThanItselfAndAnyTallerOneBeforeANewPage) {
   TextureCache cache;
   const auto place = [&](int width, int height) {
