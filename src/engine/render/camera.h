@@ -57,6 +57,8 @@ struct CameraSettings {
 /// is enabled. Its conversions work without a display too.
 class Camera : public Component, public CameraSettings {
  public:
+  Camera() : Component(Drawn{}) {}
+
   /// The enabled cameras on active nodes, in the order in which they draw.
   static std::vector<Camera*> All();
 

@@ -34,13 +34,14 @@ const Graphics::Roles& Graphics::RolesOf(Component& component) {
   return known->second;
 }
 
-// The tree of a lobby is large and changes in few frames, so it is walked again only once it has changed. A node
-// switched off since stays in the walk, so whether a component is active and enabled is looked at in each frame.
+// The tree of a lobby is large and changes in few frames, so it is walked again only once it has changed, and then past
+// the subtrees that hold nothing to draw, as the widgets below a canvas. A node switched off since stays in the walk,
+// so whether a component is active and enabled is looked at in each frame.
 Graphics::Drawables Graphics::FindDrawables() {
   const Scene& scene = Scene::Current();
   if (m_walkedVersion != scene.treeVersion()) {
     m_walked = {};
-    for (Component* component : scene.FindAll<Component>()) {
+    for (Component* component : scene.FindAllDrawn()) {
       const Roles& roles = RolesOf(*component);
       if (roles.renderer) m_walked.renderers.push_back(static_cast<Renderer*>(component));
       if (roles.light) m_walked.lights.push_back(static_cast<Light*>(component));

@@ -7,6 +7,8 @@ namespace orvane::inline engine {
 /// Lights the lit materials on the layers of its mask while it is enabled. It casts no shadows.
 class Light : public Component {
  public:
+  Light() : Component(Drawn{}) {}
+
   Color color = kWhite;
   /// With the default ambient light, 0.5 from above shows a top face in its own colour.
   float intensity = 0.5f;

@@ -17,6 +17,8 @@ enum class DrawStage { Backdrop, Solids, Edges, Ground };
 /// A component that is drawn while it is enabled and its node is active. Drawing must not change the scene.
 class Renderer : public Component {
  public:
+  Renderer() : Component(Drawn{}) {}
+
   /// Among things that blend, a higher one is drawn over a lower one whatever their distances.
   int sortingOrder = 0;
 

@@ -34,6 +34,8 @@ class Component : public Tracked {
   void SetEnabled(bool enabled);
   bool enabled() const { return m_enabled; }
   bool activeAndEnabled() const { return m_enabled && !m_doomed && active(); }
+  /// Whether drawing looks for it in the whole tree, as it does for renderers, lights and cameras.
+  bool drawn() const { return m_drawn; }
   /// Disables this component at once and takes it off its node at the end of the frame.
   void DestroyComponent();
 
@@ -53,6 +55,9 @@ class Component : public Tracked {
 
  protected:
   Component() = default;
+  struct Drawn {};
+  /// For a component that drawing looks for, so that its walk of the tree passes over the subtrees that hold none.
+  explicit Component(Drawn /*drawn*/) : m_drawn(true) {}
 
  private:
   friend class Node;
@@ -108,6 +113,7 @@ class Component : public Tracked {
   bool m_running = false;
   bool m_doomed = false;
   bool m_toldOfDestruction = false;
+  bool m_drawn = false;
 };
 
 }  // namespace orvane::inline engine

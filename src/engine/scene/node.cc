@@ -99,9 +99,11 @@ void Node::SetParent(NodeArg newParent, Keep keep) {
   const Quat oldRotation = rotation();
   const Vec3 oldScale = worldScale();
 
+  if (m_parent) m_parent->CountDrawn(-static_cast<int>(m_drawnBelow));
   std::erase(siblings(), this);
   Node* oldParent = std::exchange(m_parent, newParent);
   siblings().push_back(this);
+  if (m_parent) m_parent->CountDrawn(static_cast<int>(m_drawnBelow));
   m_scene.NoteTreeChanged();
   m_keptAcrossScenes = false;
   MarkMoved();
@@ -169,10 +171,26 @@ void Node::Adopt(Component* component) {
   component->m_node = this;
   component->m_nodeMemory = Pin(LifeWatch(this));
   m_components.push_back(component);
+  if (component->m_drawn) CountDrawn(1);
   m_scene.NoteTreeChanged();
   NoteReachChanged();
   if (!IsAlive()) component->DestroyComponent();
   component->RefreshLifeCycle();
+}
+
+void Node::CountDrawn(int change) {
+  if (change == 0) return;
+  for (Node* each = this; each; each = each->m_parent) each->m_drawnBelow += change;
+}
+
+// As `AddAllBelow`, over the active nodes, but past the subtrees where drawing finds nothing.
+void Node::AddDrawnBelow(std::vector<Component*>& found) const {
+  for (Component* component : m_components) {
+    if (component->m_drawn && !component->m_doomed) found.push_back(component);
+  }
+  for (const Node* each : m_children) {
+    if (each->m_drawnBelow > 0 && each->IsFoundBy(Search::kActive)) each->AddDrawnBelow(found);
+  }
 }
 
 void* Node::FirstHere(Cast cast) const {

@@ -228,6 +228,9 @@ class Node final : public Tracked {
     }
   }
   bool IsFoundBy(Search search) const { return !m_doomed && (m_activeSelf || search == Search::kAll); }
+  void AddDrawnBelow(std::vector<Component*>& found) const;
+  /// For a component that drawing looks for, or a subtree that holds such, coming to this node or leaving it.
+  void CountDrawn(int change);
 
   std::vector<Node*>& siblings() const;
   void RefreshActive();
@@ -257,6 +260,8 @@ class Node final : public Tracked {
   mutable bool m_reachStale = true;
   // A node stamped with the present draw number has only such nodes above it, so the walk up can stop at one.
   uint64_t m_lookStamp;
+  // The components that drawing looks for, on this node and below it, until they are freed.
+  uint32_t m_drawnBelow = 0;
 
   bool m_activeSelf = true;
   bool m_active = false;

@@ -135,6 +135,14 @@ void Scene::TellOfDestruction(Node& node) {
   }
 }
 
+std::vector<Component*> Scene::FindAllDrawn() const {
+  std::vector<Component*> found;
+  for (const Node* root : m_roots) {
+    if (root->m_drawnBelow > 0 && root->IsFoundBy(Search::kActive)) root->AddDrawnBelow(found);
+  }
+  return found;
+}
+
 uint64_t Scene::NewTreeVersion() {
   static std::atomic<uint64_t> last{0};
   return ++last;
@@ -145,6 +153,7 @@ void Scene::Free(Component& component) {
   if (!component.IsAlive()) return;
   if (!component.m_doomed && !component.m_node->destroyed()) NoteTreeChanged();
   component.m_doomed = true;
+  if (component.m_drawn) component.m_node->CountDrawn(-1);
   std::erase(component.m_node->m_components, &component);
   Dispose(std::unique_ptr<Component>(&component));
 }

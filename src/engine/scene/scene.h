@@ -68,6 +68,8 @@ class Scene {
     }
     return found;
   }
+  /// The components on active nodes that drawing looks for (`Component::drawn`), in the order of `FindAll`.
+  std::vector<Component*> FindAllDrawn() const;
   template <class T>
   T* Find(Search search = Search::kActive) const {
     for (const Node* root : m_roots) {

@@ -130,5 +130,48 @@ TEST_F(Nodes, TheTreeVersionMovesWhenAWalkOfTheActiveNodesWouldFindMoreOrOthers)
   }
 }
 
+// What a walk for drawing looks for, as a renderer.
+class Lamp final : public Component {
+ public:
+  Lamp() : Component(Drawn{}) {}
+};
+
+// That walk passes over the subtrees that hold nothing it looks for, so after every change of the tree it must find
+// what a walk of every active node finds, in the same order.
+TEST_F(Nodes, AWalkForWhatIsDrawnFindsWhatAWalkOfEveryNodeFinds) {
+  Node* top = Node::Create("top");
+  Node* middle = top->AddChild("middle");
+  Node* deep = middle->AddChild("deep");
+  Node* aside = top->AddChild("aside");
+  Node* other = Node::Create("other");
+  AddProbe("plain", deep);
+  Lamp* lamp = nullptr;
+  Lamp* second = nullptr;
+  const struct {
+    const char* change;
+    std::function<void()> make;
+  } kChanges[] = {
+      {"made deep down", [&] { lamp = deep->Add<Lamp>(); }},
+      {"made beside", [&] { second = aside->AddChild("beside")->Add<Lamp>(); }},
+      {"moved under another top", [&] { middle->SetParent(other); }},
+      {"moved to the top", [&] { deep->SetParent(nullptr); }},
+      {"moved back below", [&] { deep->SetParent(aside); }},
+      {"switched off", [&] { aside->SetActive(false); }},
+      {"switched on", [&] { aside->SetActive(true); }},
+      {"made on a top", [&] { other->Add<Lamp>(); }},
+      {"destroyed", [&] { lamp->DestroyComponent(); }},
+      {"freed", [&] { StepFrames(); }},
+      {"its node destroyed", [&] { second->node()->Destroy(); }},
+      {"its node freed", [&] { StepFrames(); }},
+      {"made again where one was freed", [&] { deep->Add<Lamp>(); }},
+  };
+  for (const auto& change : kChanges) {
+    change.make();
+    std::vector<Component*> everyNode = app.scene().FindAll<Component>();
+    std::erase_if(everyNode, [](const Component* component) { return !component->drawn(); });
+    EXPECT_EQ(app.scene().FindAllDrawn(), everyNode) << change.change;
+  }
+}
+
 }  // namespace
 }  // namespace orvane::test
