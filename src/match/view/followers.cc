@@ -23,12 +23,20 @@ const ui::Box& SettleLayout(ui::Box& box) {
   return box;
 }
 
-/// The rectangle that a box covers, in the coordinates of its canvas.
-Rect OnCanvas(const ui::Box& box, const ui::Box& canvas) {
-  const auto corner = [&](Vec2 point) { return Vec2(canvas.node()->ToLocal(box.node()->ToWorld(Vec3(point, 0)))); };
+/// The rectangle that a box covers, in the coordinates of its canvas, with its node placed in the world by `toWorld`.
+Rect OnCanvas(const ui::Box& box, const ui::Box& canvas, const Mat4& toWorld) {
+  const auto corner = [&](Vec2 point) { return Vec2(canvas.node()->ToLocal(Vec3(toWorld * Vec4(point, 0, 1)))); };
   const Vec2 a = corner(box.rect().min());
   const Vec2 b = corner(box.rect().max());
   return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+Rect OnCanvas(const ui::Box& box, const ui::Box& canvas) { return OnCanvas(box, canvas, box.node()->worldMatrix()); }
+
+/// Where a node would be placed in the world at another place in its parent, worked out as the node works out its own.
+Mat4 WorldMatrixAt(const Node& node, Vec3 localPosition) {
+  const Mat4 local = ComposeMatrix(localPosition, node.localRotation(), node.localScale());
+  return node.parent() ? node.parent()->worldMatrix() * local : local;
 }
 
 /// The shortest move that takes a rectangle off all the others and keeps it inside the bounds, when two steps find one.
@@ -89,10 +97,11 @@ void InnerRectCamera::OnLateFrame() {
   // A label that has just come up counts in this frame, not in the next one, when it would already be seen.
   SettleLayout(*own);
   if (!m_basicLocalPosition) m_basicLocalPosition = node()->localPosition();
-  node()->SetLocalPosition(*m_basicLocalPosition);
 
+  // Seen at its basic place without going there, which would mark the widget moved, and all above it changed, in every
+  // frame that it is pushed.
   const Rect bounds = canvas->rect();
-  Rect shown = OnCanvas(*own, *canvas);
+  Rect shown = OnCanvas(*own, *canvas, WorldMatrixAt(*node(), *m_basicLocalPosition));
   const Vec2 overhang = glm::min(shown.min() - bounds.min(), 0.0f) + glm::max(shown.max() - bounds.max(), 0.0f);
   shown.x -= overhang.x;
   shown.y -= overhang.y;

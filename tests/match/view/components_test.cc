@@ -169,6 +169,13 @@ TEST_F(ViewComponents, ABalloonIsPushedBackOntoTheScreen) {
   StepFrames(2);
   EXPECT_NEAR(balloon.localPosition().x, screen.Get<ui::Box>()->size().x / 2 - 100, 0.1);
   EXPECT_NEAR(balloon.localPosition().y, 30, 0.1);
+
+  // Pushed as far in each frame, it stays where it is, and all above it unchanged.
+  const Vec3 pushed = balloon.localPosition();
+  screen.KeepReach(Rect{0, 0, 1, 1});
+  StepFrames(2);
+  EXPECT_EQ(balloon.localPosition(), pushed);
+  EXPECT_TRUE(screen.reachKept());
 }
 
 TEST_F(ViewComponents, APivotSwingsBetweenItsLimitsAndRestsAtEachEnd) {
