@@ -43,7 +43,7 @@ float ScrollView::offset() const {
 
 float ScrollView::maxOffset() const { return std::max(m_content->size()[m_axis] - viewLength(), 0.0f); }
 
-float ScrollView::Overshoot() const { return m_bounded ? offset() - std::clamp(offset(), 0.0f, maxOffset()) : 0; }
+float ScrollView::Overshoot(float at) const { return m_bounded ? at - std::clamp(at, 0.0f, maxOffset()) : 0; }
 
 void ScrollView::MoveBy(float distance) {
   if (distance == 0) return;
@@ -72,7 +72,11 @@ void ScrollView::SetNormalizedPosition(float position) {
   ScrollTo((m_axis == kVertical ? 1 - position : position) * maxOffset());
 }
 
-void ScrollView::StopMoving() { m_velocity = m_wheelDistance = 0; }
+// What a coast had not shown yet is shown, so that it stops where it would have without waiting for whole pixels.
+void ScrollView::StopMoving() {
+  m_velocity = m_wheelDistance = 0;
+  MoveBy(std::exchange(m_unshown, 0.0f));
+}
 
 void ScrollView::OnGrab(const PointerEvent& /*event*/) {
   StopMoving();
@@ -95,9 +99,9 @@ void ScrollView::OnDrag(const PointerEvent& event) {
   const float distance = Along(*point) - std::exchange(m_dragPoint, Along(*point));
   m_draggedThisFrame += distance;
 
-  const float overshootBefore = Overshoot();
+  const float overshootBefore = Overshoot(offset());
   MoveBy(distance);
-  MoveBy((overshootBefore - Overshoot()) * (1 - kOvershootGive));
+  MoveBy((overshootBefore - Overshoot(offset())) * (1 - kOvershootGive));
 }
 
 void ScrollView::OnDragEnd(const PointerEvent& /*event*/) { m_dragging = false; }
@@ -121,32 +125,31 @@ float ScrollView::UnitsPerPixel() const {
   return pixels > 0 ? 1 / pixels : 0;
 }
 
-// While it coasts by a pixel or more in a frame, the content moves by whole pixels, and what a frame leaves of a pixel
-// goes with the next one. Drawn where edges and baselines are put on whole pixels, it then shows the same as a move by
-// the fraction, and the cells that it moved are drawn as they were, moved, without a walk. The last steps, of less
-// than a pixel, are taken as they come, so it comes to rest exactly where it would have.
+// While it coasts, the content goes as it would, but is shown moved by whole pixels: what a frame would show of a
+// pixel waits, less than half a pixel behind or ahead, until it adds up to one. Drawn where edges and baselines are put
+// on whole pixels, that shows the same as a move by the fraction, and the cells that it moved are drawn as they were,
+// moved, without a walk. The frame in which it comes to rest shows all that waited, so it rests exactly where it would.
 void ScrollView::Coast(float seconds) {
-  const float start = offset();
-  CoastFreely(seconds);
+  const float shown = offset();
+  const float at = CoastFreely(shown + m_unshown, seconds);
+  const bool stillMoving = m_wheelDistance != 0 || m_velocity != 0 || Overshoot(at) != 0;
   const float unitsPerPixel = UnitsPerPixel();
-  const float moved = offset() - start;
-  const bool stillMoving = m_wheelDistance != 0 || m_velocity != 0 || Overshoot() != 0;
-  if (!stillMoving || unitsPerPixel <= 0 || std::abs(moved) < unitsPerPixel) return;
-  const float whole = std::round(moved / unitsPerPixel) * unitsPerPixel;
-  MoveBy(whole - moved);
-  m_wheelDistance += moved - whole;
+  float step = at - shown;
+  if (stillMoving && unitsPerPixel > 0) step = std::round(step / unitsPerPixel) * unitsPerPixel;
+  m_unshown = stillMoving ? at - (shown + step) : 0;
+  MoveBy(step);
 }
 
-void ScrollView::CoastFreely(float seconds) {
-  if (m_bounded)
-    m_wheelDistance = std::clamp(m_wheelDistance, std::min(-offset(), 0.0f), std::max(maxOffset() - offset(), 0.0f));
+float ScrollView::CoastFreely(float from, float seconds) {
+  float at = from;
+  if (m_bounded) m_wheelDistance = std::clamp(m_wheelDistance, std::min(-at, 0.0f), std::max(maxOffset() - at, 0.0f));
   const float wheelStep = Approach(m_wheelDistance, kWheelRate, seconds);
   m_wheelDistance -= wheelStep;
-  MoveBy(wheelStep + m_velocity * seconds);
+  at += wheelStep + m_velocity * seconds;
 
-  m_velocity *= Decay(Overshoot() == 0 ? kFlingFriction : kOvershootFriction, seconds);
+  m_velocity *= Decay(Overshoot(at) == 0 ? kFlingFriction : kOvershootFriction, seconds);
   if (std::abs(m_velocity) < kRestingSpeed) m_velocity = 0;
-  MoveBy(-Approach(Overshoot(), kSpringRate, seconds));
+  return at - Approach(Overshoot(at), kSpringRate, seconds);
 }
 
 void ScrollView::OnLateFrame() {

@@ -60,11 +60,13 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
 
   /// A point of the view as a distance in the direction of growing offsets.
   float Along(Vec2 localPoint) const { return m_axis == kVertical ? localPoint.y : -localPoint.x; }
-  float Overshoot() const;
+  /// How far the content at `at` lies beyond an end.
+  float Overshoot(float at) const;
   /// Of the content, along the axis on the screen; 0 where pixels do not count.
   float UnitsPerPixel() const;
   void Coast(float seconds);
-  void CoastFreely(float seconds);
+  /// Where a coast from `from` takes the content in `seconds`.
+  float CoastFreely(float from, float seconds);
 
   bool m_bounded = true;
   Color m_barColor = kWhite.WithAlpha(0.22f);
@@ -76,6 +78,8 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   float m_draggedThisFrame = 0;
   float m_velocity = 0;
   float m_wheelDistance = 0;
+  /// How far a coast has taken the content beyond where it is shown, less than half a pixel.
+  float m_unshown = 0;
   float m_lastOffset = 0;
   Vec2 m_lastSize{0};
 };

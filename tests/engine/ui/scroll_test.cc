@@ -68,8 +68,8 @@ TEST_F(UiScroll, ADragScrollsInsteadOfClickingAndSpringsBack) {
   EXPECT_NEAR(view->normalizedPosition(), 0, 1e-4);
 }
 
-// While it coasts by a pixel or more a frame, the content moves by whole pixels of the screen, here four fifths of a
-// unit, and it comes to rest exactly a wheel's step away, 162.5 pixels, as it would moving by fractions.
+// While it coasts the content moves by whole pixels of the screen, here four fifths of a unit, but for the step that
+// brings it to rest, and it comes to rest exactly a wheel's step away, 162.5 pixels, as it would moving by fractions.
 TEST_F(UiScroll, AWheelMovesTheContentByWholePixelsAndRestsWhereItWould) {
   Screen::Current().size = {1600, 900};
   const Ref<ScrollView> view = ui.Scroll([&] { ui.Area().Size(400, 3000); }).Size(400, 300);
@@ -82,14 +82,129 @@ TEST_F(UiScroll, AWheelMovesTheContentByWholePixelsAndRestsWhereItWould) {
   player.Wheel(view, -1);
   StepSeconds(1);
   ASSERT_GT(steps.size(), 5u);
-  for (size_t step = 0; step < steps.size(); ++step) {
-    const float pixels = steps[step];
-    EXPECT_GT(pixels, 0);
-    if (std::abs(pixels - std::round(pixels)) > 1e-3f) EXPECT_LT(pixels, 1) << "in step " << step;
+  for (size_t step = 0; step + 1 < steps.size(); ++step) {
+    EXPECT_GT(steps[step], 0) << "in step " << step;
+    EXPECT_NEAR(steps[step], std::round(steps[step]), 1e-3f) << "in step " << step;
   }
   EXPECT_GT(steps.front(), 1);
-  EXPECT_LT(steps.back(), 1);
+  EXPECT_LT(std::abs(steps.back()), 1);
   EXPECT_NEAR(view->offset(), 130, 1e-3);
+}
+
+// The same input given to a view on the screen, whose coast moves by whole pixels, and to one that is drawn nowhere,
+// where pixels do not count and it moves by fractions: the first is never half a pixel or more away from the second,
+// and comes to rest exactly where it does, at an end too. A drag follows the pointer in both.
+TEST_F(UiScroll, ACoastByWholePixelsRestsWhereACoastByFractionsDoes) {
+  Screen::Current().size = {1600, 900};
+  constexpr float kPixelsPerUnit = 1.25f;
+  const auto build = [](Builder& builder) {
+    return Ref<ScrollView>(builder.Scroll([&] { builder.Area().Size(400, 3000); }).Size(400, 300));
+  };
+  const Ref<ScrollView> shown = build(ui);
+  Node& nowhere = *Node::Create("Nowhere");
+  nowhere.SetLocalScale(kPixelsPerUnit);
+  Builder elsewhere{nowhere};
+  const Ref<ScrollView> exact = build(elsewhere);
+  const std::vector<ScrollView*> views{shown.Get(), exact.Get()};
+
+  Vec2 pointer{800, 450};
+  const auto wheel = [&](float notches) {
+    for (ScrollView* view : views) view->OnWheel({.position = pointer, .wheel = {0, notches}});
+  };
+  const auto press = [&] {
+    for (ScrollView* view : views) view->OnGrab({.position = pointer, .pressPosition = pointer});
+  };
+  const auto release = [&] {
+    for (ScrollView* view : views) {
+      view->OnDragEnd({.position = pointer});
+      view->OnLetGo({.position = pointer});
+    }
+  };
+  int framesAway = 0;
+  std::vector<float> steps;
+  const auto frames = [&](int count, bool dragged = false) {
+    for (int frame = 0; frame < count; ++frame) {
+      const float before = shown->offset();
+      StepFrames();
+      const float step = (shown->offset() - before) * kPixelsPerUnit;
+      if (step != 0 && !dragged) steps.push_back(step);
+      if (std::abs(shown->offset() - exact->offset()) * kPixelsPerUnit >= 0.5f) ++framesAway;
+    }
+  };
+  const auto drag = [&](Vec2 perFrame, int count) {
+    press();
+    for (ScrollView* view : views) view->OnDragBegin({.position = pointer, .pressPosition = pointer});
+    for (int frame = 0; frame < count; ++frame) {
+      pointer += perFrame;
+      for (ScrollView* view : views) view->OnDrag({.position = pointer, .pressPosition = pointer, .dragging = true});
+      frames(1, true);
+    }
+  };
+  const struct {
+    const char* input;
+    std::function<void()> give;
+  } kInputs[] = {
+      {"a wheel", [&] { wheel(-1); }},
+      {"notches one after another",
+       [&] {
+         wheel(-1);
+         frames(5);
+         wheel(-1);
+         frames(3);
+         wheel(1);
+       }},
+      {"a wheel to the end", [&] { wheel(-100); }},
+      {"a wheel back to the start", [&] { wheel(100); }},
+      {"a drag",
+       [&] {
+         drag({0, 7.3f}, 12);
+         frames(30, true);
+         release();
+       }},
+      {"a fling",
+       [&] {
+         drag({0, 23.1f}, 5);
+         release();
+       }},
+      // From the start down beyond it, and it springs back.
+      {"a bounce",
+       [&] {
+         shown->ScrollTo(0);
+         exact->ScrollTo(0);
+         drag({0, -31.7f}, 5);
+         release();
+       }},
+      {"a fling into the end",
+       [&] {
+         wheel(-100);
+         frames(60);
+         drag({0, 45}, 4);
+         release();
+       }},
+      // Caught by the pointer while it coasts back from the end, it stops where it is, then.
+      {"a stop",
+       [&] {
+         wheel(2);
+         frames(7);
+         press();
+         frames(10);
+         release();
+       }},
+  };
+  StepFrames();
+  for (const auto& step : kInputs) {
+    steps.clear();
+    framesAway = 0;
+    step.give();
+    frames(240);
+    EXPECT_EQ(framesAway, 0) << "after " << step.input;
+    EXPECT_NEAR(shown->offset(), exact->offset(), 1e-3f) << "after " << step.input;
+    // Thousands of units down, the float sums of a move round by about a thousandth of a pixel.
+    for (size_t i = 0; i + 1 < steps.size(); ++i) {
+      EXPECT_NEAR(steps[i], std::round(steps[i]), 1e-2f) << "in step " << i << " after " << step.input;
+    }
+  }
+  nowhere.Destroy();
 }
 
 TEST_F(UiScroll, AFlingGoesOnAndASidewaysViewMovesLeft) {
