@@ -12,6 +12,9 @@ constexpr float kGuessedLineLength = 100;
 constexpr float kShortestLine = 1;
 /// Each round measures the lines that came into view, and so corrects the place to jump to.
 constexpr int kJumpRounds = 6;
+/// How far the view may lie from the content's origin. Within it, a cell's world matrix is worked out exactly to a
+/// small fraction of a thousandth of a pixel, and the origin moves seldom, which walks the cells in view once.
+constexpr float kFarFromOrigin = 512;
 
 void ShowItem(const Node& cell, int index) {
   for (Component* component : std::vector(cell.components())) {
@@ -43,6 +46,7 @@ void RecyclingList::SetCount(int count) {
 
 void RecyclingList::Clear() {
   SetCount(0);
+  SetOriginFromStart(0);
   m_usualLength.reset();
   m_wantedLine.reset();
   ScrollToStart();
@@ -167,7 +171,13 @@ void RecyclingList::JumpToWantedLine() {
   }
 }
 
+void RecyclingList::KeepOriginNearView() {
+  if (offset() < kFarFromOrigin) return SetOriginFromStart(0);
+  if (std::abs(offset() - originFromStart()) >= kFarFromOrigin) SetOriginFromStart(offset());
+}
+
 void RecyclingList::PlaceVisibleLines() {
+  KeepOriginNearView();
   const int firstBefore = firstIndex() / lanes;
   const int first = LineAt(offset());
   // A line ahead before the view is kept while it is still next to it.
@@ -275,7 +285,7 @@ void RecyclingList::ReturnCellsOutside(int begin, int end) {
 
 void RecyclingList::ResizeContent() {
   const float endPadding = axis() == kVertical ? padding.bottom : padding.right;
-  content().SetLength(axis(), m_count == 0 ? 0 : LineStart(lineCount()) - gap[axis()] + endPadding);
+  SetContentLength(m_count == 0 ? 0 : LineStart(lineCount()) - gap[axis()] + endPadding);
 }
 
 }  // namespace orvane::inline engine::ui

@@ -63,6 +63,9 @@ class RecyclingList : public ScrollView {
   Vec2 CellSize(const Box& cell) const;
 
   void FillView();
+  /// Puts the content's origin at its start while the view is near that, and else near the view, so that no number in
+  /// the world matrices of the cells is large: the float sums of a large one would move them by fractions of a pixel.
+  void KeepOriginNearView();
   void JumpToWantedLine();
   void PlaceVisibleLines();
   void MeasureLine(int line);

@@ -37,8 +37,26 @@ void ScrollView::SetContent(Box& content, Direction axis) {
 }
 
 float ScrollView::offset() const {
-  const Vec2 corner = Vec2(m_content->node()->localPosition()) + Vec2(m_content->rect().x, m_content->rect().max().y);
-  return Along(corner - Vec2(box().rect().x, box().rect().max().y));
+  return Along(m_content->node()->localPosition()) + StartAlong() - Along(Vec2(box().rect().x, box().rect().max().y));
+}
+
+float ScrollView::StartAlong() const { return Along(Vec2(m_content->rect().x, m_content->rect().max().y)); }
+
+void ScrollView::SetOriginFromStart(float distance) {
+  const float length = m_content->size()[m_axis];
+  const float fraction = length > 0 ? std::clamp(distance / length, 0.0f, 1.0f) : 0;
+  Vec2 pivot = m_content->pivot();
+  pivot[m_axis] = m_axis == kVertical ? 1 - fraction : fraction;
+  if (pivot == m_content->pivot()) return;
+  const float before = StartAlong();
+  m_content->SetPivot(pivot);
+  MoveBy(before - StartAlong());
+}
+
+void ScrollView::SetContentLength(float length) {
+  const float before = StartAlong();
+  m_content->SetLength(m_axis, length);
+  MoveBy(before - StartAlong());
 }
 
 float ScrollView::maxOffset() const { return std::max(m_content->size()[m_axis] - viewLength(), 0.0f); }

@@ -51,6 +51,13 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   float viewLength() const { return box().size()[m_axis]; }
   /// Moves the content as it is, leaving a drag or a fling to go on from there.
   void MoveBy(float distance);
+  /// How far the content's own origin lies from its start along the axis: none, unless it was moved.
+  float originFromStart() const { return StartAlong(); }
+  /// Moves the content's origin, leaving the content where it is: a list whose cells are placed from the origin keeps
+  /// the numbers of their places small by keeping it near the view.
+  void SetOriginFromStart(float distance);
+  /// Leaves the content's start where it is.
+  void SetContentLength(float length);
   /// Called in each frame in which the view has moved, or its size or its content has changed.
   virtual void OnViewChanged() {}
 
@@ -60,6 +67,8 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
 
   /// A point of the view as a distance in the direction of growing offsets.
   float Along(Vec2 localPoint) const { return m_axis == kVertical ? localPoint.y : -localPoint.x; }
+  /// Where the content starts in its own coordinates, as a distance along the axis from its origin.
+  float StartAlong() const;
   /// How far the content at `at` lies beyond an end.
   float Overshoot(float at) const;
   /// Of the content, along the axis on the screen; 0 where pixels do not count.

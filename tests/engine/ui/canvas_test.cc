@@ -22,11 +22,16 @@ constexpr Color kRed{1, 0, 0, 1};
 constexpr Color kGreen{0, 1, 0, 1};
 constexpr Color kBlue{0, 0, 1, 1};
 
-/// How many pixels of two pictures differ; all of them where their sizes differ.
-int Differing(const Bitmap& a, const Bitmap& b) {
+/// How many pixels of two pictures differ, by more than so many levels of 255; all of them where their sizes differ.
+int Differing(const Bitmap& a, const Bitmap& b, int levels = 0) {
   if (a.width != b.width || a.height != b.height) return static_cast<int>(std::max(a.pixels.size(), b.pixels.size()));
+  const auto apart = [levels](uint8_t x, uint8_t y) { return std::abs(int{x} - int{y}) > levels; };
   int count = 0;
-  for (size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i] ? 1 : 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) {
+    const Bitmap::Pixel& p = a.pixels[i];
+    const Bitmap::Pixel& q = b.pixels[i];
+    count += apart(p.r, q.r) || apart(p.g, q.g) || apart(p.b, q.b) || apart(p.a, q.a) ? 1 : 0;
+  }
   return count;
 }
 
@@ -323,6 +328,48 @@ TEST_F(UiCanvas, ScrollsALongListByWholePixelsAsItWouldDrawItAfresh) {
     if (step % 4 == 3) differing += Differing(moved, Afresh());
   }
   EXPECT_EQ(differing, 0);
+}
+
+// Far down a long list, where a cell's place is tens of thousands of units from the list's start, a move by whole
+// pixels is still one within a thousandth of a pixel, at a scale that floats do not hold exactly: the cells in view
+// are given again moved as often as near the start while the wheel moves the list. At such a scale an edge or a glyph
+// that the rasterizer samples where it crosses a pixel's centre may come out a level of 255 off a fresh draw.
+TEST_F(UiCanvas, MovesTheCellsFarDownALongListByWholePixelsToo) {
+  // Two thirds of a pixel a unit on the canvas, and less along the list.
+  canvas.Get<Canvas>()->referenceSize = {480, 270};
+  Ref<RecyclingList> lines;
+  ui.Within(*layer->node(), [&] {
+    lines = ui.List(MakeTemplate("Line", [](Node& root) { BuildAs<CountedLine>(root); })).Size(100, 70).At(-100, -40);
+  });
+  lines->node()->SetLocalScale(Vec3(1, 0.93f, 1));
+  lines->SetCount(3000);
+  // The frames in which the cell in the middle of the view was walked, and the pixels that differ from a fresh draw
+  // by more than a level.
+  const auto wheelFrom = [&](int index) {
+    lines->ScrollToIndex(index);
+    Frame();
+    int walkedFrames = 0;
+    int differing = 0;
+    for (int notch = 0; notch < 6; ++notch) {
+      lines->OnWheel({.wheel = {0, -1}});
+      for (int frame = 0; frame < 24; ++frame) {
+        const Node* middle = lines->CellAt(lines->firstIndex() + 1);
+        const int walks = middle->Get<CountedLine>()->counter->walks;
+        const Bitmap moved = Frame();
+        if (middle->Get<CountedLine>()->counter->walks > walks) ++walkedFrames;
+        // A fresh draw keeps nothing for the next frame, which is then left out of the count.
+        if (frame == 11) differing += Differing(moved, Afresh(), 1);
+        if (frame == 12) --walkedFrames;
+      }
+    }
+    return std::pair(walkedFrames, differing);
+  };
+  const auto [nearWalks, nearDiffering] = wheelFrom(0);
+  const auto [farWalks, farDiffering] = wheelFrom(2000);
+  ASSERT_GT(lines->offset(), 40000);
+  EXPECT_LE(farWalks, nearWalks + 1);
+  EXPECT_EQ(nearDiffering, 0);
+  EXPECT_EQ(farDiffering, 0);
 }
 
 // A subtree that moves by whole pixels shows what it did not draw before because it lay off the screen or under a clip,

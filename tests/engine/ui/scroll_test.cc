@@ -278,6 +278,41 @@ TEST_F(UiScroll, LinesFarDownFollowALineThatChangesItsLength) {
   EXPECT_EQ(CellOnScreen(list, 399).y, 210);
 }
 
+// Far down a long list, down or sideways, the content's own place and those of its cells stay small numbers, while
+// the cells on the screen move exactly as the list does, and lines that come in longer than guessed move none of them.
+TEST_F(UiScroll, ALongListKeepsTheNumbersOfItsPlacesSmall) {
+  std::vector<float> lengths;
+  for (int index = 0; index < 3000; ++index) lengths.push_back(index % 3 == 0 ? 61.3f : 50);
+  const TemplatePtr sized = MakeTemplate("Sized", [&](Node& root) {
+    root.Add<SizedRow>(lengths);
+    Box::Of(root).SetSize({50, 50});
+  });
+  for (const Direction axis : {kVertical, kHorizontal}) {
+    SCOPED_TRACE(axis == kVertical ? "down" : "sideways");
+    const Ref<RecyclingList> list = ui.List(sized, axis).Size(400, 300);
+    list->getCell = {list, [&](int /*index*/) { return list->TakeCell(sized); }};
+    list->SetCount(3000);
+    const auto along = [&](int index) {
+      const Rect cell = CellOnScreen(list, index);
+      return axis == kVertical ? -cell.max().y : cell.x;
+    };
+    for (const int first : {0, 1000, 2900}) {
+      list->ScrollToIndex(first);
+      for (int frame = 0; frame < 100; ++frame) {
+        const int index = list->firstIndex() + 1;
+        const float before = along(index);
+        const float step = frame < 50 ? 23.5f : -17;
+        list->ScrollTo(list->offset() + step);
+        StepFrames();
+        ASSERT_NEAR(along(index), before - step, 0.01f) << "from line " << first << " in frame " << frame;
+        EXPECT_LT(std::abs(Vec2(list->content().node()->localPosition())[axis]), 1000);
+        EXPECT_LT(std::abs(Vec2(list->CellAt(index)->localPosition())[axis]), 1000);
+      }
+    }
+    list->node()->Destroy();
+  }
+}
+
 TEST_F(UiScroll, AGridFillsItsLinesAndFollowsItsCount) {
   const Ref<RecyclingList> list = MakeList(5);
   list->lanes = 4;
