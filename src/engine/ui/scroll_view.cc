@@ -17,6 +17,9 @@ constexpr float kOvershootGive = 0.35f;
 constexpr float kRestingSpeed = 8;
 constexpr float kRestingDistance = 0.5f;
 
+/// How far along the axis the size of a pixel is measured.
+constexpr float kMeasuredUnits = 4096;
+
 constexpr float kBarThickness = 6;
 constexpr float kShortestBar = 40;
 
@@ -138,8 +141,10 @@ void ScrollView::OnDisabled() {
 float ScrollView::UnitsPerPixel() const {
   const Canvas* canvas = node()->FindAbove<Canvas>();
   if (!canvas || canvas->root().space == Canvas::Space::World) return 0;
-  const Vec2 step = m_axis == kVertical ? Vec2(0, 1) : Vec2(1, 0);
-  const float pixels = Length(LocalToScreen(*node(), step) - LocalToScreen(*node()));
+  // Measured over a long way, so that the rounding of the two screen points, hundreds of pixels from the corner, is a
+  // tiny part of it: over a unit it would make every whole-pixel step off by a ten-thousandth of a pixel or more.
+  const Vec2 step = (m_axis == kVertical ? Vec2(0, 1) : Vec2(1, 0)) * kMeasuredUnits;
+  const float pixels = Length(LocalToScreen(*node(), step) - LocalToScreen(*node())) / kMeasuredUnits;
   return pixels > 0 ? 1 / pixels : 0;
 }
 

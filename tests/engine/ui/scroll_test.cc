@@ -68,27 +68,40 @@ TEST_F(UiScroll, ADragScrollsInsteadOfClickingAndSpringsBack) {
   EXPECT_NEAR(view->normalizedPosition(), 0, 1e-4);
 }
 
-// While it coasts the content moves by whole pixels of the screen, here four fifths of a unit, but for the step that
-// brings it to rest, and it comes to rest exactly a wheel's step away, 162.5 pixels, as it would moving by fractions.
+// While it coasts the content moves by whole pixels of the screen, but for the step that brings it to rest, and it
+// comes to rest exactly a wheel's step away, as it would moving by fractions: at a unit of four fifths of a pixel in
+// the middle of the screen, and at one that floats do not hold exactly in a corner, far from the screen's origin, where
+// the screen points that tell the size of a pixel are large numbers.
 TEST_F(UiScroll, AWheelMovesTheContentByWholePixelsAndRestsWhereItWould) {
-  Screen::Current().size = {1600, 900};
-  const Ref<ScrollView> view = ui.Scroll([&] { ui.Area().Size(400, 3000); }).Size(400, 300);
-  StepFrames();
-  const float pixelsPerUnit = 1.25f;
-  std::vector<float> steps;
-  float last = view->offset();
-  view->onScrolled.Add(
-      kNoOwner, [&] { steps.push_back((view->offset() - std::exchange(last, view->offset())) * pixelsPerUnit); });
-  player.Wheel(view, -1);
-  StepSeconds(1);
-  ASSERT_GT(steps.size(), 5u);
-  for (size_t step = 0; step + 1 < steps.size(); ++step) {
-    EXPECT_GT(steps[step], 0) << "in step " << step;
-    EXPECT_NEAR(steps[step], std::round(steps[step]), 1e-3f) << "in step " << step;
+  Screen::Current().size = {3200, 1800};
+  const struct {
+    Vec2 at;
+    float scale;
+  } kPlaces[] = {{{0, 0}, 0.5f}, {{420, 200}, 0.93f}};
+  for (const auto& place : kPlaces) {
+    SCOPED_TRACE(place.scale);
+    const Ref<ScrollView> view =
+        ui.Scroll([&] { ui.Area().Size(400, 3000); }).Size(400, 300).At(place.at.x, place.at.y);
+    view->node()->SetLocalScale(Vec3(1, place.scale, 1));
+    StepFrames();
+    const double pixelsPerUnit = 2.5 * double{place.scale};
+    std::vector<double> steps;
+    float last = view->offset();
+    view->onScrolled.Add(
+        kNoOwner, [&] { steps.push_back((view->offset() - std::exchange(last, view->offset())) * pixelsPerUnit); });
+    player.Wheel(view, -1);
+    StepSeconds(1);
+    ASSERT_GT(steps.size(), 5u);
+    for (size_t step = 0; step + 1 < steps.size(); ++step) {
+      EXPECT_GT(steps[step], 0) << "in step " << step;
+      EXPECT_NEAR(steps[step], std::round(steps[step]), 1e-3) << "in step " << step;
+    }
+    // The last shows less than a pixel that was left, and less than half a pixel that waited.
+    EXPECT_GT(steps.front(), 1);
+    EXPECT_LT(std::abs(steps.back()), 1.5);
+    EXPECT_NEAR(view->offset(), 130, 1e-3);
+    view->node()->Destroy();
   }
-  EXPECT_GT(steps.front(), 1);
-  EXPECT_LT(std::abs(steps.back()), 1);
-  EXPECT_NEAR(view->offset(), 130, 1e-3);
 }
 
 // The same input given to a view on the screen, whose coast moves by whole pixels, and to one that is drawn nowhere,
