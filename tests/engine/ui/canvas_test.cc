@@ -330,6 +330,29 @@ TEST_F(UiCanvas, ScrollsALongListByWholePixelsAsItWouldDrawItAfresh) {
   EXPECT_EQ(differing, 0);
 }
 
+// A list that scrolls while a group above it fades shows each frame as drawn afresh: lines moved in one frame are faded
+// in the next, and faded ones moved, from what was kept under another fade at another place. Moved and faded by turns,
+// the soft edges of a few lines can come out a level of 255 off a fresh draw (under a hundred pixels in two frames of
+// fifteen), never more; at one fade, or faded in place, they come out exact.
+TEST_F(UiCanvas, ScrollsAListWhileAGroupAboveItFadesAsItWouldDrawItAfresh) {
+  Screen::Current().size = {480, 270};
+  Ref<RecyclingList> lines;
+  ui.Within(*layer->node(), [&] {
+    lines = ui.List(MakeTemplate("Line", [](Node& root) { BuildAs<CountedLine>(root); })).Size(100, 70).At(-100, -40);
+  });
+  lines->SetCount(40);
+  layer->SetAlpha(0.9f);
+  Frame();
+  int differing = 0;
+  for (int step = 0; step < 60; ++step) {
+    if (step % 3 != 2) layer->SetAlpha(0.9f - 0.01f * static_cast<float>(step));
+    if (step % 2 == 0) lines->ScrollTo(lines->offset() + static_cast<float>(1 + step % 5) / 1.5f);
+    const Bitmap shown = Frame();
+    if (step % 4 == 3) differing += Differing(shown, Afresh(), 1);
+  }
+  EXPECT_EQ(differing, 0);
+}
+
 // Far down a long list, where a cell's place is tens of thousands of units from the list's start, a move by whole
 // pixels is still one within a thousandth of a pixel, at a scale that floats do not hold exactly: the cells in view
 // are given again moved as often as near the start while the wheel moves the list. At such a scale an edge or a glyph
