@@ -7,23 +7,6 @@ namespace {
 
 constexpr Rect kWholeTarget{-1, -1, 2, 2};
 
-/// A recording refers to a store of another's for as long as it uses at least half of it, or leaves no more than this
-/// many of its vertices unused; otherwise it copies what it takes from there. So a page whose parts change one by one
-/// does not keep the whole of each frame that drew one of them.
-constexpr size_t kMostUnusedVertices = 4096;
-/// Beyond so many stores, a recording copies what it takes from another one.
-constexpr size_t kMostStores = 16;
-/// Stores that no recording refers to any longer, kept by the one that made them for the frames to come.
-constexpr size_t kSpareStores = 2;
-constexpr uint32_t kNotHeld = ~0u;
-
-// A position moved by `offset` of clip space, which its w scales as it scales the rest.
-Vec4 MovedBy(Vec4 position, Vec2 offset) {
-  position.x += offset.x * position.w;
-  position.y += offset.y * position.w;
-  return position;
-}
-
 // Adds the area, as part of the last one where that wastes little (the letters of a word).
 void NoteArea(std::vector<Rect>& areas, const Rect& area) {
   constexpr float kMaxWaste = 1.4f;
@@ -69,16 +52,15 @@ size_t BytesOf(const std::vector<T>& list) {
   return list.capacity() * sizeof(T);
 }
 
-// Of the vertices, moved by `offset` of clip space; the sums are those of `MovedBy`, so that the area is that of the
-// vertices moved.
-Rect AreaOfMoved(std::span<const Vertex> vertices, Vec2 offset) {
+}  // namespace
+
+Rect AreaOf(std::span<const Vertex> vertices) {
   float left = 1, bottom = 1, right = -1, top = -1;
   for (const Vertex& vertex : vertices) {
     // A corner behind the eye can spread the triangle anywhere.
     if (vertex.position.w <= 0) return kWholeTarget;
-    const Vec4 position = offset == Vec2(0) ? vertex.position : MovedBy(vertex.position, offset);
-    const float x = position.x / position.w;
-    const float y = position.y / position.w;
+    const float x = vertex.position.x / vertex.position.w;
+    const float y = vertex.position.y / vertex.position.w;
     left = x < left ? x : left;
     right = x > right ? x : right;
     bottom = y < bottom ? y : bottom;
@@ -86,10 +68,6 @@ Rect AreaOfMoved(std::span<const Vertex> vertices, Vec2 offset) {
   }
   return {left, bottom, right - left, top - bottom};
 }
-
-}  // namespace
-
-Rect AreaOf(std::span<const Vertex> vertices) { return AreaOfMoved(vertices, Vec2(0)); }
 
 void Batcher::Reset(Vec2 size) {
   NoteMostHeld();
@@ -195,29 +173,26 @@ void Batcher::RecordInto(DrawRecording* recording) {
 void Batcher::Note(const BatchState& state, const Rect& area, std::span<const Vertex> vertices,
                    std::span<const uint32_t> indices, const Fade& fade) {
   DrawRecording& into = *m_recording;
-  DrawRecording::Store& own = *into.m_own;
   into.m_pieces.push_back({.state = state,
                            .area = area,
-                           .firstVertex = static_cast<uint32_t>(own.vertices.size()),
+                           .firstVertex = static_cast<uint32_t>(into.m_vertices.size()),
                            .vertexCount = static_cast<uint32_t>(vertices.size()),
-                           .firstIndex = static_cast<uint32_t>(own.indices.size()),
+                           .firstIndex = static_cast<uint32_t>(into.m_indices.size()),
                            .indexCount = static_cast<uint32_t>(indices.size()),
                            .fade = fade});
-  own.vertices.insert(own.vertices.end(), vertices.begin(), vertices.end());
-  own.indices.insert(own.indices.end(), indices.begin(), indices.end());
-  into.m_used.front() += static_cast<uint32_t>(vertices.size());
+  into.m_vertices.insert(into.m_vertices.end(), vertices.begin(), vertices.end());
+  into.m_indices.insert(into.m_indices.end(), indices.begin(), indices.end());
 }
 
 // Each piece meets the batches as it did when it was first taken, so the draw calls come out the same. Its vertices are
-// pointed to, not copied, unless they are moved or faded, and then they are copied once, moved and faded on their way
-// into the batch.
+// pointed to, not copied, unless they are moved or faded; the recording this batcher notes into gets the whole stretch
+// at once, with the vertices as they were first made.
 void Batcher::Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to, Vec2 shift,
                      std::optional<float> fadeAlpha) {
   const std::span pieces(recording.m_pieces.begin() + from.pieces, recording.m_pieces.begin() + to.pieces);
   const Vec2 clipPerPixel = 2.0f / m_targetSize;
   for (const DrawRecording::Piece& piece : pieces) {
-    const DrawRecording::Store& store = recording.StoreOf(piece);
-    const std::span<const Vertex> vertices(store.vertices.data() + piece.firstVertex, piece.vertexCount);
+    std::span<const Vertex> vertices(recording.m_vertices.data() + piece.firstVertex, piece.vertexCount);
     const Vec2 moved = piece.shift + shift;
     const Fade fade{.alpha = fadeAlpha.value_or(piece.fade.alpha), .border = piece.fade.border};
     Batch* batch = nullptr;
@@ -225,67 +200,41 @@ void Batcher::Replay(const DrawRecording& recording, DrawRecording::Mark from, D
       batch = Place(piece.state, vertices, piece.area, /*kept=*/true, fade);
     } else {
       const Vec2 offset = moved * clipPerPixel;
-      batch = Place(piece.state, vertices, AreaOfMoved(vertices, offset), /*kept=*/false, fade);
-      if (batch) {
-        for (Vertex& vertex : std::span(batch->copied).last(piece.vertexCount))
-          vertex.position = MovedBy(vertex.position, offset);
+      m_moved.assign(vertices.begin(), vertices.end());
+      for (Vertex& vertex : m_moved) {
+        vertex.position.x += offset.x * vertex.position.w;
+        vertex.position.y += offset.y * vertex.position.w;
       }
+      vertices = m_moved;
+      batch = Place(piece.state, vertices, AreaOf(vertices), /*kept=*/false, fade);
     }
     if (!batch) continue;
     if (piece.indexCount == 0) {
       AddFan(*batch, piece.vertexCount);
     } else {
-      AddIndices(*batch, piece.vertexCount, std::span(store.indices.data() + piece.firstIndex, piece.indexCount));
+      AddIndices(*batch, piece.vertexCount, std::span(recording.m_indices.data() + piece.firstIndex, piece.indexCount));
     }
   }
   // Noted by the texture cache into the recording, if there is one.
   textures.TakeAgain(std::span(recording.m_taken.begin() + from.taken, recording.m_taken.begin() + to.taken));
-  if (m_recording) NoteAgain(recording, pieces, shift, fadeAlpha);
-}
+  if (!m_recording || pieces.empty()) return;
 
-// The pieces keep the vertices as they were first made, where they lie, add up the moves and take the new fade.
-void Batcher::NoteAgain(const DrawRecording& recording, std::span<const DrawRecording::Piece> pieces, Vec2 shift,
-                        std::optional<float> fadeAlpha) {
   DrawRecording& into = *m_recording;
-  DrawRecording::Store& own = *into.m_own;
-  m_storeIndices.assign(recording.m_stores.size(), kNotHeld);
+  const DrawRecording::Piece& first = pieces.front();
+  const DrawRecording::Piece& last = pieces.back();
+  const auto vertexShift = static_cast<int64_t>(into.m_vertices.size()) - first.firstVertex;
+  const auto indexShift = static_cast<int64_t>(into.m_indices.size()) - first.firstIndex;
   for (DrawRecording::Piece piece : pieces) {
-    uint32_t& index = m_storeIndices[piece.store];
-    if (index == kNotHeld) {
-      const std::shared_ptr<const DrawRecording::Store>& store = recording.m_stores[piece.store];
-      const size_t used = recording.m_used[piece.store];
-      const bool sparse = store->vertices.size() - used > std::max(used, kMostUnusedVertices);
-      index = sparse ? 0 : into.Hold(store);
-    }
-    if (index == kNotHeld || index == 0) {
-      const DrawRecording::Store& store = recording.StoreOf(piece);
-      const auto vertices = store.vertices.begin() + piece.firstVertex;
-      const auto indices = store.indices.begin() + piece.firstIndex;
-      piece.firstVertex = static_cast<uint32_t>(own.vertices.size());
-      piece.firstIndex = static_cast<uint32_t>(own.indices.size());
-      own.vertices.insert(own.vertices.end(), vertices, vertices + piece.vertexCount);
-      own.indices.insert(own.indices.end(), indices, indices + piece.indexCount);
-      index = 0;
-    }
-    piece.store = index;
+    piece.firstVertex = static_cast<uint32_t>(piece.firstVertex + vertexShift);
+    piece.firstIndex = static_cast<uint32_t>(piece.firstIndex + indexShift);
     piece.shift += shift;
     piece.fade.alpha = fadeAlpha.value_or(piece.fade.alpha);
-    into.m_used[index] += piece.vertexCount;
     into.m_pieces.push_back(piece);
   }
-}
-
-DrawRecording::DrawRecording() { TakeOwnStore(); }
-
-DrawRecording::~DrawRecording() = default;
-
-uint32_t DrawRecording::Hold(const std::shared_ptr<const Store>& store) {
-  const auto held = std::ranges::find(m_stores, store);
-  if (held != m_stores.end()) return static_cast<uint32_t>(held - m_stores.begin());
-  if (m_stores.size() >= kMostStores) return kNotHeld;
-  m_stores.push_back(store);
-  m_used.push_back(0);
-  return static_cast<uint32_t>(m_stores.size() - 1);
+  into.m_vertices.insert(into.m_vertices.end(), recording.m_vertices.begin() + first.firstVertex,
+                         recording.m_vertices.begin() + last.firstVertex + last.vertexCount);
+  into.m_indices.insert(into.m_indices.end(), recording.m_indices.begin() + first.firstIndex,
+                        recording.m_indices.begin() + last.firstIndex + last.indexCount);
 }
 
 bool DrawRecording::MovesClearOf(Mark from, Mark to, std::span<const Vec3> clipLines, Vec2 shift, Vec2 targetSize,
@@ -298,11 +247,10 @@ bool DrawRecording::MovesClearOf(Mark from, Mark to, std::span<const Vec3> clipL
     const float least = margin * Length(Vec2(line.x, line.y) * clipPerPixel);
     for (uint32_t i = from.pieces; i < to.pieces; ++i) {
       const Piece& piece = m_pieces[i];
-      const Store& store = StoreOf(piece);
       const Vec2 taken = piece.shift * clipPerPixel;
       const Vec2 moved = (piece.shift + shift) * clipPerPixel;
       for (uint32_t v = piece.firstVertex; v < piece.firstVertex + piece.vertexCount; ++v) {
-        const Vec4& position = store.vertices[v].position;
+        const Vec4& position = m_vertices[v].position;
         const auto inside = [&](Vec2 offset) {
           const Vec2 at = Vec2(position) + offset * position.w;
           return line.x * at.x + line.y * at.y + line.z * position.w >= least;
@@ -317,40 +265,13 @@ bool DrawRecording::MovesClearOf(Mark from, Mark to, std::span<const Vec3> clipL
 // Trimmed to twice what it held, so that one busy frame does not keep its memory all evening.
 void DrawRecording::Clear() {
   FitTo(m_pieces, m_pieces.size());
+  FitTo(m_vertices, m_vertices.size());
+  FitTo(m_indices, m_indices.size());
   FitTo(m_taken, m_taken.size());
   m_pieces.clear();
+  m_vertices.clear();
+  m_indices.clear();
   m_taken.clear();
-  m_stores.clear();
-  m_used.clear();
-  TakeOwnStore();
-}
-
-// Another recording may still refer to the stores it wrote before, which then stay as they are. Of those that none
-// refers to, the largest is written next and a few more are kept, so that a frame whose last store is still held does
-// not grow one from nothing, and the others are given back; a store made anew starts as large as the last one written.
-void DrawRecording::TakeOwnStore() {
-  const size_t lastVertices = m_own ? m_own->vertices.size() : 0;
-  const size_t lastIndices = m_own ? m_own->indices.size() : 0;
-  std::shared_ptr<Store> own;
-  for (const std::shared_ptr<Store>& store : m_made) {
-    if (store.use_count() == 1 && (!own || store->vertices.capacity() > own->vertices.capacity())) own = store;
-  }
-  size_t spares = 0;
-  std::erase_if(m_made, [&spares](const std::shared_ptr<Store>& store) {
-    return store.use_count() == 1 && ++spares > kSpareStores;
-  });
-  if (!own) {
-    own = m_made.emplace_back(std::make_shared<Store>());
-    own->vertices.reserve(lastVertices);
-    own->indices.reserve(lastIndices);
-  }
-  FitTo(own->vertices, own->vertices.size());
-  FitTo(own->indices, own->indices.size());
-  own->vertices.clear();
-  own->indices.clear();
-  m_own = own.get();
-  m_stores.push_back(std::move(own));
-  m_used.push_back(0);
 }
 
 // A mesh's vertices are many and are drawn again as they were in most frames, so they are pointed to rather than

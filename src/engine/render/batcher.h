@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -94,11 +93,6 @@ Rect AreaOf(std::span<const Vertex> vertices);
 
 /// The triangles that a batcher took, in their order, and what they took from the texture pages, so that a later frame
 /// can give a stretch of them to a batcher again as they were, without making them.
-///
-/// The vertices and indices of what was taken anew lie in a store of its own; a stretch taken again from another
-/// recording stays in the stores that it lies in, which both then hold, rather than being copied. So a page that shows
-/// what it showed before makes no copy of it in each frame. A store is written only while it is the newest of the
-/// recording that made it and no other holds it; it lives for as long as any recording refers to it.
 class DrawRecording {
  public:
   /// A point in the recording; what was taken between two of them is a stretch.
@@ -106,13 +100,6 @@ class DrawRecording {
     uint32_t pieces = 0;
     uint32_t taken = 0;
   };
-
-  DrawRecording();
-  DrawRecording(const DrawRecording&) = delete;
-  DrawRecording& operator=(const DrawRecording&) = delete;
-  DrawRecording(DrawRecording&&) noexcept = default;
-  DrawRecording& operator=(DrawRecording&&) noexcept = default;
-  ~DrawRecording();
 
   Mark mark() const { return {static_cast<uint32_t>(m_pieces.size()), static_cast<uint32_t>(m_taken.size())}; }
   /// Empties it. It keeps its memory for the next frame, but no more than twice what it held.
@@ -123,16 +110,9 @@ class DrawRecording {
   /// stretch is then the same as drawn where it is now.
   bool MovesClearOf(Mark from, Mark to, std::span<const Vec3> clipLines, Vec2 shift, Vec2 targetSize,
                     float margin) const;
-  /// How many stores its pieces lie in, its own among them.
-  size_t storeCount() const { return m_stores.size(); }
 
  private:
   friend class Batcher;
-
-  struct Store {
-    std::vector<Vertex> vertices;
-    std::vector<uint32_t> indices;
-  };
 
   // One call's triangles, as the batcher took them.
   struct Piece {
@@ -141,8 +121,6 @@ class DrawRecording {
     // Whole pixels by which it was taken from where its vertices lie: a replay that moves a stretch keeps the vertices
     // as they were first made and moves them as it takes them, so that moves do not add up their roundings.
     Vec2 shift{0};
-    // Of `m_stores`.
-    uint32_t store = 0;
     uint32_t firstVertex = 0;
     uint32_t vertexCount = 0;
     // Of its own vertices; none for a convex outline, which is cut into a fan.
@@ -152,21 +130,10 @@ class DrawRecording {
     Fade fade;
   };
 
-  // The store that what is taken anew goes into, from the stores it made that no other recording holds any longer.
-  void TakeOwnStore();
-  const Store& StoreOf(const Piece& piece) const { return *m_stores[piece.store]; }
-  // Where `store` lies among its stores, which it is added to if it is new there.
-  uint32_t Hold(const std::shared_ptr<const Store>& store);
-
   std::vector<Piece> m_pieces;
-  // Its own store first.
-  std::vector<std::shared_ptr<const Store>> m_stores;
-  // How many vertices of each store its pieces refer to.
-  std::vector<uint32_t> m_used;
+  std::vector<Vertex> m_vertices;
+  std::vector<uint32_t> m_indices;
   std::vector<TextureCache::Taken> m_taken;
-  // The stores it made, its own among them; a few that no recording refers to are kept for the frames to come.
-  std::vector<std::shared_ptr<Store>> m_made;
-  Store* m_own = nullptr;
 };
 
 /// Gathers triangles into few draw calls: they join an earlier batch when nothing in between overlaps them.
@@ -188,10 +155,9 @@ class Batcher {
   /// texture pages.
   void RecordInto(DrawRecording* recording);
   /// Takes a stretch of an earlier recording again, as it was taken then or moved by `shift`, a whole number of pixels
-  /// of the target, and notes it in the one it records into, which refers to its vertices where they lie. The recording
-  /// stays as it is until the batches have been drawn; what it took from the pages must still lie there. Only what a
-  /// flat list drew, in clip space, can be moved. Given a `fadeAlpha`, every piece is taken under it rather than under
-  /// the alpha it was taken under then.
+  /// of the target, and notes it in the one it records into. The recording stays as it is until the batches have been
+  /// drawn; what it took from the pages must still lie there. Only what a flat list drew, in clip space, can be moved.
+  /// Given a `fadeAlpha`, every piece is taken under it rather than under the alpha it was taken under then.
   void Replay(const DrawRecording& recording, DrawRecording::Mark from, DrawRecording::Mark to, Vec2 shift = Vec2(0),
               std::optional<float> fadeAlpha = std::nullopt);
 
@@ -219,8 +185,6 @@ class Batcher {
   void AddFan(Batch& batch, size_t cornerCount);
   void Note(const BatchState& state, const Rect& area, std::span<const Vertex> vertices,
             std::span<const uint32_t> indices, const Fade& fade = {});
-  void NoteAgain(const DrawRecording& recording, std::span<const DrawRecording::Piece> pieces, Vec2 shift,
-                 std::optional<float> fadeAlpha);
   Batch& BatchFor(const BatchState& state, const Rect& area);
   void NoteMostHeld();
 
@@ -240,8 +204,8 @@ class Batcher {
   Vec2 m_targetSize{1};
   DrawRecording* m_recording = nullptr;
   uint64_t m_dropped = 0;
-  // For each store of the recording that is given again, where it lies among those of the one recorded into.
-  std::vector<uint32_t> m_storeIndices;
+  // A replayed piece's vertices as they are moved, on their way into a batch.
+  std::vector<Vertex> m_moved;
 };
 
 /// The form that a Vertex takes.
