@@ -115,6 +115,17 @@ class UiCanvas : public test::UiTest {
     return display.Capture();
   }
 
+  /// A list of `count` counted lines on the layer, 100 by 70 units at `scale`.
+  Ref<RecyclingList> ListOfLines(int count, Vec3 scale = Vec3(1)) {
+    Ref<RecyclingList> lines;
+    ui.Within(*layer->node(), [&] {
+      lines = ui.List(MakeTemplate("Line", [](Node& root) { BuildAs<CountedLine>(root); })).Size(100, 70).At(-100, -40);
+    });
+    lines->node()->SetLocalScale(scale);
+    lines->SetCount(count);
+    return lines;
+  }
+
   Display display{app, {.size = {320, 180}, .offscreen = true}};
   Ref<Group> above;
   Ref<Group> layer;
@@ -241,11 +252,7 @@ TEST_F(UiCanvas, MovesTheCellsOfAScrolledListOnlyWhereThatDrawsWhatAFreshDrawWou
   for (const float pixelsPerUnit : {1.0f, 1.5f}) {
     SCOPED_TRACE(pixelsPerUnit);
     Screen::Current().size = Vec2(320, 180) * pixelsPerUnit;
-    Ref<RecyclingList> lines;
-    ui.Within(*layer->node(), [&] {
-      lines = ui.List(MakeTemplate("Line", [](Node& root) { BuildAs<CountedLine>(root); })).Size(100, 70).At(-100, -40);
-    });
-    lines->SetCount(40);
+    const Ref<RecyclingList> lines = ListOfLines(40);
     const auto scrollBy = [&](float pixels) { lines->ScrollTo(lines->offset() + pixels / pixelsPerUnit); };
     // Of the cell that is in the middle of the view, and was there before the change.
     const auto middleWalks = [&] {
@@ -315,11 +322,7 @@ TEST_F(UiCanvas, MovesTheCellsOfAScrolledListOnlyWhereThatDrawsWhatAFreshDrawWou
 // after moves upon moves of what it kept.
 TEST_F(UiCanvas, ScrollsALongListByWholePixelsAsItWouldDrawItAfresh) {
   Screen::Current().size = {480, 270};
-  Ref<RecyclingList> lines;
-  ui.Within(*layer->node(), [&] {
-    lines = ui.List(MakeTemplate("Line", [](Node& root) { BuildAs<CountedLine>(root); })).Size(100, 70).At(-100, -40);
-  });
-  lines->SetCount(40);
+  const Ref<RecyclingList> lines = ListOfLines(40);
   Frame();
   int differing = 0;
   for (int step = 0; step < 100; ++step) {
@@ -336,11 +339,7 @@ TEST_F(UiCanvas, ScrollsALongListByWholePixelsAsItWouldDrawItAfresh) {
 // fifteen), never more; at one fade, or faded in place, they come out exact.
 TEST_F(UiCanvas, ScrollsAListWhileAGroupAboveItFadesAsItWouldDrawItAfresh) {
   Screen::Current().size = {480, 270};
-  Ref<RecyclingList> lines;
-  ui.Within(*layer->node(), [&] {
-    lines = ui.List(MakeTemplate("Line", [](Node& root) { BuildAs<CountedLine>(root); })).Size(100, 70).At(-100, -40);
-  });
-  lines->SetCount(40);
+  const Ref<RecyclingList> lines = ListOfLines(40);
   layer->SetAlpha(0.9f);
   Frame();
   int differing = 0;
@@ -360,12 +359,7 @@ TEST_F(UiCanvas, ScrollsAListWhileAGroupAboveItFadesAsItWouldDrawItAfresh) {
 TEST_F(UiCanvas, MovesTheCellsFarDownALongListByWholePixelsToo) {
   // Two thirds of a pixel a unit on the canvas, and less along the list.
   canvas.Get<Canvas>()->referenceSize = {480, 270};
-  Ref<RecyclingList> lines;
-  ui.Within(*layer->node(), [&] {
-    lines = ui.List(MakeTemplate("Line", [](Node& root) { BuildAs<CountedLine>(root); })).Size(100, 70).At(-100, -40);
-  });
-  lines->node()->SetLocalScale(Vec3(1, 0.93f, 1));
-  lines->SetCount(3000);
+  const Ref<RecyclingList> lines = ListOfLines(3000, Vec3(1, 0.93f, 1));
   // The frames in which the cell in the middle of the view was walked, and the pixels that differ from a fresh draw
   // by more than a level.
   const auto wheelFrom = [&](int index) {
