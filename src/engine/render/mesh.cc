@@ -1,6 +1,8 @@
 #include "engine/render/mesh.h"
 
-#include <map>
+#include <algorithm>
+#include <numeric>
+#include <unordered_map>
 
 namespace orvane::inline engine {
 namespace {
@@ -35,14 +37,29 @@ Mesh::Mesh(Kind kind, std::vector<Point> newPoints, const std::vector<Triangle>&
 }
 
 void Mesh::FindEdges() {
-  std::map<std::pair<WeldKey, WeldKey>, size_t> byEnds;
+  // Rounding every corner once and naming each place by a number makes an edge two numbers to look up.
+  std::vector<WeldKey> keys;
+  keys.reserve(points.size());
+  for (const Point& point : points) keys.push_back(WeldKeyOf(point.position));
+  std::vector<uint32_t> byPlace(points.size());
+  std::iota(byPlace.begin(), byPlace.end(), 0u);
+  std::ranges::sort(byPlace, [&](uint32_t a, uint32_t b) { return keys[a] < keys[b]; });
+  std::vector<uint32_t> places(points.size());
+  for (size_t i = 0, place = 0; i < byPlace.size(); ++i) {
+    if (i > 0 && keys[byPlace[i - 1]] < keys[byPlace[i]]) ++place;
+    places[byPlace[i]] = static_cast<uint32_t>(place);
+  }
+
+  std::unordered_map<uint64_t, size_t> byEnds;
+  byEnds.reserve(triangles.size() * 3);
+  edges.reserve(triangles.size() * 3 / 2);
   for (uint32_t index = 0; index < triangles.size(); ++index) {
     const Triangle& corners = triangles[index];
     for (size_t i = 0; i < 3; ++i) {
       EdgeSide side{index, corners[i], corners[(i + 1) % 3], corners[(i + 2) % 3]};
-      const auto keyOf = [this](uint32_t point) { return WeldKeyOf(points[point].position); };
-      if (keyOf(side.to) < keyOf(side.from)) std::swap(side.from, side.to);
-      const auto [known, isNew] = byEnds.try_emplace({keyOf(side.from), keyOf(side.to)}, edges.size());
+      if (keys[side.to] < keys[side.from]) std::swap(side.from, side.to);
+      const uint64_t ends = (uint64_t{places[side.from]} << 32) | places[side.to];
+      const auto [known, isNew] = byEnds.try_emplace(ends, edges.size());
       if (isNew) {
         edges.push_back({side});
         continue;
@@ -57,6 +74,7 @@ void Mesh::FindEdges() {
     return edge.second && !edge.fold &&
            PointSameWay(faceNormals[edge.first.triangle], faceNormals[edge.second->triangle]);
   });
+  edges.shrink_to_fit();
 }
 
 }  // namespace orvane::inline engine
