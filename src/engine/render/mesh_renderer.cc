@@ -79,6 +79,7 @@ class MeshRenderer::Pose {
 
  private:
   static constexpr uint32_t kUnshaded = ~0u;
+  static constexpr uint32_t kCounted = ~0u - 1;
   static constexpr uint32_t kNotLifted = ~0u;
   // For each triangle: whether it turns towards the eye, and whether it shows.
   static constexpr char kTurnedToTheEye = 1;
@@ -98,13 +99,27 @@ class MeshRenderer::Pose {
     m_half = m_outlook.targetSize / 2.0f;
     m_lifted.assign(m_mesh->points.size(), kNotLifted);
     m_liftedPoints.clear();
+    // Counted first, so that a pose made for the first time takes its room at once and not by growing.
+    size_t fringes = 0;
+    for (const Mesh::Edge& edge : m_mesh->edges) fringes += FringedSideOf(edge) != nullptr;
+    m_fringe.reserve(4 * fringes);
+    m_fringeEnds.reserve(fringes);
+    m_fringeIndices.reserve(6 * fringes);
+    m_liftedPoints.reserve(std::min(2 * fringes, m_mesh->points.size()));
     // Backwards, so that the fringe of a top lies over that of its bevel.
     for (auto edge = m_mesh->edges.rbegin(); edge != m_mesh->edges.rend(); ++edge) {
-      const bool first = (m_faces[edge->first.triangle] & kShows) != 0;
-      const bool second = edge->second && (m_faces[edge->second->triangle] & kShows) != 0;
-      if (first && (!second || (edge->fold && m_solid))) AddFringe(edge->first);
-      if (second && !first) AddFringe(*edge->second);
+      if (const Mesh::EdgeSide* side = FringedSideOf(*edge)) AddFringe(*side);
     }
+  }
+
+  // The side of an edge whose face the fringe takes its colours from, if the edge has one: an outline of what shows,
+  // or a fold of a solid.
+  const Mesh::EdgeSide* FringedSideOf(const Mesh::Edge& edge) const {
+    const bool first = (m_faces[edge.first.triangle] & kShows) != 0;
+    const bool second = edge.second && (m_faces[edge.second->triangle] & kShows) != 0;
+    if (first && (!second || (edge.fold && m_solid))) return &edge.first;
+    if (second && !first) return &*edge.second;
+    return nullptr;
   }
 
   // Where the points and the faces lie in the world.
@@ -130,9 +145,21 @@ class MeshRenderer::Pose {
     m_slotPoints.clear();
     m_faces.clear();
     m_indices.clear();
-    for (size_t i = 0; i < m_mesh->triangles.size(); ++i) {
-      m_faces.push_back(FacesOf(i));
-      if ((m_faces.back() & kShows) == 0) continue;
+    m_faces.reserve(m_mesh->triangles.size());
+    for (size_t i = 0; i < m_mesh->triangles.size(); ++i) m_faces.push_back(FacesOf(i));
+    // Counted first, so that a pose made for the first time takes its room at once and not by growing.
+    size_t shown = 0, corners = 0;
+    for (size_t i = 0; i < m_faces.size(); ++i) {
+      if ((m_faces[i] & kShows) == 0) continue;
+      ++shown;
+      for (const uint32_t point : m_mesh->triangles[i]) corners += std::exchange(m_slots[point], kCounted) == kUnshaded;
+    }
+    std::ranges::fill(m_slots, kUnshaded);
+    m_vertices.reserve(corners);
+    m_slotPoints.reserve(corners);
+    m_indices.reserve(3 * shown);
+    for (size_t i = 0; i < m_faces.size(); ++i) {
+      if ((m_faces[i] & kShows) == 0) continue;
       for (const uint32_t point : m_mesh->triangles[i]) m_indices.push_back(SlotOf(point));
     }
     m_area = AreaSeen();
