@@ -75,6 +75,8 @@ void MapLoader::CreateResources(const std::vector<GamePlayer*>& gamePlayers) {
   const GamePlayer* local = FirstOrDefault(gamePlayers, [](const GamePlayer* each) { return each->isLocalPlayer; });
   const bool isMirrored = local && local->PlayerNumber() != 1;
   m_avatars.assign(gamePlayers.begin(), gamePlayers.end());
+  // Found once: the blocks go in beside them, so the tree below grows with every block placed.
+  const std::vector<EditorGameBlock*> places = blockRootTm()->FindAllBelow<EditorGameBlock>();
   uint32_t campOwner = 1;
   for (rules::BlockInfo& record : m_mapData->blockList) {
     if (!record.blockProp) continue;
@@ -84,7 +86,7 @@ void MapLoader::CreateResources(const std::vector<GamePlayer*>& gamePlayers) {
     if (record.baseCampOwnerNum != 0) ++campOwner;
     GameBlock* block = CreateBlock(*record.blockProp, owner, record.basicBlockIndex);
     if (!block) continue;
-    PlaceBlock(*block, record, isMirrored);
+    PlaceBlock(*block, record, places, isMirrored);
     if (owner) CreateFort(*block, *owner);
   }
   m_calculatedMapCenterPos = MeanPosition(GetBlocks(tables::BlockType::BaseCamp));
@@ -110,14 +112,14 @@ GameBlock* MapLoader::CreateBlock(const tables::BlockProperty& property, GamePla
   return block;
 }
 
-void MapLoader::PlaceBlock(GameBlock& block, rules::BlockInfo& record, bool isMirrored) {
+void MapLoader::PlaceBlock(GameBlock& block, rules::BlockInfo& record, std::span<EditorGameBlock* const> places,
+                           bool isMirrored) {
   const uint32_t number = record.firstBlockNum();
   Node& view = *block.node();
   view.name = std::to_string(number);
   view.SetParent(blockRootTm(), Keep::kWorld);
   const EditorGameBlock* place =
-      FirstOrDefault(blockRootTm()->FindAllBelow<EditorGameBlock>(),
-                     [&](const EditorGameBlock* each) { return each->HasBlockNumber(number); });
+      FirstOrDefault(places, [&](const EditorGameBlock* each) { return each->HasBlockNumber(number); });
   if (place) {
     view.SetLocalScale(place->node()->localScale());
     view.SetPosition(place->node()->position());

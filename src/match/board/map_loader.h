@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 
 #include "match/board/game_block.h"
 #include "rules/board/map_data_file.h"
@@ -15,6 +16,7 @@ class Light;
 namespace orvane::match {
 
 class CameraFade;
+struct EditorGameBlock;
 class MapSpecialEffectManager;
 
 /// Views are replaced when their block changes, so keep a block's number rather than one of these.
@@ -141,7 +143,8 @@ class MapLoader final : public Component {
  private:
   TemplatePtr GetBlockPrefab(const tables::BlockProperty& property, const GamePlayer* owner, int basicBlockIndex);
   GameBlock* CreateBlock(const tables::BlockProperty& property, GamePlayer* owner, int basicBlockIndex);
-  void PlaceBlock(GameBlock& block, rules::BlockInfo& record, bool isMirrored);
+  void PlaceBlock(GameBlock& block, rules::BlockInfo& record, std::span<EditorGameBlock* const> places,
+                  bool isMirrored);
   void CreateFort(GameBlock& block, GamePlayer& owner);
   void DestroyBlock(GameBlock* block);
   GameBlock* Neighbour(uint32_t blockNumber, int step) const;
