@@ -1,12 +1,32 @@
 #include "engine/render/rasterizer.h"
 
+#include <algorithm>
+
 namespace orvane::inline engine {
 namespace {
 
-void Make(Rasterizer::PictureOrder& order) { order.bitmap = order.source->rasterize(order.width, order.height); }
+enum class Margin : uint8_t { Clear, RepeatEdge };
+
+Bitmap WithMargin(const Bitmap& bitmap, Margin margin) {
+  Bitmap result(bitmap.width + 2, bitmap.height + 2);
+  for (int y = 0; y < bitmap.height; ++y) std::copy_n(&bitmap.At(0, y), bitmap.width, &result.At(1, y + 1));
+  if (margin == Margin::Clear) return result;
+
+  for (int y = 1; y <= bitmap.height; ++y) {
+    result.At(0, y) = result.At(1, y);
+    result.At(bitmap.width + 1, y) = result.At(bitmap.width, y);
+  }
+  std::copy_n(&result.At(0, 1), result.width, &result.At(0, 0));
+  std::copy_n(&result.At(0, bitmap.height), result.width, &result.At(0, bitmap.height + 1));
+  return result;
+}
+
+void Make(Rasterizer::PictureOrder& order) {
+  order.bitmap = ForPage(order.source->rasterize(order.width, order.height));
+}
 
 void Make(Rasterizer::GlyphOrder& order) {
-  order.glyph = FontLibrary::Instance().RasterizeOutline(order.id, order.size, order.shift, order.outline);
+  order.glyph = ForPage(FontLibrary::Instance().RasterizeOutline(order.id, order.size, order.shift, order.outline));
 }
 
 // Takes the first order that waits, makes it without the lock, and hands it back.
@@ -25,6 +45,13 @@ void MakeFirst(std::unique_lock<std::mutex>& held, std::deque<Order>& waiting, s
 }
 
 }  // namespace
+
+Bitmap ForPage(const Bitmap& picture) { return WithMargin(picture, Margin::RepeatEdge); }
+
+GlyphBitmap ForPage(GlyphBitmap glyph) {
+  if (!glyph.bitmap.empty()) glyph.bitmap = WithMargin(glyph.bitmap, Margin::Clear);
+  return glyph;
+}
 
 template <class Order>
 void Rasterizer::Add(std::deque<Order>& waiting, Order order) {

@@ -14,14 +14,21 @@
 
 namespace orvane::inline engine {
 
-/// Makes the pixels of sprites and glyphs on a thread of its own, so that a live frame need not wait while they are
-/// made. The thread starts with the first order.
+/// A picture as a page of textures takes it: one more pixel on every side, repeating its edge, keeps the filter from
+/// reading the neighbours on the page.
+Bitmap ForPage(const Bitmap& picture);
+/// A glyph as a page takes it: its bitmap has a clear margin of one pixel, and stays empty for a blank.
+GlyphBitmap ForPage(GlyphBitmap glyph);
+
+/// Makes the pixels of sprites and glyphs on a thread of its own, as a page takes them, so that a live frame need not
+/// wait while they are made, nor copy them into their margins. The thread starts with the first order.
 class Rasterizer {
  public:
   struct PictureOrder {
     std::shared_ptr<const Sprite::Source> source;
     int width = 0;
     int height = 0;
+    /// With its margin, `width` and `height` within it.
     Bitmap bitmap;
     /// The source threw. Made again where it was asked for, the error is reported there.
     bool failed = false;
@@ -34,6 +41,7 @@ class Rasterizer {
     float size = 0;
     float shift = 0;
     float outline = 0;
+    /// With its margin.
     GlyphBitmap glyph;
     bool failed = false;
   };

@@ -41,23 +41,6 @@ Bitmap Rasterize(const Sprite& sprite, int height) {
   return sprite.source()->rasterize(WidthAt(sprite, height), height);
 }
 
-enum class Margin { Clear, RepeatEdge };
-
-// One more pixel on every side keeps the filter from reading the neighbours on the page.
-Bitmap WithMargin(const Bitmap& bitmap, Margin margin) {
-  Bitmap result(bitmap.width + 2, bitmap.height + 2);
-  for (int y = 0; y < bitmap.height; ++y) std::copy_n(&bitmap.At(0, y), bitmap.width, &result.At(1, y + 1));
-  if (margin == Margin::Clear) return result;
-
-  for (int y = 1; y <= bitmap.height; ++y) {
-    result.At(0, y) = result.At(1, y);
-    result.At(bitmap.width + 1, y) = result.At(bitmap.width, y);
-  }
-  std::copy_n(&result.At(0, 1), result.width, &result.At(0, 0));
-  std::copy_n(&result.At(0, bitmap.height), result.width, &result.At(0, bitmap.height + 1));
-  return result;
-}
-
 // A glyph's key holds, from the top bits down, its face and index, its size and outline in quarters of a pixel, and
 // its phase. The same key with the outline above the size orders the sizes of one glyph and outline together.
 constexpr int kSizeBits = 16;
@@ -115,7 +98,7 @@ TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixel
 
 // Packing may drop a page, and with it what the maps hold, so the region is put in its place only after.
 TextureCache::PlacedRegion& TextureCache::Make(const Sprite& sprite, int height) {
-  const PlacedRegion placed = Pack(WithMargin(Rasterize(sprite, height), Margin::RepeatEdge));
+  const PlacedRegion placed = Pack(ForPage(Rasterize(sprite, height)));
   return m_sprites[sprite.source()][height] = placed;
 }
 
@@ -138,8 +121,8 @@ void TextureCache::PackMadePictures(std::vector<Rasterizer::PictureOrder> made) 
         sizes != m_sprites.end() && sizes->second.contains(order.height)) {
       continue;
     }
-    if (order.failed) order.bitmap = order.source->rasterize(order.width, order.height);
-    const PlacedRegion placed = Pack(WithMargin(order.bitmap, Margin::RepeatEdge));
+    if (order.failed) order.bitmap = ForPage(order.source->rasterize(order.width, order.height));
+    const PlacedRegion placed = Pack(std::move(order.bitmap));
     m_sprites[order.source][order.height] = placed;
   }
 }
@@ -183,7 +166,7 @@ TextureCache::Glyph TextureCache::FindGlyph(GlyphId id, float size, int phase, f
 
   const float shift = static_cast<float>(phase) / kGlyphPhases;
   if (waitsForPictures) {
-    StoreGlyph(key, FontLibrary::Instance().RasterizeOutline(id, size, shift, outline));
+    StoreGlyph(key, ForPage(FontLibrary::Instance().RasterizeOutline(id, size, shift, outline)));
     PlacedGlyph& made = m_glyphs.at(key);
     kept = {key, m_pagesVersion, &made};
     return Use(made);
@@ -196,12 +179,14 @@ TextureCache::Glyph TextureCache::FindGlyph(GlyphId id, float size, int phase, f
 }
 
 // Packing may drop a page, and with it what the maps hold, so the glyph is put in its place only after.
-const TextureCache::Glyph& TextureCache::StoreGlyph(uint64_t key, const GlyphBitmap& glyph) {
+const TextureCache::Glyph& TextureCache::StoreGlyph(uint64_t key, GlyphBitmap glyph) {
   PlacedGlyph made;
   if (!glyph.bitmap.empty()) {
-    made.glyph.rect =
-        Rect::FromCorners({glyph.left, glyph.top - glyph.bitmap.height}, {glyph.left + glyph.bitmap.width, glyph.top});
-    const PlacedRegion placed = Pack(WithMargin(glyph.bitmap, Margin::Clear));
+    // Less the margin on either side.
+    const int width = glyph.bitmap.width - 2;
+    const int height = glyph.bitmap.height - 2;
+    made.glyph.rect = Rect::FromCorners({glyph.left, glyph.top - height}, {glyph.left + width, glyph.top});
+    const PlacedRegion placed = Pack(std::move(glyph.bitmap));
     made.glyph.region = placed.region;
     made.place = placed.place;
   }
@@ -242,9 +227,9 @@ void TextureCache::PackMadeGlyphs(std::vector<Rasterizer::GlyphOrder> made) {
     // A frame that waited has made it meanwhile.
     if (m_glyphs.contains(order.key)) continue;
     if (order.failed) {
-      order.glyph = FontLibrary::Instance().RasterizeOutline(order.id, order.size, order.shift, order.outline);
+      order.glyph = ForPage(FontLibrary::Instance().RasterizeOutline(order.id, order.size, order.shift, order.outline));
     }
-    StoreGlyph(order.key, order.glyph);
+    StoreGlyph(order.key, std::move(order.glyph));
   }
 }
 

@@ -147,7 +147,8 @@ class TextureCache {
   PlacedRegion& Make(const Sprite& sprite, int height);
   RecentSprite& RecentSlot(const Sprite::Source* source, int height);
   void PackMadePictures(std::vector<Rasterizer::PictureOrder> made);
-  const Glyph& StoreGlyph(uint64_t key, const GlyphBitmap& glyph);
+  // The glyph as a page takes it.
+  const Glyph& StoreGlyph(uint64_t key, GlyphBitmap glyph);
   void PackMadeGlyphs(std::vector<Rasterizer::GlyphOrder> made);
   // Of the same glyph and outline, the nearest size made, scaled to the size asked for.
   Glyph GlyphStandIn(uint64_t key);
