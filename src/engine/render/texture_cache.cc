@@ -17,6 +17,7 @@ constexpr int kTallPageHeight = 2048;
 constexpr int kMaxPageArea = 4 * kPageSize.x * kPageSize.y;
 constexpr float kMaxPackedSide = 1280;
 constexpr int kWholeHeight = 256;
+constexpr size_t kGlyphsReserved = 8192;
 // Shelves are as high as their pictures, rounded up to this.
 constexpr int kShelfStep = 8;
 
@@ -70,7 +71,11 @@ uint64_t FromBySize(uint64_t bySize) {
 
 }  // namespace
 
-TextureCache::TextureCache() : m_pagesVersion(NewPagesVersion()) {}
+TextureCache::TextureCache() : m_pagesVersion(NewPagesVersion()) {
+  // Room at once for the glyphs that a match or the lobby makes, since a map that grows builds its buckets again, all
+  // in the frame that adds one too many: at two thousand glyphs that took a fifth of a millisecond.
+  m_glyphs.reserve(kGlyphsReserved);
+}
 
 TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixels, bool resizing) {
   if (!sprite.source()->rasterize) return FindWhole(sprite);
