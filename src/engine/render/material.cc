@@ -2,12 +2,52 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
+#include <utility>
 
 namespace orvane::inline engine {
 
-void Properties::Set(std::string_view name, Vec4 value) { m_values[std::string(name)] = value; }
+namespace {
 
-void Properties::Remove(std::string_view name) { m_values.erase(std::string(name)); }
+// Shared by every holder, so that no two sets of values have one stamp. Holders may change on any thread.
+uint64_t NewStamp() {
+  static std::atomic<uint64_t> last{0};
+  return last.fetch_add(1, std::memory_order_relaxed) + 1;
+}
+
+}  // namespace
+
+Properties::Properties(Properties&& other) noexcept
+    : m_values(std::move(other.m_values)), m_stamp(std::exchange(other.m_stamp, 0)) {
+  other.m_values.clear();
+}
+
+Properties& Properties::operator=(Properties&& other) noexcept {
+  if (this == &other) return *this;
+  m_values = std::move(other.m_values);
+  m_stamp = std::exchange(other.m_stamp, 0);
+  other.m_values.clear();
+  return *this;
+}
+
+void Properties::Set(std::string_view name, Vec4 value) {
+  const auto [at, isNew] = m_values.try_emplace(std::string(name), value);
+  if (!isNew && at->second == value) return;
+  at->second = value;
+  m_stamp = NewStamp();
+}
+
+void Properties::Remove(std::string_view name) {
+  const auto found = m_values.find(name);
+  if (found == m_values.end()) return;
+  m_values.erase(found);
+  m_stamp = m_values.empty() ? 0 : NewStamp();
+}
+
+void Properties::Clear() {
+  m_values.clear();
+  m_stamp = 0;
+}
 
 Vec4 Properties::GetVector(std::string_view name, Vec4 fallback) const {
   const auto found = m_values.find(name);
@@ -40,7 +80,7 @@ MaterialPtr Material::Additive(Color color, Sprite texture) {
 
 // Every mesh and picture reads its surface in every frame, and most set one or two properties: each holder's values
 // are walked once, the overrides last so that theirs win, rather than each name looked up in both.
-Surface Surface::Of(const Material* material, const Properties& overrides) {
+Surface Surface::OfProperties(const Properties* material, const Properties& overrides) {
   enum Read : uint8_t {
     kColor,
     kGhostColor,
@@ -82,6 +122,11 @@ Surface Surface::Of(const Material* material, const Properties& overrides) {
                   .textureOffset = read[kOffset]};
   surface.color.a *= read[kGhostOpacity].x;
   surface.rim.a *= read[kRimStrength].x;
+  return surface;
+}
+
+Surface Surface::Of(const Material* material, const Properties& overrides) {
+  Surface surface = OfProperties(material, overrides);
   if (!material) return surface;
   surface.lit = material->lit;
   surface.additive = material->additive;

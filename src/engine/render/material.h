@@ -36,11 +36,19 @@ inline constexpr std::string_view kGrey = "_Grey";
 /// Named numbers, colours and vectors. One that was never set reads as the fallback.
 class Properties {
  public:
+  Properties() = default;
+  Properties(const Properties&) = default;
+  Properties& operator=(const Properties&) = default;
+  /// What is moved from is left without values.
+  Properties(Properties&& other) noexcept;
+  Properties& operator=(Properties&& other) noexcept;
+  ~Properties() = default;
+
   void Set(std::string_view name, Vec4 value);
   void Set(std::string_view name, float value) { Set(name, Vec4(value, 0, 0, 0)); }
   void Set(std::string_view name, Color value) { Set(name, Vec4(value.r, value.g, value.b, value.a)); }
   void Remove(std::string_view name);
-  void Clear() { m_values.clear(); }
+  void Clear();
 
   bool Has(std::string_view name) const { return m_values.contains(name); }
   Vec4 GetVector(std::string_view name, Vec4 fallback = Vec4(0)) const;
@@ -48,9 +56,13 @@ class Properties {
   Color GetColor(std::string_view name, Color fallback = kClear) const;
   /// Every value that is set, by name.
   const std::map<std::string, Vec4, std::less<>>& values() const { return m_values; }
+  /// Changes with every change of the values, and is never the same for two different sets of them, so that what was
+  /// read from a holder holds while its stamp does. A copy holds the same values and so keeps the stamp; none set is 0.
+  uint64_t stamp() const { return m_stamp; }
 
  private:
   std::map<std::string, Vec4, std::less<>> m_values;
+  uint64_t m_stamp = 0;
 };
 
 class Material;
@@ -77,6 +89,8 @@ class Material : public Properties {
 /// What a material and the overrides of a renderer come to.
 struct Surface {
   static Surface Of(const Material* material, const Properties& overrides);
+  /// What the properties alone come to: without the material's texture, light or blending, which `Of` adds.
+  static Surface OfProperties(const Properties* material, const Properties& overrides);
 
   bool operator==(const Surface&) const = default;
 

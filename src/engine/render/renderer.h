@@ -55,7 +55,21 @@ class MaterialRenderer : public Renderer, public Tintable {
   size_t MaterialSlotOf(size_t slot) const { return slot < materials.size() && materials[slot] ? slot : 0; }
 
  private:
+  // The surface that the properties came to, with what the material and the renderer add.
+  Surface Finish(Surface surface, const Material* material) const;
+
+  // What the properties of the first slot's material and the overrides came to, kept while the stamps of both are as
+  // they were: a mesh or a picture reads its surface in every frame, and the properties change in few. It lies in the
+  // renderer, which drawing reads anyway; most show one material, and the others' slots are read each time.
+  struct ReadSurface {
+    bool read = false;
+    uint64_t materialStamp = 0;
+    uint64_t overridesStamp = 0;
+    Surface surface;
+  };
+
   Color m_color = kWhite;
+  mutable ReadSurface m_read;
 };
 
 }  // namespace orvane::inline engine

@@ -578,6 +578,22 @@ TEST_F(DrawingTest, PropertiesChangeTheLookOfAMesh) {
     Draw();
     EXPECT_TRUE(Shows(50, 60, each.top)) << each.name;
   }
+  // The same through the material, which a renderer reads again only once it has changed.
+  box->overrides.Clear();
+  for (const Case& each :
+       {Case{property::kGlowColor, {0, 1, 0, 1}, {1, 1, 0}}, Case{property::kGhostOpacity, Vec4(0.5f), {0.5f, 0, 0}}}) {
+    box->materials[0]->Set(each.name, each.value);
+    Draw();
+    EXPECT_TRUE(Shows(50, 60, each.top)) << each.name;
+    box->materials[0]->Remove(each.name);
+    Draw();
+    EXPECT_TRUE(Shows(50, 60, kPureRed)) << each.name;
+  }
+  const MaterialPtr grey = box->materials[0]->Copy();
+  grey->Set(property::kColor, Color{0.5f, 0.5f, 0.5f, 1});
+  box->materials[0] = grey;
+  Draw();
+  EXPECT_TRUE(Shows(50, 60, {0.5f, 0.5f, 0.5f}));
 }
 
 TEST_F(DrawingTest, ATextureIsUprightAndScrolls) {
