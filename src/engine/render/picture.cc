@@ -1,5 +1,7 @@
 #include "engine/render/picture.h"
 
+#include <utility>
+
 #include "engine/render/painter.h"
 #include "engine/render/view.h"
 
@@ -20,28 +22,34 @@ const Sprite& GroundShadow() {
 
 }  // namespace
 
-Vec2 Picture::WorldSize() const { return Vec2(node()->worldScale()) * Vec2(height * sprite.aspect(), height); }
+Picture::Found Picture::Find() const {
+  return {.surface = SurfaceOf(), .size = Vec2(node()->worldScale()) * Vec2(height * sprite.aspect(), height)};
+}
 
 void Picture::DrawEarly(View& view, DrawStage stage) {
-  if (stage != DrawStage::Ground || !sprite || shadowWidth <= 0 || height <= 0) return;
+  if (stage != DrawStage::Ground) return;
+  m_found.reset();
+  if (!sprite || shadowWidth <= 0 || height <= 0) return;
+  m_found = Find();
   Vec3 center = node()->position();
   const float hop = ground ? std::max(center.y - ground->position().y, 0.0f) : 0;
   center.y -= hop;
-  const float width = std::abs(WorldSize().x) * shadowWidth / (1 + hop / height / 2);
-  const Surface look = SurfaceOf();
+  const float width = std::abs(m_found->size.x) * shadowWidth / (1 + hop / height / 2);
+  const Surface& look = m_found->surface;
   view.DrawSprite(GroundShadow(), {.color = kWhite.WithAlpha(kShadowAlpha * look.color.a * (1 - look.dissolve))},
                   center - Vec3(width, 0, width) / 2.0f, kRight * width, kForward * width,
                   kShadowLift * view.PixelSizeAt(center));
 }
 
 void Picture::Draw(View& view) {
+  const Found found = m_found ? *std::exchange(m_found, std::nullopt) : Find();
+  const Surface& surface = found.surface;
+  const Vec2 size = found.size;
   const float lean = ToRadians(node()->localEuler().z);
-  const Vec2 size = WorldSize();
   const Vec3 across = (view.right() * std::cos(lean) + view.up() * std::sin(lean)) * size.x;
   const Vec3 along = (view.up() * std::cos(lean) - view.right() * std::sin(lean)) * size.y;
   const Vec3 corner = node()->position() - across * pivot.x - along * pivot.y;
   const float lift = std::abs(size.y) * kPictureLift;
-  const Surface surface = SurfaceOf();
 
   // The outline is the silhouette, drawn a little way off in every direction.
   if (surface.rim.a > 0) {

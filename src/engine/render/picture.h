@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/renderer.h"
 
 namespace orvane::inline engine {
@@ -25,7 +27,16 @@ class Picture : public MaterialRenderer {
   void Draw(View& view) override;
 
  private:
-  Vec2 WorldSize() const;
+  // What its look and size come to in a view, read for the shadow and used again for the picture in the same view,
+  // since nothing changes while a frame is drawn.
+  struct Found {
+    Surface surface;
+    Vec2 size;
+  };
+
+  Found Find() const;
+
+  std::optional<Found> m_found;
 };
 
 }  // namespace orvane::inline engine
