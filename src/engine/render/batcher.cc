@@ -7,18 +7,26 @@ namespace {
 
 constexpr Rect kWholeTarget{-1, -1, 2, 2};
 
-// Adds the area, as part of the last one where that wastes little (the letters of a word).
-void NoteArea(std::vector<Rect>& areas, const Rect& area) {
+// Adds the area, as part of the last one where that wastes little (the letters of a word), and widens the box around
+// them to hold whichever is noted.
+void NoteArea(Batch& batch, const Rect& area) {
   constexpr float kMaxWaste = 1.4f;
+  std::vector<Rect>& areas = batch.areas;
+  const auto widen = [&](const Rect& noted) {
+    batch.low = areas.size() == 1 ? noted.min() : glm::min(batch.low, noted.min());
+    batch.high = areas.size() == 1 ? noted.max() : glm::max(batch.high, noted.max());
+  };
   if (!areas.empty()) {
     Rect& last = areas.back();
     const Rect both = Rect::FromCorners(glm::min(last.min(), area.min()), glm::max(last.max(), area.max()));
     if (both.width * both.height <= (last.width * last.height + area.width * area.height) * kMaxWaste) {
       last = both;
+      widen(last);
       return;
     }
   }
   areas.push_back(area);
+  widen(area);
 }
 
 // Growing by doubling leaves a list up to twice as long as it needed; one that is longer than that needed more once.
@@ -45,6 +53,13 @@ void FadeColours(std::span<Vertex> vertices, const Fade& fade) {
 bool Overlapping(const Rect& a, const Rect& b) {
   return std::min(a.x + a.width, b.x + b.width) > std::max(a.x, b.x) &&
          std::min(a.y + a.height, b.y + b.height) > std::max(a.y, b.y);
+}
+
+// Whether the area may overlap one of the batch's: never where it misses the box around them all, whose corners are
+// the outermost of those that `Overlapping` works out for each, so that it answers the same as asking every area.
+bool MayOverlap(const Batch& batch, const Rect& area) {
+  return std::min(area.x + area.width, batch.high.x) > std::max(area.x, batch.low.x) &&
+         std::min(area.y + area.height, batch.high.y) > std::max(area.y, batch.low.y);
 }
 
 template <class T>
@@ -280,7 +295,7 @@ Batch* Batcher::Place(const BatchState& state, std::span<const Vertex> vertices,
                       const Fade& fade) {
   if (!Overlapping(area, kWholeTarget)) return nullptr;
   Batch& batch = BatchFor(state, area);
-  NoteArea(batch.areas, area);
+  NoteArea(batch, area);
   const auto count = static_cast<uint32_t>(vertices.size());
   if (kept && fade.alpha == 1) {
     // Vertices that follow the last run's where they are held stay one run.
@@ -306,8 +321,10 @@ Batch& Batcher::BatchFor(const BatchState& state, const Rect& area) {
     Batch& batch = m_batches[i];
     if (batch.state == state) return batch;
     const bool orderMatters = batch.state.pass != Pass::Solid || state.pass != Pass::Solid;
-    if (orderMatters && std::ranges::any_of(batch.areas, [&](const Rect& other) { return Overlapping(other, area); }))
+    if (orderMatters && MayOverlap(batch, area) &&
+        std::ranges::any_of(batch.areas, [&](const Rect& other) { return Overlapping(other, area); })) {
       break;
+    }
   }
   if (m_count == m_batches.size()) m_batches.emplace_back();
   Batch& batch = m_batches[m_count++];

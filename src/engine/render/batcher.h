@@ -86,6 +86,9 @@ struct Batch {
   std::vector<uint32_t> indices;
   /// What it covers, in device coordinates.
   std::vector<Rect> areas;
+  /// The corners of the box around all of them, as `Rect::min` and `Rect::max` give each.
+  Vec2 low{0};
+  Vec2 high{0};
 };
 
 /// What the vertices cover, in device coordinates: all of the target if one of them lies behind the eye.

@@ -48,5 +48,38 @@ TEST(Batcher, GivesBackWhatOnlyAnOlderFrameNeeded) {
   }
 }
 
+// A square of clip space from `left`, as wide as high.
+std::array<Vertex, 4> Square(float left, float bottom, float side) {
+  return {Vertex{.position = {left, bottom, 0, 1}}, Vertex{.position = {left + side, bottom, 0, 1}},
+          Vertex{.position = {left + side, bottom + side, 0, 1}}, Vertex{.position = {left, bottom + side, 0, 1}}};
+}
+
+// A piece joins the last batch of its kind unless it overlaps something of a later batch, wherever in that batch it
+// lies: the batch of the second program holds two areas far apart, and the last piece meets the first, the last or
+// neither.
+TEST(Batcher, APieceJoinsItsKindUnlessALaterBatchOverlapsIt) {
+  struct Case {
+    const char* what;
+    float left;
+    size_t batches;
+  };
+  for (const Case& each : {Case{"over the first area", -0.5f, 3}, Case{"over the last area", 0.6f, 3},
+                           Case{"between them", 0.0f, 2}, Case{"over the piece merged last", 0.74f, 3}}) {
+    SCOPED_TRACE(each.what);
+    TextureCache textures;
+    Batcher batcher(textures);
+    batcher.Reset({100, 100});
+    batcher.AddConvex({Program::Flat, Pass::Blend}, Square(-0.95f, 0, 0.1f));
+    batcher.AddConvex({Program::Shape, Pass::Blend}, Square(-0.5f, 0, 0.1f));
+    batcher.AddConvex({Program::Shape, Pass::Blend}, Square(0.6f, 0, 0.1f));
+    // Close enough to be merged into the last area.
+    batcher.AddConvex({Program::Shape, Pass::Blend}, Square(0.7f, 0, 0.1f));
+    ASSERT_EQ(batcher.batches().size(), 2u);
+    ASSERT_EQ(batcher.batches()[1].areas.size(), 2u);
+    batcher.AddConvex({Program::Flat, Pass::Blend}, Square(each.left, 0.05f, 0.05f));
+    EXPECT_EQ(batcher.batches().size(), each.batches);
+  }
+}
+
 }  // namespace
 }  // namespace orvane
