@@ -36,13 +36,15 @@ class MeshRenderer::Pose {
  public:
   using Surfaces = std::array<Surface, Mesh::kPartCount>;
 
-  void Take(View& view, MeshPtr mesh, const Mat4& toWorld, Surfaces surfaces) {
+  // The mesh is held anew only once it differs: a count of shared holders changes at a cost, for every mesh in every
+  // view, and most poses keep theirs for good.
+  void Take(View& view, const MeshPtr& mesh, const Mat4& toWorld, Surfaces surfaces) {
     m_view = &view;
     const View::Outlook& outlook = view.outlook();
     const bool placed = mesh == m_mesh && toWorld == m_toWorld;
     const bool lookAlike = placed && surfaces == m_surfaces && outlook.lighting == m_outlook.lighting;
     const bool seenAlike = lookAlike && outlook == m_outlook;
-    m_mesh = std::move(mesh);
+    if (m_mesh != mesh) m_mesh = mesh;
     m_toWorld = toWorld;
     m_surfaces = std::move(surfaces);
     const bool wasSolid = m_solid;
