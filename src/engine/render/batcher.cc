@@ -30,10 +30,10 @@ void NoteArea(Batch& batch, const Rect& area) {
 }
 
 // Growing by doubling leaves a list up to twice as long as it needed; one that is longer than that needed more once.
-template <class T>
-void FitTo(std::vector<T>& list, size_t most) {
+template <class T, class Allocator>
+void FitTo(std::vector<T, Allocator>& list, size_t most) {
   if (list.capacity() <= 2 * most) return;
-  std::vector<T> fitted;
+  std::vector<T, Allocator> fitted;
   fitted.reserve(most);
   list.swap(fitted);
 }
@@ -62,8 +62,8 @@ bool MayOverlap(const Batch& batch, const Rect& area) {
          std::min(area.y + area.height, batch.high.y) > std::max(area.y, batch.low.y);
 }
 
-template <class T>
-size_t BytesOf(const std::vector<T>& list) {
+template <class T, class Allocator>
+size_t BytesOf(const std::vector<T, Allocator>& list) {
   return list.capacity() * sizeof(T);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "engine/render/texture_cache.h"
@@ -68,6 +70,29 @@ struct Eye {
   float fogDensity = 0;
 };
 
+/// Leaves what a list grows by unset, for lists that are written over as soon as they grow: the indices of a batch,
+/// which would otherwise be set to zero first and written again at once.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UnsetAllocator<U>;
+  };
+
+  UnsetAllocator() = default;
+  template <class U>
+  explicit UnsetAllocator(const UnsetAllocator<U>& /*other*/) noexcept {}
+
+  template <class U>
+  void construct(U* at) noexcept {
+    ::new (static_cast<void*>(at)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* at, Args&&... args) {
+    ::new (static_cast<void*>(at)) U(std::forward<Args>(args)...);
+  }
+};
+
 /// Triangles for one draw call.
 struct Batch {
   /// Vertices that follow one another in the draw call: either held elsewhere until the batch is drawn, or a stretch of
@@ -83,7 +108,7 @@ struct Batch {
   std::vector<Run> runs;
   std::vector<Vertex> copied;
   uint32_t vertexCount = 0;
-  std::vector<uint32_t> indices;
+  std::vector<uint32_t, UnsetAllocator<uint32_t>> indices;
   /// What it covers, in device coordinates.
   std::vector<Rect> areas;
   /// The corners of the box around all of them, as `Rect::min` and `Rect::max` give each.
