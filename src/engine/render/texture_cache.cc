@@ -58,6 +58,9 @@ uint64_t BySize(uint64_t key) {
   return (key & kGlyphMask) | OutlineOfKey(key) << 24 | SizeOfKey(key) << 8 | (key & kPhaseMask);
 }
 
+// The glyph and outline, which all its sizes and phases share.
+uint64_t LookOf(uint64_t key) { return BySize(key) & ~(kSizeMask << 8 | kPhaseMask); }
+
 uint64_t NewPagesVersion() {
   static std::atomic<uint64_t> last{0};
   return ++last;
@@ -75,6 +78,7 @@ TextureCache::TextureCache() : m_pagesVersion(NewPagesVersion()) {
   // Room at once for the glyphs that a match or the lobby makes, since a map that grows builds its buckets again, all
   // in the frame that adds one too many: at two thousand glyphs that took a fifth of a millisecond.
   m_glyphs.reserve(kGlyphsReserved);
+  m_glyphsBySize.reserve(kGlyphsReserved);
 }
 
 TextureRegion TextureCache::FindSprite(const Sprite& sprite, float heightInPixels, bool resizing) {
@@ -195,30 +199,37 @@ const TextureCache::Glyph& TextureCache::StoreGlyph(uint64_t key, GlyphBitmap gl
     made.glyph.region = placed.region;
     made.place = placed.place;
   }
-  m_glyphsBySize.insert(BySize(key));
+  AddBySize(key);
   return (m_glyphs[key] = made).glyph;
+}
+
+void TextureCache::AddBySize(uint64_t key) {
+  std::vector<uint64_t>& sizes = m_glyphsBySize[LookOf(key)];
+  sizes.insert(std::ranges::lower_bound(sizes, BySize(key)), BySize(key));
+}
+
+void TextureCache::RemoveBySize(uint64_t key) {
+  const auto look = m_glyphsBySize.find(LookOf(key));
+  if (look == m_glyphsBySize.end()) return;
+  std::erase(look->second, BySize(key));
+  if (look->second.empty()) m_glyphsBySize.erase(look);
 }
 
 // Another phase of the same size is all but the same; another size is scaled, which blurs it a little for the frame
 // or two that the right one takes.
 TextureCache::Glyph TextureCache::GlyphStandIn(uint64_t key) {
-  const uint64_t wanted = BySize(key) & ~kPhaseMask;
-  const uint64_t sameLook = wanted & ~(kSizeMask << 8);
-  const auto larger = m_glyphsBySize.lower_bound(wanted);
+  const auto look = m_glyphsBySize.find(LookOf(key));
+  if (look == m_glyphsBySize.end()) return {};
+  const std::vector<uint64_t>& sizes = look->second;
+  const auto larger = std::ranges::lower_bound(sizes, BySize(key) & ~kPhaseMask);
   const auto distance = [&](auto made) {
     const auto size = static_cast<int64_t>(*made >> 8 & kSizeMask);
     return std::abs(size - static_cast<int64_t>(SizeOfKey(key)));
   };
-  auto nearest = m_glyphsBySize.end();
-  if (larger != m_glyphsBySize.end() && (*larger & ~(kSizeMask << 8 | kPhaseMask)) == sameLook) nearest = larger;
-  if (larger != m_glyphsBySize.begin()) {
-    const auto smaller = std::prev(larger);
-    if ((*smaller & ~(kSizeMask << 8 | kPhaseMask)) == sameLook &&
-        (nearest == m_glyphsBySize.end() || distance(smaller) < distance(nearest))) {
-      nearest = smaller;
-    }
+  auto nearest = larger;
+  if (larger != sizes.begin() && (larger == sizes.end() || distance(std::prev(larger)) < distance(larger))) {
+    nearest = std::prev(larger);
   }
-  if (nearest == m_glyphsBySize.end()) return {};
 
   const uint64_t madeKey = FromBySize(*nearest);
   const Glyph& made = Use(m_glyphs.at(madeKey));
@@ -274,7 +285,7 @@ void TextureCache::DropPage(std::vector<Page>::iterator least) {
   }
   std::erase_if(m_glyphs, [&](const auto& entry) {
     if (entry.second.glyph.region.texture != page.get()) return false;
-    m_glyphsBySize.erase(BySize(entry.first));
+    RemoveBySize(entry.first);
     return true;
   });
   m_pagesVersion = NewPagesVersion();

@@ -150,6 +150,8 @@ class TextureCache {
   // The glyph as a page takes it.
   const Glyph& StoreGlyph(uint64_t key, GlyphBitmap glyph);
   void PackMadeGlyphs(std::vector<Rasterizer::GlyphOrder> made);
+  void AddBySize(uint64_t key);
+  void RemoveBySize(uint64_t key);
   // Of the same glyph and outline, the nearest size made, scaled to the size asked for.
   Glyph GlyphStandIn(uint64_t key);
   // The region leaves out the margin of one pixel that the bitmap must have.
@@ -179,8 +181,10 @@ class TextureCache {
   BySprite<std::set<int>> m_ordered;
   Rasterizer m_rasterizer;
   std::unordered_map<uint64_t, PlacedGlyph> m_glyphs;
-  // The keys of `m_glyphs` in the order of their sizes within each glyph and outline, to find stand-ins by.
-  std::set<uint64_t> m_glyphsBySize;
+  // For each glyph and outline, the sizes and phases of it that `m_glyphs` holds, as keys in the order of their sizes
+  // (`BySize`), to find stand-ins by. A frame that makes a panel's glyphs adds a hundred or more, and an ordered set of
+  // all the keys took a microsecond and a half for each.
+  std::unordered_map<uint64_t, std::vector<uint64_t>> m_glyphsBySize;
   // The glyphs being made on the other thread.
   std::unordered_set<uint64_t> m_orderedGlyphs;
   std::vector<Taken>* m_noting = nullptr;

@@ -291,6 +291,31 @@ TEST(TextureCache, ALiveFrameShowsAGlyphOnceTheOtherThreadHasMadeItAndItStandsIn
   }
 }
 
+// Of the sizes of a glyph made, the nearest stands in for another; none does once their page has gone.
+TEST(TextureCache, TheNearestSizeMadeOfAGlyphStandsInForItUntilItsPageGoes) {
+  const GlyphId glyph = ShapeText("g")->glyphs.front().id;
+  const auto makeSmallAndLarge = [&](TextureCache& cache) {
+    return std::pair(cache.FindGlyph(glyph, 12, 0, 0).region, cache.FindGlyph(glyph, 40, 2, 0).region);
+  };
+  TextureCache cache;
+  const auto [small, large] = makeSmallAndLarge(cache);
+  cache.waitsForPictures = false;
+  EXPECT_EQ(cache.FindGlyph(glyph, 16, 1, 0).region, small);
+  EXPECT_EQ(cache.FindGlyph(glyph, 30, 0, 0).region, large);
+
+  TextureCache dropping;
+  const std::shared_ptr<Texture> page = makeSmallAndLarge(dropping).first.texture->shared_from_this();
+  std::vector<Sprite> passing;
+  for (int frame = 0; frame <= kPagesKept; ++frame) {
+    dropping.Trim();
+    passing.push_back(PageFillingSprite());
+    PageOf(dropping, passing.back());
+  }
+  ASSERT_EQ(page.use_count(), 1);
+  dropping.waitsForPictures = false;
+  EXPECT_TRUE(dropping.FindGlyph(glyph, 16, 1, 0).rect.empty());
+}
+
 // A text keeps the glyphs that it found from one frame to the next; what it keeps must never outlive their page, stand
 // in for the glyph once it is made, or be taken for a glyph of another cache.
 TEST(TextureCache, AKeptGlyphIsTheOneTheCacheHoldsUntilItsPageGoes) {
