@@ -1,6 +1,10 @@
 #include "engine/ui/hit_test.h"
 
+#include <algorithm>
+#include <array>
 #include <tuple>
+#include <typeinfo>
+#include <unordered_map>
 
 #include "core/lists.h"
 #include "core/per_app.h"
@@ -15,18 +19,73 @@ PerApp<std::vector<HitVolume*>> s_hitVolumes;
 /// Of a reach, in its units, against the rounding of placements that are multiplied in another order.
 constexpr float kRoundingMargin = 1;
 
-bool LetsPointerThrough(const Node& node) {
-  const Group* group = node.Get<Group>();
-  return group && group->enabled() && !group->takesPointer;
+/// The kinds of component that the search asks a node for. A type's role has a bit for each that it is, and one more
+/// for a pointer handler.
+enum HitKind : uint8_t { kGroupKind, kGraphicKind, kBoxKind, kMaskKind, kCanvasKind, kHitKinds };
+constexpr uint8_t kHandlerRole = 1 << kHitKinds;
+// A tap looks at every component of the widgets on screen, and the casts that fail cost more than the rest of the
+// search, so each type is asked once. Types are told apart by the address of their type_info: one that has two is
+// only asked twice.
+using HitRoles = std::unordered_map<const std::type_info*, uint8_t>;
+
+PerApp<HitRoles> s_hitRoles;
+
+uint8_t RoleOf(HitRoles& roles, const Component& component) {
+  const std::type_info& type = typeid(component);
+  const auto [known, isNew] = roles.try_emplace(&type);
+  if (!isNew) return known->second;
+  const auto bit = [](bool is, HitKind kind) { return is ? 1 << kind : 0; };
+  const int role =
+      bit(type == typeid(Group), kGroupKind) | bit(dynamic_cast<const Graphic*>(&component) != nullptr, kGraphicKind) |
+      bit(type == typeid(Box), kBoxKind) | bit(type == typeid(Mask), kMaskKind) |
+      bit(type == typeid(Canvas), kCanvasKind) | (dynamic_cast<const PointerHandler*>(&component) ? kHandlerRole : 0);
+  return known->second = static_cast<uint8_t>(role);
 }
 
-bool IsHitTarget(const Node& node) {
-  const Graphic* graphic = node.Get<Graphic>();
-  return (graphic && graphic->enabled() && graphic->blocksPointer) || Handles<PointerHandler>(node);
-}
+/// What the search asks of a node's components, found in one look at each.
+class HitParts {
+ public:
+  HitParts(HitRoles& roles, const Node& node) : m_node(node) {
+    for (const Component* component : node.components()) {
+      const uint8_t role = RoleOf(roles, *component);
+      m_handles = m_handles || ((role & kHandlerRole) && component->activeAndEnabled());
+      for (int kind = 0; kind < kHitKinds; ++kind) {
+        if ((role & (1 << kind)) && !m_first[kind]) m_first[kind] = component;
+      }
+    }
+  }
 
-bool RectIsUnder(const Node& node, const Ray& ray) {
-  const Box* box = node.Get<Box>();
+  bool LetsPointerThrough() const {
+    const Group* group = First<Group>(kGroupKind);
+    return group && group->enabled() && !group->takesPointer;
+  }
+  bool IsHitTarget() const {
+    const Graphic* graphic = First<Graphic>(kGraphicKind);
+    return (graphic && graphic->enabled() && graphic->blocksPointer) || m_handles;
+  }
+  const Box* box() const { return First<Box>(kBoxKind); }
+  bool masks() const {
+    const Mask* mask = First<Mask>(kMaskKind);
+    return mask && mask->enabled();
+  }
+  bool isCanvas() const { return First<Canvas>(kCanvasKind) != nullptr; }
+
+ private:
+  /// The one that `Node::Get` finds.
+  template <class T>
+  const T* First(HitKind kind) const {
+    const Component* first = m_first[kind];
+    // One that is not active and enabled may be on its way out, and then the node passes over it to the next.
+    if (!first || first->activeAndEnabled()) return static_cast<const T*>(first);
+    return m_node.Get<T>();
+  }
+
+  const Node& m_node;
+  std::array<const Component*, kHitKinds> m_first{};
+  bool m_handles = false;
+};
+
+bool RectIsUnder(const Node& node, const Box* box, const Ray& ray) {
   const auto point = box ? MeetPlane(node, ray) : std::nullopt;
   return point && box->rect().Contains(*point);
 }
@@ -42,23 +101,26 @@ bool PassesBy(const Node& parent, const Node& child, const Ray& ray) {
 }
 
 /// Adds to `hits` in drawing order.
-void CollectHits(Node& node, const Ray& ray, std::vector<Node*>& hits, bool masked) {
-  if (LetsPointerThrough(node)) return;
-  if (IsHitTarget(node) && RectIsUnder(node, ray)) hits.push_back(&node);
+void CollectHits(HitRoles& roles, Node& node, const HitParts& parts, const Ray& ray, std::vector<Node*>& hits,
+                 bool masked) {
+  if (parts.LetsPointerThrough()) return;
+  const Box* box = parts.box();
+  if (parts.IsHitTarget() && RectIsUnder(node, box, ray)) hits.push_back(&node);
 
-  const Mask* mask = node.Get<Mask>();
-  const bool masks = mask && mask->enabled();
-  if (masks && !RectIsUnder(node, ray)) return;
+  const bool masks = parts.masks();
+  if (masks && !RectIsUnder(node, box, ray)) return;
   masked = masked || masks;
   for (Node* child : node.children()) {
-    if (!child->active() || child->Get<Canvas>() || (masked && PassesBy(node, *child, ray))) continue;
-    CollectHits(*child, ray, hits, masked);
+    if (!child->active()) continue;
+    const HitParts childParts(roles, *child);
+    if (childParts.isCanvas() || (masked && PassesBy(node, *child, ray))) continue;
+    CollectHits(roles, *child, childParts, ray, hits, masked);
   }
 }
 
-bool IsReachable(const Canvas& canvas) {
+bool IsReachable(HitRoles& roles, const Canvas& canvas) {
   for (const Node* above = canvas.node(); above; above = above->parent()) {
-    if (LetsPointerThrough(*above)) return false;
+    if (HitParts(roles, *above).LetsPointerThrough()) return false;
   }
   const Camera* camera = canvas.viewer();
   return camera ? camera->activeAndEnabled() : canvas.root().space != Canvas::Space::World;
@@ -109,9 +171,12 @@ std::vector<Node*> WidgetsAt(Vec2 screenPoint) {
                       PlaceInTree(*canvas->node()));
   });
 
+  HitRoles& roles = *s_hitRoles;
   std::vector<Node*> hits;
   for (const Canvas* canvas : canvases) {
-    if (IsReachable(*canvas)) CollectHits(*canvas->node(), SightLine(canvas->viewer(), screenPoint), hits, false);
+    if (!IsReachable(roles, *canvas)) continue;
+    Node& node = *canvas->node();
+    CollectHits(roles, node, HitParts(roles, node), SightLine(canvas->viewer(), screenPoint), hits, false);
   }
   std::ranges::reverse(hits);
   return hits;

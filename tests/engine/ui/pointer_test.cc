@@ -79,6 +79,31 @@ TEST_F(UiPointer, HitsComeFrontToBackAcrossCanvasesAndMasks) {
   EXPECT_EQ(WidgetsAt({720, 360}), std::vector{lifted.Get()});
 }
 
+TEST_F(UiPointer, AComponentOnItsWayOutLeavesItsPlaceToTheNextOfItsKind) {
+  // A destroyed component stays on its node until the frame ends, and the node then finds the next one of its kind.
+  const auto hitAfter = [&](const std::function<void(Node&)>& change) {
+    const Ref<Node> panel = ui.Panel({}).Size(200);
+    change(*panel);
+    const bool hit = WidgetsAt({640, 360}) == std::vector{panel.Get()};
+    panel->Destroy();
+    StepFrames();
+    return hit;
+  };
+  const auto blockingSecond = [](Node& node) {
+    Image* first = node.Get<Image>();
+    first->blocksPointer = false;
+    node.Add<Image>()->blocksPointer = true;
+    return first;
+  };
+  EXPECT_TRUE(hitAfter([](Node& node) {
+    Group* group = node.Add<Group>();
+    group->takesPointer = false;
+    group->DestroyComponent();
+  }));
+  EXPECT_TRUE(hitAfter([&](Node& node) { blockingSecond(node)->DestroyComponent(); }));
+  EXPECT_FALSE(hitAfter([&](Node& node) { blockingSecond(node)->SetEnabled(false); }));
+}
+
 TEST_F(UiPointer, ACanvasFillsTheViewOfItsCamera) {
   const Ref<Box> button = NotingButton("Play").Size(200, 100).Anchor(kTopLeft);
   Camera* camera = Spawn<Camera>();
