@@ -9,8 +9,13 @@
 namespace orvane::inline engine {
 
 std::vector<Camera*> Camera::All() {
-  std::vector<Camera*> cameras = Scene::Current().FindAll<Camera>();
-  std::erase_if(cameras, [](const Camera* camera) { return !camera->activeAndEnabled(); });
+  // Among what drawing looks for, which is a small part of the scene: a tap on the board would walk all of it
+  // otherwise.
+  std::vector<Camera*> cameras;
+  for (Component* component : Scene::Current().FindAllDrawn()) {
+    Camera* camera = dynamic_cast<Camera*>(component);
+    if (camera && camera->activeAndEnabled()) cameras.push_back(camera);
+  }
   StableSort(cameras, [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
   return cameras;
 }
