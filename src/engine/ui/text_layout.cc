@@ -1,5 +1,6 @@
 #include "engine/ui/text_layout.h"
 
+#include <array>
 #include <limits>
 #include <string_view>
 
@@ -33,17 +34,19 @@ constexpr std::u32string_view kClosing =
     U"!%),.:;?]}";
 constexpr std::u32string_view kOpening = U"（「『【〔〈《〘〖｛［“‘([{";
 
-bool IsIdeographOrKana(char32_t c) {
+constexpr bool IsIdeographOrKana(char32_t c) {
   return (c >= 0x3040 && c <= 0x30FF) || (c >= 0x3400 && c <= 0x4DBF) || (c >= 0x4E00 && c <= 0x9FFF) ||
          (c >= 0xF900 && c <= 0xFAFF) || (c >= 0x20000 && c <= 0x3FFFF);
 }
 
 /// The vowel signs and tone marks that sit on or follow a Thai consonant.
-bool IsThaiFollower(char32_t c) { return c == 0x0E30 || (c >= 0x0E31 && c <= 0x0E3A) || (c >= 0x0E45 && c <= 0x0E4E); }
-bool IsThaiLeadingVowel(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
-bool IsThai(char32_t c) { return c >= 0x0E01 && c <= 0x0E5B; }
+constexpr bool IsThaiFollower(char32_t c) {
+  return c == 0x0E30 || (c >= 0x0E31 && c <= 0x0E3A) || (c >= 0x0E45 && c <= 0x0E4E);
+}
+constexpr bool IsThaiLeadingVowel(char32_t c) { return c >= 0x0E40 && c <= 0x0E44; }
+constexpr bool IsThai(char32_t c) { return c >= 0x0E01 && c <= 0x0E5B; }
 
-CharacterClass Classify(char32_t c) {
+constexpr CharacterClass ClassifyAny(char32_t c) {
   if (c == ' ') return CharacterClass::Space;
   if (kClosing.find(c) != std::u32string_view::npos) return CharacterClass::Closing;
   if (kOpening.find(c) != std::u32string_view::npos) return CharacterClass::Opening;
@@ -53,6 +56,15 @@ CharacterClass Classify(char32_t c) {
   if (IsThai(c)) return CharacterClass::Thai;
   return CharacterClass::Other;
 }
+
+// Most text is Latin, whose letters would each be looked for in the lists of punctuation above.
+constexpr std::array<CharacterClass, 0x80> kAsciiClasses = [] {
+  std::array<CharacterClass, 0x80> classes{};
+  for (char32_t c = 0; c < classes.size(); ++c) classes[c] = ClassifyAny(c);
+  return classes;
+}();
+
+CharacterClass Classify(char32_t c) { return c < kAsciiClasses.size() ? kAsciiClasses[c] : ClassifyAny(c); }
 
 }  // namespace
 
@@ -91,6 +103,7 @@ Paragraph::Paragraph(std::span<const TextRun> runs, const TextStyle& style) : m_
 void Paragraph::AppendLine(std::string_view line, size_t offset, const TextRun& run) {
   const auto shaped = ShapeText(line, m_style.font);
   const size_t lineStart = m_cells.size();
+  m_cells.reserve(lineStart + shaped->glyphs.size());
   for (const ShapedGlyph& glyph : shaped->glyphs) {
     const std::string_view rest = line.substr(std::min<size_t>(glyph.cluster, line.size()));
     const CharacterClass character = Classify(FirstCodePoint(rest));

@@ -56,14 +56,15 @@ TEST_F(UiText, ChineseJapaneseAndThaiBreakOnlyWhereTheirRulesAllow) {
     EXPECT_EQ(BreakBetween(each.before, each.after), each.expected) << int(each.before) << " " << int(each.after);
   }
 
-  // A number and its counter stay together, and closing punctuation never starts a line.
-  const std::string japanese = "カードを12枚引く。";
-  for (const float width : {40.f, 50.f, 60.f, 70.f}) {
-    const TextLayout layout = SetIn(japanese, {width, 400});
-    EXPECT_GT(layout.lines.size(), 1u) << width;
-    for (const TextLayout::Line& line : layout.lines) {
-      const std::string_view start = std::string_view(japanese).substr(layout.characters[line.firstCharacter].offset);
-      EXPECT_FALSE(start.starts_with("2") || start.starts_with("枚") || start.starts_with("。")) << start;
+  // A number and its counter stay together, and closing punctuation, a Latin one too, never starts a line.
+  for (const std::string japanese : {"カードを12枚引く。", "カード(12枚)を引く!"}) {
+    for (const float width : {40.f, 50.f, 60.f, 70.f}) {
+      const TextLayout layout = SetIn(japanese, {width, 400});
+      EXPECT_GT(layout.lines.size(), 1u) << width;
+      for (const TextLayout::Line& line : layout.lines) {
+        const std::string_view start = std::string_view(japanese).substr(layout.characters[line.firstCharacter].offset);
+        for (const char* closing : {"2", "枚", "。", ")", "!"}) EXPECT_FALSE(start.starts_with(closing)) << start;
+      }
     }
   }
 
