@@ -80,6 +80,8 @@ Vertex View::Shade(const Surface& surface, Vec3 point, Vec3 normal, float lift) 
 }
 
 Vertex View::ColoursAt(const Surface& surface, Vec3 point, Vec3 normal) const {
+  // Without fog none is laid over them, as the sum below would give, at the cost of an exponential for every vertex.
+  if (m_fogDensity == 0) return ColoursThrough(surface, point, normal, 0);
   const float thickness = m_fogDensity * DepthOf(point);
   return ColoursThrough(surface, point, normal, 1 - std::exp(-thickness * thickness));
 }
@@ -118,9 +120,11 @@ bool AllOutside(const std::array<Vec4, 4>& corners) {
 void View::DrawSprite(const Sprite& sprite, const Surface& surface, Vec3 corner, Vec3 across, Vec3 along, float lift) {
   if (!sprite || surface.color.a <= 0 || surface.dissolve >= 1) return;
   constexpr std::array<Vec2, 4> kFractions{Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)};
+  std::array<Vec3, 4> points{};
   std::array<Vec4, 4> places{};
   for (size_t i = 0; i < places.size(); ++i) {
-    places[i] = Project(corner + across * kFractions[i].x + along * kFractions[i].y, lift);
+    points[i] = corner + across * kFractions[i].x + along * kFractions[i].y;
+    places[i] = Project(points[i], lift);
   }
   // One that the camera cannot see, behind it above all, would be made at the largest size for nothing.
   if (AllOutside(places)) return;
@@ -129,7 +133,7 @@ void View::DrawSprite(const Sprite& sprite, const Surface& surface, Vec3 corner,
   for (size_t i = 0; i < vertices.size(); ++i) {
     const Vec2 fraction = kFractions[i];
     // Lit like the ground that it stands on, since it has no sides of its own.
-    vertices[i] = ColoursAt(surface, corner + across * fraction.x + along * fraction.y, kUp);
+    vertices[i] = ColoursAt(surface, points[i], kUp);
     vertices[i].position = places[i];
     vertices[i].uv = {region.At(fraction), fraction};
   }

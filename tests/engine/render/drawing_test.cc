@@ -549,16 +549,22 @@ TEST_F(DrawingTest, LampsAndFogFadeWithDistance) {
       ->Add<MeshRenderer>(Mesh::Quad({10, 10}), Material::Unlit(kWhite, white))
       ->node()
       ->SetPosition({50, 20, 0});
+  // And so does a picture that faces the camera, whose colours are fogged as it is drawn.
+  Node* standing = Node::Create("Picture");
+  standing->Add<Picture>(white, 10)->shadowWidth = 0;
+  standing->SetPosition({50, 80, 0});
   Draw();
   EXPECT_TRUE(Shows(20, 50, kGrey));
   EXPECT_TRUE(Shows(80, 50, kBlack));
   EXPECT_TRUE(Shows(50, 20, kWhite));
+  EXPECT_TRUE(Shows(50, 85, kWhite));
 
   Atmosphere::Current() = {.ambient = kBlack, .fog = true, .fogColor = kPureBlue, .fogDensity = 1.0f / 198};
   Draw();
   EXPECT_TRUE(Shows(80, 50, kPureBlue.Shaded(1 - std::exp(-1.0f))));
   const float thickness = 200.0f / 198;
   EXPECT_TRUE(Shows(50, 20, Mix(kWhite, kPureBlue, 1 - std::exp(-thickness * thickness))));
+  EXPECT_TRUE(Shows(50, 85, Mix(kWhite, kPureBlue, 1 - std::exp(-thickness * thickness))));
 }
 
 TEST_F(DrawingTest, PropertiesChangeTheLookOfAMesh) {
