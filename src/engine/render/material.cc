@@ -9,7 +9,7 @@ namespace orvane::inline engine {
 
 namespace {
 
-// Shared by every holder, so that no two sets of values have one stamp. Holders may change on any thread.
+// Shared by every holder, so that no two sets of values have one stamp, whichever thread changes them.
 uint64_t NewStamp() {
   static std::atomic<uint64_t> last{0};
   return last.fetch_add(1, std::memory_order_relaxed) + 1;
