@@ -22,6 +22,18 @@ std::weak_ptr<Texture> PageOf(TextureCache& cache, const Sprite& sprite) {
   return cache.FindSprite(sprite, kPageFillingHeight).texture->weak_from_this();
 }
 
+// A frame for each page kept and one more, each filling a page of its own, so that every page made before them goes.
+// The sprites are given back, to be held while the pages are looked at.
+std::vector<Sprite> FillEveryPageKept(TextureCache& cache) {
+  std::vector<Sprite> passing;
+  for (int frame = 0; frame <= kPagesKept; ++frame) {
+    cache.Trim();
+    passing.push_back(PageFillingSprite());
+    PageOf(cache, passing.back());
+  }
+  return passing;
+}
+
 TEST(TextureCache, DropsThePagesLeastDrawnFromAndKeepsTheOneInUse) {
   TextureCache cache;
   const Sprite kept = PageFillingSprite();
@@ -305,12 +317,7 @@ TEST(TextureCache, TheNearestSizeMadeOfAGlyphStandsInForItUntilItsPageGoes) {
 
   TextureCache dropping;
   const std::shared_ptr<Texture> page = makeSmallAndLarge(dropping).first.texture->shared_from_this();
-  std::vector<Sprite> passing;
-  for (int frame = 0; frame <= kPagesKept; ++frame) {
-    dropping.Trim();
-    passing.push_back(PageFillingSprite());
-    PageOf(dropping, passing.back());
-  }
+  const std::vector<Sprite> passing = FillEveryPageKept(dropping);
   ASSERT_EQ(page.use_count(), 1);
   dropping.waitsForPictures = false;
   EXPECT_TRUE(dropping.FindGlyph(glyph, 16, 1, 0).rect.empty());
@@ -343,12 +350,7 @@ TEST(TextureCache, AKeptGlyphIsTheOneTheCacheHoldsUntilItsPageGoes) {
   SCOPED_TRACE("a dropped page");
   // Held here, so that no new page can be made at the same address.
   const std::shared_ptr<Texture> page = first.texture->shared_from_this();
-  std::vector<Sprite> passing;
-  for (int frame = 0; frame <= kPagesKept; ++frame) {
-    cache.Trim();
-    passing.push_back(PageFillingSprite());
-    PageOf(cache, passing.back());
-  }
+  const std::vector<Sprite> passing = FillEveryPageKept(cache);
   ASSERT_EQ(page.use_count(), 1);
   const TextureRegion again = region(cache, kept);
   EXPECT_NE(again.texture, page.get());
