@@ -108,11 +108,9 @@ bool HiddenByClips(const DrawList& list, const Mat4& placedAt, const Node& child
   return reach && list.ClipsAway(*reach, placedAt * child.localMatrix(), kEdgePixels);
 }
 
-/// A subtree that drew fewer triangles than this, and walked fewer nodes than that, is drawn again sooner than kept and
-/// looked for: the cost is in the walk of a large subtree, not in a small one. A panel that shows nothing for now, such
-/// as one whose parts are all hidden, costs its walk all the same.
+/// Fewer triangles than this are drawn again sooner than kept and looked for: the cost is in the walk of a large
+/// subtree, not in a small one.
 constexpr uint32_t kFewestKeptPieces = 8;
-constexpr uint32_t kFewestKeptNodes = 3;
 
 /// A subtree as a canvas drew it, and all that this depended on beside what is on and below its node.
 struct KeptSubtree {
@@ -128,8 +126,6 @@ struct KeptSubtree {
   DrawRecording::Mark to;
   /// The kept subtrees below it come just before it, from this one on.
   uint32_t firstBelow = 0;
-  /// It and the nodes drawn below it.
-  uint32_t nodes = 0;
   /// Nothing of it lay out of sight or under a clip, unrecorded, where a move could bring it into view.
   bool whole = true;
   /// No group on its node or below fades what lies below it: all of it was drawn under the fade it was given, and under
@@ -198,8 +194,6 @@ struct Walk {
   uint32_t unrecorded = 0;
   /// Counts the nodes drawn whose widgets fade what lies below them.
   uint32_t refades = 0;
-  /// Counts the nodes drawn, those of kept subtrees given again included.
-  uint32_t nodes = 0;
 };
 
 /// Has the batcher record what it takes for as long as it lives.
@@ -311,7 +305,6 @@ bool DrawKept(Walk& walk, const Node& node, const Shading& shading) {
     now.subtrees.push_back(carried);
   }
   if (!kept.whole) ++walk.unrecorded;
-  walk.nodes += kept.nodes;
   // A group inside that fades a part of its own still does so in what is given again: all above it fades otherwise.
   if (!kept.fadesAlike) ++walk.refades;
   return true;
@@ -329,7 +322,6 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
     stack.resize(first);
     return;
   }
-  const uint32_t nodes = walk.nodes++;
   const TextureCache& textures = walk.batcher.textures;
   const KeptSubtree begun{.node = &node,
                           .drawNumber = walk.drawNumber,
@@ -401,14 +393,12 @@ void DrawTree(Walk& walk, const Node& node, Shading shading, bool isTop) {
   // What stood in for a picture not made yet, or lies on a page that was dropped meanwhile, is not kept.
   CanvasDrawing& now = walk.now;
   const DrawRecording::Mark to = now.recording.mark();
-  const bool small = to.pieces - begun.from.pieces < kFewestKeptPieces && walk.nodes - nodes < kFewestKeptNodes;
   if (walk.unsettled != unsettled || textures.standInsGiven() != standIns ||
-      textures.pagesVersion() != begun.pagesVersion || small) {
+      textures.pagesVersion() != begun.pagesVersion || to.pieces - begun.from.pieces < kFewestKeptPieces) {
     return;
   }
   KeptSubtree& kept = now.subtrees.emplace_back(begun);
   kept.to = to;
-  kept.nodes = walk.nodes - nodes;
   kept.whole = walk.unrecorded == unrecorded && walk.batcher.dropped() == dropped;
   kept.fadesAlike = walk.refades == refades;
   std::tie(kept.firstClipLine, kept.clipLineCount) = now.AddClipLines(list.clipLines());

@@ -636,31 +636,6 @@ TEST_F(UiCanvas, WalksWhatShowsParticlesInEveryFrame) {
   EXPECT_EQ(counter->walks, walks);
 }
 
-// A panel that shows nothing for now, as one whose parts are all hidden, is given again as it was, without a walk of
-// its nodes, however few pieces it drew; what comes into it shows at once.
-TEST_F(UiCanvas, KeepsAPanelThatShowsNothingForNowAsItKeepsOneThatDoes) {
-  Ref<WalkCount> empty;
-  Ref<Image> hidden;
-  ui.Within(*layer->node(), [&] {
-    ui.Area().Size(60, 40).At(100, 60).Holds([&] {
-      ui.Area().Fill().Holds([&] { empty = ui.Area().With<WalkCount>(); });
-      hidden = ui.Image(Sprite::Square()).Size(20).Tint(kRed).Hidden();
-    });
-  });
-  Frame();
-  const int walks = empty->walks;
-  // The layer that holds it is walked for a change beside it.
-  label->SetText("Ijklmnop");
-  const Bitmap before = Frame();
-  EXPECT_EQ(empty->walks, walks);
-
-  hidden->node()->SetActive(true);
-  const Bitmap shown = Frame();
-  EXPECT_GT(empty->walks, walks);
-  EXPECT_GT(Differing(shown, before), 0);
-  EXPECT_EQ(Differing(shown, Afresh()), 0);
-}
-
 // A frame in a window does not wait for glyphs and pictures that are new; what stands in for them meanwhile is drawn
 // anew in each frame, until the frame shows what a captured one does. The window's cache is another than the
 // capture's, so nothing that one drew is drawn again by the other.
