@@ -183,6 +183,20 @@ ui::Item<RewardCell> Kit::RewardCell(float size) {
   });
 }
 
+namespace {
+
+ui::TextStyle CardTitleStyle(float width) { return Sized(kHeading, width * 0.122f); }
+ui::TextStyle CardTextStyle(float width) { return {.size = width * 0.107f, .color = kInkColor}; }
+
+}  // namespace
+
+// Shaping a text takes up to a tenth of a millisecond the first time, and a hand or a panel of cards shapes dozens in
+// the frame that shows them. Only the faces matter to it, not the size.
+void GameCard::ShapeAhead(std::string_view name, std::string_view text) {
+  const ui::Paragraph title(ui::ParseMarkup(name), CardTitleStyle(1));
+  const ui::Paragraph description(ui::ParseMarkup(text), CardTextStyle(1));
+}
+
 ui::Item<GameCard> Kit::GameCard(float width) {
   const BoxStyle frame = CardFrame(width, kPaperColor, kOwnColor);
   const BoxStyle band{.fill = kOwnColor, .radius = frame.radius - frame.borderWidth, .radiusBottom = 0};
@@ -194,12 +208,10 @@ ui::Item<GameCard> Kit::GameCard(float width) {
   card.Size(width, width * kCardAspect).Padding(frame.borderWidth * 0.8f).Gap(inset);
   return card.Holds([&] {
     card->band = Panel(band).Height(width * 0.23f).Padding(inset, 0).Holds([&] {
-      card->title = Label(Sized(kHeading, width * 0.122f)).OneLine();
+      card->title = Label(CardTitleStyle(width)).OneLine();
     });
     card->picture = Icon(width * 0.56f);
-    Stack().Grow().Padding(inset, 0, inset, inset).Holds([&] {
-      card->description = Label({.size = width * 0.107f, .color = kInkColor});
-    });
+    Stack().Grow().Padding(inset, 0, inset, inset).Holds([&] { card->description = Label(CardTextStyle(width)); });
     card->SetAccent(kOwnColor);
   });
 }

@@ -55,6 +55,9 @@ struct RewardCell final : Component {
 
 /// The face of a playing card: its name on a coloured band, a picture, and what it does.
 struct GameCard final : Component {
+  /// Shapes a name and a text as a card's labels would, so that a card that shows them later need not.
+  static void ShapeAhead(std::string_view name, std::string_view text);
+
   void Set(std::string_view name, Sprite sprite, std::string_view text, Color accent);
   void SetAccent(Color accent);
   void SetHighlighted(bool highlighted);

@@ -4,6 +4,7 @@
 #include "client/theme/skill_text.h"
 #include "core/lists.h"
 #include "engine/assets/resources.h"
+#include "engine/render/font.h"
 #include "support/logged_problems.h"
 #include "tables/match/action_card_data_table.h"
 #include "tables/match/base_info_table.h"
@@ -45,6 +46,19 @@ TEST_F(ThemeTest, ADialogHasItsTitleAndItsButtonsWithinReach) {
   player.Tap("Yes");
   player.Tap("Close");
   EXPECT_EQ(heard, "yes closed");
+}
+
+TEST_F(ThemeTest, ACardShowsTheWordsShapedAheadForItWithoutShapingThemAgain) {
+  Ref<theme::GameCard> card;
+  Show([&](theme::Kit& ui) { card = ui.GameCard(); });
+  const std::string name = "Xylophone Quartz";
+  const std::string text = "Gain a Quartz.\nThen play the xylophone.";
+  theme::GameCard::ShapeAhead(name, text);
+  const size_t kept = ShapedTextsKept();
+  card->Set(name, {}, text, theme::kOwnColor);
+  StepFrames();
+  EXPECT_GE(card->description->layout().lines.size(), 2u);
+  EXPECT_EQ(ShapedTextsKept(), kept);
 }
 
 TEST_F(ThemeTest, AFontIsFoundByItsExactNameAndOnlyTheDefaultLanguageStandsIn) {

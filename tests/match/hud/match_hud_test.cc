@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "client/app/scene_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/assets/sound_manager.h"
 #include "client/net/peer/game_message_sender.h"
 #include "client/theme/texts.h"
 #include "client/toolbox/play_speed_changer.h"
 #include "core/lists.h"
+#include "engine/render/font.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "match/board/in_game_camera.h"
@@ -104,6 +106,17 @@ TEST_F(HudInMatchTest, TheMusicWarnsOfAnyLastBlowAndTheScreenOnlyOfOneAtThePlaye
   EXPECT_EQ(check(0, 1, me()), std::pair(enemyInReach.first, true));
   EXPECT_EQ(check(0, 1, computer()), std::pair(enemyInReach.first, true));
   EXPECT_EQ(check(1, 1, computer()), calm);
+}
+
+TEST_F(HudInMatchTest, TheWordsOfEveryCardAreShapedSoonAfterTheMatchStarts) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  world.RunUntil([] { return false; }, 10);
+  const size_t kept = ShapedTextsKept();
+  for (const tables::ActionCardData& card : Tables().actionCardDataTable().records_ActionCardData) {
+    theme::GameCard::ShapeAhead(Etc(card.nameAlias), Etc(card.descAlias));
+  }
+  EXPECT_EQ(ShapedTextsKept(), kept);
 }
 
 TEST_F(HudInMatchTest, ADealerSellsWhatItsFlagUnlocksAndHandsBackTheSoldCardsByNumber) {

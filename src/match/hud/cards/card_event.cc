@@ -8,6 +8,19 @@
 #include "match/view/magic_card_effect_pre_viewer.h"
 
 namespace orvane::match {
+namespace {
+
+// The words of a card are shaped the first time that it shows them, which in a hand dealt or a dealer's window opening
+// is dozens of them in one frame. So they are shaped ahead from the start of the match, a card's in each frame.
+Routine ShapeCardTextsAhead() {
+  for (size_t i = 0; i < Tables().actionCardDataTable().records_ActionCardData.size(); ++i) {
+    const tables::ActionCardData& card = Tables().actionCardDataTable().records_ActionCardData[i];
+    theme::GameCard::ShapeAhead(Etc(card.nameAlias), Etc(card.descAlias));
+    co_await NextFrame();
+  }
+}
+
+}  // namespace
 
 void CardEvent::Initialize(OrvaneGame* game) {
   orvaneGame = game;
@@ -15,6 +28,7 @@ void CardEvent::Initialize(OrvaneGame* game) {
     FindSlotData(*seat).display->InitDiceForCard(seat->PlayerDiceId);
     HandOf(seat.Get()).Init(seat.Get());
   }
+  StartRoutine(ShapeCardTextsAhead(), "ShapeCardTextsAhead");
 }
 
 void CardEvent::Clear() {
