@@ -15,6 +15,15 @@ constexpr std::string_view kUnmistakable = "23456789ABCDEFGHJKLMNPQRSTUVWXYZ";
 constexpr size_t kSecretLength = 32;
 constexpr size_t kBattleIdLength = 8;
 
+uint32_t SeedOfStart(uint32_t seed, int64_t earlierStarts) {
+  if (earlierStarts == 0) return seed;
+  // The finaliser of SplitMix64, so that neighbouring starts of neighbouring seeds lie far apart.
+  uint64_t mixed = (uint64_t{seed} << 32U) ^ static_cast<uint64_t>(earlierStarts);
+  mixed = (mixed ^ (mixed >> 30U)) * 0xbf58476d1ce4e5b9U;
+  mixed = (mixed ^ (mixed >> 27U)) * 0x94d049bb133111ebU;
+  return static_cast<uint32_t>((mixed ^ (mixed >> 31U)) >> 32U);
+}
+
 std::string Token(std::string_view alphabet, size_t length, auto draw) {
   std::string token;
   while (token.size() < length) token += alphabet[draw() % alphabet.size()];
@@ -23,8 +32,8 @@ std::string Token(std::string_view alphabet, size_t length, auto draw) {
 
 }  // namespace
 
-Identifiers::Identifiers(std::optional<uint32_t> seed) {
-  if (seed) m_repeatable.emplace(*seed);
+Identifiers::Identifiers(std::optional<uint32_t> seed, int64_t earlierStarts) {
+  if (seed) m_repeatable.emplace(SeedOfStart(*seed, earlierStarts));
 }
 
 std::string Identifiers::NewLoginId() { return Token(kLettersAndDigits, kSecretLength, SecureNumber); }

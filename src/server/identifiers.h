@@ -13,7 +13,10 @@ namespace orvane::server {
 /// those of matches repeat: a match takes its own seed from its play identifiers.
 class Identifiers {
  public:
-  explicit Identifiers(std::optional<uint32_t> seed);
+  /// `earlierStarts` is how many servers have run on the store before this one. With a seed, each start hands out
+  /// identifiers of its own, since the store and the players may still hold those of an earlier one; the first start
+  /// hands out those that the seed alone gives.
+  Identifiers(std::optional<uint32_t> seed, int64_t earlierStarts);
 
   std::string NewLoginId();
   std::string NewPlayId();

@@ -37,13 +37,16 @@ std::string PublicAddressOf(const protocol::Host& host, const Options& options) 
 
 struct Server::Parts {
   Parts(protocol::Network& network, const protocol::Clock& clock, UtcClock utc, const Options& options)
+      : Parts(network, clock, std::move(utc), options, Store(options.store)) {}
+
+  Parts(protocol::Network& network, const protocol::Clock& clock, UtcClock utc, const Options& options, Store store)
       : world{.tables = options.tables ? *options.tables : tables::StarterTables(),
               .clock = clock,
               .calendar = Calendar(std::move(utc), options.ahead),
               .switches = options.switches,
               .random = SeededRandom(options.seed ? *options.seed : SecureNumber()),
-              .identifiers = Identifiers(options.seed),
-              .store = Store(options.store)},
+              .identifiers = Identifiers(options.seed, store.earlierStarts()),
+              .store = std::move(store)},
         web(world, options.webAddress,
             options.assetFolder.empty() ? ProgramFolder() / "../content/assets" : options.assetFolder),
         gameHost(Listen(network, options, kGamePort), clock, game),

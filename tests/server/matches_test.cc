@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "core/files.h"
 #include "core/text.h"
 #include "protocol/operations/numbering.h"
 #include "server/support/test_world.h"
@@ -273,6 +274,31 @@ TEST_F(Matches, SpectatorsWhoTurnBackAtTheDoorLeaveRoomForOthers) {
     TestLink(world.wiring(), world.server->matchAddress()).Ask(op::JoinRoom, {battleId});
   }
   EXPECT_EQ(world.AddPlayer().Watch(battleId).matchMembers.size(), 2u);
+}
+
+/// The battle id and a play identifier of the first match between two people on a server started on the store.
+std::pair<std::string, std::string> FirstBattleOn(const std::filesystem::path& store) {
+  TestWorld world{{.store = store, .seed = 7, .switches = {.botWait = 60s}}};
+  TestPlayer& ann = world.AddPlayer();
+  TestPlayer& bob = world.AddPlayer();
+  ann.Queue();
+  bob.Queue();
+  ann.StartMatch();
+  bob.StartMatch();
+  ann.JoinRelay();
+  bob.JoinRelay();
+  return {world.server->BattleIds().at(0), ann.playGuid};
+}
+
+TEST(BattleIds, AServerStartedAgainOnItsStoreNamesNoBattleAsAnEarlierStartDid) {
+  const TemporaryFolder folder;
+  const auto first = FirstBattleOn(folder / "db");
+  const auto again = FirstBattleOn(folder / "db");
+  EXPECT_NE(again.first, first.first);
+  EXPECT_NE(again.second, first.second);
+
+  const TemporaryFolder elsewhere;
+  EXPECT_EQ(FirstBattleOn(elsewhere / "db"), first) << "The first start on a store is as its seed makes it";
 }
 
 TEST_F(Matches, GarbageCostsOnlyItsOwnConnection) {

@@ -102,6 +102,7 @@ Store::Store(const std::filesystem::path& file) try : m_database(file) {
   CreateSeasonSchema();
   CheckSeasonSchema();
   CreatePlatformSchema();
+  CountStart();
   m_database.Run("COMMIT");
 } catch (const std::exception& error) {
   throw std::runtime_error(fmt::format("Cannot use the database {}: {}", file.string(), error.what()));
@@ -118,6 +119,14 @@ void Store::CreateSchema() {
   // A pragma takes no bound parameters.
   m_database.Run(fmt::format("PRAGMA application_id = {}", kApplicationId).c_str());
   m_database.Run(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
+}
+
+// Files written before starts were counted get their table when they are opened.
+void Store::CountStart() {
+  m_database.Run("CREATE TABLE IF NOT EXISTS starts (count INTEGER NOT NULL)");
+  m_earlierStarts = m_database.Number("SELECT coalesce(max(count), 0) FROM starts");
+  m_database.Run("DELETE FROM starts");
+  m_database.Run("INSERT INTO starts (count) VALUES (?)", {m_earlierStarts + 1});
 }
 
 void Store::CheckSchema() {

@@ -27,6 +27,9 @@ class Store {
   void SaveTogether(std::span<const Account* const> accounts);
   void Remove(uint64_t code);
 
+  /// How many servers had opened the file before this one; none for a store kept in memory.
+  int64_t earlierStarts() const { return m_earlierStarts; }
+
   std::optional<Account> Find(uint64_t code);
   /// By the log-in id that it was made with, or one that a platform link has given it since.
   std::optional<Account> FindByLogin(std::string_view loginId);
@@ -85,8 +88,10 @@ class Store {
   /// The same for platform links.
   void CreatePlatformSchema();
   void RemovePlatforms(uint64_t code);
+  void CountStart();
 
   Database m_database;
+  int64_t m_earlierStarts = 0;
 };
 
 }  // namespace orvane::server
