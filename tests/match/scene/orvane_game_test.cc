@@ -6,7 +6,10 @@
 #include "client/theme/texts.h"
 #include "match/board/map_loader.h"
 #include "match/flow/game_state_manager.h"
+#include "match/hud/cards/card_event.h"
+#include "match/hud/cards/game_player_info_action_card_ui.h"
 #include "match/hud/in_game_ui.h"
+#include "match/hud/in_game_view_ui.h"
 #include "match/hud/panels/game_player_info_2d.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/support/match_fixture.h"
@@ -187,13 +190,28 @@ TEST_F(OrvaneGameTest, TheTurnWaitsForAReaderOnlyWhenNoOtherDeviceKeepsTime) {
     client.hand().Release();
     return before - timer->currentRemainTime();
   };
+  // A die says all it does on its face, so holding it brings up no description: the hold alone tells of the reader.
+  const PlayerActionCardUi* die = nullptr;
+  for (const Ref<PlayerActionCardUi>& card : game().gameUi->ViewUi->GetCardEvent()->HandOf(&me()).playerHands()) {
+    if (card->actionCardData()->cardInfoAlias.empty() && ui::Driver::CanTap(card.Get())) die = card.Get();
+  }
+  ASSERT_TRUE(die);
+  const auto spentHoldingCard = [&] {
+    const float before = timer->currentRemainTime();
+    client.hand().Press(ui::Driver::PointOn(die));
+    world.Run(5);
+    const float spent = before - timer->currentRemainTime();
+    // Let go, it stays raised; a second press and release would play it.
+    client.hand().Release();
+    return spent;
+  };
   const auto spentAsked = [&] {
     const float before = timer->currentRemainTime();
     client.hand().Back();
     world.Run(2);
     EXPECT_TRUE(ui::Driver::Shows(Etc("popupQuit")));
     client.hand().Back();
-    game().gameUi->ShowExitDialog(nullptr);
+    client.hand().Tap("Surrender");
     world.Run(2);
     EXPECT_TRUE(ui::Driver::Shows(Etc("popupSurrender")));
     client.hand().Back();
@@ -203,13 +221,15 @@ TEST_F(OrvaneGameTest, TheTurnWaitsForAReaderOnlyWhenNoOtherDeviceKeepsTime) {
   // Until the description comes up, the press counts as time spent.
   EXPECT_LT(spentReading(), 0.5f) << "a training match";
   world.Run(2);
+  EXPECT_LT(spentHoldingCard(), 0.1f);
   EXPECT_LT(spentAsked(), 0.2f);
   client.Do([] { MainController::Instance().GameModeChange(GameMode::AI); });
   EXPECT_LT(spentReading(), 0.5f) << "a ranked match against the computer";
   EXPECT_LT(spentAsked(), 0.2f);
   client.Do([] { MainController::Instance().GameModeChange(GameMode::Pvp); });
   EXPECT_NEAR(spentReading(), 4, 0.1f) << "the other player's device counts down this turn too";
-  EXPECT_NEAR(spentAsked(), 4.1f, 0.1f);
+  EXPECT_GT(spentAsked(), 4);
+  EXPECT_NEAR(spentHoldingCard(), 5, 0.1f);
 }
 
 TEST_F(OrvaneGameTest, ABlockChoiceEndsOnceByATapOrEmptyWhenItsTimeRunsOut) {

@@ -37,6 +37,8 @@ class GamePlayerInfoActionCardUi final : public Component {
   const std::vector<Ref<Node>>& backs() const { return m_backs; }
   /// A card stands out of the row to be read or played.
   bool hasRaisedCard() const { return static_cast<bool>(m_currentSelectedCard); }
+  /// A finger rests on one of its cards, usable or not, without carrying it off: the player is reading it.
+  bool isCardHeld() const;
   std::vector<uint32_t> GetCardIDList() const;
   /// Whether it shows these cards, in any order.
   bool CheckCards(const std::vector<uint32_t>& ruleCardIDs) const;

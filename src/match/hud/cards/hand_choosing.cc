@@ -53,6 +53,11 @@ bool GamePlayerInfoActionCardUi::TakesInput() const {
   return enableUseInput && (m_state == State::TurnStart || m_state == State::OneMoreTurn) && !IsSpectator();
 }
 
+bool GamePlayerInfoActionCardUi::isCardHeld() const {
+  const auto* relay = CardListTrasform->Get<CardPointerEventListener>();
+  return relay && relay->isPressed() && relay->currentSelectedObject() && !m_grip.isDragged;
+}
+
 void GamePlayerInfoActionCardUi::EnableCardsToControl(bool enable) {
   m_marksPlayable = enable;
   PutDown();

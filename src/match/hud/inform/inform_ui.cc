@@ -103,6 +103,11 @@ void InformUi::Initialize(OrvaneGame* match, const CardEvent& cards) {
   }
 }
 
+// A card of one's own is read where it lies, whether or not it has more to say than its face shows.
+bool InformUi::IsDescribing() const {
+  return BlockDescription->IsShowing() || conditionDescUi->activeSelf() || (m_ownHand && m_ownHand->isCardHeld());
+}
+
 // The line that says what to do lies where a raised card comes up, and the player has done what it says.
 void InformUi::OnLateFrame() {
   if (m_ownHand) Message->StandAside(m_ownHand->hasRaisedCard());

@@ -59,7 +59,7 @@ class InformUi final : public Component {
   void BlockDescriptionEnable(bool enable) { m_isBlockDescriptionEnabled = enable; }
   bool isBlockDescriptionEnabled() const { return m_isBlockDescriptionEnabled; }
   /// A card, a block or the conditions of a player are being read.
-  bool IsDescribing() const { return BlockDescription->IsShowing() || conditionDescUi->activeSelf(); }
+  bool IsDescribing() const;
 
   void Build(theme::Kit& ui);
 
