@@ -146,13 +146,13 @@ void HeroJackManager::OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& prot
 void HeroJackManager::OnReconnectRoomPlayer(const protocol::SC_MODE_ENTER_GAMEROOM_NOTICE& protocol) {
   // Another's return changes nothing: a substitute or the computer keeps playing their seat.
   if (!roomInfo || protocol.playGuid != roomInfo->PlayGUID) return;
-  // The client's own return: the relay has kept its seat and hands it what it missed, so the match goes on, with the
-  // timer that the drop paused running again while the local seat still owes its card.
+  // The client's own return: the relay has kept its seat and hands it what it missed, so the match goes on, with every
+  // timer that the drop paused running again. The other side's counts too: its time-over is what plays for those of
+  // its players who are gone, and without it a phase that waits for one of them never ends.
   isConnectedRelay = true;
   if (JackHudView* frame = gameUI.Get()) frame->SetActiveDisconnectImage(false);
-  if (isExitLobby || netResultState != NetworkResultState::NONE || !isStateCardPlay || IsSelectTurnCardDone()) return;
-  const bool isOurPhase = curCloseTeamIdx < 0 || curCloseTeamIdx == myTeamIndex;
-  if (RuzuHudView* hud = Hud(); hud && isOurPhase) hud->ShowTurnTimer(myTeamIndex, curCloseTeamIdx >= 0);
+  if (isExitLobby || netResultState != NetworkResultState::NONE) return;
+  if (RuzuHudView* hud = Hud()) hud->ResumeTurnTimer(IsAttackTurn() || IsSelectTurnCardDone());
 }
 
 void HeroJackManager::OnDisconnectedRelayNetwork() {

@@ -57,7 +57,10 @@ class RuzuHudView {
 
   /// Our side's warning watches our timer unless `isPassWarning`; both timers started together always warn.
   virtual void ShowTurnTimer(int32_t team, bool isPassWarning) = 0;
+  /// Stops the running timers where they are; a hidden one stays hidden.
   virtual void PauseTurnTimer(int32_t team) = 0;
+  /// The timers that a pause stopped run again, and no other; our side's warns unless `isPassWarning`.
+  virtual void ResumeTurnTimer(bool isPassWarning) = 0;
   virtual void HideTurnTimer(int32_t team) = 0;
   virtual void StopCheckWarningTime() = 0;
   virtual void SetTurn(int32_t turnCount) = 0;

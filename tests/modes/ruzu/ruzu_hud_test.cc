@@ -54,6 +54,35 @@ TEST_F(RuzuHudTest, EachSideHasItsTimerAndOnlyOursWarns) {
   EXPECT_EQ(timeOvers, (std::array<int, 2>{3, 1}));
 }
 
+// A lost relay connection pauses the timers, and its return resumes those that were running: the other side's too,
+// whose time-over plays for its players who are gone. A timer that was hidden stays so.
+TEST_F(RuzuHudTest, AReturnResumesTheTimersThatThePauseStoppedAndNoOther) {
+  for (const bool isPassWarning : {true, false}) {
+    SCOPED_TRACE(isPassWarning);
+    timeOvers = {};
+    const int before = warnings;
+    hud->ShowTurnTimer(1, false);
+    StepSeconds(5);
+    hud->PauseTurnTimer(-1);
+    StepSeconds(1);
+    hud->PauseTurnTimer(-1);
+    StepSeconds(30);
+    EXPECT_EQ(timeOvers, (std::array<int, 2>{0, 0})) << "a paused timer runs out for nobody";
+    hud->ResumeTurnTimer(isPassWarning);
+    StepSeconds(16);
+    EXPECT_EQ(timeOvers, (std::array<int, 2>{0, 1})) << "ours was hidden and stays so";
+
+    hud->ShowTurnTimer(-1, true);
+    StepSeconds(2);
+    hud->PauseTurnTimer(-1);
+    StepSeconds(30);
+    hud->ResumeTurnTimer(isPassWarning);
+    StepSeconds(16);
+    EXPECT_EQ(timeOvers, (std::array<int, 2>{1, 2}));
+    EXPECT_EQ(warnings - before, isPassWarning ? 0 : 1) << "our warning, only while our choice is still to make";
+  }
+}
+
 TEST_F(RuzuHudTest, TheTieBonusReadsAsTheWholeBlow) {
   hud->SetExtraDamage(0);
   EXPECT_EQ(hud->extraDamageShown(), "Damage : 100%");

@@ -300,9 +300,22 @@ void HeroJackUI::ShowTurnTimer(int32_t team, bool isPassWarning) {
 
 void HeroJackUI::PauseTurnTimer(int32_t team) {
   for (size_t t = 0; t < kTeamCount; ++t) {
-    if (team < 0 || std::cmp_equal(team, t)) m_teams.at(t).timer->Stay(false);
+    match::TimeSlider& timer = *m_teams.at(t).timer;
+    // Only a running timer has anything to go on with; a second pause keeps what the first has kept.
+    if ((team < 0 || std::cmp_equal(team, t)) && timer.isPlaying()) timer.Stay(false);
   }
   if (team <= 0) isCheckingWarningTime = false;
+}
+
+void HeroJackUI::ResumeTurnTimer(bool isPassWarning) {
+  bool isOursResumed = false;
+  for (size_t t = 0; t < kTeamCount; ++t) {
+    match::TimeSlider& timer = *m_teams.at(t).timer;
+    if (!timer.activeSelf() || !timer.IsStay()) continue;
+    timer.Show(0.0f);
+    isOursResumed = isOursResumed || t == 0;
+  }
+  if (isOursResumed && !isPassWarning && !isCheckingWarningTime) StartRoutine(CorCheckWarningTime());
 }
 
 void HeroJackUI::HideTurnTimer(int32_t team) {

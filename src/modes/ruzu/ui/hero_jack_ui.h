@@ -47,6 +47,7 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
 
   void ShowTurnTimer(int32_t team, bool isPassWarning) override;
   void PauseTurnTimer(int32_t team) override;
+  void ResumeTurnTimer(bool isPassWarning) override;
   void HideTurnTimer(int32_t team) override;
   void StopCheckWarningTime() override { isCheckingWarningTime = false; }
   void SetTurn(int32_t turnCount) override { VadoruvUIBase::SetTurn(turnCount); }
