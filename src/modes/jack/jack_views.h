@@ -151,10 +151,10 @@ class JackHandView {
   virtual void RemoveCardFromHand(int32_t cardIdx, Action onFinish) = 0;
   virtual void RemoveCardAll() = 0;
   virtual void DestroyHandCardOne(JackCardView& card, Action onEnd) = 0;
-  /// The monster's dice chaos: every die of the hand becomes `randomCard`.
-  virtual void GiveChaosHandCards(const tables::ActionCardData& randomCard, float showCardTime) = 0;
-  /// The monster's great chaos: a full hand of `defaultCard`.
-  virtual void GreatChaos(float showCardTime, const tables::ActionCardData& defaultCard) = 0;
+  /// The monster's dice chaos: every die of the hand becomes `randomCard`; `onEnd` once the hand shows it.
+  virtual void GiveChaosHandCards(const tables::ActionCardData& randomCard, float showCardTime, Action onEnd) = 0;
+  /// The monster's great chaos: a full hand of `defaultCard`; `onEnd` once the hand shows it.
+  virtual void GreatChaos(float showCardTime, const tables::ActionCardData& defaultCard, Action onEnd) = 0;
 
   // Each of these ends with `onEndCardAction` for the seat, or `onEndAttackDiceAction`.
 

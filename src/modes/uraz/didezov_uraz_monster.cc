@@ -386,10 +386,9 @@ void DidezovUrazManager::HandleOnHitMonsterSKill(VadOruvPlayer& player) {
     player.CardCtrl->GreatChaos(defaultCardData->id);
     if (isLocal) {
       QueueSeatPresentation(myJackIndex, {this, [this](const Action& done) {
-                                            if (JackHandView* hand = cardUI.Get()) {
-                                              hand->GreatChaos(kBurnShowSeconds, *defaultCardData);
-                                            }
-                                            done();
+                                            JackHandView* hand = cardUI.Get();
+                                            if (!hand) return done();
+                                            hand->GreatChaos(kBurnShowSeconds, *defaultCardData, done);
                                           }});
     }
   } else if (type == MonsterSkill::Incinerate && player.CardCtrl->GetHandCardCount() > 0) {

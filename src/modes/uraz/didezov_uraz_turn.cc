@@ -238,11 +238,12 @@ void DidezovUrazManager::ApplyDiceChaos(bool isChaosTurn) {
       seat->CardCtrl->ChangeHandDiceCards(defaultCardData->id);
       if (!seat->isMine) continue;
       ApplyExtraTurnDelay(kChaosShowSeconds);
+      // What follows on the hand, a card that leaves it by its number or the turn's timer, waits until the hand shows
+      // the new dice: before then it still shows the old ones, and for a while takes no tap.
       QueueSeatPresentation(myJackIndex, {this, [this](const Action& done) {
-                                            if (JackHandView* hand = cardUI.Get()) {
-                                              hand->GiveChaosHandCards(*defaultCardData, kChaosShowSeconds);
-                                            }
-                                            done();
+                                            JackHandView* hand = cardUI.Get();
+                                            if (!hand) return done();
+                                            hand->GiveChaosHandCards(*defaultCardData, kChaosShowSeconds, done);
                                           }});
     }
     if (hud) hud->OnExecuteMonsterSkill(kSkillIcon);

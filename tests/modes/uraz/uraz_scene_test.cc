@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,6 +105,51 @@ class UrazSceneTest : public test::WorldTest {
   sim::Client* person = nullptr;
   int32_t m_sentAt = -1;
 };
+
+/// The cards of the hand as the rules hold them and as the widgets show them, each sorted.
+std::pair<std::vector<std::string>, std::vector<std::string>> HandsOf(DidezovUrazManager& mode) {
+  std::vector<std::string> held;
+  std::vector<std::string> shown;
+  for (const JackCardControl::CardData& card : mode.LocalSeat()->CardCtrl->HandCardPile()) {
+    held.push_back(fmt::format("{}#{}", card.cardId, card.uniqueNumber));
+  }
+  mode.cardUI.Get()->FindCard([&](const JackCardView& card) {
+    if (card.cardData()) shown.push_back(fmt::format("{}#{}", card.cardData()->id, card.UniqueNumber()));
+    return false;
+  });
+  std::ranges::sort(held);
+  std::ranges::sort(shown);
+  return {held, shown};
+}
+
+// The dice chaos changes the hand's dice at once in the rules, and on the widgets a few seconds later. A choice made
+// for the player meanwhile, by its timer or by a substitute, takes a die of the new hand; the widget of that die must
+// leave the hand as the card leaves the rules, or the hand shows a card that the rules refuse from then on.
+TEST_F(UrazSceneTest, AChoiceMadeWhileTheDiceChaosShowsLeavesTheHandAsTheRulesHoldIt) {
+  DidezovUrazManager& mode = Enter(false);
+  sim::Client& ann = *person;
+  tables::MobjackMonsterSkill chaos;
+  for (const tables::MobjackMonsterSkill& skill : Tables().eventModeTable()->records_MobjackMonsterSkill) {
+    if (skill.monsterSkillType == tables::EventModeTable::MonsterSkillType::DiceChaos) chaos = skill;
+  }
+  // Every turn a chaos turn, for every seat.
+  chaos.cool = 1;
+  chaos.chance = 100;
+  mode.vadoruvMonsterSkill = &chaos;
+  ASSERT_TRUE(world.RunUntil([&] { return mode.isStateCardPlay; }, 60));
+  ann.Do([&] { PlayFirstDice(); });
+  ASSERT_TRUE(world.RunUntil([&] { return mode.isStateCardPlay && mode.behaviourCount == 2; }, 60));
+  ASSERT_TRUE(mode.LocalSeat()->IsDiceChaos);
+  int32_t unique = 0;
+  const uint32_t die = mode.GetFirstDiceCard(mode.myJackIndex, unique);
+  ann.Do([&] {
+    GameMessageSender::SelectCard(mode.localPlayerNumber, mode.behaviourCount, die, unique, SelectCardState::TimeOver);
+  });
+  ASSERT_TRUE(world.RunUntil([&] { return mode.LocalSeat()->isSendCardJack; }, 10));
+  world.Run(5);
+  const auto [held, shown] = HandsOf(mode);
+  EXPECT_EQ(shown, held);
+}
 
 TEST_F(UrazSceneTest, AMatchAloneIsBuiltFromTheRoomAndPlayedToItsResult) {
   const int32_t tickets = 3;

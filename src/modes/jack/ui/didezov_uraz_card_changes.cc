@@ -163,16 +163,16 @@ void DidezovUrazCardUI::DestroyHandCardOne(JackCardView& view, Action onEnd) {
                                                  }});
 }
 
-void DidezovUrazCardUI::GiveChaosHandCards(const ActionCardData& randomCard, float showCardTime) {
-  StartRoutine(CorChaos(&randomCard, showCardTime, false), "Chaos");
+void DidezovUrazCardUI::GiveChaosHandCards(const ActionCardData& randomCard, float showCardTime, Action onEnd) {
+  StartRoutine(CorChaos(&randomCard, showCardTime, false, std::move(onEnd)), "Chaos");
 }
 
-void DidezovUrazCardUI::GreatChaos(float showCardTime, const ActionCardData& defaultCard) {
-  StartRoutine(CorChaos(&defaultCard, showCardTime, true), "Chaos");
+void DidezovUrazCardUI::GreatChaos(float showCardTime, const ActionCardData& defaultCard, Action onEnd) {
+  StartRoutine(CorChaos(&defaultCard, showCardTime, true, std::move(onEnd)), "Chaos");
 }
 
 // The dice chaos turns every die of the hand into one card; the great chaos fills every widget with the default die.
-Routine DidezovUrazCardUI::CorChaos(const ActionCardData* card, float showCardTime, bool isGreat) {
+Routine DidezovUrazCardUI::CorChaos(const ActionCardData* card, float showCardTime, bool isGreat, Action onEnd) {
   SetEnableUseInput(false);
   std::vector<Ref<JackActionCardUI>> changed;
   for (const Ref<JackActionCardUI>& widget : m_actionCardUIs) {
@@ -201,6 +201,7 @@ Routine DidezovUrazCardUI::CorChaos(const ActionCardData* card, float showCardTi
     ++number;
   }
   SetEnableUseInput(true);
+  onEnd();
 }
 
 }  // namespace orvane::modes

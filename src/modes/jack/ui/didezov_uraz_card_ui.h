@@ -74,8 +74,8 @@ class DidezovUrazCardUI final : public Component, public JackHandView {
   void RemoveCardFromHand(int32_t cardIdx, Action onFinish) override;
   void RemoveCardAll() override;
   void DestroyHandCardOne(JackCardView& view, Action onEnd) override;
-  void GiveChaosHandCards(const tables::ActionCardData& randomCard, float showCardTime) override;
-  void GreatChaos(float showCardTime, const tables::ActionCardData& defaultCard) override;
+  void GiveChaosHandCards(const tables::ActionCardData& randomCard, float showCardTime, Action onEnd) override;
+  void GreatChaos(float showCardTime, const tables::ActionCardData& defaultCard, Action onEnd) override;
 
   void UseActionCardLocal(int32_t seatIdx, JackCardView& view, int32_t diceNum) override;
   void UseAttackDiceLocal(int32_t seatIdx, JackCardView& view, int32_t diceNum) override;
@@ -135,7 +135,7 @@ class DidezovUrazCardUI final : public Component, public JackHandView {
   Routine CorAddCards(Cards cards, std::vector<int32_t> uniqueNumbers, bool isAbleToUseCardAfterAdded,
                       CardAddStatus status, Action onEnd);
   Routine CorShowCardText(std::string text, float seconds);
-  Routine CorChaos(const tables::ActionCardData* card, float showCardTime, bool isGreat);
+  Routine CorChaos(const tables::ActionCardData* card, float showCardTime, bool isGreat, Action onEnd);
   /// The first steps of the three local forms of a card's use: the card flies to the seat's display.
   void FlyToDisplay(int32_t seatIdx, JackActionCardUI& card, Action onArrived);
   void OnEndSelectCardAnim(int32_t seatIdx, const tables::ActionCardData& card);

@@ -189,7 +189,7 @@ TEST_F(JackHandTest, NewCardsFindTheirPlaceByPriorityAndNoneIsShownPastTheLastWi
       {kShieldCard, 0}, {kSix, 4}, {kThree, 0}, {kOne, 0}, {kOne, 1}};
   EXPECT_EQ(Row(), expected);
 
-  hand->GreatChaos(0.5f, Row(kOne));
+  hand->GreatChaos(0.5f, Row(kOne), {});
   StepSeconds(1);
   ASSERT_EQ(Row().size(), size_t{DidezovUrazCardUI::kCardWidgetCount});
   for (int32_t i = 0; i < DidezovUrazCardUI::kCardWidgetCount; ++i) EXPECT_EQ(Row()[i], std::pair(kOne, i));
@@ -203,10 +203,13 @@ TEST_F(JackHandTest, NewCardsFindTheirPlaceByPriorityAndNoneIsShownPastTheLastWi
 
 TEST_F(JackHandTest, ADiceChaosChangesOnlyTheDiceAndADestroyedCardClosesTheRow) {
   Deal({kShieldCard, kThree, kSix, kPotionCard});
-  hand->GiveChaosHandCards(Row(kOne), 0.5f);
+  bool shown = false;
+  hand->GiveChaosHandCards(Row(kOne), 0.5f, {kNoOwner, [&] { shown = true; }});
   EXPECT_FALSE(hand->EnableUseInput());
+  EXPECT_FALSE(shown) << "what follows on the hand waits for the new dice";
   StepSeconds(1);
   EXPECT_TRUE(hand->EnableUseInput());
+  EXPECT_TRUE(shown);
   const std::vector<std::pair<uint32_t, int32_t>> chaos = {{kShieldCard, 0}, {kPotionCard, 0}, {kOne, 0}, {kOne, 1}};
   EXPECT_EQ(Row(), chaos);
 
