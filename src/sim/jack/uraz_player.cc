@@ -16,6 +16,7 @@
 #include "lobby/eventmodes/party_dialogs.h"
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
 #include "modes/jack/ui/jack_action_card_ui.h"
+#include "modes/jack/ui/vadoruv_ui_base.h"
 #include "modes/jack/vadoruv_player.h"
 #include "modes/ruzu/hero_jack_manager.h"
 #include "modes/ruzu/hero_jack_player.h"
@@ -33,6 +34,7 @@ using NetworkResultState = modes::VadoruvManagerBase::NetworkResultState;
 
 constexpr int kLongestThoughtMs = 4000;
 constexpr int kExtraCardPercent = 35;
+constexpr protocol::Milliseconds kRetryAfter{2000};
 /// The buttons that lead from the result back to the lobby, and out of a message.
 constexpr std::array<std::string_view, 4> kWayOut{"ResultRewards", "ResultLobby", "Confirm", "Ok"};
 
@@ -164,6 +166,7 @@ void UrazPlayer::EnterEventMode() {
 }
 
 void UrazPlayer::PlayHand(VadoruvManagerBase& match) {
+  if (dynamic_cast<const DidezovUrazManager*>(&match)) return PlayUrazHand(match);
   const modes::VadOruvPlayer* local = match.LocalSeat();
   if (!local || !match.isStateCardPlay || !OwesDie(match)) return;
   if (match.behaviourCount != m_step) {
@@ -177,6 +180,33 @@ void UrazPlayer::PlayHand(VadoruvManagerBase& match) {
   JackActionCardUI* card = ChooseCard(match);
   if (!card || !ui::Driver::CanTap(card)) return;
   // The first tap picks the card up, the second plays it.
+  m_client.hand().Tap(card);
+  if (ui::Driver::CanTap(card)) m_client.hand().Tap(card);
+}
+
+// Only what a person at the screen has: the round on the HUD, the hand raised or lowered, the cards that take a tap.
+void UrazPlayer::PlayUrazHand(const VadoruvManagerBase& match) {
+  const auto* hud = Scene::Current().Find<modes::VadoruvUIBase>();
+  modes::DidezovUrazCardUI* hand = Hand();
+  if (!hud || !hand) return;
+  if (hud->turnTextShown() != m_round) {
+    m_round = hud->turnTextShown();
+    m_isSittingOut = std::exchange(m_isAway, false);
+    m_decideAt = m_world.now() + protocol::Milliseconds(m_random.Between(0, kLongestThoughtMs));
+    m_playsExtraCard = m_random.Chance(kExtraCardPercent);
+    m_dieTappedAt.reset();
+    Progress();
+  }
+  if (m_isSittingOut || m_world.now() < m_decideAt || !hand->isUpCard()) return;
+  JackActionCardUI* card = ChooseCard(match);
+  if (!card || !ui::Driver::CanTap(card)) return;
+  const tables::ActionCardData* data = card->cardData();
+  // A die that was played leaves the row as the hand goes down; one that stays is tried again after a while, as a
+  // person would who sees that nothing came of it.
+  if (data && data->isDiceCard()) {
+    if (m_dieTappedAt && m_world.now() - *m_dieTappedAt < kRetryAfter) return;
+    m_dieTappedAt = m_world.now();
+  }
   m_client.hand().Tap(card);
   if (ui::Driver::CanTap(card)) m_client.hand().Tap(card);
 }

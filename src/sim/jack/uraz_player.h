@@ -59,6 +59,8 @@ class UrazPlayer : public Tracked {
   void ReadMessage();
   void EnterEventMode();
   void PlayHand(modes::VadoruvManagerBase& match);
+  /// Didezov Uraz as a person plays it: by what the screen shows, not by the state of the match.
+  void PlayUrazHand(const modes::VadoruvManagerBase& match);
   /// Whether the local seat still owes this step its die: its jack, or in Ruzu Daza its side's attack.
   bool OwesDie(const modes::VadoruvManagerBase& match) const;
   /// The state that every client of the match must share at a turn's end.
@@ -89,6 +91,9 @@ class UrazPlayer : public Tracked {
   bool m_playsExtraCard = false;
   bool m_isAway = false;
   bool m_isSittingOut = false;
+  /// The round that the HUD shows, and when a die of it was last tapped.
+  std::string m_round;
+  std::optional<protocol::Milliseconds> m_dieTappedAt;
 };
 
 }  // namespace orvane::sim
