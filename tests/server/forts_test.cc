@@ -214,7 +214,8 @@ TEST_F(Forts, ACraftStacksARewardEachTickUpToItsLimitAndPaysItOnceAcrossARestart
   EXPECT_EQ(game->Await(op::ReqBaseCraftEnd.reply).updateTime, first.updateTime) << "Answered again, not paid again";
   world.Restart();
   player.Reconnect(world.server->gameAddress(), RegisterType::Attach);
-  EXPECT_EQ(game->Refusal(collect), ErrorCode::BASE_CRAFT_END_COOLDOWN_TIME);
+  game->Send(collect);
+  EXPECT_EQ(game->Await(op::ReqBaseCraftEnd.reply).updateTime, first.updateTime) << "The restart forgot nothing";
   EXPECT_EQ(PiecesOf(kCamp), 15);
 
   // The storeroom keeps one more; a full stack stops stacking, and the next period starts when it is collected.

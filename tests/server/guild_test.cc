@@ -486,6 +486,38 @@ TEST_F(Guilds, ABoughtBuffPackReachesTheOtherMembersAtOnce) {
   EXPECT_EQ(pushed.buyerCode, CodeOf(master));
 }
 
+// The client takes any event under a listed op for the answer to its request on its way, so news of the guild that
+// comes in the meantime makes it send that request again, after a cut, with a new cache id.
+TEST_F(Guilds, ARequestSentAgainAfterNewsOfTheGuildIsAnsweredAsBeforeEvenAfterARestart) {
+  TestPlayer& master = Add();
+  TestPlayer& member = Add();
+  member.game->Ask(op::GuildJoin, {Found(master, "Night Owls").guildCode});
+  Accept(master, member);
+  const int64_t gold = member.Info().coin;
+  master.game->Ask(op::GuildShopBuyBuffPack, {{kVictoryBuff}});
+
+  Packet donation = op::GuildDonation.request.Encode({});
+  CacheId::Set(donation, 7);
+  member.game->Send(donation);
+  const auto first = member.game->Await(op::GuildDonation.reply);
+  EXPECT_EQ(first.coin, gold - 100);
+
+  CacheId::Set(donation, 8);
+  member.Reconnect(world.server->gameAddress(), RegisterType::Attach);
+  member.game->Send(donation);
+  EXPECT_EQ(member.game->Await(op::GuildDonation.reply).coin, first.coin);
+  world.Restart();
+  EXPECT_EQ(member.Reconnect(world.server->gameAddress(), RegisterType::Attach), RegisterType::Load);
+  EXPECT_EQ(member.Info().coin, first.coin) << "The account is reloaded before the request is sent again";
+  member.game->Send(donation);
+  EXPECT_EQ(member.game->Await(op::GuildDonation.reply).coin, first.coin);
+
+  // Without news in between, a new id is a new request.
+  CacheId::Set(donation, 9);
+  EXPECT_EQ(Refuse(member, donation), ErrorCode::GUILD_MEMBER_CANNOT_DONATE);
+  EXPECT_EQ(member.Info().coin, first.coin);
+}
+
 TEST_F(Guilds, EachChatLineComesOnceToEveryMemberInOrderAndLiterally) {
   TestPlayer& master = Add();
   TestPlayer& member = Add();

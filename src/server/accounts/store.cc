@@ -103,6 +103,8 @@ Store::Store(const std::filesystem::path& file) try : m_database(file) {
   CheckSeasonSchema();
   CreatePlatformSchema();
   CountStart();
+  CreateAnswerSchema();
+  CheckAnswerSchema();
   m_database.Run("COMMIT");
 } catch (const std::exception& error) {
   throw std::runtime_error(fmt::format("Cannot use the database {}: {}", file.string(), error.what()));
@@ -167,6 +169,7 @@ void Store::SaveTogether(std::span<const Account* const> accounts) {
 void Store::Remove(uint64_t code) {
   m_database.Run("DELETE FROM accounts WHERE code = ?", {KeyOf(code)});
   RemovePlatforms(code);
+  ForgetLastAnswer(code);
 }
 
 std::optional<Account> Store::Find(uint64_t code) {

@@ -10,6 +10,7 @@
 #include "server/accounts/database.h"
 #include "server/accounts/finished_season.h"
 #include "server/accounts/guild.h"
+#include "server/accounts/last_answer.h"
 
 namespace orvane::server {
 
@@ -25,6 +26,8 @@ class Store {
   void Save(const Account& account);
   /// Stores all of them or, if anything fails, none.
   void SaveTogether(std::span<const Account* const> accounts);
+  /// The same, with what the request that changed them was answered, as the player's last answer.
+  void SaveAnswered(std::span<const Account* const> accounts, uint64_t playerCode, const LastAnswer& answer);
   void Remove(uint64_t code);
 
   /// How many servers had opened the file before this one; none for a store kept in memory.
@@ -48,6 +51,11 @@ class Store {
   int32_t LocalRanking(const Account& account);
 
   std::vector<Account> All();
+  /// The last answer to a request of the player that must act once, if one is kept.
+  std::optional<LastAnswer> FindLastAnswer(uint64_t playerCode);
+  /// A client that starts anew numbers its requests from the start, and sends none of its last life again.
+  void ForgetLastAnswer(uint64_t playerCode);
+
   /// Up to `count` accounts whose nickname holds the text, in any case.
   std::vector<Account> FindByNickname(std::string_view text, int32_t count);
 
@@ -89,6 +97,9 @@ class Store {
   void CreatePlatformSchema();
   void RemovePlatforms(uint64_t code);
   void CountStart();
+  /// Files written before answers were kept get their table when they are opened.
+  void CreateAnswerSchema();
+  void CheckAnswerSchema();
 
   Database m_database;
   int64_t m_earlierStarts = 0;

@@ -31,6 +31,20 @@ SC_LOGIN_USER Welcome(std::string loginId, const Account& account) {
   return welcome;
 }
 
+// A client sends a request again with the cache id of its first sending, unless an event under a listed op came in
+// between, which it took for the answer. A family's command carries no cache id, and is taken to be sent again only as
+// the first request after an attach.
+bool IsSentAgain(const Packet& request, const LastAnswer& last, bool mayBeResent) {
+  const bool isFamily = HasSubProtocols(OpCodeOf(request));
+  if (request == last.request) return mayBeResent || !isFamily;
+  if (isFamily || !mayBeResent || !last.mayHaveNewId) return false;
+  Packet unmarked = request;
+  Packet lastUnmarked = last.request;
+  CacheId::Set(unmarked, 0);
+  CacheId::Set(lastUnmarked, 0);
+  return unmarked == lastUnmarked;
+}
+
 }  // namespace
 
 GameServer::GameServer(World& world) : m_world(world) {
@@ -114,9 +128,14 @@ void GameServer::Register(GameClient& client, const CS_REGISTER_PLAYER& request)
   if (request.regType == RegisterType::Load) {
     Transact(account->code, ForfeitPlayedMatch);
     m_sessions.erase(account->code);
+    m_world.store.ForgetLastAnswer(account->code);
   }
   const auto [session, isNewSession] = m_sessions.try_emplace(account->code);
-  session->second.hasAttached = !isNewSession;
+  // An attach to a server that has been restarted since finds no session; the client reloads, then sends again.
+  const bool isAttach = request.regType == RegisterType::Attach;
+  session->second.hasAttached = isAttach;
+  session->second.isReloading = isAttach && isNewSession;
+  session->second.hasNews = false;
   session->second.loginId = request.loginGuid;
   client.playerCode = account->code;
   m_world.present.insert(account->code);
@@ -124,30 +143,51 @@ void GameServer::Register(GameClient& client, const CS_REGISTER_PLAYER& request)
                                                     .cacheOperations = m_operations.actingOnce()}));
 }
 
-// Key 0 of a family of commands holds the command, so such a request carries no cache id, and the same one twice is
-// two purchases unless it is the first after an attach, which is the one that the client resends.
 std::vector<Packet> GameServer::Answer(uint64_t playerCode, const Packet& request) {
   Session& session = m_sessions[playerCode];
-  const bool mayBeResent = std::exchange(session.hasAttached, false);
-  const bool isFamily = HasSubProtocols(OpCodeOf(request));
-  const bool isNumbered = !isFamily && CacheId::Of(request);
-  if (request == session.lastRequest && (isNumbered || mayBeResent)) return session.lastAnswer;
-
-  CatchUpSeasons();
-  auto answer = Transact(playerCode, [&](Call& call) {
+  const auto work = [&](Call& call) {
     call.loginId = session.loginId;
     PaySeasonRewards(call);
     PayRaidSeasonRewards(call);
     m_operations.Serve(call, request);
-  });
-  if ((isNumbered || isFamily) && Contains(m_operations.actingOnce(), OpCodeOf(request))) {
-    session.lastRequest = request;
-    session.lastAnswer = answer;
-  }
-  return answer;
+  };
+  if (m_operations.ActsOnce(request)) return AnswerOnce(playerCode, request, session, work);
+
+  if (!session.isReloading) session.hasAttached = false;
+  session.hasNews = false;
+  CatchUpSeasons();
+  return Transact(playerCode, work);
 }
 
-std::vector<Packet> GameServer::Transact(uint64_t playerCode, const std::function<void(Call&)>& work) {
+// Key 0 of a family of commands holds the command, so such a request carries no cache id, and the same one twice is
+// two purchases unless it is the first after an attach, which is the one that the client resends.
+std::vector<Packet> GameServer::AnswerOnce(uint64_t playerCode, const Packet& request, Session& session,
+                                           const std::function<void(Call&)>& work) {
+  const bool mayBeResent = std::exchange(session.hasAttached, false);
+  session.isReloading = false;
+  const bool mayHaveNewId = std::exchange(session.hasNews, false);
+  const bool isFamily = HasSubProtocols(OpCodeOf(request));
+  if (!isFamily && !CacheId::Of(request)) {
+    CatchUpSeasons();
+    return Transact(playerCode, work);
+  }
+  if (const auto last = m_world.store.FindLastAnswer(playerCode); last && IsSentAgain(request, *last, mayBeResent)) {
+    return last->events;
+  }
+
+  CatchUpSeasons();
+  LastAnswer answer{.request = request, .mayHaveNewId = mayHaveNewId};
+  try {
+    return Transact(playerCode, work, &answer);
+  } catch (const Refused& refused) {
+    answer.events = {refused.ReplyTo(request)};
+    m_world.store.SaveAnswered({}, playerCode, answer);
+    throw;
+  }
+}
+
+std::vector<Packet> GameServer::Transact(uint64_t playerCode, const std::function<void(Call&)>& work,
+                                         LastAnswer* answer) {
   const auto stored = m_world.store.Find(playerCode);
   Require(stored.has_value(), "The account has been deleted.");
 
@@ -156,15 +196,34 @@ std::vector<Packet> GameServer::Transact(uint64_t playerCode, const std::functio
   std::vector<const Account*> changed;
   if (call.account != *stored) changed.push_back(&call.account);
   for (const auto& [code, other] : call.others) changed.push_back(&other);
-  m_world.store.SaveTogether(changed);
+  if (answer) {
+    answer->events = call.events;
+    // A cut may keep the reply from the client and let an earlier event of the answer through.
+    if (!answer->events.empty()) {
+      answer->mayHaveNewId =
+          answer->mayHaveNewId || std::any_of(answer->events.begin(), answer->events.end() - 1,
+                                              [&](const Packet& event) { return IsMarkedByClients(event); });
+    }
+    m_world.store.SaveAnswered(changed, playerCode, *answer);
+  } else {
+    m_world.store.SaveTogether(changed);
+  }
   Deliver(call.notices);
   return std::move(call.events);
+}
+
+// The client clears its cache id at any event under a listed op, as if it were the answer. The families are not
+// marked, since they need key 0 for the command.
+bool GameServer::IsMarkedByClients(const Packet& event) const {
+  return !HasSubProtocols(OpCodeOf(event)) && Contains(m_operations.actingOnce(), OpCodeOf(event));
 }
 
 void GameServer::Deliver(const std::vector<std::pair<uint64_t, Packet>>& notices) {
   for (const auto& [playerCode, event] : notices) {
     for (auto& [peer, client] : m_clients) {
-      if (client.playerCode == playerCode) client.peer.Send(event);
+      if (client.playerCode != playerCode) continue;
+      client.peer.Send(event);
+      if (IsMarkedByClients(event)) m_sessions[playerCode].hasNews = true;
     }
   }
 }

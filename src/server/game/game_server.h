@@ -25,12 +25,14 @@ class GameServer final : public Service<GameClient> {
   void Tick();
 
  private:
-  /// What outlives a connection, but not the server: the last request that must act once, and what it was answered.
+  /// What outlives a connection, but not the server. The last answer to a request that must act once is in the store.
   struct Session {
-    std::optional<protocol::Packet> lastRequest;
-    std::vector<protocol::Packet> lastAnswer;
-    /// Set from an attach until the next request, which may be the one that the client resends.
+    /// Set by an attach until the request that the client may be sending again has come.
     bool hasAttached = false;
+    /// Set by an attach that the server answered with a reload: the lists come before that request.
+    bool isReloading = false;
+    /// Whether the client has been sent an event under a listed op since it was last answered.
+    bool hasNews = false;
     std::string loginId;
   };
 
@@ -46,8 +48,14 @@ class GameServer final : public Service<GameClient> {
   Account CreateAccount(uint32_t country, const std::string& loginId);
 
   std::vector<protocol::Packet> Answer(uint64_t playerCode, const protocol::Packet& request);
-  std::vector<protocol::Packet> Transact(uint64_t playerCode, const std::function<void(Call&)>& work);
+  std::vector<protocol::Packet> Transact(uint64_t playerCode, const std::function<void(Call&)>& work,
+                                         LastAnswer* answer = nullptr);
+  /// Serves a request that must act once, or answers it as it was answered before if it is that one sent again.
+  std::vector<protocol::Packet> AnswerOnce(uint64_t playerCode, const protocol::Packet& request, Session& session,
+                                           const std::function<void(Call&)>& work);
+  /// Sends each notice to the player's connections.
   void Deliver(const std::vector<std::pair<uint64_t, protocol::Packet>>& notices);
+  bool IsMarkedByClients(const protocol::Packet& event) const;
   /// Closes the seasons that have ended since the server last looked.
   void CatchUpSeasons();
 

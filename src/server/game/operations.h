@@ -1,10 +1,12 @@
 #pragma once
 
 #include <map>
+#include <set>
 #include <type_traits>
 #include <utility>
 #include <vector>
 
+#include "core/lists.h"
 #include "server/accounts/catalog.h"
 #include "server/refusal.h"
 #include "server/world.h"
@@ -52,7 +54,8 @@ class Operations {
   /// For a request that must act once, however often a client with a bad connection sends it.
   template <class Request, class Reply, class Handler>
   void OnceOn(const protocol::Operation<Request, Reply>& operation, Handler handler) {
-    m_actingOnce.push_back(operation.request.route.code);
+    if (!Contains(m_actingOnce, operation.request.route.code)) m_actingOnce.push_back(operation.request.route.code);
+    m_routesActingOnce.insert(operation.request.route);
     On(operation, handler);
   }
 
@@ -63,7 +66,12 @@ class Operations {
   }
 
   void Serve(Call& call, const protocol::Packet& request) const { RequireDelivered(m_router.Dispatch(call, request)); }
+  /// The ops that the client is to mark with a cache id, the families of commands among them.
   const std::vector<protocol::Type>& actingOnce() const { return m_actingOnce; }
+  /// Whether the request is one of a family's commands or an op that must act once.
+  bool ActsOnce(const protocol::Packet& request) const {
+    return m_routesActingOnce.contains(protocol::Route::Of(request));
+  }
 
  private:
   // One source file each.
@@ -91,6 +99,7 @@ class Operations {
 
   protocol::Router<Call> m_router;
   std::vector<protocol::Type> m_actingOnce;
+  std::set<protocol::Route> m_routesActingOnce;
 };
 
 inline Operations::Operations() {
