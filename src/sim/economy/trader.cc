@@ -15,8 +15,6 @@
 namespace orvane::sim {
 namespace {
 
-constexpr int kFailuresLogged = 20;
-
 uint32_t ItemIdOf(tables::ItemType type) {
   const tables::ItemList* item = tables::StarterTables().iteminfoTable().FindItem(type);
   return item ? item->id : 0;
@@ -97,8 +95,15 @@ void Trader::End(SocketResultType result, bool isRefusal, const Holdings& gains,
   if (isRefusal) {
     ++m_tally.refused;
     if (pending.intent == Intent::Legal) Fail(&Tally::errors, "a sound request was refused");
-    if (after != pending.before)
-      Fail(&Tally::errors, "a refusal changed" + Describe(pending.before) + " into" + Describe(after));
+    if (after != pending.before) {
+      // Something given on a request answered as refused was given twice, once without the client's knowing.
+      const bool hasGiven = std::ranges::any_of(after, [&](const auto& entry) {
+        const auto before = pending.before.find(entry.first);
+        return entry.second > (before == pending.before.end() ? 0 : before->second);
+      });
+      Fail(hasGiven ? &Tally::doubled : &Tally::errors,
+           "a refusal changed" + Describe(pending.before) + " into" + Describe(after));
+    }
   } else if (result == SocketResultType::Success) {
     if (pending.intent == Intent::Illegal) Fail(&Tally::errors, "a request that breaks the rules was served");
     if (isBalanced) Balance(pending, gains, after);
@@ -135,14 +140,20 @@ bool Trader::IsReady() {
   return true;
 }
 
+// A disagreement is counted when it is found, and not again at each later check for as long as it stands.
 void Trader::CheckModel() {
   const auto account = Stored();
   if (!account || !IsReady()) return;
+  std::set<std::string> found;
+  const auto mismatch = [&](std::string what) {
+    if (!m_standingMismatches.contains(what)) Fail(&Tally::mismatches, what);
+    found.insert(std::move(what));
+  };
   const auto [gold, gems] = m_client.Do([] { return std::pair(UserData().moneyData.gold, UserData().moneyData.gems); });
   if (gold < 0 || gems < 0) Fail(&Tally::negative, fmt::format("the client holds {} gold and {} gems", gold, gems));
   if (gold != account->gold || gems != account->gems) {
-    Fail(&Tally::mismatches, fmt::format("the client holds {} gold and {} gems, the server {} and {}", gold, gems,
-                                         account->gold, account->gems));
+    mismatch(fmt::format("the client holds {} gold and {} gems, the server {} and {}", gold, gems, account->gold,
+                         account->gems));
   }
   std::map<uint32_t, int32_t> workplaces;
   for (const auto& [fortId, workshop] : account->workshops) {
@@ -152,17 +163,18 @@ void Trader::CheckModel() {
   }
   for (const auto& [id, count] : account->items) {
     const int32_t held = m_client.Do([id] { return ModelCountOf(id); });
-    if (held != count)
-      Fail(&Tally::mismatches, fmt::format("the client holds {} of item {}, the server {}", held, id, count));
+    if (held != count) mismatch(fmt::format("the client holds {} of item {}, the server {}", held, id, count));
   }
+  m_standingMismatches = std::move(found);
 }
 
+// Every failure that is counted is named, with what repeats it.
 void Trader::Fail(int64_t Tally::* figure, const std::string& what) {
   ++(m_tally.*figure);
   const std::string line =
       fmt::format("{}, account {}, request {} ({}): {}", m_runName, m_playerCode, m_tally.requests, m_current, what);
   if (m_tally.firstFailure.empty()) m_tally.firstFailure = line;
-  if (++m_tally.failuresLogged <= kFailuresLogged) LogWarning("{}", line);
+  LogWarning("{}", line);
 }
 
 std::vector<TradeRow> AllTrades() {

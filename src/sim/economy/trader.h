@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -39,7 +40,6 @@ struct Tally {
   int64_t mismatches = 0;
   /// What repeats the first failure: the seed and the request.
   std::string firstFailure;
-  int64_t failuresLogged = 0;
 };
 
 /// Whether a request must be served, must be refused, or may be either, as the server's state decides.
@@ -129,6 +129,8 @@ class Trader : public Tracked {
   std::optional<Pending> m_pending;
   std::string m_current;
   int64_t m_serial = 0;
+  /// What the last check of the account model found to differ.
+  std::set<std::string> m_standingMismatches;
 };
 
 /// One kind of request of the simulated economy, as a row: a name, how often it is chosen against the others, and
