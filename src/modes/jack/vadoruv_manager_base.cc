@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/assets/asset_manager.h"
@@ -15,7 +17,9 @@
 #include "client/net/rooms/relay_network.h"
 #include "core/lists.h"
 #include "match/board/damage_font.h"
+#include "match/hud/inform/descriptions.h"
 #include "match/hud/widgets/emotion_ui.h"
+#include "match/hud/widgets/time_slider.h"
 #include "match/sync/game_message_sync.h"
 #include "modes/jack/vadoruv_player.h"
 #include "tables/const_data_table.h"
@@ -147,6 +151,15 @@ VadOruvPlayer* VadoruvManagerBase::SeatOfPlayerId(int32_t playerId) const {
 
 void VadoruvManagerBase::OnFrame() {
   if (gameMessageSync) gameMessageSync->OnUpdate();
+  match::TimeSlider::HoldAll(IsReadingAlone());
+}
+
+// Alone with the computer's seats, which play in this client and wait for nobody, the turn's clock waits for a player
+// who holds a card to read it. With another person in the room it runs on: nothing but this client's own clock plays
+// for this seat, and the others would wait for it.
+bool VadoruvManagerBase::IsReadingAlone() const {
+  if (!descriptionUI || !descriptionUI->IsShowing()) return false;
+  return std::ranges::all_of(Seats(), [](const VadOruvPlayer* seat) { return seat->isMine || seat->isAI; });
 }
 
 void VadoruvManagerBase::ShowTimeLimitWarning() {
@@ -230,6 +243,7 @@ void VadoruvManagerBase::OnDestroyed() {
 }
 
 void VadoruvManagerBase::Release() {
+  match::TimeSlider::HoldAll(false);
   ClearRelayCallbacks();
   if (damageFontPool) {
     damageFontPool->Release();

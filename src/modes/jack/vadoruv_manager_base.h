@@ -356,6 +356,7 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
  private:
   void OnDestroyed() override;
   void OnFrame() override;
+  bool IsReadingAlone() const;
   void OnAppFocused(bool focused) override;
 
   void LoadTableData();

@@ -15,12 +15,16 @@
 #include "engine/scene/template.h"
 #include "engine/ui/driver.h"
 #include "match/board/game_block_monster.h"
+#include "match/hud/widgets/time_slider.h"
 #include "match/templates.h"
+#include "modes/jack/ui/didezov_uraz_card_ui.h"
+#include "modes/jack/ui/jack_action_card_ui.h"
 #include "modes/jack/vadoruv_player.h"
 #include "modes/support/seat_falls.h"
 #include "modes/uraz/didezov_uraz_manager.h"
 #include "modes/uraz/didezov_uraz_scene.h"
 #include "modes/uraz/event_mode_loader.h"
+#include "modes/uraz/ui/didezov_uraz_ui.h"
 #include "modes/uraz/uraz_templates.h"
 #include "tables/data_table.h"
 #include "tables/events/event_mode_table.h"
@@ -188,6 +192,25 @@ TEST_F(UrazSceneTest, AMatchAloneIsBuiltFromTheRoomAndPlayedToItsResult) {
   Manager()->OnEndResultChangeScene();
   ASSERT_TRUE(world.RunUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::Lobby; }));
   EXPECT_FALSE(Manager()) << "the match is gone with its scene";
+}
+
+// Alone with the computer's seats, nobody else waits: the clock stops while the person holds a card to read it.
+TEST_F(UrazSceneTest, ThePersonAloneReadsAHeldCardOnTheClockOfNobody) {
+  DidezovUrazManager& mode = Enter(false);
+  const auto timer = [] {
+    return Scene::Current().Find<DidezovUrazUI>(Search::kAll)->timeSlider().currentRemainTime();
+  };
+  const auto* hand = Scene::Current().Find<DidezovUrazCardUI>(Search::kAll);
+  ASSERT_TRUE(world.RunUntil(
+      [&] { return mode.isStateCardPlay && hand->isUpCard() && timer() > 0 && !hand->CardsInRow().empty(); }, 60));
+  const auto in = person->Enter();
+  const float before = timer();
+  person->hand().Press(ui::Driver::PointOn(hand->CardsInRow().front()));
+  world.Run(5);
+  EXPECT_LT(before - timer(), 0.5f) << "until its description comes up, the press counts";
+  person->hand().Release();
+  world.Run(1);
+  EXPECT_NEAR(before - timer(), 1.4f, 0.2f);
 }
 
 // The relay's connection breaks while the person thinks, and the person then lets the time run out. The match must
