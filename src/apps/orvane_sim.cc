@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "lobby/templates.h"
+#include "match/templates.h"
 #include "sim/bench/bench_command.h"
 #include "sim/economy/economy_command.h"
 #include "sim/jack/jack_command.h"
@@ -15,7 +17,10 @@ int main(int argc, char** argv) try {
   program.require_subcommand(1);
   orvane::selfplay::DefineRulesCommand(*program.add_subcommand("rules"));
   orvane::sim::DefineMatchCommand(*program.add_subcommand("match"));
-  orvane::sim::DefineOnlineCommand(*program.add_subcommand("online"));
+  orvane::sim::DefineOnlineCommand(*program.add_subcommand("online"), [] {
+    orvane::match::RegisterMatch();
+    orvane::lobby::RegisterLobby();
+  });
   orvane::sim::DefineScreensCommand(*program.add_subcommand("screens"));
   orvane::sim::DefineBenchCommand(*program.add_subcommand("bench"));
   orvane::sim::DefineEconomyCommand(*program.add_subcommand("economy"));

@@ -78,6 +78,8 @@ MatchTally PlayOneMatch(uint32_t seed, const SoloOptions& options) {
 struct OnlineOptions {
   bool withFaults = false;
   bool withHostilePeer = false;
+  /// Registers the layers that each client is made of.
+  std::function<void()> setUpClient;
 
   /// Whether that is reason enough for a diagnostics report of this kind.
   bool Explain(match::OrvaneGame::ErrorSendType report) const {
@@ -96,7 +98,9 @@ std::string EndingOf(const PlayedMatch& side) {
 MatchTally PlayOneOnlineMatch(uint32_t seed, const OnlineOptions& options) {
   MatchTally tally;
   const LogObserver problems([&](LogLevel level, std::string_view message) { tally.CountLogLine(level, message); });
-  World world(MatchWorld(seed));
+  WorldOptions worldOptions = MatchWorld(seed);
+  worldOptions.setUpClient = options.setUpClient;
+  World world(std::move(worldOptions));
   OnlineMatch match(world, seed);
   match.AddWhims();
   if (options.withFaults) match.AddFaults();
@@ -156,9 +160,9 @@ void DefineMatchCommand(CLI::App& command) {
   });
 }
 
-void DefineOnlineCommand(CLI::App& command) {
+void DefineOnlineCommand(CLI::App& command, std::function<void()> setUpClient) {
   const auto series = std::make_shared<MatchSeries>();
-  const auto options = std::make_shared<OnlineOptions>();
+  const auto options = std::make_shared<OnlineOptions>(OnlineOptions{.setUpClient = std::move(setUpClient)});
   command.description("Lets two whole clients play each other through the local server, and reports on it as JSON.");
   series->DefineOptions(command);
   command.add_flag("--faults", options->withFaults, "Add delays, stalls, lost connections and clients that vanish");

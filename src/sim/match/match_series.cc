@@ -34,8 +34,7 @@ void MatchTally::Add(const MatchTally& other) {
 
 void MatchTally::CountLogLine(LogLevel level, std::string_view message) {
   if (level == LogLevel::Warning && message.starts_with("Stall")) ++stalls;
-  // The scene after a match is the lobby's, which these clients do not have.
-  if (level == LogLevel::Missing && !message.starts_with("missing scene")) missing.emplace(message);
+  if (level == LogLevel::Missing) missing.emplace(message);
   if (level > LogLevel::Missing) ++errors;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "client/app/main_controller.h"
+#include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
 #include "match/avatar/game_player.h"
 #include "match/scene/orvane_game.h"
@@ -49,12 +50,26 @@ void RefurnishRoom(uint32_t seed) {
   for (const PlayerInfoPtr& seat : room.Players) Equip(*seat, random.Loadout(Tables()));
 }
 
+/// A whole client opens the lobby once it has logged in, and the match is entered from there.
+bool AwaitFirstScene(World& world, Client& client) {
+  return world.RunUntil([&] {
+    return client.Do([] {
+      const OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
+      const SceneType first = OrvaneSceneManager::initSceneType();
+      return !FindSceneInfo(first) || (scenes.currentSceneType() == first && !scenes.isChangingScene());
+    });
+  });
+}
+
 }  // namespace
 
 OnlineMatch::OnlineMatch(World& world, uint32_t seed)
     : m_world(world),
       m_random(seed),
       m_sides{PlayedMatch(world, world.LogIn(), seed), PlayedMatch(world, world.LogIn(), ~seed)} {
+  for (PlayedMatch& each : m_sides) {
+    if (!AwaitFirstScene(world, each.client())) throw std::runtime_error("A client's first scene never opened");
+  }
   PairForRankedMatch(world, m_sides[0].client(), m_sides[1].client());
   for (PlayedMatch& each : m_sides) {
     each.client().Do([&] { RefurnishRoom(seed); });

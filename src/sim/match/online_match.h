@@ -12,7 +12,7 @@ namespace orvane::sim {
 /// A ranked match between two new clients and their scripted players.
 class OnlineMatch : public Tracked {
  public:
-  /// Logs both in, has them paired, and opens the match scene on each.
+  /// Logs both in, lets whole clients open their lobby first, has them paired, and opens the match scene on each.
   OnlineMatch(World& world, uint32_t seed);
 
   PlayedMatch& side(size_t index) { return m_sides[index]; }
