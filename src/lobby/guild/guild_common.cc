@@ -1,6 +1,7 @@
 #include "lobby/guild/guild_common.h"
 
 #include <array>
+#include <optional>
 
 #include "client/account/account_texts.h"
 #include "client/account/user_data_manager.h"
@@ -139,14 +140,15 @@ void AskToWithdraw(Action withdraw) {
       std::move(withdraw));
 }
 
-std::string JoinConditionText(int32_t condLevel, uint32_t condLeague) {
-  std::string level;
-  std::string league;
+std::string JoinConditionText(int32_t condLevel, uint32_t condLeague, ConditionRow wins) {
+  std::optional<std::string> level;
+  std::optional<std::string> league;
+  const bool isLastKept = wins == ConditionRow::Last;
   for (const tables::GuildCreateInfo& row : Tables().guildInfoTable().records_GuildCreateInfo) {
-    if (row.level == condLevel) level = row.levelName;
-    if (std::cmp_equal(row.rank, condLeague)) league = row.rankName;
+    if (row.level == condLevel && (isLastKept || !level)) level = row.levelName;
+    if (std::cmp_equal(row.rank, condLeague) && (isLastKept || !league)) league = row.rankName;
   }
-  return Format("{0} | {1}", Etc(level), Etc(league));
+  return Format("{0} | {1}", Etc(level.value_or("")), Etc(league.value_or("")));
 }
 
 std::string Shortened(const std::string& text, size_t length) {

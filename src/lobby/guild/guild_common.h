@@ -71,8 +71,11 @@ void TakeJoinedGuild(const protocol::SC_GUILD_INFO_ALL& record, bool isMessageSh
 /// Asks whether to withdraw the application to the guild that the player waits for.
 void AskToWithdraw(Action withdraw);
 
-/// "Level | League" of a guild's join conditions; the last matching choice row wins.
-std::string JoinConditionText(int32_t condLevel, uint32_t condLeague);
+/// Which of several choice rows that match a join condition names it.
+enum class ConditionRow { First, Last };
+/// "Level | League" of a guild's join conditions, each named by the first or the last choice row that matches it: the
+/// guild's profile reads the first, the rows of the list and the finder the last.
+std::string JoinConditionText(int32_t condLevel, uint32_t condLeague, ConditionRow wins);
 /// A text cut to `length` characters and "...".
 std::string Shortened(const std::string& text, size_t length);
 

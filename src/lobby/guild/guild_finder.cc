@@ -42,7 +42,7 @@ void GuildCard::BuildCard(theme::Kit& ui, bool hasCancel) {
       GuildNoticeText = ui.Label(theme::Left(theme::kSmall)).OneLine();
       ui.Row().Gap(12).Holds([&] {
         GuildRankPointText = ui.Label(theme::Left(theme::kSmall));
-        GuildSignQualifyText = ui.Label(theme::Left(theme::kSmall)).Grow();
+        GuildSignQualifyText = ui.Label(theme::Left(theme::kSmall)).Grow().Name("GuildJoinCondition");
       });
     });
     GuildJoinButtonActive = ui.SmallButton({}, theme::kGain)
@@ -71,7 +71,7 @@ void GuildCard::ShowGuild(const protocol::GUILD_INFO& guild) {
   GuildJoinText->SetText(Etc(guild.joinPermission == 0 ? "ButtonInfoJoinRequest1" : "ButtonInfoJoinRequest2"));
   GuildNoticeText->SetText(Shortened(guild.notice, kNoticeLength));
   GuildMemberText->SetText(Format("{0} / {1}", guild.memberCount, guild.maxCount));
-  GuildSignQualifyText->SetText(JoinConditionText(guild.condLevel, guild.condLeague));
+  GuildSignQualifyText->SetText(JoinConditionText(guild.condLevel, guild.condLeague, ConditionRow::Last));
 }
 
 void GuildCard::OnClickJoin() {

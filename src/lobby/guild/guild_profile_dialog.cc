@@ -90,7 +90,7 @@ void GuildProfileDialog::Build(theme::Kit& ui) {
             ui.Emoji("🏵️", 28);
             _coin = ui.Label(theme::Left(theme::kStrong));
           });
-          _joinCondition = ui.Label(theme::Left(theme::kSmall));
+          _joinCondition = ui.Label(theme::Left(theme::kSmall)).Name("ProfileJoinCondition");
         });
         _joinButton = ui.Button(std::string_view{})
                           .Name("ProfileJoin")
@@ -152,7 +152,7 @@ void GuildProfileDialog::UpdateProfile() {
   _totalPoint->SetText(MissionPointsText(guild.MissionPoint));
   _coin->SetText(guild.GuildCoin);
   _notice->SetText(guild.Notice);
-  _joinCondition->SetText(JoinConditionText(guild.LevelCondition, guild.LeagueCondition));
+  _joinCondition->SetText(JoinConditionText(guild.LevelCondition, guild.LeagueCondition, ConditionRow::First));
 }
 
 void GuildProfileDialog::UpdateJoinButton() {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "client/account/social/user_guild_info_all.h"
 #include "client/dialogs/dialog_base.h"
 #include "client/net/response.h"
 #include "client/theme/kit.h"
