@@ -162,7 +162,8 @@ Vec3 InGameCamera::GetTargetPos(const Node& attacker) const {
 void InGameCamera::RevertCamera(Action onEnd, Action onFade) {
   m_mapLoader->ChangeCameraAction(attackCamera.ActionDuration, false, std::move(onEnd),
                                   {this, [this, onFade](CameraFade*) {
-                                     StartStep({.RevertCamera = true}, nullptr).Complete();
+                                     // Home itself, on any screen: only moves towards a shot are drawn back.
+                                     camera->node()->SetLocalPosition(defaultMainCamPos);
                                      onFade();
                                      m_attackApproach.Kill();
                                      if (m_atkCamera) {

@@ -1,5 +1,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/lighting.h"
+#include "engine/render/screen.h"
 #include "engine/scene/scene.h"
 #include "match/board/board_fixture.h"
 #include "match/hud/game_player_ui_event.h"
@@ -78,6 +79,20 @@ TEST_F(BoardCutInTest, TheAttackViewFramesTheAttackerAndIsLeftEvenIfThatIsAskedA
   StepSeconds(2);
   EXPECT_EQ(ends, 6);
   EXPECT_TRUE(!stage->enabled() && rig->camera->enabled() && map->Lights[0]->enabled());
+}
+
+// Coming back from the attack view puts the board camera at its home itself, even on a screen whose shots are drawn
+// back from their subjects.
+TEST_F(BoardCutInTest, TheAttackViewGivesBackTheBoardCameraAtItsHomeOnAnyScreen) {
+  for (const Vec2& size : {Vec2(1280, 800), Vec2(1280, 720)}) {
+    Screen::Current().size = size;
+    StepFrames();
+    rig->CameraEvent(heroes[0], match::CameraActionType::Attack, match::GameType::Play, nullptr);
+    StepSeconds(1);
+    rig->RevertCamera(nullptr, nullptr);
+    StepSeconds(1);
+    EXPECT_LT(glm::length(rig->camera->node()->localPosition() - rig->defaultMainCamPos), 0.001f) << size.x;
+  }
 }
 
 }  // namespace
