@@ -1,17 +1,21 @@
 #include "lobby/journal/daily_dialog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
+#include "core/format.h"
 #include "core/lists.h"
 #include "lobby/rewards/flourishes.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
+#include "tables/color_table.h"
 #include "tables/data_table.h"
+#include "tables/lobby/gacha_box_table.h"
 #include "tables/lobby/item_info_table.h"
 #include "tables/lobby/season_event_table.h"
 
@@ -23,6 +27,31 @@ constexpr int kDaysAWeek = 7;
 constexpr float kCollectedAlpha = 0.4f;
 constexpr float kOpeningSeconds = 0.3f;
 constexpr float kTabsAfterOpening = 0.9f;
+/// A weekly day's colour lies under its texts, so it is laid on thinly.
+constexpr float kWeekTintAlpha = 0.45f;
+
+using ItemCategory = tables::ItemInfoTable::ItemCategory;
+
+void ShowCount(ui::Label& count, const tables::DailyStamp& row) {
+  const tables::ItemList* item = Tables().iteminfoTable().FindItem(row.rewardItemId);
+  count.SetActive(row.rewardTextCheck);
+  count.SetText(row.rewardTextViewCheck && item ? Etc(item->titleTextId) : std::to_string(row.rewardItemCount));
+}
+
+/// A chest in the colour of its grade, a key saver in its own; any other reward keeps the day's colour.
+std::optional<Color> WeekDayTint(uint32_t itemId) {
+  using enum tables::ColorEnum;
+  static constexpr tables::ColorEnum kChestGrades[] = {BOX_CHESTWOOD_COLOR, BOX_CHESTSILVER_COLOR, BOX_CHESTGOLD_COLOR,
+                                                       BOX_CHESTPLATINUM_COLOR, BOX_CHESTLEGEND_COLOR};
+  const tables::ItemList* item = Tables().iteminfoTable().FindItem(itemId);
+  if (!item) return std::nullopt;
+  if (item->category == ItemCategory::Passive) return ColorOf(DUNGEONPASS_KEYSAVER_BOX_COLOR);
+  if (item->category != ItemCategory::Box) return std::nullopt;
+  const tables::BoxList* chest = Tables().gachaBoxTable().FindBoxInfo(itemId);
+  if (!chest) return std::nullopt;
+  const int32_t grade = chest->gachaGrade;
+  return ColorOf(grade >= 1 && grade <= 5 ? kChestGrades[grade - 1] : CHAR_PALADIN_COLOR);
+}
 
 }  // namespace
 
@@ -38,7 +67,7 @@ void DailyItem::Build(theme::Kit& ui, bool isWeekEnd) {
     EffectFinal = AddHalo(ui, 160, theme::kMagicColor).Hidden();
     ui.Column().Gap(4).AlignItems(ui::Align::Center).Holds([&] {
       DayText = ui.Label(theme::kSmall).Name("Day").OneLine();
-      m_picture = ui.Icon(56);
+      m_picture = ui.Icon(56).Name("DayPicture");
       CountText = ui.Label(theme::kStrong).OneLine().Hidden();
     });
     BlackBackGorundActive = ui.Stack().Fill().Background(theme::kScrim).Hidden().Holds([&] {
@@ -52,9 +81,7 @@ void DailyItem::SetItem(const tables::DailyStamp& row, int32_t stamp, bool isRew
   DayText->SetText(Etc("UiDailyLoginDay", row.stamp));
   CheckActive->SetActive(false);
   BlackBackGorundActive->SetActive(false);
-  const tables::ItemList* item = Tables().iteminfoTable().FindItem(row.rewardItemId);
-  CountText->SetActive(row.rewardTextCheck);
-  CountText->SetText(row.rewardTextViewCheck && item ? Etc(item->titleTextId) : std::to_string(row.rewardItemCount));
+  ShowCount(*CountText, row);
   EffectNormal->SetActive(row.rewardEffectCheck);
   EffectFinal->SetActive(row.rewardLastEffectCheck);
   if (row.stamp == stamp && isReward) {
@@ -71,6 +98,43 @@ void DailyItem::ItemReceive() {
   EffectNormal->SetActive(false);
   EffectFinal->SetActive(false);
   m_picture->SetColor(kWhite.WithAlpha(kCollectedAlpha));
+}
+
+void DailyWeekItem::Build(theme::Kit& ui) {
+  ui.Root().Name("DailyWeekItem").Size(kDayCell.x, kDayCell.y);
+  ui.Stack().Fill().Background(theme::kWell).Holds([&] {
+    BackImageColor = ui.Image(Sprite::Square()).Fill().Tint(kWhite.WithAlpha(0)).Name("DayTint");
+    ui.Column().Gap(4).AlignItems(ui::Align::Center).Holds([&] {
+      DayText = ui.Label(theme::kSmall).Name("Day").OneLine();
+      m_picture = ui.Icon(56).Name("DayPicture");
+      CountText = ui.Label(theme::kStrong).OneLine().Hidden();
+    });
+    BlackBackGorundActive = ui.Stack().Fill().Background(theme::kScrim).Hidden().Holds([&] {
+      ui.Label(theme::Colored(theme::kTitle, theme::kHealthColor), "✔");
+    });
+    CheckActive = ui.Stack().Fill().Background(theme::Glowing(theme::Solid(kWhite.WithAlpha(0)))).Hidden();
+  });
+}
+
+void DailyWeekItem::SetItem(const tables::DailyStamp& row, int32_t stamp, bool isReward) {
+  DayText->SetText(Etc("UiDailyLoginDay", row.stamp));
+  CheckActive->SetActive(false);
+  BlackBackGorundActive->SetActive(false);
+  ShowCount(*CountText, row);
+  if (row.stamp == stamp && isReward) {
+    CheckActive->SetActive(true);
+  } else if (stamp >= row.stamp) {
+    ItemReceive();
+  }
+  m_picture->SetSprite(SpriteOf(row.atlasName, row.atlasImageName));
+  if (const std::optional<Color> tint = WeekDayTint(row.rewardItemId)) {
+    BackImageColor->SetColor(tint->WithAlpha(kWeekTintAlpha));
+  }
+}
+
+void DailyWeekItem::ItemReceive() {
+  BlackBackGorundActive->SetActive(true);
+  CheckActive->SetActive(false);
 }
 
 DailyDialog* DailyDialog::DoModal(Action closeCallback) {
@@ -155,15 +219,20 @@ void DailyDialog::InitializeSheet(const tables::Rows<tables::DailyStamp>& rows, 
   int day = 0;
   for (const tables::DailyStamp* row : rows) {
     ++day;
-    const char* path = !monthly                ? DailyItem::kWeeklyPath
-                       : day % kDaysAWeek == 0 ? DailyItem::kWeekPath
-                                               : DailyItem::kPath;
-    auto* item = Instantiate<DailyItem>(path, parent);
+    const bool isStamped = row->stamp == stamp && isReward;
+    if (!monthly) {
+      auto* item = Instantiate<DailyWeekItem>(DailyWeekItem::kPath, parent);
+      item->SetItem(*row, stamp, isReward);
+      if (!isStamped) continue;
+      _weeklyRewardItem = item;
+      _weeklyRewardEffect = Instantiate(kStampEffectPath, item->node());
+      continue;
+    }
+    auto* item = Instantiate<DailyItem>(day % kDaysAWeek == 0 ? DailyItem::kWeekPath : DailyItem::kPath, parent);
     item->SetItem(*row, stamp, isReward);
-    if (row->stamp != stamp || !isReward) continue;
-    Node* effect = Instantiate(kStampEffectPath, item->node());
-    (monthly ? _monthlyRewardItem : _weeklyRewardItem) = item;
-    (monthly ? _monthlyRewardEffect : _weeklyRewardEffect) = effect;
+    if (!isStamped) continue;
+    _monthlyRewardItem = item;
+    _monthlyRewardEffect = Instantiate(kStampEffectPath, item->node());
   }
 }
 
@@ -176,8 +245,8 @@ void DailyDialog::OnClickTab(int tabIndex) {
   const auto& rows = tabIndex == 0 ? _monthlyStamps : _weeklyStamps;
   const int32_t count = rows ? static_cast<int32_t>(rows->size()) : 0;
   const int32_t stamps = tabIndex == 0 ? events.MonthlyStamp : events.WeeklyStamp;
-  _title->SetText(Etc("UiDailyLoginTitle") + " " + std::to_string(std::min(stamps, count)) + " / " +
-                  std::to_string(count));
+  _title->SetText(
+      Format("{0} <color=#0f0>{1}</color> / {2}", Etc("UiDailyLoginTitle"), std::min(stamps, count), count));
   for (int tab = 0; tab < 2; ++tab) _tabButtons[tab]->SetOn(tab == tabIndex, ui::Notify::No);
 }
 
@@ -191,10 +260,10 @@ void DailyDialog::OnClickNextStep() {
 
 Routine DailyDialog::RewardProcess(bool monthly) {
   const Ref<Node> effect = monthly ? _monthlyRewardEffect : _weeklyRewardEffect;
-  const Ref<DailyItem> item = monthly ? _monthlyRewardItem : _weeklyRewardItem;
   if (effect) effect->SetActive(true);
   co_await Seconds(kStampSeconds / 4);
-  if (item) item->ItemReceive();
+  if (monthly && _monthlyRewardItem) _monthlyRewardItem->ItemReceive();
+  if (!monthly && _weeklyRewardItem) _weeklyRewardItem->ItemReceive();
   co_await Seconds(kStampSeconds / 4);
   if (effect) effect->SetActive(false);
   if (monthly && _hasWeeklyReward && _weeklyStamps) {

@@ -20,7 +20,6 @@ class DailyItem final : public Component {
  public:
   static constexpr const char* kPath = "Prefabs/UI/Lobby/DailyItem";
   static constexpr const char* kWeekPath = "Prefabs/UI/Lobby/DailyItemWeek";
-  static constexpr const char* kWeeklyPath = "Prefabs/UI/Lobby/DailyWeekItem";
 
   void Build(theme::Kit& ui, bool isWeekEnd);
   void SetItem(const tables::DailyStamp& row, int32_t stamp, bool isReward);
@@ -34,6 +33,25 @@ class DailyItem final : public Component {
   Ref<Node> CheckActive;
   Ref<Node> EffectNormal;
   Ref<Node> EffectFinal;
+  Ref<Node> BlackBackGorundActive;
+};
+
+/// One day of the weekly sheet: as a day of the monthly one, without its highlights and its faded reward, and in the
+/// colour of a chest's grade or of a key saver.
+class DailyWeekItem final : public Component {
+ public:
+  static constexpr const char* kPath = "Prefabs/UI/Lobby/DailyWeekItem";
+
+  void Build(theme::Kit& ui);
+  void SetItem(const tables::DailyStamp& row, int32_t stamp, bool isReward);
+  void ItemReceive();
+
+ private:
+  Ref<ui::Image> BackImageColor;
+  Ref<ui::Image> m_picture;
+  Ref<ui::Label> DayText;
+  Ref<ui::Label> CountText;
+  Ref<Node> CheckActive;
   Ref<Node> BlackBackGorundActive;
 };
 
@@ -68,7 +86,7 @@ class DailyDialog final : public DialogBase {
   std::optional<tables::Rows<tables::DailyStamp>> _monthlyStamps;
   std::optional<tables::Rows<tables::DailyStamp>> _weeklyStamps;
   Ref<DailyItem> _monthlyRewardItem;
-  Ref<DailyItem> _weeklyRewardItem;
+  Ref<DailyWeekItem> _weeklyRewardItem;
   Ref<Node> _monthlyRewardEffect;
   Ref<Node> _weeklyRewardEffect;
 

@@ -46,7 +46,7 @@ void RegisterJournal() {
       {DailyDialog::kStampEffectPath, BuildStampEffect},
       {DailyItem::kPath, BuildDay<false>},
       {DailyItem::kWeekPath, BuildDay<true>},
-      {DailyItem::kWeeklyPath, BuildDay<false>},
+      {DailyWeekItem::kPath, ui::BuildAs<DailyWeekItem>},
       {AchievementUi::kCategoryPath, ui::BuildAs<AchievementCategory>},
       {AchievementUi::kItemPath, BuildQuestRow<Tab::Day>},
       {AchievementUi::kChildPath, BuildQuestRow<Tab::Achievement>},

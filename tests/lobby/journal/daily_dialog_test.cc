@@ -4,7 +4,11 @@
 
 #include "client/account/user_data_manager.h"
 #include "client/support/screen_fixture.h"
+#include "client/theme/sprites.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "lobby/journal/journal_templates.h"
+#include "tables/color_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -78,6 +82,30 @@ TEST_F(DailyDialogTest, BrowsingShowsBothSheetsWithTabsAndStampsNothing) {
   EXPECT_TRUE(dialog.active());
   player.Tap("WeeklyTab");
   EXPECT_EQ(dialog.tabIndex(), 1);
+}
+
+// A weekly day has no highlights and no faded reward, and a chest's day wears the colour of the chest's grade; the
+// title's count stands out in green.
+TEST_F(DailyDialogTest, AWeeklyDayIsTintedByItsChestAndNeitherHighlightedNorFaded) {
+  StampBy(false, false);
+  DailyDialog::DoModal(nullptr);
+  Wait(1);
+  player.Tap("WeeklyTab");
+  Wait(1);
+  const std::vector<Node*> days = ui::Aim("DailyWeekItem").Candidates();
+  ASSERT_EQ(days.size(), 7U);
+  for (const Node* day : days) {
+    EXPECT_EQ(day->FindDescendant("Halo"), nullptr) << "no highlight, not even on the last day";
+    EXPECT_EQ(day->FindDescendant("DayPicture")->Get<ui::Image>()->color().a, 1) << "a collected day is not faded";
+  }
+  const auto tintOf = [&](size_t day) { return days[day]->FindDescendant("DayTint")->Get<ui::Image>()->color(); };
+  EXPECT_EQ(tintOf(0).a, 0) << "gold keeps the day's colour";
+  const Color silver = ColorOf(tables::ColorEnum::BOX_CHESTSILVER_COLOR);
+  EXPECT_EQ(tintOf(6).WithAlpha(1), silver.WithAlpha(1)) << "the seventh day's silver chest";
+  EXPECT_GT(tintOf(6).a, 0);
+  const std::vector<Node*> title = ui::Aim("DailyTitle").Candidates();
+  ASSERT_FALSE(title.empty());
+  EXPECT_THAT(title.front()->Get<ui::Label>()->text(), testing::HasSubstr("<color=#0f0>2</color> / 7"));
 }
 
 }  // namespace
