@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -12,6 +13,8 @@
 #include "authoring/map_source.h"
 #include "authoring/match_needs.h"
 #include "core/lists.h"
+#include "core/parse.h"
+#include "core/text.h"
 #include "tables/built_tables.h"
 #include "tables/format/table_error.h"
 
@@ -71,6 +74,11 @@ constexpr std::pair<std::string_view, std::string_view> kRequiredValues[] = {
     {"PreloadTextData.keyString", "popupAssetbundledownError;ButtonInfoConfirm"},
 };
 
+/// The actions of cards that the event modes carry out with the number of the mode's own row of the card.
+constexpr std::string_view kModeValueActions[] = {"Shield", "AddHp", "AddAp", "GambleAP"};
+/// The actions of cards that draw dice, as many as the card's own values say.
+constexpr std::string_view kDiceDrawingActions[] = {"GenDice", "GenDiceReverse"};
+
 constexpr std::string_view kSheetsNeedingARow[] = {"BossRaidConfig",  "BattleReward",     "GuildBossTip",
                                                    "TeamBossInfo",    "MapInfo",          "BlockSetInfo",
                                                    "MapBlockSetData", "BasicsDeckSetInfo"};
@@ -87,6 +95,7 @@ class SheetChecker {
     for (const RequiredConstant& constant : kRequiredConstants) CheckConstant(constant);
     CheckRequiredRows();
     CheckPictures();
+    CheckEventModeCards();
     CheckMatchNeeds(m_content, m_problems);
     CheckThatTablesLoad();
     return m_problems;
@@ -172,6 +181,32 @@ class SheetChecker {
       const bool isColor = tint.size() == 7 && tint.find_last_not_of("0123456789abcdefABCDEF") == 0 && tint[0] == '#';
       if (!tint.empty() && !isColor) Report(picture, "tint", fmt::format("\"{}\" is not #rrggbb", tint));
       if (picture["emoji"].empty()) Report(picture, "emoji", "the picture has no emoji");
+    }
+  }
+
+  /// In the event modes a card that draws dice draws as many as its own values say, while the mode's row gives its
+  /// texts their number; the mode's other cards act by the number of the mode's row alone.
+  void CheckEventModeCards() {
+    const std::vector<ContentRow>& cards = RowsOf("ActionCardData");
+    for (const ContentRow& modeCard : RowsOf("MobjackActionCard")) {
+      const std::string& id = modeCard["actionCardId"];
+      const ContentRow* card = FindIf(cards, [&](const ContentRow& each) { return each["id"] == id; });
+      if (!card) continue;
+      const std::string& action = (*card)["action"];
+      const std::string& shown = modeCard["actionValues"];
+      if (Contains(kModeValueActions, action) && Parse<int>(shown).value_or(0) == 0) {
+        Report(modeCard, "actionValues", fmt::format("card {} does nothing in the event modes without a number", id));
+        continue;
+      }
+      if (!Contains(kDiceDrawingActions, action)) continue;
+      const std::vector<std::string_view> values = Split((*card)["actionValues"], ",;\n", EmptyPieces::Drop);
+      const std::optional<int> drawn = values.empty() ? std::nullopt : Parse<int>(Trim(values.front()));
+      if (!drawn) {
+        Report(*card, "actionValues", "the event modes draw as many dice as this says, and it says none");
+      } else if (Parse<int>(shown) != drawn) {
+        Report(modeCard, "actionValues",
+               fmt::format("the event modes say {} of card {}, which draws {}", shown, id, *drawn));
+      }
     }
   }
 

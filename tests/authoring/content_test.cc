@@ -64,6 +64,12 @@ TEST(ContentCheck, FindsEachKindOfMistakeAndItsPlace) {
       {"texts/b.csv", "keyString\n\"open", ":2: a quoted cell"},
       {"pictures/a.csv", "name,emoji,tint\na,x,red", ":2: tint:"},
       {"Heroes.csv", "id", ": the file is not named after a sheet"},
+      {"ActionCardData.jack.csv", "id,action,actionValues\n71,GenDiceReverse,\n72,GenDice,3\n73,Shield,",
+       ":2: actionValues: the event modes draw as many dice as this says, and it says none"},
+      {"MobjackActionCard.a.csv", "tableId,actionCardId,actionValues\n1,71,2\n1,72,2",
+       ":3: actionValues: the event modes say 2 of card 72, which draws 3"},
+      {"MobjackActionCard.b.csv", "tableId,actionCardId,actionValues\n1,73,0",
+       ":2: actionValues: card 73 does nothing in the event modes without a number"},
   };
   Content content;
   for (const auto& mistake : mistakes) content.AddFile(mistake.file, mistake.csv);

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <set>
 
+#include "core/random.h"
+#include "modes/jack/jack_card_control.h"
+#include "modes/jack/vadoruv_ai.h"
 #include "tables/built_tables.h"
 #include "tables/data_table.h"
 #include "tables/events/event_mode_table.h"
@@ -83,6 +86,30 @@ TEST(JackContent, TheCardsThatTheModesPlay) {
     if (card->action == tables::CardAction::Shield) EXPECT_GT(card->probability, 0);
   }
   EXPECT_EQ(Modes().records_MobjackActionCard.size(), 8u);
+}
+
+// A card that draws dice in the modes draws as many as the number that its texts there show, with room in the hand.
+TEST(JackContent, ACardThatDrawsDiceDrawsAsManyAsItsTextsSay) {
+  const tables::ActionCardDataTable& cards = tables::StarterTables().actionCardDataTable();
+  constexpr int32_t kRoomyHand = 10;
+  constexpr uint32_t kDie = 30300001;
+  int drawers = 0;
+  for (const tables::MobjackActionCard& row : Modes().records_MobjackActionCard) {
+    const tables::ActionCardData& card = *cards.FindCard(row.actionCardId);
+    if (card.action != tables::CardAction::GenDice && card.action != tables::CardAction::GenDiceReverse) continue;
+    ++drawers;
+    SeededRandom random(3);
+    JackCardControl hand(cards, kRoomyHand);
+    hand.Initialize(random, std::vector<uint32_t>(kRoomyHand, kDie));
+    int32_t uniqueNum = 0;
+    for (const uint32_t held : {row.actionCardId, kDie}) hand.AddHandCard(held, uniqueNum);
+    // The seat plays the card, which draws, and then its die.
+    VadoruvAI seat(hand);
+    std::vector<const tables::ActionCardData*> played = {&card, cards.FindCard(kDie)};
+    seat.SelectHandCardRecursive(played);
+    EXPECT_EQ(hand.GetHandCardCount(), 2 + row.actionValues) << row.actionCardId;
+  }
+  EXPECT_EQ(drawers, 2) << "the dice bag and the mirror dice";
 }
 
 }  // namespace
