@@ -29,7 +29,12 @@ std::string SpanText(TimeSpan span, int32_t maxUnits) {
 
 }  // namespace
 
-void ServerTimeRefresh(int64_t time) { ClientData::Instance().ServerTime = UtcNow().ticks - time; }
+void ServerTimeRefresh(int64_t time) {
+  // A record that names no time would put the clock at the start of the calendar, and every end two thousand years
+  // away.
+  if (time <= 0) return;
+  ClientData::Instance().ServerTime = UtcNow().ticks - time;
+}
 
 int64_t ServerNow() { return UtcNow().ticks - ClientData::Instance().ServerTime; }
 

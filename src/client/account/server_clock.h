@@ -7,7 +7,7 @@ namespace orvane::inline client {
 
 // Every time that the account holds is in ticks on the server's clock.
 
-/// Sets the clock from a reply that carries the server's time.
+/// Sets the clock from a reply that carries the server's time; a time of 0, which no reply names, changes nothing.
 void ServerTimeRefresh(int64_t time);
 int64_t ServerNow();
 /// Never negative.

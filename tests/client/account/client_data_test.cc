@@ -46,6 +46,11 @@ TEST_F(ClientState, TimesAreToldOnTheServersClock) {
   EXPECT_EQ(GetRemainTimeText(In(0), 2), "");
   EXPECT_EQ(TimePlus(0), "0s ");
   EXPECT_EQ(BoxRemainTimeMinute(In(61 * kTicksPerSecond), 60), 2);
+
+  // A record without the server's time leaves the clock where it was.
+  const int64_t end = In(span);
+  ServerTimeRefresh(0);
+  EXPECT_EQ(GetRemainTimeText(end, 0), "1d left");
 }
 
 TEST_F(ClientState, RewardPopupsOpenOneAtATimeOverOneBackdrop) {
