@@ -1,9 +1,12 @@
+#include <algorithm>
 #include <functional>
+#include <stdexcept>
 
 #include "client/account/lobby_hooks.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
+#include "core/lists.h"
 #include "lobby/collection/collection_card_popup.h"
 #include "lobby/collection/collection_character_popup.h"
 #include "lobby/collection/deck_setting_dialogs.h"
@@ -127,13 +130,25 @@ auto HeroAtTheLimit() {
   };
 }
 
+/// A card that no hero's deck holds, so that the account stays whole when it is given up.
+UserCardItemPtr CardOutsideTheDecks() {
+  const UserCollection& collection = MyCollection();
+  const auto isInADeck = [&](const UserCardItemPtr& card) {
+    return std::ranges::any_of(collection.charCollection,
+                               [&](const UserCharacterItemPtr& hero) { return Contains(hero->cardArray, card->id); });
+  };
+  const auto card = std::ranges::find_if(collection.cardCollection, std::not_fn(isInADeck));
+  if (card == collection.cardCollection.end()) throw std::runtime_error("Every card is in a deck");
+  return *card;
+}
+
 auto CardPopup(CollectionCardPopup::CardEquipType type, bool deck, bool owned) {
   return [type, deck, owned](Stage& stage) {
     Prepare();
     EnterLobby(stage);
-    const auto& cards = MyCollection().cardCollection;
-    const auto card = std::ranges::find_if(cards, [owned](const UserCardItemPtr& c) { return c->get == owned; });
-    if (card != cards.end()) CollectionCardPopup::DoModal((*card)->id, type, deck);
+    const UserCardItemPtr card = CardOutsideTheDecks();
+    card->get = owned;
+    CollectionCardPopup::DoModal(card->id, type, deck);
     stage.Wait(0.5);
   };
 }

@@ -99,13 +99,14 @@ auto PresentationAfter(size_t pages) {
 void PastThePresentation(World& world, Client& client) {
   PresentationAfter(std::size(kSeasonPages))(world, client);
   TapWhenShown(world, client, "SeasonInfoClose");
-  world.RunUntil([&] {
+  const bool isBack = world.RunUntil([&] {
     for (const std::string& button : {std::string("Sheet"), Etc("ButtonInfoConfirm"), std::string("Close"),
                                       std::string("Confirm"), std::string("LobbyRewardPopup")}) {
       if (ui::Driver::CanTap(button)) client.hand().Tap(button);
     }
     return !IsPresenting() && ui::Driver::CanTap("Ranking");
   });
+  if (!isBack) throw std::runtime_error("The battle page never came back after the presentation");
 }
 
 /// Past the whole presentation to the ranking window, and taps these in turn.

@@ -40,6 +40,7 @@ void Prepare() {
   }
   units.chrCount = static_cast<int16_t>(units.chrList.size());
   units.blockCount = static_cast<int16_t>(units.blockList.size());
+  units.serverTime = ServerNow();
   UserData().ApplyProtocol(units);
   SetFort(kCamp, 3, 24);
   SetFort(kMine, 2, 12);

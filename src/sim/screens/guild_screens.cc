@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/theme/texts.h"
@@ -195,10 +197,18 @@ auto Options(Grade grade, int tab) {
   };
 }
 
-auto Mission(size_t index, Grade grade = Grade::MASTER) {
+/// The mission dialog of sample mission `index`, with the player in it where the sample has them, or with another
+/// member in the player's place.
+auto Mission(size_t index, Grade grade = Grade::MASTER, bool isJoined = true) {
   return [=](Stage&) {
     JoinSampleGuild(grade);
-    GuildOfficeDialog::DoModal(UserData().userGuild.myGuildInfoAll.GuildMission.at(index));
+    const GuildMissionDataPtr& mission = UserData().userGuild.myGuildInfoAll.GuildMission.at(index);
+    if (!isJoined) {
+      for (GuildMissionMemberData& member : mission->Members) {
+        if (std::exchange(member.InMyData, false)) member.PlayerCode = kFirstMember + 4;
+      }
+    }
+    GuildOfficeDialog::DoModal(mission);
   };
 }
 
@@ -348,7 +358,8 @@ ScreenList GuildScreens() {
       {"guild_mission_open", Mission(0)},
       {"guild_mission_running", Mission(1)},
       {"guild_mission_done", Mission(2)},
-      {"guild_mission_submaster_done", Mission(2, Grade::SUBMASTER)},
+      // Only the master and those in it collect a mission's reward.
+      {"guild_mission_submaster_done", Mission(2, Grade::SUBMASTER, false)},
       {"guild_buffs_master",
        [](Stage&) {
          JoinSampleGuild(Grade::MASTER);

@@ -4,11 +4,18 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <iostream>
+#include <map>
 #include <set>
+#include <string_view>
+#include <vector>
 
+#include "core/lists.h"
 #include "core/log.h"
 #include "core/parse.h"
+#include "core/text.h"
 #include "engine/platform/device.h"
 #include "engine/platform/display.h"
 #include "engine/render/bitmap.h"
@@ -22,6 +29,34 @@ namespace {
 
 /// Long enough for whatever a screen does as it opens.
 constexpr double kSettleSeconds = 1;
+
+/// Screens whose pictures are the same by design, each pair one state reached or named in two ways. Any other two
+/// pictures that are the same tell of a screen that did not reach what its name says.
+constexpr std::array<std::array<std::string_view, 2>, 2> kMeantToLookAlike = {{
+    {"lobby", "eventmode_entry_closed"},            // no event runs in the plain lobby
+    {"notice_popup", "notice_popup_at_the_lobby"},  // the lobby opens its notices by itself
+}};
+
+bool IsMeantToLookAlike(const std::vector<std::string>& names) {
+  return std::ranges::any_of(kMeantToLookAlike, [&](const auto& alike) {
+    return std::ranges::all_of(names, [&](const std::string& name) { return Contains(alike, name); });
+  });
+}
+
+/// The groups of pictures that are the same although nothing says that they should be.
+std::vector<std::string> UnexpectedLookAlikes(const std::map<size_t, std::vector<std::string>>& namesByPicture) {
+  std::vector<std::string> alike;
+  for (const auto& [picture, names] : namesByPicture) {
+    if (names.size() > 1 && !IsMeantToLookAlike(names)) alike.push_back(Join(names, " = "));
+  }
+  return alike;
+}
+
+size_t ChecksumOf(const Bitmap& picture) {
+  const std::string_view bytes(reinterpret_cast<const char*>(picture.pixels.data()),
+                               picture.pixels.size() * sizeof(Bitmap::Pixel));
+  return std::hash<std::string_view>{}(bytes);
+}
 
 struct ScreensArguments {
   std::filesystem::path folder;
@@ -55,6 +90,7 @@ void RunScreensCommand(const ScreensArguments& arguments) {
   std::filesystem::create_directories(arguments.folder);
   const glm::ivec2 size(arguments.size.first, arguments.size.second);
   int taken = 0;
+  std::map<size_t, std::vector<std::string>> namesByPicture;
   // The match's moments come first, as one piece, since they are watched in whole matches.
   size_t piece = 0;
   const auto ours = [&] { return static_cast<int>(piece++ % shards) == shard; };
@@ -66,6 +102,7 @@ void RunScreensCommand(const ScreensArguments& arguments) {
     const std::filesystem::path file = arguments.folder / fmt::format("{}.png", name);
     if (!picture.SavePng(file)) throw std::runtime_error("Cannot write " + file.string());
     std::cout << file.string() << '\n';
+    namesByPicture[ChecksumOf(picture)].emplace_back(name);
     ++taken;
   };
   if (ours()) Guarded([&] { PhotographMatchMoments(arguments.filter, size, save); });
@@ -74,9 +111,12 @@ void RunScreensCommand(const ScreensArguments& arguments) {
     if (!Guarded([&] { Photograph(screen, size, save); })) std::cerr << screen.name << " failed\n";
   }
   PhotographServedScreens(arguments.filter, ours, size, save);
+  const std::vector<std::string> alike = UnexpectedLookAlikes(namesByPicture);
+  for (const std::string& group : alike) std::cerr << group << " look alike\n";
 
-  std::cout << nlohmann::ordered_json{{"screens", taken}, {"missing", missing}, {"errors", errors}} << '\n';
-  if (taken == 0 || errors > 0 || !missing.empty()) throw CLI::RuntimeError(EXIT_FAILURE);
+  std::cout << nlohmann::ordered_json{{"screens", taken}, {"missing", missing}, {"errors", errors}, {"alike", alike}}
+            << '\n';
+  if (taken == 0 || errors > 0 || !missing.empty() || !alike.empty()) throw CLI::RuntimeError(EXIT_FAILURE);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "client/account/client_data.h"
+#include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
 #include "client/app/scene_parameters.h"
@@ -59,6 +60,7 @@ void OwnEveryHeroAndFort() {
   units.skinCount = static_cast<int16_t>(units.skinList.size());
   units.chrCount = static_cast<int16_t>(units.chrList.size());
   units.blockCount = static_cast<int16_t>(units.blockList.size());
+  units.serverTime = ServerNow();
   UserData().ApplyProtocol(units);
   UserData().UserRank.RankPoint = 1;
 

@@ -1,3 +1,5 @@
+#include <stdexcept>
+
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
@@ -233,7 +235,8 @@ ScreenList ShopScreens() {
          OfferKingsPacks();
          EnterLobby(stage);
          const auto offers = UserData().userEvent.GetEventShops(EventType::KingCatShop);
-         if (!offers.empty()) KingCatShopDialog::DoModal(offers.front());
+         if (offers.empty()) throw std::runtime_error("The king's packs are not on offer");
+         KingCatShopDialog::DoModal(offers.front());
          stage.Wait(1);
        }},
       {"shop_card_craft",
