@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -404,8 +405,12 @@ class GamePlayer final : public Component {
 
   bool OpenDecision(PlayerBehaviourState state, float surrenderDelay = 0);
   void CloseDecision();
+  /// Takes the seat's answer once `isTaken` holds for it; until then the decision stays open.
   template <class Msg>
-  void AwaitChoice(MessageType type, Callback<void(const Msg&)> onChosen);
+  void AwaitChoice(MessageType type, Callback<void(const Msg&)> onChosen,
+                   std::function<bool(const Msg&)> isTaken = nullptr);
+  /// Whether the rules would take the card chosen at turn start, rather than refuse it and end the match.
+  bool IsPlayableTurnChoice(const SelectCardMsg& choice) const;
   void ChooseBlock(PlayerBehaviourState state, const BlockChoice& choice, OnSelectTargetBlock onSelectTargetBlock);
   void VisitDealer(const DealerVisit& visit, OnSelectItem onSelectItem);
   void WaitForPlayerBehaviour(float waitingSeconds, GamePlayer* awaited);

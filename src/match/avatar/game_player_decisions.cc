@@ -1,3 +1,4 @@
+#include "client/assets/client_tables.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/net/peer/game_message_sender.h"
 #include "client/theme/texts.h"
@@ -51,12 +52,29 @@ void GamePlayer::CloseDecision() {
 }
 
 template <class Msg>
-void GamePlayer::AwaitChoice(MessageType type, Callback<void(const Msg&)> onChosen) {
-  game->gameMessageSync->RegisterMessageSync<Msg>(type, PlayerNumber(), game->BehaviourCount,
-                                                  {this, [=, this](const Msg& choice) {
-                                                     CloseDecision();
-                                                     onChosen(choice);
-                                                   }});
+void GamePlayer::AwaitChoice(MessageType type, Callback<void(const Msg&)> onChosen,
+                             std::function<bool(const Msg&)> isTaken) {
+  const auto onAnswer = [=, this](const Msg& choice) {
+    // Only a forged message gets here, and every client refuses it alike. The seat's next word is awaited under the
+    // time limit that runs on, so that the forger, not the other player, bears the cost.
+    if (isTaken && !isTaken(choice)) {
+      LogWarning("Seat {} chose what it cannot at step {}: {}", PlayerNumber(), game->BehaviourCount,
+                 choice.GetDescString());
+      return AwaitChoice(type, onChosen, isTaken);
+    }
+    CloseDecision();
+    onChosen(choice);
+  };
+  game->gameMessageSync->RegisterMessageSync<Msg>(type, PlayerNumber(), game->BehaviourCount, {this, onAnswer});
+}
+
+bool GamePlayer::IsPlayableTurnChoice(const SelectCardMsg& choice) const {
+  using enum SelectCardState;
+  const SelectCardState state = choice.selectCardState;
+  if (state == Cancel || state == TimeOver || state == CannotUseCard || state == EscapePrisonBail) return true;
+  // A card that no table holds is played as no card at all.
+  const tables::ActionCardData* card = Tables().actionCardDataTable().FindCard(choice.cardID);
+  return !card || player->cardHand.CanPlayCard(*card, choice.cardUniqueNumber);
 }
 
 void GamePlayer::WaitForPlayerBehaviour(float waitingSeconds, GamePlayer* awaited) {
@@ -102,7 +120,8 @@ void GamePlayer::BehaviourTurn(bool canSelectCard, const std::vector<int>& priso
   if (!OpenDecision(PlayerBehaviourState::SelectCardTurnStart)) return;
   game->AddTrackerElementProcessing(ProcessType::TurnStartSelecting, this);
   m_playerBehaviour->Turn(prisonExitNumbers, bailState);
-  AwaitChoice(MessageType::SelectCard, onChosen);
+  AwaitChoice<SelectCardMsg>(MessageType::SelectCard, onChosen,
+                             [this](const SelectCardMsg& choice) { return IsPlayableTurnChoice(choice); });
 }
 
 void GamePlayer::PromptTurn() {

@@ -72,6 +72,8 @@ class PlayerActionCardHand {
   /// Whether the player may choose such a card at this moment.
   bool CheckOwnCardUsable(CardUsingTiming timing, const CardRow& row) const;
   bool CheckOwnCardsUsable(CardUsingTiming timing) const;
+  /// Whether a use of the held card of that id and number would be taken, a passive card's chance aside.
+  bool CanPlayCard(const CardRow& row, int uniqueNumber) const;
 
   /// Null when the use is refused and nothing changed; otherwise the card is spent, even if the use failed.
   CardUseDataPtr UsePlayerCard(const CardRow& row, CardUsingTiming timing, int uniqueNumber = 0);

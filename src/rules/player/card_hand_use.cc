@@ -205,12 +205,16 @@ bool PlayerActionCardHand::CheckOwnCardsUsable(CardUsingTiming timing) const {
   return FindOwnPlayerCardWithPredicate(isUsable) != nullptr;
 }
 
+bool PlayerActionCardHand::CanPlayCard(const CardRow& row, int uniqueNumber) const {
+  if (!CanUsePlayerCard(FindOwnPlayerCardWithID(row.id, uniqueNumber))) return false;
+  if (m_owner.IsInPrison() ? !row.canUseInPrison : IsPrisonKey(row.action)) return false;
+  return row.canUseEnemyInPrison || !IsEnemyJailed(m_owner);
+}
+
 CardUseDataPtr PlayerActionCardHand::UsePlayerCard(const CardRow& row, CardUsingTiming timing, int uniqueNumber) {
-  const PlayerCardDataPtr card = FindOwnPlayerCardWithID(row.id, uniqueNumber);
-  if (!CanUsePlayerCard(card)) return nullptr;
-  if (m_owner.IsInPrison() ? !row.canUseInPrison : IsPrisonKey(row.action)) return nullptr;
-  if (!row.canUseEnemyInPrison && IsEnemyJailed(m_owner)) return nullptr;
+  if (!CanPlayCard(row, uniqueNumber)) return nullptr;
   if (row.isPassiveCard() && !CheckPercentPassed(row.passiveProbability, m_gameData)) return nullptr;
+  const PlayerCardDataPtr card = FindOwnPlayerCardWithID(row.id, uniqueNumber);
   RemovePlayerCard(card);
   return CardPlay(m_owner, card).Run(timing);
 }

@@ -76,6 +76,27 @@ TEST_F(OnlineMatchTest, ASurrenderThatCrossesTheOpponentsTurnEndStillEndsTheMatc
   EXPECT_TRUE(bob.reports().empty());
 }
 
+TEST_F(OnlineMatchTest, ACardThatTheRulesWouldRefuseIsNotPlayedAndTheSeatChoosesAgain) {
+  const test::WithoutLobby withoutLobby;
+  ASSERT_TRUE(match.PlayUntil([&] { return bob.decision() == PlayerBehaviourState::SelectCardTurnStart; }));
+  const int32_t turn = bob.game()->BehaviourCount;
+  const GamePlayer& seat = *bob.game()->GetLocalPlayer();
+  const uint32_t heldCard = seat.player->cardHand.GenerateAllCardsList().front()->id();
+  // Of a card that he holds, but under a number that none of his cards has.
+  bob.client().Do(
+      [&] { GameMessageSender::SelectCard(seat.PlayerNumber(), turn, heldCard, 9999, SelectCardState::Normal); });
+  world.Run(3);
+  for (const sim::PlayedMatch* side : {&ann, &bob}) {
+    EXPECT_EQ(side->game()->FindGamePlayer(seat.PlayerNumber())->behaviourState(),
+              PlayerBehaviourState::SelectCardTurnStart);
+    EXPECT_EQ(side->game()->BehaviourCount, turn);
+  }
+
+  ASSERT_TRUE(match.PlayToEnd());
+  EXPECT_TRUE(ann.hasResult());
+  EXPECT_TRUE(bob.hasResult());
+}
+
 TEST_F(OnlineMatchTest, AHostilePeerLeavesTheOtherClientWithAResultOrAMessage) {
   const test::WithoutLobby withoutLobby;
   match.AddHostilePeer();
