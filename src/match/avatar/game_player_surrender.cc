@@ -20,6 +20,21 @@ namespace {
 constexpr int kSilentStepsToSurrender = 15;
 constexpr float kPostDeadSeconds = 30;
 
+/// The message that answers a decision of the seat.
+MessageType AnswerTypeOf(PlayerBehaviourState decision) {
+  using enum PlayerBehaviourState;
+  switch (decision) {
+    case SelectCardMonster: return MessageType::SelectCardMonster;
+    case BuyDealerItem: return MessageType::BuyDealerItem;
+    case SkillLevelUp: return MessageType::SkillUp;
+    case SelectBlockForUseCard: return MessageType::SelectBlockForUseCard;
+    case SelectBlockForMagic: return MessageType::SelectBlockForMagic;
+    case SelectBlockForSkill: return MessageType::SelectBlockForSkill;
+    case WaitTurnEnd: return MessageType::TurnEnd;
+    default: return MessageType::SelectCard;
+  }
+}
+
 }  // namespace
 
 void GamePlayer::SendSurrenderMsg() const {
@@ -55,7 +70,8 @@ void GamePlayer::OnSurrender() {
 bool GamePlayer::IsSurrenderAvailable() const {
   return m_surrenderState == SurrenderState::SurrenderReserved && isMyTurn() &&
          m_behaviourState != PlayerBehaviourState::Processing &&
-         !game->gameMessageSync->HasRemainMessageSyncForSurrender(PlayerNumber(), game->BehaviourCount);
+         !game->gameMessageSync->HasRemainMessageSyncForSurrender(AnswerTypeOf(m_behaviourState), PlayerNumber(),
+                                                                  game->BehaviourCount);
 }
 
 bool GamePlayer::CheckAndRunSurrender(float delayTime) {

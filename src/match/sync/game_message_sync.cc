@@ -112,13 +112,14 @@ void GameMessageSync::RegisterSurrenderHandler(uint32_t playerNum, Action onSurr
   m_surrenderHandler.emplace(playerNum, std::move(onSurrender));
 }
 
-bool GameMessageSync::HasRemainMessageSyncForSurrender(uint32_t playerNumber, int32_t behaviourCount) const {
+bool GameMessageSync::HasRemainMessageSyncForSurrender(MessageType answerType, uint32_t playerNumber,
+                                                       int32_t behaviourCount) const {
   const auto found = m_syncDataDic.find(behaviourCount);
+  // The opponent's half of a turn end answers nothing: the other half comes after the surrender, and is dropped.
+  const size_t wholeAnswer = answerType == MessageType::TurnEnd ? kClientsInDuel : 1;
   return found != m_syncDataDic.end() && FindIf(found->second, [&](const MsgSync& sync) {
-           // The opponent's half of a turn end answers nothing: the other half comes after the surrender, and is
-           // dropped.
-           const size_t wholeAnswer = sync.msgType == MessageType::TurnEnd ? kClientsInDuel : 1;
-           return sync.playerNumber == playerNumber && sync.listRecvMsg.size() >= wholeAnswer;
+           return sync.msgType == answerType && sync.playerNumber == playerNumber &&
+                  sync.listRecvMsg.size() >= wholeAnswer;
          });
 }
 

@@ -61,8 +61,10 @@ class GameMessageSync {
   void RegisterSurrenderHandler(uint32_t playerNum, Action onSurrender);
   static uint32_t GetUniqueId(uint32_t teamNum, uint32_t playerNum) { return teamNum * 100 + playerNum; }
 
-  /// Whether an answer of that player has arrived for that step and has yet to be used.
-  bool HasRemainMessageSyncForSurrender(uint32_t playerNumber, int32_t behaviourCount) const;
+  /// Whether an answer of that type from that player has arrived for that step and has yet to be used. Only the type
+  /// that answers the open decision counts: a peer can file anything under any step, and what no wait asks for must
+  /// not hold a surrender back for ever.
+  bool HasRemainMessageSyncForSurrender(MessageType answerType, uint32_t playerNumber, int32_t behaviourCount) const;
   bool isWaitingMsg() const { return m_syncState != SyncState::Idle; }
   /// Seconds since the wait began. In a tutorial it starts again whenever it would count as long.
   float waitingTime() const { return m_waitingTime; }

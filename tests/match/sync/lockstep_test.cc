@@ -54,8 +54,10 @@ TEST_F(LockstepTest, AWaitEndsOnceWithTheLastOfItsOwnMessages) {
 TEST_F(LockstepTest, EarlyMessagesAreHeldAndCompleteTheWaitAtOnce) {
   ReceiveTurnEnd(1, 5, 7);
   ReceiveTurnEnd(1, 5, 8);
-  EXPECT_TRUE(sync.HasRemainMessageSyncForSurrender(1, 5));
-  EXPECT_FALSE(sync.HasRemainMessageSyncForSurrender(2, 5));
+  EXPECT_TRUE(sync.HasRemainMessageSyncForSurrender(MessageType::TurnEnd, 1, 5));
+  EXPECT_FALSE(sync.HasRemainMessageSyncForSurrender(MessageType::TurnEnd, 2, 5));
+  EXPECT_FALSE(sync.HasRemainMessageSyncForSurrender(MessageType::SelectCard, 1, 5))
+      << "what answers another decision holds no surrender back";
 
   AwaitTurnEnd(1, 5, 2);
   EXPECT_THAT(completedBy, ElementsAre(8));

@@ -97,6 +97,23 @@ TEST_F(OnlineMatchTest, ACardThatTheRulesWouldRefuseIsNotPlayedAndTheSeatChooses
   EXPECT_TRUE(bob.hasResult());
 }
 
+TEST_F(OnlineMatchTest, ASurrenderIsNotHeldBackByAMessageThatAnswersNothing) {
+  const test::WithoutLobby withoutLobby;
+  ASSERT_TRUE(match.PlayUntil([&] { return bob.decision() == PlayerBehaviourState::SelectCardTurnStart; }));
+  const int32_t turn = bob.game()->BehaviourCount;
+  const uint32_t seat = bob.game()->GetLocalPlayer()->PlayerNumber();
+  bob.client().Do([&] {
+    GameMessageSender::SelectBlockForSkill(seat, turn, 1);
+    GameMessageSender::Surrender(seat);
+  });
+  world.Run(3);
+  EXPECT_EQ(ann.game()->FindGamePlayer(seat)->surrenderState(), GamePlayer::SurrenderState::ProcessingSurrender);
+
+  ASSERT_TRUE(match.PlayToEnd());
+  EXPECT_EQ(ann.nextScene(), SceneType::ResultWin);
+  EXPECT_TRUE(ann.reports().empty()) << "nobody had to be made to surrender for his silence";
+}
+
 TEST_F(OnlineMatchTest, AHostilePeerLeavesTheOtherClientWithAResultOrAMessage) {
   const test::WithoutLobby withoutLobby;
   match.AddHostilePeer();
