@@ -73,10 +73,12 @@ App::~App() {
 }
 
 App& App::Current() {
-  App* app = t_currentApps.latest();
+  App* app = Running();
   if (!app) throw std::logic_error("no App is running on this thread");
   return *app;
 }
+
+App* App::Running() { return t_currentApps.latest(); }
 
 void App::Step(double seconds) {
   const Scope scope(*this);

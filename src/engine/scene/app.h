@@ -53,6 +53,8 @@ class App {
   App& operator=(const App&) = delete;
 
   static App& Current();
+  /// The same, or null when no App runs on this thread.
+  static App* Running();
 
   /// Runs one frame, `seconds` after the last.
   void Step(double seconds = kDefaultStep);

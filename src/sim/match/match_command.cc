@@ -89,32 +89,61 @@ struct OnlineOptions {
   }
 };
 
-std::string EndingOf(const PlayedMatch& side) {
+constexpr std::string_view kOnlineFigures = R"(Figures:
+  finished  matches in which no client but the forger's hung
+  errors    errors that the clients and the server logged, and reports that nothing in the run explains; the
+            forger's client's own are counted under forger
+  hangs     clients that hung: no turn began for them in three minutes, so the run gave up on them
+  endings   how each client left its match, the forger's apart; the kinds add up to the clients:
+    result      it came to its result screen
+    message     a message box took it out of the match, such as the one that says that the match cannot go on
+    vanished    it was closed during the match, as --faults does
+    stuck       it hung, as counted under hangs
+    unfinished  it was still in the match when the run stopped: the other client had hung, or, for the forger,
+                the other client had left the match and nobody waits for the forger to end it)";
+
+std::string EndingOf(const OnlineMatch& match, size_t index) {
+  const PlayedMatch& side = match.side(index);
   if (!side.client().IsRunning()) return "vanished";
-  if (!side.nextScene()) return "unfinished";
-  return side.hasResult() ? "result" : "message";
+  if (side.nextScene()) return side.hasResult() ? "result" : "message";
+  return match.HasHung(index) ? "stuck" : "unfinished";
 }
 
 MatchTally PlayOneOnlineMatch(uint32_t seed, const OnlineOptions& options) {
   MatchTally tally;
-  const LogObserver problems([&](LogLevel level, std::string_view message) { tally.CountLogLine(level, message); });
+  // The forger's own faults are told apart by the client that logs them.
+  const App* forger = nullptr;
+  const LogObserver problems([&](LogLevel level, std::string_view message) {
+    if (forger && App::Running() == forger) return tally.CountForgerLogLine(level, message);
+    tally.CountLogLine(level, message);
+  });
   WorldOptions worldOptions = MatchWorld(seed);
   worldOptions.setUpClient = options.setUpClient;
   World world(std::move(worldOptions));
   OnlineMatch match(world, seed);
   match.AddWhims();
   if (options.withFaults) match.AddFaults();
-  if (options.withHostilePeer) match.AddHostilePeer();
+  if (options.withHostilePeer) {
+    match.AddHostilePeer();
+    forger = &match.side(1).client().app();
+  }
   tally.finished = match.PlayToEnd();
   // A peer that answers one question twice can put its own client out of step.
   if (!options.withHostilePeer) tally.desyncs = match.CountDesyncs();
 
-  for (const PlayedMatch* side : {&match.side(0), &match.side(1)}) {
-    ++tally.endings[EndingOf(*side)];
-    for (const auto report : side->reports()) {
+  for (size_t index = 0; index < 2; ++index) {
+    const PlayedMatch& side = match.side(index);
+    const bool isForger = match.IsForger(index);
+    ++(isForger ? tally.forgerEndings : tally.endings)[EndingOf(match, index)];
+    if (isForger) {
+      const auto isUnexplained = [&](match::OrvaneGame::ErrorSendType report) { return !options.Explain(report); };
+      tally.forgerErrors += static_cast<int>(std::ranges::count_if(side.reports(), isUnexplained));
+      continue;
+    }
+    for (const auto report : side.reports()) {
       if (!options.Explain(report)) LogError("A client has sent a diagnostics report of kind {}", ToUnderlying(report));
     }
-    if (!options.withFaults && !options.withHostilePeer && !side->hasResult()) LogError("A client has no result");
+    if (!options.withFaults && !options.withHostilePeer && !side.hasResult()) LogError("A client has no result");
   }
   if (!tally.IsClean()) std::cerr << match.side(0).ReadLogs() << match.side(1).ReadLogs();
   return tally;
@@ -167,9 +196,20 @@ void DefineOnlineCommand(CLI::App& command, std::function<void()> setUpClient) {
   series->DefineOptions(command);
   command.add_flag("--faults", options->withFaults, "Add delays, stalls, lost connections and clients that vanish");
   command.add_flag("--hostile", options->withHostilePeer, "Let one client send forged choices and garbage");
+  command.footer(std::string(kOnlineFigures));
   command.callback([=] {
     const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneOnlineMatch(seed, *options); });
-    Report(tally, {{"desyncs", tally.desyncs}, {"hangs", tally.matches - tally.finished}, {"endings", tally.endings}});
+    const auto stuck = [](const std::map<std::string, int>& endings) {
+      const auto found = endings.find("stuck");
+      return found == endings.end() ? 0 : found->second;
+    };
+    nlohmann::ordered_json figures{
+        {"desyncs", tally.desyncs}, {"hangs", stuck(tally.endings)}, {"endings", tally.endings}};
+    if (options->withHostilePeer) {
+      figures["forger"] = {
+          {"errors", tally.forgerErrors}, {"hangs", stuck(tally.forgerEndings)}, {"endings", tally.forgerEndings}};
+    }
+    Report(tally, figures);
   });
 }
 

@@ -16,8 +16,8 @@ constexpr double kBucketsPerMs = 100;
 
 }  // namespace
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, finished, errors, stalls, desyncs, missing, endings, gameSeconds,
-                                   realSeconds, frameTimes)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, finished, errors, stalls, desyncs, missing, endings, forgerErrors,
+                                   forgerEndings, gameSeconds, realSeconds, frameTimes)
 
 void MatchTally::Add(const MatchTally& other) {
   matches += other.matches;
@@ -27,6 +27,8 @@ void MatchTally::Add(const MatchTally& other) {
   desyncs += other.desyncs;
   missing.insert(other.missing.begin(), other.missing.end());
   for (const auto& [ending, count] : other.endings) endings[ending] += count;
+  forgerErrors += other.forgerErrors;
+  for (const auto& [ending, count] : other.forgerEndings) forgerEndings[ending] += count;
   gameSeconds += other.gameSeconds;
   realSeconds += other.realSeconds;
   for (const auto& [bucket, count] : other.frameTimes) frameTimes[bucket] += count;
@@ -36,6 +38,11 @@ void MatchTally::CountLogLine(LogLevel level, std::string_view message) {
   if (level == LogLevel::Warning && message.starts_with("Stall")) ++stalls;
   if (level == LogLevel::Missing) missing.emplace(message);
   if (level > LogLevel::Missing) ++errors;
+}
+
+void MatchTally::CountForgerLogLine(LogLevel level, std::string_view message) {
+  if (level > LogLevel::Missing) return static_cast<void>(++forgerErrors);
+  CountLogLine(level, message);
 }
 
 void MatchTally::CountFrame(double frameSeconds, std::chrono::duration<double> took) {

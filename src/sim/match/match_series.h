@@ -26,6 +26,8 @@ struct FrameSpread {
 struct MatchTally {
   void Add(const MatchTally& other);
   void CountLogLine(LogLevel level, std::string_view message);
+  /// A line of the client that forges, whose errors are its own.
+  void CountForgerLogLine(LogLevel level, std::string_view message);
   void CountFrame(double frameSeconds, std::chrono::duration<double> took);
   double FrameMsPercentile(double share) const;
   FrameSpread FrameSpreadMs() const {
@@ -42,6 +44,9 @@ struct MatchTally {
   std::set<std::string> missing = {};
   /// How many clients have come to each kind of end.
   std::map<std::string, int> endings = {};
+  /// What became of the clients that forge, apart from the others: none of it counts against the run.
+  int forgerErrors = 0;
+  std::map<std::string, int> forgerEndings = {};
   double gameSeconds = 0;
   double realSeconds = 0;
   std::map<int, int> frameTimes = {};

@@ -118,13 +118,15 @@ void OnlineMatch::PlanTaps(protocol::Milliseconds moment, PlayedMatch& side, boo
 bool OnlineMatch::PlayUntil(const std::function<bool()>& condition) {
   while (!condition()) {
     while (!m_plans.empty() && m_plans.begin()->first <= m_world.now()) m_plans.extract(m_plans.begin()).mapped()();
-    if (std::ranges::none_of(m_sides, IsPlaying)) return condition();
-    if (m_hostilePeer && IsPlaying(m_sides[1])) m_hostilePeer->Act();
-    for (PlayedMatch& each : m_sides) {
-      if (!IsPlaying(each)) continue;
-      if (each.IsStuck()) return false;
-      if (!IsDawdling(each)) each.Act();
+    if (!IsFollowed(0) && !IsFollowed(1)) return condition();
+    if (m_hostilePeer && IsFollowed(1)) m_hostilePeer->Act();
+    // Both are looked at before giving up, so that each one stuck is known.
+    for (size_t index = 0; index < m_sides.size(); ++index) {
+      if (!IsFollowed(index)) continue;
+      m_hasHung[index] = m_sides[index].IsStuck();
+      if (!m_hasHung[index] && !IsDawdling(m_sides[index])) m_sides[index].Act();
     }
+    if (m_hasHung[0] || (m_hasHung[1] && !IsForger(1))) return false;
     ReadMessages();
     m_world.Step();
   }

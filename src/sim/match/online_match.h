@@ -16,6 +16,7 @@ class OnlineMatch : public Tracked {
   OnlineMatch(World& world, uint32_t seed);
 
   PlayedMatch& side(size_t index) { return m_sides[index]; }
+  const PlayedMatch& side(size_t index) const { return m_sides[index]; }
   /// Gives the clients frame rates of their own, and players who send emotions, let time run out and may surrender.
   void AddWhims();
   /// Makes both lines bad. In some matches one is down for a while, or a client vanishes.
@@ -23,14 +24,19 @@ class OnlineMatch : public Tracked {
   /// Lets the second client cheat.
   void AddHostilePeer();
 
-  /// False when a client that is still in the match is stuck.
+  /// False when a client that is still in the match is stuck, unless it is the one that cheats: that one is left
+  /// where it is, and the other plays on.
   bool PlayUntil(const std::function<bool()>& condition);
   bool PlayToEnd();
+  /// Whether the client was given up on because no turn began for it in three minutes.
+  bool HasHung(size_t index) const { return m_hasHung[index]; }
+  bool IsForger(size_t index) const { return m_hostilePeer && index == 1; }
   /// At how many turn ends the two clients' rules have differed. Two winners count as one more.
   int CountDesyncs() const;
 
  private:
   static bool IsPlaying(const PlayedMatch& side) { return side.client().IsRunning() && !side.nextScene(); }
+  bool IsFollowed(size_t index) const { return IsPlaying(m_sides[index]) && !m_hasHung[index]; }
   protocol::Milliseconds AnyMoment();
   void Plan(protocol::Milliseconds moment, std::function<void()> event);
   /// The taps are tried from that moment on, until they succeed.
@@ -43,6 +49,7 @@ class OnlineMatch : public Tracked {
   World& m_world;
   selfplay::RandomChoices m_random;
   std::array<PlayedMatch, 2> m_sides;
+  std::array<bool, 2> m_hasHung{};
   /// The state of the rules at the end of each turn, for each side.
   std::array<std::map<int32_t, std::string>, 2> m_turnEnds;
   std::multimap<protocol::Milliseconds, std::function<void()>> m_plans;

@@ -114,11 +114,39 @@ TEST_F(OnlineMatchTest, ASurrenderIsNotHeldBackByAMessageThatAnswersNothing) {
   EXPECT_TRUE(ann.reports().empty()) << "nobody had to be made to surrender for his silence";
 }
 
-TEST_F(OnlineMatchTest, AHostilePeerLeavesTheOtherClientWithAResultOrAMessage) {
+/// A match in which the second client forges, as the simulation plays it.
+struct HostileMatch {
+  uint32_t seed;
+  bool withFaults;
+
+  friend void PrintTo(const HostileMatch& match, std::ostream* out) {
+    *out << "--seed " << match.seed << (match.withFaults ? " --faults" : "");
+  }
+};
+
+class HostileMatchTest : public test::WorldTest, public testing::WithParamInterface<HostileMatch> {
+ protected:
+  HostileMatchTest() : WorldTest(sim::MatchWorld(GetParam().seed)) {}
+
+  sim::OnlineMatch match{world, GetParam().seed};
+};
+
+// The first forges a card at his turn start that the rules would refuse; in the second his surrender would wait for
+// ever behind what he filed under the turn's step, and with it both halves of its end.
+INSTANTIATE_TEST_SUITE_P(Seeds, HostileMatchTest,
+                         testing::Values(HostileMatch{7800000, false}, HostileMatch{7800001, true}),
+                         [](const testing::TestParamInfo<HostileMatch>& match) {
+                           return fmt::format("Seed{}{}", match.param.seed, match.param.withFaults ? "WithFaults" : "");
+                         });
+
+TEST_P(HostileMatchTest, TheOtherClientComesToAResult) {
   const test::WithoutLobby withoutLobby;
+  match.AddWhims();
+  if (GetParam().withFaults) match.AddFaults();
   match.AddHostilePeer();
   ASSERT_TRUE(match.PlayToEnd());
-  EXPECT_THAT(ann.reports(), testing::Not(testing::Contains(OrvaneGame::ErrorSendType::ErrorLogInGame)));
+  EXPECT_TRUE(match.side(0).hasResult());
+  EXPECT_THAT(match.side(0).reports(), testing::Not(testing::Contains(OrvaneGame::ErrorSendType::ErrorLogInGame)));
 }
 
 TEST_F(OnlineMatchTest, AClientThatReturnsAfterItsSeatIsGoneIsTold) {
