@@ -345,6 +345,8 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   virtual void RegistInsteadCardPlayerId(int32_t /*mjIdx*/) {}
   /// Whether the seat has already played this step.
   virtual bool IsSendCardPlayer(int32_t /*index*/) const { return false; }
+  /// A choice for the seat was refused on every client; the seat may choose again.
+  virtual void OnChoiceRefused(int32_t /*mjIdx*/, uint32_t /*cardId*/) {}
   virtual Routine CorAICardPredecessor();
   /// The state of a choice that the timer made; Ruzu Daza's attack phase answers `Attack`.
   virtual SelectCardState TimeOverState() const { return SelectCardState::TimeOver; }

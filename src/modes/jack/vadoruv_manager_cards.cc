@@ -118,6 +118,7 @@ void VadoruvManagerBase::OnChoiceCompleted(int32_t registeredCount, int32_t play
     LogWarning("A choice of card {}#{} for seat {} at step {} was refused", choice.cardID, choice.cardUniqueNumber,
                playerIdx, registeredCount);
     RegisterChoiceAgain(playerIdx);
+    OnChoiceRefused(playerIdx, choice.cardID);
     return;
   }
   if (registeredCount > disconnectedBehaviourCount) {

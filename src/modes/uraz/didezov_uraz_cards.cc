@@ -48,6 +48,17 @@ void DidezovUrazManager::OnUseMyCard(JackCardView& actionCardUI) {
                                 SelectCardState::Normal);
 }
 
+// The player's die was refused, say one tapped as the monster's chaos changed the hand: it is no choice. The timer
+// plays for the player as for one who has not chosen; had it run out already, the die is played now, and it is not
+// counted as the player's time-over.
+void DidezovUrazManager::OnChoiceRefused(int32_t mjIdx, uint32_t cardId) {
+  const VadOruvPlayer* seat = Seat(mjIdx);
+  const ActionCardData* card = FindCard(cardId);
+  if (mjIdx != myJackIndex || !seat || seat->isSendCardJack || (card && !card->isDiceCard())) return;
+  ResetTurnCard();
+  if (m_timeOverCount == behaviourCount && isStateCardPlay) StartRoutine(CorSendCardTimeOver(true), "TimeOver");
+}
+
 const ActionCardData* DidezovUrazManager::AcceptChoice(const VadOruvPlayer& player, uint32_t cardID) {
   const ActionCardData* card = FindCard(cardID);
   if (!card) {

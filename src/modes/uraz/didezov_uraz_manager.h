@@ -212,6 +212,7 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   void OnReconnectRoomPlayer(const protocol::SC_MODE_ENTER_GAMEROOM_NOTICE& protocol) override;
   void OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& protocol) override;
   bool IsSendCardPlayer(int32_t index) const override;
+  void OnChoiceRefused(int32_t mjIdx, uint32_t cardId) override;
   Routine CorAICardPredecessor() override;
   Action ExecuteJackCardAI(uint32_t cardID, int32_t cardUniqueNum, int32_t mjPlayerIdx, int32_t diceNumber) override;
   void Release() override;
@@ -234,6 +235,8 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   void OnStartTurn();
   void StartTurnTimer();
   void ApplyDiceChaos(bool isChaosTurn);
+  /// Shows on the local hand a change that the rules have already made to it.
+  void ShowHandChange(float seconds, std::function<void(JackHandView& hand, const Action& done)> change);
   void OnPlayedDidezovUraz(bool isSimul);
   Routine CorPlayerTurnEnd(bool isSimul);
   Routine CorIncreaseHitCombo(bool isSimul);
@@ -284,6 +287,8 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   /// The step whose timer has been shown, and the one whose timer ran out while the relay was lost.
   int32_t m_timerShownCount = -1;
   int32_t m_timeOverWhileAwayCount = -1;
+  /// The step whose timer has run out with the relay there.
+  int32_t m_timeOverCount = -1;
 };
 
 /// The monster of a match: its `MobjackMonster` table id, the same on every client without a draw.

@@ -385,11 +385,9 @@ void DidezovUrazManager::HandleOnHitMonsterSKill(VadOruvPlayer& player) {
     ApplyExtraTurnDelay(kBurnShowSeconds);
     player.CardCtrl->GreatChaos(defaultCardData->id);
     if (isLocal) {
-      QueueSeatPresentation(myJackIndex, {this, [this](const Action& done) {
-                                            JackHandView* hand = cardUI.Get();
-                                            if (!hand) return done();
-                                            hand->GreatChaos(kBurnShowSeconds, *defaultCardData, done);
-                                          }});
+      ShowHandChange(kBurnShowSeconds, [this](JackHandView& hand, const Action& done) {
+        hand.GreatChaos(kBurnShowSeconds, *defaultCardData, done);
+      });
     }
   } else if (type == MonsterSkill::Incinerate && player.CardCtrl->GetHandCardCount() > 0) {
     SpendCharge();

@@ -238,18 +238,31 @@ void DidezovUrazManager::ApplyDiceChaos(bool isChaosTurn) {
       seat->CardCtrl->ChangeHandDiceCards(defaultCardData->id);
       if (!seat->isMine) continue;
       ApplyExtraTurnDelay(kChaosShowSeconds);
-      // What follows on the hand, a card that leaves it by its number or the turn's timer, waits until the hand shows
-      // the new dice: before then it still shows the old ones, and for a while takes no tap.
-      QueueSeatPresentation(myJackIndex, {this, [this](const Action& done) {
-                                            JackHandView* hand = cardUI.Get();
-                                            if (!hand) return done();
-                                            hand->GiveChaosHandCards(*defaultCardData, kChaosShowSeconds, done);
-                                          }});
+      ShowHandChange(kChaosShowSeconds, [this](JackHandView& hand, const Action& done) {
+        hand.GiveChaosHandCards(*defaultCardData, kChaosShowSeconds, done);
+      });
     }
     if (hud) hud->OnExecuteMonsterSkill(kSkillIcon);
   }
   const int32_t d = isChaosTurn ? SkillCool() : ModOrSelf(turnCount, SkillCool());
   SetSkillTurnText(kSkillIcon, d);
+}
+
+// The rules have changed the hand, which still shows the old cards: a tap on one of them would be refused, so the hand
+// takes none until it shows the new ones, and says why meanwhile. What follows on the hand, a card that leaves it by
+// its number or the turn's timer, waits for that too, so the player loses none of the turn's time to it.
+void DidezovUrazManager::ShowHandChange(float seconds,
+                                        std::function<void(JackHandView& hand, const Action& done)> change) {
+  if (JackHandView* hand = cardUI.Get()) hand->SetEnableUseInput(false);
+  QueueSeatPresentation(myJackIndex, {this, [this, seconds, change](const Action& done) {
+                                        JackHandView* hand = cardUI.Get();
+                                        if (!hand) return done();
+                                        // A draw shown before may have raised the hand again.
+                                        hand->SetEnableUseInput(false);
+                                        if (vadoruvMonsterSkill)
+                                          hand->ShowCardText(vadoruvMonsterSkill->skillTitle, seconds);
+                                        change(*hand, done);
+                                      }});
 }
 
 int32_t DidezovUrazManager::GetDrawTurnCount(int32_t playerJackIdx) {
@@ -418,6 +431,7 @@ void DidezovUrazManager::OnTurnTimeOver() {
     m_timeOverWhileAwayCount = behaviourCount;
     return;
   }
+  m_timeOverCount = behaviourCount;
   if (!disconnectedPlayerList.empty()) SelectCardDisconnectedPlayers(SelectCardState::TimeOver);
   if (isLeftRoomSomeone) SelectCardExitPlayers();
   if (!IsSelectTurnCardDone()) {

@@ -506,6 +506,40 @@ TEST_F(UrazPartyTest, ATimeOverThatCameWhileTheRelayWasLostIsPlayedOnTheReturn) 
   EXPECT_EQ(mode().timeOverCount, 1);
 }
 
+// A die that the player tapped as the monster's chaos changed the hand is refused on every client: it is no choice,
+// whether the refusal comes before the timer runs out or after it, and the step must not wait for the player for ever.
+TEST_F(UrazPartyTest, ARefusedDieIsNoChoiceAndTheTimerPlaysForThePlayerWithoutCountingIt) {
+  StartParty();
+  struct Case {
+    bool isRefusedAfterTimer;
+    int32_t timeOvers;
+  };
+  for (const Case c : {Case{false, 1}, Case{true, 0}}) {
+    const int32_t step = mode().behaviourCount;
+    client->As([&] {
+      mode().timeOverCount = 0;
+      mode().SelectTurnCardDone();
+      if (c.isRefusedAfterTimer) mode().OnTurnTimeOver();
+    });
+    // A die that the hand no longer holds: the chaos has turned it into another.
+    Play(30300023, 7);
+    if (!c.isRefusedAfterTimer) {
+      EXPECT_FALSE(seat().isSendCardJack);
+      EXPECT_FALSE(mode().IsSelectTurnCardDone());
+      client->As([&] { mode().OnTurnTimeOver(); });
+    }
+    RunUntil([&] { return seat().isSendCardJack; });
+    EXPECT_EQ(mode().timeOverCount, c.timeOvers) << c.isRefusedAfterTimer;
+    // The other plays, and the next step opens.
+    client->As([&] {
+      int32_t unique = 0;
+      const uint32_t die = mode().GetFirstDiceCard(Other().jackPlayerIdx, unique);
+      GameMessageSender::SelectCard(2, mode().behaviourCount, die, unique, SelectCardState::Normal);
+    });
+    RunUntil([&] { return mode().behaviourCount > step && mode().isStateCardPlay; });
+  }
+}
+
 TEST_F(UrazPartyTest, APlayerWhoLeavesIsPlayedForAndTheMonsterIsFittedToThoseWhoStay) {
   StartParty();
   const auto shareOf = [&] { return static_cast<float>(mode().monsterHP) / static_cast<float>(mode().monsterMaxHP); };

@@ -10,6 +10,7 @@
 #include "client/net/peer/game_message_sender.h"
 #include "client/net/rooms/matching_starter.h"
 #include "client/support/world_fixture.h"
+#include "client/theme/texts.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -144,6 +145,15 @@ TEST_F(UrazSceneTest, AChoiceMadeWhileTheDiceChaosShowsLeavesTheHandAsTheRulesHo
   ann.Do([&] { PlayFirstDice(); });
   ASSERT_TRUE(world.RunUntil([&] { return mode.isStateCardPlay && mode.behaviourCount == 2; }, 60));
   ASSERT_TRUE(mode.LocalSeat()->IsDiceChaos);
+  {
+    const auto in = ann.Enter();
+    const auto* hand = Scene::Current().Find<DidezovUrazCardUI>(Search::kAll);
+    ASSERT_TRUE(hand);
+    EXPECT_FALSE(hand->EnableUseInput()) << "the old dice take no tap";
+    ASSERT_TRUE(world.RunUntil([&] { return hand->isCardTextShown(); }, 5));
+    EXPECT_EQ(hand->cardTextShown(), Etc(chaos.skillTitle)) << "the hand says why";
+    EXPECT_FALSE(hand->EnableUseInput());
+  }
   int32_t unique = 0;
   const uint32_t die = mode.GetFirstDiceCard(mode.myJackIndex, unique);
   ann.Do([&] {
