@@ -27,7 +27,7 @@ struct JackOptions {
 MatchTally PlayOneUrazMatch(uint32_t seed, const UrazOptions& options) {
   MatchTally tally;
   const LogObserver problems([&](LogLevel level, std::string_view message) { tally.CountLogLine(level, message); });
-  World world(UrazWorld(seed, options.people, options.mode));
+  World world(UrazWorld(seed, options.people, options.mode, options.server));
   const SteadyClock::time_point started = SteadyClock::now();
   const protocol::Milliseconds gameStart = world.now();
   UrazMatch match(world, seed, options);
@@ -57,8 +57,20 @@ void DefineJackCommand(CLI::App& command) {
       ->capture_default_str();
   command.add_flag("--faults", options->uraz.withFaults,
                    "Add delays, stalls, lost connections and a client that vanishes");
+  command.add_flag("--friends", options->uraz.asFriends,
+                   "Two people who are friends go in as a party: the first invites the second from its friends");
+  command
+      .add_option("--server", options->uraz.server,
+                  "Play through the orvane-server at this address, on the wall clock, rather than the simulation's own")
+      ->type_name("URL");
   command.callback([=] {
     options->uraz.mode = options->mode == "ruzu" ? JackMode::Ruzu : JackMode::Uraz;
+    if (options->uraz.asFriends && (options->uraz.people != 2 || options->uraz.withFaults)) {
+      throw CLI::ValidationError("--friends", "a party of friends is two people, on sound lines");
+    }
+    if (!options->uraz.server.empty() && options->uraz.withFaults) {
+      throw CLI::ValidationError("--server", "the lines to a real server cannot be made to fail");
+    }
     if (options->uraz.mode == JackMode::Uraz && options->uraz.people > kMostUrazPeople) {
       throw CLI::ValidationError("--players", "Didezov Uraz seats at most 4 people");
     }

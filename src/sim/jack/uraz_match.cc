@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <stdexcept>
 
 #include "client/account/user_data_manager.h"
 #include "client/net/game/socket_network.h"
@@ -9,6 +10,7 @@
 #include "client/toolbox/play_speed_changer.h"
 #include "lobby/templates.h"
 #include "match/templates.h"
+#include "protocol/records/friends.h"
 #include "protocol/records/rewards.h"
 
 namespace orvane::sim {
@@ -49,8 +51,9 @@ std::string_view NameOf(UrazEnding ending) {
 
 }  // namespace
 
-WorldOptions UrazWorld(uint32_t seed, int people, JackMode mode) {
+WorldOptions UrazWorld(uint32_t seed, int people, JackMode mode, std::string server) {
   WorldOptions options{.seed = seed};
+  options.liveServer = std::move(server);
   options.server.switches.botWait = people > 1 ? kPartyWait : kAloneWait;
   if (mode == JackMode::Ruzu) options.server.switches.eventMode.mode = protocol::GameMode::HERO_JACK;
   options.setUpClient = [] {
@@ -61,6 +64,7 @@ WorldOptions UrazWorld(uint32_t seed, int people, JackMode mode) {
 }
 
 UrazMatch::UrazMatch(World& world, uint32_t seed, const UrazOptions& options) : m_world(world), m_random(seed) {
+  std::vector<Client*> clients;
   for (int person = 0; person < options.people; ++person) {
     Client& client = world.LogIn();
     // A regular player, whom the lobby lets into the event modes.
@@ -70,16 +74,50 @@ UrazMatch::UrazMatch(World& world, uint32_t seed, const UrazOptions& options) : 
           this, [&isRegular](const Response<protocol::SC_CLEAR_TUTORIAL>&) { isRegular = true; }));
     });
     world.RunUntil([&isRegular] { return isRegular; });
-    client.Launch();
-    client.stepsPerFrame = m_random.Between(1, kMostStepsPerFrame);
-    const float speed = static_cast<float>(m_random.Between(2, kFastestHalves)) / 2;
-    client.Do([speed] { PlaySpeedChanger::Set(speed); });
-    m_players.emplace_back(world, client, static_cast<uint32_t>(m_random.AnySeed()));
+    clients.push_back(&client);
+    // Friends launch their games once they are friends, so that each lobby knows the other from its start.
+    if (!options.asFriends) Launch(client, !options.server.empty());
+  }
+  if (options.asFriends) {
+    MakeFriends(*clients.at(0), *clients.at(1));
+    for (Client* client : clients) Launch(*client, !options.server.empty());
+  }
+  if (options.asFriends) {
+    m_players[0].SetPartyRole(PartyRole::Leader);
+    m_players[1].SetPartyRole(PartyRole::Guest);
   }
   for (UrazPlayer& player : m_players) {
     for (int i = 0; i < kTimeOversPerPlayer; ++i) Plan(AnyMoment(), [&player] { player.LetTimeRunOut(); });
   }
   if (options.withFaults) AddFaults();
+}
+
+// Against a real server the game runs as on a player's machine: at its own pace and at the normal speed.
+void UrazMatch::Launch(Client& client, bool isLive) {
+  client.Launch();
+  client.stepsPerFrame = isLive ? 1 : m_random.Between(1, kMostStepsPerFrame);
+  const float speed = isLive ? 1 : static_cast<float>(m_random.Between(2, kFastestHalves)) / 2;
+  client.Do([speed] { PlaySpeedChanger::Set(speed); });
+  m_players.emplace_back(m_world, client, static_cast<uint32_t>(m_random.AnySeed()));
+}
+
+void UrazMatch::MakeFriends(Client& leader, Client& guest) {
+  const uint64_t leaderCode = leader.Do([] { return MyAccount().playerCode; });
+  const uint64_t guestCode = guest.Do([] { return MyAccount().playerCode; });
+  bool isAsked = false;
+  bool isFriend = false;
+  leader.Do([&] {
+    GameServer().RequestFriendRequest(
+        {guestCode}, ResponseHandler<protocol::SC_FRIEND_REQUEST>(
+                         this, [&isAsked](const Response<protocol::SC_FRIEND_REQUEST>&) { isAsked = true; }));
+  });
+  m_world.RunUntil([&isAsked] { return isAsked; });
+  guest.Do([&] {
+    GameServer().RequestFriendAccept(
+        {leaderCode}, ResponseHandler<protocol::SC_FRIEND_ACCEPT>(
+                          this, [&isFriend](const Response<protocol::SC_FRIEND_ACCEPT>&) { isFriend = true; }));
+  });
+  if (!m_world.RunUntil([&isFriend] { return isFriend; })) throw std::runtime_error("The two never became friends");
 }
 
 void UrazMatch::AddFaults() {

@@ -19,10 +19,14 @@ struct UrazOptions {
   int people = 4;
   /// Delays, stalls and lost connections on every line; a client that is cut off for a while, or vanishes for good.
   bool withFaults = false;
+  /// Two people who are friends and go in as a party, rather than strangers whom the search puts together.
+  bool asFriends = false;
+  /// The address of a running orvane-server to play through, on the wall clock; empty for the world's own.
+  std::string server;
 };
 
 /// A world in which whole clients play the mode through the lobby.
-WorldOptions UrazWorld(uint32_t seed, int people, JackMode mode = JackMode::Uraz);
+WorldOptions UrazWorld(uint32_t seed, int people, JackMode mode = JackMode::Uraz, std::string server = {});
 
 /// One Didezov Uraz match of so many people, each on a whole client of its own at its own frame rate and game speed,
 /// who find each other through the match server and play it out by pointer events.
@@ -44,6 +48,10 @@ class UrazMatch : public Tracked {
 
  private:
   void AddFaults();
+  /// Starts the person's game, which then plays at a frame rate and a speed of its own.
+  void Launch(Client& client, bool isLive);
+  /// The first person befriends the second, who accepts; the first then invites it into the mode.
+  void MakeFriends(Client& leader, Client& guest);
   void Plan(protocol::Milliseconds moment, std::function<void()> event);
   protocol::Milliseconds AnyMoment();
   bool IsStuck(const UrazPlayer& player) const;

@@ -10,6 +10,7 @@
 #include "client/dialogs/dialog_manager.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/net/rooms/matching_starter.h"
+#include "client/theme/texts.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/label.h"
@@ -21,6 +22,7 @@
 #include "modes/ruzu/hero_jack_manager.h"
 #include "modes/ruzu/hero_jack_player.h"
 #include "modes/uraz/didezov_uraz_manager.h"
+#include "tables/events/event_mode_table.h"
 #include "tables/match/action_card_data_table.h"
 
 namespace orvane::sim {
@@ -76,6 +78,8 @@ void UrazPlayer::ReadMessage() {
   const DialogManager* dialogs = DialogManager::Existing();
   auto* box = dialogs ? dialogs->GetDialog<MessageDialog>() : nullptr;
   if (!box || !ui::Driver::CanTap("Ok")) return;
+  // The leader's wait for the friend's answer, whose one button gives the invitation up.
+  if (ui::Driver::Shows(Etc("EventModeInvitePartyDesc"))) return;
   std::string text;
   for (const ui::Label* label : box->node()->FindAllBelow<ui::Label>()) text += label->text() + " ";
   m_messages.push_back(text);
@@ -150,6 +154,7 @@ void UrazPlayer::Act() {
 // The battle page's entry, then the hero list, whose pick starts the search; again when a message has ended a search.
 void UrazPlayer::EnterEventMode() {
   if (!IsIn(SceneType::Lobby) || ui::Driver::Shows("CancelMatching")) return;
+  if (m_partyRole != PartyRole::None) return EnterAsParty();
   ui::Driver& hand = m_client.hand();
   if (auto* hero = Scene::Current().Find<lobby::PartyChangeHeroDialogItem>(); hero && ui::Driver::CanTap(hero)) {
     hand.Tap(hero);
@@ -163,6 +168,27 @@ void UrazPlayer::EnterEventMode() {
   }
   // What the lobby has to tell at its opening, such as the passes' news, is put away.
   if (ui::Driver::Shows("EventModeEntry") && Scene::Current().Find<DialogBase>()) hand.Back();
+}
+
+void UrazPlayer::EnterAsParty() {
+  ui::Driver& hand = m_client.hand();
+  if (auto* hero = Scene::Current().Find<lobby::PartyChangeHeroDialogItem>(); hero && ui::Driver::CanTap(hero)) {
+    hand.Tap(hero);
+    m_hasEntered = true;
+    Progress();
+    return;
+  }
+  if (m_hasEntered) return;
+  // What the lobby has to tell at its opening is put away: an invitation comes only to one with nothing open.
+  const auto* dialog = Scene::Current().Find<DialogBase>();
+  if (dialog && !dynamic_cast<const MessageDialog*>(dialog)) return hand.Back();
+  if (m_partyRole != PartyRole::Leader || dialog) return;
+  // The mode asks for a level that a new account lacks, which only the client checks.
+  if (const tables::Config* config = UserData().userEvent.GetConfig(UserData().userEvent.EventGameMode)) {
+    MyAccount().level = std::max(MyAccount().level, config->EnterLimitUserLv);
+  }
+  if (ui::Driver::CanTap("InviteFriendToEventMode")) return hand.Tap("InviteFriendToEventMode");
+  if (ui::Driver::CanTap("RankTab")) hand.Tap("RankTab");
 }
 
 void UrazPlayer::PlayHand(VadoruvManagerBase& match) {

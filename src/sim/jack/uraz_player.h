@@ -19,6 +19,10 @@ namespace orvane::sim {
 /// The event modes of the Jack engine that the simulation plays.
 enum class JackMode { Uraz, Ruzu };
 
+/// How a person comes into the match: alone into the search, or as one of a party of friends, which the first of them
+/// makes from the list of friends and the others join from the invitation.
+enum class PartyRole { None, Leader, Guest };
+
 /// How one client's part of a Didezov Uraz match has come out.
 enum class UrazEnding { Playing, Result, Message, Vanished };
 
@@ -33,6 +37,7 @@ class UrazPlayer : public Tracked {
   void Act();
   /// Lets the timer of the next step to decide run out, as a player who has stepped away.
   void LetTimeRunOut() { m_isAway = true; }
+  void SetPartyRole(PartyRole role) { m_partyRole = role; }
 
   Client& client() const { return m_client; }
   UrazEnding ending() const { return m_ending; }
@@ -58,6 +63,8 @@ class UrazPlayer : public Tracked {
   /// Reads a message box, and closes it.
   void ReadMessage();
   void EnterEventMode();
+  /// The friends' way in: the leader invites from the list of friends, a guest answers the invitation.
+  void EnterAsParty();
   void PlayHand(modes::VadoruvManagerBase& match);
   /// Didezov Uraz as a person plays it: by what the screen shows, not by the state of the match.
   void PlayUrazHand(const modes::VadoruvManagerBase& match);
@@ -91,6 +98,7 @@ class UrazPlayer : public Tracked {
   bool m_playsExtraCard = false;
   bool m_isAway = false;
   bool m_isSittingOut = false;
+  PartyRole m_partyRole = PartyRole::None;
   /// The round that the HUD shows, and when a die of it was last tapped.
   std::string m_round;
   std::optional<protocol::Milliseconds> m_dieTappedAt;

@@ -57,9 +57,13 @@ void Client::Launch() {
   const App::Scope scope(*m_app);
   Device::Current().dataFolder = m_dataFolder;
   Prefs().Open(m_dataFolder / "preferences.json");
-  Settings::Current().serviceAddress = World::kWebAddress;
-  Web::Current().carrier = {this, &Client::Fetch};
-  UseTransport(m_link);
+  const std::string& live = m_world.options().liveServer;
+  Settings::Current().serviceAddress = live.empty() ? std::string(World::kWebAddress) : live;
+  // A live server is reached as the game reaches it, over the machine's own web and sockets.
+  if (live.empty()) {
+    Web::Current().carrier = {this, &Client::Fetch};
+    UseTransport(m_link);
+  }
 
   RegisterClient();
   if (m_world.options().setUpClient) m_world.options().setUpClient();

@@ -1,6 +1,7 @@
 #include "sim/world/world.h"
 
 #include <stdexcept>
+#include <thread>
 
 #include "core/files.h"
 
@@ -47,6 +48,10 @@ Client& World::LogIn() {
 
 void World::Step() {
   m_seconds += m_options.stepSeconds;
+  if (!m_options.liveServer.empty()) {
+    std::this_thread::sleep_until(m_started + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                                  std::chrono::duration<double>(m_seconds)));
+  }
   for (const std::unique_ptr<Client>& client : m_clients) client->Step();
   const ThreadClock::time_point ticked = ThreadClock::now();
   m_server->Tick();

@@ -83,6 +83,9 @@ struct WorldOptions {
   std::function<void()> setUpClient = {};
   /// Where the clients keep their data, which then outlives the world; empty takes a folder that goes with it.
   std::filesystem::path folder = {};
+  /// The address that a running orvane-server printed. The clients then reach that server over this machine's network,
+  /// and the world's steps keep to the wall clock, as the server's do; the world's own server is left alone.
+  std::string liveServer = {};
 };
 
 /// The local server and any number of clients on one thread and one virtual clock, so that a seed replays it all.
@@ -128,6 +131,7 @@ class World {
  private:
   WorldOptions m_options;
   double m_seconds = 0;
+  std::chrono::steady_clock::time_point m_started = std::chrono::steady_clock::now();
   std::filesystem::path m_folder;
   protocol::MemoryNetwork m_network;
   std::optional<server::Server> m_server;
