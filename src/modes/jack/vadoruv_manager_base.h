@@ -347,6 +347,9 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   virtual bool IsSendCardPlayer(int32_t /*index*/) const { return false; }
   /// A choice for the seat was refused on every client; the seat may choose again.
   virtual void OnChoiceRefused(int32_t /*mjIdx*/, uint32_t /*cardId*/) {}
+  /// Whether the rules have changed the seat's hand in this step after its player could see it, so that a choice made
+  /// from what it showed may name a card that is gone: refusing it is then the rule working, not a fault.
+  virtual bool HasHandChangedThisStep(int32_t /*mjIdx*/) const { return false; }
   virtual Routine CorAICardPredecessor();
   /// The state of a choice that the timer made; Ruzu Daza's attack phase answers `Attack`.
   virtual SelectCardState TimeOverState() const { return SelectCardState::TimeOver; }

@@ -115,8 +115,9 @@ void VadoruvManagerBase::OnChoiceCompleted(int32_t registeredCount, int32_t play
   const auto& choice = static_cast<const SelectCardMsg&>(message);
   if (!IsPlayableChoice(playerIdx, choice.cardID, choice.cardUniqueNumber)) {
     // Every client refuses it alike, and waits for the seat's next word.
-    LogWarning("A choice of card {}#{} for seat {} at step {} was refused", choice.cardID, choice.cardUniqueNumber,
-               playerIdx, registeredCount);
+    const auto level = HasHandChangedThisStep(playerIdx) ? LogLevel::Info : LogLevel::Warning;
+    Log(level, fmt::format("A choice of card {}#{} for seat {} at step {} was refused", choice.cardID,
+                           choice.cardUniqueNumber, playerIdx, registeredCount));
     RegisterChoiceAgain(playerIdx);
     OnChoiceRefused(playerIdx, choice.cardID);
     return;

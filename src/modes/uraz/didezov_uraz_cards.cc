@@ -59,6 +59,11 @@ void DidezovUrazManager::OnChoiceRefused(int32_t mjIdx, uint32_t cardId) {
   if (m_timeOverCount == behaviourCount && isStateCardPlay) StartRoutine(CorSendCardTimeOver(true), "TimeOver");
 }
 
+bool DidezovUrazManager::HasHandChangedThisStep(int32_t mjIdx) const {
+  const auto found = m_chaosAtCount.find(mjIdx);
+  return found != m_chaosAtCount.end() && found->second == behaviourCount;
+}
+
 const ActionCardData* DidezovUrazManager::AcceptChoice(const VadOruvPlayer& player, uint32_t cardID) {
   const ActionCardData* card = FindCard(cardID);
   if (!card) {

@@ -213,6 +213,7 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   void OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& protocol) override;
   bool IsSendCardPlayer(int32_t index) const override;
   void OnChoiceRefused(int32_t mjIdx, uint32_t cardId) override;
+  bool HasHandChangedThisStep(int32_t mjIdx) const override;
   Routine CorAICardPredecessor() override;
   Action ExecuteJackCardAI(uint32_t cardID, int32_t cardUniqueNum, int32_t mjPlayerIdx, int32_t diceNumber) override;
   void Release() override;
@@ -289,6 +290,8 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   int32_t m_timeOverWhileAwayCount = -1;
   /// The step whose timer has run out with the relay there.
   int32_t m_timeOverCount = -1;
+  /// By seat, the last step at whose start the dice chaos changed its hand.
+  std::map<int32_t, int32_t> m_chaosAtCount;
 };
 
 /// The monster of a match: its `MobjackMonster` table id, the same on every client without a draw.

@@ -236,6 +236,8 @@ void DidezovUrazManager::ApplyDiceChaos(bool isChaosTurn) {
       if (!seat->IsDiceChaos) continue;
       // Every client changes every chaotic hand at once, the local one too; the local hand then shows it.
       seat->CardCtrl->ChangeHandDiceCards(defaultCardData->id);
+      // A choice of this step may have been made from the hand as it was, by a player a step ahead.
+      m_chaosAtCount[seat->jackPlayerIdx] = behaviourCount;
       if (!seat->isMine) continue;
       ApplyExtraTurnDelay(kChaosShowSeconds);
       ShowHandChange(kChaosShowSeconds, [this](JackHandView& hand, const Action& done) {
