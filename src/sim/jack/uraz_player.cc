@@ -6,6 +6,7 @@
 
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/dialogs/dialog_base.h"
 #include "client/dialogs/dialog_manager.h"
 #include "client/dialogs/message_dialog.h"
@@ -22,6 +23,7 @@
 #include "modes/ruzu/hero_jack_manager.h"
 #include "modes/ruzu/hero_jack_player.h"
 #include "modes/uraz/didezov_uraz_manager.h"
+#include "tables/data_table.h"
 #include "tables/events/event_mode_table.h"
 #include "tables/match/action_card_data_table.h"
 
@@ -78,8 +80,9 @@ void UrazPlayer::ReadMessage() {
   const DialogManager* dialogs = DialogManager::Existing();
   auto* box = dialogs ? dialogs->GetDialog<MessageDialog>() : nullptr;
   if (!box || !ui::Driver::CanTap("Ok")) return;
-  // The leader's wait for the friend's answer, whose one button gives the invitation up.
-  if (ui::Driver::Shows(Etc("EventModeInvitePartyDesc"))) return;
+  // The leader's wait for the friend's answer, whose one button gives the invitation up. A box of the start-up, before
+  // the tables have loaded, is none: it speaks with the built-in texts.
+  if (Tables().IsLoaded() && ui::Driver::Shows(Etc("EventModeInvitePartyDesc"))) return;
   std::string text;
   for (const ui::Label* label : box->node()->FindAllBelow<ui::Label>()) text += label->text() + " ";
   m_messages.push_back(text);
