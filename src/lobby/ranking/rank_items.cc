@@ -153,15 +153,18 @@ void RankEntryLook::DrawGuild(const GuildData& entry) {
 
 void RankItem::Build(theme::Kit& ui) {
   ui.Root().Name("RankItem").Height(99);
-  ui.Stack().Fill().Holds([&] {
-    _myDataNotice = ui.Panel(theme::kOwnWell).Fill().Hidden();
-    ui.Row().Fill().Padding(theme::kGap, 0).Gap(theme::kGap).Background(theme::kWell).Holds([&] {
-      BuildParts(ui, *this);
-    });
-  });
+  // The own row is told by its plate, since a marker behind the plate would not be seen.
+  // The whole row opens what its picture opens, as a row that looks pressable should.
+  _myDataNotice = ui.Row()
+                      .Fill()
+                      .Padding(theme::kGap, 0)
+                      .Gap(theme::kGap)
+                      .Background(theme::kWell)
+                      .OnClick(this, [this] { OnClickProfileIcon(); })
+                      .Holds([&] { BuildParts(ui, *this); });
 }
 
-void RankItem::MarkOwn(bool isOwn) { _myDataNotice->SetActive(isOwn); }
+void RankItem::MarkOwn(bool isOwn) { _myDataNotice->panel = isOwn ? theme::kOwnWell : theme::kWell; }
 
 void RankItem::SetCategory(MainCategoryType main, int32_t sub, uint32_t heroID) {
   _mainCategory = main;

@@ -70,7 +70,7 @@ class RankItem final : public Component, public ui::ListCell, public RankEntryLo
  private:
   void MarkOwn(bool isOwn) override;
 
-  Ref<Node> _myDataNotice;
+  Ref<ui::Image> _myDataNotice;
   MainCategoryType _mainCategory = MainCategoryType::Global;
   int32_t _subCategory = 0;
   uint32_t _selectedHeroID = 0;

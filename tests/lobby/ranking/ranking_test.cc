@@ -1,6 +1,7 @@
 #include "client/account/ranking/rank_data_manager.h"
 #include "client/account/user_data_manager.h"
 #include "client/dialogs/dialog_manager.h"
+#include "client/theme/style.h"
 #include "client/theme/texts.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
@@ -13,6 +14,8 @@
 
 namespace orvane::lobby {
 namespace {
+
+constexpr uint32_t kCanada = 124;
 
 /// The ranking window by the pointer, with the lists of the real server.
 class RankingTest : public test::LobbyTest {
@@ -212,17 +215,54 @@ TEST_F(RankingTest, TheBackKeyClosesTheWindowFromEitherPage) {
   OpenOn(ann, "RankGlobal");
   const auto in = ann.Enter();
   world.Run(1);
+  // A place in a country is told only to a player of a listed one.
+  MyAccount().playerCountry = kCanada;
   ann.hand().Back();
   world.Run(1);
   EXPECT_FALSE(ui::Driver::Shows("RankDialog"));
   EXPECT_TRUE(ui::Driver::Shows(Etc("UiRankDescMyRank", UserData().UserRank.LocalRank)));
 }
 
-TEST_F(RankingTest, ARowsPictureOpensThePlayersProfile) {
+// A newcomer's country is not known here: it stands among every country that the table does not list, whose code
+// is no name. The own row of the list wears the own colour, as the bar under it does.
+TEST_F(RankingTest, TheCountryListMarksTheOwnRowAndShowsNoCodeOfAnUnlistedCountry) {
+  sim::Client& ann = Regular();
+  {
+    const auto in = ann.Enter();
+    ASSERT_EQ(MyAccount().playerCountry, 0U);
+  }
+  OpenOn(ann, "RankLocal");
+  const auto in = ann.Enter();
+  world.Run(1);
+  EXPECT_TRUE(ui::Driver::Shows(Etc("ButtonNameRankLocal")));
+  EXPECT_FALSE(ui::Driver::Shows(Etc("ButtonNameRankLocal") + "(--)"));
+  const auto own = [](const RankItem& row) {
+    const ui::Image* plate = row.node()->children().front()->Get<ui::Image>();
+    return plate && plate->panel && plate->panel->fill == theme::kOwnWell.fill;
+  };
+  int owned = 0;
+  for (const RankItem* row : ui::Aim("RankList").Candidates().at(0)->FindAllBelow<RankItem>()) {
+    if (row->active() && own(*row)) ++owned;
+  }
+  EXPECT_EQ(owned, 1);
+
+  MyAccount().playerCountry = kCanada;
+  Tap(ann, "RankDialog/Close");
+  Tap(ann, "Ranking");
+  EXPECT_TRUE(world.RunUntil([] { return ui::Driver::Shows(Etc("ButtonNameRankLocal") + "(CA)"); }));
+}
+
+TEST_F(RankingTest, ARowAndItsPictureOpenThePlayersProfile) {
   sim::Client& ann = Regular();
   OpenOn(ann, "RankGlobal");
-  Tap(ann, "RankItem/RankProfile");
-  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("ProfileDialog"); }));
+  const auto in = ann.Enter();
+  for (const std::string target : {"RankItem/RankProfile", "RankItem"}) {
+    SCOPED_TRACE(target);
+    Tap(ann, target);
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("ProfileDialog"); }));
+    Tap(ann, "ProfileDialog/Close");
+    ASSERT_TRUE(world.RunUntil([] { return !ui::Driver::Shows("ProfileDialog"); }, 5));
+  }
 }
 
 }  // namespace
