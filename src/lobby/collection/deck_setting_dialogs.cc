@@ -174,8 +174,10 @@ void CardDeckSettingItem::Build(theme::Kit& ui) {
                         .Holds([&] { CardCost = ui.Label(theme::kHeading).OneLine(); });
     UnlockActive = ui.Emoji("🔒", 56).Hidden();
     EquipActive = ui.Tag(Etc("UiCardDeckInDeck"), theme::kHealthColor).Anchor(ui::kBottom, 0, kListTagInset).Hidden();
-    CostOverActive =
-        ui.Tag(Etc("UiCardDeckCostOver"), theme::kOtherColor).Anchor(ui::kBottom, 0, kListTagInset).Hidden();
+    CostOverActive = ui.Tag(Etc("UiCardDeckCostOver"), theme::kOtherColor)
+                         .Anchor(ui::kBottom, 0, kListTagInset)
+                         .LabelInto(m_costOverText)
+                         .Hidden();
     _recommend = ui.Emoji("👍", 40).Anchor(ui::kTopLeft, 2, -2).Hidden();
   });
 }
@@ -227,7 +229,9 @@ void CardDeckSettingItem::CardEquipDataSetting() {
     return;
   }
   if (!HasEmptySlot(m_cardDataArray)) {
+    // A full deck refuses every card alike, whatever it costs, and the marker says so.
     m_cardEquip = CardEquipType::SlotOver;
+    m_costOverText->SetText(Etc("MainMenuCollectionCardDeckCardInfoButtonFull"));
     CostOverActive->SetActive(m_getCard);
     return;
   }
@@ -237,6 +241,7 @@ void CardDeckSettingItem::CardEquipDataSetting() {
   const int32_t own = m_cardData ? static_cast<int32_t>(m_cardData->cardCost) : 0;
   if (cost.totalCost + own > cost.MaxDeckCost) {
     m_cardEquip = CardEquipType::CostOver;
+    m_costOverText->SetText(Etc("UiCardDeckCostOver"));
     CostOverActive->SetActive(m_getCard);
   }
 }

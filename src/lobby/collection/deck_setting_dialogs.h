@@ -111,6 +111,7 @@ class CardDeckSettingItem final : public Component, public ui::ListCell {
   Ref<Node> GlowEffect;
   Ref<Node> EquipActive;
   Ref<Node> CostOverActive;
+  Ref<ui::Label> m_costOverText;
   Ref<Node> _recommend;
 };
 

@@ -125,6 +125,10 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAf
       [&] { return std::ranges::find(editor()->workingDeck(), 0u) == editor()->workingDeck().end(); }, 5));
   const client::DeckCost full = MyCollection().CalcCardDeckCost(editor()->workingDeck());
   EXPECT_LE(full.totalCost, full.MaxDeckCost);
+  // Every slot taken, the owned cards outside are marked for the full deck, not for their cost, cheap ones as well.
+  world.Run(0.5);
+  EXPECT_FALSE(ui::Driver::Shows(Etc("UiCardDeckCostOver")));
+  EXPECT_TRUE(ui::Driver::Shows(Etc("MainMenuCollectionCardDeckCardInfoButtonFull")));
 
   // With its dearest card out, an owned card dearer than the room left is marked, and its popup refuses it.
   Tap(ann, "DeckSlot0");
@@ -142,6 +146,7 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAf
     const auto in = ann.Enter();
     if (!ui::Driver::CanTap(dearCell)) ann.hand().ScrollTo("DeckCards", dearCell);
   }
+  EXPECT_TRUE(ui::Driver::Shows(Etc("UiCardDeckCostOver")));
   Tap(ann, dearCell);
   ASSERT_TRUE(Sees(Etc("MainMenuCollectionCardDeckCostExcess"), 5));
   const auto refused = editor()->workingDeck();
