@@ -320,12 +320,14 @@ void GuildBossRaidGame::StartBattle() {
     if (!fighter) continue;
     if (GuildBossRaidPlayerInfo3D* panel = fighter->guildBossRaidPlayerInfo3D.Get()) panel->SetActiveInfo(true);
     GuildBossRaidPlayer* self = fighter.Get();
-    StartRoutine(fighter->CorAttackLoop({this,
-                                         [this, self](bool isCritical) {
-                                           OnHeroHit(isCritical, isCritical ? self->CriticalStrikeDamage : self->AP);
-                                         }}),
+    StartRoutine(fighter->CorAttackLoop({this, [this, self](bool isCritical) { OnFighterHit(*self, isCritical); }}),
                  "HeroAttacks");
   }
+}
+
+void GuildBossRaidGame::OnFighterHit(const GuildBossRaidPlayer& fighter, bool isCritical) {
+  if (fighter.IsDeath) return;
+  OnHeroHit(isCritical, isCritical ? fighter.CriticalStrikeDamage : fighter.AP);
 }
 
 // Hits that land after the kill still count in the total that is shown; the report keeps the total at the kill.

@@ -43,6 +43,9 @@ class GuildBossRaidGame final : public GameScene {
 
   void BossLookRandomPlayer();
   void OnHitByMonster();
+  /// A blow of a fighter's motion. One that falls while its motion is under way lands nothing more: once every hero has
+  /// fallen the damage is already reported, and a blow after it would take off the boss more than the server does.
+  void OnFighterHit(const GuildBossRaidPlayer& fighter, bool isCritical);
   void StopPlayersAttack();
   void HandleVictory();
   void HandleDefeat();

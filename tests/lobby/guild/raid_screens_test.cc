@@ -11,6 +11,7 @@
 #include "lobby/ranking/rank_reward_dialog.h"
 #include "lobby/ranking/ranking_templates.h"
 #include "match/templates.h"
+#include "modes/raid/raid_fighter.h"
 #include "modes/raid/raid_hud.h"
 #include "modes/raid/raid_scene.h"
 #include "tables/guild/guild_boss_raid_table.h"
@@ -113,6 +114,23 @@ TEST_F(RaidScreensTest, TheFirstOutcomeOfARaidStands) {
     root.Destroy();
     StepFrames();
   }
+}
+
+// A hero's motion plays on when the hero falls, but its blows land nothing more: after the last hero the damage is
+// reported, and the boss must not lose more than the server takes off.
+TEST_F(RaidScreensTest, AFallenHerosBlowTakesNothingOffTheBoss) {
+  Node& root = *Node::Create("Raid");
+  auto& game = *root.Add<modes::GuildBossRaidGame>();
+  auto& fighter = *Node::Create("Fighter", &root)->Add<modes::GuildBossRaidPlayer>();
+  fighter.AP = 11;
+  game.bossHp = 100;
+  game.OnFighterHit(fighter, false);
+  fighter.HandleDeath();
+  game.OnFighterHit(fighter, false);
+  EXPECT_EQ(game.bossHp, 89);
+  EXPECT_EQ(game.totalDamage, 11);
+  root.Destroy();
+  StepFrames();
 }
 
 // One line of the boss's bar is a share of its full health, never under 100.

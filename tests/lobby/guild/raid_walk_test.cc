@@ -166,11 +166,18 @@ class RaidWalkTest : public test::LobbyTest {
       Tap(client, "RaidReward");
     }
     ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidConfirm"); }, 240));
+    {
+      const auto in = client.Enter();
+      shownDamage = Scene::Current().FindAll<modes::GuildBossRaidGame>().at(0)->totalDamage;
+    }
     Tap(client, "RaidConfirm");
     AwaitScene(SceneType::Lobby);
   }
 
   static GuildBossRaidDataManager& Raid() { return GuildBossRaidDataManager::Instance(); }
+
+  /// The damage that the result of the last raid told.
+  int32_t shownDamage = 0;
 };
 
 TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
@@ -239,6 +246,7 @@ TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   ASSERT_NO_FATAL_FAILURE(AwaitRaidPageAfterRaid());
   ASSERT_TRUE(world.RunUntil([] { return Raid().BossId == 2U; }));
   EXPECT_LT(Raid().BossLastHp, 100'000);
+  EXPECT_EQ(Raid().BossLastHp, 100'000 - shownDamage) << "the page takes off what the result told";
   EXPECT_TRUE(Sees(std::to_string(Raid().BossLastHp)));
   EXPECT_GT(Raid().MyBossRaidRankingInfo.rankPoint, points);
   Tap(ann, "RaidBattle");
