@@ -420,6 +420,15 @@ TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
     const auto in = ann.Enter();
     ASSERT_TRUE(Sees(Etc("PopupGuildMissionEmployDesc")));
   }
+  // The back key declines the hire, as its cancel does, and leaves the mission open.
+  {
+    const auto in = ann.Enter();
+    ann.hand().Back();
+    world.Run(0.5);
+    EXPECT_FALSE(ui::Driver::Shows(Etc("PopupGuildMissionEmployDesc")));
+    EXPECT_TRUE(ui::Driver::Shows("MissionSlotList"));
+  }
+  ASSERT_NO_FATAL_FAILURE(TapThe<GuildOfficeMemberItem>(ann, paid->slot));
   Tap(ann, "Pay");
   ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [&] { return Record().GuildMission.at(paid->mission)->MemberCount == 1; }));
   ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [&] { return money() == moneyBefore - paid->price; }));

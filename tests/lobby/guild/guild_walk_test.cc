@@ -43,6 +43,16 @@ TEST_F(GuildWalkTest, FindJoinLiveLeaveAndFoundAGuildByThePointer) {
   Type(ann, "GuildSearch", "lantern");
   Tap(ann, "Find");
   Tap(ann, "FoundGuild/Apply");
+  {
+    // Cancel stands left of the answer that acts, as in the question of quitting.
+    const auto in = ann.Enter();
+    ASSERT_TRUE(Sees(Etc("PopupGuildJoinDesc", "Lantern Wardens")));
+    const auto left = [](const std::string& caption) {
+      Node& button = *ui::Aim(caption).Candidates().at(0);
+      return button.ToWorld(Vec3(ui::Box::Of(button).rect().x, 0, 0)).x;
+    };
+    EXPECT_LT(left(Etc("ButtonInfoCancel")), left(Etc("ButtonInfoConfirm")));
+  }
   Tap(ann, Etc("ButtonInfoConfirm"));
   ASSERT_NO_FATAL_FAILURE(AwaitAndOk(ann, Etc("PopupGuildJoinRequestCompleteDesc")));
   EXPECT_EQ(Guild().guildType, UserGuild::MyGuildMemberType::GuildWait);

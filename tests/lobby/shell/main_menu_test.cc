@@ -187,6 +187,21 @@ TEST_F(MainMenuTest, TheBackKeyAsksWhetherToQuit) {
   EXPECT_TRUE(Sees(Etc("popupQuit"), 1));
 }
 
+// From any other page the key first comes back to the battle page, and asks there.
+TEST_F(MainMenuTest, TheBackKeyComesBackToTheBattlePageBeforeItAsksWhetherToQuit) {
+  for (const std::string tab : {"ShopTab", "CollectionTab", "RankTab", "AchievementTab"}) {
+    SCOPED_TRACE(tab);
+    Tap(ann, tab);
+    ASSERT_NE(Menu().LobbyTabMenu(), LobbyTapMenu::Lobby);
+    ann.hand().Back();
+    world.Run(0.5);
+    EXPECT_EQ(Menu().LobbyTabMenu(), LobbyTapMenu::Lobby);
+    EXPECT_FALSE(ui::Driver::Shows(Etc("popupQuit")));
+  }
+  ann.hand().Back();
+  EXPECT_TRUE(Sees(Etc("popupQuit"), 1));
+}
+
 TEST_F(MainMenuTest, TheBackKeyIsOffWhileAPressedButtonActs) {
   // A chest that has to be unlocked, so that a press on it opens its dialog.
   constexpr uint32_t kWoodenChest = 40100001;
