@@ -213,6 +213,10 @@ TEST_F(Rewards, RivalsAreTheOthersOfTheRankAndSteadyComputerPlayers) {
   }
   const auto& reply = op::GetRivalRankingList.reply;
   EXPECT_EQ(reply.Encode(game->Ask(op::GetRivalRankingList)), reply.Encode(rivals));
+  // The rest are residents of the rank, whose profiles open as any player's does.
+  for (const RIVALRANKER_INFO& rival : rivals.rivalList) {
+    EXPECT_EQ(game->Ask(op::GetPlayerProfile, {rival.playerCode}).nickname, rival.userName) << rival.playerCode;
+  }
 }
 
 TEST_F(Rewards, OnlyWhatIsOwnedCanBeChosen) {

@@ -224,117 +224,126 @@ void GuildMainDialog::Build(theme::Kit& ui) {
   // What a check-in brings the guild.
   const std::string attendanceReward =
       "+" + std::to_string(Tables().constDataTable().FindConstValueToInt(Constant::GUILD_DAILYREWARD_GUILDCOIN));
-  ui::Item frame = ui.Dialog(Etc("GuildWindowTitle"), {this, &DialogBase::Close}, [&] {
-                       ui.TabBar([&] {
-                         for (int index = 0; index < static_cast<int>(std::size(kMenuNames)); ++index) {
-                           ui.Tab(std::string(kMenuEmoji[index]) + " " + Etc(kMenuNames[index]))
-                               .Name(kMenuNames[index])
-                               .Into(GuildMenuButtonList)
-                               .OnClick(this, [this, index] { OnClickGuildMenu(index); });
-                         }
-                       });
-                       ui.Stack().Grow().Holds([&] {
-                         ui.Row().Fill().Gap(theme::kGap).AlignItems(ui::Align::Stretch).Into(GuildMenuList).Holds([&] {
-                           ui.Column().Width(kGuildCardWidth).Gap(14).Holds([&] {
-                             ui.Panel().Gap(10).Holds([&] {
-                               ui.Row().Gap(14).AlignItems(ui::Align::Center).Holds([&] {
-                                 ui.Stack().Size(96).Holds([&] {
-                                   _topGuildFx = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised)).Hidden();
-                                   GuildEmblem = ui.Icon(88);
-                                   GuildSymbolEffectActive = ui.Emoji("✨", 36).Anchor(ui::kTopRight).Hidden();
-                                 });
-                                 ui.Column().Grow().Holds([&] {
-                                   ui.Row().Gap(6).AlignItems(ui::Align::Center).Holds([&] {
-                                     _topGuildTextFx = ui.Emoji("✨", 28).Name("TopGuildSparkle").Hidden();
-                                     GuildName = ui.Label(kGuildNameStyle).OneLine().Grow().Name("GuildName");
-                                   });
-                                   GuildRank = ui.Label(theme::Left(theme::kStrong));
-                                   GuildTotalPoint = ui.Label(theme::Left(theme::kSmall));
-                                 });
-                               });
-                               ui.Row().Gap(10).Holds([&] {
-                                 ui.Icon(32, SpriteOf("Guild", "GuildCoin"));
-                                 GuildCoin = ui.Label(theme::Left(theme::kStrong)).Name("GuildCoin").Grow();
-                                 GuildCoinEffectActive = ui.Emoji("✨", 28).Hidden();
-                                 GuildMemberCount = ui.Label(theme::Right(theme::kSmall));
-                               });
-                               GuildOnlineUserCount = ui.Label(theme::Left(theme::kSmall));
-                               GuildMessage = ui.Label(theme::TopLeft(theme::kSmall)).Height(64).Name("GuildNotice");
-                             });
-                             ui.Panel().Gap(10).Holds([&] {
-                               ui.Row().Gap(12).AlignItems(ui::Align::Center).Holds([&] {
-                                 ui.Column().Grow().Holds([&] {
-                                   GuildTodayAttendance = ui.Label(theme::Left(theme::kStrong));
-                                   GuildMyAttendanceTime = ui.Label(theme::Left(theme::kSmall));
-                                   GuildAttendanceRewardActive = ui.Row().Gap(8).Holds([&] {
-                                     ui.Icon(28, SpriteOf("Guild", "GuildCoin"));
-                                     ui.Label(theme::Left(theme::kStrong), attendanceReward);
-                                   });
-                                 });
-                                 GuildAttendanceEffectActive = ui.Emoji("🎉", 40).Hidden();
-                                 GuildAttendanceActive = ui.Button(Etc("ButtonGuildAttendance"), theme::kGain)
-                                                             .Name("Attend")
-                                                             .OnClick(this, &GuildMainDialog::OnClickGuildAttendance);
-                                 GuildAttendanceDeactive = ui.Tag(Etc("UiGuildAttended"), theme::kRaisedColor);
-                               });
-                               ui.Row().Gap(12).Holds([&] {
-                                 ui.Stack().Holds([&] {
-                                   ui.Button(Etc("ButtonGuildDonation"), theme::kQuiet)
-                                       .Name("Donate")
-                                       .OnClick(this, &GuildMainDialog::OnClickGuildDonation);
-                                   GuildDonationIconActive = ui.Badge();
-                                   GuildDonationEffectActive = ui.Emoji("✨", 28).Anchor(ui::kTopLeft).Hidden();
-                                 });
-                                 ui.Stack().Holds([&] {
-                                   ui.Button(Etc("ButtonGuildChat"), theme::kQuiet)
-                                       .Name("Chat")
-                                       .OnClick(this, &GuildMainDialog::OnClickGuildChatDialog);
-                                   GuildEventPartyCreateChatBadgeActive = ui.Badge().Hidden();
-                                 });
-                                 ui.Stack().Holds([&] {
-                                   ui.Button(Etc("ButtonGuildOption"), theme::kQuiet)
-                                       .Name("Options")
-                                       .OnClick(this, &GuildMainDialog::OnClickGuildOption);
-                                   GuildMasterDelegationBadgeActive = ui.Badge().Hidden();
-                                 });
-                                 ui.IconButton("🔗").Name("GuildUrl").OnClick(this, &GuildMainDialog::OnClickGuildUrl);
-                               });
-                             });
-                             GuildMainBuffPackItemList = ui.Embed<GuildMainBuffPack>();
-                             ui.Row().Gap(12).Holds([&] {
-                               ui.Row().Gap(8).Holds([&] {
-                                 ui.SmallButton(Etc("ButtonGuildBuff"), theme::kGain)
-                                     .Name("Buffs")
-                                     .OnClick(this, &GuildMainDialog::OnClickGuildBuffDialog);
-                                 ui.SmallButton(Etc("ButtonGuildBuffInfo"))
-                                     .Name("BuffInfo")
-                                     .OnClick(this, &GuildMainDialog::OnClickGuildBuffInfoDialog);
-                               });
-                             });
-                           });
-                           ui.Column().Grow().Gap(10).Holds([&] {
-                             ui.Row().Holds([&] {
-                               ui.Localized(theme::Left(theme::kHeading), "ButtonGuildMembers").Grow();
-                               ui.Row().Gap(6).Holds([&] {
-                                 ui.Localized(theme::kSmall, "UiGuildMissionBadge");
-                                 GuildMissionBadgeActive = ui.Stack().Holds(
-                                     [&] { ui.Tag("", theme::kOtherColor).LabelInto(GuildMissionCountText); });
-                               });
-                             });
-                             LoopScroll = ui.Rows(FindTemplate(GuildMainMemberItem::kPath)).Name("GuildMembers").Grow();
-                           });
-                         });
-                         guildBossRaid = ui.Embed<GuildBossRaid>().Fill().Hidden();
-                         GuildMenuList.emplace_back(guildBossRaid->node());
-                         guildEvent = ui.Embed<GuildEvent>().Fill().Hidden();
-                         GuildMenuList.emplace_back(guildEvent->node());
-                         guildOffice = ui.Embed<GuildOffice>(this).Fill().Hidden();
-                         GuildMenuList.emplace_back(guildOffice->node());
-                         guildShop = ui.Embed<GuildShop>().Fill().Hidden();
-                         GuildMenuList.emplace_back(guildShop->node());
-                       });
-                       GuildBossRaidBadgeActive = ui.Badge().Hidden();
-                     }).Size(kWindowWidth, kWindowHeight);
+  ui::Item frame =
+      ui.Dialog(Etc("GuildWindowTitle"), {this, &DialogBase::Close}, [&] {
+          ui.TabBar([&] {
+            for (int index = 0; index < static_cast<int>(std::size(kMenuNames)); ++index) {
+              ui.Tab(std::string(kMenuEmoji[index]) + " " + Etc(kMenuNames[index]))
+                  .Name(kMenuNames[index])
+                  .Into(GuildMenuButtonList)
+                  .OnClick(this, [this, index] { OnClickGuildMenu(index); });
+            }
+          });
+          ui.Stack().Grow().Holds([&] {
+            ui.Row().Fill().Gap(theme::kGap).AlignItems(ui::Align::Stretch).Into(GuildMenuList).Holds([&] {
+              ui.Column().Width(kGuildCardWidth).Gap(14).Holds([&] {
+                ui.Panel().Gap(10).Holds([&] {
+                  ui.Row().Gap(14).AlignItems(ui::Align::Center).Holds([&] {
+                    ui.Stack().Size(96).Holds([&] {
+                      _topGuildFx = ui.Stack().Fill().Background(theme::Glowing(theme::kRaised)).Hidden();
+                      GuildEmblem = ui.Icon(88);
+                      GuildSymbolEffectActive = ui.Emoji("✨", 36).Anchor(ui::kTopRight).Hidden();
+                    });
+                    ui.Column().Grow().Holds([&] {
+                      ui.Row().Gap(6).AlignItems(ui::Align::Center).Holds([&] {
+                        _topGuildTextFx = ui.Emoji("✨", 28).Name("TopGuildSparkle").Hidden();
+                        GuildName = ui.Label(kGuildNameStyle).OneLine().Grow().Name("GuildName");
+                      });
+                      GuildRank = ui.Label(theme::Left(theme::kStrong));
+                      GuildTotalPoint = ui.Label(theme::Left(theme::kSmall));
+                    });
+                  });
+                  ui.Row().Gap(10).Holds([&] {
+                    ui.Icon(32, SpriteOf("Guild", "GuildCoin"));
+                    GuildCoin = ui.Label(theme::Left(theme::kStrong)).Name("GuildCoin").Grow();
+                    GuildCoinEffectActive = ui.Emoji("✨", 28).Hidden();
+                    GuildMemberCount = ui.Label(theme::Right(theme::kSmall));
+                  });
+                  GuildOnlineUserCount = ui.Label(theme::Left(theme::kSmall));
+                  GuildMessage = ui.Label(theme::TopLeft(theme::kSmall)).Height(64).Name("GuildNotice");
+                });
+                ui.Panel().Gap(10).Holds([&] {
+                  ui.Row().Gap(12).AlignItems(ui::Align::Center).Holds([&] {
+                    ui.Column().Grow().Holds([&] {
+                      GuildTodayAttendance = ui.Label(theme::Left(theme::kStrong));
+                      GuildMyAttendanceTime = ui.Label(theme::Left(theme::kSmall));
+                      GuildAttendanceRewardActive = ui.Row().Gap(8).Holds([&] {
+                        ui.Icon(28, SpriteOf("Guild", "GuildCoin"));
+                        ui.Label(theme::Left(theme::kStrong), attendanceReward);
+                      });
+                    });
+                    GuildAttendanceEffectActive = ui.Emoji("🎉", 40).Hidden();
+                    GuildAttendanceActive = ui.Button(Etc("ButtonGuildAttendance"), theme::kGain)
+                                                .Name("Attend")
+                                                .OnClick(this, &GuildMainDialog::OnClickGuildAttendance);
+                    GuildAttendanceDeactive = ui.Tag(Etc("UiGuildAttended"), theme::kRaisedColor);
+                  });
+                  ui.Row().Gap(12).Holds([&] {
+                    ui.Stack().Holds([&] {
+                      ui.Button(Etc("ButtonGuildDonation"), theme::kQuiet)
+                          .Name("Donate")
+                          .OnClick(this, &GuildMainDialog::OnClickGuildDonation);
+                      GuildDonationIconActive = ui.Badge();
+                      GuildDonationEffectActive = ui.Emoji("✨", 28).Anchor(ui::kTopLeft).Hidden();
+                    });
+                    ui.Stack().Holds([&] {
+                      ui.Button(Etc("ButtonGuildChat"), theme::kQuiet)
+                          .Name("Chat")
+                          .OnClick(this, &GuildMainDialog::OnClickGuildChatDialog);
+                      GuildEventPartyCreateChatBadgeActive = ui.Badge().Hidden();
+                    });
+                    ui.Stack().Holds([&] {
+                      ui.Button(Etc("ButtonGuildOption"), theme::kQuiet)
+                          .Name("Options")
+                          .OnClick(this, &GuildMainDialog::OnClickGuildOption);
+                      GuildMasterDelegationBadgeActive = ui.Badge().Hidden();
+                    });
+                    ui.IconButton("🔗").Name("GuildUrl").OnClick(this, &GuildMainDialog::OnClickGuildUrl);
+                  });
+                });
+                GuildMainBuffPackItemList = ui.Embed<GuildMainBuffPack>();
+                ui.Row().Gap(12).Holds([&] {
+                  ui.Row().Gap(8).Holds([&] {
+                    ui.SmallButton(Etc("ButtonGuildBuff"), theme::kGain)
+                        .Name("Buffs")
+                        .OnClick(this, &GuildMainDialog::OnClickGuildBuffDialog);
+                    ui.SmallButton(Etc("ButtonGuildBuffInfo"))
+                        .Name("BuffInfo")
+                        .OnClick(this, &GuildMainDialog::OnClickGuildBuffInfoDialog);
+                  });
+                });
+              });
+              ui.Column().Grow().Gap(10).Holds([&] {
+                ui.Row().Holds([&] {
+                  ui.Localized(theme::Left(theme::kHeading), "ButtonGuildMembers").Grow();
+                  // It leads to the missions that wait, and stands only while some do.
+                  GuildMissionBadgeActive =
+                      ui.Button(theme::kQuiet.box,
+                                [&] {
+                                  ui.Label(theme::Sized(theme::kQuiet.text, 24), Etc("UiGuildMissionBadge"));
+                                  ui.Tag("", theme::kOtherColor).LabelInto(GuildMissionCountText);
+                                })
+                          .Height(54)
+                          .Padding(theme::kGap, 0)
+                          .Gap(8)
+                          .Name("MissionsWaiting")
+                          .OnClick(this, [this] { OnClickGuildMenu(ToUnderlying(MenuType::Office)); })
+                          .Hidden();
+                });
+                LoopScroll = ui.Rows(FindTemplate(GuildMainMemberItem::kPath)).Name("GuildMembers").Grow();
+              });
+            });
+            guildBossRaid = ui.Embed<GuildBossRaid>().Fill().Hidden();
+            GuildMenuList.emplace_back(guildBossRaid->node());
+            guildEvent = ui.Embed<GuildEvent>().Fill().Hidden();
+            GuildMenuList.emplace_back(guildEvent->node());
+            guildOffice = ui.Embed<GuildOffice>(this).Fill().Hidden();
+            GuildMenuList.emplace_back(guildOffice->node());
+            guildShop = ui.Embed<GuildShop>().Fill().Hidden();
+            GuildMenuList.emplace_back(guildShop->node());
+          });
+          GuildBossRaidBadgeActive = ui.Badge().Hidden();
+        }).Size(kWindowWidth, kWindowHeight);
   // The title band greets a guild that has just been founded.
   m_banner = frame.node()->FindBelow<ui::Label>(Search::kAll);
   GuildMessage->SetLiteral(true);

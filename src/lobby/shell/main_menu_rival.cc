@@ -30,14 +30,21 @@ std::string ShortenedName(const std::string& name) {
 void MainMenuRivalItem::Build(theme::Kit& ui) {
   constexpr ui::TextStyle kLine = theme::Sized(theme::kStrong, 23);
   ui.Root().Name("Rival");
-  m_plate = ui.Row().Background(theme::kWell).Height(58).Padding(14, 0).Gap(9).Holds([&] {
-    _rank = ui.Label(kLine).Width(48).OneLine();
-    _profileIcon = ui.Icon(36).OnClick(this, &MainMenuRivalItem::OnClickProfileIcon);
-    _flag = ui.Icon(26);
-    _name = ui.Label(theme::Left(kLine)).Literal().OneLine().Grow();
-    _straightWinFx = ui.Emoji("🔥", 26);
-    _rankPoint = ui.Label(theme::Right(kLine)).OneLine();
-  });
+  // The whole row opens the rival's profile, as its picture does.
+  m_plate = ui.Row()
+                .Background(theme::kWell)
+                .Height(58)
+                .Padding(14, 0)
+                .Gap(9)
+                .OnClick(this, &MainMenuRivalItem::OnClickProfileIcon)
+                .Holds([&] {
+                  _rank = ui.Label(kLine).Width(48).OneLine();
+                  _profileIcon = ui.Icon(36).OnClick(this, &MainMenuRivalItem::OnClickProfileIcon);
+                  _flag = ui.Icon(26);
+                  _name = ui.Label(theme::Left(kLine)).Literal().OneLine().Grow();
+                  _straightWinFx = ui.Emoji("🔥", 26);
+                  _rankPoint = ui.Label(theme::Right(kLine)).OneLine();
+                });
 }
 
 void MainMenuRivalItem::SetData(const RivalData& rival) {

@@ -31,9 +31,8 @@ void TopBar::Build(theme::Kit& ui, Action onOptions) {
     ui.Spacer();
     m_stone = ui.Embed<LobbyStone>();
     m_diamond = ui.Embed<LobbyDiamond>();
-    // The balances only show, so they lie flat beside the options button.
-    Gold.pill = ui.CurrencyPill(CurrencyIcon(tables::ItemType::Gold)).Name("Gold").Background(theme::kReadout);
-    Gem.pill = ui.CurrencyPill(CurrencyIcon(tables::ItemType::Cash)).Name("Gem").Background(theme::kReadout);
+    Gold.pill = BareBalance(ui.CurrencyPill(CurrencyIcon(tables::ItemType::Gold)).Name("Gold"));
+    Gem.pill = BareBalance(ui.CurrencyPill(CurrencyIcon(tables::ItemType::Cash)).Name("Gem"));
     ui.IconButton("⚙️", 76).Name("Options")->onClick.Add(onOptions);
   });
 }

@@ -8,6 +8,7 @@
 #include "client/net/network_manager.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
+#include "engine/ui/image.h"
 #include "lobby/collection/nft_dialogs.h"
 #include "tables/const_data_table.h"
 
@@ -30,10 +31,15 @@ void ShowLinkCode(const Response<protocol::SC_NFT_AUTHOTP>& response) {
 
 }  // namespace
 
+ui::Item<theme::Amount> BareBalance(ui::Item<theme::Amount> balance) {
+  balance.node()->Get<ui::Image>()->panel.reset();
+  return balance;
+}
+
 void LobbyDiamond::Build(theme::Kit& ui) {
   ui.Row().Gap(theme::kGap).Holds([&] {
     ui.IconButton("🏅", 76).Name("Badges").OnClick(this, [] { CollectionNFTDialog::DoModal(nullptr); });
-    _diamond = ui.CurrencyPill(SpriteOf("Reward", "Pomerix_DIA_84")).MinWidth(180).Background(theme::kReadout);
+    _diamond = BareBalance(ui.CurrencyPill(SpriteOf("Reward", "Pomerix_DIA_84")).MinWidth(180));
   });
 }
 
@@ -51,10 +57,12 @@ Routine LobbyDiamond::ShowGainAnimation(double from, double to) {
 }
 
 void LobbyStone::Build(theme::Kit& ui) {
-  _stone =
-      ui.CurrencyPill(Sprite::Emoji("🪨")).MinWidth(180).Background(theme::kReadout).Name("Stone").OnClick(this, [] {
-        DiamondExchangeDialog::DoModal();
-      });
+  // The exchange opens from it, so it stands out by its edge, as the player's profile does.
+  _stone = ui.CurrencyPill(Sprite::Emoji("🪨"))
+               .MinWidth(180)
+               .Background(theme::Edged(theme::kReadout, theme::kEdgeColor))
+               .Name("Stone")
+               .OnClick(this, [] { DiamondExchangeDialog::DoModal(); });
 }
 
 void LobbyStone::UpdateData() {

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cstdlib>
 #include <span>
 
+#include "core/lists.h"
 #include "core/ordered_map.h"
 #include "core/text.h"
 #include "server/accounts/ladder.h"
@@ -40,13 +42,30 @@ void FillWithStrangers(std::vector<RIVALRANKER_INFO>& rivals, const Call& call, 
   }
 }
 
-// A player's rivals are the nearest others of the same rank.
+// A player's rivals are the nearest others: accounts of the same rank and residents, so that each of them has a
+// profile to open and a place in the rankings. Passing computer players fill only what neither can.
 SC_RIVAL_RANKING_LIST Rivals(Call& call) {
   const tables::Rank& rank = RankOf(call.tables, call.account.score);
-  std::vector<RIVALRANKER_INFO> rivals{RivalOf(call.account)};
+  std::vector<RIVALRANKER_INFO> others;
   for (const Account& other :
        call.world.store.Neighbours(call.account, rank.rankMin, rank.rankMax, kRivalLeagueSize - 1)) {
-    rivals.push_back(RivalOf(other));
+    others.push_back(RivalOf(other));
+  }
+  const int32_t season = SeasonAt(call.now).number;
+  for (const Resident& resident : call.world.population.residents()) {
+    others.push_back({resident.code, resident.country, resident.nickname,
+                      call.world.population.ScoreIn(resident, season, call.now), resident.titleIcon});
+  }
+  const int32_t mine = call.account.score;
+  StableSort(others, [mine](const RIVALRANKER_INFO& a, const RIVALRANKER_INFO& b) {
+    const int32_t nearA = std::abs(a.rankPoint - mine);
+    const int32_t nearB = std::abs(b.rankPoint - mine);
+    return nearA != nearB ? nearA < nearB : a.playerCode < b.playerCode;
+  });
+  std::vector<RIVALRANKER_INFO> rivals{RivalOf(call.account)};
+  for (RIVALRANKER_INFO& other : others) {
+    if (Count(rivals) >= kRivalLeagueSize) break;
+    rivals.push_back(std::move(other));
   }
   FillWithStrangers(rivals, call, rank);
   StableSortBy(rivals, [](const RIVALRANKER_INFO& rival) { return -rival.rankPoint; });

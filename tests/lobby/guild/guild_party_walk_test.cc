@@ -290,8 +290,13 @@ TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
   ASSERT_NO_FATAL_FAILURE(AwaitModel(ann, [] { return Record().Url == "https://owls.example/"; }));
 
   // The first mission: each member in turn takes a slot, free for a hero that meets it and bought otherwise, and once
-  // it has run Ann collects.
-  Tap(ann, "GuildMenuOffice");
+  // it has run Ann collects. The hall's word of the missions that wait leads to them.
+  {
+    const auto in = ann.Enter();
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("MissionsWaiting"); }));
+    ann.hand().Tap("MissionsWaiting");
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("OfficeBuffs"); }));
+  }
   const size_t slots = [&] {
     const auto in = ann.Enter();
     return static_cast<size_t>(std::ranges::count_if(

@@ -9,6 +9,7 @@
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "lobby/rewards/box_open_dialog.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/league_ladder.h"
@@ -144,6 +145,27 @@ TEST_F(MainMenuTest, RivalsReadTheirPlacesAsTheRankingListsDo) {
   Lobby::Current()->RefreshViewModel();
   EXPECT_TRUE(ui::Driver::Shows(Etc("UiHallOfFameGlobalRank1")));
   EXPECT_TRUE(ui::Driver::Shows(Etc("UiHallOfFameGlobalRank2")));
+}
+
+// The balances only show, so they lie bare on the bar; a rival's row opens the rival's profile, as its picture does.
+TEST_F(MainMenuTest, WhatLooksPressableAtTheTopAndAmongTheRivalsIs) {
+  for (const std::string balance : {"Gold", "Gem"}) {
+    const ui::Image* plate = ui::Aim(balance).Candidates().at(0)->Get<ui::Image>();
+    ASSERT_NE(plate, nullptr) << balance;
+    EXPECT_FALSE(plate->panel) << balance;
+  }
+  const UserRivalLeague& league = UserData().UserRivalLeague;
+  ASSERT_TRUE(league.IsProgressMyLeague());
+  std::string rival;
+  for (int32_t index = 0; league.GetRivalData(index); ++index) {
+    const RivalData& other = *league.GetRivalData(index);
+    // A long name is cut on the board.
+    if (other.PlayerCode != MyAccount().playerCode && other.UserName.size() < 16) rival = other.UserName;
+  }
+  ASSERT_FALSE(rival.empty());
+  Tap(ann, rival);
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("ProfileDialog"); }));
+  EXPECT_TRUE(ui::Driver::Shows(rival));
 }
 
 TEST_F(MainMenuTest, AGainIsCountedUpToTheTrueBalance) {
