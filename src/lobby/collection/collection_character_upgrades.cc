@@ -358,7 +358,7 @@ void CollectionCharacterPopupEquip::EquipIconInit(bool levelUp) {
     if (atMax) continue;
     if (m_lockActive) {
       slot.buttonText->SetText(Etc("CollectionButtonTextUnlock"));
-      slot.costText->SetText(Etc("CollectionEquipLockDesc"));
+      slot.costText->SetText(Etc("CollectionEquipLockDesc", popup.CharInfoTable->equipLimitLevel));
       continue;
     }
     slot.buttonText->SetText(Etc(grade > 0 ? "CollectionButtonTextEpuipUp" : "CollectionButtonTextUnlock"));

@@ -15,6 +15,7 @@
 #include "lobby/collection/unlock_dialog.h"
 #include "lobby/support/lobby_fixture.h"
 #include "server/accounts/store.h"
+#include "tables/match/character_info_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -81,10 +82,12 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAf
   GivePieces(ann, kWalkHero, kWalkHeroPieces);
   const int64_t gold = UserData().moneyData.gold;
   OpenHero(ann, kWalkHero);
-  // Below the grade that opens it, the equipment's button says so, with no price.
+  // Below the grade that opens it, the equipment's button says which grade that is, with no price.
   Tap(ann, "CollectionTabEquipment");
   ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("EquipCost1"); }, 5));
-  EXPECT_EQ(EquipmentPrice(1), Etc("CollectionEquipLockDesc"));
+  const uint32_t opening = Tables().characterInfoTable().FindPlayerCharacterInfo(kWalkHero)->equipLimitLevel;
+  EXPECT_EQ(EquipmentPrice(1), Etc("CollectionEquipLockDesc", opening));
+  EXPECT_NE(EquipmentPrice(1), Etc("CollectionEquipLockDesc", opening + 1));
   EXPECT_FALSE(ui::Driver::Shows("EquipCostIcon1"));
   Tap(ann, "CollectionTabGrade");
   Tap(ann, "GradeUp");
