@@ -5,6 +5,7 @@
 #include "client/app/events.h"
 #include "client/assets/client_tables.h"
 #include "client/dialogs/message_dialog.h"
+#include "client/theme/localize_text.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
@@ -176,8 +177,9 @@ void CollectionUi::Build(theme::Kit& ui) {
         CardCraftNotice = ui.Badge().Hidden();
       });
       CardCraftIcon = craft;
-      ui::Item heroPass =
-          ui.Button(Etc("HeroPassTitle"), theme::kInfo).Name("HeroPass").OnClick(this, &CollectionUi::OnClickHeroPass);
+      ui::Item heroPass = theme::Localize(ui.Button({}, theme::kInfo), "HeroPassTitle")
+                              .Name("HeroPass")
+                              .OnClick(this, &CollectionUi::OnClickHeroPass);
       heroPass.Holds([&] { _heroPassNotice = ui.Badge().Hidden(); });
       _heroPass = heroPass;
     });

@@ -63,20 +63,24 @@ void BattleUi::Build(theme::Kit& ui) {
   column.Anchor(ui::kTopLeft, theme::kMargin, -TopBar::kHeight - theme::kGap).Holds([&] {
     // The notice board and the special quests stand beside the rule book and the ranking.
     ui.Row().Gap(theme::kGap).Holds([&] {
-      ui.TileButton("📖", Etc("MainMenuRuleBook")).Name("RuleBook").OnClick(this, [this] {
+      theme::Localize(ui.TileButton("📖", {}), "MainMenuRuleBook").Name("RuleBook").OnClick(this, [this] {
         AfterPress({this, [] { OpenRuleBook(); }});
       });
-      ui.TileButton("📢", Etc("MainMenuNotices")).Name("Notices").OnClick(this, &BattleUi::EventDialogClick);
+      theme::Localize(ui.TileButton("📢", {}), "MainMenuNotices")
+          .Name("Notices")
+          .OnClick(this, &BattleUi::EventDialogClick);
     });
     ui.Row().Gap(theme::kGap).Holds([&] {
-      ui.TileButton("🏆", Etc("MainMenuRanking")).Name("Ranking").OnClick(this, [this] {
+      theme::Localize(ui.TileButton("🏆", {}), "MainMenuRanking").Name("Ranking").OnClick(this, [this] {
         AfterPress({this, [] { RankDialog::DoModal(); }});
       });
-      ui.TileButton("🎁", Etc("MainMenuRankReward")).Name("RankReward").OnClick(this, &BattleUi::OnClickRankReward);
-      m_specialQuest =
-          ui.TileButton("🌠", Etc("MainMenuSpecialQuest")).Name("SpecialQuest").Hidden().OnClick(this, [this] {
-            AfterPress({this, [] { SpecialQuestDialog::DoModal(); }});
-          });
+      theme::Localize(ui.TileButton("🎁", {}), "MainMenuRankReward")
+          .Name("RankReward")
+          .OnClick(this, &BattleUi::OnClickRankReward);
+      m_specialQuest = theme::Localize(ui.TileButton("🌠", {}), "MainMenuSpecialQuest")
+                           .Name("SpecialQuest")
+                           .Hidden()
+                           .OnClick(this, [this] { AfterPress({this, [] { SpecialQuestDialog::DoModal(); }}); });
     });
     // The two shops that come and go stand beside the event modes, where they keep clear of the season's ladder and
     // its league name; as tall as the event's entry, they let the column end above the chests at 720 high. The
@@ -88,7 +92,7 @@ void BattleUi::Build(theme::Kit& ui) {
     });
     // The attendance sheets and the season's pass share a line, which leaves the chests their room.
     ui.Row().Gap(theme::kGap).Holds([&] {
-      ui.TileButton("📅", Etc("MainMenuAttendance")).Name("Daily").OnClick(this, [this] {
+      theme::Localize(ui.TileButton("📅", {}), "MainMenuAttendance").Name("Daily").OnClick(this, [this] {
         AfterPress({this, [] { OpenAttendance(); }});
       });
       m_dungeonPass = ui.Embed<MainMenuDungeonPass>();

@@ -1,13 +1,19 @@
+#include <map>
+
 #include "client/account/client_data.h"
 #include "client/app/main_controller.h"
+#include "client/assets/client_tables.h"
 #include "client/assets/sound_manager.h"
 #include "client/effects/graphics_quality.h"
 #include "client/net/network_manager.h"
 #include "client/theme/style.h"
 #include "client/theme/texts.h"
+#include "client/widgets/ui_root.h"
 #include "engine/ui/box.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "lobby/support/lobby_fixture.h"
+#include "tables/text_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -45,6 +51,37 @@ TEST_F(OptionsTest, ChoicesTakeEffectAndAreKept) {
   ann.Launch();
   AwaitScene(SceneType::Lobby);
   expectChoices();
+}
+
+// A language chosen in the options reaches every caption of the lobby that has a text of its own in that language,
+// on each of its pages, which the menu keeps from before the change.
+TEST_F(OptionsTest, AChosenLanguageReachesEveryCaptionOfTheLobby) {
+  // The English of every text, read while the game is in English.
+  std::map<std::string, std::string> keysOfEnglish;
+  {
+    const auto in = ann.Enter();
+    for (const tables::TextData& row : Tables().textTable().records_TextData) {
+      if (row.textEN.size() >= 3) keysOfEnglish.emplace(row.textEN, row.keyString);
+    }
+  }
+  ASSERT_FALSE(keysOfEnglish.empty());
+  for (const std::string language : {"日本語", "ไทย"}) {
+    SCOPED_TRACE(language);
+    Tap(ann, "Language");
+    Tap(ann, language);
+    Tap(ann, "Back");
+    for (const std::string page : {"LobbyTab", "ShopTab", "CollectionTab", "RankTab", "AchievementTab"}) {
+      Tap(ann, page);
+      world.Run(0.5);
+      const auto in = ann.Enter();
+      for (const ui::Label* label : UIRoot::DefaultPanel()->FindAllBelow<ui::Label>()) {
+        const auto english = keysOfEnglish.find(label->text());
+        if (english == keysOfEnglish.end()) continue;
+        EXPECT_EQ(label->text(), Etc(english->second)) << page << ": " << english->second << " stays in English";
+      }
+    }
+    Tap(ann, "Options");
+  }
 }
 
 TEST_F(OptionsTest, TheCreditsLeadBackToTheOptionsByButtonOrBackKeyAndTheOptionsToTheMenu) {
