@@ -34,6 +34,7 @@ MatchTally PlayOneUrazMatch(uint32_t seed, const UrazOptions& options) {
   tally.finished = match.PlayToEnd();
   tally.desyncs = match.CountDesyncs();
   tally.errors += match.CountPaymentErrors();
+  tally.errors += match.CountUnearnedTimeOvers();
   tally.endings = match.Endings();
   tally.gameSeconds = std::chrono::duration<double>(world.now() - gameStart).count();
   tally.realSeconds = std::chrono::duration<double>(SteadyClock::now() - started).count();

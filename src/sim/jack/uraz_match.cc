@@ -206,6 +206,17 @@ std::map<std::string, int> UrazMatch::Endings() const {
   return endings;
 }
 
+int UrazMatch::CountUnearnedTimeOvers() const {
+  int count = 0;
+  for (const UrazPlayer& player : m_players) {
+    if (player.unearnedTimeOvers() > 0) {
+      std::cerr << "A time-over was counted against a player who was there to play, with a die in the hand\n";
+    }
+    count += player.unearnedTimeOvers();
+  }
+  return count;
+}
+
 int UrazMatch::CountPaymentErrors() const {
   return static_cast<int>(std::ranges::count_if(m_players, [](const UrazPlayer& player) {
     return player.ending() == UrazEnding::Result && !player.paidWithRewards();

@@ -42,6 +42,8 @@ class UrazMatch : public Tracked {
   std::map<std::string, int> Endings() const;
   /// The problems that no log shows: a client that was paid for a lost match, or not at all for a won one.
   int CountPaymentErrors() const;
+  /// Time-overs counted against people who were there to play and could.
+  int CountUnearnedTimeOvers() const;
 
   /// Where each client stands.
   std::string Describe();

@@ -220,14 +220,17 @@ void UrazPlayer::PlayUrazHand(const VadoruvManagerBase& match) {
   if (!hud || !hand) return;
   if (hud->turnTextShown() != m_round) {
     m_round = hud->turnTextShown();
+    m_hasLackedDie = false;
     m_isSittingOut = std::exchange(m_isAway, false);
     m_decideAt = m_world.now() + protocol::Milliseconds(m_random.Between(0, kLongestThoughtMs));
     m_playsExtraCard = m_random.Chance(kExtraCardPercent);
     m_dieTappedAt.reset();
     Progress();
   }
+  CheckTimeOver(match);
   if (m_isSittingOut || m_world.now() < m_decideAt || !hand->isUpCard()) return;
   JackActionCardUI* card = ChooseCard(match);
+  if (!card || !card->cardData() || !card->cardData()->isDiceCard()) m_hasLackedDie = true;
   if (!card || !ui::Driver::CanTap(card)) return;
   const tables::ActionCardData* data = card->cardData();
   // A die that was played leaves the row as the hand goes down; one that stays is tried again after a while, as a
@@ -238,6 +241,13 @@ void UrazPlayer::PlayUrazHand(const VadoruvManagerBase& match) {
   }
   m_client.hand().Tap(card);
   if (ui::Driver::CanTap(card)) m_client.hand().Tap(card);
+}
+
+void UrazPlayer::CheckTimeOver(const VadoruvManagerBase& match) {
+  const int32_t counted = match.timeOverCount;
+  if (std::exchange(m_timeOverCount, counted) >= counted) return;
+  const bool wasCut = cutOffFromTurn && *cutOffFromTurn <= match.turnCount;
+  if (!m_isSittingOut && !wasCut && !m_hasLackedDie) ++m_unearnedTimeOvers;
 }
 
 JackActionCardUI* UrazPlayer::ChooseCard(const VadoruvManagerBase& match) {

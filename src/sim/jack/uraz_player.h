@@ -52,6 +52,9 @@ class UrazPlayer : public Tracked {
   /// From this turn on the client has been cut off, and may no longer be in the others' room.
   std::optional<int32_t> cutOffFromTurn;
   int32_t turnCount() const { return m_turnCount; }
+  /// Time-overs counted against the player in Didezov Uraz for rounds in which it meant to play and could have: it was
+  /// not away, its line held, and its hand held a die.
+  int unearnedTimeOvers() const { return m_unearnedTimeOvers; }
 
   /// Where the client stands, for the report of a failed match.
   std::string Describe();
@@ -68,6 +71,8 @@ class UrazPlayer : public Tracked {
   void PlayHand(modes::VadoruvManagerBase& match);
   /// Didezov Uraz as a person plays it: by what the screen shows, not by the state of the match.
   void PlayUrazHand(const modes::VadoruvManagerBase& match);
+  /// Notes a time-over that the match has just counted against the player.
+  void CheckTimeOver(const modes::VadoruvManagerBase& match);
   /// Whether the local seat still owes this step its die: its jack, or in Ruzu Daza its side's attack.
   bool OwesDie(const modes::VadoruvManagerBase& match) const;
   /// The state that every client of the match must share at a turn's end.
@@ -102,6 +107,10 @@ class UrazPlayer : public Tracked {
   /// The round that the HUD shows, and when a die of it was last tapped.
   std::string m_round;
   std::optional<protocol::Milliseconds> m_dieTappedAt;
+  /// Whether the hand of this round has shown no die to play.
+  bool m_hasLackedDie = false;
+  int32_t m_timeOverCount = 0;
+  int m_unearnedTimeOvers = 0;
 };
 
 }  // namespace orvane::sim
