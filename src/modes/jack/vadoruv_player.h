@@ -123,6 +123,9 @@ class VadOruvPlayer : public Component {
   void Hit(Action onEnd);
   void SetDeath() { isDeath = true; }
   void OnDeath();
+  /// The fall as it is seen, once the rules have made the seat dead: nothing that they hold changes with it, so that it
+  /// may come at any moment on each client.
+  void ShowDeath();
   void PlayEscape();
   /// What `PlayEscape` shows, for a seat that the rules have already brought back: the colours of the living, if it
   /// was dead, and the escape.

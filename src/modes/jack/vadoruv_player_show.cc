@@ -84,13 +84,20 @@ void VadOruvPlayer::Hit(Action onEnd) {
 }
 
 void VadOruvPlayer::OnDeath() {
-  SetNameColorGray(true);
-  if (JackSeatView* view = vadoruvPlayerInfo3D.Get()) view->SetColorHpApGray(true);
   if (turnBuffSystem) turnBuffSystem->Release();
+  criDmgMultiplier = 0;
+  ShowDeath();
+}
+
+void VadOruvPlayer::ShowDeath() {
+  SetNameColorGray(true);
+  JackSeatView* view = vadoruvPlayerInfo3D.Get();
+  if (view) view->SetColorHpApGray(true);
   if (Animator* animator = characterAnimator.Get()) animator->SetTrigger(Anim::PARAM_DIE);
-  HideCriticalBuff();
+  WriteApText();
+  if (view) view->HideCriticalBuff();
   DestroyBuffEffect();
-  if (JackSeatView* view = vadoruvPlayerInfo3D.Get()) view->DisableDebuffIcon();
+  if (view) view->DisableDebuffIcon();
 }
 
 void VadOruvPlayer::PlayEscape() {

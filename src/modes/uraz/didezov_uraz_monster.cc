@@ -69,7 +69,7 @@ void DidezovUrazManager::KillSeat(VadOruvPlayer& player, bool isSimul) {
   }
   PresentOnSeat(player.jackPlayerIdx, [this](VadOruvPlayer& seat, const Action& done) {
     seat.Hit({this, [this, seatIdx = seat.jackPlayerIdx, done] {
-                if (VadOruvPlayer* fallen = Seat(seatIdx)) fallen->OnDeath();
+                if (VadOruvPlayer* fallen = Seat(seatIdx)) fallen->ShowDeath();
                 done();
               }});
   });

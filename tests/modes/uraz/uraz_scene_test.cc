@@ -204,6 +204,21 @@ TEST_F(UrazSceneTest, AMatchAloneIsBuiltFromTheRoomAndPlayedToItsResult) {
   EXPECT_FALSE(Manager()) << "the match is gone with its scene";
 }
 
+// A fall is shown after its hit, later on a slower device. What the rules give the fallen seat meanwhile, such as the
+// monster's confusion at the next turn's start, must not be taken back when the fall is shown, or the devices differ.
+TEST_F(UrazSceneTest, AStatusGivenToAFallenSeatBeforeItsFallIsShownStays) {
+  DidezovUrazManager& mode = Enter(false);
+  ASSERT_TRUE(world.RunUntil([&] { return mode.isStateCardPlay; }, 60));
+  VadOruvPlayer& fallen = *mode.Seats().front();
+  const auto confusion = ToUnderlying(DidezovUrazManager::MonsterSkillType::Confusion);
+  mode.HandleDamagePlayer(fallen, fallen.HP, false);
+  ASSERT_TRUE(fallen.isDeath);
+  ASSERT_TRUE(mode.IsSeatPresenting(fallen.jackPlayerIdx)) << "the fall is still to be shown";
+  fallen.AddStatusBuff(confusion, 1, nullptr, 0, false, {});
+  ASSERT_TRUE(world.RunUntil([&] { return !mode.IsSeatPresenting(fallen.jackPlayerIdx); }, 10));
+  EXPECT_TRUE(fallen.HasBuff(confusion));
+}
+
 // Alone with the computer's seats, nobody else waits: the clock stops while the person holds a card to read it.
 TEST_F(UrazSceneTest, ThePersonAloneReadsAHeldCardOnTheClockOfNobody) {
   DidezovUrazManager& mode = Enter(false);
