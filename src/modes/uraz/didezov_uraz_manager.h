@@ -237,7 +237,7 @@ class DidezovUrazManager final : public VadoruvManagerBase {
   void StartTurnTimer();
   void ApplyDiceChaos(bool isChaosTurn);
   /// Shows on the local hand a change that the rules have already made to it.
-  void ShowHandChange(float seconds, std::function<void(JackHandView& hand, const Action& done)> change);
+  void ShowHandChange(float seconds, const std::function<void(JackHandView& hand, const Action& done)>& change);
   void OnPlayedDidezovUraz(bool isSimul);
   Routine CorPlayerTurnEnd(bool isSimul);
   Routine CorIncreaseHitCombo(bool isSimul);

@@ -254,7 +254,7 @@ void DidezovUrazManager::ApplyDiceChaos(bool isChaosTurn) {
 // takes none until it shows the new ones, and says why meanwhile. What follows on the hand, a card that leaves it by
 // its number or the turn's timer, waits for that too, so the player loses none of the turn's time to it.
 void DidezovUrazManager::ShowHandChange(float seconds,
-                                        std::function<void(JackHandView& hand, const Action& done)> change) {
+                                        const std::function<void(JackHandView& hand, const Action& done)>& change) {
   if (JackHandView* hand = cardUI.Get()) hand->SetEnableUseInput(false);
   QueueSeatPresentation(myJackIndex, {this, [this, seconds, change](const Action& done) {
                                         JackHandView* hand = cardUI.Get();

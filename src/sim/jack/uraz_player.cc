@@ -82,7 +82,9 @@ void UrazPlayer::ReadMessage() {
   if (!box || !ui::Driver::CanTap("Ok")) return;
   // The leader's wait for the friend's answer, whose one button gives the invitation up. A box of the start-up, before
   // the tables have loaded, is none: it speaks with the built-in texts.
-  if (Tables().IsLoaded() && ui::Driver::Shows(Etc("EventModeInvitePartyDesc"))) return;
+  if (m_partyRole == PartyRole::Leader && Tables().IsLoaded() && ui::Driver::Shows(Etc("EventModeInvitePartyDesc"))) {
+    return;
+  }
   std::string text;
   for (const ui::Label* label : box->node()->FindAllBelow<ui::Label>()) text += label->text() + " ";
   m_messages.push_back(text);
