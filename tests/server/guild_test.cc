@@ -26,6 +26,7 @@ constexpr uint32_t kKeyBuff = 61000102;
 constexpr uint32_t kShopBuff = 61000103;
 constexpr uint32_t kMemberSlots = 61000001;
 constexpr uint32_t kEmblemGood = 61000011;
+constexpr uint64_t kNoGuild = 999999;
 
 // A guild that a new account may found, and a single mission whose slots every new account meets or can buy.
 const tables::DataTable& GuildTables() {
@@ -380,6 +381,18 @@ TEST_F(Guilds, AMemberIsToldOnceOfBeingPromotedExpelledOrTheGuildEnding) {
   EXPECT_THAT(told.deleteMember, testing::Contains(static_cast<int64_t>(CodeOf(member))));
   EXPECT_EQ(Sync(member).lastState, GuildState::None);
   EXPECT_EQ(member.Info().guildCode, 0U);
+}
+
+// A join drops the news of a former guild, but one that is refused stores nothing, that news included.
+TEST_F(Guilds, AJoinThatIsRefusedLeavesTheNewsOfAnExpulsionToBeTold) {
+  TestPlayer& master = Add();
+  TestPlayer& member = Add();
+  member.game->Ask(op::GuildJoin, {Found(master, "Night Owls").guildCode});
+  Accept(master, member);
+  master.game->Ask(op::GuildBan, {CodeOf(member)});
+
+  EXPECT_EQ(Refuse(member, op::GuildJoin.request.Encode({kNoGuild})), ErrorCode::GUILD_NOT_FOUND);
+  EXPECT_EQ(Sync(member).lastState, GuildState::Ban);
 }
 
 TEST_F(Guilds, AttendanceAndDonationCountOncePerDayAndDonationNeedsThePrice) {

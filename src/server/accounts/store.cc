@@ -153,17 +153,29 @@ void Store::Save(const Account& account) {
                  {account.country, account.score, StateOf(account), KeyOf(account.code)});
 }
 
+// One inside another is a savepoint, which the outer one keeps or undoes with the rest.
+void Store::Together(const std::function<void()>& work) {
+  const bool isOuter = m_depth == 0;
+  m_database.Run(isOuter ? "BEGIN IMMEDIATE" : "SAVEPOINT inner");
+  ++m_depth;
+  try {
+    work();
+    m_database.Run(isOuter ? "COMMIT" : "RELEASE inner");
+  } catch (...) {
+    --m_depth;
+    m_database.Run(isOuter ? "ROLLBACK" : "ROLLBACK TO inner");
+    if (!isOuter) m_database.Run("RELEASE inner");
+    throw;
+  }
+  --m_depth;
+}
+
 void Store::SaveTogether(std::span<const Account* const> accounts) {
   if (accounts.size() == 1) return Save(*accounts.front());
   if (accounts.empty()) return;
-  m_database.Run("BEGIN IMMEDIATE");
-  try {
+  Together([&] {
     for (const Account* account : accounts) Save(*account);
-    m_database.Run("COMMIT");
-  } catch (...) {
-    m_database.Run("ROLLBACK");
-    throw;
-  }
+  });
 }
 
 void Store::Remove(uint64_t code) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -20,6 +21,10 @@ class Store {
   /// Makes the file if there is none. Throws, and leaves it as it is, if it is damaged, foreign or from a later
   /// version.
   explicit Store(const std::filesystem::path& file);
+
+  /// Runs the work as one transaction with all that it stores, which is kept whole, or, if it throws, not at all. The
+  /// store's own transactions inside it are parts of it.
+  void Together(const std::function<void()>& work);
 
   /// Gives the account its code. Of `loginId` only a hash is kept.
   void Add(Account& account, std::string_view loginId);
@@ -103,6 +108,8 @@ class Store {
 
   Database m_database;
   int64_t m_earlierStarts = 0;
+  /// How many transactions are open, one inside the other.
+  int m_depth = 0;
 };
 
 }  // namespace orvane::server

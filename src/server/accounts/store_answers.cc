@@ -81,16 +81,11 @@ void Store::CheckAnswerSchema() try {
 void Store::SaveAnswered(std::span<const Account* const> accounts, uint64_t playerCode, const LastAnswer& answer) {
   const std::string request = TextOf({answer.request});
   const std::string events = TextOf(answer.events);
-  m_database.Run("BEGIN IMMEDIATE");
-  try {
+  Together([&] {
     for (const Account* account : accounts) Save(*account);
     m_database.Run("INSERT OR REPLACE INTO last_answers (code, request, events, may_have_new_id) VALUES (?, ?, ?, ?)",
                    {AnswerKeyOf(playerCode), request, events, int64_t{answer.mayHaveNewId}});
-    m_database.Run("COMMIT");
-  } catch (...) {
-    m_database.Run("ROLLBACK");
-    throw;
-  }
+  });
 }
 
 std::optional<LastAnswer> Store::FindLastAnswer(uint64_t playerCode) {

@@ -68,14 +68,15 @@ void Store::CheckGuildSchema() try {
 }
 
 void Store::AddGuild(Guild& guild) {
-  guild.code = static_cast<uint64_t>(
-      m_database.Number("INSERT INTO guilds (state) VALUES (?) RETURNING code", {GuildStateOf(guild)}));
-  SaveGuild(guild);
+  Together([&] {
+    guild.code = static_cast<uint64_t>(
+        m_database.Number("INSERT INTO guilds (state) VALUES (?) RETURNING code", {GuildStateOf(guild)}));
+    SaveGuild(guild);
+  });
 }
 
 void Store::SaveGuild(const Guild& guild) {
-  m_database.Run("BEGIN IMMEDIATE");
-  try {
+  Together([&] {
     m_database.Run("DELETE FROM guild_players WHERE guild_code = ?", {GuildKeyOf(guild.code)});
     if (guild.isClosed && guild.farewells.empty()) {
       m_database.Run("DELETE FROM guilds WHERE code = ?", {GuildKeyOf(guild.code)});
@@ -88,11 +89,7 @@ void Store::SaveGuild(const Guild& guild) {
     };
     for (const GuildMember& member : guild.members) index(member.playerCode);
     for (const auto& [playerCode, news] : guild.farewells) index(playerCode);
-    m_database.Run("COMMIT");
-  } catch (...) {
-    m_database.Run("ROLLBACK");
-    throw;
-  }
+  });
 }
 
 std::optional<Guild> Store::FindGuild(uint64_t code) {

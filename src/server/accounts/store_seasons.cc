@@ -43,16 +43,11 @@ void Store::CheckSeasonSchema() try {
 }
 
 void Store::CloseSeason(const FinishedSeason& season, std::span<const Account> accounts) {
-  m_database.Run("BEGIN IMMEDIATE");
-  try {
+  Together([&] {
     m_database.Run("INSERT INTO seasons VALUES (?, ?, ?, ?)",
                    {season.number, season.hallOfFame, season.guildHallOfFame, StandingsOf(season)});
     for (const Account& account : accounts) Save(account);
-    m_database.Run("COMMIT");
-  } catch (...) {
-    m_database.Run("ROLLBACK");
-    throw;
-  }
+  });
 }
 
 std::optional<FinishedSeason> Store::FindSeason(int32_t number) {

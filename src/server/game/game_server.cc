@@ -186,30 +186,37 @@ std::vector<Packet> GameServer::AnswerOnce(uint64_t playerCode, const Packet& re
   }
 }
 
+// What the work stores besides the accounts, a guild for one, is kept or undone with them.
 std::vector<Packet> GameServer::Transact(uint64_t playerCode, const std::function<void(Call&)>& work,
                                          LastAnswer* answer) {
-  const auto stored = m_world.store.Find(playerCode);
-  Require(stored.has_value(), "The account has been deleted.");
+  std::vector<Packet> events;
+  std::vector<std::pair<uint64_t, Packet>> notices;
+  m_world.store.Together([&] {
+    const auto stored = m_world.store.Find(playerCode);
+    Require(stored.has_value(), "The account has been deleted.");
 
-  Call call{m_world, *stored};
-  work(call);
-  std::vector<const Account*> changed;
-  if (call.account != *stored) changed.push_back(&call.account);
-  for (const auto& [code, other] : call.others) changed.push_back(&other);
-  if (answer) {
-    answer->events = call.events;
-    // A cut may keep the reply from the client and let an earlier event of the answer through.
-    if (!answer->events.empty()) {
-      answer->mayHaveNewId =
-          answer->mayHaveNewId || std::any_of(answer->events.begin(), answer->events.end() - 1,
-                                              [&](const Packet& event) { return IsMarkedByClients(event); });
+    Call call{m_world, *stored};
+    work(call);
+    std::vector<const Account*> changed;
+    if (call.account != *stored) changed.push_back(&call.account);
+    for (const auto& [code, other] : call.others) changed.push_back(&other);
+    if (answer) {
+      answer->events = call.events;
+      // A cut may keep the reply from the client and let an earlier event of the answer through.
+      if (!answer->events.empty()) {
+        answer->mayHaveNewId =
+            answer->mayHaveNewId || std::any_of(answer->events.begin(), answer->events.end() - 1,
+                                                [&](const Packet& event) { return IsMarkedByClients(event); });
+      }
+      m_world.store.SaveAnswered(changed, playerCode, *answer);
+    } else {
+      m_world.store.SaveTogether(changed);
     }
-    m_world.store.SaveAnswered(changed, playerCode, *answer);
-  } else {
-    m_world.store.SaveTogether(changed);
-  }
-  Deliver(call.notices);
-  return std::move(call.events);
+    events = std::move(call.events);
+    notices = std::move(call.notices);
+  });
+  Deliver(notices);
+  return events;
 }
 
 // The client clears its cache id at any event under a listed op, as if it were the answer. The families are not
