@@ -38,7 +38,8 @@ MatchTally PlayOneUrazMatch(uint32_t seed, const UrazOptions& options) {
   tally.endings = match.Endings();
   tally.gameSeconds = std::chrono::duration<double>(world.now() - gameStart).count();
   tally.realSeconds = std::chrono::duration<double>(SteadyClock::now() - started).count();
-  if (!tally.IsClean()) std::cerr << match.Describe();
+  // Through a real server each match is worth its account, however it ended.
+  if (!tally.IsClean() || !options.server.empty()) std::cerr << match.Describe();
   return tally;
 }
 
@@ -61,8 +62,10 @@ void DefineJackCommand(CLI::App& command) {
   command.add_flag("--friends", options->uraz.asFriends,
                    "Two people who are friends go in as a party: the first invites the second from its friends");
   command
-      .add_option("--server", options->uraz.server,
-                  "Play through the orvane-server at this address, on the wall clock, rather than the simulation's own")
+      .add_option(
+          "--server", options->uraz.server,
+          "Play through the orvane-server at this address, on the wall clock, rather than the simulation's own; "
+          "the people then play every round, and how each client ended is printed")
       ->type_name("URL");
   command.callback([=] {
     options->uraz.mode = options->mode == "ruzu" ? JackMode::Ruzu : JackMode::Uraz;

@@ -86,7 +86,9 @@ UrazMatch::UrazMatch(World& world, uint32_t seed, const UrazOptions& options) : 
     m_players[0].SetPartyRole(PartyRole::Leader);
     m_players[1].SetPartyRole(PartyRole::Guest);
   }
+  // Through a real server people play every round: the run shows that they can.
   for (UrazPlayer& player : m_players) {
+    if (!options.server.empty()) break;
     for (int i = 0; i < kTimeOversPerPlayer; ++i) Plan(AnyMoment(), [&player] { player.LetTimeRunOut(); });
   }
   if (options.withFaults) AddFaults();
