@@ -43,12 +43,14 @@ constexpr double kFrameLimitMs = 1.5;
 constexpr double kOpenLimitMs = 50;
 constexpr double kFramesPerSecondFloor = 30;
 constexpr double kResidentLimitMb = 250;
-/// What the mean of ten matches may wander by without the memory having grown.
+/// What the median of ten matches may wander by without the memory having grown.
 constexpr double kGrowthLimitMb = 2;
 /// The matches that fill the caches before the growth is counted.
 constexpr int kWarmUpMatches = 10;
 /// In the run of matches one frame in so many is drawn, so that the textures and buffers are in it too.
 constexpr int kStepsPerDrawing = 30;
+/// The frames drawn in the lobby after each match, over which the resident size settles to what stays.
+constexpr int kSettlingDrawings = 4;
 constexpr glm::ivec2 kWindowSize{1280, 720};
 /// About a minute of a match, at the frames of the game.
 constexpr int kMeasuredFrames = 3600;
@@ -201,24 +203,40 @@ double MeasureStart(const BenchOptions& options) {
 
 /// What the resident memory did over matches in a row.
 struct MemoryFigures {
-  /// After each match. A single one wanders with what the allocator keeps, so growth compares the means of ten.
+  /// What stays after each match.
   std::vector<double> afterMatchMb;
   double peakMb = 0;
 
   int played() const { return static_cast<int>(afterMatchMb.size()); }
-  double MeanMb(int first, int count) const {
-    double sum = 0;
-    for (int index = first; index < first + count; ++index) sum += afterMatchMb[index];
-    return sum / count;
+  /// How many matches a median takes: ten, or a third of a short row.
+  int spanSize() const { return std::min(kWarmUpMatches, played() / 3); }
+  /// Now and then a match leaves a page or what the allocator holds for longer than the lobby's frames settle; in the
+  /// median of ten such a match moves nothing.
+  double MedianMb(int first) const {
+    std::vector<double> span(afterMatchMb.begin() + first, afterMatchMb.begin() + first + spanSize());
+    std::ranges::sort(span);
+    const size_t middle = span.size() / 2;
+    return span.size() % 2 == 1 ? span[middle] : (span[middle - 1] + span[middle]) / 2;
   }
+  double lastMb() const { return spanSize() == 0 ? 0 : MedianMb(played() - spanSize()); }
   /// The first matches fill the caches; the ten after them are compared with the last ten.
   double growthMb() const {
-    const int count = std::min(kWarmUpMatches, played() / 3);
-    if (count == 0) return 0;
-    const int first = std::min(kWarmUpMatches, played() - 2 * count);
-    return MeanMb(played() - count, count) - MeanMb(first, count);
+    if (spanSize() == 0) return 0;
+    return lastMb() - MedianMb(std::min(kWarmUpMatches, played() - 2 * spanSize()));
   }
 };
+
+/// What stays resident after a match: the least over a few frames that the lobby draws. As the match ends, its last
+/// frame may still hold a fifth page of textures, 8 MB that the next drawn frame drops, and the allocator holds for a
+/// moment what the last frames freed; neither stays, and a single reading took either for growth.
+double SettledResidentMb(World& world) {
+  double least = ResidentMb();
+  for (int drawing = 0; drawing < kSettlingDrawings; ++drawing) {
+    for (int step = 0; step < kStepsPerDrawing; ++step) world.Step();
+    least = std::min(least, ResidentMb());
+  }
+  return least;
+}
 
 MemoryFigures PlayInARow(const BenchOptions& options) {
   MemoryFigures figures;
@@ -234,7 +252,7 @@ MemoryFigures PlayInARow(const BenchOptions& options) {
     if (!PlayFromTheLobby(world, client, seed, figures.played() == 0)) {
       throw std::runtime_error(fmt::format("Match {} of the row did not come back to the lobby", figures.played() + 1));
     }
-    figures.afterMatchMb.push_back(ResidentMb());
+    figures.afterMatchMb.push_back(SettledResidentMb(world));
   }
   figures.peakMb = PeakResidentMb();
   return figures;
@@ -312,7 +330,8 @@ void RunBench(const BenchOptions& options) {
     const MemoryFigures memory = PlayInARow(options);
     kept &= Say(fmt::format("resident at most, over {} matches in a row", memory.played()), memory.peakMb, "MB",
                 kResidentLimitMb, true);
-    kept &= Say("growth, last ten matches on ten early ones", memory.growthMb(), "MB", kGrowthLimitMb, true);
+    Show("what stays after a match, median of last ten", memory.lastMb(), "MB");
+    kept &= Say("growth of what stays, last ten on ten early", memory.growthMb(), "MB", kGrowthLimitMb, true);
   }
   const bool needsWindow = std::ranges::any_of(std::span(kParts).subspan(2), runs);
   if (needsWindow && !HasDisplay()) {
