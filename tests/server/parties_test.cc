@@ -138,6 +138,27 @@ TEST_F(Parties, DeclinedAndWithdrawnInvitationsAreHeardByTheOtherSide) {
   EXPECT_EQ(bob.game->Refusal(op::AcceptParty.request.Encode({annCode})), ErrorCode::DEBUG_MESSAGE);
 }
 
+// An invitation that the friend's client could not show comes back with its reason: the leader is told that, not of a
+// refusal, and its party ends; one that was withdrawn meanwhile is let go without an error.
+TEST_F(Parties, AnInvitationThatCouldNotBeShownEndsWithItsReason) {
+  const SC_PARTY_CREATE party = Invite(ann, bobCode);
+  bob.game->Await(op::RecvInviteParty);
+  bob.game->Ask(op::RejectParty, {annCode, ErrorCode::INVITE_PARTY_TARGET_BUSY});
+  const SC_PARTY_INVALID_NOTICE notice = ann.game->Await(op::RecvInvalidParty);
+  EXPECT_EQ(notice.playerCode, bobCode);
+  EXPECT_EQ(notice.errCode, ErrorCode::INVITE_PARTY_TARGET_BUSY);
+  EXPECT_EQ(ann.game->Refusal(
+                op::InviteParty.request.Encode({party.partyGuid, party.partyRegion, bobCode, 0, GameMode::ARENA})),
+            ErrorCode::DEBUG_MESSAGE);
+
+  Invite(ann, bobCode);
+  bob.game->Await(op::RecvInviteParty);
+  ann.game->Ask(op::CancelParty, {bobCode});
+  bob.game->Await(op::RecvCancelParty);
+  bob.game->Ask(op::RejectParty, {annCode, ErrorCode::INVITE_PARTY_TARGET_BUSY});
+  EXPECT_TRUE(ann.game->TakeEvents().empty());
+}
+
 TEST_F(Parties, InvitationsThatCannotBeMadeAreRefused) {
   ann.game->Ask(op::FriendRequest, {Population::kFirstCode});
   const SC_PARTY_CREATE party = ann.game->Ask(op::CreateParty);

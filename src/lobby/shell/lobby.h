@@ -156,6 +156,7 @@ class Lobby final : public GameScene {
   void OnAcceptParty(const protocol::SC_PARTY_ACTION_NOTICE& notice);
   void OnRejectParty(const protocol::SC_PARTY_ACTION_NOTICE& notice);
   void OnPartyInviteRecvCheck(const protocol::SC_PARTY_INVITE_NOTICE& notice);
+  void DeclineUnshownInvitation(const protocol::SC_PARTY_INVITE_NOTICE& notice);
   void OnRequestCreatePartyNotice(const protocol::NoFields& notice);
   void FriendInviteDialogQueue(const protocol::SC_PARTY_INVITE_NOTICE& notice);
   void OnPartyCancelRecvCheck(const protocol::SC_PARTY_ACTION_NOTICE& notice);

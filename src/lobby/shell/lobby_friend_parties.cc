@@ -40,6 +40,13 @@ std::string FriendlyMatchMessage(const std::string& name, const char* what) {
   return Etc("MainMenuRankFriendBattleinfoUINameText", name) + " " + Etc(what);
 }
 
+void RemovePartyNoticeHandlers(SocketNetworkListener& listener, const Lobby& lobby) {
+  listener.delegatePartyRecvInvite.Remove(&lobby);
+  listener.delegatePartyRecvCancel.Remove(&lobby);
+  listener.delegatePartyInvalidNotice.Remove(&lobby);
+  listener.delegateRequestCreatePartyNotice.Remove(&lobby);
+}
+
 }  // namespace
 
 void Lobby::ConnectFriendParties() {
@@ -48,24 +55,23 @@ void Lobby::ConnectFriendParties() {
   hooks.ClearMatchSend = {this, [this] { matchSend = false; }};
   hooks.SetRejectPartyCancelName = {this, [this](const std::string& name) { rejectPartyCancelName = name; }};
 
-  DisconnectFriendParties();
   SocketNetwork* server = NetworkManager::socketNetworkInstance();
   if (!server) return;
   SocketNetworkListener& listener = server->networkListener();
+  RemovePartyNoticeHandlers(listener, *this);
   listener.delegatePartyRecvInvite.Add(this, &Lobby::OnPartyInviteRecvCheck);
   listener.delegatePartyRecvCancel.Add(this, &Lobby::OnPartyCancelRecvCheck);
   listener.delegatePartyInvalidNotice.Add(this, &Lobby::OnRecvInvalidParty);
   listener.delegateRequestCreatePartyNotice.Add(this, &Lobby::OnRequestCreatePartyNotice);
 }
 
+// Away from the lobby an invitation cannot be shown, but its sender still hears that it was not.
 void Lobby::DisconnectFriendParties() {
   SocketNetwork* server = NetworkManager::socketNetworkInstance();
   if (!server) return;
   SocketNetworkListener& listener = server->networkListener();
-  listener.delegatePartyRecvInvite.Remove(this);
-  listener.delegatePartyRecvCancel.Remove(this);
-  listener.delegatePartyInvalidNotice.Remove(this);
-  listener.delegateRequestCreatePartyNotice.Remove(this);
+  RemovePartyNoticeHandlers(listener, *this);
+  listener.delegatePartyRecvInvite.Add(this, &Lobby::DeclineUnshownInvitation);
 }
 
 bool Lobby::IsSuccessSocketResult(SocketResultType result) {
@@ -200,12 +206,22 @@ void Lobby::ShowPartyMessage(const std::string& title) {
 
 // The invitee
 
-// An invitation is shown only to a player who is idle in the lobby; any other is dropped unanswered.
+// An invitation is shown only to a player who is idle in the lobby. Any other is declined with the reason, so that the
+// friend who sent it is not left waiting for an answer that cannot come.
 void Lobby::OnPartyInviteRecvCheck(const protocol::SC_PARTY_INVITE_NOTICE& notice) {
   const bool isIdle = !matchSend && !m_friendMatchRecvDialog && !OrvaneSceneManager::Instance().isChangingScene() &&
-                      Current() == this && m_lobbyUi->node()->active() &&
+                      Current() == this && m_lobbyUi && m_lobbyUi->node()->active() &&
                       DialogManager::Instance().DialogShowCount() < 1;
-  if (isIdle) FriendInviteDialogQueue(notice);
+  if (!isIdle) return DeclineUnshownInvitation(notice);
+  FriendInviteDialogQueue(notice);
+}
+
+void Lobby::DeclineUnshownInvitation(const protocol::SC_PARTY_INVITE_NOTICE& notice) {
+  const uint64_t inviter = notice.playerCode;
+  GameServer().RequestPartyReject({inviter, protocol::ErrorCode::INVITE_PARTY_TARGET_BUSY},
+                                  {this, [inviter](const Response<protocol::SC_PARTY_ACTION>& response) {
+                                     if (!response.ok()) LogDebug("The invitation of {} was not declined", inviter);
+                                   }});
 }
 
 void Lobby::FriendInviteDialogQueue(const protocol::SC_PARTY_INVITE_NOTICE& notice) {
@@ -271,9 +287,12 @@ void Lobby::OnPartyCancelRecvCheck(const protocol::SC_PARTY_ACTION_NOTICE& notic
   ShowPartyMessage(title);
 }
 
+// The invitation did not reach the friend, and the party made for it has ended: nothing is under way any more.
 void Lobby::OnRecvInvalidParty(const protocol::SC_PARTY_INVALID_NOTICE& notice) {
   if (m_friendMatchInviteDialog) m_friendMatchInviteDialog->Close();
   m_friendMatchInviteDialog = nullptr;
+  matchSend = false;
+  InitFriendAreanOption();
   if (notice.errCode != protocol::ErrorCode::S_OK) {
     MessageDialog::DoModal(Tables().GetErrorText(ToUnderlying(notice.errCode)), "");
   }

@@ -78,7 +78,21 @@ SC_PARTY_ACTION AcceptParty(Call& call, const CS_PARTY_ACTION& request) {
   return {request.targetCode};
 }
 
+// An invitation that the invitee's client could not show comes back with the reason, which the leader is told
+// instead of a refusal; its party was opened for that invitation alone and ends. One withdrawn meanwhile needs no
+// answer, and the invitee, who never saw it, no error.
+SC_PARTY_ACTION RefuseUnseenInvitation(Call& call, const CS_PARTY_ACTION& request) {
+  Party* party = call.world.parties.InvitationFrom(request.targetCode, call.account.code);
+  if (!party) return {request.targetCode};
+  const std::string guid = party->guid;
+  call.Tell(party->leaderCode(),
+            op::RecvInvalidParty.Encode({call.account.nickname, call.account.code, request.errorCode}));
+  call.world.parties.Close(guid);
+  return {request.targetCode};
+}
+
 SC_PARTY_ACTION RejectParty(Call& call, const CS_PARTY_ACTION& request) {
+  if (request.errorCode != ErrorCode::S_OK) return RefuseUnseenInvitation(call, request);
   Party& party = InvitationOf(call, request.targetCode);
   party.invitee.reset();
   call.Tell(party.leaderCode(), op::RecvRejectParty.Encode(NoticeFrom(call.account)));

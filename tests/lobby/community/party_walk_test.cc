@@ -4,6 +4,7 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
+#include "client/assets/client_tables.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
 #include "client/net/rooms/matching_starter.h"
@@ -110,6 +111,42 @@ TEST_F(PartyWalkTest, AFriendIsInvitedToAFriendlyMatchAndBothPlayIt) {
     return world.server().FindAccount(CodeOf(of))->friends.at(CodeOf(with));
   };
   ASSERT_TRUE(world.RunUntil([&] { return recordOf(bob, ann).wins == 1 && recordOf(ann, bob).losses == 1; }, 120));
+}
+
+// A friend who cannot be shown the invitation, here because the friend search is open, declines it with the reason,
+// and the sender is told at once instead of waiting for ever; once that friend is free, the next one arrives.
+TEST_F(PartyWalkTest, AnInvitationThatCannotBeShownIsReportedToItsSender) {
+  sim::Client& ann = Regular();
+  sim::Client& bob = Regular();
+  BefriendEachOther(ann, bob);
+  OpenFriends(ann);
+  OpenFriends(bob);
+  Tap(bob, "FriendDialog");
+  ASSERT_TRUE(world.RunUntil([&] { return bob.Do([] { return ui::Driver::CanTap("FriendPopup/Close"); }); }));
+
+  Tap(ann, "InviteFriend");
+  Tap(ann, Etc("ButtonNameApply"));
+  const std::string busy = Tables().GetErrorText(ToUnderlying(protocol::ErrorCode::INVITE_PARTY_TARGET_BUSY));
+  {
+    const auto in = ann.Enter();
+    ASSERT_TRUE(Sees(busy));
+    EXPECT_FALSE(ui::Driver::Shows(Etc("MainMenuRankFriendInviteBattleUIText", NicknameOf(bob))))
+        << "the waiting dialog has gone with the invitation";
+    PressOk(ann);
+  }
+  EXPECT_FALSE(IsSending(ann)) << "the sender can be invited again";
+  {
+    const auto in = bob.Enter();
+    EXPECT_FALSE(ui::Driver::Shows(InvitationFrom(ann)));
+    EXPECT_FALSE(ui::Driver::Shows(busy));
+  }
+
+  Tap(bob, "FriendPopup/Close");
+  ASSERT_TRUE(world.RunUntil([&] { return bob.Do([] { return !ui::Driver::Shows("FriendPopup"); }); }));
+  Tap(ann, "InviteFriend");
+  Tap(ann, Etc("ButtonNameApply"));
+  const auto in = bob.Enter();
+  ASSERT_TRUE(Sees(InvitationFrom(ann)));
 }
 
 TEST_F(PartyWalkTest, TwoFriendsGoIntoDidezovUrazAsAParty) {
