@@ -146,6 +146,7 @@ TEST_F(Friends, APlayerWhoSharesAResidentsNicknameIsFoundAndGetsTheRequest) {
   std::vector<uint64_t> codes;
   for (const SEARCH_PLAYER& player : found) codes.push_back(player.playerCode);
   EXPECT_THAT(codes, testing::IsSupersetOf({twin.code, CodeOf(bob)}));
+  EXPECT_LT(std::ranges::find(codes, CodeOf(bob)), std::ranges::find(codes, twin.code)) << "the person comes first";
 
   EXPECT_EQ(ann.game->Ask(op::FriendRequest, {CodeOf(bob)}).friendType, InviteSender);
   EXPECT_EQ(RelationOf(bob, CodeOf(ann)), InviteReceiver);

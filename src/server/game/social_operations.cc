@@ -155,7 +155,8 @@ SC_FRIEND_MATCH_RESULT FriendMatchResult(Call& call, const CS_FRIEND_MATCH_RESUL
   return {request.friendCode, request.result, friendship->wins, friendship->losses};
 }
 
-// Residents first, then accounts, each by code. What a player chose as a nickname travels as it was typed.
+// Accounts first, then residents, each by code: one who looks for a person of a name that a computer player shares
+// means the person. What a player chose as a nickname travels as it was typed.
 SC_SEARCH_PLAYER SearchPlayer(Call& call, const CS_SEARCH_PLAYER& request) {
   SC_SEARCH_PLAYER found{.searchNickname = request.searchNickname};
   const auto add = [&](uint64_t code) {
@@ -163,14 +164,14 @@ SC_SEARCH_PLAYER SearchPlayer(Call& call, const CS_SEARCH_PLAYER& request) {
       found.searchPlayers.push_back({info->nickname, code, info->connStat, info->leaderId, info->score});
     }
   };
-  for (const Resident* resident : call.world.population.Search(request.searchNickname, kMostFound)) {
-    add(resident->code);
-  }
-  const int32_t room = kMostFound - Count(found.searchPlayers);
-  if (room > 0 && !Trim(request.searchNickname).empty()) {
-    for (const Account& account : call.world.store.FindByNickname(Trim(request.searchNickname), room)) {
+  if (!Trim(request.searchNickname).empty()) {
+    for (const Account& account : call.world.store.FindByNickname(Trim(request.searchNickname), kMostFound)) {
       add(account.code);
     }
+  }
+  const int32_t room = kMostFound - Count(found.searchPlayers);
+  if (room > 0) {
+    for (const Resident* resident : call.world.population.Search(request.searchNickname, room)) add(resident->code);
   }
   found.searchCount = static_cast<uint8_t>(found.searchPlayers.size());
   return found;
