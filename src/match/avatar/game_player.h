@@ -408,7 +408,7 @@ class GamePlayer final : public Component {
   /// Takes the seat's answer once `isTaken` holds for it; until then the decision stays open.
   template <class Msg>
   void AwaitChoice(MessageType type, Callback<void(const Msg&)> onChosen,
-                   std::function<bool(const Msg&)> isTaken = nullptr);
+                   const std::function<bool(const Msg&)>& isTaken = nullptr);
   /// Whether the rules would take the card chosen at turn start, rather than refuse it and end the match.
   bool IsPlayableTurnChoice(const SelectCardMsg& choice) const;
   void ChooseBlock(PlayerBehaviourState state, const BlockChoice& choice, OnSelectTargetBlock onSelectTargetBlock);

@@ -53,7 +53,7 @@ void GamePlayer::CloseDecision() {
 
 template <class Msg>
 void GamePlayer::AwaitChoice(MessageType type, Callback<void(const Msg&)> onChosen,
-                             std::function<bool(const Msg&)> isTaken) {
+                             const std::function<bool(const Msg&)>& isTaken) {
   const auto onAnswer = [=, this](const Msg& choice) {
     // Only a forged message gets here, and every client refuses it alike. The seat's next word is awaited under the
     // time limit that runs on, so that the forger, not the other player, bears the cost.
