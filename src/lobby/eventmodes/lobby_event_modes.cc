@@ -1,5 +1,3 @@
-#include <algorithm>
-#include <memory>
 #include <string>
 
 #include "client/account/lobby_hooks.h"
@@ -81,33 +79,7 @@ void Lobby::OnClickEventMode(bool isBossjack) {
     DidezovUrazCommingSoonPopup::DoModal(mode);
     return;
   }
-  // The list is known to the pick only once it has opened.
-  auto heroList = std::make_shared<Ref<PartyChangeHeroDialog>>();
-  *heroList = PartyChangeHeroDialog::DoModal(
-      {this, [this, isBossjack, heroList] { AskToStartEventMode(isBossjack, heroList->Get()); }}, nullptr);
-}
-
-// A tap on a hero only picks it: the game, and its ticket, wait for a yes. A no goes back to the list, to look at
-// another.
-void Lobby::AskToStartEventMode(bool isBossjack, const PartyChangeHeroDialog* heroList) {
-  const UserEvent& event = UserData().userEvent;
-  const uint32_t skin = MyCollection().SavedMobjackSkinId();
-  std::string content;
-  if (heroList) {
-    const auto& entries = heroList->entries();
-    const auto picked = std::ranges::find(entries, skin, &PartyChangeHeroDialog::HeroCollectionData::skinId);
-    if (picked != entries.end()) content = PartyChangeHeroDialog::Describe(*picked) + "\n\n";
-  }
-  const int32_t cost = event.GetTicketCost(isBossjack);
-  content +=
-      cost > 0 ? Etc("EventModeStartTicketCost", cost, MyAccount().eventModeTicketCount) : Etc("EventModeStartFree");
-  const std::string title = Etc("EventModeStartAsk", Etc("EventModeName" + std::string(EnumName(event.EventGameMode))));
-  MessageDialog::DoModal(title, content,
-                         {.type = MessageDialog::BtnType::OkCancel,
-                          .okText = Etc("EventModeStartButton"),
-                          .cancelText = Etc("EventModeStartOtherHero")},
-                         {this, [this, isBossjack] { StartEventMode(isBossjack); }},
-                         {this, [this, isBossjack] { OnClickEventMode(isBossjack); }});
+  PartyChangeHeroDialog::DoModal({this, [this, isBossjack] { StartEventMode(isBossjack); }}, nullptr);
 }
 
 void Lobby::StartEventMode(bool isBossjack) {

@@ -1,7 +1,5 @@
 #include "lobby/eventmodes/party_dialogs.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
 #include <array>
 
@@ -10,7 +8,6 @@
 #include "client/account/user_data_manager.h"
 #include "client/assets/asset_manager.h"
 #include "client/assets/client_tables.h"
-#include "client/theme/texts.h"
 #include "core/event_aggregator.h"
 #include "core/lists.h"
 #include "engine/ui/widget.h"
@@ -131,13 +128,6 @@ PartyChangeHeroDialog* PartyChangeHeroDialog::DoModal(Action onClickHero, Action
   dialog.Initialize();
   dialog.Show(Blur::No);
   return &dialog;
-}
-
-std::string PartyChangeHeroDialog::Describe(const HeroCollectionData& entry) {
-  const tables::CharacterSkin* skin = Tables().characterSkinTable().FindCharacterSkin(entry.skinId);
-  const std::string name = skin ? HeroText(skin->nameAlias) : "";
-  return fmt::format("{}\n{}\nAP {}   HP {}", name, TabDescription(ToUnderlying(entry.skillType) + 1), entry.apSum,
-                     entry.hpSum);
 }
 
 void PartyChangeHeroDialog::Build(theme::Kit& ui) {

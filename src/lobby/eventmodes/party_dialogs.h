@@ -56,8 +56,6 @@ class PartyChangeHeroDialog final : public DialogBase {
   };
 
   static PartyChangeHeroDialog* DoModal(Action onClickHero, Action onCancel);
-  /// What a player weighs before taking the hero into the event: its name, what its skill does there, and its numbers.
-  static std::string Describe(const HeroCollectionData& entry);
 
   void Build(theme::Kit& ui);
   void OnShowTweenEnd();

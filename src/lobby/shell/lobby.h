@@ -35,7 +35,6 @@ namespace orvane::lobby {
 class DidezovUrazPopup;
 class InvitePartyDialog;
 class LobbyUi;
-class PartyChangeHeroDialog;
 class PartyStandbyDialog;
 
 /// The hub that every other scene returns to. It owns the main menu, greets the player with what has happened since
@@ -70,8 +69,6 @@ class Lobby final : public GameScene {
   void OnClickEventMode(bool isBossjack);
   /// The matching of a game alone, with the saved hero of the event modes.
   void StartEventMode(bool isBossjack);
-  /// Before a ticket goes: the hero just picked from the list, what it does, and what the game costs.
-  void AskToStartEventMode(bool isBossjack, const PartyChangeHeroDialog* heroList);
   /// From the guild's event page and its chat.
   void CreateGuildPartyForEventMode(bool isBossjack);
   void JoinGuildPartyForEventMode(const std::string& roomKey, bool isBossjack);

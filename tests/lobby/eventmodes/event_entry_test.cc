@@ -1,15 +1,12 @@
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
-#include "client/dialogs/message_dialog.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/game/socket_network_listener.h"
 #include "client/theme/texts.h"
 #include "engine/platform/phone_services.h"
-#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
-#include "engine/ui/label.h"
 #include "lobby/community/community_ui.h"
 #include "lobby/eventmodes/event_mode_ui.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
@@ -110,32 +107,6 @@ TEST_F(EventEntryTest, AHeroIsPickedAndTheSearchCanBeGivenUp) {
   EXPECT_TRUE(Sees(Tables().GetEventModeText(protocol::ModeErrorCode::CancelMatching)));
   EXPECT_FALSE(ui::Driver::Shows("00:0"));
   EXPECT_EQ(MyAccount().eventModeTicketCount, 3) << "a search given up costs nothing";
-}
-
-TEST_F(EventEntryTest, APickedHeroIsShownAndAskedAboutBeforeTheTicketGoes) {
-  Tap(ann, "EventModeEntry");
-  ASSERT_TRUE(Sees(Etc("InfoSelectHero")));
-  const uint32_t skin = MyCollection().FindCharacterItemWithID(10100001)->skinID.front();
-  const std::string hero = HeroText(Tables().characterSkinTable().FindCharacterSkin(skin)->nameAlias);
-  Tap(ann, "Hero" + std::to_string(skin));
-  ASSERT_TRUE(Sees(Etc("EventModeStartAsk", Etc("EventModeNameMONSTER_JACK"))));
-  const auto* question = Scene::Current().Find<MessageDialog>();
-  ASSERT_TRUE(question);
-  EXPECT_TRUE(std::ranges::any_of(question->node()->FindAllBelow<ui::Label>(), [&](const ui::Label* label) {
-    const std::string& text = label->ShownText();
-    return text.starts_with(hero + "\n") && text.ends_with(Etc("EventModeStartTicketCost", 1, 3));
-  })) << "the hero's name, skill and numbers, and the cost";
-  world.Run(3);
-  EXPECT_FALSE(ui::Driver::Shows("00:02")) << "nothing is sought before the answer";
-
-  Tap(ann, "Cancel");
-  ASSERT_TRUE(Sees(Etc("InfoSelectHero"))) << "another hero can be looked at";
-  Tap(ann, "Hero" + std::to_string(skin));
-  ASSERT_TRUE(Sees(Etc("EventModeStartButton")));
-  Tap(ann, "Ok");
-  EXPECT_TRUE(Sees("00:02"));
-  Tap(ann, "CancelMatching");
-  EXPECT_EQ(MyAccount().eventModeTicketCount, 3);
 }
 
 TEST_F(EventEntryTest, TheRewardDialogCountsDownItsAdvertAndReturnsToTheLobby) {

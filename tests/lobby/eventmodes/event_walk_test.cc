@@ -62,9 +62,6 @@ class EventWalkTest : public test::LobbyTest {
     Tap(ann, "EventModeEntry");
     ASSERT_TRUE(Sees(Etc("InfoSelectHero")));
     Tap(ann, "Hero" + std::to_string(MyCollection().SavedMobjackSkinId()));
-    // The question before the ticket goes.
-    ASSERT_TRUE(Sees(Etc("EventModeStartButton")));
-    Tap(ann, "Ok");
     AwaitScene(SceneType::DidezovUraz);
     ASSERT_TRUE(world.RunUntil(
         [&] {

@@ -60,9 +60,6 @@ TEST_F(RuzuWalkTest, FromTheBattlePagesEntryThroughTheLoadScreenToTheResultAndBa
   Tap(ann, "EventModeEntry");
   ASSERT_TRUE(Sees(Etc("InfoSelectHero")));
   Tap(ann, "Hero" + std::to_string(MyCollection().SavedMobjackSkinId()));
-  // The question before the ticket goes.
-  ASSERT_TRUE(Sees(Etc("EventModeStartButton")));
-  Tap(ann, "Ok");
 
   // The load screen lists the room in two lines of four, the person's half first.
   ASSERT_TRUE(world.RunUntil([] { return Scene::Current().Find<modes::HeroJackLoadUI>() != nullptr; }, 120));
