@@ -77,12 +77,13 @@ void GuildCard::ShowGuild(const protocol::GUILD_INFO& guild) {
 void GuildCard::OnClickJoin() {
   const UserGuild& guild = UserData().userGuild;
   if (guild.guildType == MemberType::NoGuild) {
-    // Cancel on the left and the answer that acts on the right, as in every other question of the game.
-    PopupDialog::DoModal(Etc("PopupGuildJoinDesc", m_guildName), Etc("ButtonInfoCancel"), Etc("ButtonInfoConfirm"),
-                         nullptr, {this, [this] {
-                                     ShowDataLoading();
-                                     GameServer().RequestGuildJoin({m_guildCode}, {this, &GuildCard::OnJoined});
-                                   }});
+    PopupDialog::DoModal(Etc("PopupGuildJoinDesc", m_guildName), Etc("ButtonInfoConfirm"), Etc("ButtonInfoCancel"),
+                         {this,
+                          [this] {
+                            ShowDataLoading();
+                            GameServer().RequestGuildJoin({m_guildCode}, {this, &GuildCard::OnJoined});
+                          }},
+                         nullptr);
     return;
   }
   if (guild.guildType == MemberType::GuildWait) OnClickCancel();

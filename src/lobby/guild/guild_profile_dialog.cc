@@ -180,13 +180,14 @@ void GuildProfileDialog::UpdateMemebers() {
 void GuildProfileDialog::OnClickJoin() {
   const UserGuild& guild = UserData().userGuild;
   if (guild.guildType == MemberType::NoGuild) {
-    // Cancel on the left and the answer that acts on the right, as in every other question of the game.
     PopupDialog::DoModal(
-        Etc("PopupGuildJoinDesc", _guildProfileData.GuildName), Etc("ButtonInfoCancel"), Etc("ButtonInfoConfirm"),
-        nullptr, {this, [this] {
-                    ShowDataLoading();
-                    GameServer().RequestGuildJoin({_guildProfileData.GuildCode}, {this, &GuildProfileDialog::OnJoined});
-                  }});
+        Etc("PopupGuildJoinDesc", _guildProfileData.GuildName), Etc("ButtonInfoConfirm"), Etc("ButtonInfoCancel"),
+        {this,
+         [this] {
+           ShowDataLoading();
+           GameServer().RequestGuildJoin({_guildProfileData.GuildCode}, {this, &GuildProfileDialog::OnJoined});
+         }},
+        nullptr);
     return;
   }
   if (guild.guildType != MemberType::GuildWait) return;

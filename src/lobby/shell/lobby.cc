@@ -36,13 +36,6 @@ void Lobby::OnCreated() { *LobbyData = this; }
 
 void Lobby::OnDestroyed() { AssetManager::DestroyGameObject(m_lobbyUi); }
 
-std::optional<bool> Lobby::CheckEscapeScene() {
-  if (!m_lobbyUi || !m_lobbyUi->active()) return false;
-  if (m_lobbyUi->LobbyTabMenu() == LobbyTapMenu::Lobby) return false;
-  m_lobbyUi->ChangePage(LobbyTapMenu::Lobby, true);
-  return true;
-}
-
 void Lobby::OnSceneEnabled(const Entry& entry) {
   AssetManager::UnloadPoolTableObjects(PoolUsage::Character);
   StopRoutines();

@@ -60,8 +60,7 @@ class Lobby final : public GameScene {
   /// Has the server open the chest in a slot, and goes to the scene that shows it.
   void BoxOpen(uint8_t slot);
 
-  /// From another page the back key comes to the battle page; only there does it leave the answer to the quit question.
-  std::optional<bool> CheckEscapeScene() override;
+  std::optional<bool> CheckEscapeScene() override { return false; }
 
   // The event modes, in lobby_event_modes.cc.
 

@@ -44,14 +44,14 @@ TEST_F(GuildWalkTest, FindJoinLiveLeaveAndFoundAGuildByThePointer) {
   Tap(ann, "Find");
   Tap(ann, "FoundGuild/Apply");
   {
-    // Cancel stands left of the answer that acts, as in the question of quitting.
+    // The answer that joins stands on the left, Cancel on the right.
     const auto in = ann.Enter();
     ASSERT_TRUE(Sees(Etc("PopupGuildJoinDesc", "Lantern Wardens")));
     const auto left = [](const std::string& caption) {
       Node& button = *ui::Aim(caption).Candidates().at(0);
       return button.ToWorld(Vec3(ui::Box::Of(button).rect().x, 0, 0)).x;
     };
-    EXPECT_LT(left(Etc("ButtonInfoCancel")), left(Etc("ButtonInfoConfirm")));
+    EXPECT_LT(left(Etc("ButtonInfoConfirm")), left(Etc("ButtonInfoCancel")));
   }
   Tap(ann, Etc("ButtonInfoConfirm"));
   ASSERT_NO_FATAL_FAILURE(AwaitAndOk(ann, Etc("PopupGuildJoinRequestCompleteDesc")));

@@ -209,19 +209,21 @@ TEST_F(MainMenuTest, TheBackKeyAsksWhetherToQuit) {
   EXPECT_TRUE(Sees(Etc("popupQuit"), 1));
 }
 
-// From any other page the key first comes back to the battle page, and asks there.
-TEST_F(MainMenuTest, TheBackKeyComesBackToTheBattlePageBeforeItAsksWhetherToQuit) {
+// The lobby never goes back anywhere: on every page, with no dialog open, the key asks whether to quit, and Cancel
+// leaves the player on the page they were reading.
+TEST_F(MainMenuTest, TheBackKeyAsksWhetherToQuitOnEveryPage) {
   for (const std::string tab : {"ShopTab", "CollectionTab", "RankTab", "AchievementTab"}) {
     SCOPED_TRACE(tab);
     Tap(ann, tab);
-    ASSERT_NE(Menu().LobbyTabMenu(), LobbyTapMenu::Lobby);
+    const LobbyTapMenu page = Menu().LobbyTabMenu();
+    ASSERT_NE(page, LobbyTapMenu::Lobby);
     ann.hand().Back();
+    ASSERT_TRUE(Sees(Etc("popupQuit"), 1));
+    Tap(ann, Etc("ButtonInfoCancel"));
     world.Run(0.5);
-    EXPECT_EQ(Menu().LobbyTabMenu(), LobbyTapMenu::Lobby);
     EXPECT_FALSE(ui::Driver::Shows(Etc("popupQuit")));
+    EXPECT_EQ(Menu().LobbyTabMenu(), page);
   }
-  ann.hand().Back();
-  EXPECT_TRUE(Sees(Etc("popupQuit"), 1));
 }
 
 TEST_F(MainMenuTest, TheBackKeyIsOffWhileAPressedButtonActs) {
