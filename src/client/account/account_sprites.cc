@@ -58,10 +58,6 @@ std::string GetCountryCode(uint32_t countryID) {
   return country ? country->codeCountry : "";
 }
 
-bool IsListedCountry(uint32_t countryID) {
-  return countryID != 0 && Tables().playerInfoTable().FindCountryInfo(countryID) != nullptr;
-}
-
 Sprite GetHeroCollectionSkinSprite(uint32_t heroID, uint32_t skinID) {
   const tables::CharacterSkin* skin = SkinOrDefault(heroID, skinID);
   return skin ? SpriteOf(skin->collectionAtlasName, skin->collectionImageNameInAtlas) : Sprite();

@@ -19,8 +19,6 @@ Sprite GetDefaultProfileIconSprite();
 // An unknown country shows as country 0.
 Sprite GetFlagSprite(uint32_t countryID);
 std::string GetCountryCode(uint32_t countryID);
-/// Country 0 stands for every country that the table does not list, so a player of it has no country to rank in.
-bool IsListedCountry(uint32_t countryID);
 
 // An unknown skin shows as the hero's default one.
 Sprite GetHeroCollectionSkinSprite(uint32_t heroID, uint32_t skinID);

@@ -31,12 +31,7 @@ constexpr const char* kMainCategoryKeys[] = {"ButtonNameRankGlobal", "ButtonName
 constexpr int32_t kMostSubCategories = 3;
 constexpr int32_t kHeroColumns = 15;
 
-// A player of a country that the table does not list has no code to show.
-std::string LocalTitle() {
-  const uint32_t country = MyAccount().playerCountry;
-  if (!IsListedCountry(country)) return Etc("ButtonNameRankLocal");
-  return Etc("ButtonNameRankLocal") + "(" + GetCountryCode(country) + ")";
-}
+std::string LocalTitle() { return Etc("ButtonNameRankLocal") + "(" + GetCountryCode(MyAccount().playerCountry) + ")"; }
 
 // After a short overlay, as the ranking buttons all do.
 void AfterOverlay(Component& owner, Action action) {

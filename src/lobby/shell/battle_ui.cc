@@ -1,6 +1,5 @@
 #include "lobby/shell/battle_ui.h"
 
-#include "client/account/account_sprites.h"
 #include "client/account/client_data.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
@@ -175,8 +174,7 @@ void BattleUi::Refresh() {
   m_ladder->Refresh();
   m_island->Refresh();
   const int32_t place = UserData().UserRank.LocalRank;
-  // Without a listed country the place is among every unlisted one, which no player would call their country.
-  m_rankLine->SetActive(place > 0 && IsListedCountry(MyAccount().playerCountry));
+  m_rankLine->SetActive(place > 0);
   m_rankLine->SetText(Etc("UiRankDescMyRank", place));
   UpdateRivalLeague();
   m_dungeonPass->RefreshData();

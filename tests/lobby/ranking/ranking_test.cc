@@ -1,3 +1,4 @@
+#include "client/account/account_sprites.h"
 #include "client/account/ranking/rank_data_manager.h"
 #include "client/account/user_data_manager.h"
 #include "client/dialogs/dialog_manager.h"
@@ -215,17 +216,15 @@ TEST_F(RankingTest, TheBackKeyClosesTheWindowFromEitherPage) {
   OpenOn(ann, "RankGlobal");
   const auto in = ann.Enter();
   world.Run(1);
-  // A place in a country is told only to a player of a listed one.
-  MyAccount().playerCountry = kCanada;
   ann.hand().Back();
   world.Run(1);
   EXPECT_FALSE(ui::Driver::Shows("RankDialog"));
   EXPECT_TRUE(ui::Driver::Shows(Etc("UiRankDescMyRank", UserData().UserRank.LocalRank)));
 }
 
-// A newcomer's country is not known here: it stands among every country that the table does not list, whose code
-// is no name. The own row of the list wears the own colour, as the bar under it does.
-TEST_F(RankingTest, TheCountryListMarksTheOwnRowAndShowsNoCodeOfAnUnlistedCountry) {
+// The own row of the list wears the own colour, as the bar under it does. The caption names the country by its code,
+// that of the table's stand-in for a country it does not list too.
+TEST_F(RankingTest, TheCountryListMarksTheOwnRowAndNamesTheCountryByItsCode) {
   sim::Client& ann = Regular();
   {
     const auto in = ann.Enter();
@@ -234,8 +233,7 @@ TEST_F(RankingTest, TheCountryListMarksTheOwnRowAndShowsNoCodeOfAnUnlistedCountr
   OpenOn(ann, "RankLocal");
   const auto in = ann.Enter();
   world.Run(1);
-  EXPECT_TRUE(ui::Driver::Shows(Etc("ButtonNameRankLocal")));
-  EXPECT_FALSE(ui::Driver::Shows(Etc("ButtonNameRankLocal") + "(--)"));
+  EXPECT_TRUE(ui::Driver::Shows(Etc("ButtonNameRankLocal") + "(" + GetCountryCode(0) + ")"));
   const auto own = [](const RankItem& row) {
     const ui::Image* plate = row.node()->children().front()->Get<ui::Image>();
     return plate && plate->panel && plate->panel->fill == theme::kOwnWell.fill;

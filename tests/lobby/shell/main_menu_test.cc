@@ -78,19 +78,10 @@ TEST_F(MainMenuTest, TheLadderShowsTheLeaguesThatItHasRoomForAndStartsBelowTheFi
 TEST_F(MainMenuTest, TheBattlePageShowsWhichSlotsCanHoldAChestAndAPlaceOnlyOnceThereIsOne) {
   // The first slot holds the chest of the tutorial.
   MyCollection().BoxData.invenCount = 3;
-  // Country 0 holds every country that the table does not list: a place among them is in no country of the player's.
-  constexpr uint32_t kUnlisted = 0;
-  constexpr uint32_t kCanada = 124;
-  const struct {
-    uint32_t country;
-    int32_t place;
-    bool shown;
-  } kCases[] = {{kCanada, 0, false}, {kCanada, 7, true}, {kUnlisted, 7, false}};
-  for (const auto& [country, place, shown] : kCases) {
-    MyAccount().playerCountry = country;
+  for (const int32_t place : {0, 7}) {
     UserData().UserRank.LocalRank = place;
     Lobby::Current()->RefreshViewModel();
-    EXPECT_EQ(ui::Driver::Shows(Etc("UiRankDescMyRank", 7)), shown) << country << " " << place;
+    EXPECT_EQ(ui::Driver::Shows(Etc("UiRankDescMyRank", 7)), place > 0);
   }
   // Beside the rival list, a bare place would read as a place among the rivals.
   EXPECT_FALSE(ui::Driver::Shows(Etc("UiRankPlace", 7)));
@@ -103,7 +94,6 @@ TEST_F(MainMenuTest, ThePlaceInTheCountryStaysClearOfTheHero) {
     const ui::Box& box = *node.Get<ui::Box>();
     return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
   };
-  MyAccount().playerCountry = 124;
   UserData().UserRank.LocalRank = 1;
   Lobby::Current()->RefreshViewModel();
   world.Run(0.2);
