@@ -169,12 +169,16 @@ void DidezovUrazManager::ExecuteCardImmediately(uint32_t cardID, int32_t cardUni
     } else {
       RollDice(*card);
     }
+    // In its turn on the hand, after what is still to be shown there: a chaos of this step has already changed the
+    // die in the rules, and the hand finds it by its new number only once it shows the new dice.
     if (mjPlayerIdx == myJackIndex) {
-      if (JackHandView* hand = cardUI.Get()) {
-        if (JackCardView* widget = hand->FindCard(cardID, cardUniqueNum)) {
-          hand->RemoveCardFromHand(widget->CardIndex(), {});
-        }
-      }
+      QueueSeatPresentation(myJackIndex, {this, [this, cardID, cardUniqueNum](const Action& done) {
+                                            JackHandView* hand = cardUI.Get();
+                                            JackCardView* widget =
+                                                hand ? hand->FindCard(cardID, cardUniqueNum) : nullptr;
+                                            if (widget) hand->RemoveCardFromHand(widget->CardIndex(), {});
+                                            done();
+                                          }});
     }
     player->OnUseCard();
     CheckSendCardJackAll();

@@ -154,15 +154,23 @@ TEST_F(UrazSceneTest, AChoiceMadeWhileTheDiceChaosShowsLeavesTheHandAsTheRulesHo
     EXPECT_EQ(hand->cardTextShown(), Etc(chaos.skillTitle)) << "the hand says why";
     EXPECT_FALSE(hand->EnableUseInput());
   }
-  int32_t unique = 0;
-  const uint32_t die = mode.GetFirstDiceCard(mode.myJackIndex, unique);
-  ann.Do([&] {
-    GameMessageSender::SelectCard(mode.localPlayerNumber, mode.behaviourCount, die, unique, SelectCardState::TimeOver);
-  });
-  ASSERT_TRUE(world.RunUntil([&] { return mode.LocalSeat()->isSendCardJack; }, 10));
-  world.Run(5);
-  const auto [held, shown] = HandsOf(mode);
-  EXPECT_EQ(shown, held);
+  // Played live, and then as a device catches up after its relay came back, without presentation.
+  for (const bool isCatchUp : {false, true}) {
+    if (isCatchUp) {
+      ASSERT_TRUE(world.RunUntil([&] { return mode.isStateCardPlay && mode.behaviourCount == 3; }, 60));
+      mode.disconnectedBehaviourCount = mode.behaviourCount;
+    }
+    int32_t unique = 0;
+    const uint32_t die = mode.GetFirstDiceCard(mode.myJackIndex, unique);
+    ann.Do([&] {
+      GameMessageSender::SelectCard(mode.localPlayerNumber, mode.behaviourCount, die, unique,
+                                    SelectCardState::TimeOver);
+    });
+    ASSERT_TRUE(world.RunUntil([&] { return mode.LocalSeat()->isSendCardJack; }, 10));
+    world.Run(5);
+    const auto [held, shown] = HandsOf(mode);
+    EXPECT_EQ(shown, held) << (isCatchUp ? "caught up" : "live");
+  }
 }
 
 TEST_F(UrazSceneTest, AMatchAloneIsBuiltFromTheRoomAndPlayedToItsResult) {
