@@ -223,6 +223,7 @@ void UrazPlayer::PlayUrazHand(const VadoruvManagerBase& match) {
   if (hud->turnTextShown() != m_round) {
     m_round = hud->turnTextShown();
     m_hasLackedDie = false;
+    m_cutsAtRound = m_client.link().cutCount();
     m_isSittingOut = std::exchange(m_isAway, false);
     m_decideAt = m_world.now() + protocol::Milliseconds(m_random.Between(0, kLongestThoughtMs));
     m_playsExtraCard = m_random.Chance(kExtraCardPercent);
@@ -248,7 +249,8 @@ void UrazPlayer::PlayUrazHand(const VadoruvManagerBase& match) {
 void UrazPlayer::CheckTimeOver(const VadoruvManagerBase& match) {
   const int32_t counted = match.timeOverCount;
   if (std::exchange(m_timeOverCount, counted) >= counted) return;
-  const bool wasCut = cutOffFromTurn && *cutOffFromTurn <= match.turnCount;
+  const bool wasCut =
+      (cutOffFromTurn && *cutOffFromTurn <= match.turnCount) || m_client.link().cutCount() != m_cutsAtRound;
   if (!m_isSittingOut && !wasCut && !m_hasLackedDie) ++m_unearnedTimeOvers;
 }
 

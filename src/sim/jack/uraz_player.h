@@ -109,6 +109,8 @@ class UrazPlayer : public Tracked {
   std::optional<protocol::Milliseconds> m_dieTappedAt;
   /// Whether the hand of this round has shown no die to play.
   bool m_hasLackedDie = false;
+  /// The connections of the client that had broken by the round's start.
+  int m_cutsAtRound = 0;
   int32_t m_timeOverCount = 0;
   int m_unearnedTimeOvers = 0;
 };
