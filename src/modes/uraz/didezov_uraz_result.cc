@@ -116,6 +116,10 @@ void DidezovUrazManager::OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& p
   // Each client hears the notice at its own step; the step after the last choice heard before it is the same on all.
   leftRoomAtCount.try_emplace(protocol.playGuid, lastHeardChoiceCount + 1);
   if (netResultState == NetworkResultState::REQUEST_GAMEOVER) recount();
+  // The timer that plays for those who have left ran out before the notice came: nobody would play the step for them.
+  if (netResultState == NetworkResultState::NONE && isStateCardPlay && m_timeOverCount == behaviourCount) {
+    SelectCardExitPlayers();
+  }
 }
 
 void DidezovUrazManager::SelectCardExitPlayers() {

@@ -561,6 +561,22 @@ TEST_F(UrazPartyTest, APlayerWhoLeavesIsPlayedForAndTheMonsterIsFittedToThoseWho
   EXPECT_NEAR(shareOf(), share, 0.1f);
 }
 
+// The notice of an exit may come after the step's timer ran out, which is when the one who stays plays for those who
+// have left: it plays for them at once then, or the step would wait for the departed seat for ever.
+TEST_F(UrazPartyTest, APlayerWhoLeavesAfterTheTimerRanOutIsPlayedForAtOnce) {
+  StartParty();
+  int32_t unique = 0;
+  const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+  Play(die, unique);
+  client->As([&] { mode().OnTurnTimeOver(); });
+  Run();
+  EXPECT_FALSE(Other().isSendCardJack);
+  client->As([&] { Listener().delegateExitRoomPlayer(protocol::SC_EXIT_ROOM_PLAYER{.playGuid = "guid1"}); });
+  Run();
+  EXPECT_TRUE(Other().isSendCardJack);
+  RunUntil([&] { return mode().behaviourCount == 2; });
+}
+
 // One device may still be setting up when it hears of an exit that another hears in its first step: the seat must go at
 // the same step on both, so it is not taken away at once.
 TEST_F(UrazPartyTest, AnExitHeardBeforeTheStartTakesTheSeatAwayAtTheFirstStep) {
