@@ -219,8 +219,6 @@ class GamePlayer final : public Component {
   void ChangePVPPlayTypeToAI();
   void OnRemotePlayerDisconnected(int32_t expireDelay);
   void OnRemotePlayerReconnected() { m_seatExpiry.reset(); }
-  /// The relay has told of its lost connection, and has heard nothing from it since.
-  bool isAwayFromRelay() const { return m_seatExpiry.has_value(); }
   Routine ShowWaitingGameMessage();
   /// Reports a match that goes on long after a death.
   void RunPostDeadTimer();

@@ -251,8 +251,6 @@ Routine OrvaneGame::UpdateGameLogic() {
 void OrvaneGame::OnFrame() {
   if (gameMessageSync) gameMessageSync->OnUpdate();
   TimeSlider::HoldAll(IsPlayerReading());
-  // A turn may begin for a seat that is away.
-  WaitForAbsentTurnPlayer();
 }
 
 // With no person at another device keeping time beside this one, the clock waits for a player who reads a description

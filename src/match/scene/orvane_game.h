@@ -238,7 +238,6 @@ class OrvaneGame final : public GameScene {
   void OnNetSendMessage(int32_t senderId, const NetMessagePtr& message);
   void OnNetRecvMessage(int32_t senderId, const NetMessagePtr& message);
   void OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_PLAYER& notice);
-  void WaitForAbsentTurnPlayer();
   void OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& notice);
   void OnJoinRoomTimeout();
   void ProcessRemotePlayerOut(GamePlayer* outPlayer);
@@ -249,9 +248,6 @@ class OrvaneGame final : public GameScene {
   const rules::TutorialInGameData* m_tutorialData = nullptr;
   std::vector<ErrorSendType> m_sendedErrorMailType;
   RoutineHandle m_waitingMsgCoroutine;
-  /// The waiting message is up because the relay told of the turn player's lost connection, not because its time ran
-  /// out.
-  bool m_isWaitingForAbsentPlayer = false;
   int32_t m_ingameTimingGroupID = 0;
   float m_realTimePaused = 0;
   bool m_isReceivedArenaMatchPlayPacket = false;

@@ -70,12 +70,7 @@ void OrvaneGame::OnNetSendMessage(int32_t senderId, const NetMessagePtr& message
 }
 
 void OrvaneGame::OnNetRecvMessage(int32_t senderId, const NetMessagePtr& message) {
-  if (GamePlayer* sender = FindGamePlayerWithPlayerSlot(senderId)) {
-    const bool wasAway = sender->isAwayFromRelay();
-    sender->OnRemotePlayerReconnected();
-    // Back before its time ran out, it has the rest of that time to choose in peace.
-    if (wasAway && m_isWaitingForAbsentPlayer) StopWaitingGameMessage();
-  }
+  if (GamePlayer* sender = FindGamePlayerWithPlayerSlot(senderId)) sender->OnRemotePlayerReconnected();
   AddTrackerElementProcessing(
       ProcessType::RecvMessage, message->playerNumber,
       fmt::format("SendID:{} Type:{} Desc:[{}]", senderId, EnumName(message->messageType()), message->GetDescString()));
@@ -87,19 +82,6 @@ void OrvaneGame::OnDisconnectRoomPlayer(const protocol::SC_DISCONNECT_ROOM_PLAYE
   AddTrackerElementProcessing(ProcessType::DisconnectRoomPlayer, seat);
   if (IsAgainstPerson() && seat && !seat->isLocalPlayer)
     seat->OnRemotePlayerDisconnected(notice.expireDelay / kMillisecondsPerSecond);
-  WaitForAbsentTurnPlayer();
-}
-
-// The relay tells of a lost connection at once, and keeps the seat for a while. The player whose turn waits on that
-// seat sees it then, with the seconds that the relay still keeps it, rather than only when the absent player's time has
-// run out or the relay has given the seat up; the wait counts nothing against the absent seat while it is away.
-void OrvaneGame::WaitForAbsentTurnPlayer() {
-  GamePlayer* seat = CurrentTurnPlayer.Get();
-  if (!IsAgainstPerson() || IsSpectator() || DidGameEnd() || !seat || seat->isLocalPlayer || !seat->isAwayFromRelay())
-    return;
-  if (m_waitingMsgCoroutine.running()) return;
-  StartWaitingGameMessage(seat);
-  m_isWaitingForAbsentPlayer = m_waitingMsgCoroutine.running();
 }
 
 void OrvaneGame::OnExitRoomPlayer(const protocol::SC_EXIT_ROOM_PLAYER& notice) {

@@ -88,13 +88,11 @@ void OrvaneGame::TimeOverDecision(GamePlayer* player) {
 
 void OrvaneGame::StartWaitingGameMessage(GamePlayer* gamePlayer) {
   m_waitingMsgCoroutine.Stop();
-  m_isWaitingForAbsentPlayer = false;
   if (!CannotJoinRoom()) m_waitingMsgCoroutine = StartRoutine(gamePlayer->ShowWaitingGameMessage());
 }
 
 void OrvaneGame::StopWaitingGameMessage() {
   m_waitingMsgCoroutine.Stop();
-  m_isWaitingForAbsentPlayer = false;
   if (gameUi) gameUi->HideGameMessage();
 }
 

@@ -161,17 +161,6 @@ TEST_F(OnlineMatchTest, AClientThatReturnsAfterItsSeatIsGoneIsTold) {
   EXPECT_EQ(ann.nextScene(), SceneType::Lobby);
 }
 
-TEST_F(OnlineMatchTest, AnOpponentWhoVanishesInTheirTurnIsWaitedForInTheOpenAtOnce) {
-  ASSERT_TRUE(match.PlayUntil([&] {
-    const GamePlayer* turn = ann.game() ? ann.game()->CurrentTurnPlayer.Get() : nullptr;
-    return turn && !turn->isLocalPlayer && bob.decision() == PlayerBehaviourState::SelectCardTurnStart;
-  }));
-  bob.client().Close();
-  const auto in = ann.client().Enter();
-  // The relay keeps the seat for half a minute.
-  EXPECT_TRUE(Sees(Etc("MsgDisconnectWaiting1") + "\n" + Etc("MsgDisconnectWaiting2", 29), 2));
-}
-
 TEST_F(OnlineMatchTest, TheComputerPlaysOnForAnOpponentWhoVanishes) {
   ASSERT_TRUE(PlayUntilTurn(2));
   bob.client().Close();
