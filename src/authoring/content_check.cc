@@ -96,6 +96,7 @@ class SheetChecker {
     CheckRequiredRows();
     CheckPictures();
     CheckEventModeCards();
+    CheckHeroPassTexts();
     CheckMatchNeeds(m_content, m_problems);
     CheckThatTablesLoad();
     return m_problems;
@@ -206,6 +207,24 @@ class SheetChecker {
       } else if (Parse<int>(shown) != drawn) {
         Report(modeCard, "actionValues",
                fmt::format("the event modes say {} of card {}, which draws {}", shown, id, *drawn));
+      }
+    }
+  }
+
+  /// A hero pass is the hero's: its texts call the hero by name, not by the kind of hero it is, which no hero is
+  /// called.
+  void CheckHeroPassTexts() {
+    const std::vector<ContentRow>& heroes = RowsOf("CharacterInfo");
+    for (const ContentRow& quest : RowsOf("QuestList")) {
+      if (quest["questType"] != "HeroPass") continue;
+      const std::string& id = quest["groupId"];
+      const ContentRow* hero = FindIf(heroes, [&](const ContentRow& each) { return each["id"] == id; });
+      if (!hero) continue;
+      const std::string& kind = (*hero)["careerData"];
+      if (kind.empty() || kind == (*hero)["nameAlias:en"]) continue;
+      for (const std::string_view column : {"title:en", "description:en"}) {
+        if (quest[column].find(kind) == std::string::npos) continue;
+        Report(quest, column, fmt::format("calls hero {} \"{}\", which is no hero's name", id, kind));
       }
     }
   }

@@ -70,6 +70,10 @@ TEST(ContentCheck, FindsEachKindOfMistakeAndItsPlace) {
        ":3: actionValues: the event modes say 2 of card 72, which draws 3"},
       {"MobjackActionCard.b.csv", "tableId,actionCardId,actionValues\n1,73,0",
        ":2: actionValues: card 73 does nothing in the event modes without a number"},
+      {"CharacterInfo.pass.csv", "id,careerData,nameAlias:en\n10100081,Vampire,Morwen", ""},
+      {"QuestList.pass.csv",
+       "questId,questType,groupId,title:en,description:en\n1,HeroPass,10100081,Morwen's Pass,Play with the Vampire.",
+       ":2: description:en: calls hero 10100081 \"Vampire\", which is no hero's name"},
   };
   Content content;
   for (const auto& mistake : mistakes) content.AddFile(mistake.file, mistake.csv);
