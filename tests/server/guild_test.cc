@@ -9,6 +9,7 @@
 
 #include "authoring/support/edited_tables.h"
 #include "core/files.h"
+#include "protocol/operations/numbering.h"
 #include "server/accounts/database.h"
 #include "server/population/population.h"
 #include "server/support/test_world.h"
