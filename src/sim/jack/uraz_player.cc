@@ -224,6 +224,7 @@ void UrazPlayer::PlayUrazHand(const VadoruvManagerBase& match) {
     m_round = hud->turnTextShown();
     m_hasLackedDie = false;
     m_cutsAtRound = m_client.link().cutCount();
+    m_hasLostRelay = false;
     m_isSittingOut = std::exchange(m_isAway, false);
     m_decideAt = m_world.now() + protocol::Milliseconds(m_random.Between(0, kLongestThoughtMs));
     m_playsExtraCard = m_random.Chance(kExtraCardPercent);
@@ -247,10 +248,16 @@ void UrazPlayer::PlayUrazHand(const VadoruvManagerBase& match) {
 }
 
 void UrazPlayer::CheckTimeOver(const VadoruvManagerBase& match) {
+  // A line that stalls for long enough loses the relay without breaking.
+  if (!match.isConnectedRelay) m_hasLostRelay = true;
   const int32_t counted = match.timeOverCount;
   if (std::exchange(m_timeOverCount, counted) >= counted) return;
-  const bool wasCut =
-      (cutOffFromTurn && *cutOffFromTurn <= match.turnCount) || m_client.link().cutCount() != m_cutsAtRound;
+  // A relay lost in this step or the one before may have taken the step's time, or had its time-over kept for the
+  // return; the person may not have seen the step until then.
+  const bool hasLostRelayOfLate = m_hasLostRelay || (match.disconnectedBehaviourCount > 0 &&
+                                                     match.disconnectedBehaviourCount >= match.behaviourCount - 1);
+  const bool wasCut = (cutOffFromTurn && *cutOffFromTurn <= match.turnCount) ||
+                      m_client.link().cutCount() != m_cutsAtRound || hasLostRelayOfLate;
   if (!m_isSittingOut && !wasCut && !m_hasLackedDie) ++m_unearnedTimeOvers;
 }
 

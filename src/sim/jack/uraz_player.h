@@ -111,6 +111,7 @@ class UrazPlayer : public Tracked {
   bool m_hasLackedDie = false;
   /// The connections of the client that had broken by the round's start.
   int m_cutsAtRound = 0;
+  bool m_hasLostRelay = false;
   int32_t m_timeOverCount = 0;
   int m_unearnedTimeOvers = 0;
 };
