@@ -165,6 +165,8 @@ ORVANE_ENUM(Type, int32_t,
   PK_FRIEND_REJECT = 238,
   PK_FRIEND_SYNC = 239,
   PK_FRIEND_MATCH_RESULT = 240,
+  /// What a friend sync would answer, sent unasked when another player has changed how the two stand.
+  PK_FRIEND_SYNC_NOTICE = 241,
 
   PK_PVEMODE = 250,
   PK_BOSSRAID = 251,

@@ -56,6 +56,28 @@ TEST_F(Friends, TwoAccountsBecomeFriendsAndBothSidesAgree) {
   EXPECT_TRUE(ann.game->Ask(op::FriendSync).removeFriendList.empty());
 }
 
+// The other side of each step hears of it at once, as the sync that it would get by asking; only that one takes a
+// removal off the list.
+TEST_F(Friends, TheOtherSideHearsOfEachStepAtOnce) {
+  const uint64_t annCode = CodeOf(ann);
+  const uint64_t bobCode = CodeOf(bob);
+  const auto relationIn = [](const SC_FRIEND_SYNC& sync, uint64_t code) {
+    const auto found = std::ranges::find(sync.friendInfo, code, &FRIEND_SIMPLE::playerCode);
+    return found == sync.friendInfo.end() ? Reject : found->friendType;
+  };
+  ann.game->Ask(op::FriendRequest, {bobCode});
+  EXPECT_EQ(relationIn(bob.game->Await(op::RecvFriendSync), annCode), InviteReceiver);
+  bob.game->Ask(op::FriendAccept, {annCode});
+  EXPECT_EQ(relationIn(ann.game->Await(op::RecvFriendSync), bobCode), AddFriend);
+
+  bob.game->Ask(op::FriendReject, {annCode});
+  const SC_FRIEND_SYNC ended = ann.game->Await(op::RecvFriendSync);
+  EXPECT_THAT(ended.removeFriendList, testing::ElementsAre(static_cast<int64_t>(bobCode)));
+  EXPECT_EQ(relationIn(ended, bobCode), Reject);
+  EXPECT_THAT(ann.game->Ask(op::FriendSync).removeFriendList, testing::ElementsAre(static_cast<int64_t>(bobCode)));
+  EXPECT_TRUE(ann.game->Ask(op::FriendSync).removeFriendList.empty());
+}
+
 TEST_F(Friends, ARequestBothWaysMakesFriends) {
   const uint64_t annCode = CodeOf(ann);
   const uint64_t bobCode = CodeOf(bob);

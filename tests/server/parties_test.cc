@@ -15,6 +15,8 @@ struct Parties : testing::Test {
   Parties() {
     ann.game->Ask(op::FriendRequest, {bobCode});
     bob.game->Ask(op::FriendAccept, {annCode});
+    bob.game->Await(op::RecvFriendSync);
+    ann.game->Await(op::RecvFriendSync);
   }
 
   SC_PARTY_CREATE Invite(TestPlayer& from, uint64_t to, GameMode mode = GameMode::ARENA, uint8_t option = 0) {

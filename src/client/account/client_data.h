@@ -21,6 +21,10 @@
 #include "tables/device_language.h"
 #include "tables/match/character_info_table.h"
 
+namespace orvane::protocol {
+struct SC_FRIEND_SYNC;
+}  // namespace orvane::protocol
+
 namespace orvane::inline client {
 
 /// One participant, as the result screens show it.
@@ -171,6 +175,7 @@ class ClientData final : public Singleton<ClientData> {
   void OnCardDataRefresh(const protocol::SC_CARD_INFO& push);
   void OnQuestSyncRefresh(const protocol::SC_QUEST_SYNC& push);
   void OnMailSyncRefresh(const protocol::SC_MAIL_SYNC& push);
+  void OnFriendSyncRefresh(const protocol::SC_FRIEND_SYNC& push);
   void OnEquipItemRefresh(const protocol::SC_EQUIP_INFO& push);
   void OnPlayerLevelRefresh(const protocol::SC_PLAYER_LEVEL& push);
 

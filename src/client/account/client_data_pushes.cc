@@ -9,6 +9,7 @@
 #include "client/net/game/socket_network_listener.h"
 #include "client/net/network_manager.h"
 #include "core/event_aggregator.h"
+#include "protocol/records/friends.h"
 
 namespace orvane::inline client {
 
@@ -31,6 +32,7 @@ void ClientData::NetworkCallbackInitialize() {
   listener->delegateMailSync.AddWhenEmpty({this, &ClientData::OnMailSyncRefresh});
   listener->delegateEquipInfo.AddWhenEmpty({this, &ClientData::OnEquipItemRefresh});
   listener->delegatePlayerLevel.AddWhenEmpty({this, &ClientData::OnPlayerLevelRefresh});
+  listener->delegateFriendRecvSync.AddWhenEmpty({this, &ClientData::OnFriendSyncRefresh});
 }
 
 void ClientData::QuestCallBack() {
@@ -98,6 +100,17 @@ void ClientData::OnMailSyncRefresh(const protocol::SC_MAIL_SYNC& push) {
   ServerTimeRefresh(push.serverTime);
   UserData().ApplyProtocol(push);
   LobbyHooks::Instance().NoticeUIInit();
+}
+
+// The friend lists and the lobby's red dot follow at once what another player has done, as they would after a sync
+// of the player's own.
+void ClientData::OnFriendSyncRefresh(const protocol::SC_FRIEND_SYNC& push) {
+  UserFriends& friends = UserData().userFriends;
+  friends.RefreshMyData();
+  friends.ApplyProtocol(push, {this, [] {
+                                 EventAggregator::Publish(events::FriendNews{});
+                                 LobbyHooks::Instance().NoticeUIInit();
+                               }});
 }
 
 void ClientData::OnEquipItemRefresh(const protocol::SC_EQUIP_INFO& push) {

@@ -33,6 +33,10 @@ struct GuildReconnectLastState {
 /// The guild's screen must make way for an event game.
 struct GuildMainDialogClose {};
 
+/// Another player has sent, answered or withdrawn a friend request, or ended a friendship, and the friend table holds
+/// it.
+struct FriendNews {};
+
 /// The player's name, title or icon has changed.
 struct UpdateProfile {};
 

@@ -2,6 +2,7 @@
 
 #include "client/account/account_sprites.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/events.h"
 #include "client/app/loading.h"
 #include "client/app/scene_manager.h"
 #include "client/net/game/socket_network.h"
@@ -46,6 +47,8 @@ void CommunityUiFriend::OnEnabled() {
       RefreshFriendScroll();
     }
   });
+  // What another player has done shows at once, as after a refresh.
+  EventAggregator::Subscribe<::orvane::events::FriendNews>(this, [this](const auto&) { UpdateFriendScroll(); });
   _friendListView->Clear();
   FriendSyncData();
 }
@@ -53,6 +56,7 @@ void CommunityUiFriend::OnEnabled() {
 void CommunityUiFriend::OnDisabled() {
   EventAggregator::Unsubscribe<events::FriendSyncScrollRefresh>(this);
   EventAggregator::Unsubscribe<events::FriendUpdateScroll>(this);
+  EventAggregator::Unsubscribe<::orvane::events::FriendNews>(this);
 }
 
 void CommunityUiFriend::FriendSyncData() {

@@ -2,6 +2,7 @@
 
 #include "client/account/account_sprites.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/events.h"
 #include "client/app/loading.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
@@ -91,11 +92,24 @@ void FriendPopup::Build(theme::Kit& ui) {
 void FriendPopup::OnEnabled() {
   EventAggregator::Subscribe<events::FriendPopupInviteList>(this, [this](const auto&) { ShowIfNoRequests(); });
   EventAggregator::Subscribe<events::FriendPopupUpdateScroll>(this, [this](const auto&) { InitFriendInvite(); });
+  EventAggregator::Subscribe<::orvane::events::FriendNews>(this, [this](const auto&) { OnFriendNews(); });
 }
 
 void FriendPopup::OnDisabled() {
   EventAggregator::Unsubscribe<events::FriendPopupInviteList>(this);
   EventAggregator::Unsubscribe<events::FriendPopupUpdateScroll>(this);
+  EventAggregator::Unsubscribe<::orvane::events::FriendNews>(this);
+}
+
+// A request that has come in or been answered meanwhile shows in the list of requests, and a found player's row says
+// how the two now stand.
+void FriendPopup::OnFriendNews() {
+  if (m_saveNumber == kRequestsTab) {
+    ShowIfNoRequests();
+    InitFriendInvite();
+  } else {
+    popupListView->Refresh();
+  }
 }
 
 void FriendPopup::SetData() {

@@ -47,6 +47,7 @@ class FriendPopup final : public DialogBase {
   void OnFriendSync(const Response<protocol::SC_FRIEND_SYNC>& response);
   void OnSearchPlayer(const Response<protocol::SC_SEARCH_PLAYER>& response);
   void DataSet();
+  void OnFriendNews();
   void InitFriendInvite();
   void ShowIfNoRequests() const;
   Node* CreateRow(int index, bool isSearch);

@@ -117,13 +117,12 @@ SC_FRIEND_LIST FriendList(Call& call, const CS_FRIEND_LIST& request) {
   return list;
 }
 
-// Everything as it stands, with those whom the other side has dropped since the last sync.
-SC_FRIEND_SYNC FriendSync(Call& call) {
-  SettleResidents(call);
+// Everything as it stands, with those whom the other side has dropped since the last sync; only a sync that the
+// player asked for takes them off the list.
+SC_FRIEND_SYNC SyncOf(Call& call, bool isAsked) {
   SC_FRIEND_SYNC sync;
-  for (const uint64_t code : std::exchange(call.account.friendsGone, {})) {
-    sync.removeFriendList.push_back(static_cast<int64_t>(code));
-  }
+  const std::vector<uint64_t> gone = isAsked ? std::exchange(call.account.friendsGone, {}) : call.account.friendsGone;
+  for (const uint64_t code : gone) sync.removeFriendList.push_back(static_cast<int64_t>(code));
   sync.friendInfo = RelationsOf(call);
   sync.friendSocialInfo = DetailsOf(call, RelatedCodes(call.account));
   sync.removeCount = static_cast<int16_t>(sync.removeFriendList.size());
@@ -132,17 +131,35 @@ SC_FRIEND_SYNC FriendSync(Call& call) {
   return sync;
 }
 
+SC_FRIEND_SYNC FriendSync(Call& call) {
+  SettleResidents(call);
+  return SyncOf(call, true);
+}
+
+// The other account of a request, an answer or an ending hears of it at once, as the sync that it would get by asking,
+// so that its open friend list shows it without a refresh.
+void TellTheOtherSide(Call& call, uint64_t code) {
+  const auto other = call.others.find(code);
+  if (other == call.others.end()) return;
+  Call theirs{.world = call.world, .account = other->second};
+  call.Tell(code, op::RecvFriendSync.Encode(SyncOf(theirs, false)));
+}
+
 SC_FRIEND_REQUEST FriendRequest(Call& call, const CS_PLAYER_CODE& request) {
-  return {request.playerCode, AskToBeFriends(call, request.playerCode)};
+  const FriendRequestType type = AskToBeFriends(call, request.playerCode);
+  TellTheOtherSide(call, request.playerCode);
+  return {request.playerCode, type};
 }
 
 SC_FRIEND_ACCEPT FriendAccept(Call& call, const CS_PLAYER_CODE& request) {
   AcceptFriend(call, request.playerCode);
+  TellTheOtherSide(call, request.playerCode);
   return {request.playerCode, AddFriend};
 }
 
 SC_FRIEND_REJECT FriendReject(Call& call, const CS_PLAYER_CODE& request) {
   EndRelation(call, request.playerCode);
+  TellTheOtherSide(call, request.playerCode);
   return {request.playerCode, Reject};
 }
 

@@ -127,6 +127,7 @@ TEST_F(PartyWalkTest, AnInvitationThatCannotBeShownIsReportedToItsSender) {
   Tap(ann, "InviteFriend");
   Tap(ann, Etc("ButtonNameApply"));
   const std::string busy = Tables().GetErrorText(ToUnderlying(protocol::ErrorCode::INVITE_PARTY_TARGET_BUSY));
+  ASSERT_NE(busy, Tables().GetErrorText(-1));
   {
     const auto in = ann.Enter();
     ASSERT_TRUE(Sees(busy));
@@ -147,6 +148,40 @@ TEST_F(PartyWalkTest, AnInvitationThatCannotBeShownIsReportedToItsSender) {
   Tap(ann, Etc("ButtonNameApply"));
   const auto in = bob.Enter();
   ASSERT_TRUE(Sees(InvitationFrom(ann)));
+}
+
+// Each sees at once what the other does with a friend request: the requests list, the friend list and its card follow
+// without a refresh.
+TEST_F(PartyWalkTest, TheFriendListsFollowTheOthersAnswersWithoutARefresh) {
+  sim::Client& ann = Regular();
+  sim::Client& bob = Regular();
+  for (sim::Client* player : {&ann, &bob}) {
+    Tap(*player, "RankTab");
+    ASSERT_TRUE(world.RunUntil([&] { return player->Do([] { return ui::Driver::CanTap("FriendDialog"); }); }));
+  }
+  const auto shows = [](sim::Client& client, const std::string& text) {
+    return client.Do([&] { return ui::Driver::Shows(text); });
+  };
+
+  Tap(ann, "FriendDialog");
+  Tap(ann, "RequestsTab");
+  {
+    const auto in = bob.Enter();
+    Ask<protocol::SC_FRIEND_REQUEST>([&](auto& outcome) { GameServer().RequestFriendRequest({CodeOf(ann)}, outcome); });
+  }
+  const std::string request = "Request" + std::to_string(CodeOf(bob));
+  ASSERT_TRUE(world.RunUntil([&] { return ann.Do([&] { return ui::Driver::CanTap(request); }); }));
+  EXPECT_FALSE(shows(bob, NicknameOf(ann)));
+
+  Tap(ann, request + "/InviteCheck");
+  ASSERT_TRUE(world.RunUntil([&] { return shows(bob, NicknameOf(ann)); }));
+  EXPECT_TRUE(shows(bob, Etc("MsgOnline") + " 1/1")) << "the card counts the new friend";
+
+  {
+    const auto in = ann.Enter();
+    Ask<protocol::SC_FRIEND_REJECT>([&](auto& outcome) { GameServer().RequestFriendReject({CodeOf(bob)}, outcome); });
+  }
+  ASSERT_TRUE(world.RunUntil([&] { return !shows(bob, NicknameOf(ann)); }));
 }
 
 TEST_F(PartyWalkTest, TwoFriendsGoIntoDidezovUrazAsAParty) {
