@@ -6,6 +6,8 @@
 #include "client/app/loading.h"
 #include "client/assets/client_tables.h"
 #include "client/dialogs/message_dialog.h"
+#include "client/net/game/socket_network.h"
+#include "client/net/game/socket_network_listener.h"
 #include "client/net/network_manager.h"
 #include "client/theme/sprites.h"
 #include "client/theme/texts.h"
@@ -290,7 +292,7 @@ void GuildMainDialog::Build(theme::Kit& ui) {
                       ui.Button(Etc("ButtonGuildChat"), theme::kQuiet)
                           .Name("Chat")
                           .OnClick(this, &GuildMainDialog::OnClickGuildChatDialog);
-                      GuildEventPartyCreateChatBadgeActive = ui.Badge().Hidden();
+                      GuildEventPartyCreateChatBadgeActive = ui.Badge().Name("ChatPartyBadge").Hidden();
                     });
                     ui.Stack().Holds([&] {
                       ui.Button(Etc("ButtonGuildOption"), theme::kQuiet)
@@ -593,6 +595,12 @@ void GuildMainDialog::OnGuildChatSyncUpdate(const Response<protocol::SC_CHAT_SYN
   EventAggregator::Publish(events::GuildChatBadge{guild.EventModeOpenCheck});
 }
 
+// Another member has opened a party while the window is up: the chat, where its line is, is marked at once.
+void GuildMainDialog::CreateGuildParty(const protocol::NoFields& /*notice*/) {
+  UserData().userGuild.EventModeOpenCheck = true;
+  EventAggregator::Publish(events::GuildChatBadge{true});
+}
+
 bool GuildMainDialog::BackKeyAction() {
   RecomputeNotices();
   return false;
@@ -620,9 +628,15 @@ void GuildMainDialog::OnEnabled() {
         GuildBossRaidBadgeActive->SetActive(badge.isActive);
         guildBossRaid->battleReadyBadge->SetActive(badge.isActive);
       });
+  if (SocketNetwork* server = NetworkManager::socketNetworkInstance()) {
+    server->networkListener().delegateRequestCreatePartyNotice.Add(this, &GuildMainDialog::CreateGuildParty);
+  }
 }
 
 void GuildMainDialog::OnDisabled() {
+  if (SocketNetwork* server = NetworkManager::socketNetworkInstance()) {
+    server->networkListener().delegateRequestCreatePartyNotice.Remove(this);
+  }
   UnsubscribeAll<events::GuildInfoChange, client::events::GuildMainDialogClose, client::events::GuildReconnectLastState,
                  events::GuildDataUpdate, events::GuildChatBadge, client::events::GuildBossRaidBadge>(this);
 }

@@ -130,6 +130,7 @@ class GuildMainDialog final : public DialogBase {
   void OnGuildAttendance(const Response<protocol::SC_GUILD_ATTENDANCE>& response);
   void OnGuildDonation(const Response<protocol::SC_GUILD_DONATION>& response);
   void OnGuildChatSyncUpdate(const Response<protocol::SC_CHAT_SYNC>& response);
+  void CreateGuildParty(const protocol::NoFields& notice);
 
   GuildMenuType m_menuType = GuildMenuType::Main;
   GuildMemberType m_guildMemberType = GuildMemberType::NONE;

@@ -202,6 +202,8 @@ class GuildOfThreeWalkTest : public test::LobbyTest {
 
 TEST_F(GuildOfThreeWalkTest, ThreeMembersOpenJoinAndStartAPartyIntoDidezovUraz) {
   GatherTheGuild();
+  ASSERT_NO_FATAL_FAILURE(AcceptTheWelcome(cat));
+  ASSERT_NO_FATAL_FAILURE(OpenGuildWindow(cat));
 
   OpenGuildWindow(ann);
   Tap(ann, "GuildMenuEvent");
@@ -211,6 +213,11 @@ TEST_F(GuildOfThreeWalkTest, ThreeMembersOpenJoinAndStartAPartyIntoDidezovUraz) 
     const auto in = bea.Enter();
     EXPECT_TRUE(world.RunUntil([] { return ui::Driver::Shows(Etc("GuildPartyNoticeText")); }, 3))
         << "the others in the lobby are told of the party";
+  }
+  {
+    const auto in = cat.Enter();
+    EXPECT_TRUE(world.RunUntil([] { return ui::Driver::Shows("ChatPartyBadge"); }, 3))
+        << "one in the guild window has its chat marked";
   }
 
   // Bea comes by the banner, which leads into the guild window and its chat, where the party is; Cat by the guild tab.
@@ -223,8 +230,6 @@ TEST_F(GuildOfThreeWalkTest, ThreeMembersOpenJoinAndStartAPartyIntoDidezovUraz) 
   }
   Tap(bea, "JoinParty");
   ASSERT_TRUE(world.RunUntil([&] { return ShowsPartyRoom(bea); }));
-  ASSERT_NO_FATAL_FAILURE(AcceptTheWelcome(cat));
-  ASSERT_NO_FATAL_FAILURE(OpenGuildWindow(cat));
   Tap(cat, "Chat");
   Tap(cat, "JoinParty");
   ASSERT_TRUE(world.RunUntil([&] { return ShowsPartyRoom(cat); }));
