@@ -156,17 +156,21 @@ void UrazPlayer::Act() {
   PlayHand(*match);
 }
 
+bool UrazPlayer::PickHero() {
+  auto* hero = Scene::Current().Find<lobby::PartyChangeHeroDialogItem>();
+  if (!hero || !ui::Driver::CanTap(hero)) return false;
+  m_client.hand().Tap(hero);
+  m_hasEntered = true;
+  Progress();
+  return true;
+}
+
 // The battle page's entry, then the hero list, whose pick starts the search; again when a message has ended a search.
 void UrazPlayer::EnterEventMode() {
   if (!IsIn(SceneType::Lobby) || ui::Driver::Shows("CancelMatching")) return;
   if (m_partyRole != PartyRole::None) return EnterAsParty();
+  if (PickHero()) return;
   ui::Driver& hand = m_client.hand();
-  if (auto* hero = Scene::Current().Find<lobby::PartyChangeHeroDialogItem>(); hero && ui::Driver::CanTap(hero)) {
-    hand.Tap(hero);
-    m_hasEntered = true;
-    Progress();
-    return;
-  }
   if (ui::Driver::CanTap("EventModeEntry")) {
     hand.Tap("EventModeEntry");
     return;
@@ -176,13 +180,8 @@ void UrazPlayer::EnterEventMode() {
 }
 
 void UrazPlayer::EnterAsParty() {
+  if (PickHero()) return;
   ui::Driver& hand = m_client.hand();
-  if (auto* hero = Scene::Current().Find<lobby::PartyChangeHeroDialogItem>(); hero && ui::Driver::CanTap(hero)) {
-    hand.Tap(hero);
-    m_hasEntered = true;
-    Progress();
-    return;
-  }
   if (m_hasEntered) return;
   // What the lobby has to tell at its opening is put away: an invitation comes only to one with nothing open.
   const auto* dialog = Scene::Current().Find<DialogBase>();

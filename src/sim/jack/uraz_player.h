@@ -66,6 +66,8 @@ class UrazPlayer : public Tracked {
   /// Reads a message box, and closes it.
   void ReadMessage();
   void EnterEventMode();
+  /// Taps the hero list's pick when it shows, which starts the search; whether it did.
+  bool PickHero();
   /// The friends' way in: the leader invites from the list of friends, a guest answers the invitation.
   void EnterAsParty();
   void PlayHand(modes::VadoruvManagerBase& match);
