@@ -145,7 +145,7 @@ void GuildOptionInfo::CreateGuildInit() {
   }
   ShowLeague();
   ShowLevel();
-  ShowPermission();
+  ShowPermission(permissionCount);
   ShowReady(*createButtonList[kCreate], false);
 }
 
@@ -159,15 +159,20 @@ void GuildOptionInfo::ChangeGuildDataInit() {
   GuildTitleText->SetText(guild.guildName);
   GuildCreateContentInput->SetText(guild.Notice, ui::Notify::No);
   _guildUrlInput->SetText(guild.Url, ui::Notify::No);
+  // The permission's position is its value, for its arrows step between the two values; the text and the value shown
+  // are those of the row that names it.
+  int permissionRow = permissionCount;
   for (int index = 0; index < Count(Choices()); ++index) {
     const tables::GuildCreateInfo& row = Choices()[static_cast<size_t>(index)];
     if (row.level == guild.condLevel) levelCount = index;
     if (std::cmp_equal(row.rank, guild.condLeague)) leagueCount = index;
-    if (row.permission == guild.permission) permissionCount = index;
+    if (row.permission != guild.permission) continue;
+    permissionCount = row.permission;
+    permissionRow = index;
   }
   ShowLeague();
   ShowLevel();
-  ShowPermission();
+  ShowPermission(permissionRow);
   m_saveGuildInfo = {emblemCount, leagueCount, levelCount, permissionCount, guild.Notice, guild.Url};
   saveUrl = guild.Url;
   ChangeUpdateGuildInfoCheck();
@@ -193,9 +198,9 @@ void GuildOptionInfo::ShowLevel() {
   levelValue = row.level;
 }
 
-void GuildOptionInfo::ShowPermission() {
-  if (!HasIndex(Choices(), permissionCount)) return;
-  const tables::GuildCreateInfo& row = Choices()[static_cast<size_t>(permissionCount)];
+void GuildOptionInfo::ShowPermission(int rowIndex) {
+  if (!HasIndex(Choices(), rowIndex)) return;
+  const tables::GuildCreateInfo& row = Choices()[static_cast<size_t>(rowIndex)];
   PermissionText->SetText(Etc(row.permissionName));
   permissionValue = row.permission;
 }
@@ -221,7 +226,7 @@ void GuildOptionInfo::OnClickGuildLevel(int direction) {
 void GuildOptionInfo::OnClickGuildPermission(int direction) {
   permissionCount = Stepped(permissionCount, direction, kPermissionChoices);
   ChangeUpdateGuildInfoCheck();
-  ShowPermission();
+  ShowPermission(permissionCount);
 }
 
 // Every control compares the whole form with what it held after loading, so that undoing one edit never hides another.

@@ -61,7 +61,8 @@ class GuildOptionInfo final : public Component {
   void ShowEmblem();
   void ShowLeague();
   void ShowLevel();
-  void ShowPermission();
+  /// Shows the permission of choice row `rowIndex`.
+  void ShowPermission(int rowIndex);
   /// Marks the form as changed whenever any choice, the notice or the accepted link differs from what was loaded.
   void ChangeUpdateGuildInfoCheck();
   void OnGuildUrlInput(const std::string& url);

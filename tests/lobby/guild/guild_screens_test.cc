@@ -15,6 +15,7 @@
 #include "engine/platform/device.h"
 #include "engine/render/screen.h"
 #include "engine/ui/image.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "lobby/guild/guild_buff_dialog.h"
 #include "lobby/guild/guild_chat_dialog.h"
@@ -266,6 +267,24 @@ TEST_F(GuildScreensTest, TheFormStaysChangedWhileAnyEditDiffersFromWhatWasLoaded
   player.Tap("PermissionNext");
   player.Tap("Close");
   EXPECT_TRUE(ui::Driver::Shows(Etc("PopupGuildOptionChangeDesc1")));
+}
+
+// An open guild is named by the last of the choice rows that open a guild, but its arrows step between the two
+// permissions: one step back asks for applications, and one forward is where it was loaded.
+TEST_F(GuildScreensTest, ThePermissionArrowsStepBetweenTheTwoPermissions) {
+  JoinAs(GuildGrade::MASTER);
+  UserData().userGuild.myGuildInfoAll.permission = 1;
+  GuildOptionDialog::DoModal(GuildMemberType::GUILDMASTER);
+  StepFrames();
+  const auto* choice = Named("PermissionChoice").Get<ui::Label>();
+  const auto* save = Named("Save").Get<ui::Button>();
+  EXPECT_EQ(choice->text(), Etc("GuildPermissionOpen"));
+  player.Tap("PermissionPrev");
+  EXPECT_EQ(choice->text(), Etc("GuildPermissionAsk"));
+  EXPECT_TRUE(save->interactable());
+  player.Tap("PermissionNext");
+  EXPECT_EQ(choice->text(), Etc("GuildPermissionOpen"));
+  EXPECT_FALSE(save->interactable()) << "back where it was loaded";
 }
 
 // Only the rows that the viewer's grade may act on have a menu, and only what that grade may do is in it.
