@@ -25,6 +25,12 @@ struct GameInitialize {
 /// The player's guild has changed, and whatever shows it is out of date.
 struct GuildSync {};
 
+/// The guild's missions have changed by a deed of this kind.
+struct GuildMissionCallback {
+  enum class CallbackType { Join, Clear, Reset, GiveUp };
+  CallbackType Type = CallbackType::Join;
+};
+
 /// The player lost their guild, in this way, while the connection was down.
 struct GuildReconnectLastState {
   protocol::GuildState state{};

@@ -2,6 +2,7 @@
 
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/events.h"
 #include "client/app/loading.h"
 #include "client/assets/asset_manager.h"
 #include "client/assets/client_tables.h"
@@ -353,7 +354,9 @@ void GuildOffice::OnRenewed(const Response<protocol::SC_GUILD_RESET_MISSION>& re
   Loading::Instance().Hide();
   if (!response.ok()) return;
   UserData().userGuild.ApplyProtocol(response.reply);
-  GuildOfficeRefresh();
+  // The office redraws on the news of a renewal, its own as another leader's.
+  EventAggregator::Publish(
+      client::events::GuildMissionCallback{client::events::GuildMissionCallback::CallbackType::Reset});
 }
 
 void GuildOffice::OnEnabled() {
@@ -362,10 +365,13 @@ void GuildOffice::OnEnabled() {
     _completeMissionId = sync.CompleteMissionId;
     GuildOfficeRefresh();
   });
+  EventAggregator::Subscribe<client::events::GuildMissionCallback>(this, [this](const auto& news) {
+    if (news.Type == client::events::GuildMissionCallback::CallbackType::Reset) GuildOfficeRefresh();
+  });
 }
 
 void GuildOffice::OnDisabled() {
-  UnsubscribeAll<events::GuildDataUpdate, events::GuildOfficeSync>(this);
+  UnsubscribeAll<events::GuildDataUpdate, events::GuildOfficeSync, client::events::GuildMissionCallback>(this);
   _completeMissionId = 0;
 }
 

@@ -7,6 +7,8 @@
 #include "client/app/loading.h"
 #include "client/assets/asset_manager.h"
 #include "client/assets/client_tables.h"
+#include "client/net/game/socket_network_listener.h"
+#include "client/net/job_process.h"
 #include "client/support/screen_fixture.h"
 #include "client/theme/sprites.h"
 #include "client/theme/style.h"
@@ -28,6 +30,7 @@
 #include "lobby/guild/guild_profile_dialog.h"
 #include "lobby/guild/guild_templates.h"
 #include "protocol/records/guild.h"
+#include "protocol/records/guild_activity.h"
 #include "tables/data_table.h"
 #include "tables/events/event_mode_table.h"
 #include "tables/lobby/item_info_table.h"
@@ -200,6 +203,35 @@ TEST_F(GuildScreensTest, AMissionShowsTheSignsOfItsState) {
     }
     AssetManager::DestroyGameObject(row->node());
   }
+}
+
+// Another leader's renewal reaches an open office, which shows the new missions rather than the ones given up.
+TEST_F(GuildScreensTest, AnOpenOfficeShowsTheMissionsThatAnotherLeaderRenewed) {
+  using Status = protocol::GuildMissionStatus;
+  JoinAs(GuildGrade::SUBMASTER);
+  UserData().userGuild.ApplyProtocol(
+      protocol::SC_GUILD_RESET_MISSION{.missionCount = 2,
+                                       .guildMission = {{.missionId = 61100003, .status = Status::Giveup},
+                                                        {.missionId = 61100004, .status = Status::Giveup}}});
+  Ref<GuildOffice> office;
+  Show([&](theme::Kit& ui) { office = ui.Embed<GuildOffice>(nullptr).Fill(); });
+  office->GuildOffcieInit(GuildMemberType::GUILDSUBMASTER);
+  StepFrames();
+  const auto shows = [](uint32_t mission) {
+    return !ui::Aim("Mission" + std::to_string(mission)).Candidates().empty();
+  };
+  EXPECT_TRUE(shows(61100003) && shows(61100004));
+
+  JobProcessManager jobs;
+  SocketNetworkListener(jobs).OnGuildResetMission(
+      {.usePoint = 10,
+       .dailyResetCount = 1,
+       .missionCount = 3,
+       .guildMission = {{.missionId = 61100011}, {.missionId = 61100014}, {.missionId = 61100021}},
+       .leaderCode = kMaster});
+  StepFrames();
+  EXPECT_FALSE(shows(61100003) || shows(61100004)) << "the missions given up are gone";
+  EXPECT_TRUE(shows(61100011) && shows(61100014) && shows(61100021));
 }
 
 // The office's buff wheel turns while any of the guild's buffs runs, and stands still without one.

@@ -3,8 +3,10 @@
 #include "client/account/client_data.h"
 #include "client/account/lobby_hooks.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/events.h"
 #include "client/net/game/socket_network_requester.h"
 #include "client/net/network_manager.h"
+#include "core/event_aggregator.h"
 
 namespace orvane::inline client {
 
@@ -80,8 +82,11 @@ void SocketNetworkListener::ApplyNews(const protocol::SC_GUILD_GIVEUP_MISSION& n
   RefreshLobby();
 }
 
+// Another leader's renewal replaces every mission, so an open office would offer missions that are no more.
 void SocketNetworkListener::ApplyNews(const protocol::SC_GUILD_RESET_MISSION& news) {
   UserData().userGuild.ApplyProtocol(news);
+  RefreshLobby();
+  EventAggregator::Publish(events::GuildMissionCallback{events::GuildMissionCallback::CallbackType::Reset});
 }
 
 void SocketNetworkListener::OnSeasonChangedNotice(const protocol::SC_SEASON_CHANGED_NOTICE& push) {
