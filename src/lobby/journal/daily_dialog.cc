@@ -38,6 +38,27 @@ void ShowCount(ui::Label& count, const tables::DailyStamp& row) {
   count.SetText(row.rewardTextViewCheck && item ? Etc(item->titleTextId) : std::to_string(row.rewardItemCount));
 }
 
+/// What a day of either sheet shows, and the marks that lie over it.
+struct DayFace {
+  Ref<ui::Label>& day;
+  Ref<ui::Image>& picture;
+  Ref<ui::Label>& count;
+  Ref<Node>& collected;
+  Ref<Node>& stamping;
+};
+
+void BuildDayFace(theme::Kit& ui, const DayFace& face) {
+  ui.Column().Gap(4).AlignItems(ui::Align::Center).Holds([&] {
+    face.day = ui.Label(theme::kSmall).Name("Day").OneLine();
+    face.picture = ui.Icon(56).Name("DayPicture");
+    face.count = ui.Label(theme::kStrong).OneLine().Hidden();
+  });
+  face.collected = ui.Stack().Fill().Background(theme::kScrim).Hidden().Holds([&] {
+    ui.Label(theme::Colored(theme::kTitle, theme::kHealthColor), "✔");
+  });
+  face.stamping = ui.Stack().Fill().Background(theme::Glowing(theme::Solid(kWhite.WithAlpha(0)))).Hidden();
+}
+
 /// A chest in the colour of its grade, a key saver in its own; any other reward keeps the day's colour.
 std::optional<Color> WeekDayTint(uint32_t itemId) {
   using enum tables::ColorEnum;
@@ -65,15 +86,7 @@ void DailyItem::Build(theme::Kit& ui, bool isWeekEnd) {
   ui.Stack().Fill().Background(isWeekEnd ? theme::kRaised : theme::kWell).Holds([&] {
     EffectNormal = AddHalo(ui, 140).Hidden();
     EffectFinal = AddHalo(ui, 160, theme::kMagicColor).Hidden();
-    ui.Column().Gap(4).AlignItems(ui::Align::Center).Holds([&] {
-      DayText = ui.Label(theme::kSmall).Name("Day").OneLine();
-      m_picture = ui.Icon(56).Name("DayPicture");
-      CountText = ui.Label(theme::kStrong).OneLine().Hidden();
-    });
-    BlackBackGorundActive = ui.Stack().Fill().Background(theme::kScrim).Hidden().Holds([&] {
-      ui.Label(theme::Colored(theme::kTitle, theme::kHealthColor), "✔");
-    });
-    CheckActive = ui.Stack().Fill().Background(theme::Glowing(theme::Solid(kWhite.WithAlpha(0)))).Hidden();
+    BuildDayFace(ui, {DayText, m_picture, CountText, BlackBackGorundActive, CheckActive});
   });
 }
 
@@ -104,15 +117,7 @@ void DailyWeekItem::Build(theme::Kit& ui) {
   ui.Root().Name("DailyWeekItem").Size(kDayCell.x, kDayCell.y);
   ui.Stack().Fill().Background(theme::kWell).Holds([&] {
     BackImageColor = ui.Image(Sprite::Square()).Fill().Tint(kWhite.WithAlpha(0)).Name("DayTint");
-    ui.Column().Gap(4).AlignItems(ui::Align::Center).Holds([&] {
-      DayText = ui.Label(theme::kSmall).Name("Day").OneLine();
-      m_picture = ui.Icon(56).Name("DayPicture");
-      CountText = ui.Label(theme::kStrong).OneLine().Hidden();
-    });
-    BlackBackGorundActive = ui.Stack().Fill().Background(theme::kScrim).Hidden().Holds([&] {
-      ui.Label(theme::Colored(theme::kTitle, theme::kHealthColor), "✔");
-    });
-    CheckActive = ui.Stack().Fill().Background(theme::Glowing(theme::Solid(kWhite.WithAlpha(0)))).Hidden();
+    BuildDayFace(ui, {DayText, m_picture, CountText, BlackBackGorundActive, CheckActive});
   });
 }
 
