@@ -1,6 +1,7 @@
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
+#include "client/theme/style.h"
 #include "lobby/collection/fort_cell.h"
 #include "lobby/collection/fort_craft.h"
 #include "lobby/collection/fort_market.h"
@@ -93,8 +94,10 @@ void ShowCells(Stage& stage) {
   Craft(2.5);
   Deal(0);
   EnterLobby(stage);
+  // The cells stand on a shade over the lobby, clear of its buttons.
   stage.Show([](theme::Kit& ui) {
-    ui.Row().Gap(theme::kGap).Holds([&] {
+    ui.Scrim().Fill();
+    ui.Row().Anchor(ui::kCenter).Gap(theme::kGap).Holds([&] {
       for (const uint32_t fort : {kCrypt, 10400003u, 10400005u, kCamp, kMine}) {
         const auto& forts = MyCollection().baseCollection;
         const auto at = std::ranges::find(forts, fort, &UserBaseItem::id);

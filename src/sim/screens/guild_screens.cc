@@ -116,6 +116,16 @@ protocol::SC_GUILD_INFO_ALL SampleGuild(Grade grade, size_t members, bool withPa
   return guild;
 }
 
+/// The sample guild as one who is in no guild finds it, asking for a level and a league.
+protocol::SC_GUILD_INFO_ALL GuildToJoin() {
+  protocol::SC_GUILD_INFO_ALL guild = SampleGuild(Grade::MEMBER, 12, false);
+  std::erase_if(guild.guildmember, [](const auto& member) { return member.playerCode == MyAccount().playerCode; });
+  guild.condLevel = 5;
+  guild.condLeague = 5;
+  guild.permission = 1;
+  return guild;
+}
+
 void JoinSampleGuild(Grade grade, size_t members = 24, bool withPack = false) {
   PlayForAFewDays();
   UserData().userGuild.SetMyGuildInfoData(SampleGuild(grade, members, withPack));
@@ -346,14 +356,14 @@ ScreenList GuildScreens() {
        [](Stage&) {
          Recommend();
          GuildProfileDialog* profile = GuildProfileDialog::DoModal(kGuildCode);
-         profile->OnProfile({.result = SocketResultType::Success, .reply = SampleGuild(Grade::MEMBER, 12, false)});
+         profile->OnProfile({.result = SocketResultType::Success, .reply = GuildToJoin()});
        }},
       {"guild_profile_best",
        [](Stage&) {
          Recommend();
          NameTheBestGuild(kGuildCode, "Lantern Wardens");
          GuildProfileDialog* profile = GuildProfileDialog::DoModal(kGuildCode);
-         profile->OnProfile({.result = SocketResultType::Success, .reply = SampleGuild(Grade::MEMBER, 12, false)});
+         profile->OnProfile({.result = SocketResultType::Success, .reply = GuildToJoin()});
        }},
       {"guild_mission_open", Mission(0)},
       {"guild_mission_running", Mission(1)},
