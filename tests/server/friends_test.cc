@@ -158,6 +158,19 @@ TEST_F(Friends, ASearchFindsResidentsAndAccountsByAnyPartOfTheNickname) {
   EXPECT_EQ(ann.game->Ask(op::SearchPlayer, {"%"}).searchCount, 0);
 }
 
+TEST_F(Friends, ANewAccountIsGivenANicknameThatNoResidentNorOtherAccountHas) {
+  const Population population(tables::StarterTables());
+  std::vector<std::string> names;
+  for (const server::Resident& resident : population.residents()) names.push_back(resident.nickname);
+  names.push_back(ann.Info().nickname);
+  names.push_back(bob.Info().nickname);
+  // Enough newcomers that, among 400 names of which the residents hold 120, a clash would come up on any seed.
+  for (int32_t count = 0; count < 30; ++count) names.push_back(world.AddPlayer().Info().nickname);
+  std::ranges::sort(names);
+  const auto twin = std::ranges::adjacent_find(names);
+  EXPECT_EQ(twin, names.end()) << *twin << " is held twice";
+}
+
 // Residents draw their nicknames from the same words as new accounts, so a real player may share one with them.
 TEST_F(Friends, APlayerWhoSharesAResidentsNicknameIsFoundAndGetsTheRequest) {
   const Population population(tables::StarterTables());

@@ -5,9 +5,11 @@
 #include <utility>
 
 #include "core/lists.h"
+#include "core/text.h"
 #include "protocol/operations/numbering.h"
 #include "server/accounts/ladder.h"
 #include "server/accounts/new_account.h"
+#include "server/draws.h"
 #include "server/game/guild_rules.h"
 #include "server/game/party_rules.h"
 #include "server/game/raid_season.h"
@@ -20,6 +22,9 @@ namespace orvane::server {
 using namespace protocol;
 
 namespace {
+
+// Nicknames that hold a drawn one as a part are looked through for the same name; a name of two words is held by few.
+constexpr int32_t kMostNicknameHolders = 64;
 
 // The platforms are named without their user ids, which the server does not keep.
 SC_LOGIN_USER Welcome(std::string loginId, const Account& account) {
@@ -115,8 +120,30 @@ void GameServer::JoinAsGuest(GameClient& client, const CS_JOIN_GUEST& request) {
 
 Account GameServer::CreateAccount(uint32_t country, const std::string& loginId) {
   Account account = NewAccount(m_world.tables, m_world.random, country);
+  account.nickname = FreeNickname(account.nickname);
   m_world.store.Add(account, loginId);
   return account;
+}
+
+// Two people of one drawn name could not be told apart in a friend search or a ranking, so a new account does not
+// take a name that a resident or another account goes by. A name chosen later is the player's own affair.
+std::string GameServer::FreeNickname(std::string drawn) {
+  std::vector<std::string> taken;
+  for (const Resident& resident : m_world.population.residents()) taken.push_back(resident.nickname);
+  const auto isTaken = [&](const std::string& name) {
+    if (Contains(taken, name)) return true;
+    const auto holders = m_world.store.FindByNickname(name, kMostNicknameHolders);
+    return std::ranges::any_of(holders,
+                               [&](const Account& holder) { return ToLower(holder.nickname) == ToLower(name); });
+  };
+  // Every draw leaves out what is already known to be taken; once no name is left, the last one drawn stands.
+  while (isTaken(drawn)) {
+    if (!Contains(taken, drawn)) taken.push_back(drawn);
+    std::string next = DrawNickname(m_world.random, taken);
+    if (Contains(taken, next)) break;
+    drawn = std::move(next);
+  }
+  return drawn;
 }
 
 // A client that comes back after a lost connection sends only this, so it is here that a connection gets its account.

@@ -46,6 +46,7 @@ class GameServer final : public Service<GameClient> {
   void LogInByPlatform(GameClient& client, const protocol::CS_LOGIN_USER& request);
   /// With that log-in id.
   Account CreateAccount(uint32_t country, const std::string& loginId);
+  std::string FreeNickname(std::string drawn);
 
   std::vector<protocol::Packet> Answer(uint64_t playerCode, const protocol::Packet& request);
   std::vector<protocol::Packet> Transact(uint64_t playerCode, const std::function<void(Call&)>& work,
