@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <span>
+
 #include "core/lists.h"
 #include "engine/scene/clock.h"
 #include "match/avatar/game_player.h"
@@ -16,6 +19,12 @@ constexpr size_t kClientsInDuel = 2;
 template <class Handler, class... Args>
 void CallHandlerOf(const std::map<uint32_t, Handler>& handlers, uint32_t key, const Args&... args) {
   if (const auto found = handlers.find(key); found != handlers.end()) found->second(args...);
+}
+
+/// How many messages a wait takes: those it expects, and at least one.
+template <class Handler>
+size_t TakenCount(const Handler& handler) {
+  return static_cast<size_t>(std::max(handler.checkMsgCount, 1));
 }
 
 }  // namespace
@@ -49,7 +58,9 @@ void GameMessageSync::Register(MessageType messageType, uint32_t playerNumber, i
   Track(ProcessType::AddMessageSync, playerNumber,
         fmt::format("{} CheckMsgCount:{} AlreadyRecvMsgCount:{}", EnumName(messageType), handler.checkMsgCount,
                     held.size()));
-  for (const NetMessagePtr& message : held) handler.onReceived(*message, Count(held));
+  // Only those that the wait takes are shown to it, as they would have been had it been there first.
+  const auto taken = std::span(held).first(std::min(held.size(), TakenCount(handler)));
+  for (const NetMessagePtr& message : taken) handler.onReceived(*message, Count(taken));
   ProcessMessageSync(behaviourCount);
 }
 
@@ -73,9 +84,19 @@ void GameMessageSync::ProcessMessageSync(int32_t behaviourCount) {
     m_syncDataDic.erase(found);
     ChangeSyncState(SyncState::Idle);
   }
+  // A wait takes the messages that complete it, whether they came before it or after: what came on top of them, from
+  // a peer that answered twice, stays filed as it would have been had it come after the wait ended, so that every
+  // client, however far behind, takes the same answer.
+  for (const MsgSync& sync : complete) {
+    const size_t taken = TakenCount(*sync.handler);
+    if (sync.listRecvMsg.size() > taken) {
+      FindOrAdd(sync.msgType, sync.playerNumber, behaviourCount)
+          .listRecvMsg.assign(sync.listRecvMsg.begin() + static_cast<std::ptrdiff_t>(taken), sync.listRecvMsg.end());
+    }
+  }
   for (const MsgSync& sync : complete) {
     Track(ProcessType::ProcessMessageSync, sync.playerNumber, EnumName(sync.msgType));
-    sync.handler->onCompleted(*sync.listRecvMsg.back());
+    sync.handler->onCompleted(*sync.listRecvMsg[TakenCount(*sync.handler) - 1]);
   }
 }
 

@@ -65,6 +65,37 @@ TEST_F(LockstepTest, EarlyMessagesAreHeldAndCompleteTheWaitAtOnce) {
   EXPECT_FALSE(sync.isWaitingMsg());
 }
 
+TEST_F(LockstepTest, AnAnswerGivenTwiceIsTakenAlikeWhetherTheWaitCameFirstOrLast) {
+  // One client waits before a peer's two answers arrive, a client further behind only after both.
+  for (const bool waitsFirst : {true, false}) {
+    SCOPED_TRACE(waitsFirst ? "waits first" : "waits last");
+    GameMessageSync client;
+    client.onSyncStateChanged = {kNoOwner, [](SyncState, SyncState) {}};
+    std::vector<uint32_t> taken;
+    const auto await = [&] {
+      client.RegisterMessageSync<TurnEndMsg>(
+          MessageType::TurnEnd, 1, 5, {kNoOwner, [&](const TurnEndMsg& last) { taken.push_back(last.playerSlot); }},
+          {kNoOwner, [&](const TurnEndMsg&, int32_t count) { counts.push_back(count); }});
+    };
+    counts.clear();
+    if (waitsFirst) await();
+    for (const uint32_t slot : {7, 8}) {
+      const auto message = std::make_shared<TurnEndMsg>();
+      message->playerNumber = 1;
+      message->behaviourCount = 5;
+      message->playerSlot = slot;
+      client.ReceiveMessage(message);
+    }
+    if (!waitsFirst) await();
+    EXPECT_THAT(taken, ElementsAre(7));
+    EXPECT_THAT(counts, ElementsAre(1));
+    EXPECT_FALSE(client.isWaitingMsg()) << "the second answer waits for nothing";
+
+    await();
+    EXPECT_THAT(taken, ElementsAre(7, 8)) << "a wait registered again takes the second answer";
+  }
+}
+
 TEST_F(LockstepTest, AWaitForAPeerWhoHasLeftEndsWithWhatIsThere) {
   AwaitTurnEnd(1, 5, 2);
   ReceiveTurnEnd(1, 5, 7);
