@@ -93,6 +93,10 @@ constexpr std::string_view kOnlineFigures = R"(Figures:
   finished  matches in which no client but the forger's hung
   errors    errors that the clients and the server logged, and reports that nothing in the run explains; the
             forger's client's own are counted under forger
+  stalls    decisions that no tap answered for nine seconds, and attacks or fort skills whose showing never ended, in
+            either client
+  missing   the assets and scenes that a client looked for and did not find
+  desyncs   turn ends at which the two clients' rules held different states, and one more when both won
   hangs     clients that hung: no turn began for them in three minutes, so the run gave up on them
   endings   how each client left its match, the forger's apart; the kinds add up to the clients:
     result      it came to its result screen
@@ -100,7 +104,8 @@ constexpr std::string_view kOnlineFigures = R"(Figures:
     vanished    it was closed during the match, as --faults does
     stuck       it hung, as counted under hangs
     unfinished  it was still in the match when the run stopped: the other client had hung, or, for the forger,
-                the other client had left the match and nobody waits for the forger to end it)";
+                the other client had left the match and nobody waits for the forger to end it
+  forger    with --hostile, the forging client's own errors, hangs and endings, which count nothing against the run)";
 
 std::string EndingOf(const OnlineMatch& match, size_t index) {
   const PlayedMatch& side = match.side(index);
@@ -128,8 +133,8 @@ MatchTally PlayOneOnlineMatch(uint32_t seed, const OnlineOptions& options) {
     forger = &match.side(1).client().app();
   }
   tally.finished = match.PlayToEnd();
-  // A peer that answers one question twice can put its own client out of step.
-  if (!options.withHostilePeer) tally.desyncs = match.CountDesyncs();
+  // A forger's client plays by the same messages as the other, so the two stay in step even then.
+  tally.desyncs = match.CountDesyncs();
 
   for (size_t index = 0; index < 2; ++index) {
     const PlayedMatch& side = match.side(index);
