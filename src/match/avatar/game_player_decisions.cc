@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "client/assets/client_tables.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/net/peer/game_message_sender.h"
@@ -31,6 +33,21 @@ int32_t ClientsInMatch() {
   if (!IsAgainstPerson()) return 1;
   const RelayNetwork* relay = NetworkManager::relayNetworkInstance();
   return relay ? Count(relay->playerJoinRoom) : 2;
+}
+
+/// Whether each card bought lies on a slot of the dealer that was for sale, one card to a slot. The rules take any id
+/// and hand the card over even when it cannot be paid for, as no screen offers more.
+bool IsOnOffer(const std::vector<rules::DealerSellListResponseEvent::DealerOffer>& offers,
+               const std::vector<uint32_t>& bought) {
+  std::vector<bool> isTaken(offers.size());
+  return std::ranges::all_of(bought, [&](uint32_t cardID) {
+    for (size_t slot = 0; slot < offers.size(); ++slot) {
+      if (isTaken[slot] || !offers[slot].isActive || offers[slot].cardID != cardID) continue;
+      isTaken[slot] = true;
+      return true;
+    }
+    return false;
+  });
 }
 
 }  // namespace
@@ -199,7 +216,9 @@ void GamePlayer::VisitDealer(const DealerVisit& visit, OnSelectItem onSelectItem
                                            }});
   if (!visit.canDeal()) return;
   WaitForPlayerBehaviour(game->GetTimingData(IngameTime::INGAME_DEALER_BUY_ITEM_TIME), this);
-  AwaitChoice<BuyDealerItemMsg>(MessageType::BuyDealerItem, {this, leave});
+  AwaitChoice<BuyDealerItemMsg>(
+      MessageType::BuyDealerItem, {this, leave},
+      [offers = visit.offers](const BuyDealerItemMsg& deal) { return IsOnOffer(offers, deal.buyItemIDs); });
 }
 
 void GamePlayer::BehaviourPlayerSkillUp(Callback<void(uint32_t)> onSelectSkillSlot) {

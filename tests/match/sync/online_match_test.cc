@@ -97,6 +97,30 @@ TEST_F(OnlineMatchTest, ACardThatTheRulesWouldRefuseIsNotPlayedAndTheSeatChooses
   EXPECT_TRUE(bob.hasResult());
 }
 
+TEST_F(OnlineMatchTest, APurchaseOfCardsThatTheDealerDidNotOfferIsRefusedAlikeAndTheSeatChoosesAgain) {
+  const test::WithoutLobby withoutLobby;
+  ASSERT_TRUE(match.PlayUntil([&] { return bob.decision() == PlayerBehaviourState::BuyDealerItem; }));
+  const int32_t turn = bob.game()->BehaviourCount;
+  const GamePlayer& seat = *bob.game()->GetLocalPlayer();
+  const int handBefore = seat.player->cardHand.totalOwnCardCount();
+  // More of one card than a dealer has slots: the rules would hand them all over, paid for or not.
+  ASSERT_FALSE(seat.player->cardHand.GenerateAllCardsList().empty());
+  const uint32_t anyCard = seat.player->cardHand.GenerateAllCardsList().front()->id();
+  bob.client().Do(
+      [&] { GameMessageSender::BuyDealerItem(seat.PlayerNumber(), turn, std::vector<uint32_t>(20, anyCard), {}); });
+  world.Run(3);
+  for (const sim::PlayedMatch* side : {&ann, &bob}) {
+    const GamePlayer& mirrored = *side->game()->FindGamePlayer(seat.PlayerNumber());
+    EXPECT_EQ(mirrored.behaviourState(), PlayerBehaviourState::BuyDealerItem);
+    EXPECT_EQ(mirrored.player->cardHand.totalOwnCardCount(), handBefore);
+  }
+
+  ASSERT_TRUE(match.PlayToEnd());
+  EXPECT_TRUE(ann.hasResult());
+  EXPECT_TRUE(bob.hasResult());
+  EXPECT_EQ(match.CountDesyncs(), 0);
+}
+
 TEST_F(OnlineMatchTest, ASurrenderIsNotHeldBackByAMessageThatAnswersNothing) {
   const test::WithoutLobby withoutLobby;
   ASSERT_TRUE(match.PlayUntil([&] { return bob.decision() == PlayerBehaviourState::SelectCardTurnStart; }));
@@ -147,6 +171,7 @@ TEST_P(HostileMatchTest, TheOtherClientComesToAResult) {
   ASSERT_TRUE(match.PlayToEnd());
   EXPECT_TRUE(match.side(0).hasResult());
   EXPECT_THAT(match.side(0).reports(), testing::Not(testing::Contains(OrvaneGame::ErrorSendType::ErrorLogInGame)));
+  EXPECT_EQ(match.CountDesyncs(), 0);
 }
 
 TEST_F(OnlineMatchTest, AClientThatReturnsAfterItsSeatIsGoneIsTold) {
