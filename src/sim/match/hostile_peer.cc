@@ -15,7 +15,7 @@ using Decision = match::PlayerBehaviourState;
 constexpr int kStepsPerStrayMessage = 60;
 constexpr int kGarbagePercent = 30;
 constexpr int kCheatingPercent = 60;
-/// A card that the rules refuse ends the match, and with it the chance to try anything else.
+/// Seldom, so that most of its turns are played as a player would, and reach the decisions that follow.
 constexpr int kCardCheatingPercent = 10;
 constexpr int kHugeNumberPercent = 15;
 constexpr int kHighestSmallNumber = 26;
@@ -71,8 +71,9 @@ void HostilePeer::Act() {
   if (m_random.Chance(kGarbagePercent)) return SendGarbage();
   const MessageType type = m_random.OneOf(kStrayTypes);
   const auto playerNumber = static_cast<uint32_t>(m_random.Between(0, 3));
-  const bool wouldEndMatch = type == MessageType::SelectCard && playerNumber == ownNumber;
-  if (!wouldEndMatch) Forge(type, playerNumber, game->BehaviourCount + m_random.Between(-1, 1));
+  // Its own cards it forges at its turn starts.
+  const bool isOwnCard = type == MessageType::SelectCard && playerNumber == ownNumber;
+  if (!isOwnCard) Forge(type, playerNumber, game->BehaviourCount + m_random.Between(-1, 1));
 }
 
 void HostilePeer::Forge(MessageType type, uint32_t playerNumber, int32_t behaviourCount) {
