@@ -89,6 +89,9 @@ void UrazPlayer::ReadMessage() {
   for (const ui::Label* label : box->node()->FindAllBelow<ui::Label>()) text += label->text() + " ";
   m_messages.push_back(text);
   m_client.hand().Tap("Ok");
+  // A message in the lobby before any match, such as the friend's being busy, has ended the party: the leader makes
+  // it again, as a person would.
+  if (m_partyRole == PartyRole::Leader && !m_wasInScene) m_hasEntered = false;
 }
 
 std::string UrazPlayer::Describe() {
