@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "client/app/scene_manager.h"
 #include "client/net/peer/game_message_sender.h"
 #include "lobby/support/lobby_fixture.h"
@@ -29,6 +31,29 @@ TEST_F(OnlineResultTest, BothPeopleOfAnOnlineMatchGoOnToTheResultOfTheirOwnOutco
       });
     });
     EXPECT_TRUE(isShown) << EnumName(result);
+  }
+}
+
+/// A match of whole clients with faults, as the simulation plays it from its seed.
+class OnlineMatchWithFaultsTest : public test::LobbyTest {
+ protected:
+  static constexpr uint32_t kSeed = 9301605;
+
+  OnlineMatchWithFaultsTest() : LobbyTest(sim::MatchWorld(kSeed)) {}
+
+  sim::OnlineMatch match{world, kSeed};
+};
+
+// At a turn end, a heal over time that a curse turns into a hit is taken by a shield that came from a monster nest in
+// the same turn; the shield leaves the hand on screen as it leaves the rules' hand.
+TEST_F(OnlineMatchWithFaultsTest, TheHandOnScreenLetsGoOfAShieldSpentOnAHealThatHurt) {
+  match.AddWhims();
+  match.AddFaults();
+  ASSERT_TRUE(match.PlayToEnd());
+  for (size_t side = 0; side < 2; ++side) {
+    EXPECT_THAT(match.side(side).reports(),
+                testing::Not(testing::Contains(match::OrvaneGame::ErrorSendType::CardDifference)))
+        << "client " << side;
   }
 }
 

@@ -109,6 +109,13 @@ Routine Terrify(Showing& s, const Job& job) {
   return Acts(job) ? Hit(s, job.damageBehaviourResult) : Routine();
 }
 
+/// A heal over time, shown as any other heal. A curse may have turned it into a hit that a held shield took: the
+/// shield leaves the hand here, as the rules took it out at this moment.
+Routine Mend(Showing& s, const rules::StatusEffectJobArg_EnemyHeal& job) {
+  if (!Acts(job) || !HasSteps(job.damageBehaviourResult)) co_return;
+  co_await show::Heal(s.owner, job.damageBehaviourResult, false);
+}
+
 Routine WorkForEnemy(Showing& s, const rules::StatusEffectJobArg_OverWorkSoul& job) {
   if (!Acts(job)) co_return;
   co_await HitWithSound(s, job.ownerDamageBehaviourResult);
@@ -225,8 +232,8 @@ Routine PreProcessJob(Showing& showing) {
 Routine PostProcessJob(Showing& showing) {
   using namespace rules;
   if (!showing.change.jobArgument) return {};
-  return Present(showing, *showing.change.jobArgument, WorkForEnemy, FreezeCards, TaintCards, UnsettleCard, Jail, PinAp,
-                 ScaleAp, JamSkills, Shell, PayBounty, Reappear, FeedOnHeal, Drain, ExploitSoul, CurseGold,
+  return Present(showing, *showing.change.jobArgument, Mend, WorkForEnemy, FreezeCards, TaintCards, UnsettleCard, Jail,
+                 PinAp, ScaleAp, JamSkills, Shell, PayBounty, Reappear, FeedOnHeal, Drain, ExploitSoul, CurseGold,
                  &Hurt<StatusEffectJobArg_Damage>, &Hurt<StatusEffectJobArg_OverWork>,
                  &Terrify<StatusEffectJobArg_Terror>, &Terrify<StatusEffectJobArg_ExtremeTerror>);
 }
