@@ -18,6 +18,17 @@ constexpr float kTouchHintSeconds = 2;
 constexpr float kInactiveTabAlpha = 0.4f;
 constexpr float kGainFadeSeconds = 1;
 constexpr float kPanelWidth = 1240;
+// The strip between the page panel and the screen's right edge, less the margins on either side of the hint.
+constexpr float kTouchHintWidth = 260;
+// Just above the next arrow.
+constexpr float kTouchHintHeight = 150 + theme::kControlHeight + 10;
+// Wrapped rather than shrunk in so narrow a strip.
+constexpr ui::TextStyle kTouchHintText = [] {
+  ui::TextStyle style = theme::kOutlined;
+  style.overflow = ui::TextOverflow::Wrap;
+  style.align = ui::kCenter;
+  return style;
+}();
 // The reward cell stands this high above the foot of the screen, its lower edge just over the page panel.
 constexpr float kRewardAnchorHeight = 465;
 
@@ -166,7 +177,7 @@ void RuleBookUI::Build(theme::Kit& ui) {
     }
   });
 
-  ui.Stack().Width(kPanelWidth).Anchor(ui::kBottom, 0, theme::kMargin).Holds([&] {
+  ui.Stack().Name("PagePanel").Width(kPanelWidth).Anchor(ui::kBottom, 0, theme::kMargin).Holds([&] {
     for (const TabType type : EnumValues<TabType>()) {
       ruleBookCategoryUIDatas.push_back({type, AddCategoryUI(ui, type)});
     }
@@ -184,10 +195,19 @@ void RuleBookUI::Build(theme::Kit& ui) {
       .Name("NextPage")
       .Anchor(ui::kBottomRight, -theme::kMargin, 150)
       .OnClick(this, &RuleBookUI::OnNextStep);
-  touchEffect = ui.Row().Gap(8).Anchor(ui::kBottomRight, -theme::kMargin - 20, 240).Hidden().Holds([&] {
-    ui.Label(theme::kOutlined, Etc("RuleBookTouchHint")).OneLine();
-    ui.Emoji("👇", 56).With<theme::Pulse>();
-  });
+  // Over the next arrow, in the strip beside the page panel: a long translation wraps there instead of running onto
+  // the panel.
+  touchEffect = ui.Column()
+                    .Name("TouchHint")
+                    .Gap(4)
+                    .Width(kTouchHintWidth)
+                    .AlignItems(ui::Align::Center)
+                    .Anchor(ui::kBottomRight, -theme::kMargin, kTouchHintHeight)
+                    .Hidden()
+                    .Holds([&] {
+                      ui.Label(kTouchHintText, Etc("RuleBookTouchHint")).Width(kTouchHintWidth);
+                      ui.Emoji("👇", 56).With<theme::Pulse>();
+                    });
 }
 
 void RuleBookUI::Initialize(RuleBookScene& scene, const std::vector<RuleBookCategoryData>& categories) {

@@ -1,6 +1,9 @@
+#include "client/account/client_data.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
 #include "client/net/network_manager.h"
+#include "engine/ui/box.h"
+#include "engine/ui/canvas.h"
 #include "lobby/rulebook/rule_book_panels.h"
 #include "lobby/rulebook/rule_book_scene.h"
 #include "lobby/rulebook/rule_book_ui.h"
@@ -38,6 +41,38 @@ class RuleBookTest : public test::LobbyTest {
     AwaitScene(SceneType::RuleBook);
   }
 };
+
+// The hint stands beside the page panel over the next arrow, in English and in a language with a long hint.
+TEST_F(RuleBookTest, TheTouchHintKeepsClearOfThePagePanelAndTheArrow) {
+  const auto onScreen = [](const std::string& name) {
+    const std::vector<Node*> found = ui::Aim(name).Candidates();
+    if (found.empty()) throw std::runtime_error("Nothing shows " + name);
+    const ui::Box& box = *found.front()->Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(*found.front(), box.rect().min()),
+                             ui::LocalToScreen(*found.front(), box.rect().max()));
+  };
+  sim::Client& ann = Regular();
+  for (const tables::DeviceLanguage language : {tables::DeviceLanguage::English, tables::DeviceLanguage::German}) {
+    SCOPED_TRACE(testing::Message() << "language " << static_cast<int>(language));
+    bool changed = false;
+    {
+      const auto in = ann.Enter();
+      if (ClientData::Instance().currentLanguage() == language) changed = true;
+      if (!changed) ClientData::Instance().ChangeLanguage(language, {kNoOwner, [&] { changed = true; }});
+    }
+    ASSERT_TRUE(world.RunUntil([&] { return changed; }));
+    Open(ann);
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("TouchHint"); }, 5));
+    const Rect hint = onScreen("TouchHint"), arrow = onScreen("NextPage");
+    EXPECT_FALSE(hint.Overlaps(onScreen("PagePanel")));
+    EXPECT_FALSE(hint.Overlaps(arrow));
+    EXPECT_LE(hint.max().x, arrow.max().x + 1);
+    const Rect text = onScreen(Etc("RuleBookTouchHint"));
+    EXPECT_EQ(text.Intersection(hint), text) << "the hint's text stays in its column";
+    Tap(ann, "Exit");
+    AwaitScene(SceneType::Lobby);
+  }
+}
 
 TEST_F(RuleBookTest, EveryPageOfEveryChapterByThePointerAndBackToTheLobby) {
   sim::Client& ann = Regular();
