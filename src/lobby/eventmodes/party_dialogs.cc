@@ -8,6 +8,7 @@
 #include "client/account/user_data_manager.h"
 #include "client/assets/asset_manager.h"
 #include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
 #include "core/event_aggregator.h"
 #include "core/lists.h"
 #include "engine/ui/widget.h"
@@ -100,6 +101,8 @@ void PartyChangeHeroDialogItem::Build(theme::Kit& ui) {
       selectGlow = ui.Panel(theme::Glowing(theme::kPanel)).Hidden();
       heroImage = ui.Image().Size(kItemSize - 24);
     });
+    // A picture alone does not tell two skins of one hero apart, nor a hero to one who has not met it.
+    nameText = ui.Label(theme::kStrong).Name("HeroName").Width(kItemSize).OneLine();
     ui.Row().Gap(12).Centered().Holds([&] {
       apText = ui.Label(theme::kSmall).OneLine();
       hpText = ui.Label(theme::Colored(theme::kSmall, theme::kHealthColor)).OneLine();
@@ -111,6 +114,8 @@ void PartyChangeHeroDialogItem::SetHeroImage(Sprite sprite, bool isGray) {
   heroImage->SetSprite(std::move(sprite));
   if (isGray) heroImage->SetColor(kGrayed);
 }
+
+void PartyChangeHeroDialogItem::SetName(const std::string& name) { nameText->SetText(name); }
 
 void PartyChangeHeroDialogItem::SetAP(int32_t ap) { apText->SetText(Etc("StatAp", ap)); }
 
@@ -153,6 +158,8 @@ void PartyChangeHeroDialog::Initialize() {
     auto* item = AssetManager::CreateObject<PartyChangeHeroDialogItem>(PartyChangeHeroDialogItem::kPath, contentTm);
     item->node()->name = "Hero" + std::to_string(entry.skinId);
     item->SetHeroImage(GetHeroSkinSprite(entry.charId, entry.skinId), false);
+    const tables::CharacterSkin* skin = Tables().characterSkinTable().FindCharacterSkin(entry.skinId);
+    item->SetName(skin ? HeroText(skin->nameAlias) : std::string{});
     item->SetAP(entry.apSum);
     item->SetHP(entry.hpSum);
     item->onClick = {this, &PartyChangeHeroDialog::OnClickHeroItem};

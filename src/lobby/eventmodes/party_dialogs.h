@@ -19,6 +19,7 @@ class PartyChangeHeroDialogItem : public Component {
 
   void Build(theme::Kit& ui);
   void SetHeroImage(Sprite sprite, bool isGray);
+  void SetName(const std::string& name);
   void SetAP(int32_t ap);
   void SetHP(int32_t hp);
   void SelectHero(bool isSelect);
@@ -31,6 +32,7 @@ class PartyChangeHeroDialogItem : public Component {
  private:
   Ref<ui::Image> heroImage;
   Ref<Node> selectGlow;
+  Ref<ui::Label> nameText;
   Ref<ui::Label> apText;
   Ref<ui::Label> hpText;
   bool m_isSelected = false;

@@ -182,6 +182,8 @@ void SelectGBRHeroDialog::InitHeroItems() {
     auto* item = AssetManager::CreateObject<SelectGBRHeroItem>(SelectGBRHeroItem::kPath, heroGrid->node());
     item->node()->name = "Hero" + std::to_string(record.charId);
     item->SetHeroImage(GetHeroCollectionSkinSprite(record.charId, record.skinId), false);
+    const tables::CharacterInfo* hero = Tables().characterInfoTable().FindPlayerCharacterInfo(record.charId);
+    item->SetName(hero ? HeroText(hero->nameAlias) : std::string{});
     item->SetAP(record.apSum);
     item->SetHP(record.hpSum);
     item->onClick = {this, &SelectGBRHeroDialog::OnClickHeroItem};

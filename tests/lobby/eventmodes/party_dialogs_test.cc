@@ -88,6 +88,9 @@ TEST_F(PartyDialogsTest, TheHeroListShowsTheStrongestFirstAndClosesAfterAPick) {
   for (size_t index = 1; index < entries.size(); ++index) {
     EXPECT_GE(entries[index - 1].totalStatPoint, entries[index].totalStatPoint);
   }
+  const tables::CharacterSkin* first = Tables().characterSkinTable().FindCharacterSkin(entries.front().skinId);
+  ASSERT_TRUE(first);
+  EXPECT_TRUE(ui::Driver::Shows(HeroText(first->nameAlias))) << "each picture is named";
 
   list->OnClickSkillTab(2);
   for (size_t index = 0; index < entries.size(); ++index) {

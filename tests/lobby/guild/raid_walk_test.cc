@@ -121,6 +121,17 @@ class RaidWalkTest : public test::LobbyTest {
     // Each row's count of skins stands inside its portrait's frame.
     for (const std::string& row : HeroRows()) {
       const SelectGBRHeroItem& item = HeroRow(row);
+      const auto* hero = Tables().characterInfoTable().FindPlayerCharacterInfo(
+          static_cast<uint32_t>(std::stoul(row.substr(std::string_view("Hero").size()))));
+      ASSERT_TRUE(hero) << row;
+      const std::string name = HeroText(hero->nameAlias);
+      EXPECT_NE(FindBelow(*item.node(),
+                          [&](const Node& node) {
+                            const auto* label = node.Get<ui::Label>();
+                            return label && label->text() == name;
+                          }),
+                nullptr)
+          << row << " is named";
       const Node* badge = FindBelow(*item.node(), [](const Node& node) {
         const auto* label = node.Get<ui::Label>();
         return label && label->text().starts_with("👗");
