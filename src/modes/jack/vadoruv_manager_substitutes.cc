@@ -47,6 +47,8 @@ Routine VadoruvManagerBase::CorSendCardTimeOver(bool isPassTimeOverCount) {
     return IsSeatPresenting(myJackIndex) || (hand && (hand->IsDrawingCards() || !hand->EnableUseInput()));
   };
   while (isBusy()) co_await NextFrame();
+  // A die played for the player meanwhile, by a substitute say, is its choice: there is nothing to play or count.
+  if (IsSelectTurnCardDone()) co_return;
   if (!isPassTimeOverCount) ++timeOverCount;
 
   uint32_t cardId = 0;

@@ -119,6 +119,9 @@ void DidezovUrazManager::PlayChosenCard(uint32_t cardID, int32_t cardUniqueNum, 
   PresentPlayedCard(mjPlayerIdx, *card, *shown, dice, isOwnPlay, cardUniqueNum,
                     isLocal && selectCardState == SelectCardState::TimeOver);
   if (card->isDiceCard()) {
+    // A die played for the local player, by a substitute say, is its choice of the step: its own timer must not play
+    // another for it, nor count a time-over against it.
+    if (isLocal) SelectTurnCardDone();
     player->OnUseCard();
     CheckSendCardJackAll();
   } else {
@@ -179,6 +182,7 @@ void DidezovUrazManager::ExecuteCardImmediately(uint32_t cardID, int32_t cardUni
                                             if (widget) hand->RemoveCardFromHand(widget->CardIndex(), {});
                                             done();
                                           }});
+      SelectTurnCardDone();
     }
     player->OnUseCard();
     CheckSendCardJackAll();

@@ -540,6 +540,25 @@ TEST_F(UrazPartyTest, ARefusedDieIsNoChoiceAndTheTimerPlaysForThePlayerWithoutCo
   }
 }
 
+// Another client may play the local player's die for it, as the substitute of a member it holds for disconnected:
+// that die is the player's choice of the step, and its own timer, running out later, neither plays a second one nor
+// counts a time-over against it.
+TEST_F(UrazPartyTest, ADiePlayedForThePlayerByASubstituteIsItsChoiceAndNoTimeOver) {
+  StartParty();
+  client->As([&] {
+    int32_t unique = 0;
+    const uint32_t die = mode().GetFirstDiceCard(mode().myJackIndex, unique);
+    GameMessageSender::SelectCard(mode().localPlayerNumber, mode().behaviourCount, die, unique,
+                                  SelectCardState::TimeOver);
+  });
+  Run();
+  EXPECT_TRUE(seat().isSendCardJack);
+  EXPECT_TRUE(mode().IsSelectTurnCardDone());
+  client->As([&] { mode().OnTurnTimeOver(); });
+  Run();
+  EXPECT_EQ(mode().timeOverCount, 0);
+}
+
 TEST_F(UrazPartyTest, APlayerWhoLeavesIsPlayedForAndTheMonsterIsFittedToThoseWhoStay) {
   StartParty();
   const auto shareOf = [&] { return static_cast<float>(mode().monsterHP) / static_cast<float>(mode().monsterMaxHP); };
