@@ -530,6 +530,22 @@ TEST_F(Guilds, ARequestSentAgainAfterNewsOfTheGuildIsAnsweredAsBeforeEvenAfterAR
   CacheId::Set(donation, 9);
   EXPECT_EQ(Refuse(member, donation), ErrorCode::GUILD_MEMBER_CANNOT_DONATE);
   EXPECT_EQ(member.Info().coin, first.coin);
+
+  // Nor is the first donation of a later day the one sent again, once the reload after a restart is over.
+  world.server->calendar().Advance(TimeSpan::FromDays(8));
+  master.Reconnect(world.server->gameAddress(), RegisterType::Attach);
+  master.game->Ask(op::GuildShopBuyBuffPack, {{kKeyBuff}});
+  CacheId::Set(donation, 10);
+  member.game->Send(donation);
+  const auto second = member.game->Await(op::GuildDonation.reply);
+  world.server->calendar().Advance(TimeSpan::FromDays(1));
+  world.Restart();
+  member.Reconnect(world.server->gameAddress(), RegisterType::Attach);
+  member.game->Ask(op::GetRivalRankingList);
+  member.Info();
+  CacheId::Set(donation, 11);
+  member.game->Send(donation);
+  EXPECT_EQ(member.game->Await(op::GuildDonation.reply).coin, second.coin - 100);
 }
 
 TEST_F(Guilds, EachChatLineComesOnceToEveryMemberInOrderAndLiterally) {

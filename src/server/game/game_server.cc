@@ -181,6 +181,8 @@ std::vector<Packet> GameServer::Answer(uint64_t playerCode, const Packet& reques
   if (m_operations.ActsOnce(request)) return AnswerOnce(playerCode, request, session, work);
 
   if (!session.isReloading) session.hasAttached = false;
+  // The rivals are the last list that the reload asks for; the request that the client sends again comes next.
+  if (OpCodeOf(request) == Type::PK_RIVAL_RANKING_LIST) session.isReloading = false;
   session.hasNews = false;
   CatchUpSeasons();
   return Transact(playerCode, work);

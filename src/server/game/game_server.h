@@ -29,7 +29,8 @@ class GameServer final : public Service<GameClient> {
   struct Session {
     /// Set by an attach until the request that the client may be sending again has come.
     bool hasAttached = false;
-    /// Set by an attach that the server answered with a reload: the lists come before that request.
+    /// Set by an attach that the server answered with a reload, until its last list: the lists come before that
+    /// request.
     bool isReloading = false;
     /// Whether the client has been sent an event under a listed op since it was last answered.
     bool hasNews = false;
