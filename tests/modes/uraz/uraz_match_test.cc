@@ -331,6 +331,23 @@ TEST_F(UrazAloneTest, AConfusedPlayersCardThatIsNotADieDrawsNothingLiveOrInCatch
   }
 }
 
+// The monster's confusion tells the confused player, by its icon's description, how often a die rolls backwards: half
+// of the time, as its draw decides, where the description said a chance of 0%.
+TEST_F(UrazAloneTest, TheConfusedPlayerIsToldThatHalfOfItsRollsGoBackwards) {
+  constexpr uint32_t kConfusionMonster = 3;
+  const auto confusion = ToUnderlying(tables::EventModeTable::MonsterSkillType::Confusion);
+  Start(kConfusionMonster);
+  for (int step = 0; step < 6 && !seat().HasBuff(confusion); ++step) {
+    const int32_t count = mode().behaviourCount;
+    int32_t unique = 0;
+    Play(mode().GetFirstDiceCard(mode().myJackIndex, unique), unique);
+    RunUntil([&] { return mode().behaviourCount > count && mode().isStateCardPlay; });
+  }
+  ASSERT_TRUE(seat().HasBuff(confusion));
+  EXPECT_EQ(VadOruvPlayer::GetBuffDesc(seat().buffDesc, 1, seat().buffDescValue),
+            "Each roll has a 50% chance to send you the wrong way. Turns left: 1.");
+}
+
 TEST_F(UrazAloneTest, ADollThatFrostFiresIsWaitedForOnceAndHitsTheMonsterBack) {
   Start(kFrostbiteMonster);
   AddToHand(kDollCard);
