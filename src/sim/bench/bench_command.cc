@@ -203,8 +203,10 @@ double MeasureStart(const BenchOptions& options) {
 
 /// What the resident memory did over matches in a row.
 struct MemoryFigures {
-  /// What stays after each match.
+  /// What stays after each match: the least of the readings in the lobby's frames after it.
   std::vector<double> afterMatchMb;
+  /// The single reading as each match came back to the lobby, before those frames, kept to be shown beside it.
+  std::vector<double> onReturnMb;
   double peakMb = 0;
 
   int played() const { return static_cast<int>(afterMatchMb.size()); }
@@ -212,17 +214,19 @@ struct MemoryFigures {
   int spanSize() const { return std::min(kWarmUpMatches, played() / 3); }
   /// Now and then a match leaves a page or what the allocator holds for longer than the lobby's frames settle; in the
   /// median of ten such a match moves nothing.
-  double MedianMb(int first) const {
-    std::vector<double> span(afterMatchMb.begin() + first, afterMatchMb.begin() + first + spanSize());
+  double MedianMb(const std::vector<double>& readings, int first) const {
+    std::vector<double> span(readings.begin() + first, readings.begin() + first + spanSize());
     std::ranges::sort(span);
     const size_t middle = span.size() / 2;
     return span.size() % 2 == 1 ? span[middle] : (span[middle - 1] + span[middle]) / 2;
   }
-  double lastMb() const { return spanSize() == 0 ? 0 : MedianMb(played() - spanSize()); }
+  double LastMb(const std::vector<double>& readings) const {
+    return spanSize() == 0 ? 0 : MedianMb(readings, played() - spanSize());
+  }
   /// The first matches fill the caches; the ten after them are compared with the last ten.
-  double growthMb() const {
+  double GrowthMb(const std::vector<double>& readings) const {
     if (spanSize() == 0) return 0;
-    return lastMb() - MedianMb(std::min(kWarmUpMatches, played() - 2 * spanSize()));
+    return LastMb(readings) - MedianMb(readings, std::min(kWarmUpMatches, played() - 2 * spanSize()));
   }
 };
 
@@ -252,6 +256,7 @@ MemoryFigures PlayInARow(const BenchOptions& options) {
     if (!PlayFromTheLobby(world, client, seed, figures.played() == 0)) {
       throw std::runtime_error(fmt::format("Match {} of the row did not come back to the lobby", figures.played() + 1));
     }
+    figures.onReturnMb.push_back(ResidentMb());
     figures.afterMatchMb.push_back(SettledResidentMb(world));
   }
   figures.peakMb = PeakResidentMb();
@@ -330,8 +335,16 @@ void RunBench(const BenchOptions& options) {
     const MemoryFigures memory = PlayInARow(options);
     kept &= Say(fmt::format("resident at most, over {} matches in a row", memory.played()), memory.peakMb, "MB",
                 kResidentLimitMb, true);
-    Show("what stays after a match, median of last ten", memory.lastMb(), "MB");
-    kept &= Say("growth of what stays, last ten on ten early", memory.growthMb(), "MB", kGrowthLimitMb, true);
+    // What stays is the least resident size over the lobby's frames after a match; the reading as the match ends,
+    // which still holds what those frames give back, is shown beside it and judged by nothing.
+    Show(fmt::format("on return to the lobby, median of last {}", memory.spanSize()), memory.LastMb(memory.onReturnMb),
+         "MB");
+    Show(fmt::format("growth on return, last {} on {} early", memory.spanSize(), memory.spanSize()),
+         memory.GrowthMb(memory.onReturnMb), "MB");
+    Show(fmt::format("what stays, least of {} lobby frames, median", kSettlingDrawings),
+         memory.LastMb(memory.afterMatchMb), "MB");
+    kept &= Say(fmt::format("growth of what stays, last {} on {} early", memory.spanSize(), memory.spanSize()),
+                memory.GrowthMb(memory.afterMatchMb), "MB", kGrowthLimitMb, true);
   }
   const bool needsWindow = std::ranges::any_of(std::span(kParts).subspan(2), runs);
   if (needsWindow && !HasDisplay()) {
