@@ -25,6 +25,7 @@ namespace {
 
 // Nicknames that hold a drawn one as a part are looked through for the same name; a name of two words is held by few.
 constexpr int32_t kMostNicknameHolders = 64;
+constexpr uint32_t kFnvPrime = 16777619;
 
 // The platforms are named without their user ids, which the server does not keep.
 SC_LOGIN_USER Welcome(std::string loginId, const Account& account) {
@@ -136,10 +137,15 @@ std::string GameServer::FreeNickname(std::string drawn) {
     return std::ranges::any_of(holders,
                                [&](const Account& holder) { return ToLower(holder.nickname) == ToLower(name); });
   };
+  // The draws again come from a generator of their own, so that a clash leaves the server's draws for what comes next
+  // (matches, chests, opponents) as they would have been without it.
+  uint32_t seed = m_world.random.GetRandomCount();
+  for (const char letter : drawn) seed = (seed ^ static_cast<uint8_t>(letter)) * kFnvPrime;
+  SeededRandom redraws(seed);
   // Every draw leaves out what is already known to be taken; once no name is left, the last one drawn stands.
   while (isTaken(drawn)) {
     if (!Contains(taken, drawn)) taken.push_back(drawn);
-    std::string next = DrawNickname(m_world.random, taken);
+    std::string next = DrawNickname(redraws, taken);
     if (Contains(taken, next)) break;
     drawn = std::move(next);
   }
