@@ -4,6 +4,7 @@
 #include "client/account/lobby_hooks.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/events.h"
+#include "client/net/game/socket_network.h"
 #include "client/net/game/socket_network_requester.h"
 #include "client/net/network_manager.h"
 #include "core/event_aggregator.h"
@@ -49,6 +50,18 @@ void SocketNetworkListener::OnJoinGuest(const protocol::SC_LOGIN_USER& reply) {
   // Even a reply that nobody waits for any more names the account that the server has just made for this device.
   if (m_requester && !reply.loginGuid.empty()) m_requester->LoginGuid = reply.loginGuid;
   delegateJoinGuest(reply);
+}
+
+// Before the lobby is up to listen, the invitation cannot be shown: its sender hears so rather than wait for ever.
+void SocketNetworkListener::OnRecvInviteParty(const protocol::SC_PARTY_INVITE_NOTICE& push) {
+  if (delegatePartyRecvInvite.HasHandlers()) return delegatePartyRecvInvite(push);
+  SocketNetwork* server = NetworkManager::socketNetworkInstance();
+  if (!server) return;
+  const uint64_t inviter = push.playerCode;
+  server->RequestPartyReject({inviter, protocol::ErrorCode::INVITE_PARTY_TARGET_BUSY},
+                             {kNoOwner, [inviter](const Response<protocol::SC_PARTY_ACTION>& response) {
+                                if (!response.ok()) LogDebug("The invitation of {} was not declined", inviter);
+                              }});
 }
 
 void SocketNetworkListener::OnMailSync(const protocol::SC_MAIL_SYNC& push) {

@@ -22,6 +22,8 @@ class SocketNetworkListener final : public protocol::IGameListener {
   Slot<const protocol::SC_LOGIN_USER&> delegateJoinGuest;
   /// While it is empty, new mail goes straight to the account.
   Slot<const protocol::SC_MAIL_SYNC&> delegateMailSync;
+  /// While it is empty, an invitation to a match is declined, as one that cannot be shown.
+  Slot<const protocol::SC_PARTY_INVITE_NOTICE&> delegatePartyRecvInvite;
 
 #define ORVANE_GAME_PUSH(Record, OnEvent, slot) \
   Slot<const protocol::Record&> slot;           \
@@ -39,6 +41,7 @@ class SocketNetworkListener final : public protocol::IGameListener {
 
   void OnJoinGuest(const protocol::SC_LOGIN_USER& reply) override;
   void OnMailSync(const protocol::SC_MAIL_SYNC& push) override;
+  void OnRecvInviteParty(const protocol::SC_PARTY_INVITE_NOTICE& push) override;
   void OnFriendAll(const protocol::SC_FRIEND_ALL& reply) override { OnFriendListAll(reply); }
   void OnSeasonChangedNotice(const protocol::SC_SEASON_CHANGED_NOTICE& push) override;
   void OnNFTMiningResultNotice(const protocol::SC_NFT_MININGRESULT& push) override;
