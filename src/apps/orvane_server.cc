@@ -33,15 +33,17 @@ int main(int argc, char** argv) try {
   program.add_option("--data-dir", options.dataFolder, "The folder for the accounts and the certificate");
   program.add_option("--bot-wait", botWait, "Seconds until a waiting player gets a computer opponent");
   program.add_option("--hours-ahead", hoursAhead, "Hours by which the accounts' calendar runs ahead of the clock");
-  std::string eventMode = "uraz";
-  program.add_option("--event-mode", eventMode, "The event mode of the season")
-      ->check(CLI::IsMember({"uraz", "ruzu", "wanted"}));
+  std::string eventMode = "turns";
+  program
+      .add_option("--event-mode", eventMode,
+                  "The event mode of the season; by turns, each runs for three days after the other")
+      ->check(CLI::IsMember({"turns", "uraz", "ruzu", "wanted"}));
   CLI11_PARSE(program, argc, argv);
   options.botWait = std::chrono::seconds(botWait);
   options.ahead = orvane::TimeSpan::FromHours(hoursAhead);
-  options.eventMode = eventMode == "ruzu"     ? orvane::protocol::GameMode::HERO_JACK
-                      : eventMode == "wanted" ? orvane::protocol::GameMode::WANTED
-                                              : orvane::protocol::GameMode::MONSTER_JACK;
+  if (eventMode == "uraz") options.eventMode = orvane::protocol::GameMode::MONSTER_JACK;
+  if (eventMode == "ruzu") options.eventMode = orvane::protocol::GameMode::HERO_JACK;
+  if (eventMode == "wanted") options.eventMode = orvane::protocol::GameMode::WANTED;
 
   const sigset_t endSignals = BlockEndSignals();
   const orvane::server::RunningServer server(options);

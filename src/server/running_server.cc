@@ -81,6 +81,11 @@ uint16_t BindWebPort(httplib::Server& web, const RunOptions& options) {
                            ": the port is in use, or the address is not this computer's");
 }
 
+EventSchedule ScheduleOf(const RunOptions& options) {
+  if (!options.eventMode) return {.turns = true};
+  return {.mode = *options.eventMode};
+}
+
 uint16_t GamePortOf(const RunOptions& options) {
   if (options.port == std::numeric_limits<uint16_t>::max()) throw std::runtime_error("The port is too high");
   return options.port == 0 ? 0 : static_cast<uint16_t>(options.port + 1);
@@ -106,7 +111,7 @@ class RunningServer::Threads {
                              .webAddress = origin,
                              .store = options.dataFolder / "server.db",
                              .ahead = options.ahead,
-                             .switches = {.botWait = options.botWait, .eventMode = {.mode = options.eventMode}}});
+                             .switches = {.botWait = options.botWait, .eventMode = ScheduleOf(options)}});
     StartWeb();
     m_gameThread = std::jthread([this](const std::stop_token& stop) { RunGame(stop); });
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/time.h"
@@ -19,8 +20,8 @@ struct RunOptions {
   /// The web port, followed by those of the game, match and relay servers; 0 takes free ones.
   uint16_t port = 0;
   protocol::Milliseconds botWait{0};
-  /// The event mode that runs, for the whole season.
-  protocol::GameMode eventMode = protocol::GameMode::MONSTER_JACK;
+  /// The event mode that runs for the whole season; without one, the modes take turns by the calendar.
+  std::optional<protocol::GameMode> eventMode;
   /// How far the accounts' calendar runs ahead of this computer's clock, to try daily resets and cool-downs by hand.
   TimeSpan ahead;
 };

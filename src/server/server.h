@@ -27,6 +27,8 @@ struct EventSchedule {
   protocol::GameMode mode = protocol::GameMode::MONSTER_JACK;
   int64_t start = 0;
   int64_t end = 0;
+  /// The modes take turns by the calendar, each in a window of its own, in place of `mode` for the whole season.
+  bool turns = false;
 };
 
 /// What may be changed while a server runs.

@@ -5,6 +5,7 @@
 #include "core/random.h"
 #include "core/time.h"
 #include "server/draws.h"
+#include "server/game/event_mode_operations.h"
 #include "server/support/test_world.h"
 
 namespace orvane::test {
@@ -215,6 +216,27 @@ TEST_F(EventModes, EntriesThatTheServerRefuses) {
     EnterRoom(ann, RoomKeyOf(ann));
   }
   EXPECT_EQ(Enter(ann).modeErrorCode, ModeErrorCode::NoTicket);
+}
+
+TEST_F(EventModes, TheModesTakeTurnsByTheCalendarEachInItsOwnWindow) {
+  world.server->switches().eventMode.turns = true;
+  std::vector<GameMode> turns;
+  for (int turn = 0; turn < 4; ++turn) {
+    const auto info = ann.game->Ask(op::RequestEventModeInfo);
+    const int64_t now = ann.game->Ask(op::GetEventInfo).serverTime;
+    SCOPED_TRACE(EnumName(info.eventModePeriod));
+    EXPECT_LE(info.eventModeStartTime, now);
+    EXPECT_LT(now, info.eventModeEndTime);
+    EXPECT_EQ(info.eventModeEndTime - info.eventModeStartTime, server::kEventTurnDays * kTicksPerDay);
+    for (const GameMode jack : {GameMode::MONSTER_JACK, GameMode::HERO_JACK}) {
+      if (jack != info.eventModePeriod) EXPECT_EQ(Enter(ann, {.mode = jack}).modeErrorCode, ModeErrorCode::NoSeason);
+    }
+    turns.push_back(info.eventModePeriod);
+    world.server->calendar().Advance(TimeSpan{info.eventModeEndTime - now});
+  }
+  EXPECT_EQ(std::set(turns.begin(), turns.begin() + 3),
+            (std::set{GameMode::MONSTER_JACK, GameMode::HERO_JACK, GameMode::WANTED}));
+  EXPECT_EQ(turns[3], turns[0]) << "the round begins again";
 }
 
 TEST_F(EventModes, TheRelayTellsEveryoneEverythingInOneOrder) {

@@ -1,6 +1,7 @@
 #include "server/game/event_mode_operations.h"
 
 #include <algorithm>
+#include <array>
 
 #include "core/lists.h"
 #include "server/accounts/ladder.h"
@@ -24,8 +25,22 @@ using namespace protocol;
 
 bool EventWindow::IsOpen(DateTime now) const { return mode != GameMode::NONE && start <= now.ticks && now.ticks < end; }
 
+EventWindow TurningEventWindow(DateTime now) {
+  constexpr std::array kTurns = {GameMode::MONSTER_JACK, GameMode::HERO_JACK, GameMode::WANTED};
+  constexpr int64_t kTurnTicks = kEventTurnDays * kTicksPerDay;
+  const int64_t first = DateTime::FromCivil({2026, 1, 5}).ticks;
+  // Floored, so that a calendar set before the first turn still finds its place in the round.
+  const int64_t since = now.ticks - first;
+  const int64_t turn = since / kTurnTicks - (since % kTurnTicks < 0 ? 1 : 0);
+  const int64_t start = first + turn * kTurnTicks;
+  const int64_t rounds = std::ssize(kTurns);
+  const auto place = static_cast<size_t>((turn % rounds + rounds) % rounds);
+  return {kTurns.at(place), start, start + kTurnTicks};
+}
+
 EventWindow EventWindowOf(const Call& call) {
   const EventSchedule& schedule = call.world.switches.eventMode;
+  if (schedule.turns) return TurningEventWindow(call.now);
   const Season season = SeasonAt(call.now);
   return {schedule.mode, schedule.start != 0 ? schedule.start : season.start.ticks,
           schedule.end != 0 ? schedule.end : season.end.ticks};

@@ -22,6 +22,10 @@ struct EventWindow {
 };
 
 EventWindow EventWindowOf(const Call& call);
+/// The window of the mode whose turn it is at `now`, where the modes take turns: Didezov Uraz, Ruzu Daza and Wanted,
+/// `kEventTurnDays` each, counted from a fixed Monday.
+EventWindow TurningEventWindow(DateTime now);
+inline constexpr int64_t kEventTurnDays = 3;
 /// The settings row of the mode; null without one.
 const tables::Config* ConfigOf(const Call& call, protocol::GameMode mode);
 /// The account's tickets, by reference.
