@@ -21,11 +21,7 @@ struct Matches : testing::Test {
     bob.StartMatch();
   }
 
-  void PairAndJoin() {
-    Pair();
-    ann.JoinRelay();
-    bob.JoinRelay();
-  }
+  void PairAndJoin() { start = world.Seat(ann, bob); }
 
   std::vector<std::string> Heard(TestPlayer& player) { return world.Heard(player); }
 
@@ -280,13 +276,7 @@ TEST_F(Matches, SpectatorsWhoTurnBackAtTheDoorLeaveRoomForOthers) {
 std::pair<std::string, std::string> FirstBattleOn(const std::filesystem::path& store) {
   TestWorld world{{.store = store, .seed = 7, .switches = {.botWait = 60s}}};
   TestPlayer& ann = world.AddPlayer();
-  TestPlayer& bob = world.AddPlayer();
-  ann.Queue();
-  bob.Queue();
-  ann.StartMatch();
-  bob.StartMatch();
-  ann.JoinRelay();
-  bob.JoinRelay();
+  world.Seat(ann, world.AddPlayer());
   return {world.server->BattleIds().at(0), ann.playGuid};
 }
 

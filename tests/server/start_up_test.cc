@@ -163,12 +163,7 @@ TEST(LogIn, NoIdentifierThatGrantsARightIsLogged) {
   TestWorld world({.switches = {.botWait = std::chrono::minutes(1)}});
   TestPlayer& ann = world.AddPlayer();
   TestPlayer& bob = world.AddPlayer();
-  ann.Queue();
-  bob.Queue();
-  ann.StartMatch();
-  bob.StartMatch();
-  ann.JoinRelay();
-  bob.JoinRelay();
+  world.Seat(ann, bob);
   ann.Say(1, "a");
 
   bob.game->Refusal(op::ArenaMatchResult.request.Encode({.playGuid = ann.playGuid, .result = MatchResult::Win}));

@@ -20,6 +20,16 @@ void TestWorld::Restart() {
   ++*options.seed;
 }
 
+protocol::SC_ARENA_MATCH_START TestWorld::Seat(TestPlayer& first, TestPlayer& second) {
+  first.Queue();
+  second.Queue();
+  auto start = first.StartMatch();
+  second.StartMatch();
+  first.JoinRelay();
+  second.JoinRelay();
+  return start;
+}
+
 void TestWorld::Pass(protocol::Milliseconds duration) {
   for (const auto end = now + duration; now < end;) Step();
 }

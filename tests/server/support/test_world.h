@@ -18,6 +18,8 @@ struct TestWorld {
 
   Wiring wiring();
   TestPlayer& AddPlayer() { return players.emplace_back(wiring(), server->gameAddress()); }
+  /// Queues two players, lets the server pair them and seats both in the match's room; the first's start.
+  protocol::SC_ARENA_MATCH_START Seat(TestPlayer& first, TestPlayer& second);
   /// A new server on the same store, whose calendar goes on where it was.
   void Restart();
   void Pass(protocol::Milliseconds duration);
