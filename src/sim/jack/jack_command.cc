@@ -19,6 +19,21 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr int kMostPeople = 8;
 constexpr int kMostUrazPeople = 4;
 
+constexpr std::string_view kJackFigures = R"(Figures:
+  finished  matches in which no client hung
+  errors    errors that the clients and the server logged; a client paid otherwise than its result; a time-over
+            counted against a person who was there with a die to play; and, without --faults, a message that took a
+            client out of its match other than the one for two rounds away
+  desyncs   turn ends at which two clients of one room held different states
+  hangs     matches that the run gave up on: a client saw no progress for four minutes, or the match ran too long
+  endings   how each client left its match; the kinds add up to the clients:
+    result      it came to its result screen
+    away        the person stepped away for two rounds in a row, as each of them does now and then, and the match
+                sent it back to the lobby for letting the time run out twice
+    message     another message took it out of the match, such as a lost connection's
+    vanished    it was closed during the match, as --faults does
+    unfinished  it was still playing when the run stopped)";
+
 struct JackOptions {
   std::string mode = "uraz";
   UrazOptions uraz;
@@ -35,6 +50,7 @@ MatchTally PlayOneUrazMatch(uint32_t seed, const UrazOptions& options) {
   tally.desyncs = match.CountDesyncs();
   tally.errors += match.CountPaymentErrors();
   tally.errors += match.CountUnearnedTimeOvers();
+  tally.errors += match.CountUnexplainedMessages();
   tally.endings = match.Endings();
   tally.gameSeconds = std::chrono::duration<double>(world.now() - gameStart).count();
   tally.realSeconds = std::chrono::duration<double>(SteadyClock::now() - started).count();
@@ -50,6 +66,7 @@ void DefineJackCommand(CLI::App& command) {
   const auto options = std::make_shared<JackOptions>();
   command.description(
       "Lets people on whole clients play an event mode together through the local server, and reports on it as JSON.");
+  command.footer(std::string(kJackFigures));
   series->DefineOptions(command);
   command.add_option("--mode", options->mode, "The event mode")
       ->check(CLI::IsMember({"uraz", "ruzu"}))
@@ -61,6 +78,9 @@ void DefineJackCommand(CLI::App& command) {
                    "Add delays, stalls, lost connections and a client that vanishes");
   command.add_flag("--friends", options->uraz.asFriends,
                    "Two people who are friends go in as a party: the first invites the second from its friends");
+  command.add_flag("--guild", options->uraz.asGuild,
+                   "The people are of one guild and go in as a guild party: the first opens it from the guild window, "
+                   "the others join it from the guild's chat");
   command
       .add_option(
           "--server", options->uraz.server,
@@ -71,6 +91,10 @@ void DefineJackCommand(CLI::App& command) {
     options->uraz.mode = options->mode == "ruzu" ? JackMode::Ruzu : JackMode::Uraz;
     if (options->uraz.asFriends && (options->uraz.people != 2 || options->uraz.withFaults)) {
       throw CLI::ValidationError("--friends", "a party of friends is two people, on sound lines");
+    }
+    if (options->uraz.asGuild && (options->uraz.people < 2 || options->uraz.withFaults || options->uraz.asFriends ||
+                                  options->uraz.mode != JackMode::Uraz)) {
+      throw CLI::ValidationError("--guild", "a guild party of Didezov Uraz is two people or more, on sound lines");
     }
     if (!options->uraz.server.empty() && options->uraz.withFaults) {
       throw CLI::ValidationError("--server", "the lines to a real server cannot be made to fail");

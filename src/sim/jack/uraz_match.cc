@@ -11,6 +11,7 @@
 #include "lobby/templates.h"
 #include "match/templates.h"
 #include "protocol/records/friends.h"
+#include "protocol/records/guild.h"
 #include "protocol/records/rewards.h"
 
 namespace orvane::sim {
@@ -36,6 +37,8 @@ constexpr auto kLongestMatch = 90min;
 /// game speed, must get them before the search's two minutes of game time are up.
 constexpr auto kPartyWait = 40s;
 constexpr auto kAloneWait = 1s;
+/// A guild run by the computer that takes whoever asks.
+constexpr std::string_view kOpenGuild = "Copper Crows";
 constexpr LinkQuality kBadLine{
     .minDelaySeconds = 0.02, .maxDelaySeconds = 0.3, .stallChance = 0.02, .dropChance = 0.01};
 
@@ -44,6 +47,7 @@ std::string_view NameOf(UrazEnding ending) {
     case UrazEnding::Playing: return "unfinished";
     case UrazEnding::Result: return "result";
     case UrazEnding::Message: return "message";
+    case UrazEnding::Away: return "away";
     case UrazEnding::Vanished: return "vanished";
   }
   return "unfinished";
@@ -63,7 +67,8 @@ WorldOptions UrazWorld(uint32_t seed, int people, JackMode mode, std::string ser
   return options;
 }
 
-UrazMatch::UrazMatch(World& world, uint32_t seed, const UrazOptions& options) : m_world(world), m_random(seed) {
+UrazMatch::UrazMatch(World& world, uint32_t seed, const UrazOptions& options)
+    : m_world(world), m_random(seed), m_onSoundLines(!options.withFaults) {
   std::vector<Client*> clients;
   for (int person = 0; person < options.people; ++person) {
     Client& client = world.LogIn();
@@ -75,7 +80,9 @@ UrazMatch::UrazMatch(World& world, uint32_t seed, const UrazOptions& options) : 
     });
     world.RunUntil([&isRegular] { return isRegular; });
     clients.push_back(&client);
-    // Friends launch their games once they are friends, so that each lobby knows the other from its start.
+    // Friends launch their games once they are friends, so that each lobby knows the other from its start; members
+    // of a guild once they are in it.
+    if (options.asGuild) JoinGuild(client);
     if (!options.asFriends) Launch(client, !options.server.empty());
   }
   if (options.asFriends) {
@@ -85,6 +92,9 @@ UrazMatch::UrazMatch(World& world, uint32_t seed, const UrazOptions& options) : 
   if (options.asFriends) {
     m_players[0].SetPartyRole(PartyRole::Leader);
     m_players[1].SetPartyRole(PartyRole::Guest);
+  }
+  for (size_t index = 0; options.asGuild && index < m_players.size(); ++index) {
+    m_players[index].SetPartyRole(index == 0 ? PartyRole::GuildLeader : PartyRole::GuildGuest, options.people);
   }
   // Through a real server people play every round: the run shows that they can.
   for (UrazPlayer& player : m_players) {
@@ -120,6 +130,27 @@ void UrazMatch::MakeFriends(Client& leader, Client& guest) {
                           this, [&isFriend](const Response<protocol::SC_FRIEND_ACCEPT>&) { isFriend = true; }));
   });
   if (!m_world.RunUntil([&isFriend] { return isFriend; })) throw std::runtime_error("The two never became friends");
+}
+
+void UrazMatch::JoinGuild(Client& client) {
+  std::optional<uint64_t> code;
+  client.Do([&] {
+    GameServer().RequestGuildSearch(
+        {std::string(kOpenGuild)},
+        ResponseHandler<protocol::SC_GUILD_LIST>(this, [&code](const Response<protocol::SC_GUILD_LIST>& found) {
+          for (const auto& guild : found.reply.guildList) {
+            if (guild.guildName == kOpenGuild) code = guild.guildCode;
+          }
+        }));
+  });
+  if (!m_world.RunUntil([&code] { return code.has_value(); })) throw std::runtime_error("No guild takes the people");
+  bool isMember = false;
+  client.Do([&] {
+    GameServer().RequestGuildJoin(
+        {*code}, ResponseHandler<protocol::SC_GUILD_JOIN>(
+                     this, [&isMember](const Response<protocol::SC_GUILD_JOIN>& reply) { isMember = reply.ok(); }));
+  });
+  if (!m_world.RunUntil([&isMember] { return isMember; })) throw std::runtime_error("The guild did not take one in");
 }
 
 void UrazMatch::AddFaults() {
@@ -215,6 +246,19 @@ int UrazMatch::CountUnearnedTimeOvers() const {
       std::cerr << "A time-over was counted against a player who was there to play, with a die in the hand\n";
     }
     count += player.unearnedTimeOvers();
+  }
+  return count;
+}
+
+int UrazMatch::CountUnexplainedMessages() const {
+  if (!m_onSoundLines) return 0;
+  int count = 0;
+  for (const UrazPlayer& player : m_players) {
+    if (player.ending() != UrazEnding::Message) continue;
+    std::cerr << "A message took a client on a sound line out of its match:";
+    for (const std::string& message : player.messages()) std::cerr << " [" << message << "]";
+    std::cerr << '\n';
+    ++count;
   }
   return count;
 }

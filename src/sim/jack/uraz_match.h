@@ -21,6 +21,8 @@ struct UrazOptions {
   bool withFaults = false;
   /// Two people who are friends and go in as a party, rather than strangers whom the search puts together.
   bool asFriends = false;
+  /// People of one guild who go in as a guild party: the first opens it from the guild window, the others join it.
+  bool asGuild = false;
   /// The address of a running orvane-server to play through, on the wall clock; empty for the world's own.
   std::string server;
 };
@@ -44,6 +46,9 @@ class UrazMatch : public Tracked {
   int CountPaymentErrors() const;
   /// Time-overs counted against people who were there to play and could.
   int CountUnearnedTimeOvers() const;
+  /// Clients on sound lines that a message took out of the match, other than the one for two rounds away: on a line
+  /// that never fails, a person who plays comes to the result.
+  int CountUnexplainedMessages() const;
 
   /// Where each client stands.
   std::string Describe();
@@ -54,12 +59,15 @@ class UrazMatch : public Tracked {
   void Launch(Client& client, bool isLive);
   /// The first person befriends the second, who accepts; the first then invites it into the mode.
   void MakeFriends(Client& leader, Client& guest);
+  /// Takes the person into the computer-run guild that takes whoever asks.
+  void JoinGuild(Client& client);
   void Plan(protocol::Milliseconds moment, std::function<void()> event);
   protocol::Milliseconds AnyMoment();
   bool IsStuck(const UrazPlayer& player) const;
 
   World& m_world;
   selfplay::RandomChoices m_random;
+  bool m_onSoundLines = true;
   std::deque<UrazPlayer> m_players;
   std::multimap<protocol::Milliseconds, std::function<void()>> m_plans;
 };

@@ -16,6 +16,7 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/label.h"
 #include "lobby/eventmodes/party_dialogs.h"
+#include "lobby/shell/lobby.h"
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
 #include "modes/jack/ui/jack_action_card_ui.h"
 #include "modes/jack/ui/vadoruv_ui_base.h"
@@ -30,6 +31,7 @@
 namespace orvane::sim {
 namespace {
 
+using lobby::Lobby;
 using modes::DidezovUrazManager;
 using modes::HeroJackManager;
 using modes::JackActionCardUI;
@@ -39,6 +41,10 @@ using NetworkResultState = modes::VadoruvManagerBase::NetworkResultState;
 constexpr int kLongestThoughtMs = 4000;
 constexpr int kExtraCardPercent = 35;
 constexpr protocol::Milliseconds kRetryAfter{2000};
+/// How long a leader looks at a lobby with nothing on it after its pick of a hero before it invites again.
+constexpr protocol::Milliseconds kRetryPickAfter{5000};
+/// How long a guest of a guild party looks at the guild's chat for the invitation before it goes back to the lobby.
+constexpr protocol::Milliseconds kChatLookMs{10000};
 /// The buttons that lead from the result back to the lobby, and out of a message.
 constexpr std::array<std::string_view, 4> kWayOut{"ResultRewards", "ResultLobby", "Confirm", "Ok"};
 
@@ -89,9 +95,9 @@ void UrazPlayer::ReadMessage() {
   for (const ui::Label* label : box->node()->FindAllBelow<ui::Label>()) text += label->text() + " ";
   m_messages.push_back(text);
   m_client.hand().Tap("Ok");
-  // A message in the lobby before any match, such as the friend's being busy, has ended the party: the leader makes
-  // it again, as a person would.
-  if (m_partyRole == PartyRole::Leader && !m_wasInScene) m_hasEntered = false;
+  // A message in the lobby before any match, such as the friend's being busy or the guild's party given up, has ended
+  // the party: the leader makes it again, and a guest waits for the next, as a person would.
+  if (m_partyRole != PartyRole::None && !m_wasInScene) m_hasEntered = false;
 }
 
 std::string UrazPlayer::Describe() {
@@ -99,6 +105,8 @@ std::string UrazPlayer::Describe() {
       fmt::format("ending {} entered {} last progress {}s ago", ToUnderlying(m_ending), m_hasEntered,
                   std::chrono::duration_cast<std::chrono::seconds>(m_world.now() - m_lastProgress).count());
   for (const std::string& message : m_messages) text += " [" + message + "]";
+  if (!m_roundsAway.empty()) text += " away in rounds";
+  for (const std::string& round : m_roundsAway) text += " " + round;
   if (!m_client.IsRunning()) return text;
   const auto in = m_client.Enter();
   if (const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing()) {
@@ -113,6 +121,12 @@ std::string UrazPlayer::Describe() {
 }
 
 void UrazPlayer::Progress() { m_lastProgress = m_world.now(); }
+
+// The last message is the one that closed the match, and the person had stepped away in it.
+bool UrazPlayer::IsSentAwayForTime() const {
+  return !m_roundsAway.empty() && !m_messages.empty() &&
+         m_messages.back().starts_with(Etc("EventModeTimeoutErrorText"));
+}
 
 void UrazPlayer::Act() {
   if (m_ending == UrazEnding::Vanished || m_ending == UrazEnding::Message) return;
@@ -133,7 +147,7 @@ void UrazPlayer::Act() {
   }
   if (!match) {
     // Back in the lobby without a result: a message has sent the player there, also from the match's loading.
-    if (m_wasInScene && IsIn(SceneType::Lobby)) m_ending = UrazEnding::Message;
+    if (m_wasInScene && IsIn(SceneType::Lobby)) m_ending = IsSentAwayForTime() ? UrazEnding::Away : UrazEnding::Message;
     if (!m_wasInScene) EnterEventMode();
     return;
   }
@@ -164,6 +178,7 @@ bool UrazPlayer::PickHero() {
   if (!hero || !ui::Driver::CanTap(hero)) return false;
   m_client.hand().Tap(hero);
   m_hasEntered = true;
+  m_enteredAt = m_world.now();
   Progress();
   return true;
 }
@@ -171,6 +186,7 @@ bool UrazPlayer::PickHero() {
 // The battle page's entry, then the hero list, whose pick starts the search; again when a message has ended a search.
 void UrazPlayer::EnterEventMode() {
   if (!IsIn(SceneType::Lobby) || ui::Driver::Shows("CancelMatching")) return;
+  if (m_partyRole == PartyRole::GuildLeader || m_partyRole == PartyRole::GuildGuest) return EnterAsGuildParty();
   if (m_partyRole != PartyRole::None) return EnterAsParty();
   if (PickHero()) return;
   ui::Driver& hand = m_client.hand();
@@ -185,9 +201,14 @@ void UrazPlayer::EnterEventMode() {
 void UrazPlayer::EnterAsParty() {
   if (PickHero()) return;
   ui::Driver& hand = m_client.hand();
-  if (m_hasEntered) return;
-  // What the lobby has to tell at its opening is put away: an invitation comes only to one with nothing open.
   const auto* dialog = Scene::Current().Find<DialogBase>();
+  // A pick in a hero list that was closing comes to nothing: with nothing on the screen after a while, the leader
+  // invites again, as a person would.
+  if (m_hasEntered && (m_partyRole != PartyRole::Leader || dialog || m_world.now() - m_enteredAt < kRetryPickAfter)) {
+    return;
+  }
+  m_hasEntered = false;
+  // What the lobby has to tell at its opening is put away: an invitation comes only to one with nothing open.
   if (dialog && !dynamic_cast<const MessageDialog*>(dialog)) return hand.Back();
   if (m_partyRole != PartyRole::Leader || dialog) return;
   // The mode asks for a level that a new account lacks, which only the client checks.
@@ -196,6 +217,71 @@ void UrazPlayer::EnterAsParty() {
   }
   if (ui::Driver::CanTap("InviteFriendToEventMode")) return hand.Tap("InviteFriendToEventMode");
   if (ui::Driver::CanTap("RankTab")) hand.Tap("RankTab");
+}
+
+bool UrazPlayer::OpenGuildWindow() {
+  if (ui::Driver::Shows("GuildMenuEvent")) return true;
+  ui::Driver& hand = m_client.hand();
+  if (ui::Driver::CanTap("EnterGuild")) {
+    hand.Tap("EnterGuild");
+  } else if (ui::Driver::CanTap(Etc("MainMenuGuild"))) {
+    hand.Tap(Etc("MainMenuGuild"));
+  } else if (ui::Driver::CanTap("RankTab")) {
+    hand.Tap("RankTab");
+  }
+  return false;
+}
+
+void UrazPlayer::EnterAsGuildParty() {
+  const Lobby* lobby = Lobby::Current();
+  if (!lobby) return;
+  ui::Driver& hand = m_client.hand();
+  // The mode asks for a level that a new account lacks, which only the client checks.
+  if (const tables::Config* config = UserData().userEvent.GetConfig(UserData().userEvent.EventGameMode)) {
+    MyAccount().level = std::max(MyAccount().level, config->EnterLimitUserLv);
+  }
+  if (const lobby::PartyStandbyDialog* room = lobby->partyRoomDialog.Get()) {
+    m_chatOpenedAt.reset();
+    int filled = 0;
+    for (size_t slot = 0; slot < lobby::PartyStandbyDialog::kSlotCount; ++slot) filled += room->slot(slot).isFilled();
+    // The start button lights up with the second member; the leader waits for all whom it expects.
+    if (m_partyRole == PartyRole::GuildLeader && room->canStart() && filled >= m_partySize &&
+        ui::Driver::CanTap("StartParty")) {
+      hand.Tap("StartParty");
+      m_hasEntered = true;
+      Progress();
+    }
+    return;
+  }
+  if (m_hasEntered) return;
+  // What the lobby has to tell at its opening is put away before the guild window is.
+  const auto* dialog = Scene::Current().Find<DialogBase>();
+  if (dialog && !dynamic_cast<const MessageDialog*>(dialog) && !ui::Driver::Shows("GuildMenuEvent")) return hand.Back();
+  if (m_partyRole == PartyRole::GuildLeader) {
+    if (!OpenGuildWindow()) return;
+    if (ui::Driver::CanTap("DidezovUrazParty")) return hand.Tap("DidezovUrazParty");
+    if (ui::Driver::CanTap("GuildMenuEvent")) hand.Tap("GuildMenuEvent");
+    return;
+  }
+  // The newest invitation is the last line of the chat.
+  if (const std::vector<Node*> joins = ui::Aim("JoinParty").Candidates();
+      !joins.empty() && ui::Driver::CanTap(joins.back())) {
+    hand.Tap(joins.back());
+    Progress();
+    return;
+  }
+  if (m_chatOpenedAt) {
+    if (m_world.now() - *m_chatOpenedAt < kChatLookMs) return;
+    m_chatOpenedAt.reset();
+    if (ui::Driver::CanTap("GuildChatDialog/Close")) hand.Tap("GuildChatDialog/Close");
+    return;
+  }
+  if (ui::Driver::CanTap("GuildPartyNotice")) return hand.Tap("GuildPartyNotice");
+  if (!OpenGuildWindow()) return;
+  if (ui::Driver::CanTap("Chat")) {
+    hand.Tap("Chat");
+    m_chatOpenedAt = m_world.now();
+  }
 }
 
 void UrazPlayer::PlayHand(VadoruvManagerBase& match) {
@@ -228,6 +314,7 @@ void UrazPlayer::PlayUrazHand(const VadoruvManagerBase& match) {
     m_cutsAtRound = m_client.link().cutCount();
     m_hasLostRelay = false;
     m_isSittingOut = std::exchange(m_isAway, false);
+    if (m_isSittingOut) m_roundsAway.push_back(m_round);
     m_decideAt = m_world.now() + protocol::Milliseconds(m_random.Between(0, kLongestThoughtMs));
     m_playsExtraCard = m_random.Chance(kExtraCardPercent);
     m_dieTappedAt.reset();

@@ -20,11 +20,13 @@ namespace orvane::sim {
 enum class JackMode { Uraz, Ruzu };
 
 /// How a person comes into the match: alone into the search, or as one of a party of friends, which the first of them
-/// makes from the list of friends and the others join from the invitation.
-enum class PartyRole { None, Leader, Guest };
+/// makes from the list of friends and the others join from the invitation; or as one of a guild party, which the first
+/// opens from the guild window's events page and the others join from the invitation in the guild's chat.
+enum class PartyRole { None, Leader, Guest, GuildLeader, GuildGuest };
 
-/// How one client's part of a Didezov Uraz match has come out.
-enum class UrazEnding { Playing, Result, Message, Vanished };
+/// How one client's part of a Didezov Uraz match has come out. `Away` is the message that sends a person back to the
+/// lobby after two time-overs in a row, which the simulation's people earn by stepping away for two rounds running.
+enum class UrazEnding { Playing, Result, Message, Away, Vanished };
 
 /// A person at one client of a Didezov Uraz or Ruzu Daza match, who plays only by pointer events: through the lobby's
 /// event-mode entry into the matching, then the cards of the hand, sometimes after a long thought and sometimes not
@@ -37,7 +39,11 @@ class UrazPlayer : public Tracked {
   void Act();
   /// Lets the timer of the next step to decide run out, as a player who has stepped away.
   void LetTimeRunOut() { m_isAway = true; }
-  void SetPartyRole(PartyRole role) { m_partyRole = role; }
+  /// A guild party's leader starts it once all `partySize` people have come into its room.
+  void SetPartyRole(PartyRole role, int partySize = 2) {
+    m_partyRole = role;
+    m_partySize = partySize;
+  }
 
   Client& client() const { return m_client; }
   UrazEnding ending() const { return m_ending; }
@@ -56,6 +62,9 @@ class UrazPlayer : public Tracked {
   /// not away, its line held, and its hand held a die.
   int unearnedTimeOvers() const { return m_unearnedTimeOvers; }
 
+  /// The messages that the client read, in order.
+  const std::vector<std::string>& messages() const { return m_messages; }
+
   /// Where the client stands, for the report of a failed match.
   std::string Describe();
 
@@ -70,6 +79,11 @@ class UrazPlayer : public Tracked {
   bool PickHero();
   /// The friends' way in: the leader invites from the list of friends, a guest answers the invitation.
   void EnterAsParty();
+  /// The guild's way in: the leader opens the party from the guild window and starts it once another has come; a guest
+  /// follows the lobby's banner, or goes to the guild's chat, and joins from the invitation there.
+  void EnterAsGuildParty();
+  /// Opens the guild window from the lobby, a tap a frame; whether it is open.
+  bool OpenGuildWindow();
   void PlayHand(modes::VadoruvManagerBase& match);
   /// Didezov Uraz as a person plays it: by what the screen shows, not by the state of the match.
   void PlayUrazHand(const modes::VadoruvManagerBase& match);
@@ -83,6 +97,8 @@ class UrazPlayer : public Tracked {
   modes::JackActionCardUI* ChooseCard(const modes::VadoruvManagerBase& match);
   void LeaveResult();
   void Progress();
+  /// Whether the message that took the client out of its match was the one for two time-overs, after rounds away.
+  bool IsSentAwayForTime() const;
 
   World& m_world;
   Client& m_client;
@@ -96,6 +112,7 @@ class UrazPlayer : public Tracked {
   /// Found once a match: a search of the whole scene at every step would cost more than the clients' own frames.
   Ref<modes::VadoruvManagerBase> m_match;
   bool m_hasEntered = false;
+  protocol::Milliseconds m_enteredAt{0};
   bool m_wasInMatch = false;
   bool m_wasInScene = false;
   int32_t m_turnCount = 0;
@@ -105,7 +122,12 @@ class UrazPlayer : public Tracked {
   bool m_playsExtraCard = false;
   bool m_isAway = false;
   bool m_isSittingOut = false;
+  /// The rounds that the person let run out on purpose, by the round that the HUD showed.
+  std::vector<std::string> m_roundsAway;
   PartyRole m_partyRole = PartyRole::None;
+  int m_partySize = 1;
+  /// When a guest of a guild party opened the guild's chat, which it leaves again if no invitation is there.
+  std::optional<protocol::Milliseconds> m_chatOpenedAt;
   /// The round that the HUD shows, and when a die of it was last tapped.
   std::string m_round;
   std::optional<protocol::Milliseconds> m_dieTappedAt;
