@@ -13,6 +13,7 @@
 #include "match/hud/cards/in_game_peek_card_ui.h"
 #include "match/hud/cards/in_game_shop_ui.h"
 #include "match/hud/cards/magic_card_select_ui.h"
+#include "match/hud/cards/player_action_card_ui.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/hud_style.h"
 #include "match/hud/panels/game_player_info_2d.h"
@@ -97,8 +98,13 @@ void InGameUi::InitializePlayers() {
     // The backs of the opponent's cards stand beside the opponent's panel. Only those that show are in the way, so that
     // a label beside a short row stays by its hero rather than going round the room that a full hand would take.
     for (const Ref<GamePlayer>& seat : m_game->gamePlayers) {
-      if (seat->isLocalPlayer) continue;
-      for (const Ref<Node>& back : cardHub()->HandOf(seat.Get()).backs()) head->KeepClearOf(back.Get());
+      GamePlayerInfoActionCardUi& hand = cardHub()->HandOf(seat.Get());
+      if (!seat->isLocalPlayer) {
+        for (const Ref<Node>& back : hand.backs()) head->KeepClearOf(back.Get());
+        continue;
+      }
+      // Nor does "Choosing a skill" lie on the player's own cards, which stand under the hero at the board's edge.
+      for (const Ref<PlayerActionCardUi>& card : hand.CardUis) head->KeepClearOf(card->node());
     }
     // Of two heroes on one block, the later one's panel makes way, so that neither moves back and forth.
     for (const Ref<GamePlayerInfo3D>& earlier : PlayerInfo3DList) head->KeepClearOf(earlier->followingPart());

@@ -319,6 +319,31 @@ TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayerPanelsAndTheOpponentsCard
   }
 }
 
+// The player's hero stands at the board's edge nearest the hand: the label over it goes round the player's own cards.
+TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayersOwnCards) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  std::vector<const Node*> cards;
+  for (const Ref<PlayerActionCardUi>& card : game().gameUi->ViewUi->HandOf(&me()).playerHands()) {
+    if (card->node()->active()) cards.push_back(card->node());
+  }
+  ASSERT_GE(cards.size(), 2u);
+  for (GamePlayer* seat : {&me(), &computer()}) {
+    for (const Node* card : cards) {
+      SCOPED_TRACE(seat->PlayerName + " over " + card->name);
+      const Rect covered = OnScreen(*card);
+      PutHeadAt(*seat, covered.center());
+      seat->PlayerInfo3D->ShowPlayerSelecting(SelectType::Skill);
+      world.RunUntil([] { return false; }, 0.5);
+
+      const Node* label = LabelOver(*seat, Etc("InGameSelectingSkill"));
+      ASSERT_NE(label, nullptr);
+      for (const Node* other : cards) EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*other))) << other->name;
+      seat->PlayerInfo3D->HidePlayerSelecting();
+    }
+  }
+}
+
 TEST_F(HeadPlacementTest, ALabelBesideAShortRowOfTheOpponentsCardsStaysByItsHero) {
   ASSERT_TRUE(StartMatch());
   const auto scope = client.Enter();
