@@ -11,11 +11,15 @@
 #include "sim/match/match_series.h"
 #include "sim/match/online_match.h"
 #include "sim/match/played_match.h"
+#include "sim/world/label_crossings.h"
 
 namespace orvane::sim {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
+
+/// Frames between two looks for texts that lie on one another: a crossing that lasts less is hardly read.
+constexpr int kFramesBetweenLooks = 6;
 
 /// Which pictures to take of a match. Times are in seconds from the log-in.
 struct Filming {
@@ -65,9 +69,17 @@ MatchTally PlayOneMatch(uint32_t seed, const SoloOptions& options) {
     const SteadyClock::time_point now = SteadyClock::now();
     tally.CountFrame(world.options().stepSeconds, now - std::exchange(last, now));
   });
+  LabelCrossings crossings;
+  world.onStep.Add(kNoOwner, [&, frame = 0, start = world.now()]() mutable {
+    if (++frame % kFramesBetweenLooks != 0) return;
+    const double seconds = std::chrono::duration<double>(world.now() - start).count();
+    client.Do([&] { crossings.Look(seconds); });
+  });
   PlayedMatch match(world, client, seed);
   match.Start(MatchPlan::Random(seed));
   tally.finished = match.PlayToEnd();
+  tally.crossings = crossings.kinds();
+  for (const auto& [kind, where] : crossings.firstSeen()) std::cerr << seed << ": " << kind << " at " << where << '\n';
 
   tally.errors += Count(match.reports());
   if (!tally.IsClean()) std::cerr << match.ReadLogs();
@@ -190,7 +202,8 @@ void DefineMatchCommand(CLI::App& command) {
     if (!options->filming.folder.empty()) std::filesystem::create_directories(options->filming.folder);
     const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneMatch(seed, *options); });
     Report(tally, {{"speed", RoundHalfAway(tally.gameSeconds / tally.realSeconds)},
-                   {"frame_ms_p99", tally.FrameMsPercentile(0.99)}});
+                   {"frame_ms_p99", tally.FrameMsPercentile(0.99)},
+                   {"crossings", tally.crossings}});
   });
 }
 

@@ -17,7 +17,7 @@ constexpr double kBucketsPerMs = 100;
 }  // namespace
 
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, finished, errors, stalls, desyncs, missing, endings, forgerErrors,
-                                   forgerEndings, gameSeconds, realSeconds, frameTimes)
+                                   forgerEndings, gameSeconds, realSeconds, frameTimes, crossings)
 
 void MatchTally::Add(const MatchTally& other) {
   matches += other.matches;
@@ -32,6 +32,7 @@ void MatchTally::Add(const MatchTally& other) {
   gameSeconds += other.gameSeconds;
   realSeconds += other.realSeconds;
   for (const auto& [bucket, count] : other.frameTimes) frameTimes[bucket] += count;
+  for (const auto& [kind, frames] : other.crossings) crossings[kind] += frames;
 }
 
 void MatchTally::CountLogLine(LogLevel level, std::string_view message) {

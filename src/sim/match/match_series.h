@@ -50,6 +50,8 @@ struct MatchTally {
   double gameSeconds = 0;
   double realSeconds = 0;
   std::map<int, int> frameTimes = {};
+  /// Texts that a player could not read whole, each kind with the frames that showed it (`LabelCrossings`).
+  std::map<std::string, int> crossings = {};
 };
 
 /// So many matches, each from a seed of its own.

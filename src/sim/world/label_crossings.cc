@@ -1,0 +1,226 @@
+#include "sim/world/label_crossings.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+#include <typeinfo>
+
+#include "core/lists.h"
+#include "engine/render/screen.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/label.h"
+
+namespace orvane::sim {
+namespace {
+
+/// Fainter than this, a text or a picture is fading in or out, and nobody reads it yet.
+constexpr float kSeenAlpha = 0.5f;
+/// A panel at least this opaque hides what lies under it.
+constexpr float kOpaqueAlpha = 0.9f;
+/// Pictures larger than this on both sides are backdrops, not icons.
+constexpr float kLargestIcon = 160;
+/// A panel smaller than this on either side is a bar or a badge, not a box that may cut a text.
+constexpr float kSmallestPanel = 48;
+/// Crossings of a pixel or two are the antialiased edges of glyphs.
+constexpr float kTouch = 2;
+/// A line's box holds the air above and below its glyphs.
+constexpr float kLineAir = 0.2f;
+/// A panel that covers more of the screen than this is a dialog over the match, and may hide whatever it likes.
+constexpr float kLargestPanelShare = 0.3f;
+/// Enough for a report of what was seen.
+constexpr size_t kLongestName = 24;
+
+/// Whether a component belongs to the engine, which knows nothing of the game and so makes no widget of its own.
+bool IsEngineComponent(const Component& component) {
+  return std::strstr(typeid(component).name(), "6engine") != nullptr;
+}
+
+Rect ScreenRect(const Node& node, const Rect& local) {
+  const Vec2 a = ui::LocalToScreen(node, local.min());
+  const Vec2 b = ui::LocalToScreen(node, local.max());
+  return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
+
+/// The lines of a text as far as their characters reach, and between the tops and bottoms of their glyphs.
+/// The widgets of the game that a node lies in, as far as they are small: a screen's root is no one widget's design.
+std::vector<const void*> WidgetsOf(const Node& node) {
+  std::vector<const void*> widgets;
+  const Vec2 screen = Screen::Current().size;
+  for (const Node* above = &node; above; above = above->parent()) {
+    const auto* box = above->Get<ui::Box>();
+    if (!box ||
+        std::ranges::all_of(above->components(), [](const Component* each) { return IsEngineComponent(*each); }))
+      continue;
+    const Rect rect = ScreenRect(*above, box->rect());
+    if (rect.width * rect.height > kLargestPanelShare * screen.x * screen.y) break;
+    widgets.push_back(above);
+  }
+  return widgets;
+}
+
+Rect InkOf(const ui::Label& label) {
+  const ui::TextLayout& layout = label.layout();
+  Rect ink;
+  bool any = false;
+  for (size_t i = 0; i < layout.lines.size(); ++i) {
+    const ui::TextLayout::Line& line = layout.lines[i];
+    const size_t end = i + 1 < layout.lines.size() ? static_cast<size_t>(layout.lines[i + 1].firstCharacter)
+                                                   : layout.characters.size();
+    float left = std::numeric_limits<float>::infinity();
+    float right = -left;
+    for (size_t c = static_cast<size_t>(line.firstCharacter); c < end; ++c) {
+      const ui::TextLayout::Character& character = layout.characters[c];
+      if (character.width <= 0) continue;
+      left = std::min(left, character.x);
+      right = std::max(right, character.x + character.width);
+    }
+    if (left >= right) continue;
+    const float air = line.height * kLineAir;
+    const Rect box = Rect::FromCorners({left, line.top - line.height + air}, {right, line.top - air});
+    ink = any ? ink.Union(box) : box;
+    any = true;
+  }
+  return any ? ink : Rect{};
+}
+
+std::string Shortened(std::string text) {
+  std::ranges::replace(text, '\n', ' ');
+  if (text.size() > kLongestName) text = text.substr(0, kLongestName) + "...";
+  return text;
+}
+
+/// Walks a canvas's tree in drawing order, as far as it is shown.
+class Walk {
+ public:
+  explicit Walk(std::vector<ShownPiece>& pieces) : m_pieces(pieces) {}
+
+  void Visit(const Node& node, float alpha, std::optional<Rect> clip) {
+    if (!node.active()) return;
+    for (const Component* component : node.components()) {
+      if (!component->enabled()) continue;
+      if (const auto* group = dynamic_cast<const ui::Group*>(component)) alpha *= group->color().a;
+    }
+    if (alpha < kSeenAlpha) return;
+    const auto* box = node.Get<ui::Box>();
+    if (box && node.Get<ui::Mask>()) {
+      const Rect mine = ScreenRect(node, box->rect());
+      clip = clip ? clip->Intersection(mine) : mine;
+      if (clip->empty()) return;
+    }
+    if (box) AddPieces(node, alpha, clip);
+    for (const Node* child : node.children()) Visit(*child, alpha, clip);
+  }
+
+ private:
+  void AddPieces(const Node& node, float alpha, const std::optional<Rect>& clip) {
+    for (const Component* component : node.components()) {
+      if (!component->enabled()) continue;
+      if (const auto* label = dynamic_cast<const ui::Label*>(component)) {
+        const std::string text = label->ShownText();
+        if (text.find_first_not_of(" \t\n") == std::string::npos || label->alpha() * alpha < kSeenAlpha) continue;
+        Add(node, ShownPiece::Kind::Text, fmt::format("\"{}\"", Shortened(text)), ScreenRect(node, InkOf(*label)),
+            clip);
+      }
+      if (const auto* image = dynamic_cast<const ui::Image*>(component)) {
+        if (image->alpha() * alpha < kSeenAlpha) continue;
+        const Rect rect = ScreenRect(node, image->box().rect());
+        const bool isIcon = image->sprite() && std::min(rect.width, rect.height) <= kLargestIcon;
+        const std::string name = node.parent() ? node.parent()->name + "/" + node.name : node.name;
+        if (isIcon) Add(node, ShownPiece::Kind::Picture, name, rect, clip);
+        const Vec2 screen = Screen::Current().size;
+        const bool isPanel = image->panel && image->alpha() * alpha >= kOpaqueAlpha &&
+                             image->panel->fill.a >= kOpaqueAlpha &&
+                             std::min(rect.width, rect.height) >= kSmallestPanel &&
+                             rect.width * rect.height <= kLargestPanelShare * screen.x * screen.y;
+        if (isPanel) Add(node, ShownPiece::Kind::Panel, name, rect, clip);
+      }
+    }
+  }
+
+  void Add(const Node& node, ShownPiece::Kind kind, std::string name, Rect rect, const std::optional<Rect>& clip) {
+    if (clip) rect = rect.Intersection(*clip);
+    if (rect.empty()) return;
+    ShownPiece piece{.kind = kind, .name = std::move(name), .rect = rect, .widgets = WidgetsOf(node)};
+    for (const Node* above = &node; above; above = above->parent()) piece.line.push_back(above);
+    m_pieces.push_back(std::move(piece));
+  }
+
+  std::vector<ShownPiece>& m_pieces;
+};
+
+bool IsAbove(const ShownPiece& piece, const ShownPiece& other) {
+  return std::ranges::find(other.line, piece.line.front()) != other.line.end();
+}
+
+/// Pieces of one widget, or one inside the other, are laid out together on purpose.
+bool AreOneDesign(const ShownPiece& a, const ShownPiece& b) {
+  const bool shareAWidget = std::ranges::any_of(
+      a.widgets, [&](const void* widget) { return std::ranges::find(b.widgets, widget) != b.widgets.end(); });
+  return shareAWidget || IsAbove(a, b) || IsAbove(b, a);
+}
+
+bool Cross(const Rect& a, const Rect& b) {
+  const Rect both = a.Intersection(b);
+  return both.width > kTouch && both.height > kTouch;
+}
+
+bool IsStill(const Rect& before, const Rect& now) {
+  return glm::all(glm::lessThanEqual(glm::abs(before.min() - now.min()), Vec2(kTouch))) &&
+         glm::all(glm::lessThanEqual(glm::abs(before.max() - now.max()), Vec2(kTouch)));
+}
+
+bool Covers(const Rect& outer, const Rect& inner) { return outer.Intersection(inner) == inner; }
+
+}  // namespace
+
+std::vector<ShownPiece> ShownPieces() {
+  std::vector<ShownPiece> pieces;
+  std::vector<ui::Canvas*> canvases = ui::Canvas::All();
+  std::erase_if(canvases, [](const ui::Canvas* canvas) { return &canvas->root() != canvas; });
+  StableSortBy(canvases, [](const ui::Canvas* canvas) { return canvas->sortingOrder; });
+  Walk walk(pieces);
+  for (const ui::Canvas* canvas : canvases) walk.Visit(*canvas->node(), 1, std::nullopt);
+  return pieces;
+}
+
+void LabelCrossings::Look(double seconds) {
+  ++m_framesLooked;
+  const std::vector<ShownPiece> pieces = ShownPieces();
+  std::map<std::string, std::pair<Rect, Rect>> crossings;
+  const auto note = [&](const ShownPiece& text, const std::string& how, const ShownPiece& other) {
+    crossings.try_emplace(text.name + how + other.name, text.rect, other.rect);
+  };
+  using enum ShownPiece::Kind;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const ShownPiece& first = pieces[i];
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const ShownPiece& later = pieces[j];
+      if (first.kind != Text && later.kind != Text) continue;
+      if (AreOneDesign(first, later) || !Cross(first.rect, later.rect)) continue;
+      const ShownPiece& text = first.kind == Text ? first : later;
+      const ShownPiece& other = first.kind == Text ? later : first;
+      if (other.kind == Text) note(text, " on ", other);
+      if (other.kind == Picture) note(text, " on picture ", other);
+      // A text wholly under a panel drawn later is hidden by it, as under a dialog; one cut in part is not.
+      if (other.kind == Panel && &other == &later && !Covers(later.rect, first.rect)) note(text, " cut by ", other);
+    }
+  }
+  // What passes over another on its way, as a card dealt over the names, is not there to be read; what stays is.
+  for (const auto& [kind, rects] : crossings) {
+    const auto before = m_lastCrossings.find(kind);
+    if (before == m_lastCrossings.end() || !IsStill(before->second.first, rects.first) ||
+        !IsStill(before->second.second, rects.second))
+      continue;
+    if (m_kinds[kind]++ > 0) continue;
+    const auto& [text, other] = rects;
+    m_firstSeen[kind] =
+        fmt::format("{:.1f} s, {:.0f},{:.0f} {:.0f}x{:.0f} against {:.0f},{:.0f} {:.0f}x{:.0f}", seconds, text.x,
+                    text.y, text.width, text.height, other.x, other.y, other.width, other.height);
+  }
+  m_lastCrossings = std::move(crossings);
+}
+
+}  // namespace orvane::sim

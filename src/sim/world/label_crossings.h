@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/geometry.h"
+
+namespace orvane::sim {
+
+/// Watches a client's screen for texts that a player cannot read whole: a text on another text, a text on a picture
+/// that is not its own, and a text that a panel drawn later cuts in part. Texts and pictures of one small widget, such
+/// as a count on its icon or a title on its panel, are the widget's own design and pass.
+class LabelCrossings {
+ public:
+  /// Looks at the screen of the current App once, at a time that the report gives.
+  void Look(double seconds);
+
+  /// Each kind of crossing, as the two texts or the text and the picture's name, with the looks that saw it stand
+  /// still where the look before had seen it.
+  const std::map<std::string, int>& kinds() const { return m_kinds; }
+  /// Where each kind was first seen.
+  const std::map<std::string, std::string>& firstSeen() const { return m_firstSeen; }
+  int framesLooked() const { return m_framesLooked; }
+
+ private:
+  /// What the look before saw crossing, and where.
+  std::map<std::string, std::pair<Rect, Rect>> m_lastCrossings;
+  std::map<std::string, int> m_kinds;
+  std::map<std::string, std::string> m_firstSeen;
+  int m_framesLooked = 0;
+};
+
+/// What is seen of one text or picture on the screen, in screen pixels.
+struct ShownPiece {
+  enum class Kind : uint8_t { Text, Picture, Panel };
+
+  Kind kind = Kind::Text;
+  std::string name;
+  Rect rect;
+  /// The widgets that the piece belongs to, the smallest first: pieces of one widget may lie on one another.
+  std::vector<const void*> widgets;
+  /// The node of the piece, and of each node above it, up to the canvas.
+  std::vector<const void*> line;
+};
+
+/// The texts, pictures and opaque panels of the current App's screen as they are drawn, in their order.
+std::vector<ShownPiece> ShownPieces();
+
+}  // namespace orvane::sim
