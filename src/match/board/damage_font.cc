@@ -4,6 +4,7 @@
 #include "core/lists.h"
 #include "engine/scene/chance.h"
 #include "engine/scene/clock.h"
+#include "engine/ui/canvas.h"
 
 namespace orvane::match {
 namespace {
@@ -11,6 +12,18 @@ namespace {
 constexpr float kDamageFontSize = 72;
 /// Air between two numbers of a stack.
 constexpr float kRiseGap = 6;
+/// Enough to clear every number of a pool.
+constexpr int kMostRaises = 8;
+
+/// Where a number will stand on the screen once it has popped up to its full size.
+Rect ShownRect(const DamageFontUI& number) {
+  const ui::Label& text = *number.damageText;
+  const Vec2 half = text.Measure(ui::kUnlimited) / 2.0f;
+  const Vec2 middle = text.node()->localPosition();
+  const Vec2 a = ui::LocalToScreen(*number.node(), middle - half);
+  const Vec2 b = ui::LocalToScreen(*number.node(), middle + half);
+  return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+}
 
 /// It pops up, stays a moment and fades.
 void BuildDamageFont(Node& root, DamageFontUI& number) {
@@ -97,6 +110,21 @@ DamageFontUI* DamageFontPool::Get(NodeArg parent, int sizeIdx) {
   number->node()->SetParent(parent);
   number->InitSize(sizeIdx);
   return number;
+}
+
+void DamageFontPool::KeepApart(DamageFontUI& number) const {
+  const float unitsPerPixel =
+      1 / glm::length(ui::LocalToScreen(*number.node(), kRight) - ui::LocalToScreen(*number.node()));
+  if (!std::isfinite(unitsPerPixel)) return;
+  for (int raise = 0; raise < kMostRaises; ++raise) {
+    const Rect mine = ShownRect(number);
+    const auto under = std::ranges::find_if(m_damageFontUIs, [&](const Ref<DamageFontUI>& other) {
+      return other && other.Get() != &number && other->IsShow() && ShownRect(*other).Grown(kRiseGap).Overlaps(mine);
+    });
+    if (under == m_damageFontUIs.end()) return;
+    const float above = ShownRect(**under).max().y + kRiseGap - mine.min().y;
+    number.AddHeight(above * unitsPerPixel);
+  }
 }
 
 // The lowest place clear of every rising number still shown: on the ground, or on top of one of them. Stacking on the

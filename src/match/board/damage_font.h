@@ -63,6 +63,9 @@ class DamageFontPool {
   // Both answer null when the template is missing.
   DamageFontUI* Get(NodeArg parent, int sizeIdx);
   DamageFontUI_Rise* GetRise(NodeArg parent, int sizeIdx);
+  /// Raises a number just shown above every other number of the pool that it would lie on, on the screen. Plain
+  /// numbers of neighbours hit at once stood side by side, where two read as one ("-16" and "-23" as "-1623").
+  void KeepApart(DamageFontUI& number) const;
   /// Forgets the numbers; they go with their screen.
   void Release() { m_damageFontUIs.clear(); }
 

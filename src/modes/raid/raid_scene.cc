@@ -400,6 +400,7 @@ void GuildBossRaidGame::OnHitByMonster() {
     if (GuildBossRaidPlayerInfo3D* panel = fighter.guildBossRaidPlayerInfo3D.Get()) {
       if (match::DamageFontUI* font = playerDamageFontPool.Get(panel->damageFontBorn.Get(), kRaidSmallFont)) {
         font->Show(-damage);
+        playerDamageFontPool.KeepApart(*font);
       }
     }
     ResourceManager::CreateGameObject(kRaidHeroHitEffect, fighter.HeadTm ? fighter.HeadTm.Get() : fighter.node());

@@ -194,25 +194,33 @@ class RaidWalkTest : public test::LobbyTest {
 TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   sim::Client& ann = Regular();
   // However fast the hits come, the boss's numbers climb one over another and
-  // never lie on one another.
+  // never lie on one another, nor do those of heroes hit at once.
   int32_t numbersSeen = 0;
+  int32_t heroNumbersSeenTogether = 0;
   std::vector<std::string> piled;
-  world.onStep.Add(kNoOwner, [&] {
-    ann.Do([&] {
-      std::vector<Rect> shown;
-      for (const auto* number : Scene::Current().FindAll<match::DamageFontUI_Rise>()) {
-        const ui::Label& text = *number->damageText;
-        if (number->IsShow() && text.color().a >= kSeenAlpha) shown.push_back(OnScreen(*text.node()));
-      }
-      numbersSeen += static_cast<int32_t>(shown.size());
-      for (size_t i = 0; i < shown.size(); ++i) {
-        for (size_t j = i + 1; j < shown.size(); ++j) {
-          if (shown[i].Overlaps(shown[j]) && piled.size() < 5) {
-            piled.push_back(fmt::format("{},{} {}x{} on {},{} {}x{}", shown[i].x, shown[i].y, shown[i].width,
-                                        shown[i].height, shown[j].x, shown[j].y, shown[j].width, shown[j].height));
-          }
+  const auto checkApart = [&](const std::vector<Rect>& shown, std::string_view whose) {
+    for (size_t i = 0; i < shown.size(); ++i) {
+      for (size_t j = i + 1; j < shown.size(); ++j) {
+        if (shown[i].Overlaps(shown[j]) && piled.size() < 5) {
+          piled.push_back(fmt::format("{}: {},{} {}x{} on {},{} {}x{}", whose, shown[i].x, shown[i].y, shown[i].width,
+                                      shown[i].height, shown[j].x, shown[j].y, shown[j].width, shown[j].height));
         }
       }
+    }
+  };
+  world.onStep.Add(kNoOwner, [&] {
+    ann.Do([&] {
+      std::vector<Rect> boss;
+      std::vector<Rect> heroes;
+      for (const auto* number : Scene::Current().FindAll<match::DamageFontUI>()) {
+        const ui::Label& text = *number->damageText;
+        if (!number->IsShow() || text.color().a < kSeenAlpha) continue;
+        (dynamic_cast<const match::DamageFontUI_Rise*>(number) ? boss : heroes).push_back(OnScreen(*text.node()));
+      }
+      numbersSeen += static_cast<int32_t>(boss.size());
+      if (heroes.size() > 1) ++heroNumbersSeenTogether;
+      checkApart(boss, "boss");
+      checkApart(heroes, "heroes");
     });
   });
   ASSERT_NO_FATAL_FAILURE(FoundAGuild(ann));
@@ -291,6 +299,7 @@ TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
       Ask<protocol::SC_BOSSRAID_HEROTIMELIMIT>([](auto& outcome) { GameServer().RequestHeroTimeLimit(outcome); });
   EXPECT_EQ(revived.reply.herosTimeInfos.at(static_cast<int32_t>(fallen)), 0);
   EXPECT_GT(numbersSeen, 0);
+  EXPECT_GT(heroNumbersSeenTogether, 0) << "the boss hits several heroes at once";
   EXPECT_TRUE(piled.empty()) << fmt::format("{}", fmt::join(piled, "\n"));
 }
 

@@ -1,5 +1,6 @@
 #include "client/account/observ.h"
 #include "core/lists.h"
+#include "engine/ui/canvas.h"
 #include "match/board/block_decorations.h"
 #include "match/board/board_fixture.h"
 #include "match/board/damage_font.h"
@@ -171,6 +172,36 @@ TEST_F(DealtBoardTest, RisingNumbersStackAndComeFreeAgain) {
     StepSeconds(1.5f);
     EXPECT_EQ(pool.GetRise(parent, 0), first);
     first->Show(-1);
+  }
+}
+
+// Two heroes side by side hit at once: each number reads on its own, neither on the other ("-16" and "-23", not
+// "-1623").
+TEST_F(DealtBoardTest, NumbersOfNeighboursHitAtOnceStandApart) {
+  Node* panel = UIRoot::DefaultPanel();
+  auto pool = match::DamageFontPool::Create(match::DamageFontUI::kRaidPlayerPath, RSCTAG_GUILDBOSSRAID, panel, 4);
+  const auto screenRect = [](const match::DamageFontUI& number) {
+    const ui::Label& text = *number.damageText;
+    const Vec2 a = ui::LocalToScreen(*text.node(), text.box().rect().min());
+    const Vec2 b = ui::LocalToScreen(*text.node(), text.box().rect().max());
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+  };
+  for (const float apart : {0.0f, 40.0f, 80.0f}) {
+    SCOPED_TRACE(apart);
+    std::vector<match::DamageFontUI*> shown;
+    for (const float x : {0.0f, apart}) {
+      Node* head = Node::Create("Head", panel);
+      head->SetLocalPosition({x, 0, 0});
+      match::DamageFontUI* number = pool.Get(head, 1);
+      ASSERT_TRUE(number);
+      number->Show(-16 - static_cast<int>(x));
+      pool.KeepApart(*number);
+      shown.push_back(number);
+    }
+    StepSeconds(0.5f);
+    EXPECT_FALSE(screenRect(*shown[0]).Overlaps(screenRect(*shown[1])));
+    StepSeconds(1.5f);
+    EXPECT_EQ(pool.Get(panel, 1), shown[0]) << "free again once it has faded";
   }
 }
 
