@@ -52,7 +52,12 @@ void GuildEvent::Build(theme::Kit& ui) {
         mode.ticketText = ui.Label(theme::kStrong).OneLine().Name(std::string(name) + "Tickets");
       });
       mode.freepassEffectActive = ui.Tag(Etc("UiGuildEventFreePass"), theme::kActionColor);
-      ui.Button(Etc("ButtonGuildParty")).Name(std::string(name) + "Party").OnClick(this, onClick);
+      // Both lead to the same entry check, which tells of a mode that is not running when it will come.
+      mode.partyButton = ui.Button(Etc("ButtonGuildParty")).Name(std::string(name) + "Party").OnClick(this, onClick);
+      mode.comingSoonButton = ui.Button(Etc("EventModeComingSoonTitle"), theme::kQuiet)
+                                  .Name(std::string(name) + "ComingSoon")
+                                  .OnClick(this, onClick)
+                                  .Hidden();
       if (hasBossButton) {
         GuildBossJackButton = ui.Button(Etc("ButtonGuildBossParty"), theme::kDanger)
                                   .Name("BossJackParty")
@@ -115,6 +120,8 @@ void GuildEvent::DrawCard(ModeCard& card, GameMode mode, bool isOpen) {
   card.offInfoActive->SetActive(!(isOpen && isRunning));
   card.freepassEffectActive->SetActive(isRunning && m_buffActive);
   card.openTimeText->SetActive(m_waitEvent && isRunning);
+  card.partyButton->SetActive(isOpen && isRunning);
+  card.comingSoonButton->SetActive(!(isOpen && isRunning));
 }
 
 Routine GuildEvent::Countdown(Ref<ui::Label> text, int64_t endTime, bool isUnitOnly) {

@@ -25,6 +25,9 @@ class GuildEvent final : public Component {
     Ref<Node> openInfoActive;
     Ref<Node> offInfoActive;
     Ref<Node> freepassEffectActive;
+    /// Opens a party while the mode runs; in its place otherwise, the quiet button that says it is still to come.
+    Ref<Node> partyButton;
+    Ref<Node> comingSoonButton;
   };
 
   void DrawCard(ModeCard& card, protocol::GameMode mode, bool isOpen);

@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
+#include "lobby/eventmodes/eventmodes_templates.h"
 #include "lobby/guild/guild_buff_dialog.h"
 #include "lobby/guild/guild_chat_dialog.h"
 #include "lobby/guild/guild_common.h"
@@ -434,8 +435,8 @@ TEST_F(GuildScreensTest, EachEventCardShowsItsTicketsBesideATicket) {
   }
 }
 
-// The two event cards keep one height as the modes open, close and wait to open, and the boss party shows only in the
-// boss time.
+// The two event cards keep one height as the modes open, close and wait to open, a card offers a party only while its
+// mode runs, and the boss party shows only in the boss time.
 TEST_F(GuildScreensTest, TheEventCardsKeepOneHeightInEveryStateOfTheModes) {
   using protocol::GameMode;
   JoinAs(GuildGrade::MEMBER);
@@ -468,7 +469,22 @@ TEST_F(GuildScreensTest, TheEventCardsKeepOneHeightInEveryStateOfTheModes) {
     };
     EXPECT_NEAR(height("DidezovUraz"), height("HeroJack"), 1e-3f) << state;
     EXPECT_EQ(ui::Driver::Shows("BossJackParty"), isBossTime) << state;
+    const bool isOpen = start < now;
+    EXPECT_EQ(ui::Driver::Shows("DidezovUrazParty"), isOpen && mode == GameMode::MONSTER_JACK) << state;
+    EXPECT_EQ(ui::Driver::Shows("HeroJackParty"), isOpen && mode == GameMode::HERO_JACK) << state;
+    EXPECT_NE(ui::Driver::Shows("DidezovUrazComingSoon"), ui::Driver::Shows("DidezovUrazParty")) << state;
+    EXPECT_NE(ui::Driver::Shows("HeroJackComingSoon"), ui::Driver::Shows("HeroJackParty")) << state;
   }
+
+  // The quiet button of a mode that is not running says when it comes, and opens no party.
+  event.EventGameMode = GameMode::MONSTER_JACK;
+  EventAggregator::Publish(client::events::RefreshEventModeTicket{});
+  StepFrames(3);
+  RegisterEventModes();
+  EXPECT_FALSE(ui::Driver::Shows(Etc("EventModeComingSoonDesc")));
+  player.Tap("HeroJackComingSoon");
+  player.Wait(30);
+  EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeComingSoonDesc")));
 }
 
 // Each running buff glows in the colour of the kind of reward that it improves, in the buff dialog and on the strip.
