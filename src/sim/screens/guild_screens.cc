@@ -177,17 +177,21 @@ protocol::SC_CHAT_SYNC SampleChat() {
   return chat;
 }
 
-/// The event page of a member while a jack mode runs, open since yesterday for five more days, with three tickets;
-/// Didezov Uraz in its boss time.
+/// A jack mode that runs, open since yesterday for five more days, with three tickets; Didezov Uraz in its boss time.
+void RunJackMode(protocol::GameMode mode) {
+  UserEvent& event = UserData().userEvent;
+  event.EventGameMode = mode;
+  event.EventModeStartTime = ServerNow() - kTicksPerDay;
+  event.EventModeEndTime = ServerNow() + 5 * kTicksPerDay;
+  event.SpecialStartTime = ServerNow();
+  MyAccount().eventModeTicketCount = 3;
+}
+
+/// The event page of a member while a jack mode runs.
 auto EventPage(protocol::GameMode mode) {
   return [=](Stage&) {
     JoinSampleGuild(Grade::MEMBER);
-    UserEvent& event = UserData().userEvent;
-    event.EventGameMode = mode;
-    event.EventModeStartTime = ServerNow() - kTicksPerDay;
-    event.EventModeEndTime = ServerNow() + 5 * kTicksPerDay;
-    event.SpecialStartTime = ServerNow();
-    MyAccount().eventModeTicketCount = 3;
+    RunJackMode(mode);
     GuildMainDialog::DoModal(Menu::Event, Anim::START);
   };
 }
@@ -322,6 +326,7 @@ ScreenList GuildScreens() {
       {"guild_chat",
        [](Stage&) {
          JoinSampleGuild(Grade::MEMBER);
+         RunJackMode(protocol::GameMode::MONSTER_JACK);
          GuildChatDialog::DoModal()->OnChatSync({.result = SocketResultType::Success, .reply = SampleChat()});
        }},
       {"guild_options_create",

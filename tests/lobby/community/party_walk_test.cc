@@ -212,6 +212,10 @@ TEST_F(PartyWalkTest, TwoFriendsGoIntoDidezovUrazAsAParty) {
   {
     const auto in = bob.Enter();
     ASSERT_TRUE(Sees(Etc("EventModeInvitedPartyText", NicknameOf(ann))));
+    // Before the yes, the invitation tells what the game will take from the friend's tickets.
+    const int32_t cost = UserData().userEvent.GetTicketCost(false);
+    EXPECT_GT(cost, 0);
+    EXPECT_TRUE(Sees(Etc("EventModeJoinTicketCost", cost, MyAccount().eventModeTicketCount)));
   }
   Tap(bob, "Ok");
   Tap(bob, heroOf(bob));

@@ -10,6 +10,7 @@
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
 #include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "engine/ui/text_field.h"
 #include "lobby/eventmodes/party_dialogs.h"
 #include "lobby/guild/guild_office.h"
@@ -231,6 +232,16 @@ TEST_F(GuildOfThreeWalkTest, ThreeMembersOpenJoinAndStartAPartyIntoDidezovUraz) 
   Tap(bea, "JoinParty");
   ASSERT_TRUE(world.RunUntil([&] { return ShowsPartyRoom(bea); }));
   Tap(cat, "Chat");
+  {
+    // The invitation in the chat tells, before the join, what the game will take from the member's tickets.
+    const auto in = cat.Enter();
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("JoinParty"); }));
+    const std::string spent =
+        Etc("EventModeJoinTicketCost", UserData().userEvent.GetTicketCost(false), MyAccount().eventModeTicketCount);
+    const std::vector<Node*> invitations = ui::Aim("PartyInvitation").Candidates();
+    ASSERT_FALSE(invitations.empty());
+    EXPECT_THAT(invitations.front()->Get<ui::Label>()->text(), testing::HasSubstr(spent));
+  }
   Tap(cat, "JoinParty");
   ASSERT_TRUE(world.RunUntil([&] { return ShowsPartyRoom(cat); }));
   const std::string lastNickname = NicknameOf(cat);
