@@ -9,6 +9,7 @@
 #include "core/numbers.h"
 #include "sim/jack/uraz_match.h"
 #include "sim/match/match_series.h"
+#include "sim/world/label_crossings.h"
 
 namespace orvane::sim {
 namespace {
@@ -46,7 +47,12 @@ MatchTally PlayOneUrazMatch(uint32_t seed, const UrazOptions& options) {
   const SteadyClock::time_point started = SteadyClock::now();
   const protocol::Milliseconds gameStart = world.now();
   UrazMatch match(world, seed, options);
+  // The first person's screen stands for all: the others see the same widgets from other seats.
+  LabelCrossings crossings;
+  if (!world.clients().empty()) crossings.Watch(world, *world.clients().front());
   tally.finished = match.PlayToEnd();
+  tally.crossings = crossings.kinds();
+  for (const auto& [kind, where] : crossings.firstSeen()) std::cerr << seed << ": " << kind << " at " << where << '\n';
   tally.desyncs = match.CountDesyncs();
   tally.errors += match.CountPaymentErrors();
   tally.errors += match.CountUnearnedTimeOvers();
@@ -104,10 +110,11 @@ void DefineJackCommand(CLI::App& command) {
     }
     const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneUrazMatch(seed, options->uraz); });
     nlohmann::ordered_json figures{
-        {"matches", tally.matches}, {"finished", tally.finished},
-        {"desyncs", tally.desyncs}, {"hangs", tally.matches - tally.finished},
-        {"errors", tally.errors},   {"missing", tally.missing},
-        {"endings", tally.endings}, {"speed", RoundHalfAway(tally.gameSeconds / tally.realSeconds)}};
+        {"matches", tally.matches},    {"finished", tally.finished},
+        {"desyncs", tally.desyncs},    {"hangs", tally.matches - tally.finished},
+        {"errors", tally.errors},      {"missing", tally.missing},
+        {"endings", tally.endings},    {"speed", RoundHalfAway(tally.gameSeconds / tally.realSeconds)},
+        {"crossings", tally.crossings}};
     std::cout << figures << '\n';
     if (!tally.IsClean()) throw CLI::RuntimeError(EXIT_FAILURE);
   });

@@ -18,9 +18,6 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
-/// Frames between two looks for texts that lie on one another: a crossing that lasts less is hardly read.
-constexpr int kFramesBetweenLooks = 6;
-
 /// Which pictures to take of a match. Times are in seconds from the log-in.
 struct Filming {
   std::filesystem::path folder;
@@ -70,11 +67,7 @@ MatchTally PlayOneMatch(uint32_t seed, const SoloOptions& options) {
     tally.CountFrame(world.options().stepSeconds, now - std::exchange(last, now));
   });
   LabelCrossings crossings;
-  world.onStep.Add(kNoOwner, [&, frame = 0, start = world.now()]() mutable {
-    if (++frame % kFramesBetweenLooks != 0) return;
-    const double seconds = std::chrono::duration<double>(world.now() - start).count();
-    client.Do([&] { crossings.Look(seconds); });
-  });
+  crossings.Watch(world, client);
   PlayedMatch match(world, client, seed);
   match.Start(MatchPlan::Random(seed));
   tally.finished = match.PlayToEnd();

@@ -26,6 +26,7 @@
 #include "server/accounts/guild.h"
 #include "server/accounts/ladder.h"
 #include "sim/selfplay/random_choices.h"
+#include "sim/world/label_crossings.h"
 #include "sim/world/world.h"
 #include "tables/built_tables.h"
 #include "tables/guild/guild_boss_raid_table.h"
@@ -72,8 +73,11 @@ struct RaidTally {
   int hangs = 0;
   int doubled = 0;
   int lost = 0;
+  /// Texts that a raider could not read whole (`LabelCrossings`).
+  std::map<std::string, int> crossings;
 
   void Add(const RaidTally& other) {
+    for (const auto& [kind, looks] : other.crossings) crossings[kind] += looks;
     raids += other.raids;
     finished += other.finished;
     errors += other.errors;
@@ -108,6 +112,8 @@ class RaidGuild {
 
   /// One raid of the next member in turn.
   RaidTally Raid(int turn);
+  /// What each raider's screen showed so far that could not be read whole.
+  std::map<std::string, int> Crossings() const;
 
  private:
   void Join(Client& client);
@@ -127,6 +133,8 @@ class RaidGuild {
   bool m_withFaults;
   World m_world;
   std::vector<Client*> m_raiders;
+  /// One watch of each raider's screen.
+  std::vector<std::unique_ptr<LabelCrossings>> m_crossings;
 };
 
 WorldOptions RaidWorldOptions(uint32_t seed) {
@@ -156,6 +164,8 @@ RaidGuild::RaidGuild(uint32_t seed, bool withFaults)
     Join(client);
     if (withFaults) client.link().quality = kRaidBadLine;
     m_raiders.push_back(&client);
+    m_crossings.push_back(std::make_unique<LabelCrossings>());
+    m_crossings.back()->Watch(m_world, client);
   }
 }
 
@@ -453,6 +463,15 @@ RaidTally RaidGuild::Raid(int turn) {
   return tally;
 }
 
+std::map<std::string, int> RaidGuild::Crossings() const {
+  std::map<std::string, int> kinds;
+  for (const auto& watch : m_crossings) {
+    for (const auto& [kind, looks] : watch->kinds()) kinds[kind] += looks;
+    for (const auto& [kind, where] : watch->firstSeen()) std::cerr << kind << " at " << where << '\n';
+  }
+  return kinds;
+}
+
 RaidTally PlayRaids(const RaidOptions& options) {
   RaidTally total;
   int played = 0;
@@ -463,8 +482,10 @@ RaidTally PlayRaids(const RaidOptions& options) {
       const RaidTally one = guild.Raid(turn);
       total.Add(one);
       played += one.raids;
-      if (one.hangs > 0) return total;
+      if (one.hangs > 0) break;
     }
+    for (const auto& [kind, looks] : guild.Crossings()) total.crossings[kind] += looks;
+    if (total.hangs > 0) return total;
     // Members who never had four rested heroes to send would have the worlds go round for ever.
     if (played == playedBefore) {
       ++total.hangs;
@@ -484,8 +505,9 @@ void DefineRaidCommand(CLI::App& command) {
   command.add_flag("--faults", options->withFaults, "Add delays, stalls and lost connections");
   command.callback([=] {
     const RaidTally tally = PlayRaids(*options);
-    nlohmann::ordered_json figures{{"raids", tally.raids}, {"finished", tally.finished}, {"errors", tally.errors},
-                                   {"hangs", tally.hangs}, {"doubled", tally.doubled},   {"lost", tally.lost}};
+    nlohmann::ordered_json figures{
+        {"raids", tally.raids},     {"finished", tally.finished}, {"errors", tally.errors},      {"hangs", tally.hangs},
+        {"doubled", tally.doubled}, {"lost", tally.lost},         {"crossings", tally.crossings}};
     std::cout << figures << '\n';
     if (!tally.IsClean()) throw CLI::RuntimeError(EXIT_FAILURE);
   });

@@ -12,6 +12,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "sim/world/world.h"
 
 namespace orvane::sim {
 namespace {
@@ -30,6 +31,8 @@ constexpr float kTouch = 2;
 constexpr float kLineAir = 0.2f;
 /// A panel that covers more of the screen than this is a dialog over the match, and may hide whatever it likes.
 constexpr float kLargestPanelShare = 0.3f;
+/// Frames between two looks: a crossing that lasts less is hardly read.
+constexpr int kFramesBetweenLooks = 6;
 /// Enough for a report of what was seen.
 constexpr size_t kLongestName = 24;
 
@@ -184,6 +187,14 @@ std::vector<ShownPiece> ShownPieces() {
   Walk walk(pieces);
   for (const ui::Canvas* canvas : canvases) walk.Visit(*canvas->node(), 1, std::nullopt);
   return pieces;
+}
+
+void LabelCrossings::Watch(World& world, Client& client) {
+  world.onStep.Add(kNoOwner, [this, &world, &client, frame = 0, start = world.now()]() mutable {
+    if (++frame % kFramesBetweenLooks != 0 || !client.IsRunning()) return;
+    const double seconds = std::chrono::duration<double>(world.now() - start).count();
+    client.Do([&] { Look(seconds); });
+  });
 }
 
 void LabelCrossings::Look(double seconds) {

@@ -8,11 +8,16 @@
 
 namespace orvane::sim {
 
+class Client;
+class World;
+
 /// Watches a client's screen for texts that a player cannot read whole: a text on another text, a text on a picture
 /// that is not its own, and a text that a panel drawn later cuts in part. Texts and pictures of one small widget, such
 /// as a count on its icon or a title on its panel, are the widget's own design and pass.
 class LabelCrossings {
  public:
+  /// Looks at a client's screen every few frames of the world from now on, while the client runs.
+  void Watch(World& world, Client& client);
   /// Looks at the screen of the current App once, at a time that the report gives.
   void Look(double seconds);
 

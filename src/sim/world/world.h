@@ -110,6 +110,9 @@ class World {
   /// goes on where it was.
   void RestartServer();
 
+  /// Every machine, in the order in which they were added.
+  const std::vector<std::unique_ptr<Client>>& clients() const { return m_clients; }
+
   /// One step of each running client, and the server's answers.
   void Step();
   void Run(double seconds);
