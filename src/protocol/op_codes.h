@@ -167,6 +167,9 @@ ORVANE_ENUM(Type, int32_t,
   PK_FRIEND_MATCH_RESULT = 240,
   /// What a friend sync would answer, sent unasked when another player has changed how the two stand.
   PK_FRIEND_SYNC_NOTICE = 241,
+  /// What a guild sync would answer, sent unasked to the other members when one has joined, left, been let in, sent
+  /// away or given another grade.
+  PK_GUILD_SYNC_NOTICE = 242,
 
   PK_PVEMODE = 250,
   PK_BOSSRAID = 251,

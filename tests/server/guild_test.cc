@@ -4,6 +4,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 #include <set>
 #include <tuple>
 
@@ -382,6 +383,35 @@ TEST_F(Guilds, AMemberIsToldOnceOfBeingPromotedExpelledOrTheGuildEnding) {
   EXPECT_THAT(told.deleteMember, testing::Contains(static_cast<int64_t>(CodeOf(member))));
   EXPECT_EQ(Sync(member).lastState, GuildState::None);
   EXPECT_EQ(member.Info().guildCode, 0U);
+}
+
+// The other members in the game hear at once of an applicant, a member let in and one who has left, as their own sync
+// would tell them; what is news to them alone is still told once, by the sync that they ask for.
+TEST_F(Guilds, TheOtherMembersHearAtOnceWhoHasComeAndGone) {
+  TestPlayer& master = Add();
+  TestPlayer& member = Add();
+  const uint64_t guildCode = Found(master, "Night Owls").guildCode;
+  const auto gradeIn = [&](const SC_GUILD_SYNC& sync) -> std::optional<GuildGrade> {
+    for (const GUILD_MEMBER& each : sync.updateMember) {
+      if (each.playerCode == CodeOf(member)) return each.grade;
+    }
+    return std::nullopt;
+  };
+
+  member.game->Ask(op::GuildJoin, {guildCode});
+  EXPECT_EQ(gradeIn(master.game->Await(op::RecvGuildSync)), GuildGrade::PENDING);
+  Accept(master, member);
+  const SC_GUILD_SYNC letIn = member.game->Await(op::RecvGuildSync);
+  EXPECT_EQ(gradeIn(letIn), GuildGrade::MEMBER);
+  EXPECT_EQ(letIn.lastState, GuildState::None);
+  EXPECT_EQ(letIn.updateMemberCount, letIn.updateMember.size());
+  EXPECT_EQ(Sync(member).lastState, GuildState::Accept);
+
+  member.game->Ask(op::GuildLeave);
+  const SC_GUILD_SYNC left = master.game->Await(op::RecvGuildSync);
+  EXPECT_EQ(gradeIn(left), std::nullopt);
+  EXPECT_THAT(left.deleteMember, testing::Contains(static_cast<int64_t>(CodeOf(member))));
+  EXPECT_EQ(left.deleteMemberCount, left.deleteMember.size());
 }
 
 // A join drops the news of a former guild, but one that is refused stores nothing, that news included.

@@ -23,6 +23,7 @@
 
 namespace orvane::protocol {
 struct SC_FRIEND_SYNC;
+struct SC_GUILD_SYNC;
 }  // namespace orvane::protocol
 
 namespace orvane::inline client {
@@ -176,6 +177,7 @@ class ClientData final : public Singleton<ClientData> {
   void OnQuestSyncRefresh(const protocol::SC_QUEST_SYNC& push);
   void OnMailSyncRefresh(const protocol::SC_MAIL_SYNC& push);
   void OnFriendSyncRefresh(const protocol::SC_FRIEND_SYNC& push);
+  void OnGuildSyncRefresh(const protocol::SC_GUILD_SYNC& push);
   void OnEquipItemRefresh(const protocol::SC_EQUIP_INFO& push);
   void OnPlayerLevelRefresh(const protocol::SC_PLAYER_LEVEL& push);
 

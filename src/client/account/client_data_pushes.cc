@@ -10,6 +10,7 @@
 #include "client/net/network_manager.h"
 #include "core/event_aggregator.h"
 #include "protocol/records/friends.h"
+#include "protocol/records/guild.h"
 
 namespace orvane::inline client {
 
@@ -33,6 +34,7 @@ void ClientData::NetworkCallbackInitialize() {
   listener->delegateEquipInfo.AddWhenEmpty({this, &ClientData::OnEquipItemRefresh});
   listener->delegatePlayerLevel.AddWhenEmpty({this, &ClientData::OnPlayerLevelRefresh});
   listener->delegateFriendRecvSync.AddWhenEmpty({this, &ClientData::OnFriendSyncRefresh});
+  listener->delegateGuildRecvSync.AddWhenEmpty({this, &ClientData::OnGuildSyncRefresh});
 }
 
 void ClientData::QuestCallBack() {
@@ -111,6 +113,14 @@ void ClientData::OnFriendSyncRefresh(const protocol::SC_FRIEND_SYNC& push) {
                                  EventAggregator::Publish(events::FriendNews{});
                                  LobbyHooks::Instance().NoticeUIInit();
                                }});
+}
+
+// The guild's screens follow at once a member who has joined, left or changed grade, as they would after a sync of the
+// player's own.
+void ClientData::OnGuildSyncRefresh(const protocol::SC_GUILD_SYNC& push) {
+  UserData().userGuild.ApplyProtocol(push);
+  EventAggregator::Publish(events::GuildNews{});
+  LobbyHooks::Instance().NoticeUIInit();
 }
 
 void ClientData::OnEquipItemRefresh(const protocol::SC_EQUIP_INFO& push) {

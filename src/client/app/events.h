@@ -43,6 +43,10 @@ struct GuildMainDialogClose {};
 /// it.
 struct FriendNews {};
 
+/// Another member has joined or left the guild, been let in or sent away, or been given another grade, and the guild
+/// record holds it.
+struct GuildNews {};
+
 /// The player's name, title or icon has changed.
 struct UpdateProfile {};
 

@@ -305,11 +305,12 @@ void CommunityUiGuild::OnEnabled() {
   EventAggregator::Subscribe<client::events::GuildReconnectLastState>(
       this, [this](const client::events::GuildReconnectLastState& event) { LastStateGuildData(event.state); });
   EventAggregator::Subscribe<events::GuildDataUpdate>(this, [this](const auto&) { UpdateGuildScroll(); });
+  EventAggregator::Subscribe<client::events::GuildNews>(this, [this](const auto&) { UpdateGuildScroll(); });
 }
 
 void CommunityUiGuild::OnDisabled() {
-  UnsubscribeAll<events::GuildLoopScrollRefresh, client::events::GuildReconnectLastState, events::GuildDataUpdate>(
-      this);
+  UnsubscribeAll<events::GuildLoopScrollRefresh, client::events::GuildReconnectLastState, events::GuildDataUpdate,
+                 client::events::GuildNews>(this);
 }
 
 }  // namespace orvane::lobby

@@ -620,6 +620,9 @@ void GuildMainDialog::OnEnabled() {
   EventAggregator::Subscribe<events::GuildDataUpdate>(this, [this](const auto&) {
     if (m_menuType == MenuType::Main) GuildMainInit(false);
   });
+  // What another member has done shows at once, on every page, as after a sync of the player's own.
+  EventAggregator::Subscribe<client::events::GuildNews>(
+      this, [](const auto&) { EventAggregator::Publish(events::GuildDataUpdate{}); });
   EventAggregator::Subscribe<events::GuildChatBadge>(this, [this](const events::GuildChatBadge& badge) {
     GuildEventPartyCreateChatBadgeActive->SetActive(badge.Active);
   });
@@ -638,7 +641,8 @@ void GuildMainDialog::OnDisabled() {
     server->networkListener().delegateRequestCreatePartyNotice.Remove(this);
   }
   UnsubscribeAll<events::GuildInfoChange, client::events::GuildMainDialogClose, client::events::GuildReconnectLastState,
-                 events::GuildDataUpdate, events::GuildChatBadge, client::events::GuildBossRaidBadge>(this);
+                 events::GuildDataUpdate, client::events::GuildNews, events::GuildChatBadge,
+                 client::events::GuildBossRaidBadge>(this);
 }
 
 }  // namespace orvane::lobby

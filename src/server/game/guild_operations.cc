@@ -118,13 +118,35 @@ SC_GUILD_INFO_ALL DescribeGuild(Call& call, const CS_GUILD_INFO_ALL& request) {
   return reply;
 }
 
+// Every member and applicant as they stand, with those who have gone since.
+void ListMembers(const Call& call, const GuildCall& guild, SC_GUILD_SYNC& sync) {
+  for (const GuildMember& member : guild.guild.members) sync.updateMember.push_back(MemberInfo(member, call));
+  for (const uint64_t gone : guild.guild.departed) sync.deleteMember.push_back(static_cast<int64_t>(gone));
+}
+
+// The other members who are in the game hear at once what the guild now holds, as a sync of their own would tell
+// them, so that an open guild window or guild tab shows a join, a departure or a new grade without being reopened.
+void TellTheOtherMembers(Call& call, const GuildCall& guild) {
+  for (const GuildMember& member : guild.guild.members) {
+    if (!IsMember(member) || member.isComputer || member.playerCode == call.account.code) continue;
+    // Described from a copy, so that what is news to that member is still told once, by a sync that it asks for.
+    GuildCall theirs{guild.guild, member.playerCode};
+    SC_GUILD_SYNC sync;
+    Describe(call, theirs, sync);
+    sync.lastState = GuildState::None;
+    ListMembers(call, guild, sync);
+    sync.updateMemberCount = static_cast<uint8_t>(sync.updateMember.size());
+    sync.deleteMemberCount = static_cast<uint8_t>(sync.deleteMember.size());
+    call.Tell(member.playerCode, op::RecvGuildSync.Encode(sync));
+  }
+}
+
 SC_GUILD_SYNC SyncGuild(Call& call) {
   SC_GUILD_SYNC reply;
   std::optional<GuildCall> guild = LoadGuildOf(call);
   if (!guild) return reply;
   Describe(call, *guild, reply);
-  for (const GuildMember& member : guild->guild.members) reply.updateMember.push_back(MemberInfo(member, call));
-  for (const uint64_t gone : guild->guild.departed) reply.deleteMember.push_back(static_cast<int64_t>(gone));
+  ListMembers(call, *guild, reply);
   if (!guild->Find(call.account.code)) reply.deleteMember.push_back(static_cast<int64_t>(call.account.code));
   reply.updateMemberCount = static_cast<uint8_t>(reply.updateMember.size());
   reply.deleteMemberCount = static_cast<uint8_t>(reply.deleteMember.size());
@@ -176,6 +198,7 @@ SC_GUILD_JOIN JoinGuild(Call& call, const CS_GUILD_JOIN& request) {
   guild.guild.members.push_back(NewGuildMember(call, isOpen ? GuildGrade::MEMBER : GuildGrade::PENDING));
   if (isOpen) SayInChat(call, guild.guild, "GuildChatJoin", {call.account.nickname});
   Commit(call, guild);
+  TellTheOtherMembers(call, guild);
   return {guild.guild.code, isOpen ? GuildGrade::MEMBER : GuildGrade::PENDING, call.now.ticks};
 }
 
@@ -187,6 +210,7 @@ NoFields LeaveGuild(Call& call) {
   if (IsMember(*me)) SayInChat(call, guild.guild, "GuildChatLeave", {me->nickname});
   RemoveFromGuild(guild.guild, call.account.code, GuildState::None);
   Commit(call, guild);
+  TellTheOtherMembers(call, guild);
   return {};
 }
 
@@ -220,6 +244,7 @@ SC_GUILD_BAN BanFromGuild(Call& call, const CS_GUILD_BAN& request) {
     RemoveFromGuild(guild.guild, request.targetCode, GuildState::Ban);
   }
   Commit(call, guild);
+  TellTheOtherMembers(call, guild);
   return {request.targetCode};
 }
 
@@ -278,6 +303,7 @@ SC_GUILD_UPDATE_MEMBER ChangeGrade(Call& call, const CS_GUILD_UPDATE_MEMBER& req
     }
   }
   Commit(call, guild);
+  TellTheOtherMembers(call, guild);
   return reply;
 }
 

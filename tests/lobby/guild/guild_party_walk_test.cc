@@ -282,6 +282,49 @@ TEST_F(GuildOfThreeWalkTest, ThreeMembersOpenJoinAndStartAPartyIntoDidezovUraz) 
       60));
 }
 
+// Two members with the guild window open see a third leave, and come back once let in again, without reopening it.
+TEST_F(GuildOfThreeWalkTest, AnOpenGuildWindowFollowsTheOthersComingAndGoing) {
+  GatherTheGuild();
+  ASSERT_NO_FATAL_FAILURE(AcceptTheWelcome(bea));
+  ASSERT_NO_FATAL_FAILURE(OpenGuildWindow(ann));
+  ASSERT_NO_FATAL_FAILURE(OpenGuildWindow(bea));
+  const std::string catName = NicknameOf(cat);
+  const uint64_t catCode = CodeOf(cat);
+  const auto shownBy = [&](sim::Client& client, bool isShown) {
+    const auto in = client.Enter();
+    return world.RunUntil([&] { return ui::Driver::Shows(catName) == isShown; }, 3);
+  };
+  ASSERT_TRUE(shownBy(ann, true));
+  ASSERT_TRUE(shownBy(bea, true));
+
+  {
+    const auto in = cat.Enter();
+    ASSERT_TRUE(Ask<protocol::NoFields>([](auto& outcome) { GameServer().RequestGuildLeave(outcome); }).ok());
+  }
+  EXPECT_TRUE(shownBy(ann, false)) << "the master's window drops the one who left";
+  EXPECT_TRUE(shownBy(bea, false)) << "and so does a member's";
+
+  uint64_t guildCode = 0;
+  {
+    const auto in = ann.Enter();
+    guildCode = Record().guildCode;
+  }
+  {
+    const auto in = cat.Enter();
+    ASSERT_TRUE(
+        Ask<protocol::SC_GUILD_JOIN>([&](auto& outcome) { GameServer().RequestGuildJoin({guildCode}, outcome); }).ok());
+  }
+  {
+    const auto in = ann.Enter();
+    ASSERT_TRUE(Ask<protocol::SC_GUILD_UPDATE_MEMBER>([&](auto& outcome) {
+                  GameServer().RequestGuildUpdateMember({.targetCode = catCode, .grade = protocol::GuildGrade::MEMBER},
+                                                        outcome);
+                }).ok());
+  }
+  EXPECT_TRUE(shownBy(bea, true)) << "a member's window shows the one let in again";
+  AwaitModel(bea, [] { return Record().GuildMembers.size() == 3; });
+}
+
 TEST_F(GuildOfThreeWalkTest, TheLeadersRunTheGuildAndItOutlivesARestart) {
   GatherTheGuild();
   for (sim::Client* member : {&bea, &cat}) ASSERT_NO_FATAL_FAILURE(AcceptTheWelcome(*member));
