@@ -62,6 +62,29 @@ TEST_F(EventEntryTest, TheEntryOpensAndClosesWithTheWindowOfTheMode) {
   EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeClosedText")));
 }
 
+/// A regular player whose server keeps its accounts, so that it can be started anew under the player.
+class EventEntryRestartTest : public test::LobbyTest {
+ protected:
+  EventEntryRestartTest() : LobbyTest(test::StoredAccounts("event_entry_restart.db")) {}
+
+  sim::Client& ann = Regular();
+};
+
+// A server that comes back running another mode is heard at the next request, which loads the account again: the
+// lobby shows the new mode and its red dots, not what it held before.
+TEST_F(EventEntryRestartTest, AServerStartedAnewWithAnotherModeIsShownOnceTheAccountIsLoadedAgain) {
+  const auto entry = [] { return Lobby::Current()->lobbyUi().BattleUI->eventModeEntry; };
+  ASSERT_EQ(entry()->gameMode(), protocol::GameMode::MONSTER_JACK);
+
+  world.RestartServer();
+  world.server().switches().eventMode.mode = protocol::GameMode::HERO_JACK;
+  ASSERT_TRUE(Ask<protocol::SC_MAIL_LIST>([](auto& outcome) { GameServer().RequestMailList(outcome); }).ok());
+  world.Run(1);
+  EXPECT_EQ(UserData().userEvent.EventGameMode, protocol::GameMode::HERO_JACK);
+  EXPECT_EQ(entry()->gameMode(), protocol::GameMode::HERO_JACK);
+  EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeNameHERO_JACK")));
+}
+
 TEST_F(EventEntryTest, TheBossTimerKeepsTheLeftColumnClearOfTheChests) {
   const auto onScreen = [](const Node& node) {
     const ui::Box& box = *node.Get<ui::Box>();

@@ -4,6 +4,8 @@
 
 #include "client/account/lobby_hooks.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/events.h"
+#include "client/app/scene_manager.h"
 #include "client/app/start_up.h"
 #include "client/net/game/socket_network_requester.h"
 #include "client/net/network_manager.h"
@@ -48,6 +50,11 @@ std::string EtcJsonLogData(const std::string& remoteAddr) {
                                        {"platform", "Linux"},
                                        {"remote_addr", remoteAddr}};
   return data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+bool IsInLobby() {
+  const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
+  return scenes && scenes->currentSceneType() == SceneType::Lobby;
 }
 
 }  // namespace
@@ -142,8 +149,11 @@ void RegisterChain::OnQuestList(const protocol::SC_QUEST_LIST& reply) {
 
 void RegisterChain::OnEventList(const protocol::SC_EVENT_INFO& reply) {
   UserData().ApplyProtocol(reply);
-  // A reload in the middle of an event game must not change the event under it.
-  if (isAttaching()) return Expect(requester().RequestFriendListAll({this, &RegisterChain::OnFriendAllList}));
+  // A reload in the middle of an event game must not change the event under it. In the lobby the mode is loaded again:
+  // a server that has been started anew may run another one, or the same in another window.
+  if (isAttaching() && !IsInLobby()) {
+    return Expect(requester().RequestFriendListAll({this, &RegisterChain::OnFriendAllList}));
+  }
   Expect(requester().RequestEventModeInfo({this, &RegisterChain::OnEventModeInfo}));
 }
 
@@ -165,7 +175,18 @@ void RegisterChain::OnFriendList(const protocol::SC_FRIEND_LIST& reply) {
 void RegisterChain::OnRivalLeague(const protocol::SC_RIVAL_RANKING_LIST& reply) {
   UserData().ApplyProtocol(reply);
   CallResult(SocketResultType::Success);
-  if (isAttaching()) LobbyHooks::Instance().RefreshViewModel();
+  if (isAttaching()) ShowReloadedAccount();
+}
+
+// Whatever the lobby shows may have changed while the server was away: the top bar, the red dots, the entry of the
+// event mode, and the open friend and guild lists are drawn again from the account as it has just been loaded.
+void RegisterChain::ShowReloadedAccount() {
+  LobbyHooks& lobby = LobbyHooks::Instance();
+  lobby.RefreshViewModel();
+  lobby.NoticeUIInit();
+  lobby.SetEventModeAdmission();
+  EventAggregator::Publish(events::FriendNews{});
+  EventAggregator::Publish(events::GuildNews{});
 }
 
 void RequestRegisterPlayerProcess::OnSessionReplaced() {

@@ -49,6 +49,7 @@ class RegisterChain : public ReqProcess {
   void OnFriendAllList(const protocol::SC_FRIEND_ALL& reply);
   void OnFriendList(const protocol::SC_FRIEND_LIST& reply);
   void OnRivalLeague(const protocol::SC_RIVAL_RANKING_LIST& reply);
+  void ShowReloadedAccount();
 
   protocol::RegisterType m_regType = protocol::RegisterType::Load;
 };
