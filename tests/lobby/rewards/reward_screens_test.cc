@@ -141,6 +141,17 @@ TEST_F(RewardScreenTest, SkippingAtAnyMomentRevealsEachRewardOnce) {
   }
 }
 
+// The amounts count up from their first unit: a chest that gives one of a thing never says that it gives none.
+TEST_F(RewardScreenTest, TheAmountsOfAChestNeverReadNoneWhileTheyCountUp) {
+  ClientData::Instance().boxData.rewardItem = {{kHero, 1}, {kGems, 3}, {kGold, 720}};
+  OpenChest();
+  for (int frame = 0; frame < static_cast<int>(5 / App::kDefaultStep); ++frame) {
+    StepFrames();
+    ASSERT_TRUE(ui::Aim("x0").Candidates().empty()) << "frame " << frame;
+  }
+  for (const char* amount : {"x1", "x3", "x720"}) EXPECT_EQ(ui::Aim(amount).Candidates().size(), 1u) << amount;
+}
+
 TEST_F(RewardScreenTest, ASelectionChestHandsOverOnlyTheLastChoice) {
   const_cast<tables::GachaBoxTable&>(Tables().gachaBoxTable()).records_SelectionTable = {
       {.boxId = kChest, .itemId = kHero, .value = 10}, {.boxId = kChest, .itemId = kFort, .value = 20}};
