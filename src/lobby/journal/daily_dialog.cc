@@ -169,6 +169,9 @@ void DailyDialog::Build(theme::Kit& ui) {
           _weeklyParent = ui.Grid(kDayCell).Columns(kDaysAWeek).Gap(12);
         });
       });
+      _rewardMail = ui.Localized(theme::Colored(theme::kBody, theme::kMutedColor), "UiDailyLoginRewardMail")
+                        .Name("DailyRewardMail")
+                        .Hidden();
     }).Width(kDaysAWeek * (kDayCell.x + 12) + 2 * theme::kMargin + 40);
   // The whole screen takes the tap that lands the stamp, so that the player need not aim at the day.
   ui.Root().OnClick(this, &DailyDialog::OnClickNextStep);
@@ -195,6 +198,8 @@ void DailyDialog::SetData(Action closeCallback) {
     tab = 1;
   }
   InitializeTabButtons();
+  // The sheet only marks the day; the server has already sent its reward by mail, and the player should know where.
+  _rewardMail->SetActive(_hasMonthlyReward || _hasWeeklyReward);
   if (_monthlyStamps) InitializeSheet(*_monthlyStamps, events.MonthlyStamp, _hasMonthlyReward, true);
   if (_weeklyStamps) InitializeSheet(*_weeklyStamps, events.WeeklyStamp, _hasWeeklyReward, false);
   OnClickTab(tab);

@@ -98,6 +98,7 @@ class DailyDialog final : public DialogBase {
   Ref<ui::Layout> _monthlyParent;
   Ref<Node> _weeklyRoot;
   Ref<ui::Layout> _weeklyParent;
+  Ref<ui::Label> _rewardMail;
 };
 
 }  // namespace orvane::lobby

@@ -40,6 +40,7 @@ TEST_F(DailyDialogTest, BothNewStampsAreMadeOneTapAfterTheOther) {
   Wait(1);
   EXPECT_EQ(dialog.tabIndex(), 0);
   EXPECT_FALSE(ui::Driver::Shows("MonthlyTab")) << "no tabs while stamping";
+  EXPECT_TRUE(ui::Driver::Shows("DailyRewardMail")) << "the day's reward has gone to the mail, and it says so";
   player.Tap("DailyTitle");  // Anywhere on the dialog, not only on the days.
   player.Tap("Sheet");       // A tap while the stamp lands is ignored.
   Wait(1);
@@ -77,6 +78,7 @@ TEST_F(DailyDialogTest, BrowsingShowsBothSheetsWithTabsAndStampsNothing) {
   DailyDialog& dialog = *DailyDialog::DoModal(nullptr);
   Wait(1);
   EXPECT_EQ(dialog.tabIndex(), 0);
+  EXPECT_FALSE(ui::Driver::Shows("DailyRewardMail")) << "nothing was stamped, so nothing was sent";
   player.Tap("Sheet");
   Wait(1);
   EXPECT_TRUE(dialog.active());
