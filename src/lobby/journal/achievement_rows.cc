@@ -119,7 +119,7 @@ void AchievementBase::BuildQuestRow(theme::Kit& ui, bool isParent) {
         RewardValue = ui.Label(theme::kStrong).Name("RewardValue").OneLine();
       });
       RewardExpActive = ui.Row().Gap(6).Holds([&] {
-        ui.Label(theme::Colored(theme::kSmall, theme::kOwnColor), "EXP");
+        ui.Localized(theme::Colored(theme::kSmall, theme::kOwnColor), "MainMenuJournalExp");
         ExpValue = ui.Label(theme::kStrong).OneLine();
       });
       CompleteButton = ui.Button(Etc("MainMenuJournalClaim"), theme::kGain).Name("Claim").Hidden();

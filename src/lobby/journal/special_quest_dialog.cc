@@ -110,7 +110,7 @@ void SpecialQuestItem::Build(theme::Kit& ui) {
         });
       });
       ExpIconActive = ui.Row().Gap(4).Holds([&] {
-        ui.Label(theme::Colored(theme::kSmall, theme::kOwnColor), "EXP");
+        ui.Localized(theme::Colored(theme::kSmall, theme::kOwnColor), "MainMenuJournalExp");
         ExpText = ui.Label(theme::kStrong).OneLine();
       });
       ui.Stack().Size(100).Holds([&] {
