@@ -60,18 +60,29 @@ ScreenList AppScreens() {
       OverTitle("message-question", [] { MessageDialog::DoModal(Etc("popupQuit"), "", BtnType::OkCancel); }),
       OverTitle("message-start-up",
                 [] { MessageDialog::DoModalForPreload(tables::PreloadTable::PopupId::popupServerErrorUi, nullptr); }),
-      OverTitle("message-input",
-                [] { MessageDialog::DoInputTextFieldDialog("Coupon", "Enter its code.", BtnType::OkCancel, nullptr); }),
       OverTitle(
-          "message-wait", [] { MessageDialog::CreateTimerDialog("Invitation", "Waiting for Wren", nullptr); }, 3),
+          "message-input",
+          [] { MessageDialog::DoInputTextFieldDialog(Etc("PopupTitleCouponInput"), "", BtnType::OkCancel, nullptr); }),
+      OverTitle(
+          "message-wait",
+          [] {
+            MessageDialog::CreateTimerDialog(Etc("EventModeInvitePartyTitle", "Wren"), Etc("EventModeInvitePartyDesc"),
+                                             nullptr);
+          },
+          3),
       OverTitle("message-price",
                 [] {
-                  MessageDialogPrice::DoModal("Open now", "Skip the wait for this chest?", kGems, 12,
+                  MessageDialogPrice::DoModal(Etc("MainMenuSlotDirectOpen"),
+                                              Etc("MainMenuUseGemToDirectOpenBoxText", 12), kGems, 12,
                                               MessageDialogPrice::BtnType::OkCancel, nullptr);
                 }),
       OverTitle("message-warning",
                 [] { MessageWarningDialog::DoModal(nullptr, MessageWarningDialog::TextType::Title_And_Desc); }),
-      OverTitle("message-choice", [] { PopupDialog::DoModal("Play once more?", "Later", "Play", nullptr, nullptr); }),
+      OverTitle("message-choice",
+                [] {
+                  PopupDialog::DoModal(Etc("PopupGuildJoinDesc", "Lantern Wardens"), Etc("ButtonInfoConfirm"),
+                                       Etc("ButtonInfoCancel"), nullptr, nullptr);
+                }),
       OverTitle("account-choice", ShowAccountChoice, 2),
       OverTitle("restricted-login", [] { PreloadLoginDialog::DoModal(nullptr); }),
       OverTitle("message-support", ShowSupport),

@@ -5,11 +5,13 @@
 #include "client/account/user_data_manager.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
+#include "client/theme/texts.h"
 #include "core/lists.h"
 #include "lobby/rulebook/rule_book_scene.h"
 #include "lobby/skinroom/skin_room_entry.h"
 #include "lobby/wanted/wanted_dialog.h"
 #include "sim/screens/screen_list.h"
+#include "tables/events/wanted_event_table.h"
 #include "tables/lobby/shop_item_table.h"
 
 namespace orvane::sim {
@@ -60,6 +62,12 @@ auto RuleBookAt(int32_t tab, int32_t page) {
   };
 }
 
+/// The opponent of a Wanted stage as the stand-in server names it in a resident's record: in the reader's language.
+std::string WantedOpponentName() {
+  const tables::WantedEventTable* table = Tables().wantedEventTable();
+  return table && !table->records_AIInfo.empty() ? Etc(table->records_AIInfo.front().NameTextId) : "";
+}
+
 /// The Wanted event at a stage, with so many tickets and best players; the second of them sent a record that does not
 /// parse.
 auto WantedAt(uint8_t stage, int32_t tickets, int32_t bestPlayers, const std::vector<std::string>& taps = {}) {
@@ -87,7 +95,7 @@ auto WantedAt(uint8_t stage, int32_t tickets, int32_t bestPlayers, const std::ve
       battle.rankId = 1;
       battle.aiSkinId = 10500016;
       battle.aiBaseId = kTrainingCamp;
-      battle.aiName = "One-Eyed Brack";
+      battle.aiName = WantedOpponentName();
       best.battleInfos[std::to_string(code)] = i == 1 ? "{\"skinId\": 10500203, " : battle.ToJson();
     }
     WantedRankDataManager::Instance().Clear();

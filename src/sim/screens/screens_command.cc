@@ -8,10 +8,12 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <string_view>
 #include <vector>
 
+#include "client/account/client_data.h"
 #include "core/lists.h"
 #include "core/log.h"
 #include "core/parse.h"
@@ -23,6 +25,7 @@
 #include "sim/screens/match_moments.h"
 #include "sim/screens/screen_list.h"
 #include "sim/screens/served_screens.h"
+#include "sim/screens/untranslated_texts.h"
 
 namespace orvane::sim {
 namespace {
@@ -51,6 +54,9 @@ std::vector<std::string> UnexpectedLookAlikes(const std::map<size_t, std::vector
   }
   return alike;
 }
+
+/// The theme's own sample screens, which show its parts with words of no language of the game.
+bool IsInEnglishByDesign(std::string_view screen) { return screen.starts_with("kit_"); }
 
 size_t ChecksumOf(const Bitmap& picture) {
   const std::string_view bytes(reinterpret_cast<const char*>(picture.pixels.data()),
@@ -90,6 +96,8 @@ void RunScreensCommand(const ScreensArguments& arguments) {
   std::filesystem::create_directories(arguments.folder);
   const glm::ivec2 size(arguments.size.first, arguments.size.second);
   int taken = 0;
+  std::optional<UntranslatedTexts> untranslated;
+  std::set<std::string> english;
   std::map<size_t, std::vector<std::string>> namesByPicture;
   // The match's moments come first, as one piece, since they are watched in whole matches.
   size_t piece = 0;
@@ -103,6 +111,10 @@ void RunScreensCommand(const ScreensArguments& arguments) {
     if (!picture.SavePng(file)) throw std::runtime_error("Cannot write " + file.string());
     std::cout << file.string() << '\n';
     namesByPicture[ChecksumOf(picture)].emplace_back(name);
+    if (arguments.language != "en" && !IsInEnglishByDesign(name)) {
+      if (!untranslated) untranslated.emplace(ClientData::Instance().currentLanguage());
+      for (const std::string& text : untranslated->OnScreen()) english.insert(fmt::format("{}: {}", name, text));
+    }
     ++taken;
   };
   if (ours()) Guarded([&] { PhotographMatchMoments(arguments.filter, size, save); });
@@ -114,9 +126,14 @@ void RunScreensCommand(const ScreensArguments& arguments) {
   const std::vector<std::string> alike = UnexpectedLookAlikes(namesByPicture);
   for (const std::string& group : alike) std::cerr << group << " look alike\n";
 
-  std::cout << nlohmann::ordered_json{{"screens", taken}, {"missing", missing}, {"errors", errors}, {"alike", alike}}
+  std::cout << nlohmann::ordered_json{{"screens", taken},
+                                      {"missing", missing},
+                                      {"errors", errors},
+                                      {"alike", alike},
+                                      {"english", english}}
             << '\n';
-  if (taken == 0 || errors > 0 || !missing.empty() || !alike.empty()) throw CLI::RuntimeError(EXIT_FAILURE);
+  if (taken == 0 || errors > 0 || !missing.empty() || !alike.empty() || !english.empty())
+    throw CLI::RuntimeError(EXIT_FAILURE);
 }
 
 }  // namespace
@@ -131,7 +148,9 @@ void DefineScreensCommand(CLI::App& command) {
       ->check(CLI::Range(64, 8192));
   command.add_option("--shard", arguments->shard, "Only this share of the screens, such as 2/4 for the third of four")
       ->delimiter('/');
-  command.add_option("--language", arguments->language, "Of the game, as a two-letter code such as ja");
+  command.add_option("--language", arguments->language,
+                     "Of the game, as a two-letter code such as ja; in any but en, `english` lists each text on a "
+                     "screen that is a key's English text and none of that language's");
   command.callback([arguments] { RunScreensCommand(*arguments); });
 }
 
