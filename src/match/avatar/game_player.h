@@ -407,8 +407,13 @@ class GamePlayer final : public Component {
   template <class Msg>
   void AwaitChoice(MessageType type, Callback<void(const Msg&)> onChosen,
                    const std::function<bool(const Msg&)>& isTaken = nullptr);
-  /// Whether the rules would take the card chosen at turn start, rather than refuse it and end the match.
+  /// Whether the card chosen at turn start is one that the seat was offered.
   bool IsPlayableTurnChoice(const SelectCardMsg& choice) const;
+  /// Whether a held card is one that the seat may pick at that timing, as its hand and the computer offer them. A card
+  /// that no table holds stands for no card.
+  bool IsOfferedCard(rules::CardUsingTiming timing, uint32_t cardID, int32_t uniqueNumber) const;
+  /// Whether a block answered is none, or one of those offered.
+  bool IsOfferedBlock(const BlockChoice& choice, uint32_t blockNumber) const;
   void ChooseBlock(PlayerBehaviourState state, const BlockChoice& choice, OnSelectTargetBlock onSelectTargetBlock);
   void VisitDealer(const DealerVisit& visit, OnSelectItem onSelectItem);
   void WaitForPlayerBehaviour(float waitingSeconds, GamePlayer* awaited);

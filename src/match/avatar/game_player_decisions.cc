@@ -4,6 +4,7 @@
 #include "client/dialogs/message_dialog.h"
 #include "client/net/peer/game_message_sender.h"
 #include "client/theme/texts.h"
+#include "core/enum.h"
 #include "match/avatar/behaviour/player_behaviour.h"
 #include "match/avatar/game_player.h"
 #include "match/avatar/moves/game_prison.h"
@@ -75,8 +76,8 @@ void GamePlayer::AwaitChoice(MessageType type, Callback<void(const Msg&)> onChos
     // Only a forged message gets here, and every client refuses it alike. The seat's next word is awaited under the
     // time limit that runs on, so that the forger, not the other player, bears the cost.
     if (isTaken && !isTaken(choice)) {
-      LogWarning("Seat {} chose what it cannot at step {}: {}", PlayerNumber(), game->BehaviourCount,
-                 choice.GetDescString());
+      LogWarning("Refused a {} for seat {} at step {} that was not on offer: {}", EnumName(type), PlayerNumber(),
+                 game->BehaviourCount, choice.GetDescString());
       return AwaitChoice(type, onChosen, isTaken);
     }
     CloseDecision();
@@ -89,9 +90,27 @@ bool GamePlayer::IsPlayableTurnChoice(const SelectCardMsg& choice) const {
   using enum SelectCardState;
   const SelectCardState state = choice.selectCardState;
   if (state == Cancel || state == TimeOver || state == CannotUseCard || state == EscapePrisonBail) return true;
-  // A card that no table holds is played as no card at all.
-  const tables::ActionCardData* card = Tables().actionCardDataTable().FindCard(choice.cardID);
-  return !card || player->cardHand.CanPlayCard(*card, choice.cardUniqueNumber);
+  return IsOfferedCard(rules::TurnTimingOf(*player), choice.cardID, choice.cardUniqueNumber);
+}
+
+bool GamePlayer::IsOfferedCard(rules::CardUsingTiming timing, uint32_t cardID, int32_t uniqueNumber) const {
+  const tables::ActionCardData* card = Tables().actionCardDataTable().FindCard(cardID);
+  if (!card) return true;
+  // The rules spend whatever card is held and not barred, at any moment: a shield at turn start, a card that cannot
+  // fight monsters in a battle, a special card under terror.
+  const rules::PlayerActionCardHand& hand = player->cardHand;
+  return hand.CanPlayCard(*card, uniqueNumber) && hand.CheckOwnCardUsable(timing, *card);
+}
+
+bool GamePlayer::IsOfferedBlock(const BlockChoice& choice, uint32_t blockNumber) const {
+  if (blockNumber == 0) return true;
+  // The computer falls back on its own fort when the board offers nothing for its magic.
+  if (choice.offered.empty()) return choice.magic && blockNumber == player->BasecampBlockId;
+  // A block may go by several numbers, and a screen answers with its first.
+  const rules::MapDataFile& map = game->ruleManagerData->mapData();
+  const rules::BlockInfo* block = map.FindBlock(blockNumber);
+  return block &&
+         std::ranges::any_of(choice.offered, [&](uint32_t offered) { return map.FindBlock(offered) == block; });
 }
 
 void GamePlayer::WaitForPlayerBehaviour(float waitingSeconds, GamePlayer* awaited) {
@@ -164,11 +183,15 @@ void GamePlayer::BehaviourAttackToMonster(uint32_t monsterId, bool isForceMoved,
   uiEvent->UIEventReadyAttackToMonster(monster, true, {this, [this] { game->TimeOverMonsterBattle(this); }});
   if (!OpenDecision(PlayerBehaviourState::SelectCardMonster, kBattleSurrenderDelay)) return;
   m_playerBehaviour->AttackToMonster();
-  AwaitChoice<SelectCardMonsterMsg>(MessageType::SelectCardMonster, {this, [=](const SelectCardMonsterMsg& choice) {
-                                                                       onSelectCard(rules::MonsterBattleStatus::UseCard,
-                                                                                    choice.cardID,
-                                                                                    choice.cardUniqueNumber);
-                                                                     }});
+  AwaitChoice<SelectCardMonsterMsg>(
+      MessageType::SelectCardMonster,
+      {this,
+       [=](const SelectCardMonsterMsg& choice) {
+         onSelectCard(rules::MonsterBattleStatus::UseCard, choice.cardID, choice.cardUniqueNumber);
+       }},
+      [this](const SelectCardMonsterMsg& choice) {
+        return IsOfferedCard(rules::CardUsingTiming::MonsterAttack, choice.cardID, choice.cardUniqueNumber);
+      });
 }
 
 bool GamePlayer::FightWithoutChoice(const tables::CharacterInfo* monster, bool isForceMoved,
@@ -234,8 +257,12 @@ void GamePlayer::BehaviourPlayerSkillUp(Callback<void(uint32_t)> onSelectSkillSl
   if (!OpenDecision(PlayerBehaviourState::SkillLevelUp)) return;
   WaitForPlayerBehaviour(game->GetTimingData(IngameTime::INGAME_SKILL_LEVELUP_TIME), this);
   m_playerBehaviour->PlayerSkillUp();
+  // The rules would add the skill of a slot that the hero has not opened yet.
   AwaitChoice<SkillUpMsg>(MessageType::SkillUp,
-                          {this, [=](const SkillUpMsg& choice) { raise(choice.skillSlotNumber); }});
+                          {this, [=](const SkillUpMsg& choice) { raise(choice.skillSlotNumber); }},
+                          [slots = player->playerSkill.GetSkillSlotNumbersToLevelup()](const SkillUpMsg& choice) {
+                            return Contains(slots, choice.skillSlotNumber);
+                          });
 }
 
 void GamePlayer::BehaviourSelectBlockForUseCard(GamePlayer* targetPlayer, const tables::ActionCardData* actionCardData,
@@ -265,13 +292,10 @@ void GamePlayer::ChooseBlock(PlayerBehaviourState state, const BlockChoice& choi
   if (!OpenDecision(state)) return;
   WaitForPlayerBehaviour(game->GetTimingData(IngameTime::INGAME_SELECT_BLOCK_TIME), this);
   m_playerBehaviour->SelectBlock(choice);
-  AwaitChoice<SelectBlockMsg>(choice.messageType,
-                              {this, [=, this](const SelectBlockMsg& answer) {
-                                 // A peer can name any number.
-                                 const bool isOnBoard =
-                                     game->ruleManagerData->mapData().IsValidBlockNumber(answer.targetBlock);
-                                 onSelectTargetBlock(isOnBoard ? answer.targetBlock : 0);
-                               }});
+  // The rules move a player to any block named.
+  AwaitChoice<SelectBlockMsg>(
+      choice.messageType, {this, [=](const SelectBlockMsg& answer) { onSelectTargetBlock(answer.targetBlock); }},
+      [this, choice](const SelectBlockMsg& answer) { return IsOfferedBlock(choice, answer.targetBlock); });
 }
 
 void GamePlayer::BehaviourTurnEnd(Action onSyncEnd, bool isTurnSkipMax) {

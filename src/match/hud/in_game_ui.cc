@@ -258,9 +258,10 @@ void InGameUi::SetEnableClickable(bool enable) { EventUi->InfoUi->BlockDescripti
 
 void InGameUi::ShowMonsterAttackDiceInfo(GamePlayer* player, const GameBlock* gameBlock,
                                          const rules::AttackDiceNumberInfoPtr& attackDiceNumbers, bool isEnableLuck) {
+  // The hand offers only the cards that fight monsters, whatever the board can show.
+  player->IsBattleWithMonster = true;
   if (!gameBlock || !gameBlock->decoBlock || !attackDiceNumbers) return;
   if (player->isLocalPlayer) ShowGameMessageWithKey("InfoDiceBattle", true, kBattleHintDelay);
-  player->IsBattleWithMonster = true;
   EventUi->InfoUi->TipMessage->ShowMonsterBattleUi(attackDiceNumbers->winDiceNumbers, isEnableLuck);
   player->PlayerInfo3D->ShowPlayerSelecting(SelectType::Card);
 }

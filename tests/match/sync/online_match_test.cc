@@ -121,6 +121,101 @@ TEST_F(OnlineMatchTest, APurchaseOfCardsThatTheDealerDidNotOfferIsRefusedAlikeAn
   EXPECT_EQ(match.CountDesyncs(), 0);
 }
 
+/// An answer that no screen of the seat offered, to a decision that its match reaches early.
+struct Forgery {
+  std::string_view name;
+  uint32_t seed;
+  PlayerBehaviourState decision;
+  /// Sends it in the name of the seat, at the step of its decision.
+  std::function<void(const GamePlayer& seat, int32_t step)> send;
+
+  friend void PrintTo(const Forgery& forgery, std::ostream* out) {
+    *out << forgery.name << " at seed " << forgery.seed;
+  }
+};
+
+void ForgeBattleCard(const GamePlayer& seat, int32_t step) {
+  const rules::PlayerCardDataList hand = seat.player->cardHand.GenerateAllCardsList();
+  const auto cannotFight =
+      std::ranges::find_if(hand, [](const auto& card) { return !card->tableData->canUseOnMonster; });
+  // One that does not fight monsters, which the rules would spend all the same, or else one that he does not hold.
+  const auto [id, number] = cannotFight != hand.end() ? std::pair((*cannotFight)->id(), (*cannotFight)->uniqueNumber)
+                                                      : std::pair(hand.front()->id(), 9999);
+  GameMessageSender::SelectCardBattle(seat.PlayerNumber(), step, id, number);
+}
+
+void ForgeTurnCard(const GamePlayer& seat, int32_t step) {
+  const rules::PlayerActionCardHand& hand = seat.player->cardHand;
+  const rules::PlayerCardDataList held = hand.GenerateAllCardsList();
+  // One that plays itself at its moment, such as a shield, which the rules would spend at the turn start.
+  const auto passive = std::ranges::find_if(held, [](const auto& card) { return card->tableData->isPassiveCard(); });
+  ASSERT_NE(passive, held.end()) << "no card of his plays itself";
+  ASSERT_TRUE(hand.CanPlayCard(*(*passive)->tableData, (*passive)->uniqueNumber));
+  GameMessageSender::SelectCard(seat.PlayerNumber(), step, (*passive)->id(), (*passive)->uniqueNumber,
+                                SelectCardState::Normal);
+}
+
+void ForgeSkillSlot(const GamePlayer& seat, int32_t step) {
+  const std::vector<uint32_t> offered = seat.player->playerSkill.GetSkillSlotNumbersToLevelup();
+  uint32_t slot = 1;
+  while (Contains(offered, slot)) ++slot;
+  // A slot beyond those offered: the rules would give him the skill of a slot that his hero has not opened.
+  GameMessageSender::SkillUp(seat.PlayerNumber(), step, slot);
+}
+
+/// No card or magic offers the block that the mover stands on.
+void ForgeOwnBlock(void (*send)(uint32_t, int32_t, uint32_t), const GamePlayer& seat, int32_t step) {
+  send(seat.PlayerNumber(), step, seat.player->BlockNumber);
+}
+
+class ForgedAnswerTest : public test::WorldTest, public testing::WithParamInterface<Forgery> {
+ protected:
+  ForgedAnswerTest() : WorldTest(sim::MatchWorld(GetParam().seed)) {}
+
+  sim::OnlineMatch match{world, GetParam().seed};
+};
+
+INSTANTIATE_TEST_SUITE_P(
+    Decisions, ForgedAnswerTest,
+    testing::Values(Forgery{"TurnCard", 1, PlayerBehaviourState::SelectCardTurnStart, ForgeTurnCard},
+                    Forgery{"BattleCard", 11, PlayerBehaviourState::SelectCardMonster, ForgeBattleCard},
+                    Forgery{"SkillSlot", 11, PlayerBehaviourState::SkillLevelUp, ForgeSkillSlot},
+                    Forgery{"MagicBlock", 17, PlayerBehaviourState::SelectBlockForMagic,
+                            [](const GamePlayer& seat, int32_t step) {
+                              ForgeOwnBlock(GameMessageSender::MagicSelectBlock, seat, step);
+                            }},
+                    Forgery{"CardBlock", 17, PlayerBehaviourState::SelectBlockForUseCard,
+                            [](const GamePlayer& seat, int32_t step) {
+                              ForgeOwnBlock(GameMessageSender::SelectBlockForCard, seat, step);
+                            }}),
+    [](const testing::TestParamInfo<Forgery>& forgery) { return std::string(forgery.param.name); });
+
+TEST_P(ForgedAnswerTest, IsRefusedAlikeAndTheSeatChoosesAgain) {
+  const test::WithoutLobby withoutLobby;
+  sim::PlayedMatch& bob = match.side(1);
+  ASSERT_TRUE(match.PlayUntil([&] { return bob.decision() == GetParam().decision; }));
+  const int32_t step = bob.game()->BehaviourCount;
+  const GamePlayer& seat = *bob.game()->GetLocalPlayer();
+  const uint32_t blockBefore = seat.player->BlockNumber;
+  const size_t skillsBefore = seat.player->playerSkill.skills().size();
+  const int handBefore = seat.player->cardHand.totalOwnCardCount();
+  bob.client().Do([&] { GetParam().send(seat, step); });
+  world.Run(3);
+  for (const sim::PlayedMatch* side : {&match.side(0), &bob}) {
+    const GamePlayer& mirrored = *side->game()->FindGamePlayer(seat.PlayerNumber());
+    EXPECT_EQ(mirrored.behaviourState(), GetParam().decision);
+    EXPECT_EQ(side->game()->BehaviourCount, step);
+    EXPECT_EQ(mirrored.player->BlockNumber, blockBefore);
+    EXPECT_EQ(mirrored.player->playerSkill.skills().size(), skillsBefore);
+    EXPECT_EQ(mirrored.player->cardHand.totalOwnCardCount(), handBefore);
+  }
+
+  ASSERT_TRUE(match.PlayToEnd());
+  EXPECT_TRUE(match.side(0).hasResult());
+  EXPECT_TRUE(bob.hasResult());
+  EXPECT_EQ(match.CountDesyncs(), 0);
+}
+
 TEST_F(OnlineMatchTest, ASurrenderIsNotHeldBackByAMessageThatAnswersNothing) {
   const test::WithoutLobby withoutLobby;
   ASSERT_TRUE(match.PlayUntil([&] { return bob.decision() == PlayerBehaviourState::SelectCardTurnStart; }));
