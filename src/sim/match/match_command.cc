@@ -18,6 +18,12 @@ namespace {
 
 using SteadyClock = std::chrono::steady_clock;
 
+/// An honest peer sends only what it was offered, so that a refusal means that a client has been barred from playing.
+void FailOnRefusals(const MatchTally& tally) {
+  for (const auto& [kind, count] : tally.refused)
+    LogError("{} choices of kind {} from an honest seat were refused", count, kind);
+}
+
 /// Which pictures to take of a match. Times are in seconds from the log-in.
 struct Filming {
   std::filesystem::path folder;
@@ -73,6 +79,7 @@ MatchTally PlayOneMatch(uint32_t seed, const SoloOptions& options) {
   tally.finished = match.PlayToEnd();
   tally.crossings = crossings.kinds();
   for (const auto& [kind, where] : crossings.firstSeen()) std::cerr << seed << ": " << kind << " at " << where << '\n';
+  FailOnRefusals(tally);
 
   tally.errors += Count(match.reports());
   if (!tally.IsClean()) std::cerr << match.ReadLogs();
@@ -110,7 +117,9 @@ constexpr std::string_view kOnlineFigures = R"(Figures:
     stuck       it hung, as counted under hangs
     unfinished  it was still in the match when the run stopped: the other client had hung, or, for the forger,
                 the other client had left the match and nobody waits for the forger to end it
-  forger    with --hostile, the forging client's own errors, hangs and endings, which count nothing against the run)";
+  forger    with --hostile, the forging client's own errors, hangs and endings, which count nothing against the run,
+            and under refused the forged choices that the other client refused as not on offer, by their kind;
+            without --hostile a refused choice counts as an error)";
 
 std::string EndingOf(const OnlineMatch& match, size_t index) {
   const PlayedMatch& side = match.side(index);
@@ -138,6 +147,7 @@ MatchTally PlayOneOnlineMatch(uint32_t seed, const OnlineOptions& options) {
     forger = &match.side(1).client().app();
   }
   tally.finished = match.PlayToEnd();
+  if (!options.withHostilePeer) FailOnRefusals(tally);
   // A forger's client plays by the same messages as the other, so the two stay in step even then.
   tally.desyncs = match.CountDesyncs();
 
@@ -217,8 +227,10 @@ void DefineOnlineCommand(CLI::App& command, std::function<void()> setUpClient) {
     nlohmann::ordered_json figures{
         {"desyncs", tally.desyncs}, {"hangs", stuck(tally.endings)}, {"endings", tally.endings}};
     if (options->withHostilePeer) {
-      figures["forger"] = {
-          {"errors", tally.forgerErrors}, {"hangs", stuck(tally.forgerEndings)}, {"endings", tally.forgerEndings}};
+      figures["forger"] = {{"errors", tally.forgerErrors},
+                           {"hangs", stuck(tally.forgerEndings)},
+                           {"endings", tally.forgerEndings},
+                           {"refused", tally.refused}};
     }
     Report(tally, figures);
   });

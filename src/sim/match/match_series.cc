@@ -13,11 +13,17 @@ namespace {
 
 /// Frame times are counted in steps of a hundredth of a millisecond.
 constexpr double kBucketsPerMs = 100;
+/// How a client's warning of a refused choice begins, followed by the kind of its message.
+constexpr std::string_view kRefusal = "Refused a ";
+
+bool IsRefusal(LogLevel level, std::string_view message) {
+  return level == LogLevel::Warning && message.starts_with(kRefusal);
+}
 
 }  // namespace
 
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, finished, errors, stalls, desyncs, missing, endings, forgerErrors,
-                                   forgerEndings, gameSeconds, realSeconds, frameTimes, crossings)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE(MatchTally, finished, errors, stalls, desyncs, missing, refused, endings,
+                                   forgerErrors, forgerEndings, gameSeconds, realSeconds, frameTimes, crossings)
 
 void MatchTally::Add(const MatchTally& other) {
   matches += other.matches;
@@ -26,6 +32,7 @@ void MatchTally::Add(const MatchTally& other) {
   stalls += other.stalls;
   desyncs += other.desyncs;
   missing.insert(other.missing.begin(), other.missing.end());
+  for (const auto& [kind, count] : other.refused) refused[kind] += count;
   for (const auto& [ending, count] : other.endings) endings[ending] += count;
   forgerErrors += other.forgerErrors;
   for (const auto& [ending, count] : other.forgerEndings) forgerEndings[ending] += count;
@@ -38,11 +45,17 @@ void MatchTally::Add(const MatchTally& other) {
 void MatchTally::CountLogLine(LogLevel level, std::string_view message) {
   if (level == LogLevel::Warning && message.starts_with("Stall")) ++stalls;
   if (level == LogLevel::Missing) missing.emplace(message);
+  if (IsRefusal(level, message)) {
+    const std::string_view rest = message.substr(kRefusal.size());
+    ++refused[std::string(rest.substr(0, rest.find(' ')))];
+  }
   if (level > LogLevel::Missing) ++errors;
 }
 
 void MatchTally::CountForgerLogLine(LogLevel level, std::string_view message) {
   if (level > LogLevel::Missing) return static_cast<void>(++forgerErrors);
+  // Its own client refuses its forgeries as the other does, and they are counted there.
+  if (IsRefusal(level, message)) return;
   CountLogLine(level, message);
 }
 

@@ -42,6 +42,8 @@ struct MatchTally {
   int stalls = 0;
   int desyncs = 0;
   std::set<std::string> missing = {};
+  /// The choices of a peer that a client refused as not on offer, by their message's kind. Only a forger sends such.
+  std::map<std::string, int> refused = {};
   /// How many clients have come to each kind of end.
   std::map<std::string, int> endings = {};
   /// What became of the clients that forge, apart from the others: none of it counts against the run.
