@@ -28,6 +28,7 @@
 #include "sim/bench/journal_scroll.h"
 #include "sim/bench/ranking_scroll.h"
 #include "sim/bench/shop_scroll.h"
+#include "sim/bench/waits.h"
 #include "sim/match/match_series.h"
 #include "sim/match/played_match.h"
 #include "sim/world/world.h"
@@ -57,7 +58,8 @@ constexpr int kMeasuredFrames = 3600;
 constexpr double kBytesPerMb = 1024.0 * 1024.0;
 
 /// The parts of the bench, which can be run alone.
-const std::vector<std::string> kParts{"start", "memory", "match", "shop", "collection", "ranking", "guild", "journal"};
+const std::vector<std::string> kParts{"start",   "memory", "match",   "shop", "collection",
+                                      "ranking", "guild",  "journal", "waits"};
 
 struct BenchOptions {
   int matches = 100;
@@ -392,6 +394,13 @@ void RunBench(const BenchOptions& options) {
     for (const auto& [list, figures] : {std::pair{"quests", journal.quests}, std::pair{"mails", journal.mails}}) {
       kept &= SayFrames(fmt::format("game's work for a frame, journal of {} {} scrolled", figures.entries, list),
                         figures.work);
+    }
+  }
+  if (runs("waits")) {
+    // Each wait is shown whole, with its longest frame: only frames longer than the clock's longest step add to it.
+    for (const Wait& wait : MeasureWaits(options.seed)) {
+      Show(wait.what, wait.seconds(), "s");
+      Show("  its longest frame", wait.longestFrameSeconds * 1000, "ms");
     }
   }
   if (!kept) throw CLI::RuntimeError(EXIT_FAILURE);
