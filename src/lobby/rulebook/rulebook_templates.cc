@@ -15,8 +15,8 @@ void RegisterRuleBook() {
       {RuleBookRewardUI::kPath, ui::BuildAs<RuleBookRewardUI>},
       {RuleBookUI::kPath, ui::BuildAs<RuleBookUI>},
   });
-  RegisterScene(
-      {.sceneType = SceneType::RuleBook, .sceneObjPath = RuleBookScene::kPath, .showTransition = true, .bgNumber = 1});
+  // The book is built in a frame and opens at the tap: a curtain would hold it back three seconds, down and up.
+  RegisterScene({.sceneType = SceneType::RuleBook, .sceneObjPath = RuleBookScene::kPath, .bgNumber = 1});
 }
 
 }  // namespace orvane::lobby

@@ -36,9 +36,11 @@ class RuleBookTest : public test::LobbyTest {
     world.Run(RuleBookUI::kStepCoolSeconds + 0.1);
   }
 
+  /// Opens the book and waits out the pause after its first page.
   void Open(sim::Client& client) {
     Tap(client, "RuleBook");
     AwaitScene(SceneType::RuleBook);
+    world.Run(RuleBookUI::kStepCoolSeconds + 0.1);
   }
 };
 
@@ -72,6 +74,18 @@ TEST_F(RuleBookTest, TheTouchHintKeepsClearOfThePagePanelAndTheArrow) {
     Tap(ann, "Exit");
     AwaitScene(SceneType::Lobby);
   }
+}
+
+// The book is put up in a frame, so it opens at the tap and gives the lobby back as quickly: no curtain holds either.
+TEST_F(RuleBookTest, OpensAtTheTapAndGivesTheLobbyBackAsQuickly) {
+  constexpr double kAtOnceSeconds = 0.5;
+  sim::Client& ann = Regular();
+  const auto in = ann.Enter();
+  Tap(ann, "RuleBook");
+  EXPECT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("NextPage"); }, kAtOnceSeconds));
+  AwaitScene(SceneType::RuleBook);
+  Tap(ann, "Exit");
+  EXPECT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RuleBook"); }, kAtOnceSeconds));
 }
 
 TEST_F(RuleBookTest, EveryPageOfEveryChapterByThePointerAndBackToTheLobby) {
