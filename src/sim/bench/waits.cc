@@ -135,9 +135,12 @@ bool HasMatchOpened() {
 std::vector<Wait> StartATrainingMatch(TaughtLobby& lobby) {
   const std::string tableText = Etc("LoadingTitleLoad");
   TapOnceShown(lobby, "Battle");
-  TapOnceShown(lobby, "Training");
-  TapOnceShown(lobby, "StartTraining");
   std::vector<Wait> waits;
+  waits.push_back(TimeTheWait(lobby, "the play button, to the choice of a match", [] {
+    return IsSettledIn(SceneType::SelectCharacter) && ui::Driver::CanTap("Training");
+  }));
+  lobby.client().hand().Tap("Training");
+  TapOnceShown(lobby, "StartTraining");
   waits.push_back(
       TimeTheWait(lobby, "a training match: to the table's screen", [&] { return ui::Driver::Shows(tableText); }));
   waits.push_back(
