@@ -7,6 +7,7 @@
 #include "client/assets/client_tables.h"
 #include "core/format.h"
 #include "core/lists.h"
+#include "lobby/shell/lobby.h"
 #include "tables/events/event_mode_table.h"
 #include "tables/events/wanted_event_table.h"
 #include "tables/lobby/item_info_table.h"
@@ -81,6 +82,8 @@ EventModeUI::Period EventModeUI::ShowPeriod() {
   OffActive->SetActive(!isOpen);
   OpenTimeActive->SetActive(isComing);
   CloseTimeActive->SetActive(!isOpen && !isComing);
+  m_windowEnd.Stop();
+  if (isOpen) m_windowEnd = StartRoutine(AwaitWindowEnd(event.EventModeEndTime));
   if (isOpen) return Period::Open;
   return isComing ? Period::Coming : Period::Closed;
 }
@@ -117,6 +120,12 @@ Routine EventModeUI::TimeLoop(Ref<ui::Label> timeText, int64_t endTime) {
   }
   m_buffActive = false;
   EventModeInit();
+}
+
+// The server's calendar may give the next mode its turn as this one's window ends, so the lobby asks which runs now.
+Routine EventModeUI::AwaitWindowEnd(int64_t endTime) {
+  while (!IsTimeCoolEnded(endTime)) co_await Seconds(1);
+  if (Lobby* lobby = Lobby::Current()) lobby->RequestEventModeInfo();
 }
 
 void EventModeUI::OnClick() {

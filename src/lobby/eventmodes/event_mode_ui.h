@@ -38,6 +38,7 @@ class EventModeUI : public Component {
  private:
   void FreeBuffActive();
   Routine TimeLoop(Ref<ui::Label> timeText, int64_t endTime);
+  Routine AwaitWindowEnd(int64_t endTime);
   void StartCountdown(Ref<ui::Label> timeText, int64_t endTime);
   void OnClick();
 
@@ -52,6 +53,7 @@ class EventModeUI : public Component {
   Ref<Node> FreeEffectActive;
   bool m_buffActive = false;
   RoutineHandle m_countdown;
+  RoutineHandle m_windowEnd;
 };
 
 /// The entry of the Wanted mode: the stage's target with its level, or the hunt, which has no target.

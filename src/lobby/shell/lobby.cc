@@ -96,11 +96,7 @@ void Lobby::CatchUpAfterMatch() {
   if (!server) return;
   // Through the queue, so that a line cut as the lobby comes up only delays them. The mode may have opened or closed,
   // or its window moved, while the match ran.
-  server->RequestEventModeInfo({this, [this](const Response<protocol::SC_EVENTMODE_INFO>& response) {
-                                  if (!response.ok()) return;
-                                  UserData().ApplyProtocol(response.reply);
-                                  if (m_lobbyUi) m_lobbyUi->BattleUI->RefreshEventModes();
-                                }});
+  RequestEventModeInfo();
   // No result tells the new experience. The rest of this reply would cut short the animation of the win streak.
   server->RequestPlayerInfo({this, [this](const Response<protocol::SC_PLAYER_INFO>& response) {
                                if (!response.ok()) return;
@@ -112,6 +108,16 @@ void Lobby::CatchUpAfterMatch() {
                                      UserData().ApplyProtocol(response.reply);
                                      if (m_lobbyUi) m_lobbyUi->BattleUI->UpdateRivalLeague();
                                    }});
+}
+
+void Lobby::RequestEventModeInfo() {
+  SocketNetwork* server = NetworkManager::socketNetworkInstance();
+  if (!server) return;
+  server->RequestEventModeInfo({this, [this](const Response<protocol::SC_EVENTMODE_INFO>& response) {
+                                  if (!response.ok()) return;
+                                  UserData().ApplyProtocol(response.reply);
+                                  if (m_lobbyUi) m_lobbyUi->BattleUI->RefreshEventModes();
+                                }});
 }
 
 void Lobby::RefreshViewModel() {

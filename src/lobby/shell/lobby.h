@@ -54,6 +54,8 @@ class Lobby final : public GameScene {
   void NoticeUIInit();
   /// Asks again for what a match may have changed: the event modes' windows, the experience and the rivals.
   void CatchUpAfterMatch();
+  /// Asks which event mode runs now and in what window, and redraws its entry.
+  void RequestEventModeInfo();
 
   /// The play button: the tutorial for a newcomer, else the hero selection.
   void StartGame();

@@ -85,6 +85,19 @@ TEST_F(EventEntryRestartTest, AServerStartedAnewWithAnotherModeIsShownOnceTheAcc
   EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeNameHERO_JACK")));
 }
 
+// As the window of the mode ends under an open lobby, the lobby asks which mode runs now, so that on a server whose
+// modes take turns the next one shows in its turn.
+TEST_F(EventEntryTest, AsTheWindowEndsTheLobbyShowsTheModeWhoseTurnHasCome) {
+  world.server().switches().eventMode.mode = protocol::GameMode::HERO_JACK;
+  event.EventModeEndTime = ServerNow() + 2 * kTicksPerSecond;
+  Refresh();
+  ASSERT_EQ(Entry().gameMode(), protocol::GameMode::MONSTER_JACK);
+  world.Run(4);
+  EXPECT_EQ(event.EventGameMode, protocol::GameMode::HERO_JACK);
+  EXPECT_EQ(Entry().gameMode(), protocol::GameMode::HERO_JACK);
+  EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeNameHERO_JACK")));
+}
+
 TEST_F(EventEntryTest, TheBossTimerKeepsTheLeftColumnClearOfTheChests) {
   const auto onScreen = [](const Node& node) {
     const ui::Box& box = *node.Get<ui::Box>();
