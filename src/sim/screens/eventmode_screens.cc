@@ -3,7 +3,9 @@
 #include "client/app/loading.h"
 #include "client/app/main_controller.h"
 #include "client/assets/client_tables.h"
+#include "client/dialogs/message_dialog.h"
 #include "client/net/room_info.h"
+#include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
 #include "lobby/eventmodes/event_mode_popups.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
@@ -97,6 +99,13 @@ ScreenList EventModeScreens() {
          EventLobby(0)(stage);
          lobby::Lobby::Current()->lobbyUi().ShowGuildPartyNotice();
          stage.Wait(0.5);
+       }},
+      {"eventmode_invited",
+       [](Stage& stage) {
+         EventLobby(0)(stage);
+         // As the lobby shows a friend's invitation.
+         MessageDialog::DoModal(Etc("EventModeInvitedPartyText", "Moss"), lobby::JoinTicketText(false),
+                                MessageDialog::BtnType::OkCancel);
        }},
       {"eventmode_coming_soon",
        [](Stage& stage) {
