@@ -7,10 +7,8 @@
 #include "core/ordered_map.h"
 #include "server/accounts/account.h"
 #include "server/population/population.h"
+#include "sim/economy/friend_intents.h"
 #include "sim/economy/trader.h"
-#include "tables/built_tables.h"
-#include "tables/const_data_table.h"
-#include "tables/data_table.h"
 
 // The friends' requests. None moves money; what they must keep is that two accounts agree on how they stand.
 
@@ -23,16 +21,6 @@ using enum FriendRequestType;
 
 // Accounts count from 1, so a guess among the first few finds the other traders, and sometimes nobody.
 constexpr int32_t kGuessedAccounts = 30;
-
-int32_t FriendLimit() {
-  return tables::StarterTables().constDataTable().FindConstValueToInt(tables::ConstEnumType::MAX_FRIEND_COUNT);
-}
-
-// Friends and the requests on their way, which share the limit.
-int32_t Taken(const server::Account& account) {
-  return static_cast<int32_t>(
-      std::ranges::count_if(account.friends, [](const auto& entry) { return entry.second.type != InviteReceiver; }));
-}
 
 uint64_t AnyResident(Trader& trader) {
   return Population::kFirstCode + static_cast<uint64_t>(trader.random().GetRandomNumber(0, Population::kSize));
@@ -88,8 +76,7 @@ void AnswerARequest(Trader& trader) {
     if (friendship.type != InviteReceiver) continue;
     const bool accepts = trader.Chance(70);
     const uint64_t from = code;
-    // A full list takes no more friends.
-    const Intent intent = accepts && Taken(*account) >= FriendLimit() ? Intent::Illegal : SureOf(from);
+    const Intent intent = accepts ? FriendAcceptIntent(*account, from, trader.isUnderFaults) : SureOf(from);
     return trader.Send<SC_FRIEND_REQUEST>(accepts ? "friend accept" : "friend decline", intent,
                                           [from, accepts](const auto& onAnswer) {
                                             if (accepts) return GameServer().RequestFriendAccept({from}, onAnswer);
