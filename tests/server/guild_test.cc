@@ -10,6 +10,7 @@
 
 #include "authoring/support/edited_tables.h"
 #include "core/files.h"
+#include "core/lists.h"
 #include "protocol/operations/numbering.h"
 #include "server/accounts/database.h"
 #include "server/population/population.h"
@@ -530,23 +531,33 @@ TEST_F(Guilds, ABoughtBuffPackReachesTheOtherMembersAtOnce) {
   EXPECT_EQ(pushed.buyerCode, CodeOf(master));
 }
 
-// The client takes any event under a listed op for the answer to its request on its way, so news of the guild that
-// comes in the meantime makes it send that request again, after a cut, with a new cache id.
-TEST_F(Guilds, ARequestSentAgainAfterNewsOfTheGuildIsAnsweredAsBeforeEvenAfterARestart) {
+// The client takes any event under a listed op for the answer to its request on its way, and would send that request
+// again with a new id. News of the guild comes under the ops of the answers to mission and buff-pack requests, so those
+// ops are not listed: the id that a request is sent again with is that of its first sending, and a new id is a new
+// request, however alike the two are.
+TEST_F(Guilds, NewsOfTheGuildLeavesTheIdThatTellsARequestSentAgainFromANewOneAlikeEvenAfterARestart) {
   TestPlayer& master = Add();
   TestPlayer& member = Add();
   member.game->Ask(op::GuildJoin, {Found(master, "Night Owls").guildCode});
   Accept(master, member);
+  const std::vector<Type> listed =
+      member.game->Ask(op::RegisterPlayer, {RegisterType::Attach, member.loginGuid}).cacheOperations;
+  for (const Type news : {Type::PK_GUILD_JOIN_MISSION, Type::PK_GUILD_CLEAR_MISSION, Type::PK_GUILD_RESET_MISSION,
+                          Type::PK_GUILD_GIVEUP_MISSION, Type::PK_GUILDSHOP_BUY_BUFFPACK}) {
+    EXPECT_FALSE(Contains(listed, news)) << ToUnderlying(news);
+  }
+  EXPECT_TRUE(Contains(listed, Type::PK_GUILD_DONATION));
+
   const int64_t gold = member.Info().coin;
   master.game->Ask(op::GuildShopBuyBuffPack, {{kVictoryBuff}});
-
+  member.game->Await(op::GuildShopBuyBuffPack.reply);
   Packet donation = op::GuildDonation.request.Encode({});
   CacheId::Set(donation, 7);
   member.game->Send(donation);
   const auto first = member.game->Await(op::GuildDonation.reply);
   EXPECT_EQ(first.coin, gold - 100);
 
-  CacheId::Set(donation, 8);
+  // Sent again after a cut, to the server as it runs and to one restarted since.
   member.Reconnect(world.server->gameAddress(), RegisterType::Attach);
   member.game->Send(donation);
   EXPECT_EQ(member.game->Await(op::GuildDonation.reply).coin, first.coin);
@@ -556,26 +567,28 @@ TEST_F(Guilds, ARequestSentAgainAfterNewsOfTheGuildIsAnsweredAsBeforeEvenAfterAR
   member.game->Send(donation);
   EXPECT_EQ(member.game->Await(op::GuildDonation.reply).coin, first.coin);
 
-  // Without news in between, a new id is a new request.
-  CacheId::Set(donation, 9);
+  // The player donates again, and a cut takes the request before the server has it: it is sent again after the attach
+  // with its own new id, and refused as a second donation of the day rather than answered as the first.
+  CacheId::Set(donation, 8);
+  member.Reconnect(world.server->gameAddress(), RegisterType::Attach);
   EXPECT_EQ(Refuse(member, donation), ErrorCode::GUILD_MEMBER_CANNOT_DONATE);
   EXPECT_EQ(member.Info().coin, first.coin);
+}
 
-  // Nor is the first donation of a later day the one sent again, once the reload after a restart is over.
-  world.server->calendar().Advance(TimeSpan::FromDays(8));
-  master.Reconnect(world.server->gameAddress(), RegisterType::Attach);
-  master.game->Ask(op::GuildShopBuyBuffPack, {{kKeyBuff}});
-  CacheId::Set(donation, 10);
-  member.game->Send(donation);
-  const auto second = member.game->Await(op::GuildDonation.reply);
-  world.server->calendar().Advance(TimeSpan::FromDays(1));
+// A request whose answer is news carries no id, so the same one twice is bought twice, unless the second is the first
+// request after an attach, which is the one that the client sends again.
+TEST_F(Guilds, ABuffPackSentAgainAfterACutIsAnsweredAsBeforeAndOnlyThen) {
+  TestPlayer& master = Add();
+  Found(master, "Night Owls");
+  const Packet purchase = op::GuildShopBuyBuffPack.request.Encode({{kVictoryBuff}});
+  master.game->Send(purchase);
+  const auto bought = master.game->Await(op::GuildShopBuyBuffPack.reply);
   world.Restart();
-  member.Reconnect(world.server->gameAddress(), RegisterType::Attach);
-  member.game->Ask(op::GetRivalRankingList);
-  member.Info();
-  CacheId::Set(donation, 11);
-  member.game->Send(donation);
-  EXPECT_EQ(member.game->Await(op::GuildDonation.reply).coin, second.coin - 100);
+  master.Reconnect(world.server->gameAddress(), RegisterType::Attach);
+  master.game->Ask(op::GetRivalRankingList);
+  master.game->Send(purchase);
+  EXPECT_EQ(master.game->Await(op::GuildShopBuyBuffPack.reply).guildPoint, bought.guildPoint);
+  EXPECT_EQ(Refuse(master, purchase), ErrorCode::GUILDSHOP_BUFFPACK_LIMIT);
 }
 
 TEST_F(Guilds, EachChatLineComesOnceToEveryMemberInOrderAndLiterally) {

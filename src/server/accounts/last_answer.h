@@ -11,9 +11,6 @@ namespace orvane::server {
 struct LastAnswer {
   protocol::Packet request;
   std::vector<protocol::Packet> events;
-  /// Whether an event under a listed op may have reached the client while the request was on its way. The client then
-  /// takes that event for the answer, and gives the request a new cache id if it has to send it again.
-  bool mayHaveNewId = false;
 
   bool operator==(const LastAnswer&) const = default;
 };

@@ -57,11 +57,13 @@ std::vector<protocol::Packet> PacketsOf(std::string_view text) {
 LastAnswer AnswerOf(const Database::Row& row) {
   const std::vector<protocol::Packet> request = PacketsOf(row.at(0));
   if (request.size() != 1) throw protocol::FramingError("a kept answer names no single request");
-  return {.request = request.front(), .events = PacketsOf(row.at(1)), .mayHaveNewId = row.at(2) == "1"};
+  return {.request = request.front(), .events = PacketsOf(row.at(1))};
 }
 
 }  // namespace
 
+// The last column is no longer read: no event but the answer to a player's own request comes under a listed op, so a
+// request is sent again with the id of its first sending. It stays, written as 0, for the files that have it.
 void Store::CreateAnswerSchema() {
   m_database.Run(R"(CREATE TABLE IF NOT EXISTS last_answers (
                       code INTEGER PRIMARY KEY,
@@ -71,7 +73,7 @@ void Store::CreateAnswerSchema() {
 }
 
 void Store::CheckAnswerSchema() try {
-  for (const Database::Row& row : m_database.Run("SELECT request, events, may_have_new_id FROM last_answers")) {
+  for (const Database::Row& row : m_database.Run("SELECT request, events FROM last_answers")) {
     AnswerOf(row);
   }
 } catch (const protocol::FramingError&) {
@@ -83,14 +85,14 @@ void Store::SaveAnswered(std::span<const Account* const> accounts, uint64_t play
   const std::string events = TextOf(answer.events);
   Together([&] {
     for (const Account* account : accounts) Save(*account);
-    m_database.Run("INSERT OR REPLACE INTO last_answers (code, request, events, may_have_new_id) VALUES (?, ?, ?, ?)",
-                   {AnswerKeyOf(playerCode), request, events, int64_t{answer.mayHaveNewId}});
+    m_database.Run("INSERT OR REPLACE INTO last_answers (code, request, events, may_have_new_id) VALUES (?, ?, ?, 0)",
+                   {AnswerKeyOf(playerCode), request, events});
   });
 }
 
 std::optional<LastAnswer> Store::FindLastAnswer(uint64_t playerCode) {
-  const auto rows = m_database.Run("SELECT request, events, may_have_new_id FROM last_answers WHERE code = ?",
-                                   {AnswerKeyOf(playerCode)});
+  const auto rows =
+      m_database.Run("SELECT request, events FROM last_answers WHERE code = ?", {AnswerKeyOf(playerCode)});
   if (rows.empty()) return std::nullopt;
   return AnswerOf(rows.front());
 }

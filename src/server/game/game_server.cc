@@ -38,17 +38,12 @@ SC_LOGIN_USER Welcome(std::string loginId, const Account& account) {
 }
 
 // A client sends a request again with the cache id of its first sending, unless an event under a listed op came in
-// between, which it took for the answer. A family's command carries no cache id, and is taken to be sent again only as
-// the first request after an attach.
-bool IsSentAgain(const Packet& request, const LastAnswer& last, bool mayBeResent) {
-  const bool isFamily = HasSubProtocols(OpCodeOf(request));
-  if (request == last.request) return mayBeResent || !isFamily;
-  if (isFamily || !mayBeResent || !last.mayHaveNewId) return false;
-  Packet unmarked = request;
-  Packet lastUnmarked = last.request;
-  CacheId::Set(unmarked, 0);
-  CacheId::Set(lastUnmarked, 0);
-  return unmarked == lastUnmarked;
+// between, which it takes for the answer; no event but the answer to its own request comes under a listed op, so the
+// id of a marked request tells a request sent again from a new one of the same contents. A request that carries no
+// id, a family's command or one whose answer is news for others too, is taken to be sent again only as the first
+// request after an attach.
+bool IsSentAgain(const Packet& request, const LastAnswer& last, bool isMarked, bool mayBeResent) {
+  return request == last.request && (isMarked || mayBeResent);
 }
 
 }  // namespace
@@ -168,7 +163,6 @@ void GameServer::Register(GameClient& client, const CS_REGISTER_PLAYER& request)
   const bool isAttach = request.regType == RegisterType::Attach;
   session->second.hasAttached = isAttach;
   session->second.isReloading = isAttach && isNewSession;
-  session->second.hasNews = false;
   session->second.loginId = request.loginGuid;
   client.playerCode = account->code;
   m_world.present.insert(account->code);
@@ -189,29 +183,29 @@ std::vector<Packet> GameServer::Answer(uint64_t playerCode, const Packet& reques
   if (!session.isReloading) session.hasAttached = false;
   // The rivals are the last list that the reload asks for; the request that the client sends again comes next.
   if (OpCodeOf(request) == Type::PK_RIVAL_RANKING_LIST) session.isReloading = false;
-  session.hasNews = false;
   CatchUpSeasons();
   return Transact(playerCode, work);
 }
 
-// Key 0 of a family of commands holds the command, so such a request carries no cache id, and the same one twice is
-// two purchases unless it is the first after an attach, which is the one that the client resends.
+// A request that carries no cache id, a family's command (key 0 holds the command) or one whose answer is news for
+// others too, is two purchases when it comes twice, unless the second is the first after an attach, which is the one
+// that the client resends. A marked request without an id was sent before the client had the list.
 std::vector<Packet> GameServer::AnswerOnce(uint64_t playerCode, const Packet& request, Session& session,
                                            const std::function<void(Call&)>& work) {
   const bool mayBeResent = std::exchange(session.hasAttached, false);
   session.isReloading = false;
-  const bool mayHaveNewId = std::exchange(session.hasNews, false);
-  const bool isFamily = HasSubProtocols(OpCodeOf(request));
-  if (!isFamily && !CacheId::Of(request)) {
+  const bool isMarked = m_operations.IsMarked(OpCodeOf(request));
+  if (isMarked && !CacheId::Of(request)) {
     CatchUpSeasons();
     return Transact(playerCode, work);
   }
-  if (const auto last = m_world.store.FindLastAnswer(playerCode); last && IsSentAgain(request, *last, mayBeResent)) {
+  if (const auto last = m_world.store.FindLastAnswer(playerCode);
+      last && IsSentAgain(request, *last, isMarked, mayBeResent)) {
     return last->events;
   }
 
   CatchUpSeasons();
-  LastAnswer answer{.request = request, .mayHaveNewId = mayHaveNewId};
+  LastAnswer answer{.request = request};
   try {
     return Transact(playerCode, work, &answer);
   } catch (const Refused& refused) {
@@ -237,12 +231,6 @@ std::vector<Packet> GameServer::Transact(uint64_t playerCode, const std::functio
     for (const auto& [code, other] : call.others) changed.push_back(&other);
     if (answer) {
       answer->events = call.events;
-      // A cut may keep the reply from the client and let an earlier event of the answer through.
-      if (!answer->events.empty()) {
-        answer->mayHaveNewId =
-            answer->mayHaveNewId || std::any_of(answer->events.begin(), answer->events.end() - 1,
-                                                [&](const Packet& event) { return IsMarkedByClients(event); });
-      }
       m_world.store.SaveAnswered(changed, playerCode, *answer);
     } else {
       m_world.store.SaveTogether(changed);
@@ -254,18 +242,11 @@ std::vector<Packet> GameServer::Transact(uint64_t playerCode, const std::functio
   return events;
 }
 
-// The client clears its cache id at any event under a listed op, as if it were the answer. The families are not
-// marked, since they need key 0 for the command.
-bool GameServer::IsMarkedByClients(const Packet& event) const {
-  return !HasSubProtocols(OpCodeOf(event)) && Contains(m_operations.actingOnce(), OpCodeOf(event));
-}
-
 void GameServer::Deliver(const std::vector<std::pair<uint64_t, Packet>>& notices) {
   for (const auto& [playerCode, event] : notices) {
     for (auto& [peer, client] : m_clients) {
       if (client.playerCode != playerCode) continue;
       client.peer.Send(event);
-      if (IsMarkedByClients(event)) m_sessions[playerCode].hasNews = true;
     }
   }
 }

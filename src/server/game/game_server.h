@@ -32,8 +32,6 @@ class GameServer final : public Service<GameClient> {
     /// Set by an attach that the server answered with a reload, until its last list: the lists come before that
     /// request.
     bool isReloading = false;
-    /// Whether the client has been sent an event under a listed op since it was last answered.
-    bool hasNews = false;
     std::string loginId;
   };
 
@@ -57,7 +55,6 @@ class GameServer final : public Service<GameClient> {
                                            const std::function<void(Call&)>& work);
   /// Sends each notice to the player's connections.
   void Deliver(const std::vector<std::pair<uint64_t, protocol::Packet>>& notices);
-  bool IsMarkedByClients(const protocol::Packet& event) const;
   /// Closes the seasons that have ended since the server last looked.
   void CatchUpSeasons();
 

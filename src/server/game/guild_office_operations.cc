@@ -377,11 +377,11 @@ SC_GUILDSHOP_BUY_ITEM BuyGuildShopItem(Call& call, const CS_GUILDSHOP_BUY_ITEM& 
 }  // namespace
 
 void Operations::AddGuildOffice() {
-  OnceOn(op::GuildJoinMission, JoinMission);
-  OnceOn(op::GuildClearMission, ClearMission);
-  OnceOn(op::GuildGiveupMission, GiveUpMission);
-  OnceOn(op::GuildResetMission, RenewMissions);
-  OnceOn(op::GuildShopBuyBuffPack, BuyBuffPack);
+  OnceOnWithNews(op::GuildJoinMission, JoinMission);
+  OnceOnWithNews(op::GuildClearMission, ClearMission);
+  OnceOnWithNews(op::GuildGiveupMission, GiveUpMission);
+  OnceOnWithNews(op::GuildResetMission, RenewMissions);
+  OnceOnWithNews(op::GuildShopBuyBuffPack, BuyBuffPack);
   OnceOn(op::GuildShopBuyItem, BuyGuildShopItem);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/lists.h"
+#include "protocol/operations/message.h"
 #include "server/accounts/catalog.h"
 #include "server/refusal.h"
 #include "server/world.h"
@@ -59,6 +60,15 @@ class Operations {
     On(operation, handler);
   }
 
+  /// The same for a request whose answer the other members of the guild are also sent, unasked, as news. Its op is
+  /// not listed for cache ids: the client takes any event under a listed op for the answer to the request on its way,
+  /// and would send that request again with a new id, which the server could not tell from a new request.
+  template <class Request, class Reply, class Handler>
+  void OnceOnWithNews(const protocol::Operation<Request, Reply>& operation, Handler handler) {
+    m_routesActingOnce.insert(operation.request.route);
+    On(operation, handler);
+  }
+
   /// For a list that is always empty here.
   template <class Request, class Reply>
   void AnswerEmpty(const protocol::Operation<Request, Reply>& operation) {
@@ -68,6 +78,8 @@ class Operations {
   void Serve(Call& call, const protocol::Packet& request) const { RequireDelivered(m_router.Dispatch(call, request)); }
   /// The ops that the client is to mark with a cache id, the families of commands among them.
   const std::vector<protocol::Type>& actingOnce() const { return m_actingOnce; }
+  /// Whether the client marks a request of the op with a cache id: the families need key 0 for their commands.
+  bool IsMarked(protocol::Type op) const { return !protocol::HasSubProtocols(op) && Contains(m_actingOnce, op); }
   /// Whether the request is one of a family's commands or an op that must act once.
   bool ActsOnce(const protocol::Packet& request) const {
     return m_routesActingOnce.contains(protocol::Route::Of(request));
