@@ -478,5 +478,41 @@ TEST_F(Shop, TheMonthlyPackMailsItsGiftOnceADayForThirtyDays) {
   EXPECT_EQ(gifts(), 31) << "Bought again, it pays again";
 }
 
+// The gift of the day comes with the purchase as a mail sync, which adds its mails to the client's list. Sent again
+// after a restart, the purchase is answered as before, but without the account's pushes: the reload has listed the
+// mail already.
+TEST_F(Shop, APurchaseSentAgainAfterAReloadDoesNotMailItsGiftAgain) {
+  const auto isGift = [](const MAIL_INFO& mail) { return mail.itemId == kGem && mail.itemStack == 20; };
+  Packet purchase = op::BuyItem.request.Encode({.shopId = kMonthlyPack});
+  CacheId::Set(purchase, 5);
+  game->Send(purchase);
+  const auto bought = game->Await(op::BuyItem.reply);
+  game->TakeEvents();
+
+  // Sent again after a cut to the server as it runs.
+  player.Reconnect(world.server->gameAddress(), RegisterType::Attach);
+  game->Send(purchase);
+  EXPECT_EQ(game->Await(op::BuyItem.reply).serverTime, bought.serverTime);
+  const auto mailSyncs = [&] {
+    return std::ranges::count_if(game->TakeEvents(), [&](const Packet& event) {
+      const auto sync = op::MailSync.Decode(event);
+      return sync && std::ranges::any_of(sync->mailList, isGift);
+    });
+  };
+  EXPECT_EQ(mailSyncs(), 1) << "Without a reload, the client has not heard of the mail";
+
+  world.Restart();
+  ASSERT_EQ(player.Reconnect(world.server->gameAddress(), RegisterType::Attach), RegisterType::Load);
+  EXPECT_EQ(std::ranges::count_if(game->Ask(op::GetMailList).mailList, isGift), 1);
+  game->Ask(op::GetRivalRankingList);
+  game->TakeEvents();
+  game->Send(purchase);
+  EXPECT_EQ(game->Await(op::BuyItem.reply).serverTime, bought.serverTime);
+  const auto pushes = game->TakeEvents();
+  EXPECT_FALSE(std::ranges::any_of(pushes, [](const Packet& event) {
+    return OpCodeOf(event) >= Type::PK_ITEM_INFO && OpCodeOf(event) <= Type::PK_PLAYER_LEVEL;
+  })) << "The reload has given the account as the purchase left it";
+}
+
 }  // namespace
 }  // namespace orvane::test

@@ -46,6 +46,9 @@ bool IsSentAgain(const Packet& request, const LastAnswer& last, bool isMarked, b
   return request == last.request && (isMarked || mayBeResent);
 }
 
+// The pushes of what an account holds: items, units, money, quests, mail, cards, equipment and level.
+bool IsAccountPush(Type op) { return op >= Type::PK_ITEM_INFO && op <= Type::PK_PLAYER_LEVEL; }
+
 }  // namespace
 
 GameServer::GameServer(World& world) : m_world(world) {
@@ -163,6 +166,7 @@ void GameServer::Register(GameClient& client, const CS_REGISTER_PLAYER& request)
   const bool isAttach = request.regType == RegisterType::Attach;
   session->second.hasAttached = isAttach;
   session->second.isReloading = isAttach && isNewSession;
+  session->second.hasReloaded = isAttach && isNewSession;
   session->second.loginId = request.loginGuid;
   client.playerCode = account->code;
   m_world.present.insert(account->code);
@@ -201,7 +205,13 @@ std::vector<Packet> GameServer::AnswerOnce(uint64_t playerCode, const Packet& re
   }
   if (const auto last = m_world.store.FindLastAnswer(playerCode);
       last && IsSentAgain(request, *last, isMarked, mayBeResent)) {
-    return last->events;
+    if (!session.hasReloaded) return last->events;
+    // The reload's lists hold the account as the request left it, and what the account's pushes add or put back may
+    // be out of date since: a mail sync's mails would stand twice in the list, a quest that a new day has dropped would
+    // come back.
+    std::vector<Packet> events = last->events;
+    std::erase_if(events, [](const Packet& event) { return IsAccountPush(OpCodeOf(event)); });
+    return events;
   }
 
   CatchUpSeasons();
