@@ -136,6 +136,7 @@ struct Forgery {
 
 void ForgeBattleCard(const GamePlayer& seat, int32_t step) {
   const rules::PlayerCardDataList hand = seat.player->cardHand.GenerateAllCardsList();
+  ASSERT_FALSE(hand.empty()) << "a battle is offered only with a card to fight it";
   const auto cannotFight =
       std::ranges::find_if(hand, [](const auto& card) { return !card->tableData->canUseOnMonster; });
   // One that does not fight monsters, which the rules would spend all the same, or else one that he does not hold.
