@@ -1,5 +1,8 @@
 #include "sim/screens/untranslated_texts.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
 #include "engine/scene/app.h"
@@ -43,8 +46,12 @@ UntranslatedTexts::UntranslatedTexts(DeviceLanguage language) {
   texts.AddAll(table.records_NftErrorCode);
   texts.AddAll(table.records_GameTip);
   texts.AddAll(table.records_GuildBossTip);
+  // Numbers and signs are no language's: "5,000" is a price in Russian too, however it is grouped there.
+  const auto hasWords = [](const std::string& text) {
+    return std::ranges::any_of(text, [](char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; });
+  };
   for (const std::string& english : texts.english) {
-    if (!texts.translated.contains(english)) m_englishOnly.insert(english);
+    if (hasWords(english) && !texts.translated.contains(english)) m_englishOnly.insert(english);
   }
 }
 
