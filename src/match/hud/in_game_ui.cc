@@ -14,6 +14,7 @@
 #include "match/hud/cards/in_game_shop_ui.h"
 #include "match/hud/cards/magic_card_select_ui.h"
 #include "match/hud/cards/player_action_card_ui.h"
+#include "match/hud/cards/selected_player_card_ui.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/hud_style.h"
 #include "match/hud/panels/game_player_info_2d.h"
@@ -98,6 +99,9 @@ void InGameUi::InitializePlayers() {
     // The backs of the opponent's cards stand beside the opponent's panel. Only those that show are in the way, so that
     // a label beside a short row stays by its hero rather than going round the room that a full hand would take.
     for (const Ref<GamePlayer>& seat : m_game->gamePlayers) {
+      // A card just played stands beside the board to be read, and a name half under it reads as another.
+      if (SelectedPlayerCardUi* played = cardHub()->FindSelectedPlayerCardUI(seat.Get()))
+        head->KeepClearOf(played->selectedCardObj.Get());
       GamePlayerInfoActionCardUi& hand = cardHub()->HandOf(seat.Get());
       if (!seat->isLocalPlayer) {
         for (const Ref<Node>& back : hand.backs()) head->KeepClearOf(back.Get());

@@ -11,7 +11,9 @@
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "match/board/in_game_camera.h"
+#include "match/hud/cards/card_event.h"
 #include "match/hud/cards/game_player_info_action_card_ui.h"
+#include "match/hud/cards/selected_player_card_ui.h"
 #include "match/hud/head/balloons.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/in_game_event_ui.h"
@@ -341,6 +343,30 @@ TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayersOwnCards) {
       for (const Node* other : cards) EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*other))) << other->name;
       seat->PlayerInfo3D->HidePlayerSelecting();
     }
+  }
+}
+
+// A card just played stands beside the board to be read: the names of the heroes behind it go round it.
+TEST_F(HeadPlacementTest, ANameGoesRoundACardJustPlayed) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const auto& cards = game().gameUi->ViewUi->HandOf(&me()).playerHands();
+  ASSERT_FALSE(cards.empty());
+  for (GamePlayer* player : {&me(), &computer()}) {
+    SelectedPlayerCardUi& played = *game().gameUi->cardHub()->FindSelectedPlayerCardUI(player);
+    played.SetSelectedCard(cards.front()->actionCardData(), {});
+    world.RunUntil([] { return false; }, 0.5);
+    const Rect card = OnScreen(*played.selectedCardObj);
+    ASSERT_TRUE(played.selectedCardObj->active());
+    for (GamePlayer* seat : {&me(), &computer()}) {
+      SCOPED_TRACE(seat->PlayerName + " behind the card of " + player->PlayerName);
+      PutHeadAt(*seat, {card.x + card.width / 4, card.center().y});
+      world.RunUntil([] { return false; }, 0.3);
+      const Node* name = LabelOver(*seat, seat->PlayerName);
+      ASSERT_NE(name, nullptr);
+      EXPECT_FALSE(OnScreen(*name).Overlaps(card));
+    }
+    played.SetActive(false);
   }
 }
 
