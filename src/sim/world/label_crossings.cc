@@ -7,6 +7,7 @@
 #include <set>
 #include <typeinfo>
 
+#include "client/app/scene_manager.h"
 #include "core/lists.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -31,8 +32,14 @@ constexpr float kTouch = 2;
 constexpr float kLineAir = 0.2f;
 /// A panel that covers more of the screen than this is a dialog over the match, and may hide whatever it likes.
 constexpr float kLargestPanelShare = 0.3f;
-/// Frames between two looks: a crossing that lasts less is hardly read.
+/// Frames between two looks.
 constexpr int kFramesBetweenLooks = 6;
+/// Looks in a row that must see a crossing stand still before it counts: a banner that sweeps over the names, or a
+/// card that is shown and put away, is gone within a second, and it is what stays that a player cannot read.
+constexpr int kStillLooks = 10;
+/// Two pieces whose nearest common node is no larger than this many times both of them together are one small
+/// widget's design, as a count on its icon or a title over its picture.
+constexpr float kOneDesignShare = 4;
 /// Enough for a report of what was seen.
 constexpr size_t kLongestName = 24;
 
@@ -133,11 +140,9 @@ class Walk {
         const bool isIcon = image->sprite() && std::min(rect.width, rect.height) <= kLargestIcon;
         const std::string name = node.parent() ? node.parent()->name + "/" + node.name : node.name;
         if (isIcon) Add(node, ShownPiece::Kind::Picture, name, rect, clip);
-        const Vec2 screen = Screen::Current().size;
         const bool isPanel = image->panel && image->alpha() * alpha >= kOpaqueAlpha &&
                              image->panel->fill.a >= kOpaqueAlpha &&
-                             std::min(rect.width, rect.height) >= kSmallestPanel &&
-                             rect.width * rect.height <= kLargestPanelShare * screen.x * screen.y;
+                             std::min(rect.width, rect.height) >= kSmallestPanel;
         if (isPanel) Add(node, ShownPiece::Kind::Panel, name, rect, clip);
       }
     }
@@ -146,7 +151,7 @@ class Walk {
   void Add(const Node& node, ShownPiece::Kind kind, std::string name, Rect rect, const std::optional<Rect>& clip) {
     if (clip) rect = rect.Intersection(*clip);
     if (rect.empty()) return;
-    ShownPiece piece{.kind = kind, .name = std::move(name), .rect = rect, .widgets = WidgetsOf(node)};
+    ShownPiece piece{.kind = kind, .name = std::move(name), .rect = rect, .whole = rect, .widgets = WidgetsOf(node)};
     for (const Node* above = &node; above; above = above->parent()) piece.line.push_back(above);
     m_pieces.push_back(std::move(piece));
   }
@@ -162,7 +167,16 @@ bool IsAbove(const ShownPiece& piece, const ShownPiece& other) {
 bool AreOneDesign(const ShownPiece& a, const ShownPiece& b) {
   const bool shareAWidget = std::ranges::any_of(
       a.widgets, [&](const void* widget) { return std::ranges::find(b.widgets, widget) != b.widgets.end(); });
-  return shareAWidget || IsAbove(a, b) || IsAbove(b, a);
+  if (shareAWidget || IsAbove(a, b) || IsAbove(b, a)) return true;
+  const auto common = std::ranges::find_if(
+      a.line, [&](const void* node) { return std::ranges::find(b.line, node) != b.line.end(); });
+  if (common == a.line.end()) return false;
+  const auto* node = static_cast<const Node*>(*common);
+  const auto* box = node->Get<ui::Box>();
+  if (!box) return false;
+  const Rect rect = ScreenRect(*node, box->rect());
+  const auto area = [](const Rect& each) { return each.width * each.height; };
+  return area(rect) <= kOneDesignShare * (area(a.rect) + area(b.rect));
 }
 
 bool Cross(const Rect& a, const Rect& b) {
@@ -177,6 +191,20 @@ bool IsStill(const Rect& before, const Rect& now) {
 
 bool Covers(const Rect& outer, const Rect& inner) { return outer.Intersection(inner) == inner; }
 
+/// What a panel leaves seen of a rectangle: nothing when it covers it, the rest when it covers one side of it whole,
+/// and else all of it, so that a crossing is rather reported than missed.
+Rect Uncovered(const Rect& shown, const Rect& panel) {
+  if (Covers(panel, shown)) return {};
+  const Rect both = shown.Intersection(panel);
+  if (both.empty()) return shown;
+  Rect rest = shown;
+  if (both.height == shown.height && both.x == shown.x) rest = Rect::FromCorners({both.max().x, shown.y}, shown.max());
+  if (both.height == shown.height && both.max().x == shown.max().x) rest = Rect::FromCorners(shown.min(), {both.x, shown.max().y});
+  if (both.width == shown.width && both.y == shown.y) rest = Rect::FromCorners({shown.x, both.max().y}, shown.max());
+  if (both.width == shown.width && both.max().y == shown.max().y) rest = Rect::FromCorners(shown.min(), {shown.max().x, both.y});
+  return rest;
+}
+
 }  // namespace
 
 std::vector<ShownPiece> ShownPieces() {
@@ -186,14 +214,30 @@ std::vector<ShownPiece> ShownPieces() {
   StableSortBy(canvases, [](const ui::Canvas* canvas) { return canvas->sortingOrder; });
   Walk walk(pieces);
   for (const ui::Canvas* canvas : canvases) walk.Visit(*canvas->node(), 1, std::nullopt);
+  // What a panel drawn later hides, as a dialog hides the match behind it, is not seen.
+  for (size_t later = 0; later < pieces.size(); ++later) {
+    if (pieces[later].kind != ShownPiece::Kind::Panel) continue;
+    for (size_t earlier = 0; earlier < later; ++earlier) {
+      if (!IsAbove(pieces[later], pieces[earlier])) pieces[earlier].rect = Uncovered(pieces[earlier].rect, pieces[later].rect);
+    }
+  }
+  std::erase_if(pieces, [](const ShownPiece& piece) { return piece.rect.empty(); });
   return pieces;
+}
+
+bool IsInMatch() {
+  using enum SceneType;
+  const SceneType scene = OrvaneSceneManager::Instance().currentSceneType();
+  return scene == InGame || scene == DidezovUraz || scene == HeroJack || scene == GuildBossRaid;
 }
 
 void LabelCrossings::Watch(World& world, Client& client) {
   world.onStep.Add(kNoOwner, [this, &world, &client, frame = 0, start = world.now()]() mutable {
     if (++frame % kFramesBetweenLooks != 0 || !client.IsRunning()) return;
     const double seconds = std::chrono::duration<double>(world.now() - start).count();
-    client.Do([&] { Look(seconds); });
+    client.Do([&] {
+      if (IsInMatch()) Look(seconds);
+    });
   });
 }
 
@@ -202,35 +246,40 @@ void LabelCrossings::Look(double seconds) {
   const std::vector<ShownPiece> pieces = ShownPieces();
   std::map<std::string, std::pair<Rect, Rect>> crossings;
   const auto note = [&](const ShownPiece& text, const std::string& how, const ShownPiece& other) {
-    crossings.try_emplace(text.name + how + other.name, text.rect, other.rect);
+    crossings.try_emplace(text.name + how + other.name, text.whole, other.whole);
   };
   using enum ShownPiece::Kind;
+  const Vec2 screen = Screen::Current().size;
   for (size_t i = 0; i < pieces.size(); ++i) {
     const ShownPiece& first = pieces[i];
     for (size_t j = i + 1; j < pieces.size(); ++j) {
       const ShownPiece& later = pieces[j];
       if (first.kind != Text && later.kind != Text) continue;
-      if (AreOneDesign(first, later) || !Cross(first.rect, later.rect)) continue;
+      if (AreOneDesign(first, later)) continue;
       const ShownPiece& text = first.kind == Text ? first : later;
       const ShownPiece& other = first.kind == Text ? later : first;
-      if (other.kind == Text) note(text, " on ", other);
-      if (other.kind == Picture) note(text, " on picture ", other);
-      // A text wholly under a panel drawn later is hidden by it, as under a dialog; one cut in part is not.
-      if (other.kind == Panel && &other == &later && !Covers(later.rect, first.rect)) note(text, " cut by ", other);
+      if (other.kind == Text && Cross(text.rect, other.rect)) note(text, " on ", other);
+      if (other.kind == Picture && Cross(text.rect, other.rect)) note(text, " on picture ", other);
+      // A text that a box drawn later cuts in part is read in part. A dialog over the match may cut what it likes.
+      const bool isDialog = later.whole.width * later.whole.height > kLargestPanelShare * screen.x * screen.y;
+      const bool isCut = Cross(first.whole, later.whole) && !Covers(later.whole, first.whole);
+      if (other.kind == Panel && &other == &later && !isDialog && isCut) note(text, " cut by ", other);
     }
   }
   // What passes over another on its way, as a card dealt over the names, is not there to be read; what stays is.
+  std::map<std::string, int> stillFor;
   for (const auto& [kind, rects] : crossings) {
     const auto before = m_lastCrossings.find(kind);
-    if (before == m_lastCrossings.end() || !IsStill(before->second.first, rects.first) ||
-        !IsStill(before->second.second, rects.second))
-      continue;
-    if (m_kinds[kind]++ > 0) continue;
+    const bool isStill = before != m_lastCrossings.end() && IsStill(before->second.first, rects.first) &&
+                         IsStill(before->second.second, rects.second);
+    const int looks = stillFor[kind] = isStill ? m_stillFor[kind] + 1 : 0;
+    if (looks < kStillLooks || m_kinds[kind]++ > 0) continue;
     const auto& [text, other] = rects;
-    m_firstSeen[kind] =
-        fmt::format("{:.1f} s, {:.0f},{:.0f} {:.0f}x{:.0f} against {:.0f},{:.0f} {:.0f}x{:.0f}", seconds, text.x,
-                    text.y, text.width, text.height, other.x, other.y, other.width, other.height);
+    m_firstSeen[kind] = fmt::format("{:.1f} s, {:.0f},{:.0f} {:.0f}x{:.0f} against {:.0f},{:.0f} {:.0f}x{:.0f}", seconds,
+                                    text.x, text.y, text.width, text.height, other.x, other.y, other.width,
+                                    other.height);
   }
+  m_stillFor = std::move(stillFor);
   m_lastCrossings = std::move(crossings);
 }
 

@@ -16,13 +16,13 @@ class World;
 /// as a count on its icon or a title on its panel, are the widget's own design and pass.
 class LabelCrossings {
  public:
-  /// Looks at a client's screen every few frames of the world from now on, while the client runs.
+  /// Looks at a client's screen every few frames of the world from now on, while the client runs and is in a match.
   void Watch(World& world, Client& client);
   /// Looks at the screen of the current App once, at a time that the report gives.
   void Look(double seconds);
 
-  /// Each kind of crossing, as the two texts or the text and the picture's name, with the looks that saw it stand
-  /// still where the look before had seen it.
+  /// Each kind of crossing, as the two texts or the text and the picture's name, with the looks that saw it after it
+  /// had stood still for a second.
   const std::map<std::string, int>& kinds() const { return m_kinds; }
   /// Where each kind was first seen.
   const std::map<std::string, std::string>& firstSeen() const { return m_firstSeen; }
@@ -31,6 +31,8 @@ class LabelCrossings {
  private:
   /// What the look before saw crossing, and where.
   std::map<std::string, std::pair<Rect, Rect>> m_lastCrossings;
+  /// For how many looks before each crossing has stood where it is now.
+  std::map<std::string, int> m_stillFor;
   std::map<std::string, int> m_kinds;
   std::map<std::string, std::string> m_firstSeen;
   int m_framesLooked = 0;
@@ -42,7 +44,10 @@ struct ShownPiece {
 
   Kind kind = Kind::Text;
   std::string name;
+  /// What panels drawn later leave of it.
   Rect rect;
+  /// All of it, as if nothing were drawn over it.
+  Rect whole;
   /// The widgets that the piece belongs to, the smallest first: pieces of one widget may lie on one another.
   std::vector<const void*> widgets;
   /// The node of the piece, and of each node above it, up to the canvas.
