@@ -140,8 +140,11 @@ class Walk {
         const bool isIcon = image->sprite() && std::min(rect.width, rect.height) <= kLargestIcon;
         const std::string name = node.parent() ? node.parent()->name + "/" + node.name : node.name;
         if (isIcon) Add(node, ShownPiece::Kind::Picture, name, rect, clip);
-        const bool isPanel = image->panel && image->alpha() * alpha >= kOpaqueAlpha &&
-                             image->panel->fill.a >= kOpaqueAlpha &&
+        // A shade across the screen dims the match behind a moment of its own, as the panels of a dialog hide it.
+        const Vec2 screen = Screen::Current().size;
+        const bool isShade = rect.width * rect.height > kLargestPanelShare * screen.x * screen.y;
+        const float opaque = isShade ? kSeenAlpha : kOpaqueAlpha;
+        const bool isPanel = image->panel && image->alpha() * alpha * image->panel->fill.a >= opaque &&
                              std::min(rect.width, rect.height) >= kSmallestPanel;
         if (isPanel) Add(node, ShownPiece::Kind::Panel, name, rect, clip);
       }
@@ -168,8 +171,8 @@ bool AreOneDesign(const ShownPiece& a, const ShownPiece& b) {
   const bool shareAWidget = std::ranges::any_of(
       a.widgets, [&](const void* widget) { return std::ranges::find(b.widgets, widget) != b.widgets.end(); });
   if (shareAWidget || IsAbove(a, b) || IsAbove(b, a)) return true;
-  const auto common = std::ranges::find_if(
-      a.line, [&](const void* node) { return std::ranges::find(b.line, node) != b.line.end(); });
+  const auto common =
+      std::ranges::find_if(a.line, [&](const void* node) { return std::ranges::find(b.line, node) != b.line.end(); });
   if (common == a.line.end()) return false;
   const auto* node = static_cast<const Node*>(*common);
   const auto* box = node->Get<ui::Box>();
@@ -199,9 +202,11 @@ Rect Uncovered(const Rect& shown, const Rect& panel) {
   if (both.empty()) return shown;
   Rect rest = shown;
   if (both.height == shown.height && both.x == shown.x) rest = Rect::FromCorners({both.max().x, shown.y}, shown.max());
-  if (both.height == shown.height && both.max().x == shown.max().x) rest = Rect::FromCorners(shown.min(), {both.x, shown.max().y});
+  if (both.height == shown.height && both.max().x == shown.max().x)
+    rest = Rect::FromCorners(shown.min(), {both.x, shown.max().y});
   if (both.width == shown.width && both.y == shown.y) rest = Rect::FromCorners({shown.x, both.max().y}, shown.max());
-  if (both.width == shown.width && both.max().y == shown.max().y) rest = Rect::FromCorners(shown.min(), {shown.max().x, both.y});
+  if (both.width == shown.width && both.max().y == shown.max().y)
+    rest = Rect::FromCorners(shown.min(), {shown.max().x, both.y});
   return rest;
 }
 
@@ -218,7 +223,8 @@ std::vector<ShownPiece> ShownPieces() {
   for (size_t later = 0; later < pieces.size(); ++later) {
     if (pieces[later].kind != ShownPiece::Kind::Panel) continue;
     for (size_t earlier = 0; earlier < later; ++earlier) {
-      if (!IsAbove(pieces[later], pieces[earlier])) pieces[earlier].rect = Uncovered(pieces[earlier].rect, pieces[later].rect);
+      if (!IsAbove(pieces[later], pieces[earlier]))
+        pieces[earlier].rect = Uncovered(pieces[earlier].rect, pieces[later].rect);
     }
   }
   std::erase_if(pieces, [](const ShownPiece& piece) { return piece.rect.empty(); });
@@ -275,9 +281,9 @@ void LabelCrossings::Look(double seconds) {
     const int looks = stillFor[kind] = isStill ? m_stillFor[kind] + 1 : 0;
     if (looks < kStillLooks || m_kinds[kind]++ > 0) continue;
     const auto& [text, other] = rects;
-    m_firstSeen[kind] = fmt::format("{:.1f} s, {:.0f},{:.0f} {:.0f}x{:.0f} against {:.0f},{:.0f} {:.0f}x{:.0f}", seconds,
-                                    text.x, text.y, text.width, text.height, other.x, other.y, other.width,
-                                    other.height);
+    m_firstSeen[kind] =
+        fmt::format("{:.1f} s, {:.0f},{:.0f} {:.0f}x{:.0f} against {:.0f},{:.0f} {:.0f}x{:.0f}", seconds, text.x,
+                    text.y, text.width, text.height, other.x, other.y, other.width, other.height);
   }
   m_stillFor = std::move(stillFor);
   m_lastCrossings = std::move(crossings);
