@@ -18,7 +18,7 @@ constexpr float kGrayAlpha = 0.4f;
 constexpr float kMvpCountSeconds = 0.5f;
 constexpr float kBuffIconSize = 44;
 constexpr float kFxScale = 1.5f;
-/// Between the buff icons and the readout beside them.
+/// Between the buff icons and the readout under them.
 constexpr float kBuffGap = 6;
 /// The MVP's count stands below the hero's feet; the stats, the pop-ups and the played card above its name.
 constexpr Vec2 kStatsOffset{0, -30};
@@ -185,8 +185,9 @@ void VadoruvPlayerInfo3D::SetHeadOffset(float up) {
   m_headOffset = up;
 }
 
-// The readout stands centred over its seat whatever icons it has: they stand beside it, outside the centring, and
-// take the middle themselves only while the readout is hidden.
+// The readout stands centred over its seat whatever icons it has: they stand over its left end, outside the centring,
+// and take the middle themselves only while the readout is hidden. Beside it, they lay on the numbers of the next seat
+// where the seats stand close, as the far row of Ruzu Daza does.
 void VadoruvPlayerInfo3D::SetActivePlayerInfoUI(bool setActive) {
   playerInfoTm->SetActive(setActive);
   ui::Box& icons = ui::Box::Of(*buffUI->node());
@@ -194,8 +195,28 @@ void VadoruvPlayerInfo3D::SetActivePlayerInfoUI(bool setActive) {
     icons.EditHints().floating = false;
     return;
   }
-  icons.AnchorAt(ui::kMidLeft, Vec2(-kBuffGap, 0));
-  icons.SetPivot(ui::kMidRight);
+  icons.AnchorAt(ui::kTopLeft, Vec2(0, kBuffGap));
+  icons.SetPivot(ui::kBottomLeft);
+}
+
+// A pop-up as wide as the readout, as "Choosing...", rises over the icons; a narrow one, as "Away", stays where it
+// is, beside them, and leaves the room above for the seat's hit numbers, which the far row has little of.
+void VadoruvPlayerInfo3D::OnLateFrame() {
+  ui::Box& states = ui::Box::Of(*vadoruvPlayerStateUI->node());
+  float lift = kStatesLift;
+  const bool hasIcons = buffUI->node()->active() && playerInfoTm->activeSelf() &&
+                        (buffUI->buffUIItem->isActivate || buffUI->IsDebuffActivate());
+  const Node& group = *headGroup();
+  const std::optional<Rect> popUps = hasIcons ? vadoruvPlayerStateUI->ShownSpan(group) : std::nullopt;
+  if (popUps) {
+    const ui::Box& iconsBox = ui::Box::Of(*buffUI->node());
+    const std::optional<Vec2> low = ui::ScreenToLocal(group, ui::LocalToScreen(*buffUI->node(), iconsBox.rect().min()));
+    const std::optional<Vec2> high =
+        ui::ScreenToLocal(group, ui::LocalToScreen(*buffUI->node(), iconsBox.rect().max()));
+    if (low && high && popUps->x < high->x + kBuffGap && popUps->max().x > low->x - kBuffGap)
+      lift = std::max(lift, high->y + kBuffGap + (states.anchoredPosition().y - popUps->y));
+  }
+  if (states.anchoredPosition().y != lift) states.SetAnchoredPosition({0, lift});
 }
 
 void VadoruvPlayerInfo3D::SetActiveApHp(bool setActive) { ApHp->SetActive(setActive); }

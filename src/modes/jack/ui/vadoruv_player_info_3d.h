@@ -136,6 +136,9 @@ class VadoruvPlayerInfo3D final : public Component, public JackSeatView {
   Ref<Node> MVP;
 
  private:
+  /// The pop-ups rise over the icons while the seat has any.
+  void OnLateFrame() override;
+
   Ref<match::FollowTransform2D> fixedFollowTransform2D;
   Ref<match::FollowTransform2D> fixedHeadFollowowTm2D;
   Ref<match::TextUpDownCounter> mvpDamageTextCounter;

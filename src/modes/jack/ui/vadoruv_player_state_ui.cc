@@ -86,16 +86,24 @@ VadoruvPlayerStateItem* VadoruvPlayerStateUI::Find(StateType stateType) const {
 const VadoruvPlayerStateItem* VadoruvPlayerStateUI::item(StateType stateType) const { return Find(stateType); }
 
 std::optional<float> VadoruvPlayerStateUI::ShownTop(const Node& space) const {
-  std::optional<float> top;
+  const std::optional<Rect> span = ShownSpan(space);
+  return span ? std::optional(span->max().y) : std::nullopt;
+}
+
+std::optional<Rect> VadoruvPlayerStateUI::ShownSpan(const Node& space) const {
+  std::optional<Rect> span;
   for (const Ref<VadoruvPlayerStateItem>& shown : vadoruvPlayerStateItems) {
     if (!shown || !shown->node()->active() || shown->node()->children().empty()) continue;
     const Node& badge = *shown->node()->children().front();
     const ui::Box* box = badge.Get<ui::Box>();
     if (!box) continue;
-    const std::optional<Vec2> corner = ui::ScreenToLocal(space, ui::LocalToScreen(badge, box->rect().max()));
-    if (corner && (!top || corner->y > *top)) top = corner->y;
+    const std::optional<Vec2> low = ui::ScreenToLocal(space, ui::LocalToScreen(badge, box->rect().min()));
+    const std::optional<Vec2> high = ui::ScreenToLocal(space, ui::LocalToScreen(badge, box->rect().max()));
+    if (!low || !high) continue;
+    const Rect rect = Rect::FromCorners(glm::min(*low, *high), glm::max(*low, *high));
+    span = span ? span->Union(rect) : rect;
   }
-  return top;
+  return span;
 }
 
 void VadoruvPlayerStateUI::ShowState_Duration(StateType stateType, float displayDuration, std::string itemValue,

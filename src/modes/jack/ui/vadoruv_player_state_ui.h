@@ -51,6 +51,8 @@ class VadoruvPlayerStateUI final : public Component {
   /// Where the top of the pop-ups that show stands, one above the other, in the space of `space`; none while none
   /// shows.
   std::optional<float> ShownTop(const Node& space) const;
+  /// Where the pop-ups that show stand together, in the space of `space`; none while none shows.
+  std::optional<Rect> ShownSpan(const Node& space) const;
 
  private:
   struct StateItemData {

@@ -260,17 +260,17 @@ void HeroJackUI::PlaceSeatMarks(SeatMarks& marks) {
   float lift = kSeatMarksLift;
   if (const std::optional<float> popUpsTop = marks.states->ShownTop(head))
     lift = std::max(lift, *popUpsTop + kSeatMarksGap - rowBottom);
+  Node& hud = *node();
+  const Vec2 roofInHud(0, ui::Box::Of(hud).size().y * 0.5f - kSeatMarksTopMargin);
+  const std::optional<Vec2> roof = ui::ScreenToLocal(head, ui::LocalToScreen(hud, roofInHud));
+  const float rowTop = row.localPosition().y + rowRect.max().y;
   const Node* card = marks.played.Get();
   if (card && !marks.hitDice->activeSelf()) {
-    Node& hud = *node();
-    const Vec2 roofInHud(0, ui::Box::Of(hud).size().y * 0.5f - kSeatMarksTopMargin);
     const std::optional<float> cardTop = TopIn(head, *card);
-    const std::optional<Vec2> roof = ui::ScreenToLocal(head, ui::LocalToScreen(hud, roofInHud));
-    if (cardTop && roof) {
-      const float rowTop = row.localPosition().y + rowRect.max().y;
-      lift = std::max(lift, std::min(*cardTop + kSeatMarksGap - rowBottom, roof->y - rowTop));
-    }
+    if (cardTop && roof) lift = std::max(lift, std::min(*cardTop + kSeatMarksGap - rowBottom, roof->y - rowTop));
   }
+  // Over a seat with buff icons the pop-ups stand higher, and under the top of the screen there is room for so much.
+  if (roof) lift = std::min(lift, std::max(kSeatMarksLift, roof->y - rowTop));
   marks.place->SetLocalPosition(Vec3(0, lift, 0));
 }
 

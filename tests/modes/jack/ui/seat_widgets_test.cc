@@ -1,4 +1,5 @@
 #include "client/support/screen_fixture.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "modes/jack/ui/jack_ui_templates.h"
@@ -68,30 +69,44 @@ TEST_F(SeatWidgetsTest, TheResultHidesTheStatsWithTheirPanel) {
   }
 }
 
-// Beside a seat's readout stand its buff icons, which never push it off its seat: a far seat's readout would slide
-// under a side's panel. Without the readout, the icons take the middle.
-TEST_F(SeatWidgetsTest, TheBuffIconsStandBesideTheReadoutWithoutMovingIt) {
+// Over the left end of a seat's readout stand its buff icons, which never push it off its seat, nor lie on the
+// numbers of the seat beside it, however close the seats stand; the pop-ups rise over them. Without the readout, the
+// icons take the middle.
+TEST_F(SeatWidgetsTest, TheBuffIconsStandOverTheReadoutClearOfTheNextSeatAndThePopUps) {
   const auto onScreen = [this](const Node& node) {
     StepFrames();
     const ui::Box& box = *node.Get<ui::Box>();
     return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
   };
-  seat->SetHpText(420);
-  seat->SetApText(75);
+  for (VadoruvPlayerInfo3D* widget : {seat.Get(), other.Get()}) {
+    widget->SetHpText(420);
+    widget->SetApText(75);
+  }
+  // The other seat stands just left of this one, as the far row's seats do.
   const Rect alone = onScreen(*seat->ApHp);
+  const float unitsPerPixel =
+      1 / glm::length(ui::LocalToScreen(*other->node(), kRight) - ui::LocalToScreen(*other->node()));
+  other->node()->SetLocalPosition(other->node()->localPosition() - kRight * (alone.width + 6) * unitsPerPixel);
+  const Rect next = onScreen(*other->ApHp);
+  ASSERT_LT(next.max().x, alone.x);
   seat->ShowCriticalBuff(150);
   seat->SetDebuffIconData(AnyBuffIcon(), 3, "Frozen");
+  seat->ShowState_Continuous(State::CardSelect);
   for (const bool isShownAgain : {false, true}) {
+    SCOPED_TRACE(isShownAgain);
     const Rect readout = onScreen(*seat->ApHp);
-    EXPECT_NEAR(readout.center().x, alone.center().x, 0.01f) << isShownAgain;
-    EXPECT_NEAR(readout.center().y, alone.center().y, 0.01f) << isShownAgain;
+    EXPECT_NEAR(readout.center().x, alone.center().x, 0.01f);
+    EXPECT_NEAR(readout.center().y, alone.center().y, 0.01f);
+    const Rect popUp = onScreen(*seat->vadoruvPlayerStateUI->item(State::CardSelect)->node());
     for (const VadoruvPlayerBuffUIItem* icon : {seat->buffUI->buffUIItem.Get(), seat->buffUI->debuffUIItem.Get()}) {
       const Rect shown = onScreen(*icon->node());
-      EXPECT_LT(shown.max().x, readout.x) << isShownAgain;
-      EXPECT_NEAR(shown.center().y, readout.center().y, 0.5f) << isShownAgain;
+      EXPECT_GE(shown.y, readout.max().y);
+      EXPECT_GE(shown.x, readout.x - 0.5f);
+      EXPECT_FALSE(shown.Overlaps(next)) << "on the next seat's numbers";
+      EXPECT_FALSE(shown.Overlaps(popUp)) << "under the pop-up";
     }
     seat->SetActivePlayerInfoUI(false);
-    EXPECT_NEAR(onScreen(*seat->buffUI->node()).center().x, alone.center().x, 0.5f) << isShownAgain;
+    EXPECT_NEAR(onScreen(*seat->buffUI->node()).center().x, alone.center().x, 0.5f);
     seat->SetActivePlayerInfoUI(true);
   }
 }
