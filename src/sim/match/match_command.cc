@@ -57,6 +57,7 @@ struct SoloOptions {
   Filming filming;
   double framesPerSecond = 1 / App::kDefaultStep;
   float playSpeed = 1;
+  bool isTutorial = false;
 };
 
 MatchTally PlayOneMatch(uint32_t seed, const SoloOptions& options) {
@@ -75,7 +76,7 @@ MatchTally PlayOneMatch(uint32_t seed, const SoloOptions& options) {
   LabelCrossings crossings;
   crossings.Watch(world, client);
   PlayedMatch match(world, client, seed);
-  match.Start(MatchPlan::Random(seed));
+  match.Start(options.isTutorial ? client.Do([] { return MatchPlan::Tutorial(); }) : MatchPlan::Random(seed));
   tally.finished = match.PlayToEnd();
   tally.crossings = crossings.kinds();
   for (const auto& [kind, where] : crossings.firstSeen()) std::cerr << seed << ": " << kind << " at " << where << '\n';
@@ -194,6 +195,7 @@ void DefineMatchCommand(CLI::App& command) {
   command.add_option("--play-speed", options->playSpeed, "How fast the game's clock runs")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
+  command.add_flag("--tutorial", options->isTutorial, "Play the lesson's board and seats rather than drawn ones");
   command.add_option("--screenshots", options->filming.folder, "A folder for pictures of the matches");
   command.add_option("--every", options->filming.interval, "Seconds between two pictures")->check(CLI::PositiveNumber);
   command.add_option("--during", options->filming.span, "Only the pictures of these seconds, such as 40-55")
