@@ -93,8 +93,17 @@ UrazMatch::UrazMatch(World& world, uint32_t seed, const UrazOptions& options)
     m_players[0].SetPartyRole(PartyRole::Leader);
     m_players[1].SetPartyRole(PartyRole::Guest);
   }
+  // The leader's nickname, which its invitation in the chat names, is the one that its game logs in with.
+  std::string leaderName;
+  if (options.asGuild) {
+    Client& leader = *clients.at(0);
+    if (!m_world.RunUntil([&leader] { return leader.IsLoggedIn(); }))
+      throw std::runtime_error("The leader never logged in");
+    leaderName = leader.Do([] { return MyAccount().nickName; });
+  }
   for (size_t index = 0; options.asGuild && index < m_players.size(); ++index) {
-    m_players[index].SetPartyRole(index == 0 ? PartyRole::GuildLeader : PartyRole::GuildGuest, options.people);
+    m_players[index].SetPartyRole(index == 0 ? PartyRole::GuildLeader : PartyRole::GuildGuest, options.people,
+                                  leaderName);
   }
   // Through a real server people play every round: the run shows that they can.
   for (UrazPlayer& player : m_players) {

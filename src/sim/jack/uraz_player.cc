@@ -16,6 +16,7 @@
 #include "engine/ui/driver.h"
 #include "engine/ui/label.h"
 #include "lobby/eventmodes/party_dialogs.h"
+#include "lobby/guild/guild_chat_dialog.h"
 #include "lobby/shell/lobby.h"
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
 #include "modes/jack/ui/jack_action_card_ui.h"
@@ -219,6 +220,22 @@ void UrazPlayer::EnterAsParty() {
   if (ui::Driver::CanTap("RankTab")) hand.Tap("RankTab");
 }
 
+// The guild's other members may have parties of their own: the guest joins the newest that its leader gathers, whose
+// line names the leader.
+Node* UrazPlayer::LeadersInvitation() const {
+  Node* found = nullptr;
+  for (Node* join : ui::Aim("JoinParty").Candidates()) {
+    Node* line = join;
+    while (line && !line->Get<lobby::GuildChatMessageItem>()) line = line->parent();
+    if (!line) continue;
+    const auto labels = line->FindAllBelow<ui::Label>();
+    const bool isLeaders = std::ranges::any_of(
+        labels, [this](const ui::Label* label) { return label->text().find(m_leaderName) != std::string::npos; });
+    if (isLeaders) found = join;
+  }
+  return found;
+}
+
 bool UrazPlayer::OpenGuildWindow() {
   if (ui::Driver::Shows("GuildMenuEvent")) return true;
   ui::Driver& hand = m_client.hand();
@@ -263,10 +280,8 @@ void UrazPlayer::EnterAsGuildParty() {
     if (ui::Driver::CanTap("GuildMenuEvent")) hand.Tap("GuildMenuEvent");
     return;
   }
-  // The newest invitation is the last line of the chat.
-  if (const std::vector<Node*> joins = ui::Aim("JoinParty").Candidates();
-      !joins.empty() && ui::Driver::CanTap(joins.back())) {
-    hand.Tap(joins.back());
+  if (Node* join = LeadersInvitation(); join && ui::Driver::CanTap(join)) {
+    hand.Tap(join);
     Progress();
     return;
   }

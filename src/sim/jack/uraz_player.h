@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "sim/selfplay/random_choices.h"
@@ -40,9 +41,10 @@ class UrazPlayer : public Tracked {
   /// Lets the timer of the next step to decide run out, as a player who has stepped away.
   void LetTimeRunOut() { m_isAway = true; }
   /// A guild party's leader starts it once all `partySize` people have come into its room.
-  void SetPartyRole(PartyRole role, int partySize = 2) {
+  void SetPartyRole(PartyRole role, int partySize = 2, std::string leaderName = {}) {
     m_partyRole = role;
     m_partySize = partySize;
+    m_leaderName = std::move(leaderName);
   }
 
   Client& client() const { return m_client; }
@@ -84,6 +86,8 @@ class UrazPlayer : public Tracked {
   void EnterAsGuildParty();
   /// Opens the guild window from the lobby, a tap a frame; whether it is open.
   bool OpenGuildWindow();
+  /// The join button of the chat's newest invitation from the party's leader; null when the chat shows none.
+  Node* LeadersInvitation() const;
   void PlayHand(modes::VadoruvManagerBase& match);
   /// Didezov Uraz as a person plays it: by what the screen shows, not by the state of the match.
   void PlayUrazHand(const modes::VadoruvManagerBase& match);
@@ -126,6 +130,8 @@ class UrazPlayer : public Tracked {
   std::vector<std::string> m_roundsAway;
   PartyRole m_partyRole = PartyRole::None;
   int m_partySize = 1;
+  /// The nickname of the party's leader, whose invitation a guest of a guild party looks for in the chat.
+  std::string m_leaderName;
   /// When a guest of a guild party opened the guild's chat, which it leaves again if no invitation is there.
   std::optional<protocol::Milliseconds> m_chatOpenedAt;
   /// The round that the HUD shows, and when a die of it was last tapped.
