@@ -173,7 +173,7 @@ std::vector<Wait> MeasureWaits(uint32_t seed) {
     waits.push_back(OpenTheRuleBook(lobby));
     std::ranges::move(StartATrainingMatch(lobby), std::back_inserter(waits));
   }
-  // A lobby of its own, for the chest that the journal pays is opened at the server behind the first one's back.
+  // A lobby of its own, for the first is left in the match.
   TaughtLobby lobby(seed, "AchievementTab");
   std::ranges::move(ClaimAQuestsChest(lobby), std::back_inserter(waits));
   return waits;
