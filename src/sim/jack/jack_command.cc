@@ -91,7 +91,8 @@ void DefineJackCommand(CLI::App& command) {
       .add_option(
           "--server", options->uraz.server,
           "Play through the orvane-server at this address, on the wall clock, rather than the simulation's own; "
-          "the people then play every round, and how each client ended is printed")
+          "the people then play every round, and how each client ended is printed. Start it with --event-mode for "
+          "the mode played, as its modes otherwise take turns")
       ->type_name("URL");
   command.callback([=] {
     options->uraz.mode = options->mode == "ruzu" ? JackMode::Ruzu : JackMode::Uraz;
