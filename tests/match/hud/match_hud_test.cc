@@ -294,6 +294,19 @@ class HeadPlacementTest : public test::MatchTest {
     return FirstOrDefault(
         labels, [&](const Node* each) { return each->FindAbove<GamePlayerInfo3D>() == seat.PlayerInfo3D.Get(); });
   }
+
+  /// Stands the seat's head at that point of the screen, lets it say that it is choosing, and expects that label to lie
+  /// on none of the others.
+  void ExpectChoosingLabelClearOf(GamePlayer& seat, Vec2 screen, SelectType type, const std::string& key,
+                                  const std::vector<const Node*>& others) {
+    PutHeadAt(seat, screen);
+    seat.PlayerInfo3D->ShowPlayerSelecting(type);
+    world.RunUntil([] { return false; }, 0.5);
+    const Node* label = LabelOver(seat, Etc(key));
+    ASSERT_NE(label, nullptr);
+    for (const Node* other : others) EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*other))) << other->name;
+    seat.PlayerInfo3D->HidePlayerSelecting();
+  }
 };
 
 TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayerPanelsAndTheOpponentsCards) {
@@ -309,14 +322,8 @@ TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayerPanelsAndTheOpponentsCard
       SCOPED_TRACE(seat->PlayerName + " under " + corner->name);
       // The head goes to the middle of the lower edge, which leaves the label over the corner.
       const Rect covered = OnScreen(*corner);
-      PutHeadAt(*seat, {covered.center().x, covered.y + 10});
-      seat->PlayerInfo3D->ShowPlayerSelecting(SelectType::Card);
-      world.RunUntil([] { return false; }, 0.5);
-
-      const Node* label = LabelOver(*seat, Etc("InGameSelectingCard"));
-      ASSERT_NE(label, nullptr);
-      for (const Node* other : corners) EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*other))) << other->name;
-      seat->PlayerInfo3D->HidePlayerSelecting();
+      ExpectChoosingLabelClearOf(*seat, {covered.center().x, covered.y + 10}, SelectType::Card, "InGameSelectingCard",
+                                 corners);
     }
   }
 }
@@ -333,15 +340,7 @@ TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayersOwnCards) {
   for (GamePlayer* seat : {&me(), &computer()}) {
     for (const Node* card : cards) {
       SCOPED_TRACE(seat->PlayerName + " over " + card->name);
-      const Rect covered = OnScreen(*card);
-      PutHeadAt(*seat, covered.center());
-      seat->PlayerInfo3D->ShowPlayerSelecting(SelectType::Skill);
-      world.RunUntil([] { return false; }, 0.5);
-
-      const Node* label = LabelOver(*seat, Etc("InGameSelectingSkill"));
-      ASSERT_NE(label, nullptr);
-      for (const Node* other : cards) EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*other))) << other->name;
-      seat->PlayerInfo3D->HidePlayerSelecting();
+      ExpectChoosingLabelClearOf(*seat, OnScreen(*card).center(), SelectType::Skill, "InGameSelectingSkill", cards);
     }
   }
 }
@@ -404,14 +403,8 @@ TEST_F(HeadPlacementTest, AHerosLabelGoesRoundTheLogTheLineThatSaysWhatToDoAndTh
   for (const Node* panel : panels) {
     SCOPED_TRACE(panel->name);
     const Rect covered = OnScreen(*panel);
-    PutHeadAt(me(), {covered.center().x, covered.y + 10});
-    me().PlayerInfo3D->ShowPlayerSelecting(SelectType::Card);
-    world.RunUntil([] { return false; }, 0.5);
-
-    const Node* label = LabelOver(me(), Etc("InGameSelectingCard"));
-    ASSERT_NE(label, nullptr);
-    for (const Node* other : panels) EXPECT_FALSE(OnScreen(*label).Overlaps(OnScreen(*other))) << other->name;
-    me().PlayerInfo3D->HidePlayerSelecting();
+    ExpectChoosingLabelClearOf(me(), {covered.center().x, covered.y + 10}, SelectType::Card, "InGameSelectingCard",
+                               panels);
   }
 }
 
