@@ -45,6 +45,12 @@ Bitmap Display::Capture() {
   return m_graphics->ReadFrame();
 }
 
+void Display::Draw() {
+  const App::Scope scope(m_app);
+  m_graphics->DrawFrame();
+  Graphics::FinishFrames();
+}
+
 int Display::drawCalls() const { return m_graphics->drawCalls(); }
 
 std::chrono::duration<double> Display::drawListTime() const { return m_graphics->listTime(); }

@@ -31,6 +31,8 @@ class Display : public Tracked {
 
   /// Draws the App as it is now, at the size of its `Screen`.
   Bitmap Capture();
+  /// The same frame, finished but not read back: what a game that shows its frames holds for drawing them.
+  void Draw();
   /// Of the last frame or capture.
   int drawCalls() const;
   /// The processor time of this thread for the drawing of the last frame in the window, and of it the time spent on

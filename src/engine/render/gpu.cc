@@ -233,6 +233,8 @@ Bitmap Gpu::Read(Texture& source) {
   return ReadBound(source.size);
 }
 
+void Gpu::Finish() { glFinish(); }
+
 Bitmap Gpu::ReadWindow(glm::ivec2 size) {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
   return ReadBound(size);

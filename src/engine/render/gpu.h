@@ -29,6 +29,8 @@ class Gpu {
   /// Of a window of the target's size.
   void CopyFromWindow(Texture& target);
   Bitmap Read(Texture& source);
+  /// Waits until everything asked of OpenGL so far is done.
+  static void Finish();
   Bitmap ReadWindow(glm::ivec2 size);
   /// Frees what belonged to textures that are gone.
   void Trim();

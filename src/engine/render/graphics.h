@@ -28,6 +28,8 @@ class Graphics {
 
   /// Of the last frame that `DrawFrame` drew.
   Bitmap ReadFrame() { return m_gpu.Read(*m_frame); }
+  /// Waits until the frames drawn so far are finished, as presenting one would.
+  static void FinishFrames() { Gpu::Finish(); }
   /// What the window holds until it is presented.
   Bitmap ReadWindow(glm::ivec2 windowSize);
 

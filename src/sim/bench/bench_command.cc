@@ -48,7 +48,9 @@ constexpr double kResidentLimitMb = 250;
 constexpr double kGrowthLimitMb = 2;
 /// The matches that fill the caches before the growth is counted.
 constexpr int kWarmUpMatches = 10;
-/// In the run of matches one frame in so many is drawn, so that the textures and buffers are in it too.
+/// In the run of matches one frame in so many is drawn, so that the textures and buffers are in it too. It is finished
+/// as a shown frame is, and not read back, as no player's frame is: the picture of each read, and what the driver took
+/// to give it, were several MB a drawn frame, which the allocator held in part, and raised the peak and what stays.
 constexpr int kStepsPerDrawing = 30;
 /// The frames drawn in the lobby after each match, over which the resident size settles to what stays.
 constexpr int kSettlingDrawings = 4;
@@ -250,7 +252,7 @@ MemoryFigures PlayInARow(const BenchOptions& options) {
   Client& client = world.LogIn();
   Display display(client.app(), {.size = kWindowSize, .offscreen = true});
   world.onStep.Add(kNoOwner, [&, steps = 0]() mutable {
-    if (++steps % kStepsPerDrawing == 0) client.Do([&] { display.Capture(); });
+    if (++steps % kStepsPerDrawing == 0) client.Do([&] { display.Draw(); });
   });
   if (!AwaitScene(world, client, SceneType::Lobby)) throw std::runtime_error("The lobby never opened");
   while (figures.played() < options.matches) {
