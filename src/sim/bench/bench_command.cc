@@ -412,7 +412,9 @@ void RunBench(const BenchOptions& options) {
 
 void DefineBenchCommand(CLI::App& command) {
   const auto options = std::make_shared<BenchOptions>();
-  command.description("Measures the start, the frames and the memory of the game against their limits.");
+  command.description(
+      "Measures the start, the frames and the memory of the game against their limits. The memory is the game's own "
+      "over matches in a row: its frames are drawn offscreen and finished, as shown ones are, but not read back.");
   command.add_option("--matches", options->matches, "How many matches to play in a row")
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
