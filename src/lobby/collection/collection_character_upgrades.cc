@@ -260,7 +260,8 @@ void CollectionCharacterPopupSkill::OnHeroUpgrade(const Response<protocol::SC_UP
   SkillDataInit(true);
   const int32_t grade = reply.updatedUnit.grade;
   if (grade == 1) {
-    MyCollection().UnlockCharIDList.push_back(popup.CharId);
+    // The unlock dialog announces the hero. The journal's queue holds heroes not yet announced: queued there as well,
+    // the hero would be announced a second time at the next visit to the achievements.
     UnlockDialog::DoModal(reply);
     return;
   }

@@ -13,6 +13,7 @@
 #include "engine/ui/text_field.h"
 #include "lobby/collection/deck_setting_dialogs.h"
 #include "lobby/collection/unlock_dialog.h"
+#include "lobby/rewards/notice_dialogs.h"
 #include "lobby/support/lobby_fixture.h"
 #include "server/accounts/store.h"
 #include "tables/match/character_info_table.h"
@@ -176,8 +177,14 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAf
   world.Run(UnlockDialog::kDissolveSeconds);
   Tap(ann, "Ok");
   ASSERT_TRUE(world.RunUntil([] { return UIRoot::DialogPanel()->FindBelow<UnlockDialog>() == nullptr; }, 5));
-
   Tap(ann, "CollectionCharacterPopup/Close");
+
+  // Announced once: the journal's achievements do not present the hero again.
+  Tap(ann, "AchievementTab");
+  Tap(ann, Etc("MainMenuJournalAchievement"));
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("JournalList"); }, 5));
+  world.Run(0.5);
+  EXPECT_EQ(UIRoot::DialogPanel()->FindBelow<UnlockAchievementDialog>(), nullptr);
 
   // The next match deals from the saved deck.
   Tap(ann, "LobbyTab");
