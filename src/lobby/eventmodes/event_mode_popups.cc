@@ -30,15 +30,6 @@ void ShowTitleOnly(std::string_view title) { MessageDialog::DoModal(title, "", B
 
 }  // namespace
 
-std::string JoinTicketText(bool isBossjack) {
-  const UserEvent& event = UserData().userEvent;
-  if (event.GetEventModeBuff()) return Etc("EventModeJoinFree");
-  const int32_t cost = event.GetTicketCost(isBossjack);
-  // Without a running mode there is no price to tell.
-  if (cost <= 0) return "";
-  return Etc("EventModeJoinTicketCost", cost, MyAccount().eventModeTicketCount);
-}
-
 // Coming soon
 
 DidezovUrazCommingSoonPopup* DidezovUrazCommingSoonPopup::DoModal(protocol::GameMode gameMode) {

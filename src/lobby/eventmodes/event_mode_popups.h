@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "client/dialogs/dialog_base.h"
 #include "client/net/response.h"
 #include "client/theme/kit.h"
@@ -12,10 +10,6 @@ struct Config;
 }
 
 namespace orvane::lobby {
-
-/// What joining another's game of the running mode will spend, told before the player says yes: the tickets against
-/// those held, or nothing while the free pass runs. Empty without a running mode.
-std::string JoinTicketText(bool isBossjack);
 
 /// Shows the art of an event mode that is not open yet.
 class DidezovUrazCommingSoonPopup final : public DialogBase {

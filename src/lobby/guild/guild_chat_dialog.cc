@@ -8,7 +8,6 @@
 #include "engine/scene/clock.h"
 #include "engine/ui/text_field.h"
 #include "lobby/eventmodes/event_mode_period.h"
-#include "lobby/eventmodes/event_mode_popups.h"
 #include "lobby/guild/guild_common.h"
 #include "lobby/guild/guild_events.h"
 #include "lobby/shell/lobby.h"
@@ -127,10 +126,9 @@ void GuildChatMessageItem::ShowInvitation(const GuildChatData& line) {
   const char* key =
       mode == protocol::GameMode::HERO_JACK ? "HeroJackGuildPartyInviteText" : "EventModeGuildPartyInviteText";
   partyMessageText->SetLiteral(true);
+  partyMessageText->SetText(Format(Etc(key), line.nickName));
   partyRoomKey = line.ParamText(0);
   isBossjack = line.chatType == protocol::ChatType::InviteBossJack;
-  const std::string spent = JoinTicketText(isBossjack);
-  partyMessageText->SetText(Format(Etc(key), line.nickName) + (spent.empty() ? "" : "\n" + spent));
   EventModePeriodUICtrl::InitEventModePeriodUI(this, mode, isBossjack);
   ChatMessageText->SetActive(false);
   partyChatBundle->SetActive(true);

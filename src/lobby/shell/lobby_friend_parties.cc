@@ -13,7 +13,6 @@
 #include "client/net/network_manager.h"
 #include "client/net/rooms/matching_starter.h"
 #include "client/theme/texts.h"
-#include "lobby/eventmodes/event_mode_popups.h"
 #include "lobby/eventmodes/party_dialogs.h"
 #include "lobby/selection/invite_party_dialog.h"
 #include "lobby/shell/lobby.h"
@@ -240,7 +239,7 @@ void Lobby::FriendInviteDialogQueue(const protocol::SC_PARTY_INVITE_NOTICE& noti
       PartyChangeHeroDialog::DoModal({this, &Lobby::AcceptParty}, {this, &Lobby::RejectParty});
     };
     m_friendMatchRecvDialog =
-        MessageDialog::DoModal(Etc("EventModeInvitedPartyText", notice.playerName), JoinTicketText(false),
+        MessageDialog::DoModal(Etc("EventModeInvitedPartyText", notice.playerName), "",
                                MessageDialog::BtnType::OkCancel, {this, chooseHero}, {this, &Lobby::RejectParty});
   }
 }

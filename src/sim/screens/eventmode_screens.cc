@@ -104,8 +104,7 @@ ScreenList EventModeScreens() {
        [](Stage& stage) {
          EventLobby(0)(stage);
          // As the lobby shows a friend's invitation.
-         MessageDialog::DoModal(Etc("EventModeInvitedPartyText", "Moss"), lobby::JoinTicketText(false),
-                                MessageDialog::BtnType::OkCancel);
+         MessageDialog::DoModal(Etc("EventModeInvitedPartyText", "Moss"), "", MessageDialog::BtnType::OkCancel);
        }},
       {"eventmode_coming_soon",
        [](Stage& stage) {

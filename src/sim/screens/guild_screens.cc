@@ -177,21 +177,17 @@ protocol::SC_CHAT_SYNC SampleChat() {
   return chat;
 }
 
-/// A jack mode that runs, open since yesterday for five more days, with three tickets; Didezov Uraz in its boss time.
-void RunJackMode(protocol::GameMode mode) {
-  UserEvent& event = UserData().userEvent;
-  event.EventGameMode = mode;
-  event.EventModeStartTime = ServerNow() - kTicksPerDay;
-  event.EventModeEndTime = ServerNow() + 5 * kTicksPerDay;
-  event.SpecialStartTime = ServerNow();
-  MyAccount().eventModeTicketCount = 3;
-}
-
-/// The event page of a member while a jack mode runs.
+/// The event page of a member while a jack mode runs, open since yesterday for five more days, with three tickets;
+/// Didezov Uraz in its boss time.
 auto EventPage(protocol::GameMode mode) {
   return [=](Stage&) {
     JoinSampleGuild(Grade::MEMBER);
-    RunJackMode(mode);
+    UserEvent& event = UserData().userEvent;
+    event.EventGameMode = mode;
+    event.EventModeStartTime = ServerNow() - kTicksPerDay;
+    event.EventModeEndTime = ServerNow() + 5 * kTicksPerDay;
+    event.SpecialStartTime = ServerNow();
+    MyAccount().eventModeTicketCount = 3;
     GuildMainDialog::DoModal(Menu::Event, Anim::START);
   };
 }
@@ -326,7 +322,6 @@ ScreenList GuildScreens() {
       {"guild_chat",
        [](Stage&) {
          JoinSampleGuild(Grade::MEMBER);
-         RunJackMode(protocol::GameMode::MONSTER_JACK);
          GuildChatDialog::DoModal()->OnChatSync({.result = SocketResultType::Success, .reply = SampleChat()});
        }},
       {"guild_options_create",

@@ -5,10 +5,13 @@
 #include "client/app/main_controller.h"
 #include "client/app/scene_manager.h"
 #include "client/assets/client_tables.h"
+#include "client/dialogs/message_dialog.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
 #include "client/net/rooms/matching_starter.h"
 #include "client/theme/texts.h"
+#include "engine/scene/scene.h"
+#include "engine/ui/label.h"
 #include "lobby/shell/lobby.h"
 #include "lobby/support/lobby_fixture.h"
 #include "server/accounts/account.h"
@@ -212,10 +215,14 @@ TEST_F(PartyWalkTest, TwoFriendsGoIntoDidezovUrazAsAParty) {
   {
     const auto in = bob.Enter();
     ASSERT_TRUE(Sees(Etc("EventModeInvitedPartyText", NicknameOf(ann))));
-    // Before the yes, the invitation tells what the game will take from the friend's tickets.
-    const int32_t cost = UserData().userEvent.GetTicketCost(false);
-    EXPECT_GT(cost, 0);
-    EXPECT_TRUE(Sees(Etc("EventModeJoinTicketCost", cost, MyAccount().eventModeTicketCount)));
+    // The box asks in its title alone: the rest is its two buttons.
+    const MessageDialog* box = Scene::Current().Find<MessageDialog>();
+    ASSERT_NE(box, nullptr);
+    std::vector<std::string> texts;
+    for (const ui::Label* label : box->node()->FindAllBelow<ui::Label>()) {
+      if (!label->text().empty()) texts.push_back(label->text());
+    }
+    EXPECT_EQ(texts.size(), 3u) << testing::PrintToString(texts);
   }
   Tap(bob, "Ok");
   Tap(bob, heroOf(bob));

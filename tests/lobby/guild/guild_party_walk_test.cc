@@ -233,14 +233,13 @@ TEST_F(GuildOfThreeWalkTest, ThreeMembersOpenJoinAndStartAPartyIntoDidezovUraz) 
   ASSERT_TRUE(world.RunUntil([&] { return ShowsPartyRoom(bea); }));
   Tap(cat, "Chat");
   {
-    // The invitation in the chat tells, before the join, what the game will take from the member's tickets.
+    // The invitation in the chat names the one who opened the party, and says no more.
+    const std::string invitation = Format(Etc("EventModeGuildPartyInviteText"), NicknameOf(ann));
     const auto in = cat.Enter();
     ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("JoinParty"); }));
-    const std::string spent =
-        Etc("EventModeJoinTicketCost", UserData().userEvent.GetTicketCost(false), MyAccount().eventModeTicketCount);
-    const std::vector<Node*> invitations = ui::Aim("PartyInvitation").Candidates();
-    ASSERT_FALSE(invitations.empty());
-    EXPECT_THAT(invitations.front()->Get<ui::Label>()->text(), testing::HasSubstr(spent));
+    const std::vector<Node*> lines = ui::Aim("PartyInvitation").Candidates();
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.front()->Get<ui::Label>()->text(), invitation);
   }
   Tap(cat, "JoinParty");
   ASSERT_TRUE(world.RunUntil([&] { return ShowsPartyRoom(cat); }));
