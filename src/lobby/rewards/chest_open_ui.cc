@@ -74,10 +74,7 @@ void BoxItemUi::SetItem(const RewardItem& reward) {
 void BoxItemUi::AmountView() {
   UpgradeActive->SetActive(m_upgradeActive);
   TweenBetween(this, 0.0f, 1, 1, [this](float share) {
-    // Counted up from the first unit, not from none: a chest that gives one piece never reads "x0".
-    const int32_t counted =
-        std::clamp(CeilToInt(static_cast<double>(share) * m_amount), std::min(m_amount, 1), m_amount);
-    ItemAmountText->SetText("x" + std::to_string(counted));
+    ItemAmountText->SetText("x" + std::to_string(ToInt(static_cast<double>(share) * m_amount)));
   }).SetEase(Ease::kLinear);
 }
 

@@ -141,15 +141,19 @@ TEST_F(RewardScreenTest, SkippingAtAnyMomentRevealsEachRewardOnce) {
   }
 }
 
-// The amounts count up from their first unit: a chest that gives one of a thing never says that it gives none.
-TEST_F(RewardScreenTest, TheAmountsOfAChestNeverReadNoneWhileTheyCountUp) {
-  ClientData::Instance().boxData.rewardItem = {{kHero, 1}, {kGems, 3}, {kGold, 720}};
+// An amount counts up from none over a second, as the share of the second gone, cut down to a whole number: three
+// pieces read x0, x1 and x2 in turn before x3.
+TEST_F(RewardScreenTest, TheAmountsOfAChestCountUpFromNoneInWholeSteps) {
+  ClientData::Instance().boxData.rewardItem = {{kGems, 3}};
   OpenChest();
+  std::vector<std::string> seen;
   for (int frame = 0; frame < static_cast<int>(5 / App::kDefaultStep); ++frame) {
     StepFrames();
-    ASSERT_TRUE(ui::Aim("x0").Candidates().empty()) << "frame " << frame;
+    for (const char* amount : {"x0", "x1", "x2", "x3"}) {
+      if (!ui::Aim(amount).Candidates().empty() && (seen.empty() || seen.back() != amount)) seen.emplace_back(amount);
+    }
   }
-  for (const char* amount : {"x1", "x3", "x720"}) EXPECT_EQ(ui::Aim(amount).Candidates().size(), 1u) << amount;
+  EXPECT_THAT(seen, testing::ElementsAre("x0", "x1", "x2", "x3"));
 }
 
 TEST_F(RewardScreenTest, ASelectionChestHandsOverOnlyTheLastChoice) {
