@@ -40,6 +40,9 @@ constexpr float centerTextTweenTime = kTextDelay + kTextDuration;
 constexpr float kTargetFadeSeconds = 0.5f;
 constexpr float kFxSeconds = 0.8f;
 constexpr Vec2 kMonsterStateOffset{0, 220};
+/// From the top of the screen to the top of the notice, which stands just under the target number: in the middle of
+/// the arena it lay on the dice that the near seats play beside their cards.
+constexpr float kNoticeDrop = 190;
 
 }  // namespace
 
@@ -124,6 +127,9 @@ void DidezovUrazUI::BuildCentre(theme::Kit& ui) {
 
 // Before the first frame, once the frame has been set.
 void DidezovUrazUI::OnStart() {
+  ui::Box& notice = ui::Box::Of(*messageNode());
+  notice.AnchorAt(ui::kTop, {0, -kNoticeDrop});
+  notice.SetPivot(ui::kTop);
   m_timeSlider->Hide();
   m_timeSlider->DefaultTime = Consts::PLAYER_TURN_TIME;
   for (const Ref<Node>& bundle : upDownBundles) bundle->SetActive(false);
