@@ -14,8 +14,10 @@
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/driver.h"
 #include "match/board/game_block_monster.h"
+#include "match/hud/cards/selected_player_card_ui.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/templates.h"
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
@@ -27,6 +29,7 @@
 #include "modes/uraz/event_mode_loader.h"
 #include "modes/uraz/ui/didezov_uraz_ui.h"
 #include "modes/uraz/uraz_templates.h"
+#include "sim/world/label_crossings.h"
 #include "tables/data_table.h"
 #include "tables/events/event_mode_table.h"
 
@@ -193,13 +196,20 @@ TEST_F(UrazSceneTest, AMatchAloneIsBuiltFromTheRoomAndPlayedToItsResult) {
   EXPECT_EQ(Scene::Current().Find<DidezovUrazScene>(Search::kAll)->CheckEscapeScene(), true)
       << "the back key does nothing in the match";
 
+  // No text of the HUD lies on another, on a picture not its own, or half under a panel, from the first round to the
+  // result: not the notice on the dice played beside the cards, nor a name under the result's panel.
+  sim::LabelCrossings crossings;
   world.onStep.Add(kNoOwner, [&] { ann.Do([&] { PlayFirstDice(); }); });
+  crossings.Watch(world, ann);
   ASSERT_TRUE(world.RunUntil(
       [] {
         return Manager() && Manager()->isShowResult &&
                Manager()->netResultState == VadoruvManagerBase::NetworkResultState::APPLY_RESULT;
       },
       1200));
+  world.Run(6);
+  EXPECT_GT(crossings.framesLooked(), 0);
+  for (const auto& [kind, where] : crossings.firstSeen()) ADD_FAILURE() << kind << " at " << where;
   EXPECT_EQ(MyAccount().eventModeTicketCount, tickets - 1) << "the ticket is spent once";
   const auto& result = MyCollection().didezovUrazResultData;
   ASSERT_TRUE(result);
@@ -210,6 +220,33 @@ TEST_F(UrazSceneTest, AMatchAloneIsBuiltFromTheRoomAndPlayedToItsResult) {
   Manager()->OnEndResultChangeScene();
   ASSERT_TRUE(world.RunUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::Lobby; }));
   EXPECT_FALSE(Manager()) << "the match is gone with its scene";
+}
+
+// The notice stands under the target number, clear of the cards that the seats play and of the dice beside them.
+TEST_F(UrazSceneTest, TheNoticeStandsClearOfThePlayedCardsAndTheirDice) {
+  DidezovUrazManager& mode = Enter(false);
+  const auto in = person->Enter();
+  ASSERT_TRUE(world.RunUntil([&] { return mode.isStateCardPlay; }, 120));
+  const auto onScreen = [](const Node& node) {
+    const ui::Box& box = *node.Get<ui::Box>();
+    const Vec2 a = ui::LocalToScreen(node, box.rect().min());
+    const Vec2 b = ui::LocalToScreen(node, box.rect().max());
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+  };
+  constexpr float kDieHalf = 20;
+  Scene::Current().Find<DidezovUrazUI>(Search::kAll)->ShowMessageByKey("DidezovUrazTimeLimitWarningText", 2, false);
+  for (const VadOruvPlayer* seat : mode.Seats()) seat->vadoruvPlayerInfo3D->SelectedPlayerCardUI()->SetActive(true);
+  world.Run(0.5);
+  const std::vector<Node*> notices = ui::Aim(Etc("DidezovUrazTimeLimitWarningText")).Candidates();
+  ASSERT_FALSE(notices.empty());
+  const Rect notice = onScreen(*notices.front());
+  for (const VadOruvPlayer* seat : mode.Seats()) {
+    const match::SelectedPlayerCardUi& played = *seat->vadoruvPlayerInfo3D->SelectedPlayerCardUI();
+    const Vec2 die = ui::LocalToScreen(*played.dicePivot());
+    EXPECT_FALSE(notice.Overlaps(onScreen(*played.selectedCardObj))) << "seat " << seat->jackPlayerIdx;
+    EXPECT_FALSE(notice.Overlaps(Rect{die.x - kDieHalf, die.y - kDieHalf, 2 * kDieHalf, 2 * kDieHalf}))
+        << "seat " << seat->jackPlayerIdx;
+  }
 }
 
 // A fall is shown after its hit, later on a slower device. What the rules give the fallen seat meanwhile, such as the

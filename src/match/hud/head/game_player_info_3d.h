@@ -58,6 +58,8 @@ class GamePlayerInfo3D final : public Component {
   void HideEmotionForce();
   void OnAnyPlayerDie();
   void OnAnyPlayerRevival() { m_namePlate->SetActive(true); }
+  /// The name and the title.
+  Node* namePlate() const { return m_namePlate.Get(); }
   /// The lettering of the name, which a fallen hero of an event mode greys.
   Color NameColor() const { return nameUi->color(); }
   void SetNameColor(Color color) { nameUi->SetColor(color); }

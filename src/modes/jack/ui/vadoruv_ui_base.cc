@@ -2,6 +2,7 @@
 
 #include "client/theme/texts.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/inform/notices.h"
@@ -180,6 +181,27 @@ void VadoruvUIBase::EndGame(bool isWinLose) {
   (isWinLose ? winResult : loseResult)->SetActive(true);
   HideBuffDescs();
   StartRoutine(CorOutro());
+  StartRoutine(CorClearNamesUnder(isWinLose ? winResult : loseResult));
+}
+
+// A name that the result's panel cuts in part reads as another, and one that it covers whole it hides anyway: each
+// goes as the panel comes over it. The seats' counts at their feet stay beside their heroes.
+Routine VadoruvUIBase::CorClearNamesUnder(Ref<Node> panel) {
+  const auto onScreen = [](const Node& node) {
+    const ui::Box* box = node.Get<ui::Box>();
+    if (!box) return Rect{};
+    const Vec2 a = ui::LocalToScreen(node, box->rect().min());
+    const Vec2 b = ui::LocalToScreen(node, box->rect().max());
+    return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
+  };
+  while (panel && panel->active()) {
+    const Rect covered = onScreen(*panel);
+    for (const match::GamePlayerInfo3D* head : playerInfo3DParentTm->FindAllBelow<match::GamePlayerInfo3D>()) {
+      Node* plate = head->namePlate();
+      if (plate && plate->active() && covered.Overlaps(onScreen(*plate))) plate->SetActive(false);
+    }
+    co_await NextFrame();
+  }
 }
 
 // The result comes in, and its buttons after it.

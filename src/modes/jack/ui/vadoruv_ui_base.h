@@ -97,6 +97,7 @@ class VadoruvUIBase : public Component, public JackHudView {
   void BuildBuffDescs(theme::Kit& ui);
   Routine CorIntro();
   Routine CorOutro();
+  Routine CorClearNamesUnder(Ref<Node> panel);
 
   Ref<ui::Group> m_hudGroup;
   Ref<match::GameMessageInformUi> gameMessageInformUi;
