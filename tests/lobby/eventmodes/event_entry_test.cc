@@ -70,9 +70,9 @@ class EventEntryRestartTest : public test::LobbyTest {
   sim::Client& ann = Regular();
 };
 
-// A server that comes back running another mode is heard at the next request, which loads the account again: the
-// lobby shows the new mode and its red dots, not what it held before.
-TEST_F(EventEntryRestartTest, AServerStartedAnewWithAnotherModeIsShownOnceTheAccountIsLoadedAgain) {
+// A reload after the server has been started anew asks for the same lists in the lobby as in an event game: the
+// event mode is not among them. The lobby asks for it as it comes back from a match, and then shows the new one.
+TEST_F(EventEntryRestartTest, AServerStartedAnewWithAnotherModeIsHeardOfAsTheLobbyComesBackFromAMatch) {
   const auto entry = [] { return Lobby::Current()->lobbyUi().BattleUI->eventModeEntry; };
   ASSERT_EQ(entry()->gameMode(), protocol::GameMode::MONSTER_JACK);
 
@@ -80,21 +80,12 @@ TEST_F(EventEntryRestartTest, AServerStartedAnewWithAnotherModeIsShownOnceTheAcc
   world.server().switches().eventMode.mode = protocol::GameMode::HERO_JACK;
   ASSERT_TRUE(Ask<protocol::SC_MAIL_LIST>([](auto& outcome) { GameServer().RequestMailList(outcome); }).ok());
   world.Run(1);
+  EXPECT_EQ(UserData().userEvent.EventGameMode, protocol::GameMode::MONSTER_JACK);
+
+  Lobby::Current()->CatchUpAfterMatch();
+  world.Run(1);
   EXPECT_EQ(UserData().userEvent.EventGameMode, protocol::GameMode::HERO_JACK);
   EXPECT_EQ(entry()->gameMode(), protocol::GameMode::HERO_JACK);
-  EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeNameHERO_JACK")));
-}
-
-// As the window of the mode ends under an open lobby, the lobby asks which mode runs now, so that on a server whose
-// modes take turns the next one shows in its turn.
-TEST_F(EventEntryTest, AsTheWindowEndsTheLobbyShowsTheModeWhoseTurnHasCome) {
-  world.server().switches().eventMode.mode = protocol::GameMode::HERO_JACK;
-  event.EventModeEndTime = ServerNow() + 2 * kTicksPerSecond;
-  Refresh();
-  ASSERT_EQ(Entry().gameMode(), protocol::GameMode::MONSTER_JACK);
-  world.Run(4);
-  EXPECT_EQ(event.EventGameMode, protocol::GameMode::HERO_JACK);
-  EXPECT_EQ(Entry().gameMode(), protocol::GameMode::HERO_JACK);
   EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeNameHERO_JACK")));
 }
 

@@ -5,7 +5,6 @@
 #include "client/account/lobby_hooks.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/events.h"
-#include "client/app/scene_manager.h"
 #include "client/app/start_up.h"
 #include "client/net/game/socket_network_requester.h"
 #include "client/net/network_manager.h"
@@ -50,11 +49,6 @@ std::string EtcJsonLogData(const std::string& remoteAddr) {
                                        {"platform", "Linux"},
                                        {"remote_addr", remoteAddr}};
   return data.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-bool IsInLobby() {
-  const OrvaneSceneManager* scenes = OrvaneSceneManager::Existing();
-  return scenes && scenes->currentSceneType() == SceneType::Lobby;
 }
 
 }  // namespace
@@ -149,11 +143,9 @@ void RegisterChain::OnQuestList(const protocol::SC_QUEST_LIST& reply) {
 
 void RegisterChain::OnEventList(const protocol::SC_EVENT_INFO& reply) {
   UserData().ApplyProtocol(reply);
-  // A reload in the middle of an event game must not change the event under it. In the lobby the mode is loaded again:
-  // a server that has been started anew may run another one, or the same in another window.
-  if (isAttaching() && !IsInLobby()) {
-    return Expect(requester().RequestFriendListAll({this, &RegisterChain::OnFriendAllList}));
-  }
+  // A reload must not change the event under an event game; the lobby asks for the mode itself as it comes back from a
+  // match.
+  if (isAttaching()) return Expect(requester().RequestFriendListAll({this, &RegisterChain::OnFriendAllList}));
   Expect(requester().RequestEventModeInfo({this, &RegisterChain::OnEventModeInfo}));
 }
 
