@@ -514,5 +514,47 @@ TEST_F(Shop, APurchaseSentAgainAfterAReloadDoesNotMailItsGiftAgain) {
   })) << "The reload has given the account as the purchase left it";
 }
 
+// A cut may come in the midst of the reload after a restart, or take the answer given again. The attach after the
+// first loads the account again, as the lists asked so far leave the rest as it stood before the restart; and the
+// purchase, sent again after either, comes without the pushes of what the reload has listed, until a new request.
+TEST_F(Shop, ACutDuringTheReloadOrAfterTheAnswerGivenAgainLoadsTheAccountWholeAndMailsNoGiftAgain) {
+  const auto pushes = [&] {
+    return std::ranges::count_if(game->TakeEvents(), [](const Packet& event) {
+      return OpCodeOf(event) >= Type::PK_ITEM_INFO && OpCodeOf(event) <= Type::PK_PLAYER_LEVEL;
+    });
+  };
+  const auto sendAgain = [&](const Packet& purchase, const SC_SHOP_BUY_ITEM& bought) {
+    game->TakeEvents();
+    game->Send(purchase);
+    EXPECT_EQ(game->Await(op::BuyItem.reply).serverTime, bought.serverTime);
+  };
+  Packet purchase = op::BuyItem.request.Encode({.shopId = kMonthlyPack});
+  CacheId::Set(purchase, 5);
+  game->Send(purchase);
+  const auto bought = game->Await(op::BuyItem.reply);
+
+  world.Restart();
+  ASSERT_EQ(player.Reconnect(world.server->gameAddress(), RegisterType::Attach), RegisterType::Load);
+  game->Ask(op::GetPlayerInfo);
+  EXPECT_EQ(player.Reconnect(world.server->gameAddress(), RegisterType::Attach), RegisterType::Load)
+      << "The reload was cut short";
+  game->Ask(op::GetMailList);
+  game->Ask(op::GetRivalRankingList);
+  EXPECT_EQ(player.Reconnect(world.server->gameAddress(), RegisterType::Attach), RegisterType::Attach);
+  sendAgain(purchase, bought);
+  EXPECT_EQ(pushes(), 0);
+  player.Reconnect(world.server->gameAddress(), RegisterType::Attach);
+  sendAgain(purchase, bought);
+  EXPECT_EQ(pushes(), 0) << "The answer given again was lost; the account is still as the reload gave it";
+
+  Packet next = op::BuyItem.request.Encode({.shopId = kGoldPack});
+  CacheId::Set(next, 6);
+  game->Send(next);
+  const auto nextBought = game->Await(op::BuyItem.reply);
+  player.Reconnect(world.server->gameAddress(), RegisterType::Attach);
+  sendAgain(next, nextBought);
+  EXPECT_GT(pushes(), 0) << "The client has not heard of the new purchase";
+}
+
 }  // namespace
 }  // namespace orvane::test

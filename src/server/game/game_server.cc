@@ -162,15 +162,17 @@ void GameServer::Register(GameClient& client, const CS_REGISTER_PLAYER& request)
     m_world.store.ForgetLastAnswer(account->code);
   }
   const auto [session, isNewSession] = m_sessions.try_emplace(account->code);
-  // An attach to a server that has been restarted since finds no session; the client reloads, then sends again.
+  // An attach to a server that has been restarted since finds no session; the client reloads, then sends again. One
+  // that a cut has kept from its last list is reloaded again: what it had not asked for yet is as the restart found it.
   const bool isAttach = request.regType == RegisterType::Attach;
+  const bool mustReload = isNewSession || (isAttach && session->second.isReloading);
   session->second.hasAttached = isAttach;
-  session->second.isReloading = isAttach && isNewSession;
-  session->second.hasReloaded = isAttach && isNewSession;
+  session->second.isReloading = isAttach && mustReload;
+  if (isAttach && mustReload) session->second.hasReloaded = true;
   session->second.loginId = request.loginGuid;
   client.playerCode = account->code;
   m_world.present.insert(account->code);
-  client.peer.Send(op::RegisterPlayer.reply.Encode({.regType = isNewSession ? RegisterType::Load : RegisterType::Attach,
+  client.peer.Send(op::RegisterPlayer.reply.Encode({.regType = mustReload ? RegisterType::Load : RegisterType::Attach,
                                                     .cacheOperations = m_operations.actingOnce()}));
 }
 
@@ -215,6 +217,7 @@ std::vector<Packet> GameServer::AnswerOnce(uint64_t playerCode, const Packet& re
   }
 
   CatchUpSeasons();
+  session.hasReloaded = false;
   LastAnswer answer{.request = request};
   try {
     return Transact(playerCode, work, &answer);

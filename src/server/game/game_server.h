@@ -32,8 +32,9 @@ class GameServer final : public Service<GameClient> {
     /// Set by an attach that the server answered with a reload, until its last list: the lists come before that
     /// request.
     bool isReloading = false;
-    /// Set by an attach that the server answered with a reload, until the next attach: the client holds the account
-    /// as it stood after the request that it may be sending again.
+    /// Set by an attach that the server answered with a reload, until a request that must act once is carried out:
+    /// the client holds the account as it stood after the request that it may be sending again, however often a cut
+    /// takes the answer given again.
     bool hasReloaded = false;
     std::string loginId;
   };

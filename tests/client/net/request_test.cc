@@ -304,6 +304,33 @@ TEST(LostSession, TheAccountIsLoadedAgainBeforeTheRequestIsSent) {
   EXPECT_EQ(UserData().moneyData.gold, gold);
 }
 
+// A cut in any step of the reload after a restart: the attach after it loads the account again, so that no list is
+// left as the client held it before the restart. The player's own record is among the first that the reload asks for,
+// the rivals the last.
+TEST(LostSession, ACutInAnyStepOfTheReloadStillLoadsTheWholeAccount) {
+  const TemporaryFolder folder;
+  sim::WorldOptions options;
+  options.server.store = folder / "accounts.db";
+  sim::World world(options);
+  sim::Client& ann = world.LogIn();
+  ann.link().quality = {.minDelaySeconds = 0.04, .maxDelaySeconds = 0.04};
+  const int64_t gold = UserData().moneyData.gold;
+  for (int frames = 0; frames <= 48; frames += 4) {
+    SCOPED_TRACE(frames);
+    UserData().moneyData.gold = gold + 1;
+    UserData().UserRivalLeague.RefreshTime = 0;
+    world.RestartServer();
+    Outcome<SC_MAIL_LIST> outcome;
+    GameServer().RequestMailList(outcome);
+    ASSERT_TRUE(world.RunUntil([&] { return UserData().moneyData.gold == gold; }, 20)) << "the reload has begun";
+    for (int frame = 0; frame < frames; ++frame) world.Step();
+    ann.link().Cut();
+    world.Run(20);
+    EXPECT_TRUE(outcome.response.ok());
+    EXPECT_GT(UserData().UserRivalLeague.RefreshTime, 0) << "the rivals came";
+  }
+}
+
 class AccountChoice : public Requests {
  protected:
   static constexpr const char* kPlatformGuid = "platform-account-7c1e";
