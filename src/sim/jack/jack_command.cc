@@ -38,9 +38,11 @@ constexpr std::string_view kJackFigures = R"(Figures:
 struct JackOptions {
   std::string mode = "uraz";
   UrazOptions uraz;
+  /// A folder for a picture of each crossing, in a folder for each seed; none when empty.
+  std::filesystem::path crossingPictures;
 };
 
-MatchTally PlayOneUrazMatch(uint32_t seed, const UrazOptions& options) {
+MatchTally PlayOneUrazMatch(uint32_t seed, const UrazOptions& options, const std::filesystem::path& pictures) {
   MatchTally tally;
   const LogObserver problems([&](LogLevel level, std::string_view message) { tally.CountLogLine(level, message); });
   World world(UrazWorld(seed, options.people, options.mode, options.server));
@@ -49,7 +51,9 @@ MatchTally PlayOneUrazMatch(uint32_t seed, const UrazOptions& options) {
   UrazMatch match(world, seed, options);
   // The first person's screen stands for all: the others see the same widgets from other seats.
   LabelCrossings crossings;
-  if (!world.clients().empty()) crossings.Watch(world, *world.clients().front());
+  if (!world.clients().empty() && pictures.empty()) crossings.Watch(world, *world.clients().front());
+  if (!world.clients().empty() && !pictures.empty())
+    crossings.Watch(world, *world.clients().front(), pictures / std::to_string(seed));
   tally.finished = match.PlayToEnd();
   tally.crossings = crossings.kinds();
   for (const auto& [kind, where] : crossings.firstSeen()) std::cerr << seed << ": " << kind << " at " << where << '\n';
@@ -94,6 +98,8 @@ void DefineJackCommand(CLI::App& command) {
           "the people then play every round, and how each client ended is printed. Start it with --event-mode for "
           "the mode played, as its modes otherwise take turns")
       ->type_name("URL");
+  command.add_option("--crossing-pictures", options->crossingPictures,
+                     "A folder for a picture of the first person's screen as each kind of crossing first counts");
   command.callback([=] {
     options->uraz.mode = options->mode == "ruzu" ? JackMode::Ruzu : JackMode::Uraz;
     if (options->uraz.asFriends && (options->uraz.people != 2 || options->uraz.withFaults)) {
@@ -109,7 +115,8 @@ void DefineJackCommand(CLI::App& command) {
     if (options->uraz.mode == JackMode::Uraz && options->uraz.people > kMostUrazPeople) {
       throw CLI::ValidationError("--players", "Didezov Uraz seats at most 4 people");
     }
-    const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneUrazMatch(seed, options->uraz); });
+    const MatchTally tally =
+        series->Play([&](uint32_t seed) { return PlayOneUrazMatch(seed, options->uraz, options->crossingPictures); });
     nlohmann::ordered_json figures{
         {"matches", tally.matches},    {"finished", tally.finished},
         {"desyncs", tally.desyncs},    {"hangs", tally.matches - tally.finished},

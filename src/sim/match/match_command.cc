@@ -58,6 +58,8 @@ struct SoloOptions {
   double framesPerSecond = 1 / App::kDefaultStep;
   float playSpeed = 1;
   bool isTutorial = false;
+  /// A folder for a picture of each crossing, in a folder for each seed; none when empty.
+  std::filesystem::path crossingPictures;
 };
 
 MatchTally PlayOneMatch(uint32_t seed, const SoloOptions& options) {
@@ -74,7 +76,9 @@ MatchTally PlayOneMatch(uint32_t seed, const SoloOptions& options) {
     tally.CountFrame(world.options().stepSeconds, now - std::exchange(last, now));
   });
   LabelCrossings crossings;
-  crossings.Watch(world, client);
+  if (options.crossingPictures.empty()) crossings.Watch(world, client);
+  if (!options.crossingPictures.empty())
+    crossings.Watch(world, client, options.crossingPictures / std::to_string(seed));
   PlayedMatch match(world, client, seed);
   match.Start(options.isTutorial ? client.Do([] { return MatchPlan::Tutorial(); }) : MatchPlan::Random(seed));
   tally.finished = match.PlayToEnd();
@@ -203,7 +207,13 @@ void DefineMatchCommand(CLI::App& command) {
   command.add_option("--size", options->filming.size, "Of the pictures, such as 1920x1080")
       ->delimiter('x')
       ->check(CLI::Range(64, 8192));
+  command.add_option("--crossing-pictures", options->crossingPictures,
+                     "A folder for a picture as each kind of crossing first counts");
   command.callback([=] {
+    if (!options->filming.folder.empty() && !options->crossingPictures.empty()) {
+      throw CLI::ValidationError("--crossing-pictures",
+                                 "a process photographs one screen at a time: not with --screenshots");
+    }
     if (!options->filming.folder.empty()) std::filesystem::create_directories(options->filming.folder);
     const MatchTally tally = series->Play([&](uint32_t seed) { return PlayOneMatch(seed, *options); });
     Report(tally, {{"speed", RoundHalfAway(tally.gameSeconds / tally.realSeconds)},

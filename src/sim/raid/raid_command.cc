@@ -92,6 +92,8 @@ struct RaidOptions {
   int raids = 10;
   uint32_t seed = 1;
   bool withFaults = false;
+  /// A folder for a picture of each crossing that the first raider sees, in a folder for each world; none when empty.
+  std::filesystem::path crossingPictures;
 };
 
 /// What the server holds of a member's raids.
@@ -108,7 +110,7 @@ struct RaidBooks {
 /// One guild of raiders in a world of its own.
 class RaidGuild {
  public:
-  RaidGuild(uint32_t seed, bool withFaults);
+  RaidGuild(uint32_t seed, bool withFaults, const std::filesystem::path& pictures);
 
   /// One raid of the next member in turn.
   RaidTally Raid(int turn);
@@ -148,7 +150,7 @@ WorldOptions RaidWorldOptions(uint32_t seed) {
   return options;
 }
 
-RaidGuild::RaidGuild(uint32_t seed, bool withFaults)
+RaidGuild::RaidGuild(uint32_t seed, bool withFaults, const std::filesystem::path& pictures)
     : m_random(seed), m_withFaults(withFaults), m_world(RaidWorldOptions(seed)) {
   for (int index = 0; index < kRaiders; ++index) {
     Client& client = m_world.LogIn();
@@ -165,7 +167,8 @@ RaidGuild::RaidGuild(uint32_t seed, bool withFaults)
     if (withFaults) client.link().quality = kRaidBadLine;
     m_raiders.push_back(&client);
     m_crossings.push_back(std::make_unique<LabelCrossings>());
-    m_crossings.back()->Watch(m_world, client);
+    if (index > 0 || pictures.empty()) m_crossings.back()->Watch(m_world, client);
+    if (index == 0 && !pictures.empty()) m_crossings.back()->Watch(m_world, client, pictures / std::to_string(seed));
   }
 }
 
@@ -476,7 +479,7 @@ RaidTally PlayRaids(const RaidOptions& options) {
   RaidTally total;
   int played = 0;
   for (uint32_t world = 0; played < options.raids; ++world) {
-    RaidGuild guild(options.seed + world, options.withFaults);
+    RaidGuild guild(options.seed + world, options.withFaults, options.crossingPictures);
     const int playedBefore = played;
     for (int turn = 0; turn < kRaidsPerWorld * kRaiders && played < options.raids; ++turn) {
       const RaidTally one = guild.Raid(turn);
@@ -503,6 +506,8 @@ void DefineRaidCommand(CLI::App& command) {
   command.add_option("--raids", options->raids, "How many raids")->check(CLI::PositiveNumber)->capture_default_str();
   command.add_option("--seed", options->seed, "The first world's seed")->capture_default_str();
   command.add_flag("--faults", options->withFaults, "Add delays, stalls and lost connections");
+  command.add_option("--crossing-pictures", options->crossingPictures,
+                     "A folder for a picture of the first raider's screen as each kind of crossing first counts");
   command.callback([=] {
     const RaidTally tally = PlayRaids(*options);
     nlohmann::ordered_json figures{

@@ -9,6 +9,9 @@
 
 #include "client/app/scene_manager.h"
 #include "core/lists.h"
+#include "core/log.h"
+#include "core/numbers.h"
+#include "engine/platform/display.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
@@ -54,7 +57,6 @@ Rect ScreenRect(const Node& node, const Rect& local) {
   return Rect::FromCorners(glm::min(a, b), glm::max(a, b));
 }
 
-/// The lines of a text as far as their characters reach, and between the tops and bottoms of their glyphs.
 /// The widgets of the game that a node lies in, as far as they are small: a screen's root is no one widget's design.
 std::vector<const void*> WidgetsOf(const Node& node) {
   std::vector<const void*> widgets;
@@ -71,6 +73,7 @@ std::vector<const void*> WidgetsOf(const Node& node) {
   return widgets;
 }
 
+/// The lines of a text as far as their characters reach, and between the tops and bottoms of their glyphs.
 Rect InkOf(const ui::Label& label) {
   const ui::TextLayout& layout = label.layout();
   Rect ink;
@@ -210,6 +213,12 @@ Rect Uncovered(const Rect& shown, const Rect& panel) {
   return rest;
 }
 
+bool IsInMatch() {
+  using enum SceneType;
+  const SceneType scene = OrvaneSceneManager::Instance().currentSceneType();
+  return scene == InGame || scene == DidezovUraz || scene == HeroJack || scene == GuildBossRaid;
+}
+
 }  // namespace
 
 std::vector<ShownPiece> ShownPieces() {
@@ -231,10 +240,16 @@ std::vector<ShownPiece> ShownPieces() {
   return pieces;
 }
 
-bool IsInMatch() {
-  using enum SceneType;
-  const SceneType scene = OrvaneSceneManager::Instance().currentSceneType();
-  return scene == InGame || scene == DidezovUraz || scene == HeroJack || scene == GuildBossRaid;
+LabelCrossings::LabelCrossings() = default;
+LabelCrossings::~LabelCrossings() = default;
+
+void LabelCrossings::Watch(World& world, Client& client, std::filesystem::path pictures) {
+  std::filesystem::create_directories(pictures);
+  m_pictures = std::move(pictures);
+  const Vec2 screen = client.Do([] { return Screen::Current().size; });
+  m_display = std::make_unique<Display>(
+      client.app(), Window::Options{.size = {RoundHalfAway(screen.x), RoundHalfAway(screen.y)}, .offscreen = true});
+  Watch(world, client);
 }
 
 void LabelCrossings::Watch(World& world, Client& client) {
@@ -284,9 +299,17 @@ void LabelCrossings::Look(double seconds) {
     m_firstSeen[kind] =
         fmt::format("{:.1f} s, {:.0f},{:.0f} {:.0f}x{:.0f} against {:.0f},{:.0f} {:.0f}x{:.0f}", seconds, text.x,
                     text.y, text.width, text.height, other.x, other.y, other.width, other.height);
+    if (m_display) m_firstSeen[kind] += ", in " + Photograph(seconds).string();
   }
   m_stillFor = std::move(stillFor);
   m_lastCrossings = std::move(crossings);
+}
+
+std::filesystem::path LabelCrossings::Photograph(double seconds) {
+  const std::filesystem::path file = m_pictures / fmt::format("{:07.1f}.png", seconds);
+  // Kinds that first count at one look share its picture.
+  if (!std::filesystem::exists(file) && !m_display->Capture().SavePng(file)) LogError("Cannot write {}", file.string());
+  return file;
 }
 
 }  // namespace orvane::sim

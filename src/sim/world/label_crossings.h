@@ -1,10 +1,16 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/scene/geometry.h"
+
+namespace orvane::inline engine {
+class Display;
+}
 
 namespace orvane::sim {
 
@@ -16,8 +22,16 @@ class World;
 /// as a count on its icon or a title on its panel, are the widget's own design and pass.
 class LabelCrossings {
  public:
+  LabelCrossings();
+  ~LabelCrossings();
+  LabelCrossings(const LabelCrossings&) = delete;
+  LabelCrossings& operator=(const LabelCrossings&) = delete;
+
   /// Looks at a client's screen every few frames of the world from now on, while the client runs and is in a match.
   void Watch(World& world, Client& client);
+  /// The same, and saves a picture of the screen into this folder as each kind first counts, so that one can see
+  /// whether a player would stumble on it. Only one client of a process can be photographed at a time.
+  void Watch(World& world, Client& client, std::filesystem::path pictures);
   /// Looks at the screen of the current App once, at a time that the report gives.
   void Look(double seconds);
 
@@ -29,6 +43,9 @@ class LabelCrossings {
   int framesLooked() const { return m_framesLooked; }
 
  private:
+  /// Saves the screen as it is at this time of the watch, and tells where.
+  std::filesystem::path Photograph(double seconds);
+
   /// What the look before saw crossing, and where.
   std::map<std::string, std::pair<Rect, Rect>> m_lastCrossings;
   /// For how many looks before each crossing has stood where it is now.
@@ -36,6 +53,8 @@ class LabelCrossings {
   std::map<std::string, int> m_kinds;
   std::map<std::string, std::string> m_firstSeen;
   int m_framesLooked = 0;
+  std::filesystem::path m_pictures;
+  std::unique_ptr<Display> m_display;
 };
 
 /// What is seen of one text or picture on the screen, in screen pixels.
