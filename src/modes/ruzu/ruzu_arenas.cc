@@ -24,7 +24,7 @@ constexpr size_t kRuzuRowSize = 4;
 /// Over the heads of the far row, beside the cards that its heroes play, on the side away from the middle of the row
 /// as the camera sees it.
 constexpr std::array<Vec3, kRuzuRowSize> kRuzuEnemyDicePlaces{
-    {{-3.6f, 4.1f, -2.6f}, {-0.6f, 4.1f, -2.6f}, {2.4f, 4.1f, -2.6f}, {5.4f, 4.1f, -2.6f}}};
+    {{-3.6f, 4.5f, -2.6f}, {-0.6f, 4.5f, -2.6f}, {2.4f, 4.5f, -2.6f}, {5.4f, 4.5f, -2.6f}}};
 constexpr Vec3 kRuzuCameraPlace{0, 13, 12.5f};
 constexpr Vec3 kRuzuCameraAim{0, 0, -0.2f};
 constexpr std::array<Vec4, EventModeLoader::kCameraRatioCount> kRuzuCameraRatios{

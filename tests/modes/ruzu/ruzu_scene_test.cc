@@ -37,6 +37,7 @@
 #include "modes/support/seat_falls.h"
 #include "modes/uraz/didezov_uraz_load_ui.h"
 #include "modes/uraz/uraz_templates.h"
+#include "sim/world/label_crossings.h"
 
 namespace orvane::modes {
 namespace {
@@ -665,6 +666,57 @@ TEST_F(RuzuSceneTest, AHeroStruckAgainAfterItsFatalBlowFallsOnce) {
 
 // While our side strikes, a far hero's shield shows over it as its card, clear of the markers of those who aim at it,
 // which stay where they stood over the hero as the card comes and goes.
+// The far side's dice come to rest in the arena beside their played cards, clear of every hero's readout.
+TEST_F(RuzuSceneTest, TheFarDiceRestClearOfTheReadouts) {
+  HeroJackManager& mode = Enter();
+  sim::Client& ann = *person;
+  constexpr float kTouch = 2;
+  // A die that has not moved for a second has landed; while it rolls it may pass over what it likes.
+  constexpr int32_t kRestFrames = 30;
+  constexpr int32_t kRestsWanted = 300;
+  int32_t restFrames = 0;
+  std::map<int32_t, std::pair<Rect, int32_t>> lastSeen;
+  std::set<std::string> crossings;
+  const auto isBelow = [](const sim::ShownPiece& piece, const Node* node) {
+    return node && std::ranges::find(piece.line, node) != piece.line.end();
+  };
+  world.onStep.Add(kNoOwner, [&] {
+    ann.Do([&] {
+      PlayFirstDice();
+      const std::vector<sim::ShownPiece> pieces = sim::ShownPieces();
+      for (const HeroJackPlayer* far : mode.TeamSeats(1 - mode.myTeamIndex)) {
+        const Node* pivot = far->vadoruvPlayerInfo3D->SelectedPlayerCardUI()->dicePivot();
+        // The faces of the die, as they are drawn.
+        std::optional<Rect> die;
+        for (const sim::ShownPiece& piece : pieces) {
+          if (piece.kind != sim::ShownPiece::Kind::Picture || !isBelow(piece, pivot)) continue;
+          die = die ? die->Union(piece.rect) : piece.rect;
+        }
+        auto& [before, still] = lastSeen[far->jackPlayerIdx];
+        const bool isStill = die && glm::all(glm::lessThanEqual(glm::abs(die->min() - before.min()), Vec2(kTouch))) &&
+                             glm::all(glm::lessThanEqual(glm::abs(die->max() - before.max()), Vec2(kTouch)));
+        still = isStill ? still + 1 : 0;
+        if (die) before = *die;
+        if (still < kRestFrames) continue;
+        ++restFrames;
+        for (const HeroJackPlayer* seat : mode.SeatsInRoomOrder()) {
+          const Node* readout = VadoruvPlayerInfo3D::Of(*seat->playerInfo3D)->ApHp.Get();
+          for (const sim::ShownPiece& text : pieces) {
+            const Rect both = die->Intersection(text.rect);
+            if (text.kind != sim::ShownPiece::Kind::Text || !isBelow(text, readout)) continue;
+            if (both.width <= kTouch || both.height <= kTouch) continue;
+            crossings.insert(
+                fmt::format("die of seat {} on {} of seat {}", far->jackPlayerIdx, text.name, seat->jackPlayerIdx));
+          }
+        }
+      }
+    });
+  });
+  ASSERT_TRUE(world.RunUntil([&] { return restFrames >= kRestsWanted || mode.isShowResult; }, 900));
+  EXPECT_GE(restFrames, kRestsWanted);
+  EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
+}
+
 TEST_F(RuzuSceneTest, AFarShieldShowsClearOfTheMarkersOnItsHero) {
   HeroJackManager& mode = Enter();
   sim::Client& ann = *person;
