@@ -40,6 +40,7 @@ struct JackOptions {
   UrazOptions uraz;
   /// A folder for a picture of each crossing, in a folder for each seed; none when empty.
   std::filesystem::path crossingPictures;
+  bool failOnCrossings = false;
 };
 
 MatchTally PlayOneUrazMatch(uint32_t seed, const UrazOptions& options, const std::filesystem::path& pictures) {
@@ -100,6 +101,8 @@ void DefineJackCommand(CLI::App& command) {
       ->type_name("URL");
   command.add_option("--crossing-pictures", options->crossingPictures,
                      "A folder for a picture of the first person's screen as each kind of crossing first counts");
+  command.add_flag("--fail-on-crossings", options->failOnCrossings,
+                   "Fail the run on any crossing of texts, as on an error");
   command.callback([=] {
     options->uraz.mode = options->mode == "ruzu" ? JackMode::Ruzu : JackMode::Uraz;
     if (options->uraz.asFriends && (options->uraz.people != 2 || options->uraz.withFaults)) {
@@ -124,7 +127,8 @@ void DefineJackCommand(CLI::App& command) {
         {"endings", tally.endings},    {"speed", RoundHalfAway(tally.gameSeconds / tally.realSeconds)},
         {"crossings", tally.crossings}};
     std::cout << figures << '\n';
-    if (!tally.IsClean()) throw CLI::RuntimeError(EXIT_FAILURE);
+    if (!tally.IsClean() || (options->failOnCrossings && !tally.crossings.empty()))
+      throw CLI::RuntimeError(EXIT_FAILURE);
   });
 }
 

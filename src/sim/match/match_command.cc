@@ -60,6 +60,7 @@ struct SoloOptions {
   bool isTutorial = false;
   /// A folder for a picture of each crossing, in a folder for each seed; none when empty.
   std::filesystem::path crossingPictures;
+  bool failOnCrossings = false;
 };
 
 MatchTally PlayOneMatch(uint32_t seed, const SoloOptions& options) {
@@ -209,6 +210,8 @@ void DefineMatchCommand(CLI::App& command) {
       ->check(CLI::Range(64, 8192));
   command.add_option("--crossing-pictures", options->crossingPictures,
                      "A folder for a picture as each kind of crossing first counts");
+  command.add_flag("--fail-on-crossings", options->failOnCrossings,
+                   "Fail the run on any crossing of texts, as on an error");
   command.callback([=] {
     if (!options->filming.folder.empty() && !options->crossingPictures.empty()) {
       throw CLI::ValidationError("--crossing-pictures",
@@ -219,6 +222,7 @@ void DefineMatchCommand(CLI::App& command) {
     Report(tally, {{"speed", RoundHalfAway(tally.gameSeconds / tally.realSeconds)},
                    {"frame_ms_p99", tally.FrameMsPercentile(0.99)},
                    {"crossings", tally.crossings}});
+    if (options->failOnCrossings && !tally.crossings.empty()) throw CLI::RuntimeError(EXIT_FAILURE);
   });
 }
 

@@ -94,6 +94,7 @@ struct RaidOptions {
   bool withFaults = false;
   /// A folder for a picture of each crossing that the first raider sees, in a folder for each world; none when empty.
   std::filesystem::path crossingPictures;
+  bool failOnCrossings = false;
 };
 
 /// What the server holds of a member's raids.
@@ -508,13 +509,16 @@ void DefineRaidCommand(CLI::App& command) {
   command.add_flag("--faults", options->withFaults, "Add delays, stalls and lost connections");
   command.add_option("--crossing-pictures", options->crossingPictures,
                      "A folder for a picture of the first raider's screen as each kind of crossing first counts");
+  command.add_flag("--fail-on-crossings", options->failOnCrossings,
+                   "Fail the run on any crossing of texts, as on an error");
   command.callback([=] {
     const RaidTally tally = PlayRaids(*options);
     nlohmann::ordered_json figures{
         {"raids", tally.raids},     {"finished", tally.finished}, {"errors", tally.errors},      {"hangs", tally.hangs},
         {"doubled", tally.doubled}, {"lost", tally.lost},         {"crossings", tally.crossings}};
     std::cout << figures << '\n';
-    if (!tally.IsClean()) throw CLI::RuntimeError(EXIT_FAILURE);
+    if (!tally.IsClean() || (options->failOnCrossings && !tally.crossings.empty()))
+      throw CLI::RuntimeError(EXIT_FAILURE);
   });
 }
 
