@@ -304,6 +304,35 @@ TEST(LostSession, TheAccountIsLoadedAgainBeforeTheRequestIsSent) {
   EXPECT_EQ(UserData().moneyData.gold, gold);
 }
 
+// A restart at any moment of a request that must act once, the line cut with it: the server keeps the answer with
+// what the request changed, and the client sends it again after the reload with the id of its first sending, so that
+// it pays once. The answer comes in about a dozen frames.
+TEST(LostSession, ARestartAtAnyMomentStillChangesTheAccountExactlyOnce) {
+  for (int frames = 0; frames <= 15; frames += 3) {
+    SCOPED_TRACE(frames);
+    const TemporaryFolder folder;
+    sim::WorldOptions options;
+    options.server.store = folder / "accounts.db";
+    sim::World world(options);
+    sim::Client& ann = world.LogIn();
+    ann.link().quality = {.minDelaySeconds = 0.2, .maxDelaySeconds = 0.2};
+    Outcome<SC_CLEAR_TUTORIAL> outcome;
+    GameServer().RequestTutorial(outcome);
+    for (int frame = 0; frame < frames; ++frame) world.Step();
+    ann.link().Cut();
+    world.RestartServer();
+    ASSERT_TRUE(world.RunUntil([&] { return outcome.calls > 0; }, 20));
+    ASSERT_TRUE(outcome.response.ok());
+    ASSERT_EQ(outcome.response.reply.rewardBox.size(), 1);
+    UserData().characterData.ApplyProtocol(outcome.response.reply);
+    const auto model = [] { return std::tuple(MyAccount().storyLevel, UserData().moneyData.gold, Chests()); };
+    const auto before = model();
+    ann.Launch();
+    ASSERT_TRUE(world.RunUntil([&] { return ann.IsLoggedIn(); }));
+    EXPECT_EQ(model(), before);
+  }
+}
+
 // A cut in any step of the reload after a restart: the attach after it loads the account again, so that no list is
 // left as the client held it before the restart. The player's own record is among the first that the reload asks for,
 // the rivals the last.
