@@ -306,6 +306,8 @@ void UrazPlayer::PlayHand(VadoruvManagerBase& match) {
   if (match.behaviourCount != m_step) {
     m_step = match.behaviourCount;
     m_isSittingOut = std::exchange(m_isAway, false);
+    const auto* hud = Scene::Current().Find<modes::VadoruvUIBase>();
+    if (m_isSittingOut && hud) m_roundsAway.push_back(hud->turnTextShown());
     m_decideAt = m_world.now() + protocol::Milliseconds(m_random.Between(0, kLongestThoughtMs));
     m_playsExtraCard = m_random.Chance(kExtraCardPercent);
     Progress();
