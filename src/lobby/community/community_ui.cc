@@ -1,6 +1,7 @@
 #include "lobby/community/community_ui.h"
 
 #include "client/account/user_data_manager.h"
+#include "client/theme/localize_text.h"
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
 #include "lobby/community/community_friends.h"
@@ -63,7 +64,7 @@ void CommunityBanner::Build(theme::Kit& ui) {
         m_friendCard.MyRank = ui.Label(theme::Left(theme::kSmall)).OneLine();
       });
       FriendInviteButtonActive = ui.Stack().Holds([&] {
-        ui.Button(Etc("FriendPopupTitle"), theme::kQuiet)
+        theme::Localize(ui.Button({}, theme::kQuiet), "FriendPopupTitle")
             .Name("FriendDialog")
             .OnClick(this, &CommunityBanner::OnClickFriendDialog);
         m_friendCard.BageActive = ui.Stack().Anchor(ui::kTopRight, 10, 10).Hidden().Holds([&] {

@@ -7,6 +7,7 @@
 #include "client/assets/client_tables.h"
 #include "client/dialogs/message_dialog.h"
 #include "client/net/network_manager.h"
+#include "client/theme/localize_text.h"
 #include "client/theme/texts.h"
 #include "core/event_aggregator.h"
 #include "lobby/community/community_ui.h"
@@ -59,8 +60,10 @@ void GuildTabBanner::Build(theme::Kit& ui) {
     GuildOffActive = ui.Row().Grow().Gap(theme::kGap).AlignItems(ui::Align::Center).Holds([&] {
       ui.Emoji("🏰", 140);
       ui.Localized(theme::Left(theme::kBody), "GuildTabOutsideDesc").Grow();
-      ui.Button(Etc("ButtonGuildCreate")).Name("FoundGuild").OnClick(this, &GuildTabBanner::OnClickGuildCreate);
-      ui.Button(Etc("ButtonGuildFind"), theme::kQuiet)
+      theme::Localize(ui.Button({}, theme::kAction), "ButtonGuildCreate")
+          .Name("FoundGuild")
+          .OnClick(this, &GuildTabBanner::OnClickGuildCreate);
+      theme::Localize(ui.Button({}, theme::kQuiet), "ButtonGuildFind")
           .Name("FindGuild")
           .OnClick(this, &GuildTabBanner::OnClickGuildFind);
       ui.IconButton("🔄").Name("RefreshGuilds").OnClick(this, &GuildTabBanner::OnClickRefresh);
@@ -116,8 +119,9 @@ void GuildStartItem::Build(theme::Kit& ui) {
   ui.Root().Name("GuildStartItem").Height(140);
   ui.Stack().Fill().Holds([&] {
     InfoText = ui.Label(theme::kBody).Fill();
-    ButtonActive =
-        ui.BigButton(Etc("ButtonGuildEnter")).Name("EnterGuild").OnClick(this, &GuildStartItem::OnClickGuildInfo);
+    ButtonActive = theme::Localize(ui.BigButton({}), "ButtonGuildEnter")
+                       .Name("EnterGuild")
+                       .OnClick(this, &GuildStartItem::OnClickGuildInfo);
   });
 }
 

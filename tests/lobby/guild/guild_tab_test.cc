@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
+#include <vector>
 
 #include "authoring/support/edited_tables.h"
 #include "client/account/user_data_manager.h"
@@ -14,6 +16,7 @@
 #include "engine/ui/box.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/driver.h"
+#include "engine/ui/label.h"
 #include "lobby/guild/guild_finder.h"
 #include "lobby/support/lobby_fixture.h"
 #include "protocol/records/events.h"
@@ -170,6 +173,54 @@ TEST_F(GuildTabTest, LastSeasonsBestGuildIsMarkedOnTheBannerAndInTheWindow) {
     ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("GuildName"); }));
     EXPECT_EQ(ui::Aim("TopGuildSparkle").Candidates().size(), c.isBest ? 2U : 0U) << "in the window too";
     EXPECT_EQ(nameColorOf("GuildName"), nameColor) << "in the window";
+  }
+}
+
+// The lobby keeps its pages when the language changes in the options: the guild tab's buttons, for one outside a guild
+// and for a member, are written in the language chosen, not in the one the tab was first shown in.
+TEST_F(GuildTabTest, ItsButtonsFollowAChangeOfLanguage) {
+  struct Case {
+    const char* who;
+    bool isMember;
+    std::vector<std::pair<const char*, const char*>> buttons;  // name, text key
+  };
+  const Case cases[] = {
+      {"outside a guild", false, {{"FoundGuild", "ButtonGuildCreate"}, {"FindGuild", "ButtonGuildFind"}}},
+      {"a member", true, {{"EnterGuild", "ButtonGuildEnter"}}},
+  };
+  const auto captionOf = [](const char* name) {
+    const std::vector<Node*> found = ui::Aim(name).Candidates();
+    if (found.size() != 1) throw std::runtime_error(fmt::format("{} {} found", found.size(), name));
+    return found.front()->FindBelow<ui::Label>()->text();
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.who);
+    sim::Client& client = Regular();
+    if (c.isMember) {
+      const auto in = client.Enter();
+      ASSERT_TRUE(Ask<protocol::SC_GUILD_CREATE>([](auto& outcome) {
+                    GameServer().RequestGuildCreate({.guildName = "Night Owls", .notice = "Hi", .emblem = kTabEmblem},
+                                                    outcome);
+                  }).ok());
+    }
+    Tap(client, "RankTab");
+    Tap(client, Etc("MainMenuGuild"));
+    {
+      const auto in = client.Enter();
+      const char* last = c.buttons.back().first;
+      ASSERT_TRUE(world.RunUntil([&] { return ui::Driver::Shows(last); }));
+      // A member finds the guild window open over the tab.
+      if (c.isMember && world.RunUntil([] { return ui::Driver::Shows("GuildName"); })) client.hand().Back();
+    }
+    Tap(client, "Options");
+    Tap(client, "Language");
+    Tap(client, "日本語");
+    Tap(client, "Back");
+    const auto in = client.Enter();
+    world.Run(1);
+    for (const auto& [name, key] : c.buttons) {
+      EXPECT_EQ(captionOf(name), Etc(key)) << name;
+    }
   }
 }
 

@@ -65,12 +65,20 @@ TEST_F(OptionsTest, AChosenLanguageReachesEveryCaptionOfTheLobby) {
     }
   }
   ASSERT_FALSE(keysOfEnglish.empty());
+  const auto pages = {"LobbyTab", "ShopTab", "CollectionTab", "RankTab", "AchievementTab"};
+  // Each page is made in English first, as a player who has looked round before changing the language has it.
+  Tap(ann, "Back");
+  for (const std::string page : pages) {
+    Tap(ann, page);
+    world.Run(0.5);
+  }
+  Tap(ann, "Options");
   for (const std::string language : {"日本語", "ไทย"}) {
     SCOPED_TRACE(language);
     Tap(ann, "Language");
     Tap(ann, language);
     Tap(ann, "Back");
-    for (const std::string page : {"LobbyTab", "ShopTab", "CollectionTab", "RankTab", "AchievementTab"}) {
+    for (const std::string page : pages) {
       Tap(ann, page);
       world.Run(0.5);
       const auto in = ann.Enter();
