@@ -182,6 +182,23 @@ TEST_F(Shop, ARequestSentTwiceActsOnceAndALimitHoldsUntilItsPeriodEnds) {
   EXPECT_EQ(Buy(kAdvertGems).buyInfo.counter, 1);
 }
 
+// A refusal comes under no listed op, so the client gives a request refused once the same id when it sends it anew.
+// Sent again after a cut, it is answered with the refusal; sent anew once it has become sound, it is carried out.
+TEST_F(Shop, ARequestRefusedOnceIsCarriedOutWhenSentAnewWithTheSameIdOnceItIsSound) {
+  for (int advert = 0; advert < 3; ++advert) Buy(kAdvertGems);
+  Packet advert = op::BuyItem.request.Encode({.shopId = kAdvertGems});
+  CacheId::Set(advert, 12);
+  EXPECT_EQ(game->Refusal(advert), ErrorCode::SHOP_BUY_ITEM_BUYLIMIT);
+  player.Reconnect(world.server->gameAddress(), RegisterType::Attach);
+  PassDays(1);
+  EXPECT_EQ(game->Refusal(advert), ErrorCode::SHOP_BUY_ITEM_BUYLIMIT) << "sent again after a cut";
+
+  const int64_t gems = player.Info().cash;
+  game->Send(advert);
+  EXPECT_EQ(game->Await(op::BuyItem.reply).buyInfo.counter, 1);
+  EXPECT_GT(player.Info().cash, gems);
+}
+
 TEST_F(Shop, ChestsGrowDearerUntilTheHalfDayEndsAndTheFreeOneCoolsDown) {
   for (int packs = 0; packs < 4; ++packs) Buy(kGoldPack);
   game->TakeEvents();

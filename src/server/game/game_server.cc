@@ -41,9 +41,12 @@ SC_LOGIN_USER Welcome(std::string loginId, const Account& account) {
 // between, which it takes for the answer; no event but the answer to its own request comes under a listed op, so the
 // id of a marked request tells a request sent again from a new one of the same contents. A request that carries no
 // id, a family's command or one whose answer is news for others too, is taken to be sent again only as the first
-// request after an attach.
+// request after an attach. So is a marked request whose first sending was refused: a refusal comes under no listed op,
+// so the client keeps the id and gives it to the same request sent anew later, when it may have become sound. Carrying
+// it out again is safe, since the refusal changed nothing.
 bool IsSentAgain(const Packet& request, const LastAnswer& last, bool isMarked, bool mayBeResent) {
-  return request == last.request && (isMarked || mayBeResent);
+  const bool wasRefused = last.events.size() == 1 && OpCodeOf(last.events.front()) == Type::PK_ERR_MESSAGE;
+  return request == last.request && ((isMarked && !wasRefused) || mayBeResent);
 }
 
 // The pushes of what an account holds: items, units, money, quests, mail, cards, equipment and level.
