@@ -43,6 +43,13 @@ void CommunityUi::OnEnabled() {
   if (Lobby* lobby = Lobby::Current()) lobby->NoticeUIInit();
 }
 
+CommunityUi::TabType CommunityUi::shownTab() const {
+  if (_friend->activeSelf()) return TabType::Friend;
+  if (_guild->activeSelf()) return TabType::Guild;
+  if (_video->activeSelf()) return TabType::Video;
+  return TabType::None;
+}
+
 bool CommunityUi::OnSelectTab(int32_t index) {
   const auto tab = static_cast<TabType>(index);
   if (tab == _currentTab) return true;

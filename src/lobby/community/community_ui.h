@@ -36,6 +36,8 @@ class CommunityUi final : public LobbyPage {
   void Build(theme::Kit& ui);
   bool OnSelectTab(int32_t index) override;
   TabType currentTab() const { return _currentTab; }
+  /// The tab whose content is on the page, which it keeps while it is hidden; None before the first.
+  TabType shownTab() const;
   /// Shown while the guild tab is; whatever lies in it is enabled and disabled with it.
   Node& guildTab() const { return *_guild; }
 

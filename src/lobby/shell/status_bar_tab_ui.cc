@@ -5,6 +5,7 @@
 
 #include "client/account/client_data.h"
 #include "client/theme/localize_text.h"
+#include "lobby/community/community_ui.h"
 #include "lobby/shell/lobby_ui.h"
 #include "lobby/shell/notice_ui.h"
 
@@ -43,7 +44,12 @@ void StatusBarTabUi::OnEnabled() {
   }
   const LobbyTapMenu page = m_menu->LobbyTabMenu();
   if (page == LobbyTapMenu::Achievement) return;
-  ChangeTabBtnsColor(page == LobbyTapMenu::Rank ? 1 : 0);
+  if (page != LobbyTapMenu::Rank) return ChangeTabBtnsColor(0);
+  // The community page comes back on the tab it showed, as after the options: the tab drawn is that one, or else
+  // the guild's, since a tab drawn over another's content would take no tap.
+  const CommunityUi* community = m_menu->Community.Get();
+  const CommunityUi::TabType shown = community ? community->shownTab() : CommunityUi::TabType::None;
+  ChangeTabBtnsColor(shown == CommunityUi::TabType::None ? 1 : ToUnderlying(shown));
 }
 
 void StatusBarTabUi::OnSelectTab(int32_t index) {

@@ -10,8 +10,12 @@
 #include "client/theme/texts.h"
 #include "client/widgets/ui_root.h"
 #include "engine/ui/box.h"
+#include "engine/ui/driver.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
+#include "lobby/shell/status_bar_tab_ui.h"
 #include "lobby/support/lobby_fixture.h"
 #include "tables/text_table.h"
 
@@ -90,6 +94,24 @@ TEST_F(OptionsTest, AChosenLanguageReachesEveryCaptionOfTheLobby) {
     }
     Tap(ann, "Options");
   }
+}
+
+// The community page comes back from the options on the tab that it showed, and the tab drawn is that one: the guild's
+// tab drawn over the friends' list took no tap.
+TEST_F(OptionsTest, TheCommunityPageComesBackOnTheTabItShowedAndAnotherTabAnswers) {
+  Tap(ann, "Back");
+  Tap(ann, "RankTab");
+  Tap(ann, "Options");
+  Tap(ann, "Back");
+  {
+    const auto in = ann.Enter();
+    ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("FriendDialog"); }));
+    EXPECT_EQ(Lobby::Current()->lobbyUi().StatusBarTabs->selected(), 0);
+  }
+  Tap(ann, Etc("MainMenuGuild"));
+  const auto in = ann.Enter();
+  EXPECT_TRUE(world.RunUntil([] { return ui::Driver::Shows("GuildTabList"); }));
+  EXPECT_FALSE(ui::Driver::Shows("FriendDialog"));
 }
 
 TEST_F(OptionsTest, TheCreditsLeadBackToTheOptionsByButtonOrBackKeyAndTheOptionsToTheMenu) {
