@@ -149,6 +149,9 @@ class JackHandView {
                               const std::vector<int32_t>& uniqueNumbers, bool isAbleToUseCardAfterAdded,
                               CardAddStatus cardAddStatus, Action onEnd) = 0;
   virtual void RemoveCardFromHand(int32_t cardIdx, Action onFinish) = 0;
+  /// Takes out a card that leaves without flying to its seat, as one that the timer or a catch-up plays, and closes
+  /// the row behind it.
+  void TakeOutOfRow(JackCardView& card);
   virtual void RemoveCardAll() = 0;
   virtual void DestroyHandCardOne(JackCardView& card, Action onEnd) = 0;
   /// The monster's dice chaos: every die of the hand becomes `randomCard`; `onEnd` once the hand shows it.

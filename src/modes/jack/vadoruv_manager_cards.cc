@@ -47,6 +47,12 @@ JackCardView* JackHandView::FindCard(uint32_t cardId, int32_t uniqueNumber) {
   });
 }
 
+void JackHandView::TakeOutOfRow(JackCardView& card) {
+  RemoveCardFromHand(card.CardIndex(), {});
+  // A card on its way in is not turned aside: a draw lays the row out again as its cards land.
+  if (!IsDrawingCards()) ArrangeAllHands();
+}
+
 void VadoruvManagerBase::InitCardUI(ViewRef<JackHandView> hand) {
   cardUI = std::move(hand);
   JackHandView* view = cardUI.Get();

@@ -137,7 +137,7 @@ void HeroJackManager::ExecuteCard_Attack(uint32_t cardID, int32_t cardUniqueNum,
   if (isSimul) {
     JackHandView* hand = cardUI.Get();
     JackCardView* widget = hand && isLocal ? hand->FindCard(cardID, cardUniqueNum) : nullptr;
-    if (widget) hand->RemoveCardFromHand(widget->CardIndex(), {});
+    if (widget) hand->TakeOutOfRow(*widget);
   } else {
     PresentAttackDie(mjIdx, *card, die, isLocal, cardUniqueNum);
   }

@@ -128,7 +128,7 @@ void HeroJackManager::PresentJackCard(int32_t mjIdx, const ActionCardData& card,
                             hand->UseActionCardLocal(myJackIndex, *widget, die);
                             return;
                           }
-                          if (removeFromHand && widget) hand->RemoveCardFromHand(widget->CardIndex(), {});
+                          if (removeFromHand && widget) hand->TakeOutOfRow(*widget);
                           if (!card->isDiceCard()) {
                             hand->ExecuteCardEvent(*card, mjIdx);
                           } else if (isOurs) {

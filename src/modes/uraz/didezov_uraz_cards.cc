@@ -141,7 +141,7 @@ void DidezovUrazManager::PresentPlayedCard(int32_t mjIdx, const ActionCardData& 
                             hand->UseActionCardLocal(myJackIndex, *widget, diceNum);
                             return;
                           }
-                          if (removeFromHand && widget) hand->RemoveCardFromHand(widget->CardIndex(), {});
+                          if (removeFromHand && widget) hand->TakeOutOfRow(*widget);
                           if (card->isDiceCard()) {
                             hand->ExecuteDiceCardEvent(*shown, mjIdx, diceNum);
                           } else {
@@ -179,7 +179,7 @@ void DidezovUrazManager::ExecuteCardImmediately(uint32_t cardID, int32_t cardUni
                                             JackHandView* hand = cardUI.Get();
                                             JackCardView* widget =
                                                 hand ? hand->FindCard(cardID, cardUniqueNum) : nullptr;
-                                            if (widget) hand->RemoveCardFromHand(widget->CardIndex(), {});
+                                            if (widget) hand->TakeOutOfRow(*widget);
                                             done();
                                           }});
       SelectTurnCardDone();

@@ -14,6 +14,7 @@
 #include "client/net/rooms/matching_starter.h"
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
+#include "core/lists.h"
 #include "engine/render/screen.h"
 #include "engine/scene/app.h"
 #include "engine/scene/scene.h"
@@ -662,6 +663,30 @@ TEST_F(RuzuSceneTest, AHeroStruckAgainAfterItsFatalBlowFallsOnce) {
     if (blows[seat->jackPlayerIdx] > 1) ++struckAgain;
   }
   EXPECT_GT(struckAgain, 0) << "no blow struck a fallen hero";
+}
+
+// A newcomer who lets the first round's time run out sees the timer play a die from the hand: the cards left close up
+// around the centre at once, with no empty place where the die stood, while the hand is still up.
+TEST_F(RuzuSceneTest, TheCardsLeftWhenTheTimerPlaysADieCloseUpAtOnce) {
+  // The row's tween ends by then; the die's show keeps the hand up for longer.
+  constexpr double kSettleSeconds = 0.4;
+  HeroJackManager& mode = Enter();
+  sim::Client& ann = *person;
+  ASSERT_TRUE(world.RunUntil([&] { return mode.isStateCardPlay; }));
+  const DidezovUrazCardUI& hand = *Scene::Current().Find<DidezovUrazCardUI>(Search::kAll);
+  const int32_t dealt = ann.Do([&] { return hand.GetHandCardNum(); });
+  ASSERT_GT(dealt, 2);
+  ASSERT_TRUE(world.RunUntil([&] { return ann.Do([&] { return hand.GetHandCardNum() < dealt; }); }, 120));
+  world.Run(kSettleSeconds);
+  ann.Do([&] {
+    ASSERT_TRUE(hand.isUpCard()) << "the hand went down before it could be looked at";
+    const std::vector<JackActionCardUI*> row = hand.CardsInRow();
+    ASSERT_EQ(Count(row), dealt - 1);
+    for (const JackActionCardUI* card : row) {
+      EXPECT_NEAR(card->node()->localPosition().x, hand.GetCardPos(card->CardIndex(), Count(row)).x, 1)
+          << "card " << card->CardIndex() << " of " << Count(row);
+    }
+  });
 }
 
 // While our side strikes, a far hero's shield shows over it as its card, clear of the markers of those who aim at it,

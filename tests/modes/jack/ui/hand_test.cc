@@ -238,19 +238,22 @@ TEST_F(JackHandTest, APlayedCardGoesToItsSeatsDisplayAndEndsThereOnce) {
   EXPECT_EQ(ended.back(), std::pair(kPotionCard, 0));
 }
 
-// Whether the player plays a card or the rules play a shield from the hand lowered in another seat's turn, held or
-// failed, the cards beside it close up as it leaves.
+// Whether the player plays a card, the rules play a shield from the hand lowered in another seat's turn, held or
+// failed, or the timer plays a die that is shown at the seat without flying there, the cards beside it close up as it
+// leaves.
 TEST_F(JackHandTest, TheCardsBesideAPlayedOneCloseItsGapAndStayCentred) {
+  enum class Leaves : uint8_t { Flying, FlyingFailed, TakenOut };
   struct Case {
     const char* what;
     uint32_t played;
     bool isLowered;
-    bool isFailedShield;
+    Leaves leaves;
   };
   const Case cases[] = {
-      {"a die played from the raised hand", kThree, false, false},
-      {"a shield that holds, from the lowered hand", kShieldCard, true, false},
-      {"a shield that fails, from the lowered hand", kShieldCard, true, true},
+      {"a die played from the raised hand", kThree, false, Leaves::Flying},
+      {"a shield that holds, from the lowered hand", kShieldCard, true, Leaves::Flying},
+      {"a shield that fails, from the lowered hand", kShieldCard, true, Leaves::FlyingFailed},
+      {"a die that the timer plays, from the raised hand", kThree, false, Leaves::TakenOut},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -258,10 +261,10 @@ TEST_F(JackHandTest, TheCardsBesideAPlayedOneCloseItsGapAndStayCentred) {
     if (c.isLowered) hand->DownCards();
     StepSeconds(1);
     JackCardView& card = *hand->FindCard(c.played, 0);
-    if (c.isFailedShield) {
-      hand->UseFailedShieldCardLocal(kLocalSeat, card);
-    } else {
-      hand->UseActionCardLocal(kLocalSeat, card, 0);
+    switch (c.leaves) {
+      case Leaves::Flying: hand->UseActionCardLocal(kLocalSeat, card, 0); break;
+      case Leaves::FlyingFailed: hand->UseFailedShieldCardLocal(kLocalSeat, card); break;
+      case Leaves::TakenOut: hand->TakeOutOfRow(card); break;
     }
     StepSeconds(4);
     ASSERT_EQ(hand->GetHandCardNum(), 3);
