@@ -46,6 +46,12 @@ bool CanAffordNextGrade(const auto& owned, const auto& costOf) {
   return cost && owned->numPiece >= cost->usePiece;
 }
 
+/// A hero or fort has a record while still locked, and its pieces then go towards unlocking it, not an upgrade.
+template <class Record>
+std::shared_ptr<Record> Unlocked(std::shared_ptr<Record> record) {
+  return record && record->grade > 0 ? record : nullptr;
+}
+
 }  // namespace
 
 Sprite ItemPicture(const tables::ItemList& item) {
@@ -89,11 +95,11 @@ bool HasPiecesToUpgrade(const tables::ItemList& item) {
   const UserCollection& owned = MyCollection();
   switch (item.type) {
     case ItemType::Character:
-      return CanAffordNextGrade(owned.FindCharacterItemWithID(item.id), [&](int32_t grade) {
+      return CanAffordNextGrade(Unlocked(owned.FindCharacterItemWithID(item.id)), [&](int32_t grade) {
         return Tables().characterInfoTable().FindUpgradeCost(item.id, grade);
       });
     case ItemType::Base:
-      return CanAffordNextGrade(owned.FindBaseItemWithID(item.id), [&](int32_t grade) {
+      return CanAffordNextGrade(Unlocked(owned.FindBaseItemWithID(item.id)), [&](int32_t grade) {
         return Tables().baseInfoTable().FindUpgradeCost(item.id, grade);
       });
     case ItemType::EquipItem:

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <tuple>
 
 #include "client/account/client_data.h"
 #include "client/account/server_clock.h"
@@ -24,6 +25,7 @@
 #include "lobby/rewards/rewards_templates.h"
 #include "lobby/rewards/win_streak_key.h"
 #include "match/hud/cards/player_action_card_ui_minor.h"
+#include "protocol/records/collection.h"
 #include "tables/lobby/ranking_mode_table.h"
 
 namespace orvane::lobby {
@@ -154,6 +156,22 @@ TEST_F(RewardScreenTest, TheAmountsOfAChestCountUpFromNoneInWholeSteps) {
     }
   }
   EXPECT_THAT(seen, testing::ElementsAre("x0", "x1", "x2", "x3"));
+}
+
+// Pieces of a hero or fort still locked go towards unlocking it, which is not an upgrade: only an unlocked one with
+// the pieces for its next grade is marked.
+TEST_F(RewardScreenTest, OnlyAnUnlockedHeroOrFortWithThePiecesForItsNextGradeIsMarkedUpgradable) {
+  for (const uint32_t item : {kHero, kFort}) {
+    for (const auto& [grade, pieces, marked] : {std::tuple{0, 999, false}, {1, 0, false}, {1, 999, true}}) {
+      SCOPED_TRACE(testing::Message() << item << " grade " << grade << " pieces " << pieces);
+      MyCollection().ApplyProtocol(
+          protocol::SC_UNIT_INFO{{.itemId = item, .grade = static_cast<uint8_t>(grade), .piece = pieces}});
+      ClientData::Instance().boxData.rewardItem = {{item, 1}};
+      OpenChest();
+      Pass(3);
+      EXPECT_EQ(Shows("Can upgrade"), marked);
+    }
+  }
 }
 
 TEST_F(RewardScreenTest, ASelectionChestHandsOverOnlyTheLastChoice) {
