@@ -13,7 +13,7 @@ namespace orvane::lobby {
 namespace {
 
 constexpr uint32_t kRisingStar = 70060001;  // The group's own quest, and its banner.
-constexpr uint32_t kGemSpender = 70060003;  // Buy 2 things in the shop, for 20 gems.
+constexpr uint32_t kBigSpender = 70060003;  // Buy 2 things in the shop, for 20 gems.
 constexpr uint32_t kGoldPack = 60020001;    // 1,000 gold for 10 gems.
 
 std::vector<uint32_t> IdsOf(const std::vector<UserSpecialQuestPtr>& list) {
@@ -64,14 +64,14 @@ TEST_F(SpecialQuestTest, ADoneQuestIsClaimedFromTheLobbysButtonAndItsGroupsBanne
   ASSERT_TRUE(world.RunUntil([] { return DialogManager::Instance().GetDialog<SpecialQuestDialog>() != nullptr; }));
   const tables::QuestInfoTable& table = Tables().questinfoTable();
   ASSERT_TRUE(Sees(Etc(table.FindSpecialQuestText(kRisingStar)->questTitleCompleteAfter))) << "the group's banner";
-  const std::string title = QuestText(table.FindQuestInfo(kGemSpender)->title);
+  const std::string title = QuestText(table.FindQuestInfo(kBigSpender)->title);
   ASSERT_TRUE(Sees(title));
   ASSERT_TRUE(Sees("2/2"));
 
   const int64_t gems = UserData().moneyData.gems;
   Tap(ann, "SpecialQuestClaim");
   ASSERT_TRUE(world.RunUntil([&] { return UserData().moneyData.gems == gems + 20; }));
-  EXPECT_EQ(UserData().questListData.FindSpecialQuest(kGemSpender), nullptr);
+  EXPECT_EQ(UserData().questListData.FindSpecialQuest(kBigSpender), nullptr);
   ASSERT_TRUE(world.RunUntil([&] { return !ui::Driver::Shows(title); })) << "the list is rebuilt without it";
   EXPECT_TRUE(ui::Driver::Shows(Etc(table.FindSpecialQuestText(kRisingStar)->questTitleCompleteAfter)));
 }
