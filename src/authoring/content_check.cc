@@ -96,6 +96,7 @@ class SheetChecker {
     CheckRequiredRows();
     CheckPictures();
     CheckEventModeCards();
+    CheckDiceTexts();
     CheckHeroPassTexts();
     CheckMatchNeeds(m_content, m_problems);
     CheckThatTablesLoad();
@@ -208,6 +209,17 @@ class SheetChecker {
         Report(modeCard, "actionValues",
                fmt::format("the event modes say {} of card {}, which draws {}", shown, id, *drawn));
       }
+    }
+  }
+
+  /// A die that a player holds up in the event modes is described by its info text alone, since its face tells of
+  /// moving on the board, which a die does not do there.
+  void CheckDiceTexts() {
+    for (const ContentRow& card : RowsOf("ActionCardData")) {
+      const std::string& category = card["category"];
+      if (card.isDerived || !(category.empty() || category == "Dice")) continue;
+      if (card["cardInfoAlias"].empty() && card["cardInfoAlias:en"].empty())
+        Report(card, "cardInfoAlias", "a die held up in the event modes says nothing without an info text");
     }
   }
 

@@ -66,6 +66,8 @@ TEST(ContentCheck, FindsEachKindOfMistakeAndItsPlace) {
       {"Heroes.csv", "id", ": the file is not named after a sheet"},
       {"ActionCardData.jack.csv", "id,action,actionValues\n71,GenDiceReverse,\n72,GenDice,3\n73,Shield,",
        ":2: actionValues: the event modes draw as many dice as this says, and it says none"},
+      {"ActionCardData.dice.csv", "id,category,action,cardInfoAlias:en\n74,Dice,RollDice,Rolls a 1.\n75,,RollDice,",
+       ":3: cardInfoAlias: a die held up in the event modes says nothing without an info text"},
       {"MobjackActionCard.a.csv", "tableId,actionCardId,actionValues\n1,71,2\n1,72,2",
        ":3: actionValues: the event modes say 2 of card 72, which draws 3"},
       {"MobjackActionCard.b.csv", "tableId,actionCardId,actionValues\n1,73,0",

@@ -190,10 +190,10 @@ TEST_F(OrvaneGameTest, TheTurnWaitsForAReaderOnlyWhenNoOtherDeviceKeepsTime) {
     client.hand().Release();
     return before - timer->currentRemainTime();
   };
-  // A die says all it does on its face, so holding it brings up no description: the hold alone tells of the reader.
+  // A player holds a die up to read what it rolls, and the clock waits for them as for any other card.
   const PlayerActionCardUi* die = nullptr;
   for (const Ref<PlayerActionCardUi>& card : game().gameUi->ViewUi->GetCardEvent()->HandOf(&me()).playerHands()) {
-    if (card->actionCardData()->cardInfoAlias.empty() && ui::Driver::CanTap(card.Get())) die = card.Get();
+    if (card->actionCardData()->isDiceCard() && ui::Driver::CanTap(card.Get())) die = card.Get();
   }
   ASSERT_TRUE(die);
   const auto spentHoldingCard = [&] {

@@ -168,6 +168,9 @@ TEST_F(JackHandTest, ACardBearsAndDescribesTheValueOfItsModeRow) {
   player.Press(ui::Driver::PointOn(&Card(0)));
   EXPECT_EQ(described, "Heal 15.");
   player.Release();
+  player.Press(ui::Driver::PointOn(&Card(1)));
+  EXPECT_EQ(described, "Rolls a 1.") << "a die held up says what it rolls";
+  player.Release();
 
   hand->ExecuteDiceCardEvent(Row(kSix), 0, 6);
   StepSeconds(1);
