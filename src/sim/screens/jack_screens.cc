@@ -1,11 +1,17 @@
+#include "client/assets/asset_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/net/room_info.h"
+#include "client/theme/style.h"
 #include "client/widgets/ui_root.h"
 #include "engine/scene/template.h"
+#include "engine/ui/align.h"
+#include "engine/ui/box.h"
 #include "match/board/game_block_monster.h"
 #include "match/hud/cards/selected_player_card_ui.h"
+#include "match/hud/inform/descriptions.h"
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
 #include "modes/jack/ui/jack_action_card_ui.h"
+#include "modes/jack/vadoruv_manager_base.h"
 #include "modes/jack/vadoruv_player.h"
 #include "modes/uraz/event_mode_loader.h"
 #include "modes/uraz/ui/didezov_uraz_ui.h"
@@ -41,6 +47,7 @@ struct JackTable {
   Ref<DidezovUrazCardUI> hand;
   std::vector<Ref<VadOruvPlayer>> seats;
   Ref<match::GameBlockMonster> monster;
+  Ref<match::BlockDescriptionUi> description;
 
   explicit JackTable(Stage& stage) {
     ClientTables::Instance().data().LoadEventModeTable();
@@ -49,7 +56,16 @@ struct JackTable {
     Instantiate(row.mapPrefabPath, arena->mapSlotTm.Get());
     hud = Instantiate<DidezovUrazUI>(DidezovUrazUI::kPath, UIRoot::DefaultPanel());
     hand = Instantiate<DidezovUrazCardUI>(DidezovUrazCardUI::kPath, hud->HighOrderCanvas());
-    hand->Initialize({}, kSeats);
+    // The card description at the side, as the match's manager sets it up.
+    Node* panel = AssetManager::CreateGameObject(modes::VadoruvManagerBase::kDescriptionUiPath, hud->HighOrderCanvas());
+    ui::Box::Of(*panel).AnchorAt(ui::kMidLeft, {theme::kMargin, 0});
+    description = panel->Get<match::BlockDescriptionUi>();
+    hand->Initialize({.onPressCard = {description,
+                                      [shown = description](const ActionCardData& card, const std::string& text) {
+                                        shown->OnPress_ForceDesc(card, text);
+                                      }},
+                      .onReleaseCard = {description, [shown = description](const ActionCardData&) { shown->Hide(); }}},
+                     kSeats);
     const tables::CharacterInfo* monsterInfo = Tables().characterInfoTable().FindMonsterInfo(row.monsterID);
     monster = arena->CreateMob(monsterInfo->prefabFile);
     monster->Initialize();
@@ -126,6 +142,18 @@ void Choosing(Stage& stage) {
   stage.Wait(0.5);
 }
 
+// A die held up to be read: its description says what it rolls.
+void DieHeld(Stage& stage) {
+  JackTable table(stage);
+  table.Choose(stage);
+  for (modes::JackActionCardUI* card : table.hand->CardsInRow()) {
+    if (!card->IsBaseCard()) continue;
+    stage.player.Press(ui::Driver::PointOn(card));
+    break;
+  }
+  stage.Wait(1);
+}
+
 void TeammatesPlaying(Stage& stage) {
   JackTable table(stage);
   table.Choose(stage);
@@ -188,6 +216,7 @@ ScreenList JackScreens() {
   return {
       {"jack_dealing", Dealing},
       {"jack_choosing", Choosing},
+      {"jack_die_held", DieHeld},
       {"jack_teammates_playing", TeammatesPlaying},
       {"jack_time_running_out", TimeRunningOut},
       {"jack_monster_turn", MonstersTurn},
