@@ -73,12 +73,13 @@ void MessageDialog::Build(theme::Kit& ui) {
       TimeImg = ui.Emoji("⏳", 64);
       InviteTimeText = ui.Label(theme::kTitle, "00:00").Width(150);
     });
+    // The answer that goes on stands first, as in every two-answer box of the game.
     ButtonLayout = ui.Buttons([&] {
+      OkButton = ui.Button("").Name("Ok").LabelInto(OkButtonText).OnClick(this, &MessageDialog::OnOk);
       CancelButtonActive = ui.Button("", theme::kQuiet)
                                .Name("Cancel")
                                .LabelInto(CancelButtonText)
                                .OnClick(this, &MessageDialog::OnCancel);
-      OkButton = ui.Button("").Name("Ok").LabelInto(OkButtonText).OnClick(this, &MessageDialog::OnOk);
     });
   });
   InputField->characterLimit = kLongestInput;

@@ -62,8 +62,9 @@ void MessageDialogPrice::Build(theme::Kit& ui) {
     m_title = ui.Label(theme::kTitle);
     m_content = ui.Label(theme::kBody).MinHeight(90);
     ui.Buttons([&] {
-      m_cancel = ui.Button(Etc("ButtonInfoCancel"), theme::kQuiet).OnClick(this, &MessageDialogPrice::OnCancel);
       m_price = ui.PriceButton().Name("Pay").OnClick(this, &MessageDialogPrice::OnClick);
+      m_cancel =
+          ui.Button(Etc("ButtonInfoCancel"), theme::kQuiet).Name("Cancel").OnClick(this, &MessageDialogPrice::OnCancel);
     });
   });
 }

@@ -43,9 +43,9 @@ void InvitePartyDialog::Build(theme::Kit& ui) {
       timerText = ui.Label(theme::kTitle);
     });
     ui.Buttons([&] {
+      okButton = ui.Button(Etc("InvitePartyAccept")).LabelInto(okText).OnClick(this, [this] { onOk(); });
       cancelButton =
           ui.Button(Etc("ButtonInfoCancel"), theme::kQuiet).LabelInto(cancelText).OnClick(this, [this] { onCancel(); });
-      okButton = ui.Button(Etc("InvitePartyAccept")).LabelInto(okText).OnClick(this, [this] { onOk(); });
     });
   });
 }

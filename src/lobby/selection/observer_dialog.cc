@@ -21,8 +21,8 @@ void ObserverDialog::Build(theme::Kit& ui) {
     input->onChanged.Add(this, [this](const std::string&) { UpdateWatchButton(); });
     objLoading = ui.Label(theme::kStrong, Etc("ObserverPopupWait")).With<theme::Pulse>().Hidden();
     ui.Buttons([&] {
-      ui.Button(Etc("ButtonInfoCancel"), theme::kQuiet).OnClick(this, &ObserverDialog::Close);
       btnOk = ui.Button(Etc("SelectUiWatch")).Name("JoinBattle").OnClick(this, &ObserverDialog::OnEndEdit);
+      ui.Button(Etc("ButtonInfoCancel"), theme::kQuiet).OnClick(this, &ObserverDialog::Close);
     });
   });
   UpdateWatchButton();

@@ -122,14 +122,14 @@ void PurchaseDetailDialog::Build(theme::Kit& ui) {
       _remainTime = ui.Label(theme::Colored(theme::kStrong, theme::kActionColor)).Hidden();
       _priceRoot =
           ui.Stack().Holds([&] { PriceText = ui.Label(theme::Colored(theme::kHeading, theme::kActionColor)); });
-      // The way back stands on the left and the purchase on the right, as in every other question of the game.
+      // The purchase stands on the left and the way back on the right, as in every other question of the game.
       ui.Buttons([&] {
         Ref<ui::Label> otherCaption;
         Ref<ui::Label> confirmCaption;
-        ui::Item other =
-            ui.Button("", theme::kQuiet).Name("Cancel").LabelInto(otherCaption).OnClick(this, [this] { Close(); });
         ui::Item confirm =
             ui.Button("").Name("Confirm").LabelInto(confirmCaption).OnClick(this, &PurchaseDetailDialog::OnClick);
+        ui::Item other =
+            ui.Button("", theme::kQuiet).Name("Cancel").LabelInto(otherCaption).OnClick(this, [this] { Close(); });
         buttonObj.emplace_back(confirm, confirmCaption);
         buttonObj.emplace_back(other, otherCaption);
       });

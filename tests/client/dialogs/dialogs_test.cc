@@ -175,6 +175,23 @@ TEST_F(Dialogs, AMessageBoxRunsOneAnswerAndGoes) {
   EXPECT_THAT(Reachable(), ElementsAre("Below"));
 }
 
+// Every two-answer box stands its answers in one order, that of the guild's join question: the one that goes on
+// first, the one that backs out after it.
+TEST_F(Dialogs, TheAnswerThatGoesOnStandsLeftOfTheOneThatBacksOut) {
+  const auto leftOf = [](const char* first, const char* second) {
+    return ui::Driver::PointOn(first).x < ui::Driver::PointOn(second).x;
+  };
+  MessageDialog::DoModal("Quit?", "", BtnType::OkCancel, Note("ok"));
+  StepSeconds(0.5);
+  EXPECT_TRUE(leftOf("Ok", "Cancel")) << "message box";
+  Tap("Cancel");
+  MessageDialogPrice::DoModal("Hire", "", 40000001, 100, MessageDialogPrice::BtnType::OkCancel, Note("paid"));
+  StepSeconds(0.5);
+  EXPECT_TRUE(leftOf("Pay", "Cancel")) << "price box";
+  Tap("Cancel");
+  EXPECT_THAT(heard, testing::IsEmpty());
+}
+
 // The answer that acts is the one the box invites to, on whichever side it stands; one that only closes stays quiet.
 TEST_F(Dialogs, ATwoAnswerBoxInvitesToTheAnswerThatActs) {
   struct Case {
