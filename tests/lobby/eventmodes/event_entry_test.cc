@@ -17,6 +17,7 @@
 #include "lobby/shell/lobby.h"
 #include "lobby/shell/lobby_ui.h"
 #include "lobby/support/lobby_fixture.h"
+#include "server/accounts/store.h"
 #include "tables/events/wanted_event_table.h"
 #include "tables/match/character_skin_table.h"
 
@@ -87,6 +88,23 @@ TEST_F(EventEntryRestartTest, AServerStartedAnewWithAnotherModeIsHeardOfAsTheLob
   EXPECT_EQ(UserData().userEvent.EventGameMode, protocol::GameMode::HERO_JACK);
   EXPECT_EQ(entry()->gameMode(), protocol::GameMode::HERO_JACK);
   EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeNameHERO_JACK")));
+}
+
+// Nothing asked, a lobby left open hears of the new server at its next event sync, which finds the broken line and
+// takes the session up again: the account comes back as the new server holds it.
+TEST_F(EventEntryRestartTest, AnIdleLobbyReloadsTheAccountOfAServerStartedAnewWithinAMinute) {
+  const uint64_t code = MyAccount().playerCode;
+  const int64_t gold = UserData().moneyData.gold;
+  world.RestartServer();
+  {
+    server::Store store(world.options().server.store);
+    std::optional<server::Account> account = store.Find(code);
+    ASSERT_TRUE(account.has_value());
+    account->gold = gold + 1234;
+    store.Save(*account);
+  }
+  world.Run(65);
+  EXPECT_EQ(UserData().moneyData.gold, gold + 1234);
 }
 
 TEST_F(EventEntryTest, TheBossTimerKeepsTheLeftColumnClearOfTheChests) {

@@ -6,6 +6,7 @@
 #include "client/app/scene_manager.h"
 #include "client/assets/asset_manager.h"
 #include "client/dialogs/notices.h"
+#include "client/net/game/socket_network.h"
 #include "client/net/game/socket_network_requester.h"
 #include "client/net/network_manager.h"
 #include "client/widgets/ui_root.h"
@@ -34,10 +35,15 @@ Routine EventSyncManager::CorSync() {
 }
 
 // It goes past the queue, so it waits for no reattach: while the session is being taken up again it skips its turn.
+// A line that broke under an idle lobby, as when the server was started anew, refuses it, and nothing else would find
+// out: queued instead, it takes the session up again, and the lobby shows the account as the server now holds it.
 void EventSyncManager::EventSyncData() {
-  const SocketNetwork* server = NetworkManager::socketNetworkInstance();
+  SocketNetwork* server = NetworkManager::socketNetworkInstance();
   if (!server || !server->IsSessionAttached()) return;
-  server->networkRequester().RequestEventSync({this, &EventSyncManager::OnEventSync});
+  if (server->networkRequester().RequestEventSync({this, &EventSyncManager::OnEventSync})) return;
+  server->RequestEventSync({this, [this](const Response<protocol::SC_EVENT_SYNC>& answer) {
+                              if (answer.ok()) OnEventSync(answer.reply);
+                            }});
 }
 
 void EventSyncManager::OnEventSync(const protocol::SC_EVENT_SYNC& reply) {
