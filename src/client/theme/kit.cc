@@ -163,7 +163,7 @@ ui::Item<Amount> Kit::Amount(Sprite icon, const ui::TextStyle& style) {
 
 ui::Item<Amount> Kit::CurrencyPill(Sprite icon) {
   ui::Item pill = Amount(std::move(icon), Sized(kStrong, 29));
-  return pill.Name("CurrencyPill").Background(kPanel).MinWidth(225).Height(72).Padding(24, 0);
+  return pill.Name("CurrencyPill").MinWidth(225).Height(72).Padding(24, 0);
 }
 
 ui::Item<Portrait> Kit::Portrait(float size, Sprite picture) {

@@ -102,7 +102,8 @@ class Kit : public ui::Builder {
   /// On the top right corner of its parent.
   ui::Item<theme::Badge> Badge();
   ui::Item<theme::Amount> Amount(Sprite icon = {}, const ui::TextStyle& style = kStrong);
-  /// A balance in a frame of its own.
+  /// A balance that only shows, bare, with no box that a player would take for a button. One that opens something is
+  /// given its box by whoever makes it pressable.
   ui::Item<theme::Amount> CurrencyPill(Sprite icon = {});
   ui::Item<theme::Portrait> Portrait(float size = 108, Sprite picture = {});
   ui::Item<theme::RewardCell> RewardCell(float size = 132);

@@ -31,8 +31,8 @@ void TopBar::Build(theme::Kit& ui, Action onOptions) {
     ui.Spacer();
     m_stone = ui.Embed<LobbyStone>();
     m_diamond = ui.Embed<LobbyDiamond>();
-    Gold.pill = BareBalance(ui.CurrencyPill(CurrencyIcon(tables::ItemType::Gold)).Name("Gold"));
-    Gem.pill = BareBalance(ui.CurrencyPill(CurrencyIcon(tables::ItemType::Cash)).Name("Gem"));
+    Gold.pill = ui.CurrencyPill(CurrencyIcon(tables::ItemType::Gold)).Name("Gold");
+    Gem.pill = ui.CurrencyPill(CurrencyIcon(tables::ItemType::Cash)).Name("Gem");
     ui.IconButton("⚙️", 76).Name("Options")->onClick.Add(onOptions);
   });
 }

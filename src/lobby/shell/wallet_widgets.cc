@@ -31,15 +31,10 @@ void ShowLinkCode(const Response<protocol::SC_NFT_AUTHOTP>& response) {
 
 }  // namespace
 
-ui::Item<theme::Amount> BareBalance(ui::Item<theme::Amount> balance) {
-  balance.node()->Get<ui::Image>()->panel.reset();
-  return balance;
-}
-
 void LobbyDiamond::Build(theme::Kit& ui) {
   ui.Row().Gap(theme::kGap).Holds([&] {
     ui.IconButton("🏅", 76).Name("Badges").OnClick(this, [] { CollectionNFTDialog::DoModal(nullptr); });
-    _diamond = BareBalance(ui.CurrencyPill(SpriteOf("Reward", "Pomerix_DIA_84")).MinWidth(180));
+    _diamond = ui.CurrencyPill(SpriteOf("Reward", "Pomerix_DIA_84")).MinWidth(180);
   });
 }
 

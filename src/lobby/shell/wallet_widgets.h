@@ -4,9 +4,6 @@
 
 namespace orvane::lobby {
 
-/// A balance of the top bar that only shows: bare on the bar, with no box that a player would take for a button.
-ui::Item<theme::Amount> BareBalance(ui::Item<theme::Amount> balance);
-
 /// The diamonds of a linked wallet in the top bar, beside the button of its badges.
 class LobbyDiamond final : public Component {
  public:

@@ -48,6 +48,17 @@ TEST_F(ThemeTest, ADialogHasItsTitleAndItsButtonsWithinReach) {
   EXPECT_EQ(heard, "yes closed");
 }
 
+// A balance only shows, so nothing about it looks like a button, in a dialog as on the lobby's bar.
+TEST_F(ThemeTest, ABalanceStandsBareWithNoBoxToTakeForAButton) {
+  Ref<theme::Amount> gold;
+  Show([&](theme::Kit& ui) { ui.Dialog("", [&] { gold = ui.CurrencyPill(Sprite::Emoji("🪙")).Name("Gold"); }); });
+  gold->Set(2243);
+  StepSeconds(0.5);
+  EXPECT_TRUE(ui::Driver::Shows("2,243"));
+  const ui::Image* plate = gold->node()->Get<ui::Image>();
+  EXPECT_FALSE(plate && plate->panel);
+}
+
 TEST_F(ThemeTest, ACardShowsTheWordsShapedAheadForItWithoutShapingThemAgain) {
   Ref<theme::GameCard> card;
   Show([&](theme::Kit& ui) { card = ui.GameCard(); });

@@ -412,7 +412,7 @@ TEST_F(CraftWalkTest, CraftACardThenBreakAHerosLimitAndFindBothAfterARestart) {
     const ui::Box& box = *node.Get<ui::Box>();
     return std::pair(ui::LocalToScreen(node, box.rect().min()).x, ui::LocalToScreen(node, box.rect().max()).x);
   };
-  const std::vector<Node*>& pills = ui::Driver::Find("LimitBreakMoney")->children();
+  const std::vector<Node*>& pills = ui::Aim("LimitBreakMoney").Candidates().at(0)->children();
   ASSERT_EQ(pills.size(), 2u) << "crystals and gold";
   const float moneyLeft = across(*pills.front()).first, moneyRight = across(*pills.back()).second;
   EXPECT_NEAR((moneyLeft + moneyRight) / 2,
