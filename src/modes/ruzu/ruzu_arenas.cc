@@ -38,7 +38,7 @@ AnimatorController RuzuCameraStates() {
   constexpr float kMove = 0.6f;
   constexpr Vec3 kLow{0, -1.2f, -1.5f};
   constexpr Vec3 kHigh{0, 2, 1};
-  constexpr Vec3 kAim{0, -2.5f, -4};
+  constexpr Vec3 kAim{0, -2.2f, -3};
   AnimatorController states;
   states.State("Idle");
   states.State("Intro", Clip(kIntro).Move("Shaker", {{0, {0, 3, 6}}, {kIntro, kZero3, Ease::kOutCubic}}))

@@ -64,8 +64,9 @@ HeroJackManager* RuzuManager() { return Scene::Current().Find<HeroJackManager>(S
 /// A person alone, whom the match server gives seven computer seats, four against four.
 class RuzuSceneTest : public test::WorldTest {
  protected:
-  RuzuSceneTest()
-      : WorldTest({.server = {.switches = {.botWait = 1s, .eventMode = {.mode = protocol::GameMode::HERO_JACK}}},
+  explicit RuzuSceneTest(uint32_t seed = 1)
+      : WorldTest({.seed = seed,
+                   .server = {.switches = {.botWait = 1s, .eventMode = {.mode = protocol::GameMode::HERO_JACK}}},
                    .setUpClient = [] {
                      match::RegisterMatch();
                      RegisterUraz();
@@ -739,6 +740,71 @@ TEST_F(RuzuSceneTest, TheFarDiceRestClearOfTheReadouts) {
   });
   ASSERT_TRUE(world.RunUntil([&] { return restFrames >= kRestsWanted || mode.isShowResult; }, 900));
   EXPECT_GE(restFrames, kRestsWanted);
+  EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
+}
+
+/// The same, in a match whose draws let our side aim early; in the first seed's match the other side always does.
+class RuzuAimSceneTest : public RuzuSceneTest {
+ protected:
+  RuzuAimSceneTest() : RuzuSceneTest(kAimSeed) {}
+
+  static constexpr uint32_t kAimSeed = 2;
+};
+
+// While our side aims the camera comes close behind the person's hero, which then stands just over the hand: a card
+// that the person raises to look at it keeps clear of the hero's name and of its HP and AP.
+TEST_F(RuzuAimSceneTest, ARaisedCardLeavesTheOwnNameAndStatsReadableWhileAiming) {
+  HeroJackManager& mode = Enter();
+  sim::Client& ann = *person;
+  constexpr float kTouch = 2;
+  const auto* hand = Scene::Current().Find<DidezovUrazCardUI>(Search::kAll);
+  ASSERT_TRUE(hand);
+  const HeroJackPlayer& own = *mode.RuzuSeat(mode.myJackIndex);
+  const auto isAiming = [&] {
+    return mode.isStateCardPlay && mode.curCloseTeamIdx == mode.myTeamIndex && !mode.isZoomInAttack && !own.isDeath &&
+           !own.IsSendAttackDice && hand->isUpCard() && hand->EnableUseInput();
+  };
+  world.onStep.Add(kNoOwner, [&] {
+    // The person holds its attack die while it looks at its cards.
+    if (mode.curCloseTeamIdx == mode.myTeamIndex) m_sentAt = mode.behaviourCount;
+    ann.Do([&] { PlayFirstDice(); });
+  });
+  ASSERT_TRUE(world.RunUntil(isAiming, 900)) << "our side never aimed";
+  world.Run(0.5);
+  ASSERT_TRUE(isAiming());
+  const VadoruvPlayerInfo3D& widget = *VadoruvPlayerInfo3D::Of(*own.playerInfo3D);
+  const Node* readout = widget.ApHp.Get();
+  const Node* name = own.playerInfo3D->namePlate();
+  const auto isBelow = [](const sim::ShownPiece& piece, const Node* node) {
+    return node && std::ranges::find(piece.line, node) != piece.line.end();
+  };
+  std::vector<std::string> crossings;
+  int32_t looked = 0;
+  for (JackActionCardUI* card : hand->CardsInRow()) {
+    ann.Do([&] { const_cast<DidezovUrazCardUI*>(hand)->OnSelectCard(card->CardIndex()); });
+    world.Run(0.6);
+    std::vector<sim::ShownPiece> pieces;
+    ann.Do([&] { pieces = sim::ShownPieces(); });
+    std::optional<Rect> raised;
+    for (const sim::ShownPiece& piece : pieces) {
+      if (isBelow(piece, card->node())) raised = raised ? raised->Union(piece.whole) : piece.whole;
+    }
+    ASSERT_TRUE(raised);
+    for (const sim::ShownPiece& text : pieces) {
+      if (text.kind != sim::ShownPiece::Kind::Text || !(isBelow(text, readout) || isBelow(text, name))) continue;
+      ++looked;
+      const Rect both = raised->Intersection(text.whole);
+      if (both.width <= kTouch || both.height <= kTouch) continue;
+      crossings.push_back(fmt::format("card {} on \"{}\": {},{} {}x{} against {},{} {}x{}", card->CardIndex(),
+                                      text.name, raised->x, raised->y, raised->width, raised->height, text.whole.x,
+                                      text.whole.y, text.whole.width, text.whole.height));
+    }
+    ann.Do([&] { const_cast<DidezovUrazCardUI*>(hand)->DeselectCardAll(); });
+    world.Run(0.4);
+  }
+  EXPECT_TRUE(isAiming()) << "the aim ended before every card was raised";
+  // The name, the HP and the AP beside each card.
+  EXPECT_EQ(looked, 3 * static_cast<int32_t>(hand->CardsInRow().size())) << "the name or the stats were not shown";
   EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
 }
 
