@@ -167,8 +167,9 @@ class HeroJackManager final : public VadoruvManagerBase {
   int32_t victoryTeamIndex = -1;
   bool isGameOver = false;
   std::array<MobjackSkill, kTeamCount> mobjackSkill;
-  /// The local player's die as our side aims: moved, in the units of its card display, and enlarged.
-  static constexpr Vec3 myAttackDicePosition{0, -120, 0};
+  /// The local player's die as our side aims: moved, in the units of its card display, and enlarged; it comes down
+  /// beside its card, to the right of the hero's name and HP and AP, which it would otherwise cover.
+  static constexpr Vec3 myAttackDicePosition{100, -120, 0};
   static constexpr Vec3 myAttackDiceScale{2, 2, 2};
   Vec3 camRight{1, 0, 0};
   bool isZoomInAttack = false;

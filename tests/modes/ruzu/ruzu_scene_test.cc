@@ -751,6 +751,63 @@ class RuzuAimSceneTest : public RuzuSceneTest {
   static constexpr uint32_t kAimSeed = 2;
 };
 
+// Our side's dice come to rest over their played cards, clear of every hero's readout and name, in the high look
+// over the ring and in the close look behind the person's hero as it aims.
+TEST_F(RuzuAimSceneTest, OurDiceRestClearOfTheReadoutsAndNames) {
+  HeroJackManager& mode = Enter();
+  sim::Client& ann = *person;
+  constexpr float kTouch = 2;
+  constexpr int32_t kRestFrames = 30;
+  constexpr int32_t kRestsWanted = 300;
+  constexpr int32_t kAimRestsWanted = 20;
+  int32_t restFrames = 0;
+  int32_t aimRestFrames = 0;
+  std::map<int32_t, std::pair<Rect, int32_t>> lastSeen;
+  std::set<std::string> crossings;
+  const auto isBelow = [](const sim::ShownPiece& piece, const Node* node) {
+    return node && std::ranges::find(piece.line, node) != piece.line.end();
+  };
+  world.onStep.Add(kNoOwner, [&] {
+    ann.Do([&] {
+      PlayFirstDice();
+      const bool isAiming = mode.isStateCardPlay && mode.curCloseTeamIdx == mode.myTeamIndex && !mode.isZoomInAttack;
+      const std::vector<sim::ShownPiece> pieces = sim::ShownPieces();
+      for (const HeroJackPlayer* near : mode.TeamSeats(mode.myTeamIndex)) {
+        const Node* pivot = near->vadoruvPlayerInfo3D->SelectedPlayerCardUI()->dicePivot();
+        std::optional<Rect> die;
+        for (const sim::ShownPiece& piece : pieces) {
+          if (piece.kind != sim::ShownPiece::Kind::Picture || !isBelow(piece, pivot)) continue;
+          die = die ? die->Union(piece.rect) : piece.rect;
+        }
+        auto& [before, still] = lastSeen[near->jackPlayerIdx];
+        const bool isStill = die && glm::all(glm::lessThanEqual(glm::abs(die->min() - before.min()), Vec2(kTouch))) &&
+                             glm::all(glm::lessThanEqual(glm::abs(die->max() - before.max()), Vec2(kTouch)));
+        still = isStill ? still + 1 : 0;
+        if (die) before = *die;
+        if (still < kRestFrames) continue;
+        ++restFrames;
+        if (isAiming) ++aimRestFrames;
+        for (const HeroJackPlayer* seat : mode.SeatsInRoomOrder()) {
+          const Node* readout = VadoruvPlayerInfo3D::Of(*seat->playerInfo3D)->ApHp.Get();
+          const Node* name = seat->playerInfo3D->namePlate();
+          for (const sim::ShownPiece& text : pieces) {
+            if (text.kind != sim::ShownPiece::Kind::Text || !(isBelow(text, readout) || isBelow(text, name))) continue;
+            const Rect both = die->Intersection(text.rect);
+            if (both.width <= kTouch || both.height <= kTouch) continue;
+            crossings.insert(fmt::format("die of seat {} on {} of seat {}{}", near->jackPlayerIdx, text.name,
+                                         seat->jackPlayerIdx, isAiming ? " while aiming" : ""));
+          }
+        }
+      }
+    });
+  });
+  ASSERT_TRUE(world.RunUntil(
+      [&] { return (restFrames >= kRestsWanted && aimRestFrames >= kAimRestsWanted) || mode.isShowResult; }, 900));
+  EXPECT_GE(restFrames, kRestsWanted);
+  EXPECT_GE(aimRestFrames, kAimRestsWanted) << "no die rested while our side aimed";
+  EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
+}
+
 // While our side aims the camera comes close behind the person's hero, which then stands just over the hand: a card
 // that the person raises to look at it keeps clear of the hero's name and of its HP and AP.
 TEST_F(RuzuAimSceneTest, ARaisedCardLeavesTheOwnNameAndStatsReadableWhileAiming) {
