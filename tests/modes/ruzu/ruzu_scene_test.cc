@@ -2,8 +2,13 @@
 #include <fmt/ranges.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
 #include <optional>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "client/account/user_data_manager.h"
 #include "client/app/loading.h"
@@ -125,8 +130,58 @@ class RuzuSceneTest : public test::WorldTest {
     return *RuzuManager();
   }
 
+  /// What is shown in one frame.
+  using Shown = std::vector<sim::ShownPiece>;
+
+  /// Plays the person's first dice, and calls `atRest` in each frame for every die of the team's seats that has not
+  /// moved for a second, with the box of its faces as drawn: a die that has not moved for a second has landed; while
+  /// it rolls it may pass over what it likes.
+  void EachDieAtRest(HeroJackManager& mode, int32_t team,
+                     std::function<void(const HeroJackPlayer&, const Rect&, const Shown&)> atRest) {
+    world.onStep.Add(kNoOwner, [this, &mode, team, atRest = std::move(atRest),
+                                lastSeen = std::map<int32_t, std::pair<Rect, int32_t>>()]() mutable {
+      person->Do([&] {
+        PlayFirstDice();
+        const Shown pieces = sim::ShownPieces();
+        for (const HeroJackPlayer* seat : mode.TeamSeats(team)) {
+          const Node* pivot = seat->vadoruvPlayerInfo3D->SelectedPlayerCardUI()->dicePivot();
+          std::optional<Rect> die;
+          for (const sim::ShownPiece& piece : pieces) {
+            if (piece.kind != sim::ShownPiece::Kind::Picture || !IsBelow(piece, pivot)) continue;
+            die = die ? die->Union(piece.rect) : piece.rect;
+          }
+          auto& [before, still] = lastSeen[seat->jackPlayerIdx];
+          const bool isStill = die && glm::all(glm::lessThanEqual(glm::abs(die->min() - before.min()), Vec2(kTouch))) &&
+                               glm::all(glm::lessThanEqual(glm::abs(die->max() - before.max()), Vec2(kTouch)));
+          still = isStill ? still + 1 : 0;
+          if (die) before = *die;
+          if (still >= kRestFrames) atRest(*seat, *die, pieces);
+        }
+      });
+    });
+  }
+
+  /// The texts drawn below any of those nodes that the box lies on by more than a touch.
+  static std::vector<std::string> TextsOn(const Rect& box, const Shown& pieces, const std::vector<const Node*>& under) {
+    std::vector<std::string> texts;
+    for (const sim::ShownPiece& text : pieces) {
+      if (text.kind != sim::ShownPiece::Kind::Text) continue;
+      if (std::ranges::none_of(under, [&](const Node* node) { return IsBelow(text, node); })) continue;
+      const Rect both = box.Intersection(text.rect);
+      if (both.width > kTouch && both.height > kTouch) texts.push_back(text.name);
+    }
+    return texts;
+  }
+
+  static bool IsBelow(const sim::ShownPiece& piece, const Node* node) {
+    return node && std::ranges::find(piece.line, node) != piece.line.end();
+  }
+
   /// Four seconds of the world, in which the camera comes close and the notice shows.
   static constexpr int32_t kThinkSteps = 120;
+  /// How far apart two boxes may stand and still be one, or touch without lying on each other.
+  static constexpr float kTouch = 2;
+  static constexpr int32_t kRestFrames = 30;
 
   sim::Client* person = nullptr;
   int32_t m_sentAt = -1;
@@ -690,53 +745,19 @@ TEST_F(RuzuSceneTest, TheCardsLeftWhenTheTimerPlaysADieCloseUpAtOnce) {
   });
 }
 
-// While our side strikes, a far hero's shield shows over it as its card, clear of the markers of those who aim at it,
-// which stay where they stood over the hero as the card comes and goes.
 // The far side's dice come to rest in the arena beside their played cards, clear of every hero's readout.
 TEST_F(RuzuSceneTest, TheFarDiceRestClearOfTheReadouts) {
   HeroJackManager& mode = Enter();
-  sim::Client& ann = *person;
-  constexpr float kTouch = 2;
-  // A die that has not moved for a second has landed; while it rolls it may pass over what it likes.
-  constexpr int32_t kRestFrames = 30;
   constexpr int32_t kRestsWanted = 300;
   int32_t restFrames = 0;
-  std::map<int32_t, std::pair<Rect, int32_t>> lastSeen;
   std::set<std::string> crossings;
-  const auto isBelow = [](const sim::ShownPiece& piece, const Node* node) {
-    return node && std::ranges::find(piece.line, node) != piece.line.end();
-  };
-  world.onStep.Add(kNoOwner, [&] {
-    ann.Do([&] {
-      PlayFirstDice();
-      const std::vector<sim::ShownPiece> pieces = sim::ShownPieces();
-      for (const HeroJackPlayer* far : mode.TeamSeats(1 - mode.myTeamIndex)) {
-        const Node* pivot = far->vadoruvPlayerInfo3D->SelectedPlayerCardUI()->dicePivot();
-        // The faces of the die, as they are drawn.
-        std::optional<Rect> die;
-        for (const sim::ShownPiece& piece : pieces) {
-          if (piece.kind != sim::ShownPiece::Kind::Picture || !isBelow(piece, pivot)) continue;
-          die = die ? die->Union(piece.rect) : piece.rect;
-        }
-        auto& [before, still] = lastSeen[far->jackPlayerIdx];
-        const bool isStill = die && glm::all(glm::lessThanEqual(glm::abs(die->min() - before.min()), Vec2(kTouch))) &&
-                             glm::all(glm::lessThanEqual(glm::abs(die->max() - before.max()), Vec2(kTouch)));
-        still = isStill ? still + 1 : 0;
-        if (die) before = *die;
-        if (still < kRestFrames) continue;
-        ++restFrames;
-        for (const HeroJackPlayer* seat : mode.SeatsInRoomOrder()) {
-          const Node* readout = VadoruvPlayerInfo3D::Of(*seat->playerInfo3D)->ApHp.Get();
-          for (const sim::ShownPiece& text : pieces) {
-            const Rect both = die->Intersection(text.rect);
-            if (text.kind != sim::ShownPiece::Kind::Text || !isBelow(text, readout)) continue;
-            if (both.width <= kTouch || both.height <= kTouch) continue;
-            crossings.insert(
-                fmt::format("die of seat {} on {} of seat {}", far->jackPlayerIdx, text.name, seat->jackPlayerIdx));
-          }
-        }
+  EachDieAtRest(mode, 1 - mode.myTeamIndex, [&](const HeroJackPlayer& far, const Rect& die, const Shown& pieces) {
+    ++restFrames;
+    for (const HeroJackPlayer* seat : mode.SeatsInRoomOrder()) {
+      for (const std::string& text : TextsOn(die, pieces, {VadoruvPlayerInfo3D::Of(*seat->playerInfo3D)->ApHp.Get()})) {
+        crossings.insert(fmt::format("die of seat {} on {} of seat {}", far.jackPlayerIdx, text, seat->jackPlayerIdx));
       }
-    });
+    }
   });
   ASSERT_TRUE(world.RunUntil([&] { return restFrames >= kRestsWanted || mode.isShowResult; }, 900));
   EXPECT_GE(restFrames, kRestsWanted);
@@ -755,51 +776,23 @@ class RuzuAimSceneTest : public RuzuSceneTest {
 // over the ring and in the close look behind the person's hero as it aims.
 TEST_F(RuzuAimSceneTest, OurDiceRestClearOfTheReadoutsAndNames) {
   HeroJackManager& mode = Enter();
-  sim::Client& ann = *person;
-  constexpr float kTouch = 2;
-  constexpr int32_t kRestFrames = 30;
   constexpr int32_t kRestsWanted = 300;
   constexpr int32_t kAimRestsWanted = 20;
   int32_t restFrames = 0;
   int32_t aimRestFrames = 0;
-  std::map<int32_t, std::pair<Rect, int32_t>> lastSeen;
   std::set<std::string> crossings;
-  const auto isBelow = [](const sim::ShownPiece& piece, const Node* node) {
-    return node && std::ranges::find(piece.line, node) != piece.line.end();
-  };
-  world.onStep.Add(kNoOwner, [&] {
-    ann.Do([&] {
-      PlayFirstDice();
-      const bool isAiming = mode.isStateCardPlay && mode.curCloseTeamIdx == mode.myTeamIndex && !mode.isZoomInAttack;
-      const std::vector<sim::ShownPiece> pieces = sim::ShownPieces();
-      for (const HeroJackPlayer* near : mode.TeamSeats(mode.myTeamIndex)) {
-        const Node* pivot = near->vadoruvPlayerInfo3D->SelectedPlayerCardUI()->dicePivot();
-        std::optional<Rect> die;
-        for (const sim::ShownPiece& piece : pieces) {
-          if (piece.kind != sim::ShownPiece::Kind::Picture || !isBelow(piece, pivot)) continue;
-          die = die ? die->Union(piece.rect) : piece.rect;
-        }
-        auto& [before, still] = lastSeen[near->jackPlayerIdx];
-        const bool isStill = die && glm::all(glm::lessThanEqual(glm::abs(die->min() - before.min()), Vec2(kTouch))) &&
-                             glm::all(glm::lessThanEqual(glm::abs(die->max() - before.max()), Vec2(kTouch)));
-        still = isStill ? still + 1 : 0;
-        if (die) before = *die;
-        if (still < kRestFrames) continue;
-        ++restFrames;
-        if (isAiming) ++aimRestFrames;
-        for (const HeroJackPlayer* seat : mode.SeatsInRoomOrder()) {
-          const Node* readout = VadoruvPlayerInfo3D::Of(*seat->playerInfo3D)->ApHp.Get();
-          const Node* name = seat->playerInfo3D->namePlate();
-          for (const sim::ShownPiece& text : pieces) {
-            if (text.kind != sim::ShownPiece::Kind::Text || !(isBelow(text, readout) || isBelow(text, name))) continue;
-            const Rect both = die->Intersection(text.rect);
-            if (both.width <= kTouch || both.height <= kTouch) continue;
-            crossings.insert(fmt::format("die of seat {} on {} of seat {}{}", near->jackPlayerIdx, text.name,
-                                         seat->jackPlayerIdx, isAiming ? " while aiming" : ""));
-          }
-        }
+  EachDieAtRest(mode, mode.myTeamIndex, [&](const HeroJackPlayer& near, const Rect& die, const Shown& pieces) {
+    const bool isAiming = mode.isStateCardPlay && mode.curCloseTeamIdx == mode.myTeamIndex && !mode.isZoomInAttack;
+    ++restFrames;
+    if (isAiming) ++aimRestFrames;
+    for (const HeroJackPlayer* seat : mode.SeatsInRoomOrder()) {
+      const std::vector<const Node*> under = {VadoruvPlayerInfo3D::Of(*seat->playerInfo3D)->ApHp.Get(),
+                                              seat->playerInfo3D->namePlate()};
+      for (const std::string& text : TextsOn(die, pieces, under)) {
+        crossings.insert(fmt::format("die of seat {} on {} of seat {}{}", near.jackPlayerIdx, text, seat->jackPlayerIdx,
+                                     isAiming ? " while aiming" : ""));
       }
-    });
+    }
   });
   ASSERT_TRUE(world.RunUntil(
       [&] { return (restFrames >= kRestsWanted && aimRestFrames >= kAimRestsWanted) || mode.isShowResult; }, 900));
@@ -813,7 +806,6 @@ TEST_F(RuzuAimSceneTest, OurDiceRestClearOfTheReadoutsAndNames) {
 TEST_F(RuzuAimSceneTest, ARaisedCardLeavesTheOwnNameAndStatsReadableWhileAiming) {
   HeroJackManager& mode = Enter();
   sim::Client& ann = *person;
-  constexpr float kTouch = 2;
   const auto* hand = Scene::Current().Find<DidezovUrazCardUI>(Search::kAll);
   ASSERT_TRUE(hand);
   const HeroJackPlayer& own = *mode.RuzuSeat(mode.myJackIndex);
@@ -832,9 +824,6 @@ TEST_F(RuzuAimSceneTest, ARaisedCardLeavesTheOwnNameAndStatsReadableWhileAiming)
   const VadoruvPlayerInfo3D& widget = *VadoruvPlayerInfo3D::Of(*own.playerInfo3D);
   const Node* readout = widget.ApHp.Get();
   const Node* name = own.playerInfo3D->namePlate();
-  const auto isBelow = [](const sim::ShownPiece& piece, const Node* node) {
-    return node && std::ranges::find(piece.line, node) != piece.line.end();
-  };
   std::vector<std::string> crossings;
   int32_t looked = 0;
   for (JackActionCardUI* card : hand->CardsInRow()) {
@@ -844,11 +833,11 @@ TEST_F(RuzuAimSceneTest, ARaisedCardLeavesTheOwnNameAndStatsReadableWhileAiming)
     ann.Do([&] { pieces = sim::ShownPieces(); });
     std::optional<Rect> raised;
     for (const sim::ShownPiece& piece : pieces) {
-      if (isBelow(piece, card->node())) raised = raised ? raised->Union(piece.whole) : piece.whole;
+      if (IsBelow(piece, card->node())) raised = raised ? raised->Union(piece.whole) : piece.whole;
     }
     ASSERT_TRUE(raised);
     for (const sim::ShownPiece& text : pieces) {
-      if (text.kind != sim::ShownPiece::Kind::Text || !(isBelow(text, readout) || isBelow(text, name))) continue;
+      if (text.kind != sim::ShownPiece::Kind::Text || !(IsBelow(text, readout) || IsBelow(text, name))) continue;
       ++looked;
       const Rect both = raised->Intersection(text.whole);
       if (both.width <= kTouch || both.height <= kTouch) continue;
@@ -865,6 +854,8 @@ TEST_F(RuzuAimSceneTest, ARaisedCardLeavesTheOwnNameAndStatsReadableWhileAiming)
   EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
 }
 
+// While our side strikes, a far hero's shield shows over it as its card, clear of the markers of those who aim at it,
+// which stay where they stood over the hero as the card comes and goes.
 TEST_F(RuzuSceneTest, AFarShieldShowsClearOfTheMarkersOnItsHero) {
   HeroJackManager& mode = Enter();
   sim::Client& ann = *person;
