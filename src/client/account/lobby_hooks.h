@@ -22,6 +22,8 @@ struct LobbyHooks : LazySingleton<LobbyHooks> {
   Action NoticeUIInit;
   /// Redraws the entry buttons of the event modes.
   Action SetEventModeAdmission;
+  /// Asks which event mode runs now and in what window, and redraws its entry.
+  Action RequestEventModeInfo;
   /// An invitation to a match has gone out, and who has declined or left it.
   Action MarkMatchSend;
   Callback<void(const std::string& playerName)> SetRejectPartyCancelName;

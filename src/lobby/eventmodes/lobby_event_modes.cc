@@ -47,6 +47,7 @@ void ShowTransportError(SocketResultType result) {
 void Lobby::ConnectEventModes() {
   LobbyHooks& hooks = LobbyHooks::Instance();
   hooks.SetEventModeAdmission = {m_lobbyUi->BattleUI, &BattleUi::RefreshEventModes};
+  hooks.RequestEventModeInfo = {this, &Lobby::RequestEventModeInfo};
   hooks.IsPartyStandbyShown = {this, [this] { return static_cast<bool>(partyRoomDialog); }};
   m_lobbyUi->BattleUI->onStartEventMode = {this, &Lobby::OnClickEventMode};
 

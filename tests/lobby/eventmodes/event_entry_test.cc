@@ -90,6 +90,27 @@ TEST_F(EventEntryRestartTest, AServerStartedAnewWithAnotherModeIsHeardOfAsTheLob
   EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeNameHERO_JACK")));
 }
 
+// Whether the reload came of a request of the player's or of the event sync, which finds the line broken, the lobby's
+// next event sync asks which mode runs: an open lobby shows the new server's mode within a minute.
+TEST_F(EventEntryRestartTest, AnOpenLobbyShowsTheModeOfAServerStartedAnewWithinAMinute) {
+  struct Case {
+    const char* reload;
+    bool byRequest;
+    protocol::GameMode mode;
+  };
+  for (const Case& each : {Case{"by a request", true, protocol::GameMode::HERO_JACK},
+                           Case{"by the event sync", false, protocol::GameMode::WANTED}}) {
+    SCOPED_TRACE(each.reload);
+    world.RestartServer();
+    world.server().switches().eventMode.mode = each.mode;
+    if (each.byRequest) {
+      ASSERT_TRUE(Ask<protocol::SC_MAIL_LIST>([](auto& outcome) { GameServer().RequestMailList(outcome); }).ok());
+    }
+    EXPECT_TRUE(world.RunUntil([&] { return UserData().userEvent.EventGameMode == each.mode; }, 65));
+    EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeName" + std::string(EnumName(each.mode)))));
+  }
+}
+
 // Nothing asked, a lobby left open hears of the new server at its next event sync, which finds the broken line and
 // takes the session up again: the account comes back as the new server holds it.
 TEST_F(EventEntryRestartTest, AnIdleLobbyReloadsTheAccountOfAServerStartedAnewWithinAMinute) {

@@ -1,5 +1,8 @@
 #include "client/account/events/event_sync_manager.h"
 
+#include <utility>
+
+#include "client/account/lobby_hooks.h"
 #include "client/account/reply_lists.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
@@ -61,6 +64,15 @@ void EventSyncManager::OnEventSync(const protocol::SC_EVENT_SYNC& reply) {
   event.ApplyHalfDailyShopReset(reply);
   account.UserEventDiscount.ApplyProtocol(reply.eventDiscount, true);
   account.UserCardCraft.ApplyProtocol(reply.eventCardCraft, true);
+  CatchUpEventMode();
+}
+
+// The lobby asks which event mode runs as it comes back from a match and as the running mode's window ends. The reload
+// after the server has been started anew leaves the mode out, though the new server may run another one, and the
+// entry would show the old mode until the next match. So the sync asks once more after a reload.
+void EventSyncManager::CatchUpEventMode() {
+  if (!IsLobbyShown() || !std::exchange(m_accountReloaded, false)) return;
+  LobbyHooks::Instance().RequestEventModeInfo();
 }
 
 void EventSyncManager::LiveMessageSetData(const NoticeLiveMessage& notice) {

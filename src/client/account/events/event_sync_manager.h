@@ -15,6 +15,8 @@ class EventSyncManager final : public Singleton<EventSyncManager> {
  public:
   void EventSyncData();
   void OnEventSync(const protocol::SC_EVENT_SYNC& reply);
+  /// The session has been taken up again on a server that had lost it, and the account loaded anew.
+  void NoteAccountReloaded() { m_accountReloaded = true; }
 
   /// Rolls the notice; if one is rolling, after its present round. Only the latest waits.
   void LiveMessageSetData(const NoticeLiveMessage& notice);
@@ -28,7 +30,9 @@ class EventSyncManager final : public Singleton<EventSyncManager> {
   Routine CorRoll(NoticeLiveMessage notice);
   void ShowBanner(const std::string& message);
   void ResetMessageData();
+  void CatchUpEventMode();
 
+  bool m_accountReloaded = false;
   std::optional<NoticeLiveMessage> m_liveMessageSave;
   RoutineHandle m_rolling;
   Ref<NoticeLiveItem> m_noticeLiveItem;

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "client/account/events/event_sync_manager.h"
 #include "client/account/lobby_hooks.h"
 #include "client/account/user_data_manager.h"
 #include "client/app/events.h"
@@ -179,6 +180,8 @@ void RegisterChain::ShowReloadedAccount() {
   lobby.SetEventModeAdmission();
   EventAggregator::Publish(events::FriendNews{});
   EventAggregator::Publish(events::GuildNews{});
+  // The event mode is not among the lists reloaded; the lobby's next event sync asks for it.
+  if (EventSyncManager* sync = EventSyncManager::Existing()) sync->NoteAccountReloaded();
 }
 
 void RequestRegisterPlayerProcess::OnSessionReplaced() {
