@@ -1,3 +1,5 @@
+#include "client/account/client_data.h"
+#include "client/account/events/event_sync_manager.h"
 #include "client/account/server_clock.h"
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
@@ -18,6 +20,7 @@
 #include "lobby/shell/lobby_ui.h"
 #include "lobby/support/lobby_fixture.h"
 #include "server/accounts/store.h"
+#include "server/game/event_mode_operations.h"
 #include "tables/events/wanted_event_table.h"
 #include "tables/match/character_skin_table.h"
 
@@ -61,6 +64,35 @@ TEST_F(EventEntryTest, TheEntryOpensAndClosesWithTheWindowOfTheMode) {
   event.EventModeEndTime = ServerNow();
   Refresh();
   EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeClosedText")));
+}
+
+// As the window of the mode ends under an open lobby, the lobby asks which mode runs now, so that on a server whose
+// modes take turns the next one shows in its turn. A lobby whose clock runs ahead of the server's asks before the
+// server has turned and hears of the old window again; its next event sync, which sets the clock by the server's,
+// asks once more.
+TEST_F(EventEntryTest, AsTheWindowEndsTheLobbyShowsTheModeWhoseTurnHasCome) {
+  struct Case {
+    const char* clock;
+    int64_t ahead;
+  };
+  world.server().switches().eventMode.turns = true;
+  server::Calendar& calendar = world.server().calendar();
+  for (const Case& each : {Case{"in step with the server's", 0}, Case{"ten seconds ahead", 10 * kTicksPerSecond}}) {
+    SCOPED_TRACE(each.clock);
+    const server::EventWindow window = server::TurningEventWindow(calendar.Now());
+    const protocol::GameMode next = server::TurningEventWindow(DateTime{window.end}).mode;
+    calendar.Advance(TimeSpan{window.end - calendar.Now().ticks} - TimeSpan::FromSeconds(20));
+    EventSyncManager::Instance().EventSyncData();
+    Lobby::Current()->RequestEventModeInfo();
+    world.Run(1);
+    ASSERT_EQ(event.EventGameMode, window.mode);
+    ASSERT_EQ(event.EventModeEndTime, window.end);
+
+    ClientData::Instance().ServerTime -= each.ahead;
+    EXPECT_TRUE(world.RunUntil([&] { return event.EventGameMode == next; }, 150));
+    EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeName" + std::string(EnumName(next)))));
+    EXPECT_FALSE(ui::Driver::Shows(Etc("EventModeClosedText")));
+  }
 }
 
 /// A regular player whose server keeps its accounts, so that it can be started anew under the player.

@@ -68,10 +68,17 @@ void EventSyncManager::OnEventSync(const protocol::SC_EVENT_SYNC& reply) {
 }
 
 // The lobby asks which event mode runs as it comes back from a match and as the running mode's window ends. The reload
-// after the server has been started anew leaves the mode out, though the new server may run another one, and the
-// entry would show the old mode until the next match. So the sync asks once more after a reload.
+// after the server has been started anew leaves the mode out, though the new server may run another one; and an ask
+// made just before the window turned, by a clock that ran ahead of the server's, hears of the old window again. Either
+// way the entry would show the old mode, or the mode closed, until the next match. So the sync, which has just set the
+// clock by the server's, asks once more after a reload, and once for a window that has passed.
 void EventSyncManager::CatchUpEventMode() {
-  if (!IsLobbyShown() || !std::exchange(m_accountReloaded, false)) return;
+  if (!IsLobbyShown()) return;
+  const UserEvent& event = UserData().userEvent;
+  const bool isWindowPassed = event.EventGameMode != protocol::GameMode::NONE &&
+                              event.EventModeEndTime != m_endAskedAbout && IsTimeCoolEnded(event.EventModeEndTime);
+  if (!std::exchange(m_accountReloaded, false) && !isWindowPassed) return;
+  if (isWindowPassed) m_endAskedAbout = event.EventModeEndTime;
   LobbyHooks::Instance().RequestEventModeInfo();
 }
 

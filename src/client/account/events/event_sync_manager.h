@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 #include "client/account/events/event_records.h"
@@ -33,6 +34,8 @@ class EventSyncManager final : public Singleton<EventSyncManager> {
   void CatchUpEventMode();
 
   bool m_accountReloaded = false;
+  /// The end of the event mode's window that was last found passed and asked about.
+  int64_t m_endAskedAbout = 0;
   std::optional<NoticeLiveMessage> m_liveMessageSave;
   RoutineHandle m_rolling;
   Ref<NoticeLiveItem> m_noticeLiveItem;
