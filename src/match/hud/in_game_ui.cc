@@ -92,9 +92,10 @@ void InGameUi::InitializePlayers() {
     head->SetActive(false);
     for (GamePlayerInfo2D* panel : {PlayerUi->BluePlayerInfo2D.Get(), PlayerUi->RedPlayerInfo2D.Get()})
       head->KeepClearOf(panel->node());
-    // Nor does a name or a bubble cover the log, a tip of the tutorial, the line that says what to do or the skills.
+    // Nor does a name or a bubble cover the log, a tip of the tutorial, the line that says what to do, the skills or
+    // the buttons in the corner.
     for (Node* panel : {ViewUi->gameHistoryUi->shownPanel(), tutorialTipUi->node(), EventUi->InfoUi->Message->node(),
-                        EventUi->skillDescriptionUi->node()})
+                        EventUi->skillDescriptionUi->node(), ViewUi->optionUi->node()})
       head->KeepClearOf(panel);
     // The backs of the opponent's cards stand beside the opponent's panel. Only those that show are in the way, so that
     // a label beside a short row stays by its hero rather than going round the room that a full hand would take.

@@ -389,16 +389,16 @@ TEST_F(HeadPlacementTest, ALabelBesideAShortRowOfTheOpponentsCardsStaysByItsHero
   }
 }
 
-TEST_F(HeadPlacementTest, AHerosLabelGoesRoundTheLogTheLineThatSaysWhatToDoAndTheSkills) {
+TEST_F(HeadPlacementTest, AHerosLabelGoesRoundTheLogTheLineThatSaysWhatToDoTheSkillsAndTheCornerButtons) {
   ASSERT_TRUE(StartMatch());
   const auto scope = client.Enter();
   game().gameUi->ShowGameMessageWithKey("InfoDiceMove", true, 0);
   game().gameUi->EventUi->skillDescriptionUi->ShowCharacterSkill(*me().player, false);
   for (int line = 0; line < 4; ++line) game().gameUi->ViewUi->gameHistoryUi->LevelUp(&me());
   world.RunUntil([] { return false; }, 2);
-  const std::vector<const Node*> panels = {game().gameUi->ViewUi->gameHistoryUi->shownPanel(),
-                                           game().gameUi->EventUi->InfoUi->Message->node(),
-                                           game().gameUi->EventUi->skillDescriptionUi->node()};
+  const std::vector<const Node*> panels = {
+      game().gameUi->ViewUi->gameHistoryUi->shownPanel(), game().gameUi->EventUi->InfoUi->Message->node(),
+      game().gameUi->EventUi->skillDescriptionUi->node(), game().gameUi->ViewUi->optionUi->node()};
   for (const Node* panel : panels) ASSERT_TRUE(panel->active()) << panel->name;
   for (const Node* panel : panels) {
     SCOPED_TRACE(panel->name);
