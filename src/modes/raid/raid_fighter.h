@@ -71,6 +71,8 @@ class GuildBossRaidPlayer final : public Component {
   /// Attacks until stopped or dead; `onHit` hears whether each hit is critical.
   Routine CorAttackLoop(Callback<void(bool isCritical)> onHit);
   void StopAttack() { IsStopAttack = true; }
+  /// An attack's motion is still playing, and may yet land blows: one that the hero began before its fall plays on.
+  bool IsAttacking() const { return isAttacking; }
   void BlinkOnHit();
   void HandleDeath();
 

@@ -326,7 +326,6 @@ void GuildBossRaidGame::StartBattle() {
 }
 
 void GuildBossRaidGame::OnFighterHit(const GuildBossRaidPlayer& fighter, bool isCritical) {
-  if (fighter.IsDeath) return;
   OnHeroHit(isCritical, isCritical ? fighter.CriticalStrikeDamage : fighter.AP);
 }
 
@@ -429,10 +428,32 @@ void GuildBossRaidGame::HandleVictory() {
   ExecuteGameResult();
 }
 
+// A hero felled in the middle of its swing still lands the swing's blows, in the frames after its fall. The defeat is
+// reported once they have landed, so that the server takes off the boss all that the battle shows; should they bring
+// the boss down, the victory stands instead. The result comes 2 s after the fall, or with the reply.
 void GuildBossRaidGame::HandleDefeat() {
-  if (std::exchange(isResultDecided, true)) return;
+  if (isResultDecided || std::exchange(isDefeatHeld, true)) return;
+  if (!IsAnyBlowUnderWay()) return ReportDefeat(kRaidDefeatHold);
+  StartRoutine(CorHoldDefeat(), "HoldDefeat");
+}
+
+bool GuildBossRaidGame::IsAnyBlowUnderWay() const {
+  return std::ranges::any_of(gbrPlayers,
+                             [](const Ref<GuildBossRaidPlayer>& fighter) { return fighter && fighter->IsAttacking(); });
+}
+
+// Held no longer than the result waits, should a motion never end.
+Routine GuildBossRaidGame::CorHoldDefeat() {
+  const float fellAt = GameTime();
+  co_await Until([this, fellAt] { return !IsAnyBlowUnderWay() || GameTime() - fellAt >= kRaidDefeatHold; });
+  if (isResultDecided) co_return;
+  ReportDefeat(std::max(0.0f, kRaidDefeatHold - (GameTime() - fellAt)));
+}
+
+void GuildBossRaidGame::ReportDefeat(float resultHold) {
+  isResultDecided = true;
   RequestGameResult(false);
-  CallFuncAfterTime(this, kRaidDefeatHold, {this, &GuildBossRaidGame::ExecuteGameResult});
+  CallFuncAfterTime(this, resultHold, {this, &GuildBossRaidGame::ExecuteGameResult});
 }
 
 void GuildBossRaidGame::RequestGameResult(bool isVictory) {

@@ -43,8 +43,8 @@ class GuildBossRaidGame final : public GameScene {
 
   void BossLookRandomPlayer();
   void OnHitByMonster();
-  /// A blow of a fighter's motion. One that falls while its motion is under way lands nothing more: once every hero has
-  /// fallen the damage is already reported, and a blow after it would take off the boss more than the server does.
+  /// A blow of a fighter's motion, with its critical hit or its attack power. A hero that falls while a motion is
+  /// under way still lands that motion's blows.
   void OnFighterHit(const GuildBossRaidPlayer& fighter, bool isCritical);
   void StopPlayersAttack();
   void HandleVictory();
@@ -67,13 +67,16 @@ class GuildBossRaidGame final : public GameScene {
   Ref<GuildBossRaidUI> gameUI;
   int32_t bossHp = 0;
   int32_t totalDamage = 0;
-  /// The damage that the finish reported: the total when the outcome was decided, before the blows still under way.
+  /// The damage that the finish reported: the total at the kill, before the blows still under way; at a defeat, the
+  /// total once the fallen heroes' blows under way have landed.
   int32_t reportedDamage = 0;
   bool IsDeathAllPlayers = false;
   bool isVictoryDefeat = false;
   bool isApplyResult = false;
   /// The first of victory and defeat has been decided; the other then does nothing.
   bool isResultDecided = false;
+  /// Every hero has fallen; the defeat waits, if need be, for the blows of their motions still under way.
+  bool isDefeatHeld = false;
   const tables::BossInfo* bossInfo = nullptr;
 
  private:
@@ -88,6 +91,9 @@ class GuildBossRaidGame final : public GameScene {
   Routine CorGameStart();
   void StartBattle();
   void OnHeroHit(bool isCritical, int32_t damageOfHero);
+  bool IsAnyBlowUnderWay() const;
+  Routine CorHoldDefeat();
+  void ReportDefeat(float resultHold);
   Routine CorShowResult();
   void ApplyFinish();
 

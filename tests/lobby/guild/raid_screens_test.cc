@@ -2,6 +2,7 @@
 
 #include "client/account/server_clock.h"
 #include "client/account/social/guild_boss_raid_data.h"
+#include "client/assets/asset_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/support/screen_fixture.h"
 #include "core/time.h"
@@ -10,12 +11,14 @@
 #include "lobby/guild/raid_page.h"
 #include "lobby/ranking/rank_reward_dialog.h"
 #include "lobby/ranking/ranking_templates.h"
+#include "match/avatar/game_player.h"
 #include "match/templates.h"
 #include "modes/raid/raid_fighter.h"
 #include "modes/raid/raid_hud.h"
 #include "modes/raid/raid_scene.h"
 #include "tables/guild/guild_boss_raid_table.h"
 #include "tables/lobby/season_event_table.h"
+#include "tables/match/character_skin_table.h"
 
 namespace orvane::lobby {
 namespace {
@@ -116,21 +119,43 @@ TEST_F(RaidScreensTest, TheFirstOutcomeOfARaidStands) {
   }
 }
 
-// A hero's motion plays on when the hero falls, but its blows land nothing more: after the last hero the damage is
-// reported, and the boss must not lose more than the server takes off.
-TEST_F(RaidScreensTest, AFallenHerosBlowTakesNothingOffTheBoss) {
-  Node& root = *Node::Create("Raid");
-  auto& game = *root.Add<modes::GuildBossRaidGame>();
-  auto& fighter = *Node::Create("Fighter", &root)->Add<modes::GuildBossRaidPlayer>();
-  fighter.AP = 11;
-  game.bossHp = 100;
-  game.OnFighterHit(fighter, false);
-  fighter.HandleDeath();
-  game.OnFighterHit(fighter, false);
-  EXPECT_EQ(game.bossHp, 89);
-  EXPECT_EQ(game.totalDamage, 11);
-  root.Destroy();
-  StepFrames();
+// A hero felled in the middle of its swing still lands the swing's blow, and the boss loses it. The last hero's fall
+// decides the defeat, whose report waits for that blow and carries it; a blow that brings the boss down so makes it a
+// victory.
+TEST_F(RaidScreensTest, AHeroFelledMidSwingStillLandsItsBlowAndTheOutcomeWaitsForIt) {
+  struct Case {
+    int32_t bossHp;
+    bool isVictory;
+  };
+  for (const auto& [bossHp, isVictory] : {Case{100, false}, Case{11, true}}) {
+    Node& root = *Node::Create("Raid");
+    auto& game = *root.Add<modes::GuildBossRaidGame>();
+    const tables::CharacterSkin& skin = Tables().characterSkinTable().records_CharacterSkin.front();
+    Node& avatar = *AssetManager::CreateGameObject(skin.prefabPath, &root);
+    auto& fighter = *avatar.Add<modes::GuildBossRaidPlayer>();
+    fighter.TransitionFromGamePlayer(*avatar.Get<match::GamePlayer>());
+    fighter.Initialize();
+    fighter.InitHP(50);
+    fighter.SetAP(11);
+    game.gbrPlayers = {&fighter};
+    game.bossHp = bossHp;
+    fighter.StartRoutine(
+        fighter.CorAttackLoop({&game, [&game, &fighter](bool isCritical) { game.OnFighterHit(fighter, isCritical); }}));
+    StepFrames(3);
+    ASSERT_TRUE(fighter.IsAttacking());
+    ASSERT_EQ(game.totalDamage, 0) << "the blow comes late in the swing";
+
+    fighter.HandleDeath();
+    game.HandleDefeat();
+    EXPECT_FALSE(game.isResultDecided) << "decided before the blow";
+    ASSERT_TRUE(StepUntil([&] { return game.isResultDecided; }, 3)) << bossHp;
+    EXPECT_EQ(game.totalDamage, 11) << bossHp;
+    EXPECT_EQ(game.bossHp, bossHp - 11) << bossHp;
+    EXPECT_EQ(game.reportedDamage, 11) << bossHp;
+    EXPECT_EQ(game.isVictoryDefeat, isVictory) << bossHp;
+    root.Destroy();
+    StepFrames();
+  }
 }
 
 // One line of the boss's bar is a share of its full health, never under 100.

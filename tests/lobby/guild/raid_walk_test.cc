@@ -6,6 +6,7 @@
 #include "client/account/server_clock.h"
 #include "client/account/social/guild_boss_raid_data.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/scene_manager.h"
 #include "client/app/scene_type.h"
 #include "client/assets/client_tables.h"
 #include "client/dialogs/message_dialog.h"
@@ -13,6 +14,7 @@
 #include "client/net/game/socket_network_listener.h"
 #include "client/net/network_manager.h"
 #include "client/theme/texts.h"
+#include "core/lists.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/text_field.h"
@@ -20,6 +22,8 @@
 #include "lobby/support/lobby_fixture.h"
 #include "match/board/damage_font.h"
 #include "modes/raid/raid_scene.h"
+#include "tables/built_tables.h"
+#include "tables/guild/guild_boss_raid_table.h"
 #include "tables/match/character_info_table.h"
 
 namespace orvane::lobby {
@@ -36,14 +40,24 @@ const std::vector<test::SheetEdit> kRaidWalkTables = {
      true},
 };
 
+// A boss of whom one blow fells any hero, and heroes who swing again at once, so that the blow finds them swinging.
+std::vector<test::SheetEdit> FellingBossTables() {
+  std::string heroes = "heroId,atkDelay,criAtkRate,criDmgUp,atkType\n";
+  for (const tables::HeroInfo& hero : tables::StarterTables().guildBossRaidTable().records_HeroInfo) {
+    heroes += fmt::format("{},0,{},{},{}\n", hero.heroId, hero.criAtkRate, hero.criDmgUp, EnumName(hero.atkType));
+  }
+  return {test::CheapFounding(),
+          {"BossInfo",
+           "bossId,mobId,mobScale,mobHeight,minAtk,maxAtk,hp,atkDelay,mapPrefabPath\n"
+           "1,10150052,150,0,100000,100000,100000,100,Prefabs/Map/GuildBossRaidStage",
+           true},
+          {"HeroInfo", heroes, true}};
+}
+
 // Every hero from the start, since a raid takes eight of them.
-sim::WorldOptions RaidWalkWorld() {
-  static const std::vector<test::SheetEdit> edits = [] {
-    std::vector<test::SheetEdit> all = kRaidWalkTables;
-    all.push_back(test::StartingWith(test::EveryHeroAndFort()));
-    return all;
-  }();
-  return test::EditedWorld("raid.db", edits);
+sim::WorldOptions RaidWorldWith(std::vector<test::SheetEdit> edits, test::EditedFor readers = test::EditedFor::Server) {
+  edits.push_back(test::StartingWith(test::EveryHeroAndFort()));
+  return test::EditedWorld("raid.db", edits, readers);
 }
 
 /// Fainter than this, a number does not hide another.
@@ -67,7 +81,8 @@ const Node* FindBelow(const Node& root, const std::function<bool(const Node&)>& 
 /// and two raids to their results and back.
 class RaidWalkTest : public test::LobbyTest {
  protected:
-  RaidWalkTest() : LobbyTest(RaidWalkWorld()) {}
+  RaidWalkTest() : RaidWalkTest(RaidWorldWith(kRaidWalkTables)) {}
+  explicit RaidWalkTest(sim::WorldOptions options) : LobbyTest(std::move(options)) {}
 
   void FoundAGuild(sim::Client& client) {
     {
@@ -179,7 +194,9 @@ class RaidWalkTest : public test::LobbyTest {
     ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidConfirm"); }, 240));
     {
       const auto in = client.Enter();
-      shownDamage = Scene::Current().FindAll<modes::GuildBossRaidGame>().at(0)->totalDamage;
+      const modes::GuildBossRaidGame& game = *Scene::Current().FindAll<modes::GuildBossRaidGame>().at(0);
+      shownDamage = game.totalDamage;
+      shownBossHp = game.bossHp;
     }
     Tap(client, "RaidConfirm");
     AwaitScene(SceneType::Lobby);
@@ -187,8 +204,9 @@ class RaidWalkTest : public test::LobbyTest {
 
   static GuildBossRaidDataManager& Raid() { return GuildBossRaidDataManager::Instance(); }
 
-  /// The damage that the result of the last raid told.
+  /// The damage that the result of the last raid told, and the boss's health that its HUD showed.
   int32_t shownDamage = 0;
+  int32_t shownBossHp = 0;
 };
 
 TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
@@ -301,6 +319,58 @@ TEST_F(RaidWalkTest, RaidTheBossToItsFallAndAgainstTheNextByThePointer) {
   EXPECT_GT(numbersSeen, 0);
   EXPECT_GT(heroNumbersSeenTogether, 0) << "the boss hits several heroes at once";
   EXPECT_TRUE(piled.empty()) << fmt::format("{}", fmt::join(piled, "\n"));
+}
+
+class RaidFallTest : public RaidWalkTest {
+ protected:
+  RaidFallTest() : RaidWalkTest(RaidWorldWith(FellingBossTables(), test::EditedFor::ServerAndClients)) {}
+};
+
+// Four heroes fall to the boss's first attack, some in the middle of a swing, whose blow still lands: the result
+// tells every blow that the heroes struck, and the page afterwards shows the boss with the health that the battle left
+// it.
+TEST_F(RaidFallTest, TheResultAndThePageAgreeOnEveryBlowStruckAfterTheFallsToo) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(FoundAGuild(ann));
+  ASSERT_NO_FATAL_FAILURE(OpenRaidPage(ann));
+  Tap(ann, "RaidBattle");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::CanTap("RaidStart"); }));
+  std::vector<std::string> chosen;
+  for (const std::string& row : HeroRows()) {
+    if (HeroRow(row).IsSelected()) chosen.push_back(row);
+  }
+  ASSERT_EQ(chosen.size(), 8U);
+  for (size_t index = 4; index < chosen.size(); ++index) Tap(ann, chosen[index]);
+  ASSERT_TRUE(Sees("4/8"));
+
+  // The blows as the heroes' clips strike them: a plain one with the hero's attack, a skill's with its critical hit.
+  int32_t struck = 0;
+  int32_t blowsAfterAFall = 0;
+  std::vector<const modes::GuildBossRaidPlayer*> heard;
+  world.onStep.Add(kNoOwner, [&] {
+    ann.Do([&] {
+      if (OrvaneSceneManager::Instance().currentSceneType() != SceneType::GuildBossRaid) return;
+      for (const auto* game : Scene::Current().FindAll<modes::GuildBossRaidGame>()) {
+        for (const Ref<modes::GuildBossRaidPlayer>& fighter : game->gbrPlayers) {
+          if (!fighter || !fighter->CharacterAnimator || Contains(heard, fighter.Get())) continue;
+          heard.push_back(fighter.Get());
+          fighter->CharacterAnimator->eventRaised.Add(kNoOwner, [&, fighter](const ClipEvent& event) {
+            if (event.name != "OnAttack_MJ" && event.name != "OnAttackSkill_MJ") return;
+            struck += event.name == "OnAttack_MJ" ? fighter->AP : fighter->CriticalStrikeDamage;
+            if (fighter->IsDeath) ++blowsAfterAFall;
+          });
+        }
+      }
+    });
+  });
+  ASSERT_NO_FATAL_FAILURE(Raid(ann, false));
+  ASSERT_NO_FATAL_FAILURE(AwaitRaidPageAfterRaid());
+  ASSERT_EQ(heard.size(), 4U);
+  ASSERT_GT(blowsAfterAFall, 0) << "a hero fell in the middle of its swing";
+  EXPECT_EQ(shownDamage, struck) << "the result tells every blow";
+  EXPECT_EQ(Raid().BossLastHp, 100'000 - shownDamage) << "the page takes off what the result told";
+  EXPECT_EQ(Raid().BossLastHp, shownBossHp) << "the page shows the health that the battle left";
+  EXPECT_TRUE(Sees(std::to_string(Raid().BossLastHp)));
 }
 
 // The page asks for the boss, the heroes' rests and the rankings one after
