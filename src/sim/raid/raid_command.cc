@@ -4,7 +4,9 @@
 #include <nlohmann/json.hpp>
 
 #include <iostream>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "client/account/social/guild_boss_raid_data.h"
 #include "client/account/user_data_manager.h"
@@ -35,7 +37,8 @@
 
 // Guild members raid the boss one after another through the guild window, the hero selection and the battle, while
 // the calendar moves on between raids so that heroes rest and bosses fall and come back. After each raid the server's
-// books are read: a finish that the client was answered must have been paid exactly once, with the damage it fought.
+// books are read: a finish that the client was answered must have been paid exactly once, with the damage it fought,
+// and the raid page must show the boss as the battle left it.
 
 namespace orvane::sim {
 namespace {
@@ -56,11 +59,13 @@ constexpr double kRaidStepSeconds = 0.5;
 constexpr double kStartPatienceSeconds = 20;
 constexpr int kMostPurchases = 4;
 
-/// What a battle reported, and whether the server took it.
+/// What a battle reported, whether the server took it, and what its HUD and result showed at the end.
 struct RaidOutcome {
   int32_t damage = 0;
   bool kill = false;
   bool isAccepted = false;
+  int32_t shownDamage = 0;
+  int32_t shownBossHp = 0;
 };
 constexpr LinkQuality kRaidBadLine{
     .minDelaySeconds = 0.02, .maxDelaySeconds = 0.3, .stallChance = 0.02, .dropChance = 0.01};
@@ -73,6 +78,9 @@ struct RaidTally {
   int hangs = 0;
   int doubled = 0;
   int lost = 0;
+  /// Raids after which the guild's page was read against what the battle showed, and those where the two differed.
+  int compared = 0;
+  int mismatched = 0;
   /// Texts that a raider could not read whole (`LabelCrossings`).
   std::map<std::string, int> crossings;
 
@@ -84,8 +92,10 @@ struct RaidTally {
     hangs += other.hangs;
     doubled += other.doubled;
     lost += other.lost;
+    compared += other.compared;
+    mismatched += other.mismatched;
   }
-  bool IsClean() const { return errors + hangs + doubled + lost == 0; }
+  bool IsClean() const { return errors + hangs + doubled + lost + mismatched == 0; }
 };
 
 struct RaidOptions {
@@ -432,7 +442,8 @@ RaidTally RaidGuild::Raid(int turn) {
       if (scenes.currentSceneType() != SceneType::GuildBossRaid) return;
       if (const auto* game = dynamic_cast<modes::GuildBossRaidGame*>(scenes.GetScene(SceneType::GuildBossRaid))) {
         sawBattle = true;
-        outcome = {game->reportedDamage, game->isVictoryDefeat, game->IsFinishAccepted()};
+        outcome = {game->reportedDamage, game->isVictoryDefeat, game->IsFinishAccepted(), game->totalDamage,
+                   game->bossHp};
       }
     });
     for (const char* aim : {"RaidReward", "RaidConfirm", "Ok"}) {
@@ -445,10 +456,19 @@ RaidTally RaidGuild::Raid(int turn) {
     }
     m_world.Run(kRaidStepSeconds);
   }
-  const auto [damage, kill, wasAnswered] = outcome;
+  const auto [damage, kill, wasAnswered, shownDamage, shownBossHp] = outcome;
   ++tally.finished;
   // The guild window opens on the raid page by itself, unless a bad line kept the guild from answering; the member
-  // closes it until the next turn.
+  // reads the boss there and closes the window until the next turn.
+  std::optional<std::pair<uint32_t, int32_t>> page;
+  if (AwaitShown(client, "GuildMainDialog/Close", kGuildWindowSeconds) &&
+      m_world.RunUntil([&] { return client.Do([] { return GuildBossRaidDataManager::Instance().IsAppliedBossData; }); },
+                       kGuildWindowSeconds)) {
+    page = client.Do([] {
+      const GuildBossRaidDataManager& raid = GuildBossRaidDataManager::Instance();
+      return std::pair{raid.BossId, raid.BossLastHp};
+    });
+  }
   TapWhenShown(client, "GuildMainDialog/Close", kGuildWindowSeconds);
   CloseWindows(client);
 
@@ -464,6 +484,12 @@ RaidTally RaidGuild::Raid(int turn) {
   const bool sameBoss = before.bossId != 0 && before.bossId == after.bossId;
   if (wasAnswered && sameBoss && before.bossHp - after.bossHp < std::min(damage, before.bossHp)) ++tally.lost;
   if (wasAnswered && kill && sameBoss) ++tally.lost;
+  // After a raid lost, the result told the damage that the server took, and the page shows the boss with the health
+  // that the battle left it. A boss that fell is gone from the page, as the books above check.
+  if (wasAnswered && !kill && page && page->first == before.bossId) {
+    ++tally.compared;
+    if (page->second != shownBossHp || shownDamage != damage) ++tally.mismatched;
+  }
   return tally;
 }
 
@@ -514,8 +540,9 @@ void DefineRaidCommand(CLI::App& command) {
   command.callback([=] {
     const RaidTally tally = PlayRaids(*options);
     nlohmann::ordered_json figures{
-        {"raids", tally.raids},     {"finished", tally.finished}, {"errors", tally.errors},      {"hangs", tally.hangs},
-        {"doubled", tally.doubled}, {"lost", tally.lost},         {"crossings", tally.crossings}};
+        {"raids", tally.raids},       {"finished", tally.finished},     {"errors", tally.errors},
+        {"hangs", tally.hangs},       {"doubled", tally.doubled},       {"lost", tally.lost},
+        {"compared", tally.compared}, {"mismatched", tally.mismatched}, {"crossings", tally.crossings}};
     std::cout << figures << '\n';
     if (!tally.IsClean() || (options->failOnCrossings && !tally.crossings.empty()))
       throw CLI::RuntimeError(EXIT_FAILURE);
