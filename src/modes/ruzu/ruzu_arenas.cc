@@ -21,10 +21,12 @@ constexpr std::array<Vec3, 8> kRuzuSeatPlaces{{{-4.5f, 0, -2.6f},
                                                {4.5f, 0, 2.6f},
                                                {1.5f, 0, 2.6f}}};
 constexpr size_t kRuzuRowSize = 4;
-/// Over the heads of the far row, beside the cards that its heroes play, on the side away from the middle of the row
-/// as the camera sees it.
+/// Over the heads of the far row, each to the right of the card that its hero plays as the camera sees it: on the
+/// left it would lie on the words of the neighbour's notice that it is still choosing, which starts with its picture
+/// on the left. The dice stand higher than the cards, nearer the camera, and so spread wider on the screen: each is
+/// set to keep the same gap from its card along the row.
 constexpr std::array<Vec3, kRuzuRowSize> kRuzuEnemyDicePlaces{
-    {{-3.6f, 4.5f, -2.6f}, {-0.6f, 4.5f, -2.6f}, {2.4f, 4.5f, -2.6f}, {5.4f, 4.5f, -2.6f}}};
+    {{-5.55f, 4.5f, -2.6f}, {-2.69f, 4.5f, -2.6f}, {0.09f, 4.5f, -2.6f}, {2.88f, 4.5f, -2.6f}}};
 constexpr Vec3 kRuzuCameraPlace{0, 13, 12.5f};
 constexpr Vec3 kRuzuCameraAim{0, 0, -0.2f};
 constexpr std::array<Vec4, EventModeLoader::kCameraRatioCount> kRuzuCameraRatios{

@@ -764,6 +764,33 @@ TEST_F(RuzuSceneTest, TheFarDiceRestClearOfTheReadouts) {
   EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
 }
 
+// The far side's dice come to rest beside the cards that the seats have played, none over a card: a die over a card
+// hides the faces that it rolls.
+TEST_F(RuzuSceneTest, TheFarDiceRestBesideThePlayedCards) {
+  HeroJackManager& mode = Enter();
+  constexpr int32_t kRestsBesideCardsWanted = 3000;
+  int32_t restsBesideCards = 0;
+  std::set<std::string> crossings;
+  EachDieAtRest(mode, 1 - mode.myTeamIndex, [&](const HeroJackPlayer& far, const Rect& die, const Shown& pieces) {
+    bool isAnyCardShown = false;
+    for (const HeroJackPlayer* seat : mode.SeatsInRoomOrder()) {
+      const Node* display = seat->vadoruvPlayerInfo3D->SelectedPlayerCardUI()->node();
+      for (const sim::ShownPiece& piece : pieces) {
+        if (!IsBelow(piece, display)) continue;
+        isAnyCardShown = true;
+        const Rect both = die.Intersection(piece.whole);
+        if (both.width <= kTouch || both.height <= kTouch) continue;
+        crossings.insert(
+            fmt::format("die of seat {} on the played card of seat {}", far.jackPlayerIdx, seat->jackPlayerIdx));
+      }
+    }
+    if (isAnyCardShown) ++restsBesideCards;
+  });
+  ASSERT_TRUE(world.RunUntil([&] { return restsBesideCards >= kRestsBesideCardsWanted || mode.isShowResult; }, 900));
+  EXPECT_GE(restsBesideCards, kRestsBesideCardsWanted);
+  EXPECT_TRUE(crossings.empty()) << fmt::format("{}", fmt::join(crossings, "\n"));
+}
+
 /// The same, in a match whose draws let our side aim early; in the first seed's match the other side always does.
 class RuzuAimSceneTest : public RuzuSceneTest {
  protected:
