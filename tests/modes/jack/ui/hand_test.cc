@@ -176,6 +176,7 @@ TEST_F(JackHandTest, ACardBearsAndDescribesTheValueOfItsModeRow) {
   StepSeconds(1);
   EXPECT_TRUE(player.Shows("One"));
   EXPECT_TRUE(player.Shows("Six")) << "on a teammate's display";
+  EXPECT_FALSE(player.Shows(Etc(Row(kSix).cardInfoAlias))) << "the die beside it tells what it rolled";
   EXPECT_FALSE(player.Shows(Etc(Row(kOne).descAlias))) << "a die moves nobody in this mode";
   EXPECT_FALSE(player.Shows(Etc(Row(kSix).descAlias)));
 }
