@@ -17,6 +17,7 @@
 #include "match/hud/cards/selected_player_card_ui.h"
 #include "match/hud/head/game_player_info_3d.h"
 #include "match/hud/hud_style.h"
+#include "match/hud/panels/buff_strip.h"
 #include "match/hud/panels/game_player_info_2d.h"
 #include "match/hud/widgets/bail_button_ui.h"
 #include "match/scene/game_modes.h"
@@ -90,8 +91,11 @@ void InGameUi::InitializePlayers() {
     auto* head = Instantiate<GamePlayerInfo3D>(GamePlayerInfo3D::kPath, PlayerUi->headPanels);
     head->node()->MakeFirstSibling();
     head->SetActive(false);
-    for (GamePlayerInfo2D* panel : {PlayerUi->BluePlayerInfo2D.Get(), PlayerUi->RedPlayerInfo2D.Get()})
+    // The icons of what affects a player stand outside its panel, towards the middle of the screen.
+    for (GamePlayerInfo2D* panel : {PlayerUi->BluePlayerInfo2D.Get(), PlayerUi->RedPlayerInfo2D.Get()}) {
       head->KeepClearOf(panel->node());
+      for (const Ref<GamePlayerInfoBuffSlotUi>& icon : panel->buffUi->icons()) head->KeepClearOf(icon->node());
+    }
     // Nor does a name or a bubble cover the log, a tip of the tutorial, the line that says what to do, the skills or
     // the buttons in the corner.
     for (Node* panel : {ViewUi->gameHistoryUi->shownPanel(), tutorialTipUi->node(), EventUi->InfoUi->Message->node(),

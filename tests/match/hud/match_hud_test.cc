@@ -23,6 +23,7 @@
 #include "match/hud/inform/game_history_ui.h"
 #include "match/hud/inform/inform_ui.h"
 #include "match/hud/inform/notices.h"
+#include "match/hud/panels/buff_strip.h"
 #include "match/hud/panels/game_player_info_2d.h"
 #include "match/hud/panels/skill_description_ui.h"
 #include "match/hud/player_ui.h"
@@ -309,14 +310,24 @@ class HeadPlacementTest : public test::MatchTest {
   }
 };
 
-TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayerPanelsAndTheOpponentsCards) {
+TEST_F(HeadPlacementTest, AHerosLabelGoesRoundThePlayerPanelsTheirIconsAndTheOpponentsCards) {
   ASSERT_TRUE(StartMatch());
   const auto scope = client.Enter();
   std::vector<const Node*> corners = {me().PlayerInfo2D->node(), computer().PlayerInfo2D->node()};
+  // What affects a player stands in a row of icons beside its panel.
+  for (GamePlayer* seat : {&me(), &computer()}) {
+    GamePlayerInfoBuffUi& icons = *seat->PlayerInfo2D->buffUi;
+    icons.AddBuffIconCustom(IconType::Jail, IconDetailType::Jail, 0, 0, false);
+    world.Step();
+    for (const Ref<GamePlayerInfoBuffSlotUi>& icon : icons.icons()) {
+      if (icon->node()->active()) corners.push_back(icon->node());
+    }
+  }
+  ASSERT_EQ(corners.size(), 4);
   for (const Ref<Node>& back : game().gameUi->ViewUi->HandOf(&computer()).backs()) {
     if (back->active()) corners.push_back(back.Get());
   }
-  ASSERT_GT(corners.size(), 2);
+  ASSERT_GT(corners.size(), 4);
   for (GamePlayer* seat : {&me(), &computer()}) {
     for (const Node* corner : corners) {
       SCOPED_TRACE(seat->PlayerName + " under " + corner->name);

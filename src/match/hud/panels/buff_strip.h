@@ -76,6 +76,8 @@ class GamePlayerInfoBuffUi final : public Component {
   BuffIconUIData* GetBuffIconData(IconType iconType, IconDetailType detailType);
   int GetActiveBuffCount() const;
   std::span<const BuffIconUIData> entries() const { return m_buffStackList; }
+  /// The places of the icons, shown as far as there are icons.
+  std::span<const Ref<GamePlayerInfoBuffSlotUi>> icons() const { return buffSlotUIList; }
   void BuffUiRefesh();
 
   void Build(theme::Kit& ui);
