@@ -28,7 +28,12 @@ void NetworkManager::OnFrame() {
 
 void NetworkManager::OnAppQuit() {
   if (m_socketNetwork) m_socketNetwork->Disconnect();
-  if (m_relayNetwork) m_relayNetwork->Disconnect();
+  // The match's teardown lets the relay go after this, and a job that the release cancelled would tell the player
+  // of a failure in boxes that a closing scene can no longer build.
+  if (m_relayNetwork) {
+    m_relayNetwork->Disconnect();
+    m_relayNetwork->AbandonRequestProcess();
+  }
   if (m_matchNetwork) m_matchNetwork->Disconnect();
 }
 

@@ -89,6 +89,9 @@ class RelayNetwork : public Tracked {
   /// The relay has refused the seat: nothing more is sent, and the match shows this text.
   void SetCannotJoinRoom(std::string errorText);
   void CancelRequestProcess() { m_jobs.ClearJobs(); }
+  /// Ends the running job and empties the queue without a word, for a game that is closing: no answer can come, and
+  /// nobody is left to be told of one.
+  void AbandonRequestProcess() { m_jobs.AbandonJobs(); }
   /// Closes the connection for good.
   void Disconnect() { m_relayInterface.Disconnect(); }
   /// Disconnects, cancels the running job, and hears nothing more.
