@@ -8,6 +8,7 @@
 #include "server/accounts/ladder.h"
 #include "server/population/population.h"
 #include "server/support/test_world.h"
+#include "tables/match/character_info_table.h"
 
 namespace orvane::test {
 namespace {
@@ -140,7 +141,7 @@ TEST_F(Collection, AMatchJoinsTheHistoryWithFiguresOnlyWhenTheyAreAJsonObject) {
 }
 
 // A resident keeps no matches, yet its profile shows the season that it has played, hero by hero, with the wins that
-// its heroes' rankings count.
+// its heroes' rankings count and a best hit to match.
 TEST_F(Collection, AResidentsProfileShowsTheSeasonItHasPlayed) {
   const server::Population population(CollectionTables());
   const int32_t season = server::SeasonAt(world.utc()).number;
@@ -150,7 +151,11 @@ TEST_F(Collection, AResidentsProfileShowsTheSeasonItHasPlayed) {
     const SC_PLAYER_HERO heroes = game->Ask(op::GetPlayerHero, {resident.code});
     const SC_PLAYER_LEAGUE league = game->Ask(op::GetPlayerLeague, {resident.code});
     uint32_t wins = 0, losses = 0, played = 0;
+    uint32_t weakestHit = std::numeric_limits<uint32_t>::max(), strongestHit = 0;
     for (const HERO_RECORD& hero : heroes.heroRecord) {
+      const uint32_t plainHit = CollectionTables().characterInfoTable().FindPlayerCharacterInfo(hero.chrId)->ap;
+      weakestHit = std::min(weakestHit, plainHit);
+      strongestHit = std::max(strongestHit, plainHit);
       EXPECT_TRUE(Contains(resident.heroes, hero.chrId));
       EXPECT_EQ(hero.winCnt, static_cast<uint32_t>(population.HeroWinsIn(resident, hero.chrId, season)));
       EXPECT_EQ(hero.playCnt, hero.winCnt + hero.loseCnt);
@@ -165,6 +170,13 @@ TEST_F(Collection, AResidentsProfileShowsTheSeasonItHasPlayed) {
     EXPECT_EQ(std::tuple(profile.playCnt, profile.winCnt), std::tuple(played, wins)) << resident.nickname;
     ASSERT_EQ(league.recordCount, 1);
     EXPECT_EQ(std::tuple(league.leagueRecord[0].winCnt, league.leagueRecord[0].loseCnt), std::tuple(wins, losses));
+    // Its hardest hit is one that the heroes it played could deal, with buffs, and none without a match.
+    if (played == 0) {
+      EXPECT_EQ(profile.seasonBestPunch, 0) << resident.nickname;
+    } else {
+      EXPECT_GE(profile.seasonBestPunch, weakestHit) << resident.nickname;
+      EXPECT_LE(profile.seasonBestPunch, 3 * strongestHit) << resident.nickname;
+    }
     if (played > 0) ++havePlayed;
   }
   EXPECT_GT(havePlayed, server::Population::kSize * 3 / 4) << "nearly every resident has played this season";

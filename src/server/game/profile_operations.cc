@@ -13,6 +13,7 @@
 #include "server/rooms/rooms.h"
 #include "tables/const_data_table.h"
 #include "tables/lobby/player_info_table.h"
+#include "tables/match/character_info_table.h"
 
 namespace orvane::server {
 
@@ -109,9 +110,23 @@ SeasonTally SeasonTallyOf(const Call& call, const Viewed& viewed) {
   return tally;
 }
 
-int16_t BestPunch(const Account& account, const Season& season) {
+int16_t BestPunch(const Call& call, const Viewed& viewed) {
+  const Season season = SeasonAt(call.now);
   int32_t best = 0;
-  for (const PlayedMatch& match : account.profile.matches) {
+  if (viewed.resident) {
+    // A resident keeps no matches: its best hit is drawn from the heroes it has played this season and how often.
+    const std::vector<HERO_RECORD> heroes = ResidentHeroes(call, viewed);
+    int32_t played = 0;
+    int32_t plainHit = 0;
+    for (const HERO_RECORD& hero : heroes) {
+      played += static_cast<int32_t>(hero.playCnt);
+      if (const auto* info = call.tables.characterInfoTable().FindPlayerCharacterInfo(hero.chrId)) {
+        plainHit = std::max(plainHit, static_cast<int32_t>(info->ap));
+      }
+    }
+    best = call.world.population.BestHitIn(*viewed.resident, season.number, played, plainHit);
+  }
+  for (const PlayedMatch& match : viewed.account.profile.matches) {
     if (!InSeason(match, season) || match.battleInfo.empty()) continue;
     const auto json = nlohmann::json::parse(match.battleInfo, nullptr, false);
     const auto punch = json.find("LocalMaxDamage");
@@ -134,7 +149,6 @@ void AddGuildOfProfile(Call& call, SC_PLAYER_PROFILE& profile) {
 SC_PLAYER_PROFILE PlayerProfile(Call& call, const CS_PLAYER_CODE& request) {
   const Viewed viewed = ViewedOf(call, request.playerCode);
   const Account& account = viewed.account;
-  const Season season = SeasonAt(call.now);
   const SeasonTally tally = SeasonTallyOf(call, viewed);
   SC_PLAYER_PROFILE profile{.targetCode = account.code,
                             .nickname = account.nickname,
@@ -149,7 +163,7 @@ SC_PLAYER_PROFILE PlayerProfile(Call& call, const CS_PLAYER_CODE& request) {
                             .winCnt = tally.wins,
                             .winRow = static_cast<uint32_t>(account.straightWins),
                             .seasonRow = static_cast<uint32_t>(account.straightWins),
-                            .seasonBestPunch = BestPunch(account, season)};
+                            .seasonBestPunch = BestPunch(call, viewed)};
   AddGuildOfProfile(call, profile);
   return profile;
 }

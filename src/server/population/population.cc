@@ -29,6 +29,9 @@ constexpr uint64_t kWantedPlayingPercent = 30;
 constexpr int32_t kFewestWantedWinsInTenDays = 10;
 constexpr int32_t kMostWantedWinsInTenDays = 40;
 constexpr int32_t kLatestWantedStartHours = 48;
+constexpr int32_t kMostHitOverPlain = 2;
+constexpr int32_t kMatchesToNearTheBestHit = 20;
+constexpr uint64_t kBestHitSalt = 2;
 
 // A well-stirred number from a few, so that neighbouring inputs give unrelated answers.
 uint64_t Mix(uint64_t value) {
@@ -132,6 +135,15 @@ int32_t Population::HeroWinsIn(const Resident& resident, uint32_t heroId, int32_
 
 int32_t Population::HeroLossesIn(const Resident& resident, uint32_t heroId, int32_t season) const {
   return HeroShareOf(resident, heroId, season, resident.losses, kLossesSalt);
+}
+
+int32_t Population::BestHitIn(const Resident& resident, int32_t season, int32_t played, int32_t plainHit) const {
+  if (played <= 0 || plainHit <= 0) return 0;
+  // The more it has played, the likelier that some blow drew on every bonus at once.
+  const auto reach =
+      static_cast<int32_t>(int64_t{plainHit} * kMostHitOverPlain * played / (played + kMatchesToNearTheBestHit));
+  const uint64_t mixed = Mix(Mix(resident.code, static_cast<uint64_t>(season)), kBestHitSalt);
+  return plainHit + reach - Below(mixed, reach / 2 + 1);
 }
 
 int32_t Population::WantedWinsIn(const Resident& resident, uint32_t eventId, TimeSpan open) const {

@@ -58,6 +58,9 @@ class Population {
   int32_t HeroWinsIn(const Resident& resident, uint32_t heroId, int32_t season) const;
   /// Its losses with a hero in a season, in the same shares; 0 for a hero that it does not play.
   int32_t HeroLossesIn(const Resident& resident, uint32_t heroId, int32_t season) const;
+  /// Its hardest hit in a season of `played` matches with heroes whose plain hit deals `plainHit`: none without a
+  /// match, that plain hit after a few, and up to three times as much after many, as buffs and cards come together.
+  int32_t BestHitIn(const Resident& resident, int32_t season, int32_t played, int32_t plainHit) const;
   /// Residents keep to hours of their own: each hour some are in the lobby, some in a match and the rest away.
   protocol::PlayerStatus StatusAt(const Resident& resident, DateTime now) const;
 
