@@ -152,6 +152,7 @@ DailyDialog* DailyDialog::DoModal(Action closeCallback) {
 void DailyDialog::Build(theme::Kit& ui) {
   ui.Dialog("", {this, [this] { Close(); }}, [&] {
       _title = ui.Label(theme::kTitle).Name("DailyTitle");
+      _sheetName = ui.Label(theme::Colored(theme::kBody, theme::kMutedColor)).Name("DailySheetName").Hidden();
       _tabRoot = ui.TabBar([&] {
                      for (int tab = 0; tab < 2; ++tab) {
                        _tabButtons[tab] = ui.Tab("").Name(tab == 0 ? "MonthlyTab" : "WeeklyTab");
@@ -257,6 +258,8 @@ void DailyDialog::OnClickTab(int tabIndex) {
   const int32_t stamps = tabIndex == 0 ? events.MonthlyStamp : events.WeeklyStamp;
   _title->SetText(
       Format("{0} <color=#0f0>{1}</color> / {2}", Etc("UiDailyLoginTitle"), std::min(stamps, count), count));
+  _sheetName->SetActive(_hasMonthlyReward || _hasWeeklyReward);
+  _sheetName->SetText(Etc(tabIndex == 0 ? "UiDailyMonthlySheet" : "UiDailyWeeklySheet"));
   for (int tab = 0; tab < 2; ++tab) _tabButtons[tab]->SetOn(tab == tabIndex, ui::Notify::No);
 }
 

@@ -91,6 +91,8 @@ class DailyDialog final : public DialogBase {
   Ref<Node> _weeklyRewardEffect;
 
   Ref<ui::Label> _title;
+  /// Which sheet is shown, where no tab says it: both share the title, and the weekly one follows the monthly one.
+  Ref<ui::Label> _sheetName;
   Ref<Node> _tabRoot;
   Ref<ui::Toggle> _tabButtons[2];
   Ref<Node> _monthlyRoot;

@@ -31,6 +31,10 @@ class DailyDialogTest : public test::ScreenTest {
   }
 
   void Wait(float seconds) { StepSeconds(seconds); }
+  static std::string TextOf(const char* name) {
+    const std::vector<Node*> labels = ui::Aim(name).Candidates();
+    return labels.empty() ? "" : labels.front()->Get<ui::Label>()->text();
+  }
   int closed = 0;
 };
 
@@ -41,10 +45,14 @@ TEST_F(DailyDialogTest, BothNewStampsAreMadeOneTapAfterTheOther) {
   EXPECT_EQ(dialog.tabIndex(), 0);
   EXPECT_FALSE(ui::Driver::Shows("MonthlyTab")) << "no tabs while stamping";
   EXPECT_TRUE(ui::Driver::Shows("DailyRewardMail")) << "the day's reward has gone to the mail, and it says so";
+  // Both sheets share the title, so without tabs a line under it says which one this is.
+  EXPECT_TRUE(ui::Driver::Shows("DailySheetName"));
+  EXPECT_EQ(TextOf("DailySheetName"), "Monthly sheet");
   player.Tap("DailyTitle");  // Anywhere on the dialog, not only on the days.
   player.Tap("Sheet");       // A tap while the stamp lands is ignored.
   Wait(1);
   EXPECT_EQ(dialog.tabIndex(), 1);
+  EXPECT_EQ(TextOf("DailySheetName"), "Weekly event sheet") << "the second sheet is not the first one again";
   EXPECT_EQ(closed, 0);
   player.Tap("Sheet");
   Wait(1);
@@ -79,6 +87,7 @@ TEST_F(DailyDialogTest, BrowsingShowsBothSheetsWithTabsAndStampsNothing) {
   Wait(1);
   EXPECT_EQ(dialog.tabIndex(), 0);
   EXPECT_FALSE(ui::Driver::Shows("DailyRewardMail")) << "nothing was stamped, so nothing was sent";
+  EXPECT_FALSE(ui::Driver::Shows("DailySheetName")) << "the tabs say which sheet is shown";
   player.Tap("Sheet");
   Wait(1);
   EXPECT_TRUE(dialog.active());
