@@ -65,6 +65,9 @@ struct CardCraftDisableRefresh {};
 /// The event-mode tickets have changed.
 struct RefreshEventModeTicket {};
 
+/// The server has told again which event mode runs, and in what window.
+struct RefreshEventMode {};
+
 /// Whether the guild should be marked as having a raid to fight.
 struct GuildBossRaidBadge {
   bool isActive = false;

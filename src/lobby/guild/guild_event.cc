@@ -170,8 +170,11 @@ void GuildEvent::OnClickHeroJackGuildEvent() {
 
 void GuildEvent::OnEnabled() {
   EventAggregator::Subscribe<client::events::RefreshEventModeTicket>(this, [this](const auto&) { GuildEventInit(); });
+  EventAggregator::Subscribe<client::events::RefreshEventMode>(this, [this](const auto&) { GuildEventInit(); });
 }
 
-void GuildEvent::OnDisabled() { UnsubscribeAll<client::events::RefreshEventModeTicket>(this); }
+void GuildEvent::OnDisabled() {
+  UnsubscribeAll<client::events::RefreshEventModeTicket, client::events::RefreshEventMode>(this);
+}
 
 }  // namespace orvane::lobby

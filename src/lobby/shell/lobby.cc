@@ -4,11 +4,13 @@
 #include "client/account/lobby_hooks.h"
 #include "client/account/ranking/wanted_rank_data_manager.h"
 #include "client/account/user_data_manager.h"
+#include "client/app/events.h"
 #include "client/app/scene_parameters.h"
 #include "client/assets/asset_manager.h"
 #include "client/dialogs/notices.h"
 #include "client/net/game/socket_network.h"
 #include "client/net/network_manager.h"
+#include "core/event_aggregator.h"
 #include "core/lists.h"
 #include "lobby/shell/battle_ui.h"
 #include "lobby/shell/lobby_ui.h"
@@ -117,6 +119,7 @@ void Lobby::RequestEventModeInfo() {
                                   if (!response.ok()) return;
                                   UserData().ApplyProtocol(response.reply);
                                   if (m_lobbyUi) m_lobbyUi->BattleUI->RefreshEventModes();
+                                  EventAggregator::Publish(client::events::RefreshEventMode{});
                                 }});
 }
 

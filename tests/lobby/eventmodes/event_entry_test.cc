@@ -13,6 +13,7 @@
 #include "lobby/eventmodes/event_mode_ui.h"
 #include "lobby/eventmodes/event_reward_dialog.h"
 #include "lobby/eventmodes/party_dialogs.h"
+#include "lobby/guild/guild_main_dialog.h"
 #include "lobby/journal/daily_dialog.h"
 #include "lobby/journal/dungeon_pass_dialog.h"
 #include "lobby/shell/battle_ui.h"
@@ -123,13 +124,17 @@ TEST_F(EventEntryRestartTest, AServerStartedAnewWithAnotherModeIsHeardOfAsTheLob
 }
 
 // Whether the reload came of a request of the player's or of the event sync, which finds the line broken, the lobby's
-// next event sync asks which mode runs: an open lobby shows the new server's mode within a minute.
+// next event sync asks which mode runs: an open lobby shows the new server's mode within a minute, on its entry and on
+// the guild's event page, open over it.
 TEST_F(EventEntryRestartTest, AnOpenLobbyShowsTheModeOfAServerStartedAnewWithinAMinute) {
   struct Case {
     const char* reload;
     bool byRequest;
     protocol::GameMode mode;
   };
+  GuildMainDialog::DoModal(GuildMainDialog::GuildMenuType::Event, GuildMainDialog::GuildMainAnim::START);
+  world.Run(1);
+  ASSERT_TRUE(ui::Driver::Shows("DidezovUrazParty"));
   for (const Case& each : {Case{"by a request", true, protocol::GameMode::HERO_JACK},
                            Case{"by the event sync", false, protocol::GameMode::WANTED}}) {
     SCOPED_TRACE(each.reload);
@@ -140,6 +145,8 @@ TEST_F(EventEntryRestartTest, AnOpenLobbyShowsTheModeOfAServerStartedAnewWithinA
     }
     EXPECT_TRUE(world.RunUntil([&] { return UserData().userEvent.EventGameMode == each.mode; }, 65));
     EXPECT_TRUE(ui::Driver::Shows(Etc("EventModeName" + std::string(EnumName(each.mode)))));
+    EXPECT_FALSE(ui::Driver::Shows("DidezovUrazParty"));
+    EXPECT_EQ(ui::Driver::Shows("HeroJackParty"), each.mode == protocol::GameMode::HERO_JACK);
   }
 }
 
