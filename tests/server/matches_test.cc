@@ -3,6 +3,7 @@
 #include "core/files.h"
 #include "core/text.h"
 #include "protocol/operations/numbering.h"
+#include "server/rooms/relay_server.h"
 #include "server/support/test_world.h"
 
 namespace orvane::test {
@@ -157,7 +158,7 @@ TEST_F(Matches, APlayerWhoComesBackHearsAllSinceTheLastReport) {
   EXPECT_THAT(Heard(ann), ElementsAre("DISCONNECT_ROOM_PLAYER"));
 
   ann.Say(2, "b");
-  world.Pass(25s);
+  world.Pass(8s);
   bob.JoinRelay(RegisterType::Attach);
   world.Pass(25s);
   EXPECT_THAT(Heard(bob), ElementsAre("3 a", "4 b"));
@@ -182,12 +183,12 @@ TEST_F(Matches, APlayerWhoComesBackIsToldOfAnOpponentWhoIsStillAway) {
   Heard(ann);
   bob.relay.reset();
   ann.relay.reset();  // Nobody is left to hear of it.
-  world.Pass(10s);
+  world.Pass(4s);
 
   bob.JoinRelay(RegisterType::Attach);
   const auto notice = op::DisconnectRoomPlayer.Decode(bob.relay->Await(op::DisconnectRoomPlayer.route)).value();
   EXPECT_EQ(notice.playGuid, ann.playGuid);
-  EXPECT_NEAR(notice.expireDelay, 20'000, 200);
+  EXPECT_NEAR(notice.expireDelay, 6'000, 200);
 
   ann.JoinRelay(RegisterType::Attach);
   EXPECT_THAT(Heard(ann), testing::Not(testing::Contains("DISCONNECT_ROOM_PLAYER")));
@@ -213,6 +214,35 @@ TEST_F(Matches, APlayerWhoStaysAwayIsOutAndCannotClaimTheWin) {
   EXPECT_THROW(bob.JoinRelay(RegisterType::Attach), std::runtime_error);
   EXPECT_EQ(bob.Report(MatchResult::Win).result, MatchResult::Lose);
   EXPECT_EQ(ann.Report(MatchResult::Draw).result, MatchResult::Win);
+}
+
+// A client that was closed says so as its connection ends, and the opponent need not wait as for a line that may come
+// back; a line that falls silent is noticed only when its time-out runs out, and then kept as long again.
+TEST(LostOpponents, OneWhoseClientClosedIsOutSoonerThanOneWhoseLineFellSilent) {
+  struct Case {
+    bool closes;
+    Milliseconds noticedAfter;
+    Milliseconds patience;
+  };
+  for (const auto& [closes, noticedAfter, patience] : {Case{true, 0s, server::RelayServer::kPatienceAfterClose},
+                                                       Case{false, kSilenceTimeout, server::RelayServer::kPatience}}) {
+    SCOPED_TRACE(closes ? "closed" : "silent");
+    TestWorld world{{.switches = {.botWait = 60s}}};
+    TestPlayer& ann = world.AddPlayer();
+    TestPlayer& bob = world.AddPlayer();
+    world.Seat(ann, bob);
+    world.Heard(ann);
+    if (closes) bob.relay.reset();
+    bob.isRelaySilent = !closes;
+    world.Pass(noticedAfter);
+
+    const auto notice = op::DisconnectRoomPlayer.Decode(ann.relay->Await(op::DisconnectRoomPlayer.route)).value();
+    EXPECT_NEAR(notice.expireDelay, patience.count(), 1'000);
+    world.Pass(patience - 1s);
+    EXPECT_THAT(world.Heard(ann), testing::IsEmpty());
+    world.Pass(1s);
+    EXPECT_THAT(world.Heard(ann), ElementsAre("3 EXIT_ROOM_PLAYER"));
+  }
 }
 
 TEST_F(Matches, NobodyWaitsForOneWhoIsBackInTheLobby) {

@@ -23,6 +23,9 @@ class RemotePeer {
   /// The name under which the client has connected.
   const std::string& application() const { return *m_application; }
 
+  /// Whether the client ended the connection itself, rather than falling silent or being closed from here.
+  bool wasClosedByClient() const { return m_channel.ending() == StatusCode::ClosedByOtherEnd; }
+
  private:
   friend class Host;
 

@@ -117,6 +117,7 @@ void RelayServer::OnLeave(RelayClient& client) {
   seat->relayPeer = nullptr;
   seat->state = Seat::State::Away;
   seat->awaySince = m_world.clock();
+  seat->awayPatience = client.peer.wasClosedByClient() ? kPatienceAfterClose : kPatience;
   if (!seat->IsPerson() || seat->won) return;
 
   SendToAll(*room, NoticeOfAbsence(*seat));
@@ -132,7 +133,7 @@ void RelayServer::TellOfAbsentPlayers(Room& room, const Seat& listener) {
 }
 
 Packet RelayServer::NoticeOfAbsence(const Seat& seat) const {
-  const Milliseconds remaining = std::max(kPatience - (m_world.clock() - seat.awaySince), Milliseconds{0});
+  const Milliseconds remaining = std::max(seat.awayPatience - (m_world.clock() - seat.awaySince), Milliseconds{0});
   return op::DisconnectRoomPlayer.Encode(
       {seat.member.playGuid, m_world.calendar.Now().ticks, static_cast<int32_t>(remaining.count())});
 }
@@ -167,7 +168,7 @@ void RelayServer::WatchSeat(Room& room, Seat& seat) {
       return Publish(room, op::JoinRoomTimeout.Encode());
     case Seat::State::Present:
     case Seat::State::Away:
-      if (!seat.hasLeft && (seat.relayPeer || now - seat.awaySince < kPatience)) return;
+      if (!seat.hasLeft && (seat.relayPeer || now - seat.awaySince < seat.awayPatience)) return;
       Unseat(seat);
       seat.state = Seat::State::Gone;
       return Publish(room, op::ExitRoomPlayer.Encode({static_cast<int32_t>(elapsed / 1s), seat.member.playGuid}));

@@ -16,8 +16,12 @@ struct RelayClient {
 /// Carries the messages of each room to everyone in it, in one order, across lost connections.
 class RelayServer final : public Service<RelayClient> {
  public:
-  /// How long a room waits for its second player, and for one who has lost the connection.
+  /// How long a room waits for its second player, and for one whose connection has gone dead without closing, which
+  /// takes the channel's silence time-out to be noticed.
   static constexpr protocol::Milliseconds kPatience{30'000};
+  /// How long it waits for one whose client has closed the connection: a client that has lost its line tries again
+  /// every second, so this leaves it several tries, and a client that is gone keeps the others waiting no longer.
+  static constexpr protocol::Milliseconds kPatienceAfterClose{10'000};
 
   explicit RelayServer(World& world);
 

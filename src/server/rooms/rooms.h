@@ -33,6 +33,8 @@ struct Seat {
 
   protocol::RemotePeer* relayPeer = nullptr;
   protocol::Milliseconds awaySince{};
+  /// How long the seat is kept for the player while away.
+  protocol::Milliseconds awayPatience{};
   size_t confirmedEvents = 0;
   std::optional<uint32_t> lastSendNumber{};
   size_t sentBytes = 0;

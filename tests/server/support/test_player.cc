@@ -89,7 +89,7 @@ SC_ARENA_MATCH_RESULT TestPlayer::Play(MatchResult result, uint8_t randomHeroes)
 
 void TestPlayer::Service() {
   for (auto* link : {&game, &match, &relay}) {
-    if (*link) (*link)->Service();
+    if (*link && !(link == &relay && isRelaySilent)) (*link)->Service();
   }
 }
 

@@ -39,6 +39,8 @@ struct TestPlayer {
   std::optional<TestLink> game;
   std::optional<TestLink> match;
   std::optional<TestLink> relay;
+  /// The relay connection is no longer kept alive, as a line that has gone dead without closing.
+  bool isRelaySilent = false;
   std::string loginGuid;
   std::string playGuid;
   std::string relayAddress;
