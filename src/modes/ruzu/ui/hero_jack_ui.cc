@@ -164,7 +164,10 @@ void HeroJackUI::BuildSeatMarks(theme::Kit& ui) {
     // second row would reach the top of the screen.
     marks.place = ui.Area().At(0, 0).Size(0).Holds([&] {
       ui.Row().Centered().Gap(4).Holds([&] {
-        marks.markers = ui.Label(theme::Sized(theme::kStrong, 40)).Name("TargetMarkers").OneLine();
+        // On a plate, as the numbers are, since a near seat's marks come over the far hero behind it.
+        marks.markerPlate = ui.Stack().Padding(8, 2).Background(theme::kReadout).Hidden().Holds([&] {
+          marks.markers = ui.Label(theme::Sized(theme::kStrong, 40)).Name("TargetMarkers").OneLine();
+        });
         marks.hitDice = ui.Row().Centered().Gap(4).Name("HitDice").Holds([&] {
           for (size_t i = 0; i < kHitDiceSlots; ++i) {
             marks.slotBoxes.at(i) = ui.Stack().Size(44).Background(theme::kReadout).Holds([&] {
@@ -196,6 +199,7 @@ void HeroJackUI::OnStart() {
   for (SeatMarks& marks : m_seats) {
     marks.hitDice->SetActive(false);
     marks.markers->SetText("");
+    marks.markerPlate->SetActive(false);
   }
 }
 
@@ -538,6 +542,7 @@ void HeroJackUI::ShowMarkers(SeatMarks& marks) {
   std::string text;
   for (int32_t i = 0; i < marks.markerCount; ++i) text += "🎯";
   marks.markers->SetText(text);
+  marks.markerPlate->SetActive(!text.empty());
 }
 
 const std::string& HeroJackUI::targetShown() const { return targetNumberText->text(); }

@@ -116,6 +116,7 @@ class HeroJackUI final : public VadoruvUIBase, public RuzuHudView {
     std::array<Ref<Node>, kHitDiceSlots> slotBoxes;
     std::array<Ref<ui::Label>, kHitDiceSlots> slots;
     std::array<int32_t, kHitDiceSlots> numbers{};
+    Ref<Node> markerPlate;
     Ref<ui::Label> markers;
     int32_t markerCount = 0;
     /// Where the seat's die lands once it has a place of the arena; empty until then.
