@@ -57,7 +57,8 @@ void GamePlayerInfo3D::BuildHead(theme::Kit& ui) {
       diceInfoUi = ui.Embed<InGameDiceInfoUi>();
       debufCountUi = ui.Embed<InGameDebufCountUi>();
     });
-    m_namePlate = ui.Column().Centered().Holds([&] {
+    // On a plate of its own, as the board's pieces behind the hero stand where its name comes as the camera turns.
+    m_namePlate = ui.Column().Centered().Padding(12, 2).Background(theme::kReadout).Holds([&] {
       titleUi = ui.Label(OverBoard(18)).Hidden();
       nameUi = ui.Label(OverBoard(23)).Literal();
     });
