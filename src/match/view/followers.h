@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "client/widgets/scene_follower.h"
 #include "engine/render/camera.h"
 
 namespace orvane::match {
@@ -11,12 +12,13 @@ namespace orvane::match {
 Camera* FindSceneCamera();
 
 /// Keeps a widget over a node of the world.
-class FollowTransform2D final : public Component {
+class FollowTransform2D final : public Component, public SceneFollower {
  public:
   Ref<Node> target;
   Vec2 localOffset{0};
 
   void ChangeWorldCam(Camera* camera) { m_worldCamera = camera; }
+  const Node* followed() const override { return target.Get(); }
 
  private:
   void OnLateFrame() override;

@@ -4,15 +4,22 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <set>
+#include <span>
 #include <typeinfo>
 
 #include "client/app/scene_manager.h"
+#include "client/widgets/scene_follower.h"
 #include "core/lists.h"
 #include "core/log.h"
 #include "core/numbers.h"
 #include "engine/platform/display.h"
+#include "engine/render/bitmap.h"
+#include "engine/render/camera.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
@@ -45,6 +52,13 @@ constexpr int kStillLooks = 10;
 constexpr float kOneDesignShare = 4;
 /// Enough for a report of what was seen.
 constexpr size_t kLongestName = 24;
+/// A text that follows a part of a figure in the scene, as a name its hero's head, is that figure's own: its picture
+/// hangs no more than this many nodes below the part of the figure that both have in common.
+constexpr size_t kLevelsOfAFigure = 3;
+/// A picture of the scene is a figure of the game, as a hero, a fort or a block's piece, when the game's own
+/// components stand on it or no more than this many nodes above it; the rest, as the plants and the clouds round the
+/// board, is scenery.
+constexpr size_t kLevelsToTheFigure = 2;
 
 /// Whether a component belongs to the engine, which knows nothing of the game and so makes no widget of its own.
 bool IsEngineComponent(const Component& component) {
@@ -105,6 +119,95 @@ std::string Shortened(std::string text) {
   return text;
 }
 
+/// The nodes of the scene that a widget or one of the widgets round it follows on the screen.
+std::vector<const void*> FollowedBy(const Node& node) {
+  std::vector<const void*> followed;
+  for (const Node* above = &node; above; above = above->parent()) {
+    for (const Component* component : above->components()) {
+      const auto* follower = dynamic_cast<const SceneFollower*>(component);
+      if (follower && component->enabled() && follower->followed()) followed.push_back(follower->followed());
+    }
+  }
+  return followed;
+}
+
+/// Which pixels of a sprite are opaque, at a size that tells an emoji's outline from the room round it.
+class InkMask {
+ public:
+  static std::shared_ptr<const InkMask> Of(const Sprite& sprite) {
+    static std::map<const Sprite::Source*, std::shared_ptr<const InkMask>> known;
+    auto& mask = known[sprite.source().get()];
+    if (!mask) mask = std::make_shared<const InkMask>(sprite);
+    return mask;
+  }
+
+  explicit InkMask(const Sprite& sprite) {
+    constexpr int kRows = 64;
+    constexpr uint8_t kOpaque = 128;
+    const Bitmap pixels = sprite.source()->rasterize(std::max(1, RoundHalfAway(kRows * sprite.aspect())), kRows);
+    m_size = {pixels.width, pixels.height};
+    m_opaque.resize(pixels.pixels.size());
+    glm::ivec2 low = m_size;
+    glm::ivec2 high(-1);
+    for (int row = 0; row < m_size.y; ++row) {
+      for (int column = 0; column < m_size.x; ++column) {
+        if (pixels.At(column, row).a < kOpaque) continue;
+        // Rows of pixels run from the top, the fractions from the bottom.
+        const glm::ivec2 place(column, m_size.y - 1 - row);
+        m_opaque[Index(place)] = true;
+        low = glm::min(low, place);
+        high = glm::max(high, place);
+      }
+    }
+    if (high.x >= 0) m_ink = Rect::FromCorners(Vec2(low) / Vec2(m_size), Vec2(high + 1) / Vec2(m_size));
+  }
+
+  /// The opaque part, in fractions of the width and the height from the bottom left.
+  const Rect& ink() const { return m_ink; }
+
+  /// Whether more than a glyph's antialiased edge of the sprite, drawn over `whole`, is opaque in `part`.
+  bool IsInkedIn(const Rect& whole, const Rect& part) const {
+    const Vec2 pixel = whole.size() / Vec2(m_size);
+    const glm::ivec2 first = glm::max(glm::ivec2(glm::floor((part.min() - whole.min()) / pixel)), glm::ivec2(0));
+    const glm::ivec2 last = glm::min(glm::ivec2(glm::ceil((part.max() - whole.min()) / pixel)), m_size);
+    int opaque = 0;
+    for (int y = first.y; y < last.y; ++y) {
+      for (int x = first.x; x < last.x; ++x) opaque += m_opaque[Index({x, y})] ? 1 : 0;
+    }
+    return static_cast<float>(opaque) * pixel.x * pixel.y > kTouch * kTouch;
+  }
+
+ private:
+  size_t Index(glm::ivec2 place) const { return static_cast<size_t>(place.y) * m_size.x + place.x; }
+
+  glm::ivec2 m_size{0};
+  std::vector<bool> m_opaque;
+  Rect m_ink;
+};
+
+/// Where a picture of the scene stands on the screen, all its square, as the first camera that shows it draws it.
+std::optional<Rect> ScreenRectOf(const Picture& picture) {
+  const Vec2 size = Vec2(picture.node()->worldScale()) * Vec2(picture.height * picture.sprite.aspect(), picture.height);
+  for (const Camera* camera : Camera::All()) {
+    if (camera->target || !picture.ShownBy(camera)) continue;
+    const Node& eye = *camera->node();
+    const float lean = ToRadians(picture.node()->localEuler().z);
+    const Vec3 across = (eye.right() * std::cos(lean) + eye.up() * std::sin(lean)) * size.x;
+    const Vec3 along = (eye.up() * std::cos(lean) - eye.right() * std::sin(lean)) * size.y;
+    const Vec3 corner = picture.node()->position() - across * picture.pivot.x - along * picture.pivot.y;
+    Vec2 low(std::numeric_limits<float>::infinity());
+    Vec2 high = -low;
+    for (const Vec3& point : {corner, corner + across, corner + along, corner + across + along}) {
+      const Vec3 seen = camera->WorldToScreen(point);
+      if (seen.z <= 0) return std::nullopt;
+      low = glm::min(low, Vec2(seen));
+      high = glm::max(high, Vec2(seen));
+    }
+    return Rect::FromCorners(low, high);
+  }
+  return std::nullopt;
+}
+
 /// Walks a canvas's tree in drawing order, as far as it is shown.
 class Walk {
  public:
@@ -147,9 +250,10 @@ class Walk {
         const Vec2 screen = Screen::Current().size;
         const bool isShade = rect.width * rect.height > kLargestPanelShare * screen.x * screen.y;
         const float opaque = isShade ? kSeenAlpha : kOpaqueAlpha;
-        const bool isPanel = image->panel && image->alpha() * alpha * image->panel->fill.a >= opaque &&
-                             std::min(rect.width, rect.height) >= kSmallestPanel;
-        if (isPanel) Add(node, ShownPiece::Kind::Panel, name, rect, clip);
+        const bool isOpaque = image->panel && image->alpha() * alpha * image->panel->fill.a >= opaque;
+        if (!isOpaque) continue;
+        const bool isPanel = std::min(rect.width, rect.height) >= kSmallestPanel;
+        Add(node, isPanel ? ShownPiece::Kind::Panel : ShownPiece::Kind::Backing, name, rect, clip);
       }
     }
   }
@@ -157,7 +261,12 @@ class Walk {
   void Add(const Node& node, ShownPiece::Kind kind, std::string name, Rect rect, const std::optional<Rect>& clip) {
     if (clip) rect = rect.Intersection(*clip);
     if (rect.empty()) return;
-    ShownPiece piece{.kind = kind, .name = std::move(name), .rect = rect, .whole = rect, .widgets = WidgetsOf(node)};
+    ShownPiece piece{.kind = kind,
+                     .name = std::move(name),
+                     .rect = rect,
+                     .whole = rect,
+                     .widgets = WidgetsOf(node),
+                     .followed = FollowedBy(node)};
     for (const Node* above = &node; above; above = above->parent()) piece.line.push_back(above);
     m_pieces.push_back(std::move(piece));
   }
@@ -165,12 +274,64 @@ class Walk {
   std::vector<ShownPiece>& m_pieces;
 };
 
+bool IsFigure(const Picture& picture) {
+  const Node* above = picture.node();
+  for (size_t level = 0; level <= kLevelsToTheFigure && above; ++level, above = above->parent()) {
+    const auto isGames = [](const Component* each) { return !IsEngineComponent(*each); };
+    if (std::ranges::any_of(above->components(), isGames)) return true;
+  }
+  return false;
+}
+
+/// The small pictures that stand in the scene, as the icons of the board's blocks, which the cameras draw before any
+/// widget.
+void AddScenePictures(std::vector<ShownPiece>& pieces) {
+  for (Component* component : Scene::Current().FindAllDrawn()) {
+    const auto* picture = dynamic_cast<const Picture*>(component);
+    if (!picture || !picture->activeAndEnabled() || !picture->sprite || !IsFigure(*picture)) continue;
+    const Surface surface =
+        Surface::Of(picture->materials.empty() ? nullptr : picture->materials.front().get(), picture->overrides);
+    const float alpha = surface.color.a * picture->color().a * (1 - surface.dissolve);
+    if (surface.additive || alpha < kSeenAlpha) continue;
+    const std::optional<Rect> whole = ScreenRectOf(*picture);
+    if (!whole) continue;
+    const std::shared_ptr<const InkMask> mask = InkMask::Of(picture->sprite);
+    const Rect& ink = mask->ink();
+    const Rect rect =
+        Rect::FromCorners(whole->min() + ink.min() * whole->size(), whole->min() + ink.max() * whole->size())
+            .Intersection(Rect::FromCorners({0, 0}, Screen::Current().size));
+    if (rect.empty() || std::max(rect.width, rect.height) > kLargestIcon) continue;
+    ShownPiece piece{.kind = ShownPiece::Kind::Picture,
+                     .rect = rect,
+                     .whole = rect,
+                     .isInkedIn = [mask, whole = *whole](const Rect& part) { return mask->IsInkedIn(whole, part); }};
+    for (const Node* above = picture->node(); above; above = above->parent()) piece.line.push_back(above);
+    const Node* object = picture->node();
+    for (size_t level = 0; level < kLevelsToTheFigure && object->parent(); ++level) object = object->parent();
+    piece.name = "scene " + object->name + "/" + picture->node()->name;
+    pieces.push_back(std::move(piece));
+  }
+}
+
 bool IsAbove(const ShownPiece& piece, const ShownPiece& other) {
   return std::ranges::find(other.line, piece.line.front()) != other.line.end();
 }
 
-/// Pieces of one widget, or one inside the other, are laid out together on purpose.
+/// Whether a widget follows the figure of the scene that a picture is part of.
+bool FollowsTheFigureOf(const ShownPiece& widget, const ShownPiece& picture) {
+  const auto figure = std::span(picture.line).first(std::min(picture.line.size(), kLevelsOfAFigure + 1));
+  return std::ranges::any_of(widget.followed, [&](const void* target) {
+    for (const Node* above = static_cast<const Node*>(target); above; above = above->parent()) {
+      if (std::ranges::find(figure, above) != figure.end()) return true;
+    }
+    return false;
+  });
+}
+
+/// Pieces of one widget, or one inside the other, are laid out together on purpose; and a text that follows a figure
+/// of the scene stands over that figure's pictures.
 bool AreOneDesign(const ShownPiece& a, const ShownPiece& b) {
+  if (FollowsTheFigureOf(a, b) || FollowsTheFigureOf(b, a)) return true;
   const bool shareAWidget = std::ranges::any_of(
       a.widgets, [&](const void* widget) { return std::ranges::find(b.widgets, widget) != b.widgets.end(); });
   if (shareAWidget || IsAbove(a, b) || IsAbove(b, a)) return true;
@@ -213,6 +374,20 @@ Rect Uncovered(const Rect& shown, const Rect& panel) {
   return rest;
 }
 
+/// Whether a picture shows under a text where the two cross. One of the scene does only where it has ink, and not
+/// under a widget's panel, which every widget is drawn over. A text fixed on the screen stands over the scene by
+/// design, as a notice over the board; one that follows the scene, as a name its hero, meets the figures round it as
+/// they move.
+bool IsSeenUnder(const ShownPiece& text, const ShownPiece& picture, const std::vector<ShownPiece>& pieces) {
+  if (!picture.isInkedIn) return true;
+  if (text.followed.empty()) return false;
+  const Rect both = text.rect.Intersection(picture.rect);
+  const auto hides = [&](const ShownPiece& each) {
+    return (each.kind == ShownPiece::Kind::Panel || each.kind == ShownPiece::Kind::Backing) && Covers(each.whole, both);
+  };
+  return picture.isInkedIn(both) && std::ranges::none_of(pieces, hides);
+}
+
 bool IsInMatch() {
   using enum SceneType;
   const SceneType scene = OrvaneSceneManager::Instance().currentSceneType();
@@ -226,6 +401,7 @@ std::vector<ShownPiece> ShownPieces() {
   std::vector<ui::Canvas*> canvases = ui::Canvas::All();
   std::erase_if(canvases, [](const ui::Canvas* canvas) { return &canvas->root() != canvas; });
   StableSortBy(canvases, [](const ui::Canvas* canvas) { return canvas->sortingOrder; });
+  AddScenePictures(pieces);
   Walk walk(pieces);
   for (const ui::Canvas* canvas : canvases) walk.Visit(*canvas->node(), 1, std::nullopt);
   // What a panel drawn later hides, as a dialog hides the match behind it, is not seen.
@@ -280,7 +456,8 @@ void LabelCrossings::Look(double seconds) {
       const ShownPiece& text = first.kind == Text ? first : later;
       const ShownPiece& other = first.kind == Text ? later : first;
       if (other.kind == Text && Cross(text.rect, other.rect)) note(text, " on ", other);
-      if (other.kind == Picture && Cross(text.rect, other.rect)) note(text, " on picture ", other);
+      if (other.kind == Picture && Cross(text.rect, other.rect) && IsSeenUnder(text, other, pieces))
+        note(text, " on picture ", other);
       // A text that a box drawn later cuts in part is read in part. A dialog over the match may cut what it likes.
       const bool isDialog = later.whole.width * later.whole.height > kLargestPanelShare * screen.x * screen.y;
       const bool isCut = Cross(first.whole, later.whole) && !Covers(later.whole, first.whole);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,8 +19,9 @@ class Client;
 class World;
 
 /// Watches a client's screen for texts that a player cannot read whole: a text on another text, a text on a picture
-/// that is not its own, and a text that a panel drawn later cuts in part. Texts and pictures of one small widget, such
-/// as a count on its icon or a title on its panel, are the widget's own design and pass.
+/// that is not its own, a widget's or one that stands in the scene, and a text that a panel drawn later cuts in part.
+/// Texts and pictures of one small widget, such as a count on its icon or a title on its panel, are the widget's own
+/// design and pass.
 class LabelCrossings {
  public:
   LabelCrossings();
@@ -59,7 +61,8 @@ class LabelCrossings {
 
 /// What is seen of one text or picture on the screen, in screen pixels.
 struct ShownPiece {
-  enum class Kind : uint8_t { Text, Picture, Panel };
+  /// A backing is an opaque panel too small to cut a text, as a badge or a speech bubble, which still hides the scene.
+  enum class Kind : uint8_t { Text, Picture, Panel, Backing };
 
   Kind kind = Kind::Text;
   std::string name;
@@ -69,8 +72,13 @@ struct ShownPiece {
   Rect whole;
   /// The widgets that the piece belongs to, the smallest first: pieces of one widget may lie on one another.
   std::vector<const void*> widgets;
-  /// The node of the piece, and of each node above it, up to the canvas.
+  /// The node of the piece, and of each node above it, up to the root of the scene.
   std::vector<const void*> line;
+  /// The nodes of the scene that the widgets of a text or a picture follow on the screen.
+  std::vector<const void*> followed;
+  /// For a picture of the scene, which leaves room round its outline, whether it is opaque in more than a touch of a
+  /// part of the screen; unset for what fills its rectangle.
+  std::function<bool(const Rect&)> isInkedIn;
 };
 
 /// The texts, pictures and opaque panels of the current App's screen as they are drawn, in their order.

@@ -8,7 +8,9 @@
 #include "client/toolbox/play_speed_changer.h"
 #include "core/lists.h"
 #include "engine/render/font.h"
+#include "engine/render/picture.h"
 #include "engine/render/screen.h"
+#include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "match/board/in_game_camera.h"
 #include "match/hud/cards/card_event.h"
@@ -32,6 +34,7 @@
 #include "match/support/without_lobby.h"
 #include "match/view/magic_card_effect_pre_viewer.h"
 #include "rules/player/player.h"
+#include "sim/world/label_crossings.h"
 
 namespace orvane::match {
 namespace {
@@ -525,6 +528,35 @@ TEST_F(HeadPlacementTest, ANumberRisingOverAHeroNeverCrossesTheNameOfTheHeroOnTh
           1.5);
       EXPECT_TRUE(seen);
     }
+  }
+}
+
+// The camera brings the board's pieces behind a hero, as the swords of an attack block, where its name stands: the name
+// stands on a plate of its own, and is read whole.
+TEST_F(HeadPlacementTest, ANameOverAPieceOfTheBoardIsReadWhole) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const std::vector<Picture*> pictures = Scene::Current().FindAll<Picture>();
+  Picture* const* swords = FindIf(pictures, [](const Picture* each) {
+    const Node* piece = each->node()->parent() ? each->node()->parent()->parent() : nullptr;
+    return piece && piece->name == "Attack";
+  });
+  ASSERT_NE(swords, nullptr) << "the board has an attack block";
+  PutHeadAt(me(), Screen::Current().size / 2.0f);
+  world.RunUntil([] { return false; }, 0.5);
+  const Node* name = LabelOver(me(), me().PlayerName);
+  ASSERT_NE(name, nullptr);
+
+  // The swords are brought under the name, the middle of their picture under the middle of it.
+  const Camera& camera = *game().gameCamera->camera;
+  Node& piece = *(*swords)->node();
+  const Vec3 middle = piece.position() + camera.node()->up() * ((*swords)->height * (0.5f - (*swords)->pivot.y));
+  const Vec3 seen = camera.WorldToScreen(middle);
+  piece.SetPosition(piece.position() + camera.ScreenToWorld({OnScreen(*name).center(), seen.z}) - middle);
+  sim::LabelCrossings crossings;
+  for (int look = 0; look < 20; ++look) crossings.Look(0);
+  for (const auto& [kind, where] : crossings.firstSeen()) {
+    EXPECT_FALSE(kind.starts_with('"' + me().PlayerName + '"')) << kind << " at " << where;
   }
 }
 
