@@ -1,6 +1,7 @@
 #include "match/hud/cards/selected_player_card_ui.h"
 
 #include "client/assets/sound_manager.h"
+#include "client/theme/texts.h"
 #include "core/lists.h"
 #include "match/art/art_templates.h"
 #include "match/avatar/cards/dice_for_card.h"
@@ -60,9 +61,12 @@ void SelectedPlayerCardUi::SetSelectedCard(const CardRow* card, Action onEnd) {
   TweenCallAfter(this, kReadingSeconds, std::move(onEnd));
 }
 
+// A die that rolls is shown by its name over the faces that it can roll: the die beside it tells what it rolled, and
+// the words of what the card does are kept for a card whose use goes otherwise.
 void SelectedPlayerCardUi::SetSelectedDiceCard(const CardRow* card, int diceNumber, UseCardSituation situation,
                                                Action onEnd) {
   InitSelectCard(card);
+  if (card) m_card->SetTexts(Etc(card->nameAlias), {});
   m_awaitsOutcome = false;
   if (!diceForCard) return onEnd();
   diceForCard->Show(true);

@@ -20,11 +20,9 @@ void ShowCard(match::SelectedPlayerCardUi& display, const ActionCardData& card, 
   if (const auto texts = JackCardTexts(card)) display.SetCardTexts(texts->first, texts->second);
 }
 
-/// A seat's die on its display, rolling its number. The card bears the die's name over the faces that it can roll,
-/// and the die beside it what it rolled: what the die would roll, which its card says in the hand, is told by then.
+/// A seat's die on its display, rolling its number: the display names the die, and the die tells what it rolled.
 void ShowDie(match::SelectedPlayerCardUi& display, const ActionCardData& card, int32_t diceNum, Action onEnd) {
   display.SetSelectedDiceCard(&card, diceNum, kSituation, std::move(onEnd));
-  display.SetCardTexts(Etc(card.nameAlias), {});
 }
 
 }  // namespace

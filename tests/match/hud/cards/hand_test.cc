@@ -1,5 +1,6 @@
 #include "match/hud/cards/card_event.h"
 #include "match/hud/cards/cards_fixture.h"
+#include "match/hud/cards/selected_player_card_ui.h"
 
 namespace orvane::match {
 namespace {
@@ -175,6 +176,29 @@ TEST_F(HandTest, AViewThatIsStillLeavingCanTakeANewCard) {
   TimeOf([&](Action onEnd) { hand.PlayerCardsAdded({Card(kOne)}, false, CardAddStatus::QuickDraw, onEnd); });
   EXPECT_EQ(removals, 1);
   ExpectAtRest({kOne});
+}
+
+// A die that rolls shows its name over the faces it can roll, and the die beside it what it rolled; a card that does
+// something else, or a die that failed, says what it does.
+using PlayedCardTest = test::CardsTest;
+
+TEST_F(PlayedCardTest, APlayedCardSaysWhatItDoesUnlessItIsADieThatRolls) {
+  struct Case {
+    uint32_t id;
+    rules::CardUseStatus status;
+    bool isDescribed;
+  };
+  auto& display = Put<SelectedPlayerCardUi>(true);
+  for (const auto& [id, status, isDescribed] : {Case{kOne, rules::CardUseStatus::Success, false},
+                                                Case{kOne, rules::CardUseStatus::FailWithCardProbability, true},
+                                                Case{kCleave, rules::CardUseStatus::Success, true}}) {
+    SCOPED_TRACE(id);
+    display.SetSelectedCard(Row(id), 1, status, UseCardSituation::SelectedInTurnStart, {});
+    StepSeconds(0.5);
+    EXPECT_TRUE(player.Shows(Etc(Row(id)->nameAlias)));
+    EXPECT_EQ(player.Shows(Etc(Row(id)->descAlias)), isDescribed);
+    display.DeactivateObject();
+  }
 }
 
 }  // namespace
