@@ -38,7 +38,10 @@ void JackActionCardUI::SetCardInfoUI(const tables::ActionCardData& data) {
   SetCardInfo(&data);
   IsActive = true;
   CardID = data.id;
-  if (const auto texts = JackCardTexts(data)) SetFaceTexts(texts->first, texts->second);
+  // The face bears the card's name in this mode over its picture, which for a die is the faces that it can roll; what
+  // the card does is said while it is held.
+  const auto texts = JackCardTexts(data);
+  SetFaceTexts(texts ? texts->first : Etc(data.nameAlias), {});
 }
 
 void JackActionCardUI::SetFreeze(bool isFreeze) {

@@ -3,6 +3,7 @@
 #include "match/hud/cards/selected_player_card_ui.h"
 #include "modes/jack/ui/didezov_uraz_card_ui.h"
 #include "modes/jack/ui/jack_action_card_ui.h"
+#include "tables/events/event_mode_table.h"
 #include "tables/match/action_card_data_table.h"
 
 namespace orvane::modes {
@@ -162,9 +163,14 @@ TEST_F(JackHandTest, OutOfTurnATouchShakesAndSaysSoAndAPassiveCardIsNeverPlayedB
   EXPECT_FALSE(Card(0).isUsableLook());
 }
 
-TEST_F(JackHandTest, ACardBearsAndDescribesTheValueOfItsModeRow) {
+// A card bears the name that the mode gives it over its picture, and says what it does when it is held.
+TEST_F(JackHandTest, ACardBearsTheNameOfItsModeRowAndAPressDescribesItsValue) {
   Deal({kPotionCard, kOne});
-  EXPECT_TRUE(player.Shows("Heal 15.")) << "its face says what it does in this mode, not on the board";
+  EXPECT_TRUE(player.Shows(Etc(Tables().eventModeTable()->GetActionCard(kPotionCard)->nameAlias)));
+  EXPECT_TRUE(player.Shows("One"));
+  EXPECT_FALSE(player.Shows("Heal 15.")) << "its face bears no words of what it does";
+  EXPECT_FALSE(player.Shows("Rolls a 1."));
+  EXPECT_FALSE(player.Shows(Etc(Row(kOne).descAlias))) << "nor those of the board";
   player.Press(ui::Driver::PointOn(&Card(0)));
   EXPECT_EQ(described, "Heal 15.");
   player.Release();
