@@ -8,6 +8,7 @@
 #include "match/scene/game_modes.h"
 #include "match/scene/orvane_game.h"
 #include "match/support/without_lobby.h"
+#include "server/rooms/relay_server.h"
 
 namespace orvane::match {
 namespace {
@@ -284,8 +285,12 @@ TEST_F(OnlineMatchTest, AClientThatReturnsAfterItsSeatIsGoneIsTold) {
 
 TEST_F(OnlineMatchTest, TheComputerPlaysOnForAnOpponentWhoVanishes) {
   ASSERT_TRUE(PlayUntilTurn(2));
+  const protocol::Milliseconds closedAt = world.now();
   bob.client().Close();
   ASSERT_TRUE(match.PlayUntil([&] { return ann.client().Do(CurrentGameMode) == GameMode::AI; }));
+  // A client that is closed ends its connection as it goes, so the match goes on without it within seconds, rather
+  // than after the half minute that a line gone silent is given.
+  EXPECT_LT(world.now() - closedAt, server::RelayServer::kPatienceAfterClose + std::chrono::seconds(2));
   {
     const auto in = ann.client().Enter();
     const std::string bobsName = ann.game()->GetLocalPlayer()->GetEnemyPlayer()->PlayerName;
