@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "client/account/user_data_manager.h"
 #include "client/app/main_controller.h"
@@ -15,6 +16,7 @@
 #include "client/net/room_info.h"
 #include "client/net/rooms/matching_starter.h"
 #include "client/net/rooms/relay_network.h"
+#include "client/toolbox/play_speed_changer.h"
 #include "core/lists.h"
 #include "match/board/damage_font.h"
 #include "match/hud/inform/descriptions.h"
@@ -57,6 +59,9 @@ uint32_t VadoruvManagerBase::GetRandomCount() const { return random512 ? random5
 void VadoruvManagerBase::SetRandomCountForce(uint32_t count) { random512->SetCountForce(count); }
 
 Routine VadoruvManagerBase::InitGameBase() {
+  // An event mode offers no control of the game's speed, so its turn's clock would run at whatever speed a board
+  // match left, twice or four times as fast, with no way to slow it. It plays at the normal speed instead.
+  if (!std::exchange(m_holdsNormalSpeed, true)) PlaySpeedChanger::Change(1);
   MainController& main = MainController::Instance();
   main.GameModeChange(GameMode::DidezovUraz);
   VadoruvDefine::VadoruvActionCards::InitActionCardDataRefs(Tables());
@@ -240,6 +245,8 @@ std::string VadoruvManagerBase::StateDigest() const {
 void VadoruvManagerBase::OnDestroyed() {
   // A scene that closes mid-match leaves nothing bound to the network.
   if (gameMessageSync) Release();
+  // The player's own speed is back for the next board match.
+  if (std::exchange(m_holdsNormalSpeed, false)) PlaySpeedChanger::Revert();
 }
 
 void VadoruvManagerBase::Release() {

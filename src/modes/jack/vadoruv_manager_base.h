@@ -387,6 +387,8 @@ class VadoruvManagerBase : public Component, public IRandomNumbers {
   bool m_isTurnEnding = false;
   bool m_isSelectTurnCardDone = false;
   bool m_isReadySent = false;
+  /// The normal speed stands over the player's own until the match goes.
+  bool m_holdsNormalSpeed = false;
   std::map<int32_t, SeatShows> m_seatShows;
 };
 

@@ -11,6 +11,7 @@
 #include "client/net/rooms/matching_starter.h"
 #include "client/support/world_fixture.h"
 #include "client/theme/texts.h"
+#include "client/toolbox/play_speed_changer.h"
 #include "engine/render/picture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -72,14 +73,16 @@ class UrazSceneTest : public test::WorldTest {
     GameMessageSender::SelectCard(mode->localPlayerNumber, mode->behaviourCount, die, unique, SelectCardState::Normal);
   }
 
-  /// Logs the person in and has the match server seat it with computer players; the scene's set-up is then done.
-  DidezovUrazManager& Enter(bool isBossJack) {
+  /// Logs the person in and has the match server seat it with computer players; the scene's set-up is then done. The
+  /// game's speed is the one that the person's last board match left.
+  DidezovUrazManager& Enter(bool isBossJack, float playSpeed = 1) {
     person = &world.LogIn();
     const bool isInLobby = world.RunUntil([] {
       const OrvaneSceneManager& scenes = OrvaneSceneManager::Instance();
       return scenes.currentSceneType() == SceneType::Lobby && !scenes.isChangingScene();
     });
     if (!isInLobby) throw std::runtime_error("no lobby");
+    PlaySpeedChanger::Set(playSpeed);
     MatchingStarter::Instance().RequestPVEModeSolo(MyCollection().SavedMobjackSkinId(), {}, false);
     // As a guild party that has entered as a boss jack.
     UserData().userEvent.IsBossJackPlay = isBossJack;
@@ -281,6 +284,23 @@ TEST_F(UrazSceneTest, ThePersonAloneReadsAHeldCardOnTheClockOfNobody) {
   person->hand().Release();
   world.Run(1);
   EXPECT_NEAR(before - timer(), 1.4f, 0.2f);
+}
+
+// Nothing in the match shows or changes the game's speed: its turn's clock counts seconds as they pass, whatever speed
+// the person chose in a board match, and that speed is the person's again in the lobby.
+TEST_F(UrazSceneTest, TheTurnsClockCountsTheSecondsThatPassWhateverSpeedABoardMatchLeft) {
+  DidezovUrazManager& mode = Enter(false, 2);
+  const auto timer = [] {
+    return Scene::Current().Find<DidezovUrazUI>(Search::kAll)->timeSlider().currentRemainTime();
+  };
+  ASSERT_TRUE(world.RunUntil([&] { return mode.isStateCardPlay && timer() > 4; }, 60));
+  const float before = timer();
+  world.Run(3);
+  EXPECT_NEAR(before - timer(), 3, 0.1f);
+
+  mode.OnEndResultChangeScene();
+  ASSERT_TRUE(world.RunUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::Lobby; }));
+  EXPECT_EQ(AppClock().timeScale, 2);
 }
 
 // The relay's connection breaks while the person thinks, and the person then lets the time run out. The match must
