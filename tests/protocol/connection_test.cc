@@ -97,6 +97,28 @@ TEST_F(GameConnection, AnUnansweredRequestKeepsItsCacheIdAcrossAReconnect) {
   EXPECT_EQ(CacheIdOfPreset(0), std::nullopt);
 }
 
+// The server cannot see what a broken connection carried; the client's next connections tell it.
+TEST_F(GameConnection, LaterConnectionsShowTheServerHowManyEventsTheOnesBeforeCarried) {
+  const auto connectAgain = [&] {
+    network.Cut(server.host.address());
+    Run();
+    Connect();
+    Run();
+    return server.client->hello();
+  };
+  const uint64_t first = server.client->hello().connection;
+  CallsFor({op::DeleteAccount.reply.Encode(), op::DeleteAccount.reply.Encode()});
+  network.delay = [](const std::string&) { return 1h; };
+  server.client->Send(op::DeleteAccount.reply.Encode());
+  EXPECT_EQ(server.client->sent(), 3);
+  network.delay = nullptr;
+
+  const Hello second = connectAgain();
+  EXPECT_NE(second.connection, first);
+  EXPECT_THAT(second.receipts, ElementsAre(Receipt{first, 2})) << "the third was lost";
+  EXPECT_THAT(connectAgain().receipts, ElementsAre(Receipt{first, 2}, Receipt{second.connection, 0}));
+}
+
 TEST_F(GameConnection, AConnectWhileDisconnectingWaitsUnlessCalledOff) {
   client->Disconnect();
   EXPECT_FALSE(client->IsConnected());

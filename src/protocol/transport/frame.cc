@@ -85,7 +85,16 @@ class FrameEncoder {
     --m_depth;
   }
 
-  void Put(const Hello& hello) { Put(hello.application); }
+  void Put(const Receipt& receipt) {
+    Put(receipt.connection);
+    Put(receipt.taken);
+  }
+
+  void Put(const Hello& hello) {
+    Put(hello.application);
+    Put(hello.connection);
+    Put(hello.receipts);
+  }
 
   void Put(const Packet& packet) {
     Put(packet.code);
@@ -191,7 +200,16 @@ class FrameDecoder {
     --m_depth;
   }
 
-  void Get(Hello& hello) { Get(hello.application); }
+  void Get(Receipt& receipt) {
+    Get(receipt.connection);
+    Get(receipt.taken);
+  }
+
+  void Get(Hello& hello) {
+    Get(hello.application);
+    Get(hello.connection);
+    Get(hello.receipts);
+  }
 
   void Get(Packet& packet) {
     Get(packet.code);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "protocol/transport/value.h"
 
@@ -18,9 +19,21 @@ inline constexpr int kMaxNesting = 16;
 /// Tells the other end that this one is still there.
 struct KeepAlive {};
 
-/// A client's first frame, naming the application that it wants to talk to.
+/// How far a client took the events of one of its connections: `taken` is the number that reached its owner, in the
+/// order in which the server sent them.
+struct Receipt {
+  uint64_t connection = 0;
+  uint32_t taken = 0;
+
+  bool operator==(const Receipt&) const = default;
+};
+
+/// A client's first frame, naming the application that it wants to talk to and this connection, with what the client
+/// took of the connections before it. A server may thus learn which of its events a broken connection still carried.
 struct Hello {
   std::string application;
+  uint64_t connection = 0;
+  std::vector<Receipt> receipts;
 };
 
 using Frame = std::variant<KeepAlive, Hello, Packet>;

@@ -21,7 +21,7 @@ void Host::Tick() {
     Serve(*peer);
     if (!peer->m_closing && !peer->m_channel.ending()) continue;
 
-    if (peer->m_application) Guarded([&] { m_listener.OnDisconnect(*peer); });
+    if (peer->m_hello) Guarded([&] { m_listener.OnDisconnect(*peer); });
     m_peers.erase(peer);
   }
 }
@@ -42,10 +42,10 @@ void Host::Serve(RemotePeer& peer) {
 }
 
 void Host::Deliver(RemotePeer& peer, Frame frame) {
-  if (auto* hello = std::get_if<Hello>(&frame); hello && !peer.m_application) {
-    peer.m_application = std::move(hello->application);
+  if (auto* hello = std::get_if<Hello>(&frame); hello && !peer.m_hello) {
+    peer.m_hello = std::move(*hello);
     m_listener.OnConnect(peer);
-  } else if (const auto* request = std::get_if<Packet>(&frame); request && peer.m_application) {
+  } else if (const auto* request = std::get_if<Packet>(&frame); request && peer.m_hello) {
     m_listener.OnRequest(peer, *request);
   } else {
     peer.Close();

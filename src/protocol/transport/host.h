@@ -15,13 +15,23 @@ class RemotePeer {
   RemotePeer(std::unique_ptr<Stream> stream, Clock clock) : m_channel(std::move(stream), std::move(clock)) {}
 
   /// Returns whether the event was queued; it is not on a connection that is ending.
-  bool Send(Packet packet) { return !m_closing && m_channel.Send(std::move(packet)); }
+  bool Send(Packet packet) {
+    const bool isQueued = !m_closing && m_channel.Send(std::move(packet));
+    if (isQueued) ++m_sent;
+    return isQueued;
+  }
+
+  /// How many events have been queued so far: a receipt for this connection that has taken as many has them all.
+  uint32_t sent() const { return m_sent; }
+
+  /// The name under which the client knows this connection, and what it took of those before it.
+  const Hello& hello() const { return *m_hello; }
 
   /// Ends the connection after what has been sent. No more requests are delivered, and `OnDisconnect` follows.
   void Close() { m_closing = true; }
 
   /// The name under which the client has connected.
-  const std::string& application() const { return *m_application; }
+  const std::string& application() const { return m_hello->application; }
 
   /// Whether the client ended the connection itself, rather than falling silent or being closed from here.
   bool wasClosedByClient() const { return m_channel.ending() == StatusCode::ClosedByOtherEnd; }
@@ -30,7 +40,8 @@ class RemotePeer {
   friend class Host;
 
   Channel m_channel;
-  std::optional<std::string> m_application;
+  std::optional<Hello> m_hello;
+  uint32_t m_sent = 0;
   bool m_closing = false;
 };
 

@@ -3,6 +3,11 @@
 #include <utility>
 
 namespace orvane::protocol {
+namespace {
+
+constexpr size_t kKeptReceipts = 4;
+
+}  // namespace
 
 Peer::Peer(Network& network, Clock clock) : m_network(network), m_clock(std::move(clock)) {}
 
@@ -15,6 +20,7 @@ void Peer::Connect(const std::string& address, std::string application) {
 
 void Peer::Disconnect() {
   if (m_state != PeerState::Connected) return;
+  KeepReceipt();
   m_channel.reset();
   m_state = PeerState::Disconnecting;
 }
@@ -34,7 +40,9 @@ std::optional<Peer::Report> Peer::NextReport() {
 
 std::optional<Peer::Report> Peer::NextWhileConnecting() {
   if (m_channel->hasOpened()) {
-    m_channel->Send(Hello{m_application});
+    m_connection = ++m_lastConnection;
+    m_taken = 0;
+    m_channel->Send(Hello{m_application, m_connection, m_receipts});
     m_state = PeerState::Connected;
     return StatusCode::Connected;
   }
@@ -44,7 +52,10 @@ std::optional<Peer::Report> Peer::NextWhileConnecting() {
 
 std::optional<Peer::Report> Peer::NextWhileConnected() {
   if (auto frame = m_channel->Receive()) {
-    if (auto* packet = std::get_if<Packet>(&*frame)) return std::move(*packet);
+    if (auto* packet = std::get_if<Packet>(&*frame)) {
+      ++m_taken;
+      return std::move(*packet);
+    }
     return End(StatusCode::BadFrame);
   }
   if (const auto ending = m_channel->ending()) return End(*ending);
@@ -52,9 +63,16 @@ std::optional<Peer::Report> Peer::NextWhileConnected() {
 }
 
 StatusCode Peer::End(StatusCode status) {
+  KeepReceipt();
   m_channel.reset();
   m_state = PeerState::Disconnected;
   return status;
+}
+
+void Peer::KeepReceipt() {
+  if (m_connection == 0) return;
+  if (m_receipts.size() == kKeptReceipts) m_receipts.erase(m_receipts.begin());
+  m_receipts.push_back({std::exchange(m_connection, 0), m_taken});
 }
 
 }  // namespace orvane::protocol

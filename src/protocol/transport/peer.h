@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "protocol/transport/channel.h"
 
@@ -34,6 +35,8 @@ class Peer {
   PeerState state() const { return m_state; }
 
  private:
+  /// Keeps what was taken of the connection that ends, for the next ones to tell the server.
+  void KeepReceipt();
   std::optional<Report> NextWhileConnecting();
   std::optional<Report> NextWhileConnected();
   StatusCode End(StatusCode status);
@@ -43,6 +46,14 @@ class Peer {
   std::string m_application;
   std::optional<Channel> m_channel;
   PeerState m_state = PeerState::Disconnected;
+  /// The present connection, 0 between connections, and how many of its events have been taken. A server compares
+  /// the numbers only among the connections that take up one account, those of one client, which starts anew with a
+  /// log-in that loads the account.
+  uint64_t m_connection = 0;
+  uint64_t m_lastConnection = 0;
+  uint32_t m_taken = 0;
+  /// Of the last few connections that reached the server, the latest last.
+  std::vector<Receipt> m_receipts;
 };
 
 }  // namespace orvane::protocol
