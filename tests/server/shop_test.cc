@@ -532,7 +532,8 @@ TEST_F(Shop, APurchaseSentAgainAfterAReloadDoesNotMailItsGiftAgain) {
 }
 
 // A cut may come in the midst of the reload after a restart, or take the answer given again. The attach after the
-// first loads the account again, as the lists asked so far leave the rest as it stood before the restart; and the
+// first loads the account again, as the lists asked so far leave the rest as it stood before the restart, until the
+// client is known to have had the last of them; and the
 // purchase, sent again after either, comes without the pushes of what the reload has listed, until a new request.
 TEST_F(Shop, ACutDuringTheReloadOrAfterTheAnswerGivenAgainLoadsTheAccountWholeAndMailsNoGiftAgain) {
   const auto pushes = [&] {
@@ -557,7 +558,11 @@ TEST_F(Shop, ACutDuringTheReloadOrAfterTheAnswerGivenAgainLoadsTheAccountWholeAn
       << "The reload was cut short";
   game->Ask(op::GetMailList);
   game->Ask(op::GetRivalRankingList);
-  EXPECT_EQ(player.Reconnect(world.server->gameAddress(), RegisterType::Attach), RegisterType::Attach);
+  EXPECT_EQ(player.Reconnect(world.server->gameAddress(), RegisterType::Attach), RegisterType::Load)
+      << "The rivals may have been lost on their way";
+  game->Ask(op::GetRivalRankingList);
+  EXPECT_EQ(player.Reconnect(world.server->gameAddress(), RegisterType::Attach, true), RegisterType::Attach)
+      << "The client shows that it had them";
   sendAgain(purchase, bought);
   EXPECT_EQ(pushes(), 0);
   player.Reconnect(world.server->gameAddress(), RegisterType::Attach);

@@ -49,6 +49,17 @@ bool IsSentAgain(const Packet& request, const LastAnswer& last, bool isMarked, b
   return request == last.request && ((isMarked && !wasRefused) || mayBeResent);
 }
 
+// Whether the client has taken every event up to that one of the connection, by the receipts that it has shown for
+// the connections before this one. A connection that it shows no receipt for may have lost them.
+bool HasTaken(const RemotePeer& line, const std::optional<Receipt>& sent) {
+  return sent && std::ranges::any_of(line.hello().receipts, [&](const Receipt& receipt) {
+           return receipt.connection == sent->connection && receipt.taken >= sent->taken;
+         });
+}
+
+// Where the last event sent on the connection so far stands on it.
+Receipt LastSentOn(const RemotePeer& line) { return {line.hello().connection, line.sent()}; }
+
 // The pushes of what an account holds: items, units, money, quests, mail, cards, equipment and level.
 bool IsAccountPush(Type op) { return op >= Type::PK_ITEM_INFO && op <= Type::PK_PLAYER_LEVEL; }
 
@@ -72,7 +83,7 @@ void GameServer::Serve(GameClient& client, const Packet& request) {
   }
 
   Require(client.playerCode.has_value(), "Log in first.");
-  for (Packet& event : Answer(*client.playerCode, request)) client.peer.Send(std::move(event));
+  Answer(client, request);
 }
 
 void GameServer::CheckVersion(GameClient& client, const CS_CHK_VERSION& request) {
@@ -168,9 +179,11 @@ void GameServer::Register(GameClient& client, const CS_REGISTER_PLAYER& request)
   // An attach to a server that has been restarted since finds no session; the client reloads, then sends again. One
   // that a cut has kept from its last list is reloaded again: what it had not asked for yet is as the restart found it.
   const bool isAttach = request.regType == RegisterType::Attach;
+  if (HasTaken(client.peer, session->second.reloadEnd)) session->second.isReloading = false;
   const bool mustReload = isNewSession || (isAttach && session->second.isReloading);
   session->second.hasAttached = isAttach;
   session->second.isReloading = isAttach && mustReload;
+  session->second.reloadEnd.reset();
   if (isAttach && mustReload) session->second.hasReloaded = true;
   session->second.loginId = request.loginGuid;
   client.playerCode = account->code;
@@ -179,7 +192,8 @@ void GameServer::Register(GameClient& client, const CS_REGISTER_PLAYER& request)
                                                     .cacheOperations = m_operations.actingOnce()}));
 }
 
-std::vector<Packet> GameServer::Answer(uint64_t playerCode, const Packet& request) {
+void GameServer::Answer(GameClient& client, const Packet& request) {
+  const uint64_t playerCode = *client.playerCode;
   Session& session = m_sessions[playerCode];
   const auto work = [&](Call& call) {
     call.loginId = session.loginId;
@@ -187,47 +201,57 @@ std::vector<Packet> GameServer::Answer(uint64_t playerCode, const Packet& reques
     PayRaidSeasonRewards(call);
     m_operations.Serve(call, request);
   };
-  if (m_operations.ActsOnce(request)) return AnswerOnce(playerCode, request, session, work);
+  // The rivals are the last list that the reload asks for, and the client sends nothing else before it has them; the
+  // request that it sends again comes next.
+  const bool isRivals = OpCodeOf(request) == Type::PK_RIVAL_RANKING_LIST;
+  if (session.reloadEnd && !isRivals) {
+    session.isReloading = false;
+    session.reloadEnd.reset();
+  }
+  if (m_operations.ActsOnce(request)) return AnswerOnce(client, request, session, work);
 
   if (!session.isReloading) session.hasAttached = false;
-  // The rivals are the last list that the reload asks for; the request that the client sends again comes next.
-  if (OpCodeOf(request) == Type::PK_RIVAL_RANKING_LIST) session.isReloading = false;
   CatchUpSeasons();
-  return Transact(playerCode, work);
+  for (Packet& event : Transact(playerCode, work)) client.peer.Send(std::move(event));
+  if (session.isReloading && isRivals) session.reloadEnd = LastSentOn(client.peer);
 }
 
 // A request that carries no cache id, a family's command (key 0 holds the command) or one whose answer is news for
 // others too, is two purchases when it comes twice, unless the second is the first after an attach, which is the one
 // that the client resends. A marked request without an id was sent before the client had the list.
-std::vector<Packet> GameServer::AnswerOnce(uint64_t playerCode, const Packet& request, Session& session,
-                                           const std::function<void(Call&)>& work) {
+void GameServer::AnswerOnce(GameClient& client, const Packet& request, Session& session,
+                            const std::function<void(Call&)>& work) {
+  const uint64_t playerCode = *client.playerCode;
   const bool mayBeResent = std::exchange(session.hasAttached, false);
   session.isReloading = false;
   const bool isMarked = m_operations.IsMarked(OpCodeOf(request));
+  const auto send = [&](std::vector<Packet> events) {
+    for (Packet& event : events) client.peer.Send(std::move(event));
+  };
   if (isMarked && !CacheId::Of(request)) {
     CatchUpSeasons();
-    return Transact(playerCode, work);
+    for (Packet& event : Transact(playerCode, work)) client.peer.Send(std::move(event));
+    return;
   }
   if (const auto last = m_world.store.FindLastAnswer(playerCode);
       last && IsSentAgain(request, *last, isMarked, mayBeResent)) {
-    if (!session.hasReloaded) return last->events;
+    std::vector<Packet> events = last->events;
     // The reload's lists hold the account as the request left it, and what the account's pushes add or put back may
     // be out of date since: a mail sync's mails would stand twice in the list, a quest that a new day has dropped would
     // come back.
-    std::vector<Packet> events = last->events;
-    std::erase_if(events, [](const Packet& event) { return IsAccountPush(OpCodeOf(event)); });
-    return events;
+    if (session.hasReloaded) std::erase_if(events, [](const Packet& event) { return IsAccountPush(OpCodeOf(event)); });
+    return send(std::move(events));
   }
 
   CatchUpSeasons();
   session.hasReloaded = false;
   LastAnswer answer{.request = request};
   try {
-    return Transact(playerCode, work, &answer);
+    send(Transact(playerCode, work, &answer));
   } catch (const Refused& refused) {
     answer.events = {refused.ReplyTo(request)};
     m_world.store.SaveAnswered({}, playerCode, answer);
-    throw;
+    send(answer.events);
   }
 }
 

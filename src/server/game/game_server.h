@@ -29,9 +29,11 @@ class GameServer final : public Service<GameClient> {
   struct Session {
     /// Set by an attach until the request that the client may be sending again has come.
     bool hasAttached = false;
-    /// Set by an attach that the server answered with a reload, until its last list: the lists come before that
-    /// request.
+    /// Set by an attach that the server answered with a reload, until the client is known to have its last list: the
+    /// lists come before that request.
     bool isReloading = false;
+    /// Where the reload's last list went out. The client has it once it shows a receipt for it or sends anything else.
+    std::optional<protocol::Receipt> reloadEnd;
     /// Set by an attach that the server answered with a reload, until a request that must act once is carried out:
     /// the client holds the account as it stood after the request that it may be sending again, however often a cut
     /// takes the answer given again.
@@ -51,12 +53,13 @@ class GameServer final : public Service<GameClient> {
   Account CreateAccount(uint32_t country, const std::string& loginId);
   std::string FreeNickname(std::string drawn);
 
-  std::vector<protocol::Packet> Answer(uint64_t playerCode, const protocol::Packet& request);
+  /// Serves the request and sends the events that answer it.
+  void Answer(GameClient& client, const protocol::Packet& request);
   std::vector<protocol::Packet> Transact(uint64_t playerCode, const std::function<void(Call&)>& work,
                                          LastAnswer* answer = nullptr);
   /// Serves a request that must act once, or answers it as it was answered before if it is that one sent again.
-  std::vector<protocol::Packet> AnswerOnce(uint64_t playerCode, const protocol::Packet& request, Session& session,
-                                           const std::function<void(Call&)>& work);
+  void AnswerOnce(GameClient& client, const protocol::Packet& request, Session& session,
+                  const std::function<void(Call&)>& work);
   /// Sends each notice to the player's connections.
   void Deliver(const std::vector<std::pair<uint64_t, protocol::Packet>>& notices);
   /// Closes the seasons that have ended since the server last looked.

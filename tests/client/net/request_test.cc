@@ -333,9 +333,9 @@ TEST(LostSession, ARestartAtAnyMomentStillChangesTheAccountExactlyOnce) {
   }
 }
 
-// A cut in any step of the reload after a restart: the attach after it loads the account again, so that no list is
-// left as the client held it before the restart. The player's own record is among the first that the reload asks for,
-// the rivals the last.
+// A cut at any frame of the reload after a restart: the attach after it loads the account again, so that no list is
+// left as the client held it before the restart, even when the cut takes the last list, the rivals, on its way. The
+// player's own record is among the first that the reload asks for.
 TEST(LostSession, ACutInAnyStepOfTheReloadStillLoadsTheWholeAccount) {
   const TemporaryFolder folder;
   sim::WorldOptions options;
@@ -344,7 +344,7 @@ TEST(LostSession, ACutInAnyStepOfTheReloadStillLoadsTheWholeAccount) {
   sim::Client& ann = world.LogIn();
   ann.link().quality = {.minDelaySeconds = 0.04, .maxDelaySeconds = 0.04};
   const int64_t gold = UserData().moneyData.gold;
-  for (int frames = 0; frames <= 48; frames += 4) {
+  for (int frames = 0; frames <= 48; ++frames) {
     SCOPED_TRACE(frames);
     UserData().moneyData.gold = gold + 1;
     UserData().UserRivalLeague.RefreshTime = 0;

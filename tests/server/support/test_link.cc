@@ -12,6 +12,14 @@ TestLink::TestLink(Wiring wiring, const std::string& address)
   WaitUntil([&] { return m_peer.state() == PeerState::Connected; });
 }
 
+void TestLink::Reconnect(const std::string& address) {
+  m_peer.Disconnect();
+  Service();
+  m_events.clear();
+  m_peer.Connect(address, "Test");
+  WaitUntil([&] { return m_peer.state() == PeerState::Connected; });
+}
+
 Packet TestLink::Await(Route route) {
   auto event = m_events.end();
   WaitUntil([&] {

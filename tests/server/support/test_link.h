@@ -31,6 +31,9 @@ class TestLink {
 
   void Send(protocol::Packet request) { m_peer.Send(std::move(request)); }
 
+  /// Connects again on the same line, which tells the server what it took of the connection before.
+  void Reconnect(const std::string& address);
+
   /// Takes the oldest event of that kind.
   template <class Record>
   Record Await(const protocol::Message<Record>& message) {

@@ -20,8 +20,12 @@ TestPlayer::TestPlayer(Wiring wiring, const std::string& gameAddress) : wiring(s
   game->Ask(op::RegisterPlayer, {RegisterType::Load, loginGuid});
 }
 
-RegisterType TestPlayer::Reconnect(const std::string& gameAddress, RegisterType type) {
-  game.emplace(wiring, gameAddress);
+RegisterType TestPlayer::Reconnect(const std::string& gameAddress, RegisterType type, bool showsWhatItTook) {
+  if (showsWhatItTook) {
+    game->Reconnect(gameAddress);
+  } else {
+    game.emplace(wiring, gameAddress);
+  }
   game->Ask(op::CheckVersion);
   return game->Ask(op::RegisterPlayer, {type, loginGuid}).regType;
 }

@@ -12,8 +12,10 @@ struct TestPlayer {
   /// Logs in to a new account.
   TestPlayer(Wiring wiring, const std::string& gameAddress);
 
-  /// Takes up the account on a new connection, and answers how the server has registered it.
-  protocol::RegisterType Reconnect(const std::string& gameAddress, protocol::RegisterType type);
+  /// Takes up the account on a new connection, and answers how the server has registered it. Unless it shows what it
+  /// took of the connection before, the server cannot tell whether the events that it sent last were lost with it.
+  protocol::RegisterType Reconnect(const std::string& gameAddress, protocol::RegisterType type,
+                                   bool showsWhatItTook = false);
 
   protocol::SC_PLAYER_INFO Info() { return game->Ask(protocol::op::GetPlayerInfo); }
   protocol::SC_UNIT_LIST Units() { return game->Ask(protocol::op::GetUnitList); }
