@@ -180,6 +180,10 @@ TEST_F(EventModes, GemsBuyTicketsAndAdvertsGiveThem) {
   EXPECT_EQ(ann.game->Ask(op::RequestGainTicket, {.isFree = true, .difficulty = ModeDifficulty::NORMAL}).ticketCount,
             watched.ticketCount);
   EXPECT_EQ(ann.Info().eventModeTicket, watched.ticketCount);
+  // A client that shows it had the answer has sent the same request anew.
+  ann.Reconnect(world.server->gameAddress(), RegisterType::Attach, true);
+  EXPECT_EQ(ann.game->Ask(op::RequestGainTicket, {.isFree = true, .difficulty = ModeDifficulty::NORMAL}).ticketCount,
+            watched.ticketCount + 1);
 
   ann.game->Ask(op::RequestGainTicket, {.isFree = false});
   EXPECT_EQ(ann.game->Ask(op::RequestGainTicket, {.isFree = false}).modeErrorCode,

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
+#include "protocol/transport/frame.h"
 #include "protocol/transport/value.h"
 
 namespace orvane::server {
@@ -11,6 +13,9 @@ namespace orvane::server {
 struct LastAnswer {
   protocol::Packet request;
   std::vector<protocol::Packet> events;
+  /// The connection that the events last went out on, and how many it had sent with the last of them: a client that
+  /// shows a receipt for that connection with as many taken has had the answer.
+  std::optional<protocol::Receipt> carrier{};
 
   bool operator==(const LastAnswer&) const = default;
 };

@@ -58,6 +58,8 @@ class Store {
   std::vector<Account> All();
   /// The last answer to a request of the player that must act once, if one is kept.
   std::optional<LastAnswer> FindLastAnswer(uint64_t playerCode);
+  /// Where the last answer has been given again.
+  void MoveLastAnswer(uint64_t playerCode, const protocol::Receipt& carrier);
   /// A client that starts anew numbers its requests from the start, and sends none of its last life again.
   void ForgetLastAnswer(uint64_t playerCode);
 

@@ -1,4 +1,5 @@
 #include <stdexcept>
+#include <string>
 
 #include "protocol/transport/frame.h"
 #include "server/accounts/store.h"
@@ -70,6 +71,11 @@ void Store::CreateAnswerSchema() {
                       request TEXT NOT NULL,
                       events TEXT NOT NULL,
                       may_have_new_id INTEGER NOT NULL))");
+  // Apart, so that a file from before the carriers keeps its answers; an answer without one counts as not yet had.
+  m_database.Run(R"(CREATE TABLE IF NOT EXISTS answer_carriers (
+                      code INTEGER PRIMARY KEY,
+                      connection INTEGER NOT NULL,
+                      sent INTEGER NOT NULL))");
 }
 
 void Store::CheckAnswerSchema() try {
@@ -87,18 +93,38 @@ void Store::SaveAnswered(std::span<const Account* const> accounts, uint64_t play
     for (const Account* account : accounts) Save(*account);
     m_database.Run("INSERT OR REPLACE INTO last_answers (code, request, events, may_have_new_id) VALUES (?, ?, ?, 0)",
                    {AnswerKeyOf(playerCode), request, events});
+    if (answer.carrier) {
+      MoveLastAnswer(playerCode, *answer.carrier);
+    } else {
+      m_database.Run("DELETE FROM answer_carriers WHERE code = ?", {AnswerKeyOf(playerCode)});
+    }
   });
+}
+
+void Store::MoveLastAnswer(uint64_t playerCode, const protocol::Receipt& carrier) {
+  m_database.Run("INSERT OR REPLACE INTO answer_carriers (code, connection, sent) VALUES (?, ?, ?)",
+                 {AnswerKeyOf(playerCode), static_cast<int64_t>(carrier.connection), int64_t{carrier.taken}});
 }
 
 std::optional<LastAnswer> Store::FindLastAnswer(uint64_t playerCode) {
   const auto rows =
       m_database.Run("SELECT request, events FROM last_answers WHERE code = ?", {AnswerKeyOf(playerCode)});
   if (rows.empty()) return std::nullopt;
-  return AnswerOf(rows.front());
+  LastAnswer answer = AnswerOf(rows.front());
+  const auto carriers =
+      m_database.Run("SELECT connection, sent FROM answer_carriers WHERE code = ?", {AnswerKeyOf(playerCode)});
+  if (!carriers.empty()) {
+    answer.carrier = protocol::Receipt{.connection = static_cast<uint64_t>(std::stoll(carriers.front().at(0))),
+                                       .taken = static_cast<uint32_t>(std::stoll(carriers.front().at(1)))};
+  }
+  return answer;
 }
 
 void Store::ForgetLastAnswer(uint64_t playerCode) {
-  m_database.Run("DELETE FROM last_answers WHERE code = ?", {AnswerKeyOf(playerCode)});
+  Together([&] {
+    m_database.Run("DELETE FROM last_answers WHERE code = ?", {AnswerKeyOf(playerCode)});
+    m_database.Run("DELETE FROM answer_carriers WHERE code = ?", {AnswerKeyOf(playerCode)});
+  });
 }
 
 }  // namespace orvane::server

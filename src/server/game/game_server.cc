@@ -218,7 +218,8 @@ void GameServer::Answer(GameClient& client, const Packet& request) {
 
 // A request that carries no cache id, a family's command (key 0 holds the command) or one whose answer is news for
 // others too, is two purchases when it comes twice, unless the second is the first after an attach, which is the one
-// that the client resends. A marked request without an id was sent before the client had the list.
+// that the client resends; and that only while the client may not have had the answer: one that shows a receipt for the
+// events of the first has sent the second anew. A marked request without an id was sent before the client had the list.
 void GameServer::AnswerOnce(GameClient& client, const Packet& request, Session& session,
                             const std::function<void(Call&)>& work) {
   const uint64_t playerCode = *client.playerCode;
@@ -227,6 +228,7 @@ void GameServer::AnswerOnce(GameClient& client, const Packet& request, Session& 
   const bool isMarked = m_operations.IsMarked(OpCodeOf(request));
   const auto send = [&](std::vector<Packet> events) {
     for (Packet& event : events) client.peer.Send(std::move(event));
+    m_world.store.MoveLastAnswer(playerCode, LastSentOn(client.peer));
   };
   if (isMarked && !CacheId::Of(request)) {
     CatchUpSeasons();
@@ -234,7 +236,7 @@ void GameServer::AnswerOnce(GameClient& client, const Packet& request, Session& 
     return;
   }
   if (const auto last = m_world.store.FindLastAnswer(playerCode);
-      last && IsSentAgain(request, *last, isMarked, mayBeResent)) {
+      last && IsSentAgain(request, *last, isMarked, mayBeResent && !HasTaken(client.peer, last->carrier))) {
     std::vector<Packet> events = last->events;
     // The reload's lists hold the account as the request left it, and what the account's pushes add or put back may
     // be out of date since: a mail sync's mails would stand twice in the list, a quest that a new day has dropped would

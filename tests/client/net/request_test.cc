@@ -85,6 +85,33 @@ TEST_F(Requests, ASecondCutInAnyStepOfTheReattachStillChangesTheAccountExactlyOn
   }
 }
 
+// A request that carries no cache id, made again just as the last one was, the advert's ticket: whether a cut takes
+// its sending before the server has it or takes its answer, it is carried out once, and the server holds what the
+// client was told.
+TEST_F(Requests, ARequestWithoutAnIdLikeTheLastActsOnceWhereverACutTakesIt) {
+  const auto gain = [](auto& handler) {
+    GameServer().RequestGainTicket({.isFree = true, .difficulty = protocol::ModeDifficulty::NORMAL}, handler);
+  };
+  ann.link().quality = {.minDelaySeconds = 0.04, .maxDelaySeconds = 0.04};
+  const auto first = Ask<protocol::SC_MODE_GAIN_TICKET>(gain);
+  ASSERT_EQ(first.reply.modeErrorCode, protocol::ModeErrorCode::Success);
+  int32_t tickets = first.reply.ticketCount;
+  for (int frames = 0; frames <= 6; ++frames) {
+    SCOPED_TRACE(frames);
+    Outcome<protocol::SC_MODE_GAIN_TICKET> outcome;
+    gain(outcome);
+    for (int frame = 0; frame < frames; ++frame) world.Step();
+    ann.link().Cut();
+    ASSERT_TRUE(world.RunUntil([&] { return outcome.calls > 0; }, 20));
+    ASSERT_TRUE(outcome.response.ok());
+    EXPECT_EQ(outcome.response.reply.modeErrorCode, protocol::ModeErrorCode::Success);
+    EXPECT_EQ(outcome.response.reply.ticketCount, ++tickets);
+  }
+  ann.Launch();
+  ASSERT_TRUE(world.RunUntil([&] { return ann.IsLoggedIn(); }));
+  EXPECT_EQ(MyAccount().eventModeTicketCount, tickets);
+}
+
 // The event sync goes out past the queue; on a connection that has checked its version but not attached yet, the
 // server would refuse it, and that refusal would end the request and the reattach under way.
 TEST_F(Requests, TheEventSyncInAnyStepOfAReattachLeavesTheRequestToItsAnswer) {
@@ -331,6 +358,37 @@ TEST(LostSession, ARestartAtAnyMomentStillChangesTheAccountExactlyOnce) {
     ASSERT_TRUE(world.RunUntil([&] { return ann.IsLoggedIn(); }));
     EXPECT_EQ(model(), before);
   }
+}
+
+// The same through a restart at any moment of a request without a cache id, made again just as the last one was: the
+// server cannot tell it from the last by its contents, and must neither give it the last one's answer nor carry it
+// out twice. Its answer comes in about two dozen frames.
+TEST(LostSession, ARequestWithoutAnIdLikeTheLastActsOnceThroughARestartAtAnyMoment) {
+  const TemporaryFolder folder;
+  sim::WorldOptions options;
+  options.server.store = folder / "accounts.db";
+  sim::World world(options);
+  sim::Client& ann = world.LogIn();
+  ann.link().quality = {.minDelaySeconds = 0.2, .maxDelaySeconds = 0.2};
+  const auto gain = [](auto& handler) {
+    GameServer().RequestGainTicket({.isFree = true, .difficulty = protocol::ModeDifficulty::NORMAL}, handler);
+  };
+  int32_t tickets = MyAccount().eventModeTicketCount;
+  for (int frames = 0; frames <= 30; ++frames) {
+    SCOPED_TRACE(frames);
+    Outcome<protocol::SC_MODE_GAIN_TICKET> outcome;
+    gain(outcome);
+    for (int frame = 0; frame < frames; ++frame) world.Step();
+    ann.link().Cut();
+    world.RestartServer();
+    ASSERT_TRUE(world.RunUntil([&] { return outcome.calls > 0; }, 20));
+    ASSERT_TRUE(outcome.response.ok());
+    EXPECT_EQ(outcome.response.reply.modeErrorCode, protocol::ModeErrorCode::Success);
+    EXPECT_EQ(outcome.response.reply.ticketCount, ++tickets);
+  }
+  ann.Launch();
+  ASSERT_TRUE(world.RunUntil([&] { return ann.IsLoggedIn(); }));
+  EXPECT_EQ(MyAccount().eventModeTicketCount, tickets);
 }
 
 // A cut at any frame of the reload after a restart: the attach after it loads the account again, so that no list is
