@@ -135,8 +135,9 @@ std::vector<const void*> FollowedBy(const Node& node) {
 class InkMask {
  public:
   static std::shared_ptr<const InkMask> Of(const Sprite& sprite) {
-    static std::map<const Sprite::Source*, std::shared_ptr<const InkMask>> known;
-    auto& mask = known[sprite.source().get()];
+    // The sources are kept with their masks, so that no other sprite comes to stand at the address of one.
+    static std::map<std::shared_ptr<const Sprite::Source>, std::shared_ptr<const InkMask>> known;
+    auto& mask = known[sprite.source()];
     if (!mask) mask = std::make_shared<const InkMask>(sprite);
     return mask;
   }
@@ -144,6 +145,13 @@ class InkMask {
   explicit InkMask(const Sprite& sprite) {
     constexpr int kRows = 64;
     constexpr uint8_t kOpaque = 128;
+    // What a camera draws into has no pixels of its own to read, and counts as filled.
+    if (!sprite.source()->rasterize) {
+      m_size = glm::ivec2(1);
+      m_opaque = {true};
+      m_ink = Rect::FromCorners(Vec2(0), Vec2(1));
+      return;
+    }
     const Bitmap pixels = sprite.source()->rasterize(std::max(1, RoundHalfAway(kRows * sprite.aspect())), kRows);
     m_size = {pixels.width, pixels.height};
     m_opaque.resize(pixels.pixels.size());
