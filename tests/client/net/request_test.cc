@@ -86,26 +86,30 @@ TEST_F(Requests, ASecondCutInAnyStepOfTheReattachStillChangesTheAccountExactlyOn
 }
 
 // A request that carries no cache id, made again just as the last one was, the advert's ticket: whether a cut takes
-// its sending before the server has it or takes its answer, it is carried out once, and the server holds what the
-// client was told.
+// its sending before the server has it or takes its answer, and whether a second cut comes in any step of the
+// reattach, it is carried out once, and the server holds what the client was told.
 TEST_F(Requests, ARequestWithoutAnIdLikeTheLastActsOnceWhereverACutTakesIt) {
-  const auto gain = [](auto& handler) {
-    GameServer().RequestGainTicket({.isFree = true, .difficulty = protocol::ModeDifficulty::NORMAL}, handler);
-  };
   ann.link().quality = {.minDelaySeconds = 0.04, .maxDelaySeconds = 0.04};
-  const auto first = Ask<protocol::SC_MODE_GAIN_TICKET>(gain);
-  ASSERT_EQ(first.reply.modeErrorCode, protocol::ModeErrorCode::Success);
-  int32_t tickets = first.reply.ticketCount;
-  for (int frames = 0; frames <= 6; ++frames) {
-    SCOPED_TRACE(frames);
+  int32_t tickets = MyAccount().eventModeTicketCount;
+  const auto gainOneAndCut = [&](int frames) {
     Outcome<protocol::SC_MODE_GAIN_TICKET> outcome;
-    gain(outcome);
+    GameServer().RequestGainTicket({.isFree = true, .difficulty = protocol::ModeDifficulty::NORMAL}, outcome);
     for (int frame = 0; frame < frames; ++frame) world.Step();
     ann.link().Cut();
     ASSERT_TRUE(world.RunUntil([&] { return outcome.calls > 0; }, 20));
     ASSERT_TRUE(outcome.response.ok());
     EXPECT_EQ(outcome.response.reply.modeErrorCode, protocol::ModeErrorCode::Success);
-    EXPECT_EQ(outcome.response.reply.ticketCount, ++tickets);
+    EXPECT_EQ(outcome.response.reply.ticketCount, tickets + 1);
+    tickets = outcome.response.reply.ticketCount;
+  };
+  for (int frames = 0; frames <= 6; ++frames) {
+    SCOPED_TRACE(frames);
+    gainOneAndCut(frames);
+  }
+  for (int frames = 0; frames <= 17; ++frames) {
+    SCOPED_TRACE(testing::Message() << "a second cut after " << frames);
+    CutTheLine(ann);
+    gainOneAndCut(frames);
   }
   ann.Launch();
   ASSERT_TRUE(world.RunUntil([&] { return ann.IsLoggedIn(); }));
