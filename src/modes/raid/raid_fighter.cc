@@ -27,6 +27,8 @@ namespace Anim = VadoruvDefine::AnimHash;
 constexpr float kFighterPercent = 0.01f;
 constexpr float kRaidPanelWidth = 150;
 constexpr Vec2 kRaidPanelOffset{0, 70};
+/// The avatar's state that plays a fall. Entering it cuts a swing short, and what the swing still held lands then.
+constexpr std::string_view kFallState = "Die";
 
 }  // namespace
 
@@ -175,6 +177,11 @@ void GuildBossRaidPlayer::SetFlash(bool isOn) {
   for (const Ref<MaterialRenderer>& renderer : playerRenderers) {
     if (renderer) renderer->overrides.Set(property::kHitFlash, isOn ? 1.0f : 0.0f);
   }
+}
+
+bool GuildBossRaidPlayer::HasBlowToLand() const {
+  const Animator* animator = CharacterAnimator.Get();
+  return isAttacking && animator && animator->activeAndEnabled() && animator->primaryState().name != kFallState;
 }
 
 void GuildBossRaidPlayer::HandleDeath() {

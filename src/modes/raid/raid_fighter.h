@@ -73,6 +73,9 @@ class GuildBossRaidPlayer final : public Component {
   void StopAttack() { IsStopAttack = true; }
   /// An attack's motion is still playing, and may yet land blows: one that the hero began before its fall plays on.
   bool IsAttacking() const { return isAttacking; }
+  /// A blow of the swing under way is still to land: the hero's fall, once it has begun, has cut the swing short and
+  /// landed what it held, though the motion ends only with the fall.
+  bool HasBlowToLand() const;
   void BlinkOnHit();
   void HandleDeath();
 

@@ -428,9 +428,10 @@ void GuildBossRaidGame::HandleVictory() {
   ExecuteGameResult();
 }
 
-// A hero felled in the middle of its swing still lands the swing's blows, in the frames after its fall. The defeat is
-// reported once they have landed, so that the server takes off the boss all that the battle shows; should they bring
-// the boss down, the victory stands instead. The result comes 2 s after the fall, or with the reply.
+// A hero felled in the middle of its swing still lands the swing's blows, as its fall begins in the frame after and
+// cuts the swing short. The defeat is reported once they have landed, so that the server takes off the boss all that
+// the battle shows; should they bring the boss down, the victory stands instead. The result comes 2 s after the fall,
+// or with the reply.
 void GuildBossRaidGame::HandleDefeat() {
   if (isResultDecided || std::exchange(isDefeatHeld, true)) return;
   if (!IsAnyBlowUnderWay()) return ReportDefeat(kRaidDefeatHold);
@@ -438,8 +439,8 @@ void GuildBossRaidGame::HandleDefeat() {
 }
 
 bool GuildBossRaidGame::IsAnyBlowUnderWay() const {
-  return std::ranges::any_of(gbrPlayers,
-                             [](const Ref<GuildBossRaidPlayer>& fighter) { return fighter && fighter->IsAttacking(); });
+  return std::ranges::any_of(
+      gbrPlayers, [](const Ref<GuildBossRaidPlayer>& fighter) { return fighter && fighter->HasBlowToLand(); });
 }
 
 // Held no longer than the result waits, should a motion never end.

@@ -119,9 +119,9 @@ TEST_F(RaidScreensTest, TheFirstOutcomeOfARaidStands) {
   }
 }
 
-// A hero felled in the middle of its swing still lands the swing's blow, and the boss loses it. The last hero's fall
-// decides the defeat, whose report waits for that blow and carries it; a blow that brings the boss down so makes it a
-// victory.
+// A hero felled in the middle of its swing still lands the swing's blow, as the fall cuts the swing short, and the boss
+// loses it. The last hero's fall decides the defeat, whose report waits for that blow, not for the fall to play out,
+// and carries it; a blow that brings the boss down so makes it a victory.
 TEST_F(RaidScreensTest, AHeroFelledMidSwingStillLandsItsBlowAndTheOutcomeWaitsForIt) {
   struct Case {
     int32_t bossHp;
@@ -147,8 +147,10 @@ TEST_F(RaidScreensTest, AHeroFelledMidSwingStillLandsItsBlowAndTheOutcomeWaitsFo
 
     fighter.HandleDeath();
     game.HandleDefeat();
+    const float fellAt = GameTime();
     EXPECT_FALSE(game.isResultDecided) << "decided before the blow";
     ASSERT_TRUE(StepUntil([&] { return game.isResultDecided; }, 3)) << bossHp;
+    EXPECT_LT(GameTime() - fellAt, 0.1f) << "the fall cuts the swing short, and its blow lands at once";
     EXPECT_EQ(game.totalDamage, 11) << bossHp;
     EXPECT_EQ(game.bossHp, bossHp - 11) << bossHp;
     EXPECT_EQ(game.reportedDamage, 11) << bossHp;
