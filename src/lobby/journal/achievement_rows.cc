@@ -62,7 +62,7 @@ void AchievementCategory::SetItem(int index) {
   ContentText->SetActive(true);
   const AchievementUi* page = node()->FindAbove<AchievementUi>();
   if (!page) return;
-  switch (page->currentTab()) {
+  switch (page->rowsTab()) {
     case TabType::Mail:
       ContentText->SetText(Etc("MainMenuJournalMailBoxGuideText"));
       ButtonActive->SetActive(true);

@@ -105,6 +105,7 @@ void AchievementUi::ShowUnlockedHeroes() {
 
 void AchievementUi::ShowAchievements() {
   if (m_currentTab != TabType::Achievement) return;
+  m_rowsTab = TabType::Achievement;
   m_list->Clear();
   ExpandGroupCheckId = 0;
   UpdateScrollItems(0);
@@ -112,7 +113,7 @@ void AchievementUi::ShowAchievements() {
 
 Node* AchievementUi::CreateRow(int index) {
   const auto take = [this](const char* path) { return m_list->TakeCell(FindTemplate(path)); };
-  switch (m_currentTab) {
+  switch (m_rowsTab) {
     case TabType::Day: {
       const UserDailyQuestPtr entry = GetUserDailyQuest(index);
       return take(entry && entry->Category ? kCategoryPath : kItemPath);
@@ -179,6 +180,7 @@ void AchievementUi::OnExpandGeneralParent(const UserGeneralQuest& parent) {
 
 void AchievementUi::RefreshDailyQuest(bool clearQuest) {
   if (m_currentTab != TabType::Day) return;
+  m_rowsTab = TabType::Day;
   const UserQuestList& quests = UserData().questListData;
   _userDailyQuests.clear();
 
@@ -215,7 +217,7 @@ void AchievementUi::OnMailList(const Response<protocol::SC_MAIL_LIST>& response)
 }
 
 void AchievementUi::ShowMailbox() {
-  m_currentTab = TabType::Mail;
+  m_currentTab = m_rowsTab = TabType::Mail;
   m_list->Clear();
   const auto count = static_cast<int>(UserData().mailListData.mailList.size());
   m_list->SetCount(count + 1);

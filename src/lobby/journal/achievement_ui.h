@@ -35,6 +35,9 @@ class AchievementUi final : public LobbyPage {
   /// Answers false only for a value that is no tab.
   bool OnSelectTab(TabType tab, bool reset);
   TabType currentTab() const { return m_currentTab; }
+  /// The tab whose rows the list holds and makes. It outlives the page being enabled anew, which leaves no tab chosen
+  /// while the list still shows the rows it had.
+  TabType rowsTab() const { return m_rowsTab; }
 
   /// Entries of the tabs; null past the end.
   UserGeneralQuestPtr GetUserGeneralQuest(int index) const;
@@ -66,6 +69,7 @@ class AchievementUi final : public LobbyPage {
   void OnSelectTabEvent(const events::AchievementSelectTab& event);
 
   TabType m_currentTab = TabType::None;
+  TabType m_rowsTab = TabType::Day;
   Ref<ui::Label> dailyText;
   Ref<ui::RecyclingList> m_list;
   std::vector<UserGeneralQuestPtr> _userGeneralQuests;

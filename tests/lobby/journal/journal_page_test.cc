@@ -14,13 +14,14 @@
 namespace orvane::lobby {
 namespace {
 
-constexpr uint32_t kTreasureHunter = 70010003;  // Daily: open a chest, for a wooden chest.
-constexpr uint32_t kFirstSteps = 70040001;      // A parent of achievements.
-constexpr uint32_t kLoot = 70040004;            // One of its children: open 3 chests.
-constexpr uint32_t kWarmUp = 70010001;          // Daily: play 2 ranked matches, for 150 gold and 10 experience.
-constexpr uint32_t kNewcomerTitle = 40200001;   // A title, which a mail can bring.
-constexpr uint32_t kCollector = 70040101;       // A parent of achievements.
-constexpr uint32_t kCustomer = 70040103;        // One of its children, for a card with a splash picture.
+constexpr uint32_t kTreasureHunter = 70010003;     // Daily: open a chest, for a wooden chest.
+constexpr uint32_t kFirstSteps = 70040001;         // A parent of achievements.
+constexpr uint32_t kLoot = 70040004;               // One of its children: open 3 chests.
+constexpr uint32_t kWarmUp = 70010001;             // Daily: play 2 ranked matches, for 150 gold and 10 experience.
+constexpr uint32_t kChampionOfTheWeek = 70020002;  // Weekly: win 5 ranked matches, the last row of the quests.
+constexpr uint32_t kNewcomerTitle = 40200001;      // A title, which a mail can bring.
+constexpr uint32_t kCollector = 70040101;          // A parent of achievements.
+constexpr uint32_t kCustomer = 70040103;           // One of its children, for a card with a splash picture.
 constexpr int kMostNotches = 40;
 
 std::string TitleOf(uint32_t questId) { return QuestText(Tables().questinfoTable().FindQuestInfo(questId)->title); }
@@ -103,6 +104,27 @@ TEST_F(JournalPageTest, AClaimedQuestPaysItsChestInTheChestSceneAndLeavesTheList
   ASSERT_TRUE(world.RunUntil([] { return OrvaneSceneManager::Instance().currentSceneType() == SceneType::BoxOpen; }));
   EXPECT_EQ(UserData().questListData.FindDailyQuest(kTreasureHunter), nullptr);
   EXPECT_FALSE(ClientData::Instance().boxData.rewardItem.empty());
+}
+
+// The page is enabled anew on the way back from the chest scene, with no tab chosen; the rows that scroll into view
+// are still quests, as the list showed them, and not mail.
+TEST_F(JournalPageTest, BackFromTheChestOfAClaimedQuestTheListScrollsOnThroughQuests) {
+  sim::Client& ann = Regular();
+  ASSERT_NO_FATAL_FAILURE(OpenTheFirstChest());
+  ASSERT_NO_FATAL_FAILURE(OpenJournal(ann));
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, TitleOf(kTreasureHunter)));
+  Tap(ann, ButtonOf(TitleOf(kTreasureHunter), "Claim"));
+  AwaitScene(SceneType::BoxOpen);
+  for (int second = 0; second < 60 && OrvaneSceneManager::Instance().currentSceneType() != SceneType::Lobby; ++second) {
+    world.Run(1);
+    for (const char* name : {"Next", "Skip", "Confirm"}) {
+      if (ui::Driver::CanTap(name)) ann.hand().Tap(name);
+    }
+  }
+  AwaitScene(SceneType::Lobby);
+
+  ASSERT_NO_FATAL_FAILURE(FindRow(ann, TitleOf(kChampionOfTheWeek)));
+  EXPECT_FALSE(ui::Driver::Shows("Receive")) << "a mail row among the quests";
 }
 
 TEST_F(JournalPageTest, AClaimedQuestsExperienceSparksOverTheRaisedExperienceBar) {
