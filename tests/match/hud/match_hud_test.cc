@@ -33,6 +33,7 @@
 #include "match/support/match_fixture.h"
 #include "match/support/without_lobby.h"
 #include "match/view/magic_card_effect_pre_viewer.h"
+#include "rules/events/player_card_data.h"
 #include "rules/player/player.h"
 #include "sim/world/label_crossings.h"
 
@@ -557,6 +558,46 @@ TEST_F(HeadPlacementTest, ANameOverAPieceOfTheBoardIsReadWhole) {
   for (int look = 0; look < 20; ++look) crossings.Look(0);
   for (const auto& [kind, where] : crossings.firstSeen()) {
     EXPECT_FALSE(kind.starts_with('"' + me().PlayerName + '"')) << kind << " at " << where;
+  }
+}
+
+// A full hand fills the room between the player's panel and the corner buttons: whichever of its cards is raised, the
+// others make way for it without going under either.
+TEST_F(HeadPlacementTest, ARaisedCardOfAFullHandAndItsNeighboursStayBetweenThePanelAndTheCornerButtons) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  GamePlayerInfoActionCardUi& hand = game().gameUi->ViewUi->HandOf(&me());
+  const auto die =
+      FirstOrDefault(hand.playerHands(), [](const auto& card) { return card->actionCardData()->isDiceCard(); });
+  ASSERT_TRUE(die);
+  // Dice only, as every die can be raised.
+  rules::PlayerCardDataList others;
+  for (const Ref<PlayerActionCardUi>& card : hand.playerHands()) {
+    if (!card->actionCardData()->isDiceCard()) others.push_back(card->playerCardData());
+  }
+  hand.PlayerCardsRemoved(others, RemoveCardReason::None, {});
+  world.RunUntil([] { return false; }, 1);
+  const int full = me().player->cardHand.maxHandCardCount();
+  rules::PlayerCardDataList more;
+  for (uint32_t unique = 1000; hand.GetCardListCount() + Count(more) < full; ++unique) {
+    more.push_back(std::make_shared<rules::PlayerCardData>(unique, 0, die->actionCardData(), nullptr,
+                                                           rules::CardStatus::None, false));
+  }
+  hand.PlayerCardsAdded(more, true, CardAddStatus::QuickDraw, {});
+  world.RunUntil([] { return false; }, 3);
+  ASSERT_EQ(hand.GetCardListCount(), full);
+
+  const std::vector<const Node*> corners = {me().PlayerInfo2D->node(), game().gameUi->ViewUi->optionUi->node()};
+  for (int place = 0; place < full; ++place) {
+    SCOPED_TRACE(place);
+    client.hand().Tap(hand.playerHands()[place].Get());
+    world.RunUntil([] { return false; }, 0.5);
+    ASSERT_EQ(hand.hasRaisedCard(), true);
+    for (const Ref<PlayerActionCardUi>& card : hand.playerHands()) {
+      for (const Node* corner : corners) {
+        EXPECT_FALSE(OnScreen(*card->node()).Overlaps(OnScreen(*corner))) << corner->name;
+      }
+    }
   }
 }
 

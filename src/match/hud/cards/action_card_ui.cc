@@ -85,8 +85,8 @@ void ActionCardUI::SetInitPos(Vec3 position, float scale) {
 
 void ActionCardUI::MovetoInitPos() { Glide(m_initPos, m_initScale); }
 
-void ActionCardUI::Raise() {
-  Glide(m_initPos + overStateAddPos, 1);
+void ActionCardUI::Raise(float deltaXPos) {
+  Glide(m_initPos + overStateAddPos + kRight * deltaXPos, 1);
   MoveOnTop();
 }
 

@@ -36,7 +36,8 @@ class ActionCardUI : public Component {
   /// Gives it another place to rest, without moving it.
   void SetInitPos(Vec3 position, float scale);
   void MovetoInitPos();
-  void Raise();
+  /// Stands it out of the row, which may have moved along by `deltaXPos` to keep within its room.
+  void Raise(float deltaXPos = 0);
   /// Keeps it under the finger.
   void Carry(Vec3 position);
   /// Makes room for a neighbour that is raised.

@@ -22,9 +22,10 @@ constexpr float kWatchedHandScale = 0.55f;
 /// The arrow points out the card of the tutorial's first move only.
 constexpr int kLastGuidedBehaviour = 1;
 
+/// The room holds the row with one of its cards raised, which takes its full width and pushes the others aside.
 float WidthOfCard(int count) {
-  return std::min(ActionCardUI::kWidth * ActionCardUI::kRestingScale,
-                  (kRoomToTheLeft + kRoomToTheRight) / std::max(count, 1));
+  const float roomForTheRest = kRoomToTheLeft + kRoomToTheRight - ActionCardUI::kWidth;
+  return std::min(ActionCardUI::kWidth * ActionCardUI::kRestingScale, roomForTheRest / std::max(count - 1, 1));
 }
 
 }  // namespace
@@ -74,15 +75,24 @@ void GamePlayerInfoActionCardUi::ArrangeHands(const PlayerActionCardUi* moving, 
   }
 }
 
-void GamePlayerInfoActionCardUi::MoveOtherCardsOutward(const PlayerActionCardUi& selected) {
-  float push = (WidthOfCard(Count(m_hand)) - ActionCardUI::kWidth) / 2;
+// The row grows by the raised card's extra width, half of it on each side. Where that would take it past the player's
+// panel or the buttons, the whole row, the raised card too, moves back in.
+float GamePlayerInfoActionCardUi::MoveOtherCardsOutward(const PlayerActionCardUi& selected) {
+  const int count = Count(m_hand);
+  const float width = WidthOfCard(count);
+  const float push = (ActionCardUI::kWidth - width) / 2;
+  const float left = GetCardPos(0, count).x - width / 2 - push;
+  const float right = GetCardPos(count - 1, count).x + width / 2 + push;
+  const float shift = std::max(-kRoomToTheLeft - left, 0.0f) - std::max(right - kRoomToTheRight, 0.0f);
+  float side = -1;
   for (const auto& card : m_hand) {
     if (card == &selected) {
-      push = -push;
+      side = 1;
     } else {
-      card->MoveOutward(push);
+      card->MoveOutward(side * push + shift);
     }
   }
+  return shift;
 }
 
 // Nobody follows the cards of a hidden hand, so its backs are counted from the rules.

@@ -103,7 +103,8 @@ class GamePlayerInfoActionCardUi final : public Component {
   /// `moving` gets its place without going there; the place of `excluded` closes.
   void ArrangeHands(const PlayerActionCardUi* moving, const PlayerActionCardUi* excluded);
   void ArrangeAllHands() { ArrangeHands(nullptr, nullptr); }
-  void MoveOtherCardsOutward(const PlayerActionCardUi& selected);
+  /// Gives the way the row moved along to keep within its room, which the raised card goes with.
+  float MoveOtherCardsOutward(const PlayerActionCardUi& selected);
   void RefreshPlayerHandCounter();
   void ShowBacks(int count);
   void RefreshTutorialArrow();

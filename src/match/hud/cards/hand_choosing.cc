@@ -125,8 +125,7 @@ void GamePlayerInfoActionCardUi::SelectCard(PlayerActionCardUi& card) {
             .wasRaised = m_currentSelectedCard == &card};
   m_currentSelectedCard = card;
   ArrangeHands(&card, nullptr);
-  MoveOtherCardsOutward(card);
-  card.Raise();
+  card.Raise(MoveOtherCardsOutward(card));
   RefreshLooks();
 }
 
