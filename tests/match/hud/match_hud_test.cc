@@ -15,6 +15,7 @@
 #include "match/board/in_game_camera.h"
 #include "match/hud/cards/card_event.h"
 #include "match/hud/cards/game_player_info_action_card_ui.h"
+#include "match/hud/cards/in_game_peek_card_ui.h"
 #include "match/hud/cards/selected_player_card_ui.h"
 #include "match/hud/head/balloons.h"
 #include "match/hud/head/game_player_info_3d.h"
@@ -599,6 +600,36 @@ TEST_F(HeadPlacementTest, ARaisedCardOfAFullHandAndItsNeighboursStayBetweenThePa
       }
     }
   }
+}
+
+// The line that comes with a row of cards shown from a hand, as that the hand has no room, is read above the row.
+TEST_F(HeadPlacementTest, TheLineAboutARowOfCardsShownFromAHandStandsAboveThem) {
+  ASSERT_TRUE(StartMatch());
+  const auto scope = client.Enter();
+  const Node& line = *game().gameUi->EventUi->InfoUi->Message->node();
+  game().gameUi->ShowGameMessageWithKey("InfoEnemyHasNoHand", false, 0);
+  world.RunUntil([] { return false; }, 0.5);
+  ASSERT_TRUE(line.active());
+  const Rect alone = OnScreen(line);
+
+  InGamePeekCardUi& row = *game().gameUi->PlayerUi->peekCardUi;
+  const int full = computer().player->cardHand.maxHandCardCount();
+  game().gameUi->ShowGameMessageWithKey("InfoEnemyHasNoHand", false, 0);
+  row.ShowDrugAbuseAnimationForAdd(full, {}, {});
+  world.RunUntil([] { return false; }, 1);
+  ASSERT_TRUE(line.active());
+  int backs = 0;
+  for (const PlayerActionCardUiMinor* card : row.node()->FindAllBelow<PlayerActionCardUiMinor>()) {
+    if (!card->node()->active()) continue;
+    ++backs;
+    EXPECT_FALSE(OnScreen(line).Overlaps(OnScreen(*card->node()))) << "back " << backs;
+  }
+  EXPECT_EQ(backs, full);
+
+  ASSERT_TRUE(world.RunUntil([&] { return !row.active(); }, 5));
+  game().gameUi->ShowGameMessageWithKey("InfoEnemyHasNoHand", false, 0);
+  world.RunUntil([] { return false; }, 0.5);
+  EXPECT_EQ(OnScreen(line).center(), alone.center()) << "back in its place once the row has gone";
 }
 
 TEST_F(HudInMatchTest, AWatcherDecidesForNeitherSeat) {

@@ -6,8 +6,11 @@
 #include "match/hud/cards/card_event.h"
 #include "match/hud/cards/display_dice_list_to_select_ui.h"
 #include "match/hud/cards/game_player_info_action_card_ui.h"
+#include "match/hud/cards/in_game_peek_card_ui.h"
 #include "match/hud/cards/player_action_card_ui.h"
 #include "match/hud/hud_style.h"
+#include "match/hud/in_game_ui.h"
+#include "match/hud/player_ui.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/scene/orvane_game.h"
 #include "tables/match/character_info_table.h"
@@ -20,6 +23,8 @@ namespace {
 /// Over the middle of the board, between the turn banner and the near base: no hero stands on the square in the ring,
 /// while the near base, where the player's own hero starts and often stands, lies just over the hand.
 constexpr float kMessageRise = 60;
+/// Between the top of the band of cards shown from a hand and the cards.
+constexpr float kCaptionRise = 210;
 
 }  // namespace
 
@@ -108,9 +113,13 @@ bool InformUi::IsDescribing() const {
   return BlockDescription->IsShowing() || conditionDescUi->activeSelf() || (m_ownHand && m_ownHand->isCardHeld());
 }
 
-// The line that says what to do lies where a raised card comes up, and the player has done what it says.
+// The line that says what to do lies where a raised card comes up, and the player has done what it says. Shown with a
+// row of cards from a hand, the line is about them, and stands over them.
 void InformUi::OnLateFrame() {
   if (m_ownHand) Message->StandAside(m_ownHand->hasRaisedCard());
+  const bool isCaption = game && game->gameUi && game->gameUi->PlayerUi && game->gameUi->PlayerUi->peekCardUi &&
+                         game->gameUi->PlayerUi->peekCardUi->activeSelf();
+  ui::Box::Of(*Message->node()).SetAnchoredPosition({0, isCaption ? kCaptionRise : kMessageRise});
 }
 
 void InformUi::BlockPressed(GameBlock* block) {
