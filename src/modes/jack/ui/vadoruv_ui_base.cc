@@ -21,7 +21,8 @@ constexpr float kRewardFade = 0.5f;
 constexpr float kRewardCardWidth = 150;
 constexpr float kDescIconSize = 64;
 constexpr float kDescWidth = 620;
-constexpr float kDisconnectDrop = 190;
+/// Beneath the timer, the skills and the name of the hit combo that comes up under them.
+constexpr float kDisconnectDrop = 250;
 
 }  // namespace
 
@@ -63,7 +64,7 @@ void VadoruvUIBase::BuildFrame(theme::Kit& ui) {
       ui.GameCard(kRewardCardWidth).Name("JackHitReward" + std::to_string(slot)).Into(mobjackRewardCardUIs);
     }
   });
-  // Beneath the timer and the skills of a mode's HUD, which take the corner above it.
+  // Beneath what a mode's HUD sets in the corner above it.
   disconnectObject = ui.Row().Gap(8).Anchor(ui::kTopRight, -theme::kMargin, -kDisconnectDrop).Hidden().Holds([&] {
     ui.Emoji("📡", 48);
     ui.Label(theme::kSmall, Etc("MsgDisconnectInfo")).OneLine();

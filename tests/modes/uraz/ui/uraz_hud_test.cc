@@ -1,4 +1,6 @@
 #include "client/support/screen_fixture.h"
+#include "client/theme/texts.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/widget.h"
 #include "match/hud/widgets/time_slider.h"
 #include "match/templates.h"
@@ -107,6 +109,28 @@ TEST_F(UrazHudTest, TheMonstersNumbersAndSkillsAreShownAsTold) {
   EXPECT_TRUE(player.Shows("Every 2 turns it gains 3 attack."));
   player.Tap("MonsterSkillCloseTab");
   EXPECT_FALSE(hud->isMonsterSkillDescShown());
+}
+
+// The sign of a lost connection stands under the corner's skills and under the name of the hit combo, which comes up
+// beneath them and stays until the next one: a connection lost mid-combo leaves both to be read.
+TEST_F(UrazHudTest, TheLostConnectionStandsClearOfTheSkillsAndTheHitCombo) {
+  hud->ShowTurnTimer();
+  hud->ShowJackHitSubject(Etc("JackHitSubject6"));
+  hud->SetActiveDisconnectImage(true);
+  StepSeconds(1);
+  const auto onScreen = [](const Node& node) {
+    const ui::Box& box = *node.Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
+  };
+  const std::vector<Node*> signs = ui::Aim(Etc("MsgDisconnectInfo")).Candidates();
+  ASSERT_EQ(signs.size(), 1u);
+  const Rect sign = onScreen(*signs.front());
+  const std::vector<Node*> combos = ui::Aim(Etc("JackHitSubject6")).Candidates();
+  ASSERT_EQ(combos.size(), 1u);
+  EXPECT_FALSE(sign.Overlaps(onScreen(*combos.front())));
+  for (const char* icon : {"SkillIcon0", "SkillIcon3"}) {
+    EXPECT_FALSE(sign.Overlaps(onScreen(*ui::Driver::Find(icon)))) << icon;
+  }
 }
 
 }  // namespace
