@@ -191,6 +191,15 @@ TEST_F(EventModes, GemsBuyTicketsAndAdvertsGiveThem) {
   EXPECT_EQ(ann.Info().cash, 10);
 }
 
+TEST_F(EventModes, GemsBuyTicketsWhileTheWantedModeRuns) {
+  world.server->switches().eventMode.mode = GameMode::WANTED;
+  const auto before = ann.Info();
+  const auto bought = ann.game->Ask(op::RequestGainTicket, {.isFree = false, .difficulty = ModeDifficulty::NORMAL});
+  ASSERT_EQ(bought.modeErrorCode, ModeErrorCode::Success);
+  EXPECT_EQ(bought.ticketCount, before.eventModeTicket + 5);
+  EXPECT_EQ(bought.cash, before.cash - 20);
+}
+
 TEST_F(EventModes, EntriesThatTheServerRefuses) {
   const uint32_t skin = SkinOf(ann);
   struct Case {

@@ -48,7 +48,11 @@ EventWindow EventWindowOf(const Call& call) {
 
 const tables::Config* ConfigOf(const Call& call, GameMode mode) {
   const tables::EventModeTable* table = call.tables.eventModeTable();
-  return table ? table->GetConfig(EnumName(mode), 0) : nullptr;
+  if (!table) return nullptr;
+  // The Wanted rows are one for each Wanted event, and the one that runs is the table's first, as for its stages.
+  if (mode != GameMode::WANTED) return table->GetConfig(EnumName(mode), 0);
+  return FindIf(table->records_Config,
+                [](const tables::Config& row) { return row.title == EnumName(GameMode::WANTED); });
 }
 
 int32_t& TicketStack(Call& call) { return call.account.items[ItemIdOf(call.tables, tables::ItemType::Ticket)]; }
