@@ -44,8 +44,9 @@ class OnlineMatchWithFaultsTest : public test::LobbyTest {
   sim::OnlineMatch match{world, kSeed};
 };
 
-// At a turn end, a heal over time that a curse turns into a hit is taken by a shield that came from a monster nest in
-// the same turn; the shield leaves the hand on screen as it leaves the rules' hand.
+// The hand on screen stays the rules' hand through a match of whole clients with faults. The seed was kept for a heal
+// over time that a curse turned into a hit at a turn end, taken by a shield that came from a monster nest in the same
+// turn, which its match, like hundreds of others, no longer comes to.
 TEST_F(OnlineMatchWithFaultsTest, TheHandOnScreenLetsGoOfAShieldSpentOnAHealThatHurt) {
   match.AddWhims();
   match.AddFaults();
