@@ -191,6 +191,17 @@ TEST_F(EventModes, GemsBuyTicketsAndAdvertsGiveThem) {
   EXPECT_EQ(ann.Info().cash, 10);
 }
 
+// A request that arrives together with the end of its connection is carried out, but its answer can no longer go out:
+// the client has taken all that was sent on that connection, and still has not had the answer.
+TEST_F(EventModes, ARequestWhoseConnectionClosesBehindItIsAnsweredAgainWhenSentAgain) {
+  const CS_MODE_GAIN_TICKET advert{.isFree = true, .difficulty = ModeDifficulty::NORMAL};
+  const auto watched = ann.game->Ask(op::RequestGainTicket, advert);
+  ann.game->Send(op::RequestGainTicket.request.Encode(advert));
+  ann.Reconnect(world.server->gameAddress(), RegisterType::Attach, true);
+  EXPECT_EQ(ann.game->Ask(op::RequestGainTicket, advert).ticketCount, watched.ticketCount + 1);
+  EXPECT_EQ(ann.Info().eventModeTicket, watched.ticketCount + 1);
+}
+
 TEST_F(EventModes, GemsBuyTicketsWhileTheWantedModeRuns) {
   world.server->switches().eventMode.mode = GameMode::WANTED;
   const auto before = ann.Info();

@@ -16,12 +16,13 @@ class RemotePeer {
 
   /// Returns whether the event was queued; it is not on a connection that is ending.
   bool Send(Packet packet) {
-    const bool isQueued = !m_closing && m_channel.Send(std::move(packet));
-    if (isQueued) ++m_sent;
-    return isQueued;
+    // Counted even when it cannot go out, so that no receipt for this connection can claim it.
+    ++m_sent;
+    return !m_closing && m_channel.Send(std::move(packet));
   }
 
-  /// How many events have been queued so far: a receipt for this connection that has taken as many has them all.
+  /// How many events have been sent so far, those that a connection already ending let fall among them: a receipt
+  /// for this connection that has taken as many has them all.
   uint32_t sent() const { return m_sent; }
 
   /// The name under which the client knows this connection, and what it took of those before it.
