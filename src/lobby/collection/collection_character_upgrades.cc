@@ -35,6 +35,9 @@ constexpr int32_t kFanfareSound = 4;
 constexpr int16_t kNoMaximum = 32767;
 // The equipment rows sit as close as a list's rows, so that the limit-break button fits below the third.
 constexpr float kEquipRowGap = 12;
+// The cost line under an equipment button's label, smaller so that both fit the button's height.
+constexpr float kEquipCostSize = 24;
+constexpr ui::TextStyle kEquipCostText{.size = 22, .color = theme::kGain.text.color, .font = theme::kGain.text.font};
 
 void RefreshLobby() {
   if (Lobby* lobby = Lobby::Current()) {
@@ -300,19 +303,24 @@ void CollectionCharacterPopupEquip::Build(theme::Kit& ui, CollectionCharacterPop
             slot.pieceSlider = ui.ProgressBar(theme::kOwnColor, 30).LabelInto(slot.pieceCount);
           });
           slot.maxUpgradeActive = ui.Tag(Etc("CollectionLabelTextMax"), theme::kActionColor).Hidden();
+          // The cost stands under the label: beside it, a locked button's "Unlock" and "From hero grade 3" read as
+          // one phrase.
           slot.button =
               ui.Button(theme::kGain.box,
                         [&] {
-                          slot.buttonText = ui.Label(theme::kGain.text).OneLine();
-                          slot.costActive = ui.Row().Gap(6).Holds([&] {
-                            slot.costIcon = ui.Emoji("🧩", 30).Name("EquipCostIcon" + std::to_string(index + 1));
-                            slot.costText =
-                                ui.Label(theme::kGain.text).OneLine().Name("EquipCost" + std::to_string(index + 1));
+                          ui.Column().Holds([&] {
+                            slot.buttonText =
+                                ui.Label(theme::kGain.text).OneLine().Name("EquipLabel" + std::to_string(index + 1));
+                            slot.costActive = ui.Row().Gap(6).Holds([&] {
+                              slot.costIcon =
+                                  ui.Emoji("🧩", kEquipCostSize).Name("EquipCostIcon" + std::to_string(index + 1));
+                              slot.costText =
+                                  ui.Label(kEquipCostText).OneLine().Name("EquipCost" + std::to_string(index + 1));
+                            });
                           });
                         })
                   .Name("EquipUp" + std::to_string(index + 1))
                   .Height(theme::kControlHeight)
-                  .Gap(10)
                   .Padding(24, 0)
                   .OnClick(this, [this, index] { OnClickEquipUpgrade(index + 1); });
           ui.Within(*slot.button->node(), [&] { slot.buttonEffect = ui.Badge().Hidden(); });

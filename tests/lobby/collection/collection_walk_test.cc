@@ -52,6 +52,12 @@ class CollectionWalkTest : public test::LobbyTest {
     return found.empty() ? "" : found.front()->Get<ui::Label>()->text();
   }
 
+  static Rect OnScreen(const std::string& name) {
+    const Node& node = *ui::Aim(name).Candidates().at(0);
+    const ui::Box& box = *node.Get<ui::Box>();
+    return Rect::FromCorners(ui::LocalToScreen(node, box.rect().min()), ui::LocalToScreen(node, box.rect().max()));
+  }
+
   /// The client's account as the server holds it.
   server::Account Stored(sim::Client& client) {
     const uint64_t code = client.Do([] { return MyAccount().playerCode; });
@@ -90,6 +96,8 @@ TEST_F(CollectionWalkTest, RaiseAHeroAndItsEquipmentSaveADeckPlayItAndFindThemAf
   EXPECT_EQ(EquipmentPrice(1), Etc("CollectionEquipLockDesc", opening));
   EXPECT_NE(EquipmentPrice(1), Etc("CollectionEquipLockDesc", opening + 1));
   EXPECT_FALSE(ui::Driver::Shows("EquipCostIcon1"));
+  // and says it under its "Unlock", so that the two do not read as one phrase.
+  EXPECT_GE(OnScreen("EquipLabel1").y, OnScreen("EquipCost1").max().y) << "the screen's y runs upwards";
   Tap(ann, "CollectionTabGrade");
   Tap(ann, "GradeUp");
   ASSERT_TRUE(world.RunUntil([] { return GradeOf(kWalkHero) == 2; }, 5));
