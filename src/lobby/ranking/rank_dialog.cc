@@ -216,6 +216,7 @@ void RankDialogSecond::Build(theme::Kit& ui) {
       _loopScroll = ui.Rows().Name("RankList").Fill({0, 0, 0, 150});
       _loopScroll->gap = {0, 6};
       _myRankItem = ui.Embed<RankItemMyRank>().Anchor(ui::kBottom).FillWidth();
+      _emptyText = ui.Localized(theme::kBody, "RankListEmpty").Name("RankListEmpty").Hidden();
     });
   });
 }
@@ -301,6 +302,7 @@ void RankDialogSecond::PendScrollUpdate() {
 Routine RankDialogSecond::NextFrameScrollUpdate() {
   _loopScroll->Clear();
   _myRankItem->TurnOff();
+  _emptyText->SetActive(false);
   co_await NextFrame();
   CheckRequestData();
 }
@@ -321,6 +323,7 @@ void RankDialogSecond::UpdateScroll() {
   _loopScroll->content().SetAnchoredPosition(kListOrigin);
   _loopScroll->Refill();
   _myRankItem->SetCategory(_mainCategory, _subCategory, _selectedHeroID);
+  _emptyText->SetActive(count == 0);
 }
 
 Node* RankDialogSecond::CreateScrollItem(int itemIndex) {

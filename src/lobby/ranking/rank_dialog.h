@@ -89,6 +89,8 @@ class RankDialogSecond final : public Component {
   std::vector<CategoryButton> _mainCategories;
   std::vector<CategoryButton> _subCategories;
   Ref<RankItemMyRank> _myRankItem;
+  /// Says that a list came back empty, as a hero that nobody of the country plays leaves it, rather than a blank.
+  Ref<Node> _emptyText;
   std::vector<Ref<RankHeroElement>> _heroCategories;
   std::vector<uint32_t> _heroIDs;
   RoutineHandle _scrollUpdate;

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "client/account/account_sprites.h"
 #include "client/account/ranking/rank_data_manager.h"
 #include "client/account/user_data_manager.h"
@@ -113,6 +115,33 @@ TEST_F(RankingTest, EveryListByThePointerWithThePlayersOwnPlace) {
   world.Run(1);
   EXPECT_EQ(replies.count, before);
   EXPECT_TRUE(ui::Driver::Shows("RankItem"));
+}
+
+// The header alone over a blank would look like a list still on its way.
+TEST_F(RankingTest, AHeroThatNobodyOfTheCountryPlaysSaysSoUnderItsHeader) {
+  sim::Client& ann = Regular();
+  OpenOn(ann, "RankLocal");
+  Tap(ann, "Sub1");
+  const auto in = ann.Enter();
+  RankDataManager& rankings = RankDataManager::Instance();
+  const auto shownList = [&](uint32_t hero) {
+    world.RunUntil([&] { return IsShown(MainCategoryType::Local, 1, hero); });
+    world.Run(0.2);
+    return rankings.GetDataCount(MainCategoryType::Local, 1, hero);
+  };
+  std::optional<uint32_t> unplayed;
+  for (const uint32_t hero : rankings.GetHeroCategories()) {
+    Tap(ann, "RankHero" + std::to_string(hero));
+    if (shownList(hero) > 0) {
+      EXPECT_FALSE(ui::Driver::Shows("RankListEmpty")) << hero;
+      continue;
+    }
+    unplayed = hero;
+    break;
+  }
+  ASSERT_TRUE(unplayed) << "some hero has nobody of the country";
+  EXPECT_TRUE(ui::Driver::Shows(Etc("RankListEmpty")));
+  EXPECT_TRUE(ui::Driver::Shows("RankItemCategory")) << "under the column captions";
 }
 
 // At rest a list shows whole rows above the own place, with or without the row of heroes above it.
