@@ -4,9 +4,12 @@
 #include "match/avatar/combat/game_player_motion_helper.h"
 #include "match/board/map_loader.h"
 #include "match/flow/game_state_manager.h"
+#include "match/hud/cards/game_player_info_action_card_ui.h"
+#include "match/hud/in_game_ui.h"
 #include "rules/engine/choices.h"
 #include "rules/events/behaviour_result.h"
 #include "rules/events/block_effect_args.h"
+#include "rules/events/card_use_data.h"
 
 namespace orvane::match {
 namespace {
@@ -26,6 +29,28 @@ class AvatarCombat : public test::AvatarTest {
   void Attack(Action onEnd) { me().playerMotionHelper->AttackPlayer(&computer(), 0, result, std::move(onEnd)); }
   testing::AssertionResult Attacks() {
     return Presents([this](Action done) { Attack(done); });
+  }
+
+  /// A card of that kind, dealt to the local hand on screen and in the rules.
+  rules::PlayerCardDataPtr Deal(tables::CardAction action) {
+    rules::PlayerActionCardHand& hand = me().player->cardHand;
+    if (hand.HasCardMaxCount()) {
+      const rules::PlayerCardDataPtr spare = hand.RemovePlayerCardLowestSortPriority();
+      EXPECT_TRUE(Presents([&](Action done) { me().RemovePlayerCard(spare, done); }));
+    }
+    const auto& rows = Tables().actionCardDataTable().records_ActionCardData;
+    const rules::PlayerCardDataPtr card =
+        hand.AddPlayerCard(*FindIf(rows, [=](const auto& row) { return row.action == action; }));
+    EXPECT_TRUE(Presents([&](Action done) { me().AddPlayerCard(card, CardAddStatus::NormalAdd, done); }));
+    return card;
+  }
+
+  testing::AssertionResult HandOnScreenIsTheRulesHand() {
+    std::vector<uint32_t> held;
+    for (const auto& card : me().player->cardHand.GenerateAllCardsList()) held.push_back(card->id());
+    if (game().gameUi->ViewUi->HandOf(&me()).CheckCards(held)) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "On screen: " << me().GetInGameCardLog()
+                                       << "; in the rules: " << me().GetRuleManagerCardLog();
   }
 
   const rules::SkillResultPtr result = std::make_shared<rules::SkillResult>();
@@ -121,6 +146,24 @@ TEST_F(AvatarCombat, AFatalHitTopplesTheHeroOnceAndKeepsTheFirstCause) {
   EXPECT_EQ(computer().charAnimator->primaryState().name, "Die");
   EXPECT_EQ(ShownHP(computer()), 0);
   EXPECT_EQ(ClientData::Instance().deathLog.deadType, protocol::DeadType::Trap);
+}
+
+TEST_F(AvatarCombat, AShieldThatStoppedTheCounterOfAFallenDefenderLeavesTheHand) {
+  const rules::PlayerCardDataPtr shield = Deal(tables::CardAction::GoldShield);
+  me().player->cardHand.RemovePlayerCard(shield);
+  AddStep(AppliedStateType::BasicAttack, me(), computer(), computer().player->HP.Value(), 0);
+  AddStep(AppliedStateType::CounterAttack, computer(), me(), 0, me().player->HP.Value());
+  rules::AppliedSkill& counter = *result->appliedSkillInfoList.back();
+  counter.skillCalc.returnDamage = 6;
+  counter.cardUseData =
+      std::make_shared<rules::CardUseData>(rules::CardUseStatus::Success, shield, me().PlayerNumber());
+  counter.damageBlockType = rules::DamageBlockType::BlockByCard;
+
+  // The defender falls to the blow, which cuts its counter short; the rules, which let it rise again, spent the
+  // shield on that counter all the same.
+  ASSERT_TRUE(Attacks());
+  EXPECT_EQ(computer().charAnimator->primaryState().name, "Die");
+  EXPECT_TRUE(HandOnScreenIsTheRulesHand());
 }
 
 TEST_F(AvatarCombat, AHiddenHeroEndsItsBattlesAndItsFall) {
