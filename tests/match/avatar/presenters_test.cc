@@ -11,6 +11,8 @@
 #include "match/avatar/forts/game_base_camp.h"
 #include "match/avatar/skills/skill_job_manager.h"
 #include "match/board/map_loader.h"
+#include "match/hud/cards/game_player_info_action_card_ui.h"
+#include "match/hud/in_game_ui.h"
 #include "match/view/glows.h"
 #include "rules/effects/blockstuff/cube.h"
 #include "rules/effects/forts/base_skill_element.h"
@@ -326,6 +328,36 @@ TEST_F(Presenters, EveryStatusEffectComesActsAndGoes) {
   }
   EXPECT_EQ(me().node()->localScale(), size);
   EXPECT_FALSE(ClientData::Instance().specialState.noneCrowdControl);
+}
+
+TEST_F(Presenters, AShieldThatTookAHealOverTimeTurnedIntoAHitLeavesTheHand) {
+  rules::PlayerActionCardHand& hand = me().player->cardHand;
+  if (hand.HasCardMaxCount()) {
+    const rules::PlayerCardDataPtr spare = hand.RemovePlayerCardLowestSortPriority();
+    ASSERT_TRUE(Presents([&](Action done) { me().RemovePlayerCard(spare, done); }));
+  }
+  const auto& cards = Tables().actionCardDataTable().records_ActionCardData;
+  const rules::PlayerCardDataPtr shield = hand.AddPlayerCard(*FindIf(
+      cards, [](const auto& card) { return card.action == tables::CardAction::Shield && card.probability >= 100; }));
+  ASSERT_TRUE(Presents([&](Action done) { me().AddPlayerCard(shield, CardAddStatus::NormalAdd, done); }));
+
+  // A heal over time on the local hero, under a curse that turns heals into hits.
+  rules::PlayerStatusEffectController& effects = me().player->playerStatusEffectController;
+  const auto laid = std::make_shared<rules::StatusEffectResult>();
+  for (const tables::StatusJob job : {tables::StatusJob::EnemyHeal, tables::StatusJob::ReverseHeal}) {
+    effects.AddStatusEffectFromDefaultData(*computer().player, Tables().statusEffectTable().FindEffectDataWithJob(job),
+                                           rules::StatusEffectSource::Magic, 0, *laid);
+  }
+  ASSERT_TRUE(Presents([&](Action done) { game().ModifyStatusEffectFXAndUI(laid, done); }));
+  const auto turnEnd = std::make_shared<rules::StatusEffectResult>();
+  effects.ApplyStatusEffects(tables::StatusTiming::OnMyTurnEnd, *turnEnd);
+  ASSERT_FALSE(hand.FindOwnPlayerCardWithType(tables::CardAction::Shield)) << "the rules spend the shield";
+
+  ASSERT_TRUE(Presents([&](Action done) { game().ModifyStatusEffectFXAndUI(turnEnd, done); }));
+  std::vector<uint32_t> held;
+  for (const auto& card : hand.GenerateAllCardsList()) held.push_back(card->id());
+  EXPECT_TRUE(game().gameUi->ViewUi->HandOf(&me()).CheckCards(held))
+      << "On screen: " << me().GetInGameCardLog() << "; in the rules: " << me().GetRuleManagerCardLog();
 }
 
 TEST_F(Presenters, AChangedStatusEffectRestartsOnlyForANewLookOrWhenItOverlaps) {
