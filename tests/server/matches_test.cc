@@ -188,7 +188,7 @@ TEST_F(Matches, APlayerWhoComesBackIsToldOfAnOpponentWhoIsStillAway) {
   bob.JoinRelay(RegisterType::Attach);
   const auto notice = op::DisconnectRoomPlayer.Decode(bob.relay->Await(op::DisconnectRoomPlayer.route)).value();
   EXPECT_EQ(notice.playGuid, ann.playGuid);
-  EXPECT_NEAR(notice.expireDelay, 6'000, 200);
+  EXPECT_NEAR(notice.expireDelay, (server::RelayServer::kPatienceAfterClose - 4s).count(), 200);
 
   ann.JoinRelay(RegisterType::Attach);
   EXPECT_THAT(Heard(ann), testing::Not(testing::Contains("DISCONNECT_ROOM_PLAYER")));
@@ -243,6 +243,22 @@ TEST(LostOpponents, OneWhoseClientClosedIsOutSoonerThanOneWhoseLineFellSilent) {
     world.Pass(1s);
     EXPECT_THAT(world.Heard(ann), ElementsAre("3 EXIT_ROOM_PLAYER"));
   }
+}
+
+// A line that a router resets ends at the relay as one that its client closed, while the client may hear nothing of
+// it until its own line falls silent; it tries again at once then, and finds its seat kept.
+TEST(LostOpponents, OneWhoLearnsOfItsClosedLineOnlyByItsSilenceKeepsItsSeat) {
+  TestWorld world{{.switches = {.botWait = 60s}}};
+  TestPlayer& ann = world.AddPlayer();
+  TestPlayer& bob = world.AddPlayer();
+  world.Seat(ann, bob);
+  world.Heard(ann);
+  bob.relay.reset();
+  world.Pass(kSilenceTimeout + 2s);
+
+  bob.JoinRelay(RegisterType::Attach);
+  world.Pass(server::RelayServer::kPatience);
+  EXPECT_THAT(world.Heard(ann), testing::Not(testing::Contains(testing::EndsWith("EXIT_ROOM_PLAYER"))));
 }
 
 TEST_F(Matches, NobodyWaitsForOneWhoIsBackInTheLobby) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <chrono>
 #include <string>
 
+#include "protocol/transport/channel.h"
 #include "server/service.h"
 #include "server/world.h"
 
@@ -19,9 +21,11 @@ class RelayServer final : public Service<RelayClient> {
   /// How long a room waits for its second player, and for one whose connection has gone dead without closing, which
   /// takes the channel's silence time-out to be noticed.
   static constexpr protocol::Milliseconds kPatience{30'000};
-  /// How long it waits for one whose client has closed the connection: a client that has lost its line tries again
-  /// every second, so this leaves it several tries, and a client that is gone keeps the others waiting no longer.
-  static constexpr protocol::Milliseconds kPatienceAfterClose{10'000};
+  /// How long it waits for one whose connection has closed, which a client that is gone does as it goes, but so does a
+  /// line that a router resets: its client may learn of that only when the line falls silent, and tries again every
+  /// second from then, so this leaves it several tries after its silence time-out and keeps the others waiting no
+  /// longer.
+  static constexpr protocol::Milliseconds kPatienceAfterClose = protocol::kSilenceTimeout + std::chrono::seconds(5);
 
   explicit RelayServer(World& world);
 
