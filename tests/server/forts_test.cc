@@ -22,6 +22,7 @@ constexpr uint32_t kChapel = 10400003;  // Its grade 2 costs more gold than a ne
 constexpr uint32_t kForge = 10400005;   // Its grade 2 needs pieces.
 constexpr int32_t kGoodPrice = 200;
 constexpr uint32_t kBox = 60110017;  // A chest among the market's goods, free here.
+constexpr uint32_t kOpenThreeChests = 70040004;
 constexpr uint32_t kCampBoost = 60120001;
 constexpr uint32_t kGold = 40000001;
 constexpr int64_t kTick = kTicksPerHour;
@@ -271,6 +272,10 @@ TEST_F(Forts, ABoxFromAMarketIsOpenedAndTheReplyCountsWhatItHeld) {
       const SC_PLAYER_INFO info = player.Info();
       EXPECT_EQ(bought.coin, info.coin);
       EXPECT_EQ(bought.cash, info.cash);
+      const SC_QUEST_LIST quests = game->Ask(op::GetQuestList);
+      const auto loot = std::ranges::find(quests.questList, kOpenThreeChests, &QUEST_INFO::questId);
+      ASSERT_NE(loot, quests.questList.end());
+      EXPECT_EQ(loot->goalState, 1) << "a chest opened counts as one from a slot";
       return;
     }
     PassHours(8);

@@ -35,6 +35,7 @@ constexpr uint32_t kHero = 10100001;
 constexpr uint32_t kSackOfGold = 60020002;
 constexpr uint32_t kGem = 40000002;
 constexpr uint32_t kDailyShopBuff = 61000103;
+constexpr uint32_t kOpenThreeChests = 70040004;
 constexpr uint32_t kVictoryBuff = 61000101;
 
 // The starter content with prices that a new account's 500 gold and 50 gems can pay, crafting open from the first
@@ -212,6 +213,11 @@ TEST_F(Shop, ChestsGrowDearerUntilTheHalfDayEndsAndTheFreeOneCoolsDown) {
   EXPECT_EQ(first.coin + goldInside - second.coin, 750);
   EXPECT_EQ(Buy(kSilverChest).buyInfo.counter, 3);
   EXPECT_EQ(RefuseBuy(kSilverChest), ErrorCode::SHOP_BUY_ITEM_BUYLIMIT);
+  // A chest bought is opened at once, and the journal counts it as the one from a slot.
+  const SC_QUEST_LIST quests = game->Ask(op::GetQuestList);
+  const auto loot = std::ranges::find(quests.questList, kOpenThreeChests, &QUEST_INFO::questId);
+  ASSERT_NE(loot, quests.questList.end());
+  EXPECT_EQ(loot->goalState, 3);
   PassDays(0.5);
   // The client keeps a counter until the sync names it, so a counter that has started again is named with 0.
   const auto reset = game->Ask(op::GetEventSync).resetBuyList;

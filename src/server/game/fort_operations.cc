@@ -325,6 +325,7 @@ std::vector<REWARD_ITEM> DeliverGood(Call& call, const ShopGood& good) {
     case Category::SlotGacha: {
       std::vector<REWARD_ITEM> contents = DrawChestContents(call.tables, call.world.random, good.itemId);
       for (const REWARD_ITEM& content : contents) Give(call, content.itemId, content.stack);
+      CountProgress(call, tables::QuestInfoTable::CheckCode::OpenChest, 1, good.itemId);
       return contents;
     }
     default: return {Give(call, good.itemId, good.stack)};

@@ -146,6 +146,8 @@ std::vector<REWARD_ITEM> Deliver(Call& call, const tables::ShopList& row, int32_
       reply.gachaId = row.buyItem;
       std::vector<REWARD_ITEM> contents = DrawChestContents(call.tables, call.world.random, row.buyItem);
       for (const REWARD_ITEM& content : contents) Give(call, content.itemId, content.stack);
+      // A chest bought opens before the player's eyes, as one from a slot does, and counts as opened.
+      CountProgress(call, tables::QuestInfoTable::CheckCode::OpenChest, 1, row.buyItem);
       return contents;
     }
     case BuyType::Skin: SkinForSale(call, row, row.buyItem); return {Give(call, row.buyItem, 1)};
