@@ -308,7 +308,7 @@ void CollectionCharacterPopupEquip::Build(theme::Kit& ui, CollectionCharacterPop
           slot.button =
               ui.Button(theme::kGain.box,
                         [&] {
-                          ui.Column().Holds([&] {
+                          ui.Column().AlignItems(ui::Align::Center).Holds([&] {
                             slot.buttonText =
                                 ui.Label(theme::kGain.text).OneLine().Name("EquipLabel" + std::to_string(index + 1));
                             slot.costActive = ui.Row().Gap(6).Holds([&] {
