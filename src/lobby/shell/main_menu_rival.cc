@@ -13,12 +13,14 @@
 #include "core/text.h"
 #include "lobby/profile/profile_ui.h"
 #include "lobby/ranking/rank_reward_dialog.h"
+#include "lobby/rewards/flourishes.h"
 #include "tables/const_data_table.h"
 
 namespace orvane::lobby {
 namespace {
 
 constexpr int kRivalRows = 5;
+constexpr float kRefreshSparkReach = 160;
 
 std::string ShortenedName(const std::string& name) {
   constexpr size_t kLongest = 15;
@@ -79,6 +81,8 @@ void MainMenuRival::Build(theme::Kit& ui) {
     });
     for (int row = 0; row < kRivalRows; ++row) ui.Embed<MainMenuRivalItem>().Into(_mainMenuRivalItems);
   });
+  // A fresh list often reads as the old one; the sparks say that it did come.
+  ui.Within(*m_board, [&] { _refreshFx = AddSparks(ui, kRefreshSparkReach).Name("RivalsRefreshed").node(); });
   std::ranges::reverse(_mainMenuRivalItems);
 }
 
@@ -88,6 +92,7 @@ void MainMenuRival::UpdateData() {
   m_board->SetActive(league.IsProgressMyLeague());
   if (!m_board->activeSelf()) return;
   _scoreType->SetText(Etc("UiRivalSubTitle" + ToText(league.ScoreType)));
+  _refreshFx->SetActive(false);
   UpdateRivalData();
   StartRoutine(SeasonClock());
 }
@@ -119,6 +124,7 @@ void MainMenuRival::OnClickRefresh() {
                                           UserData().ApplyProtocol(response.reply);
                                           if (!m_board) return;
                                           UpdateData();
+                                          _refreshFx->SetActive(true);
                                           theme::Flash(m_board, 1.04f);
                                         }});
 }

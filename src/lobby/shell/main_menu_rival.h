@@ -40,6 +40,8 @@ class MainMenuRival final : public Component {
   Ref<ui::Label> _scoreType;
   Ref<ui::Label> _seasonRemain;
   Ref<ui::Button> _refresh;
+  /// Shown by a refresh the player asked for.
+  Ref<Node> _refreshFx;
   /// From the last place up, as the league lists them.
   std::vector<Ref<MainMenuRivalItem>> _mainMenuRivalItems;
 };

@@ -117,10 +117,14 @@ TEST_F(MainMenuTest, RivalsRefreshAfterTheirCoolTimeAndGoWithTheSeason) {
   EXPECT_FALSE(ui::Driver::CanTap("RefreshRivals"));
 
   world.Run(10);
+  EXPECT_FALSE(ui::Driver::Shows("RivalsRefreshed"));
   Tap(ann, "RefreshRivals");
   world.Run(1);
   EXPECT_EQ(ui::Aim("Rival").Candidates().size(), 5u);
   EXPECT_FALSE(ui::Driver::CanTap("RefreshRivals"));
+  EXPECT_TRUE(ui::Driver::Shows("RivalsRefreshed")) << "a list that came the same still shows that it came";
+  Lobby::Current()->RefreshViewModel();
+  EXPECT_FALSE(ui::Driver::Shows("RivalsRefreshed")) << "only a refresh asked for shows it";
 
   league.SeasonCloseTime = ServerNow();
   world.Run(1.5);
