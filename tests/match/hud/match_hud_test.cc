@@ -533,9 +533,9 @@ TEST_F(HeadPlacementTest, ANumberRisingOverAHeroNeverCrossesTheNameOfTheHeroOnTh
   }
 }
 
-// The camera brings the board's pieces behind a hero, as the swords of an attack block, where its name stands: the name
-// stands on a plate of its own, and is read whole.
-TEST_F(HeadPlacementTest, ANameOverAPieceOfTheBoardIsReadWhole) {
+// The camera brings the board's pieces behind a hero, as the swords of an attack block, where its name and the line
+// over it stand: both stand on plates of their own, and are read whole.
+TEST_F(HeadPlacementTest, TheNameAndTheLineOverItAreReadWholeOverAPieceOfTheBoard) {
   ASSERT_TRUE(StartMatch());
   const auto scope = client.Enter();
   const std::vector<Picture*> pictures = Scene::Current().FindAll<Picture>();
@@ -545,20 +545,24 @@ TEST_F(HeadPlacementTest, ANameOverAPieceOfTheBoardIsReadWhole) {
   });
   ASSERT_NE(swords, nullptr) << "the board has an attack block";
   PutHeadAt(me(), Screen::Current().size / 2.0f);
+  me().PlayerInfo3D->ShowPlayerSelecting(SelectType::Card);
   world.RunUntil([] { return false; }, 0.5);
-  const Node* name = LabelOver(me(), me().PlayerName);
-  ASSERT_NE(name, nullptr);
 
-  // The swords are brought under the name, the middle of their picture under the middle of it.
-  const Camera& camera = *game().gameCamera->camera;
-  Node& piece = *(*swords)->node();
-  const Vec3 middle = piece.position() + camera.node()->up() * ((*swords)->height * (0.5f - (*swords)->pivot.y));
-  const Vec3 seen = camera.WorldToScreen(middle);
-  piece.SetPosition(piece.position() + camera.ScreenToWorld({OnScreen(*name).center(), seen.z}) - middle);
-  sim::LabelCrossings crossings;
-  for (int look = 0; look < 20; ++look) crossings.Look(0);
-  for (const auto& [kind, where] : crossings.firstSeen()) {
-    EXPECT_FALSE(kind.starts_with('"' + me().PlayerName + '"')) << kind << " at " << where;
+  for (const std::string& text : {me().PlayerName, Etc("InGameSelectingCard")}) {
+    SCOPED_TRACE(text);
+    const Node* label = LabelOver(me(), text);
+    ASSERT_NE(label, nullptr);
+    // The swords are brought under the label, the middle of their picture under the middle of it.
+    const Camera& camera = *game().gameCamera->camera;
+    Node& piece = *(*swords)->node();
+    const Vec3 middle = piece.position() + camera.node()->up() * ((*swords)->height * (0.5f - (*swords)->pivot.y));
+    const Vec3 seen = camera.WorldToScreen(middle);
+    piece.SetPosition(piece.position() + camera.ScreenToWorld({OnScreen(*label).center(), seen.z}) - middle);
+    sim::LabelCrossings crossings;
+    for (int look = 0; look < 20; ++look) crossings.Look(0);
+    for (const auto& [kind, where] : crossings.firstSeen()) {
+      EXPECT_FALSE(kind.starts_with('"' + text + '"')) << kind << " at " << where;
+    }
   }
 }
 

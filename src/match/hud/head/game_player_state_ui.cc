@@ -6,6 +6,7 @@
 #include "client/theme/texts.h"
 #include "client/toolbox/conversions.h"
 #include "core/enum.h"
+#include "engine/ui/image.h"
 #include "engine/ui/layout.h"
 #include "match/hud/hud_style.h"
 
@@ -52,7 +53,7 @@ class PlayerStateItem final : public Component {
   void Build(theme::Kit& ui, const StateLook* look) {
     m_look = look;
     m_group = ui.Root().Alpha(1).Hidden();
-    ui.Row().Centered().Gap(8).Holds([&] {
+    m_plate = ui.Row().Centered().Gap(8).Background(theme::kReadout).Holds([&] {
       ui.Emoji(look->emoji, 46);
       text = ui.Label(OverBoard(kNumberSize, look->color)).OneLine();
     });
@@ -60,7 +61,7 @@ class PlayerStateItem final : public Component {
 
   /// Springs up, rises and fades.
   void ShowNumber(const std::string& number, float seconds) {
-    Show(number, kNumberSize, kPopupRise);
+    Show(number, kNumberSize, kPopupRise, false);
     if (*m_look->sound) PlaySFX(m_look->sound);
     Node* content = node()->child(0);
     m_motion = Sequence(this)
@@ -69,19 +70,23 @@ class PlayerStateItem final : public Component {
                    .Insert(seconds - kPopupFadeTime, m_group->FadeTo(0, kPopupFadeTime));
   }
 
-  void ShowLabel(const std::string& label) { Show(label, kLabelSize, 0); }
+  void ShowLabel(const std::string& label) { Show(label, kLabelSize, 0, true); }
 
   Ref<ui::Label> text;
 
  private:
   static constexpr float kNumberSize = 56;
   static constexpr float kLabelSize = 24;
+  static constexpr ui::Insets kPlatePadding{12, 2};
 
   /// A number rises through room of its own, so that the panel of a hero on the next block, which goes round this
-  /// one, is clear of it all the way up. A label stays where it is, close over the name.
-  void Show(const std::string& shown, float size, float room) {
+  /// one, is clear of it all the way up. A label stays where it is, close over the name, and like the name stands on a
+  /// plate of its own, as the board's pieces behind the hero come under it as the camera turns.
+  void Show(const std::string& shown, float size, float room, bool onPlate) {
     m_motion.Complete();
     Get<ui::Layout>()->EditRules().padding = ui::Insets(0, room);
+    m_plate->Get<ui::Image>()->SetEnabled(onPlate);
+    m_plate->Get<ui::Layout>()->EditRules().padding = onPlate ? kPlatePadding : ui::Insets();
     m_group->SetAlpha(1);
     text->SetText(shown);
     text->EditStyle().size = size;
@@ -90,6 +95,7 @@ class PlayerStateItem final : public Component {
 
   const StateLook* m_look = nullptr;
   Ref<ui::Group> m_group;
+  Ref<Node> m_plate;
   Tween m_motion;
 };
 
