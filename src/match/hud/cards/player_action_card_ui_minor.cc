@@ -54,6 +54,7 @@ void PlayerActionCardUiMinor::SetCardData(const tables::ActionCardData* card, bo
   } else {
     frontObj->Set({}, {}, {}, theme::kEdgeColor);
   }
+  ShowWords(true);
   ShowDice();
   PaintBack();
   ShowBack(showBack);
@@ -71,6 +72,14 @@ void PlayerActionCardUiMinor::PaintBack() {
 void PlayerActionCardUiMinor::SetTexts(std::string_view name, std::string_view text) {
   frontObj->title->SetText(name);
   frontObj->description->SetText(text);
+  ShowWords(!text.empty());
+}
+
+// A card without words is its name over its picture, which takes the whole face under the band, rather than a
+// picture over an empty box.
+void PlayerActionCardUiMinor::ShowWords(bool shown) {
+  frontObj->description->node()->parent()->SetActive(shown);
+  frontObj->picture->box().EditHints().grow = shown ? 0 : 1;
 }
 
 // A dice card shows the faces that it can roll in the place of a picture.

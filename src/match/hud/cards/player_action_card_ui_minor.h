@@ -27,6 +27,7 @@ class PlayerActionCardUiMinor final : public Component {
   void Build(theme::Kit& ui, float width);
 
  private:
+  void ShowWords(bool shown);
   void ShowDice();
   void PaintBack();
   void SetDissolve(float artAmount, float diceAmount);

@@ -201,5 +201,25 @@ TEST_F(PlayedCardTest, APlayedCardSaysWhatItDoesUnlessItIsADieThatRolls) {
   }
 }
 
+// Without the words, a rolling die's card is its name over the faces it can roll, and those stand in the middle of
+// the face under the name rather than over an empty box.
+TEST_F(PlayedCardTest, TheFacesOfADieThatRollsStandInTheMiddleOfItsCard) {
+  auto& display = Put<SelectedPlayerCardUi>(true);
+  display.SetSelectedCard(Row(kOne), 1, rules::CardUseStatus::Success, UseCardSituation::SelectedInTurnStart, {});
+  StepSeconds(0.5);
+  const theme::GameCard& face = *display.node()->FindBelow<theme::GameCard>();
+  const auto onScreen = [](const ui::Box& box) {
+    return Rect::FromCorners(ui::LocalToScreen(*box.node(), box.rect().min()),
+                             ui::LocalToScreen(*box.node(), box.rect().max()));
+  };
+  const Rect card = onScreen(face.frame->box());
+  const Rect band = onScreen(face.band->box());
+  const Rect faces = onScreen(face.picture->box());
+  const float under = (band.y < card.y + card.height / 2) ? band.max().y : band.y;
+  const float room = (band.y < card.y + card.height / 2) ? card.max().y : card.y;
+  EXPECT_NEAR(faces.center().y, (under + room) / 2, card.height * 0.04f);
+  EXPECT_FALSE(face.description->activeAndEnabled());
+}
+
 }  // namespace
 }  // namespace orvane::match
