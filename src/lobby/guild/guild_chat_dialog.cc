@@ -200,7 +200,11 @@ Routine GuildChatDialog::Poll() {
   bool isWhole = true;
   while (true) {
     if (NetworkManager::socketNetworkInstance()) {
-      GameServer().RequestGuildChat({.lastTick = isWhole ? 0 : UtcNow().ticks}, {this, &GuildChatDialog::OnChatSync});
+      if (isWhole) {
+        GameServer().RequestGuildChat({.lastTick = 0}, {this, &GuildChatDialog::OnWholeChat});
+      } else {
+        GameServer().RequestGuildChat({.lastTick = UtcNow().ticks}, {this, &GuildChatDialog::OnChatSync});
+      }
       isWhole = false;
     }
     co_await Seconds(kPollSeconds);
@@ -214,9 +218,18 @@ void GuildChatDialog::Send() {
   GameServer().RequestGuildChat({.lastTick = UtcNow().ticks, .message = text}, {this, &GuildChatDialog::OnChatSync});
 }
 
-void GuildChatDialog::OnChatSync(const Response<protocol::SC_CHAT_SYNC>& response) {
+void GuildChatDialog::OnChatSync(const Response<protocol::SC_CHAT_SYNC>& response) { ShowReply(response, false); }
+
+void GuildChatDialog::OnWholeChat(const Response<protocol::SC_CHAT_SYNC>& response) { ShowReply(response, true); }
+
+void GuildChatDialog::ShowReply(const Response<protocol::SC_CHAT_SYNC>& response, bool isWhole) {
   if (!response.ok() || !node()) return;
-  UserData().userGuild.ApplyProtocol(response.reply);
+  UserGuild& guild = UserData().userGuild;
+  if (isWhole) {
+    guild.ApplyWholeChat(response.reply);
+  } else {
+    guild.ApplyProtocol(response.reply);
+  }
   if (std::exchange(m_myChatEnter, false)) GuildChatInputField->SetText("");
   if (response.reply.count == 0) return;
   LoopScroll->SetCount(Count(ChatLines()));

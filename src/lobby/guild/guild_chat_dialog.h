@@ -59,6 +59,8 @@ class GuildChatDialog final : public DialogBase {
   void Build(theme::Kit& ui);
   /// Takes the new lines of the server's answer to a poll or a line sent.
   void OnChatSync(const Response<protocol::SC_CHAT_SYNC>& response);
+  /// Takes the answer to the request for the whole chat in place of the lines held.
+  void OnWholeChat(const Response<protocol::SC_CHAT_SYNC>& response);
 
  private:
   void SetData();
@@ -67,6 +69,7 @@ class GuildChatDialog final : public DialogBase {
   void OnDisabled() override;
   void Send();
   void OnPointerUpDown(bool released);
+  void ShowReply(const Response<protocol::SC_CHAT_SYNC>& response, bool isWhole);
   Routine Poll();
   Routine ReleaseDrag();
 

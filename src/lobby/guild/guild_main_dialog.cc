@@ -589,7 +589,7 @@ void GuildMainDialog::OnShow() {
 void GuildMainDialog::OnGuildChatSyncUpdate(const Response<protocol::SC_CHAT_SYNC>& response) {
   if (!response.ok() || !active()) return;
   UserGuild& guild = UserData().userGuild;
-  guild.ApplyProtocol(response.reply);
+  guild.ApplyWholeChat(response.reply);
   guild.EventModeOpenCheck = std::ranges::any_of(guild.userGuildChat.GuildChatSync,
                                                  [](const GuildChatDataPtr& line) { return line->IsInvitation(); });
   EventAggregator::Publish(events::GuildChatBadge{guild.EventModeOpenCheck});

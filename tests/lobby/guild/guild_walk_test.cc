@@ -4,10 +4,14 @@
 #include "client/account/user_data_manager.h"
 #include "client/assets/client_tables.h"
 #include "client/theme/texts.h"
+#include "engine/scene/clock.h"
 #include "engine/ui/driver.h"
 #include "engine/ui/text_field.h"
+#include "lobby/shell/lobby.h"
+#include "lobby/shell/lobby_ui.h"
 #include "lobby/support/lobby_fixture.h"
 #include "protocol/records/guild.h"
+#include "protocol/records/guild_activity.h"
 #include "tables/const_data_table.h"
 
 namespace orvane::lobby {
@@ -123,6 +127,33 @@ TEST_F(GuildWalkTest, FindJoinLiveLeaveAndFoundAGuildByThePointer) {
       [](auto& outcome) { GameServer().RequestGuildInfoAll({MyAccount().guildCode}, outcome); });
   ASSERT_TRUE(record.ok()) << static_cast<int>(record.result) << " " << (record.error ? record.error->message : "");
   EXPECT_EQ(record.reply.guildName, "Night Owls");
+}
+
+// The guild-party banner opens the guild window, which asks for the whole chat, and then the chat, which empties the
+// lines and asks for the whole chat again: both answers come after the emptying, and each line is held once.
+TEST_F(GuildWalkTest, TheChatOpenedFromTheGuildPartyBannerHoldsEachLineOnce) {
+  sim::Client& ann = Regular();
+  {
+    const auto in = ann.Enter();
+    ASSERT_TRUE(Ask<protocol::SC_GUILD_CREATE>([](auto& outcome) {
+                  GameServer().RequestGuildCreate({.guildName = "Night Owls", .emblem = 40600001}, outcome);
+                }).ok());
+    ann.Launch();
+    AwaitScene(SceneType::Lobby);
+    ASSERT_TRUE(Ask<protocol::SC_CHAT_SYNC>([](auto& outcome) {
+                  GameServer().RequestGuildChat({.lastTick = UtcNow().ticks, .message = "hello"}, outcome);
+                }).ok());
+    Lobby::Current()->lobbyUi().ShowGuildPartyNotice();
+  }
+  Tap(ann, "GuildPartyNotice");
+  const auto in = ann.Enter();
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("GuildMenuEvent") || ui::Driver::CanTap("EnterGuild"); }));
+  if (ui::Driver::CanTap("EnterGuild")) ann.hand().Tap("EnterGuild");
+  ASSERT_TRUE(world.RunUntil([] { return ui::Driver::Shows("ChatInput"); }));
+  world.Run(2);
+  const auto hellos = std::ranges::count_if(Guild().userGuildChat.GuildChatSync,
+                                            [](const GuildChatDataPtr& line) { return line->message == "hello"; });
+  EXPECT_EQ(hellos, 1);
 }
 
 }  // namespace

@@ -38,6 +38,7 @@ class UserGuild {
   void ApplyProtocol(const protocol::SC_GUILD_UPDATE_MEMBER& reply);
   void ApplyProtocol(const protocol::SC_GUILD_RESET_MISSION& reply) { myGuildInfoAll.ApplyProtocol(reply); }
   void ApplyProtocol(const protocol::SC_CHAT_SYNC& reply) { userGuildChat.ApplyProtocol(reply); }
+  void ApplyWholeChat(const protocol::SC_CHAT_SYNC& reply) { userGuildChat.ApplyWholeChat(reply); }
   /// Also takes the player's money. A bought buff is for the screen to add.
   void ApplyProtocolGuildShop(const protocol::SC_GUILDSHOP_BUY_ITEM& reply);
   void ChangeGuildType(protocol::GuildGrade grade);

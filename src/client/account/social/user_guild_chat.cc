@@ -41,6 +41,11 @@ void UserGuildChat::ApplyProtocol(const protocol::SC_CHAT_SYNC& reply) {
   InsertDateRows();
 }
 
+void UserGuildChat::ApplyWholeChat(const protocol::SC_CHAT_SYNC& reply) {
+  GuildChatReset();
+  ApplyProtocol(reply);
+}
+
 void UserGuildChat::DeleteSystemMessage() {
   const int32_t kept = Tables().constDataTable().FindConstValueToInt(tables::ConstEnumType::GUILD_SYSTEMMSG_COUNT);
   const auto systemLines =

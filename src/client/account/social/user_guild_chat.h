@@ -33,6 +33,9 @@ class UserGuildChat {
 
   /// Appends the lines, prunes, and heads each new day with its date.
   void ApplyProtocol(const protocol::SC_CHAT_SYNC& reply);
+  /// The answer to a request for the whole chat holds every line there is, so it takes the place of the lines held:
+  /// a second such answer, or one that comes after the chat was emptied and asked for anew, adds no line twice.
+  void ApplyWholeChat(const protocol::SC_CHAT_SYNC& reply);
   /// Prunes the oldest system lines and the invitations that can no longer be followed.
   void DeleteSystemMessage();
   void GuildChatReset();
