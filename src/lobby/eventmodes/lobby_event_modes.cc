@@ -71,16 +71,24 @@ bool Lobby::IsLobbyNetworkState() const {
          m_lobbyUi->activeAndEnabled();
 }
 
-// A mode whose match this game does not hold yet is coming soon, however its window stands.
+// A mode whose match this game does not hold yet is coming soon, however its window stands. Each mode opens at the
+// account level its settings name, the boss's games at the boss's own limit, before any list is shown.
 void Lobby::OnClickEventMode(bool isBossjack) {
   const protocol::GameMode mode = UserData().userEvent.EventGameMode;
-  if (mode == protocol::GameMode::WANTED) return OpenWantedMode(*this);
+  if (mode == protocol::GameMode::WANTED) {
+    return UserData().HandleEnterEventModeUserLevelLimit(mode, {this, [this] { OpenWantedMode(*this); }});
+  }
   const SceneType scene = mode == protocol::GameMode::HERO_JACK ? SceneType::HeroJack : SceneType::DidezovUraz;
   if (!FindSceneInfo(scene)) {
     DidezovUrazCommingSoonPopup::DoModal(mode);
     return;
   }
-  PartyChangeHeroDialog::DoModal({this, [this, isBossjack] { StartEventMode(isBossjack); }}, nullptr);
+  const Action chooseHero{this, [this, isBossjack] {
+                            PartyChangeHeroDialog::DoModal({this, [this, isBossjack] { StartEventMode(isBossjack); }},
+                                                           nullptr);
+                          }};
+  if (isBossjack) return UserData().HandleBossjackLimit(chooseHero);
+  UserData().HandleEnterEventModeUserLevelLimit(mode, chooseHero);
 }
 
 void Lobby::StartEventMode(bool isBossjack) {

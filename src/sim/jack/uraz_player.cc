@@ -56,6 +56,14 @@ bool IsIn(SceneType scene) {
 
 modes::DidezovUrazCardUI* Hand() { return Scene::Current().Find<modes::DidezovUrazCardUI>(); }
 
+// The mode opens at an account level that a new account lacks and a player of some weeks has; only the client checks
+// it, alone or in a party.
+void RaiseToEntryLevel() {
+  if (const tables::Config* config = UserData().userEvent.GetConfig(UserData().userEvent.EventGameMode)) {
+    MyAccount().level = std::max(MyAccount().level, config->EnterLimitUserLv);
+  }
+}
+
 }  // namespace
 
 UrazPlayer::UrazPlayer(World& world, Client& client, uint32_t seed)
@@ -191,6 +199,7 @@ void UrazPlayer::EnterEventMode() {
   if (m_partyRole != PartyRole::None) return EnterAsParty();
   if (PickHero()) return;
   ui::Driver& hand = m_client.hand();
+  RaiseToEntryLevel();
   if (ui::Driver::CanTap("EventModeEntry")) {
     hand.Tap("EventModeEntry");
     return;
@@ -212,10 +221,7 @@ void UrazPlayer::EnterAsParty() {
   // What the lobby has to tell at its opening is put away: an invitation comes only to one with nothing open.
   if (dialog && !dynamic_cast<const MessageDialog*>(dialog)) return hand.Back();
   if (m_partyRole != PartyRole::Leader || dialog) return;
-  // The mode asks for a level that a new account lacks, which only the client checks.
-  if (const tables::Config* config = UserData().userEvent.GetConfig(UserData().userEvent.EventGameMode)) {
-    MyAccount().level = std::max(MyAccount().level, config->EnterLimitUserLv);
-  }
+  RaiseToEntryLevel();
   if (ui::Driver::CanTap("InviteFriendToEventMode")) return hand.Tap("InviteFriendToEventMode");
   if (ui::Driver::CanTap("RankTab")) hand.Tap("RankTab");
 }
@@ -253,10 +259,7 @@ void UrazPlayer::EnterAsGuildParty() {
   const Lobby* lobby = Lobby::Current();
   if (!lobby) return;
   ui::Driver& hand = m_client.hand();
-  // The mode asks for a level that a new account lacks, which only the client checks.
-  if (const tables::Config* config = UserData().userEvent.GetConfig(UserData().userEvent.EventGameMode)) {
-    MyAccount().level = std::max(MyAccount().level, config->EnterLimitUserLv);
-  }
+  RaiseToEntryLevel();
   if (const lobby::PartyStandbyDialog* room = lobby->partyRoomDialog.Get()) {
     m_chatOpenedAt.reset();
     int filled = 0;

@@ -199,6 +199,31 @@ TEST_F(EventEntryTest, TooFewTicketsAreMadeUpWithGems) {
   EXPECT_FALSE(ui::Driver::Shows(Etc("EventModeTicketDescText", 1))) << "enough now, so it has closed";
 }
 
+// The battle page's entry, like a guild party, holds an account below the level that the mode's settings name; one
+// who has that level goes on to choose a hero.
+TEST_F(EventEntryTest, TheEntryOpensAtTheAccountLevelOfTheMode) {
+  for (const protocol::GameMode mode : {protocol::GameMode::MONSTER_JACK, protocol::GameMode::WANTED}) {
+    SCOPED_TRACE(EnumName(mode));
+    event.EventGameMode = mode;
+    if (mode == protocol::GameMode::WANTED) event.WantedId = 3;  // The Wanted event of the starter content.
+    Refresh();
+    const tables::Config* config = event.GetConfig(mode);
+    ASSERT_TRUE(config);
+    ASSERT_GT(config->EnterLimitUserLv, 1);
+    MyAccount().level = config->EnterLimitUserLv - 1;
+    Tap(ann, "EventModeEntry");
+    ASSERT_TRUE(Sees(Etc("EventModeEnterLimitUserLvPopup", config->EnterLimitUserLv)));
+    EXPECT_FALSE(ui::Driver::Shows(Etc("InfoSelectHero")));
+    PressOk(ann);
+  }
+
+  event.EventGameMode = protocol::GameMode::MONSTER_JACK;
+  Refresh();
+  MyAccount().level = event.GetConfig(protocol::GameMode::MONSTER_JACK)->EnterLimitUserLv;
+  Tap(ann, "EventModeEntry");
+  EXPECT_TRUE(Sees(Etc("InfoSelectHero")));
+}
+
 TEST_F(EventEntryTest, AHeroIsPickedAndTheSearchCanBeGivenUp) {
   Lobby* lobby = Lobby::Current();
   PartyChangeHeroDialog::DoModal({lobby, [lobby] { lobby->StartEventMode(false); }}, nullptr);

@@ -35,7 +35,10 @@ DidezovUrazManager* Match() { return Scene::Current().Find<DidezovUrazManager>(S
 /// A regular player who goes from the battle page into Didezov Uraz and through a match alone, by taps only.
 class EventWalkTest : public test::LobbyTest {
  protected:
-  explicit EventWalkTest(uint32_t seed = 1) : LobbyTest({.seed = seed, .server = {.switches = {.botWait = 1s}}}) {}
+  explicit EventWalkTest(uint32_t seed = 1) : LobbyTest({.seed = seed, .server = {.switches = {.botWait = 1s}}}) {
+    // The event modes open at an account level that a player of some weeks has; the client's own check meets it here.
+    MyAccount().level = test::kSeasonedLevel;
+  }
 
   void Refresh() {
     Lobby::Current()->RefreshViewModel();

@@ -27,7 +27,10 @@ HeroJackManager* RuzuMatch() { return Scene::Current().Find<HeroJackManager>(Sea
 class RuzuWalkTest : public test::LobbyTest {
  protected:
   RuzuWalkTest()
-      : LobbyTest({.server = {.switches = {.botWait = 1s, .eventMode = {.mode = protocol::GameMode::HERO_JACK}}}}) {}
+      : LobbyTest({.server = {.switches = {.botWait = 1s, .eventMode = {.mode = protocol::GameMode::HERO_JACK}}}}) {
+    // The event modes open at an account level that a player of some weeks has; the client's own check meets it here.
+    MyAccount().level = test::kSeasonedLevel;
+  }
 
   /// The first die of the hand, picked up and played, whenever the local seat owes one and the hand takes taps: its
   /// jack, and its side's attack.

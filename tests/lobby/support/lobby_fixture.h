@@ -15,6 +15,9 @@ namespace orvane::test {
 /// test can change a stored account as the server would have.
 sim::WorldOptions StoredAccounts(std::string_view file);
 
+/// An account level that a player of some weeks has, at which the event modes open.
+inline constexpr int32_t kSeasonedLevel = 10;
+
 /// What founding a guild costs in a world of the edit below.
 inline constexpr int64_t kCheapFoundingPrice = 200;
 /// Lets any new account found a guild, and for little gold.

@@ -31,6 +31,11 @@ class WantedTest : public test::LobbyTest {
   }
 
   void OpenWanted(sim::Client& client) {
+    {
+      // The event modes open at an account level that a player of some weeks has; the client's own check meets it here.
+      const auto in = client.Enter();
+      MyAccount().level = test::kSeasonedLevel;
+    }
     Tap(client, "EventModeEntry");
     ASSERT_TRUE(world.RunUntil([] { return dialog() && ui::Driver::CanTap("WantedBattle"); }));
   }
