@@ -1,7 +1,9 @@
 #pragma once
 
 #include "client/assets/client_tables.h"
+#include "core/lists.h"
 #include "match/board/map_loader.h"
+#include "match/hud/cards/hand_changes.h"
 #include "match/hud/panels/game_player_info_2d.h"
 #include "match/support/match_fixture.h"
 
@@ -30,6 +32,20 @@ class AvatarTest : public MatchTest {
     const float distance = Distance(seat.node()->position(), game().mapLoader->FindBlock(blockNumber)->GetTopPos());
     if (seat.currentBlockNum == blockNumber && distance < 0.01f) return testing::AssertionSuccess();
     return testing::AssertionFailure() << "It is at block " << seat.currentBlockNum << ", " << distance << " away";
+  }
+
+  /// A card of that kind, dealt to the local hand on screen and in the rules.
+  rules::PlayerCardDataPtr Deal(tables::CardAction action) {
+    rules::PlayerActionCardHand& hand = me().player->cardHand;
+    if (hand.HasCardMaxCount()) {
+      const rules::PlayerCardDataPtr spare = hand.RemovePlayerCardLowestSortPriority();
+      EXPECT_TRUE(Presents([&](Action done) { me().RemovePlayerCard(spare, done); }));
+    }
+    const auto& rows = Tables().actionCardDataTable().records_ActionCardData;
+    const rules::PlayerCardDataPtr card =
+        hand.AddPlayerCard(*FindIf(rows, [=](const auto& row) { return row.action == action; }));
+    EXPECT_TRUE(Presents([&](Action done) { me().AddPlayerCard(card, match::CardAddStatus::NormalAdd, done); }));
+    return card;
   }
 
   static int ShownHP(const match::GamePlayer& seat) { return seat.PlayerInfo2D->HPValue(); }

@@ -15,15 +15,8 @@ class CardUse : public test::AvatarTest {
  protected:
   /// A use of a card freshly dealt to the local hand, which turned out so.
   rules::CardUseDataPtr UseOfDealtCard(CardUseStatus status, rules::CardUseInterferencePtr cause) {
+    const rules::PlayerCardDataPtr card = Deal(tables::CardAction::AddHp);
     rules::PlayerActionCardHand& hand = me().player->cardHand;
-    if (hand.HasCardMaxCount()) {
-      const rules::PlayerCardDataPtr spare = hand.RemovePlayerCardLowestSortPriority();
-      EXPECT_TRUE(Presents([&](Action done) { me().RemovePlayerCard(spare, done); }));
-    }
-    const auto& rows = Tables().actionCardDataTable().records_ActionCardData;
-    const rules::PlayerCardDataPtr card =
-        hand.AddPlayerCard(*FindIf(rows, [](const auto& row) { return row.action == tables::CardAction::AddHp; }));
-    EXPECT_TRUE(Presents([&](Action done) { me().AddPlayerCard(card, CardAddStatus::NormalAdd, done); }));
     hand.RemovePlayerCard(card);
 
     auto use = std::make_shared<rules::CardUseData>(status, card, me().PlayerNumber());

@@ -31,20 +31,6 @@ class AvatarCombat : public test::AvatarTest {
     return Presents([this](Action done) { Attack(done); });
   }
 
-  /// A card of that kind, dealt to the local hand on screen and in the rules.
-  rules::PlayerCardDataPtr Deal(tables::CardAction action) {
-    rules::PlayerActionCardHand& hand = me().player->cardHand;
-    if (hand.HasCardMaxCount()) {
-      const rules::PlayerCardDataPtr spare = hand.RemovePlayerCardLowestSortPriority();
-      EXPECT_TRUE(Presents([&](Action done) { me().RemovePlayerCard(spare, done); }));
-    }
-    const auto& rows = Tables().actionCardDataTable().records_ActionCardData;
-    const rules::PlayerCardDataPtr card =
-        hand.AddPlayerCard(*FindIf(rows, [=](const auto& row) { return row.action == action; }));
-    EXPECT_TRUE(Presents([&](Action done) { me().AddPlayerCard(card, CardAddStatus::NormalAdd, done); }));
-    return card;
-  }
-
   testing::AssertionResult HandOnScreenIsTheRulesHand() {
     std::vector<uint32_t> held;
     for (const auto& card : me().player->cardHand.GenerateAllCardsList()) held.push_back(card->id());
