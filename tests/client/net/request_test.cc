@@ -318,11 +318,27 @@ TEST_F(Requests, TheHandlerRunsAfterItsScreenHasClosed) {
   EXPECT_EQ(answers, 1);
 }
 
-TEST(LostSession, TheAccountIsLoadedAgainBeforeTheRequestIsSent) {
-  const TemporaryFolder folder;
+/// A world whose server keeps its accounts in a file of the folder, where they outlive a restart.
+sim::WorldOptions KeptIn(const TemporaryFolder& folder) {
   sim::WorldOptions options;
   options.server.store = folder / "accounts.db";
-  sim::World world(options);
+  return options;
+}
+
+/// Such a world with one player logged in, on a line that carries everything after the delay given.
+struct KeptWorld {
+  explicit KeptWorld(double delaySeconds) {
+    ann.link().quality = {.minDelaySeconds = delaySeconds, .maxDelaySeconds = delaySeconds};
+  }
+
+  const TemporaryFolder folder;
+  sim::World world{KeptIn(folder)};
+  sim::Client& ann = world.LogIn();
+};
+
+TEST(LostSession, TheAccountIsLoadedAgainBeforeTheRequestIsSent) {
+  const TemporaryFolder folder;
+  sim::World world(KeptIn(folder));
   world.LogIn();
   const int64_t gold = UserData().moneyData.gold;
   UserData().moneyData.gold = gold + 1;
@@ -341,12 +357,9 @@ TEST(LostSession, TheAccountIsLoadedAgainBeforeTheRequestIsSent) {
 TEST(LostSession, ARestartAtAnyMomentStillChangesTheAccountExactlyOnce) {
   for (int frames = 0; frames <= 15; frames += 3) {
     SCOPED_TRACE(frames);
-    const TemporaryFolder folder;
-    sim::WorldOptions options;
-    options.server.store = folder / "accounts.db";
-    sim::World world(options);
-    sim::Client& ann = world.LogIn();
-    ann.link().quality = {.minDelaySeconds = 0.2, .maxDelaySeconds = 0.2};
+    KeptWorld kept(0.2);
+    sim::World& world = kept.world;
+    sim::Client& ann = kept.ann;
     Outcome<SC_CLEAR_TUTORIAL> outcome;
     GameServer().RequestTutorial(outcome);
     for (int frame = 0; frame < frames; ++frame) world.Step();
@@ -368,12 +381,9 @@ TEST(LostSession, ARestartAtAnyMomentStillChangesTheAccountExactlyOnce) {
 // server cannot tell it from the last by its contents, and must neither give it the last one's answer nor carry it
 // out twice. Its answer comes in about two dozen frames.
 TEST(LostSession, ARequestWithoutAnIdLikeTheLastActsOnceThroughARestartAtAnyMoment) {
-  const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.store = folder / "accounts.db";
-  sim::World world(options);
-  sim::Client& ann = world.LogIn();
-  ann.link().quality = {.minDelaySeconds = 0.2, .maxDelaySeconds = 0.2};
+  KeptWorld kept(0.2);
+  sim::World& world = kept.world;
+  sim::Client& ann = kept.ann;
   const auto gain = [](auto& handler) {
     GameServer().RequestGainTicket({.isFree = true, .difficulty = protocol::ModeDifficulty::NORMAL}, handler);
   };
@@ -399,12 +409,9 @@ TEST(LostSession, ARequestWithoutAnIdLikeTheLastActsOnceThroughARestartAtAnyMome
 // left as the client held it before the restart, even when the cut takes the last list, the rivals, on its way. The
 // player's own record is among the first that the reload asks for.
 TEST(LostSession, ACutInAnyStepOfTheReloadStillLoadsTheWholeAccount) {
-  const TemporaryFolder folder;
-  sim::WorldOptions options;
-  options.server.store = folder / "accounts.db";
-  sim::World world(options);
-  sim::Client& ann = world.LogIn();
-  ann.link().quality = {.minDelaySeconds = 0.04, .maxDelaySeconds = 0.04};
+  KeptWorld kept(0.04);
+  sim::World& world = kept.world;
+  sim::Client& ann = kept.ann;
   const int64_t gold = UserData().moneyData.gold;
   for (int frames = 0; frames <= 48; ++frames) {
     SCOPED_TRACE(frames);
